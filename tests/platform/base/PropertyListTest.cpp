@@ -1,0 +1,55 @@
+#include "platform/base/PropertyList.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+
+namespace platform {
+namespace {
+
+Value EveryKind() {
+    return Value::Dictionary{{"name", "Zoë <&>"},
+                             {"count", -3},
+                             {"on", true},
+                             {"ratio", 0.25},
+                             {"data", Bytes{0, 255}},
+                             {"when", Value::Date{86400}},
+                             {"list", Value::Array{1, "", Bytes{}, Value::Dictionary{}}}};
+}
+
+TEST(PropertyList, BothFormatsKeepEveryKindAndPythonReadsThem) {
+    const test::TemporaryFolder folder;
+    for (const auto format : {PropertyListFormat::kXml, PropertyListFormat::kBinary}) {
+        const Bytes stored = SerializePropertyList(EveryKind(), format);
+        EXPECT_TRUE(ParsePropertyList(stored) == EveryKind());
+
+        test::WriteFile(folder / "a.plist", stored);
+        const char* script =
+            "import plistlib, sys; p = plistlib.load(open(sys.argv[1], 'rb'));"
+            "print(ascii(p['name']), p['count'], p['data'].hex(), p['when'])";
+        EXPECT_EQ(test::RunProgram("/usr/bin/python3", {"-c", script, folder / "a.plist"}).output,
+                  "'Zo\\xeb <&>' -3 00ff 2001-01-02 00:00:00\n");
+    }
+}
+
+TEST(PropertyList, DamagedDataIsRefused) {
+    for (const auto format : {PropertyListFormat::kXml, PropertyListFormat::kBinary}) {
+        const Bytes stored = SerializePropertyList(EveryKind(), format);
+        EXPECT_FALSE(ParsePropertyList(ByteSpan(stored).first(stored.size() / 2)));
+    }
+    EXPECT_FALSE(ParsePropertyList(AsBytes("not a property list")));
+    EXPECT_FALSE(ParsePropertyList({}));
+}
+
+TEST(Value, MissingAndMistypedValuesGiveTheFallback) {
+    const Value value = EveryKind();
+    EXPECT_EQ(value["absent"]["deeper"].At(7).AsInt(5), 5);
+    EXPECT_EQ(value["name"].AsInt(5), 5);
+    EXPECT_EQ(value["count"].AsString("none"), "none");
+    EXPECT_TRUE(value["count"].AsBool());
+    EXPECT_EQ(Value(1e300).AsInt(), INT32_MAX);
+}
+
+}  // namespace
+}  // namespace platform
