@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "Gravix/Sources/OS/tString.h"
+
+namespace Tintora {
+
+// The text stored under "table.entry" in the program's strings, or that key itself when there is none.
+tString GetLocalizedString(std::string_view table, std::string_view entry);
+
+}  // namespace Tintora
