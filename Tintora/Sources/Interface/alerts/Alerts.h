@@ -1,0 +1,21 @@
+#pragma once
+
+// The alert front end. Every function here runs a modal loop and returns when the alert has been answered.
+
+#include "Gravix/Sources/OS/tString.h"
+#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Interface/alerts/AlertKind.h"
+
+namespace Tintora {
+
+// Answers an AlertResult. Without an explanation the text is split at its first blank line. $name$ takes the value of
+// the AlertArgument of that name. `defaultButton` is the position, from 1, of the button that Return presses.
+int ShowAlert(const tString& text, AlertKind kind = AlertKind::kNotice, const tString& explanation = {},
+              int defaultButton = 1);
+int ShowAlertWithCString(const char* text, AlertKind kind = AlertKind::kNotice, const char* explanation = nullptr,
+                         int defaultButton = 1);
+
+enum class StandardAlert { kResourceNotFound = 7550, kNameAlreadyUsed = 7551 };
+void ShowStandardAlert(StandardAlert alert);
+
+}  // namespace Tintora
