@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Status.h"
+#include "platform/graphics/Path.h"
+
+class QPainter;
+class QPrinter;
+
+namespace platform {
+
+// What the user chooses in the print dialog.
+struct PrintSettings {
+    static constexpr int kAllPages = 9999;
+
+    int firstPage = 1;
+    int lastPage = kAllPages;
+    int copies = 1;  // Made by the caller, who draws each page that often.
+    bool collate = false;
+};
+
+// One document on its way to a printer or a PDF file. Lengths count dots of Resolution() from the top left corner
+// of the printable area.
+class PrintSession {
+public:
+    explicit PrintSession(const std::string& jobName);
+    PrintSession(const PrintSession&) = delete;
+    PrintSession& operator=(const PrintSession&) = delete;
+    // Abandons a document that has not been ended.
+    ~PrintSession();
+
+    PrintSettings& Settings() { return mSettings; }
+    void SetJobName(const std::string& name);
+    void SendToPdfFile(const std::filesystem::path& file);
+    // A sheet of exactly this size, all of it printable.
+    void SetPaperSize(double widthInPoints, double heightInPoints);
+    void SetLandscape(bool landscape);
+    bool IsLandscape() const;
+
+    // In dots per inch.
+    std::vector<int> SupportedResolutions() const;
+    void SetResolution(int resolution);
+    int Resolution() const;
+    RectF PageRect() const;
+    RectF PaperRect() const;
+
+    // True when the user wants to print.
+    bool RunDialog();
+    // While set, `answer` takes the place of the user in every print dialog.
+    static void SetDialogAnswer(std::function<bool(PrintSession&)> answer);
+
+    [[nodiscard]] Status BeginDocument();
+    [[nodiscard]] Status BeginPage();
+    [[nodiscard]] Status EndDocument();
+    void AbortDocument();
+    // Draws on the current page, through a Canvas. Null outside a document.
+    QPainter* Painter() const { return mPainter.get(); }
+
+private:
+    std::unique_ptr<QPrinter> mPrinter;
+    std::unique_ptr<QPainter> mPainter;
+    PrintSettings mSettings;
+    int mPagesBegun = 0;
+};
+
+}  // namespace platform
