@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/base/Status.h"
+#include "platform/base/Value.h"
+
+namespace platform {
+
+// Settings kept in a property-list file, with registered defaults behind them. A change is written at once, merged
+// with what other processes have written. A file that cannot be parsed is set aside as "<name>.damaged".
+class Preferences {
+public:
+    explicit Preferences(std::filesystem::path file);
+
+    // The program's own, in preferences.plist.
+    static Preferences& Shared();
+    // The next Shared() starts afresh, from the home folder as it is then.
+    static void CloseShared();
+
+    // The stored value, else the registered default, else null.
+    Value Get(std::string_view key) const;
+    bool IsStored(std::string_view key) const { return mStored.Contains(key); }
+    // The null value removes the key.
+    void Set(std::string_view key, Value value);
+    // Several keys of a dictionary in one write.
+    void SetAll(const Value& values);
+    void Remove(std::string_view key) { Set(key, {}); }
+
+    // Adds the keys of a dictionary to the defaults, which are never written.
+    void RegisterDefaults(const Value& defaults);
+    // Reads the file again and writes any change that could not be written before.
+    Status Synchronize();
+
+private:
+    std::filesystem::path mFile;
+    Value mStored;
+    Value mDefaults;
+    Value::Dictionary mUnwritten;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <system_error>
+
+namespace platform {
+
+// While it lives, the n-th operation that changes the disk (counted from 1) fails. A test raises n until Struck()
+// stays false to see a save fail at each of its steps. One at a time.
+class WriteFault {
+public:
+    enum class Duration {
+        kOnce,
+        kFromThenOn,  // Removing files still works, as it does on a full disk.
+    };
+
+    explicit WriteFault(int nth, std::errc error = std::errc::no_space_on_device, Duration duration = Duration::kOnce);
+    WriteFault(const WriteFault&) = delete;
+    WriteFault& operator=(const WriteFault&) = delete;
+    ~WriteFault();
+
+    bool Struck() const { return mCount >= mNth; }
+
+    // Asked by the layer before each operation.
+    static std::error_code Next();
+
+private:
+    int mNth = 0;
+    std::errc mError{};
+    Duration mDuration = Duration::kOnce;
+    std::atomic<int> mCount = 0;
+};
+
+}  // namespace platform
