@@ -1,0 +1,68 @@
+#pragma once
+
+// The services under the whole engine: the millisecond clock, idle tasks, and a few process-wide values.
+// Main thread only, but for the clock.
+
+#include <cstdint>
+#include <functional>
+
+#include "Gravix/BasicTypes.h"
+
+namespace platform {
+class Window;
+}
+
+inline constexpr Status kSysRequirementsNotMet = 10000;
+inline constexpr Status kSysNoMainWindow = 10001;
+inline constexpr Status kSysNotAnIdleTask = 10051;
+
+using sysActivateCallback = void (*)(bool active);
+// Tells spatial sound where the pointer is.
+using sysPositionProvider = std::function<Point()>;
+
+struct sysGlobals {
+    sysActivateCallback activateCallback = nullptr;
+    sysPositionProvider positionProvider;
+    platform::Window* mainWindow = nullptr;
+    Status lastError = kNoError;
+    bool started = false;
+    bool active = false;
+};
+
+sysGlobals& sysGetGlobals();
+
+Status sysStartup();
+void sysShutdown();
+Status sysCheckRequirements();
+std::uint16_t sysGetVersion();
+std::uint32_t sysGetSystemVersion();
+
+// Routines run in reverse order of registration when Main ends, before any static object is destroyed.
+void sysAtExit(std::function<void()> routine);
+void sysRunExitRoutines();
+
+// Since sysStartup; wraps.
+std::uint32_t sysGetMilliseconds();
+
+// No idle task runs while the program is not active.
+Status sysSetActive(bool active);
+sysActivateCallback sysSetActivateCallback(sysActivateCallback callback);
+void sysSetMainWindow(platform::Window* window);
+platform::Window* sysGetMainWindow();
+Status sysSetPositionProvider(sysPositionProvider provider);
+
+struct sysIdleTask;
+using sysIdleFunction = std::function<void(sysIdleTask*)>;
+
+// Any other period is the milliseconds from one run to the next.
+inline constexpr int kIdleEveryPass = 0;
+inline constexpr int kIdleDueAtOnce = -1;
+
+// The newest task runs first. A task may remove any task, itself included.
+sysIdleTask* sysAddIdleTask(sysIdleFunction function, int period);
+Status sysRemoveIdleTask(sysIdleTask* task);
+Status sysScheduleIdleTask(sysIdleTask* task, int period);
+// Does nothing when called from inside a task.
+void sysRunIdleTasks(std::uint32_t now, bool runAll);
+// For operations that keep control for long: runs every idle task, queues input and shows what has been drawn.
+void sysIdle();

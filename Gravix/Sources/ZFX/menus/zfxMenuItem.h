@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Gravix/Sources/OS/tString.h"
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+
+// What the framework knows of one item of a menu.
+struct zfxMenuItem {
+    tString text;
+    std::uint16_t id = 0;
+    zfxKeyStroke key;
+};

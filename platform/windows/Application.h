@@ -1,0 +1,25 @@
+#pragma once
+
+// The program's connection to the desktop.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Connects to the desktop and dresses the toolkit in the program's colours, unless that has been done. Whatever needs
+// the toolkit (windows, dialogs, fonts) calls this first. Without a display it draws off screen.
+void StartApplication();
+// Takes every window off the desktop. The Window objects can then be destroyed at any time, also after main().
+void StopApplication();
+
+// True while one of the program's windows or dialogs has the focus, and always when no window manager runs.
+bool IsApplicationInFront();
+
+// True when another copy runs for this user and has taken the documents. Otherwise this copy becomes the one that later
+// starts hand over to: each comes as a kOpenDocuments event.
+bool HandOverToRunningCopy(const std::vector<std::string>& documents);
+
+void Beep();
+
+}  // namespace platform
