@@ -17,11 +17,11 @@ enum class AppMessage {
     kLogIn = 5576,
     kLogInFinished = 5577,  // From the log-in dialog; the short parameter is kUserLoggedIn or 0.
     kModalBegan = 5578,     // With short parameter 1 the current tool is held until kModalEnded.
-    kCoachingOff = 5579,
-    kCoachingOn = 5580,
-    kHintsOff = 5581,
-    kHintsOn = 5582,
-    kRestartHelpTimers = 5583,
+    kRestartCoach = 5579,
+    kSkipNextTip = 5580,
+    kCoachOff = 5581,
+    kCoachOn = 5582,
+    kRestartHints = 5583,
     kActivityBegan = 5584,
     kActivityEnded = 5585,
     kStopAllSounds = 5586,
@@ -29,9 +29,10 @@ enum class AppMessage {
     kExtendedHelpEnded = 5589,  // For the current module.
     kHelpStateChanged = 5590,
     kSpeechFinished = 5593,  // For the current module.
-    kResumeHelp = 5594,
-    kPauseHelp = 5595,
-    kSuspendHelp = 5596,
+    // The short parameter of the last three says whether that kind of help is allowed.
+    kAllowHints = 5594,
+    kAllowCoaching = 5595,
+    kAllowExtendedHelp = 5596,
 };
 
 inline constexpr int kUserLoggedIn = 1704;

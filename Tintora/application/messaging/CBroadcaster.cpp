@@ -7,7 +7,7 @@
 namespace Tintora {
 
 CBroadcaster::~CBroadcaster() {
-    for (Pass* pass = mPass; pass; pass = pass->outer) pass->broadcasterGone = true;
+    if (const std::shared_ptr<bool> gone = mGone.lock()) *gone = true;
     for (const Entry& entry : mListeners)
         if (!entry.removed) entry.listener->DetachBroadcaster(this);
 }
@@ -36,23 +36,23 @@ int CBroadcaster::FindListener(const CListener* listener) const {
 }
 
 void CBroadcaster::Broadcast(const zfMessage& message, MessageWord extra) {
-    if (!mEnabled) return;
-    Pass pass{mPass};
-    mPass = &pass;
+    if (!mEnabled || mListeners.empty()) return;
+    std::shared_ptr<bool> gone = mGone.lock();
+    if (!gone) mGone = gone = std::make_shared<bool>(false);
     const ScopeExit endPass([&] {
-        if (pass.broadcasterGone) return;
-        mPass = pass.outer;
+        if (*gone) return;
+        gone.reset();
         ApplyRemovals();
     });
     // By index, since handlers may make the list grow.
-    for (std::size_t i = 0; !pass.broadcasterGone && i < mListeners.size(); ++i) {
+    for (std::size_t i = 0; !*gone && i < mListeners.size(); ++i) {
         const Entry entry = mListeners[i];
         if (!entry.removed && entry.listener->IsListening()) entry.listener->HandleMessage(message, extra);
     }
 }
 
 void CBroadcaster::ApplyRemovals() {
-    if (!mPass) std::erase_if(mListeners, [](const Entry& entry) { return entry.removed; });
+    if (mGone.expired()) std::erase_if(mListeners, [](const Entry& entry) { return entry.removed; });
 }
 
 }  // namespace Tintora

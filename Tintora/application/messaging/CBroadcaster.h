@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Tintora/application/messaging/zfMessage.h"
@@ -31,14 +32,11 @@ private:
         CListener* listener = nullptr;
         bool removed = false;
     };
-    struct Pass {
-        Pass* outer = nullptr;
-        bool broadcasterGone = false;
-    };
     void ApplyRemovals();
 
     std::vector<Entry> mListeners;
-    Pass* mPass = nullptr;
+    // Expired outside a broadcast. It outlives the broadcaster, to tell the running broadcasts that it has gone.
+    std::weak_ptr<bool> mGone;
     FourCC mKind = 0;
     bool mEnabled = true;
 };

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/messaging/CListener.h"
+#include "Tintora/application/messaging/RSender.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "platform/files/FileType.h"
+
+namespace Tintora {
+
+class Clipboard;
+class EditCommandRouter;
+class GameFileMgr;
+class Paths;
+class RDocument;
+class RLoginDialog;
+class RModule;
+class RPage;
+class RPortfolio;
+class RSmartLayout;
+class RTool;
+class RToolMgr;
+class UndoManager;
+struct GlobalUserSettings;
+
+// The program. It starts everything up, owns the main window, the one current screen module and the services that the
+// screens share, and switches between modules and between users. main() makes the one instance; App() finds it.
+class RApplication : public zfxApplication, public CListener, public RSender {
+public:
+    RApplication();
+    ~RApplication() override;
+
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+    // Screens. RApplicationModules.cpp.
+    RModule* GetCurrentModule() const { return mModule.get(); }
+    // Null when the current module is another.
+    template <typename Module>
+    Module* GetCurrentModuleAs() const {
+        return dynamic_cast<Module*>(GetCurrentModule());
+    }
+    // Null unless the easel is showing.
+    RToolMgr* GetToolManager() const;
+    RTool* GetCurrentEaselTool() const;
+    // Whether a kModalBegan that holds the tool still waits for its kModalEnded.
+    bool IsModalTaskRunning() const { return mModalTasks > 0; }
+
+    // Documents. The page belongs to the module that made it current; the project belongs to the portfolio.
+    RPage* GetCurrentPage() const { return mCurrentPage; }
+    RPage* SetCurrentPage(RPage* page) { return std::exchange(mCurrentPage, page); }
+    RDocument* GetCurrentProject();
+    void SetCurrentProject(std::unique_ptr<RDocument> project);
+    // Opens a picture, template or project on the screen that it belongs to, as soon as that is possible.
+    void RequestDocument(const std::string& path, bool print = false);
+    bool IsHandlingDocumentRequest() const { return mHandlingDocumentRequest; }
+    void ClearDocumentRequest() { mHandlingDocumentRequest = false; }
+    static constexpr FourCC GetPictureFileType() { return platform::kPictureFileType; }
+    static constexpr FourCC GetProjectFileType() { return platform::kProjectFileType; }
+    static constexpr FourCC GetTemplateFileType() { return platform::kTemplateFileType; }
+
+    // Shared services, made on first use.
+    Paths& GetPaths();
+    RPortfolio& GetPortfolio();
+    UndoManager& GetUndoManager();
+    Clipboard& GetClipboard();
+    EditCommandRouter& GetEditCommandRouter();
+
+    // The user. RApplicationUser.cpp.
+    bool IsLoginless();
+    // Makes that user the current one. On failure, which the caller reports, the previous one stays.
+    [[nodiscard]] Status StartUserSession(const std::string& userName);
+    // Null before the first log-in.
+    GlobalUserSettings* GetGlobalUserSettings() const { return mUserSettings.get(); }
+    bool IsSmallKidsMode() const;
+    void LoadGlobalSettings();
+    void SaveGlobalSettings();
+    std::string GetABCString() const;
+    void SetABCString(const std::string& text);
+    static std::string GetDefaultProjectString();
+    bool AreToolSoundsOn() const { return mToolSounds; }
+    void SetToolSounds(bool on);
+    void ApplyToolSoundsSetting();
+
+    // What the child is looking at, for the coach.
+    int GetCoachingScreen() const { return mCoachingScreen; }
+    int GetCoachingTool() const { return mCoachingTool; }
+    int GetCoachingDetail() const { return mCoachingDetail; }
+    void SetCoachingScreen(int id) { mCoachingScreen = id; }
+    void SetCoachingTool(int id) { mCoachingTool = id; }
+    void SetCoachingDetail(int id) { mCoachingDetail = id; }
+
+    // The screen. RApplicationScreen.cpp. Global coordinates are the main window's.
+    RDisplayWindow* getDisplayWindow() override { return mWindow.get(); }
+    zfxWindow* getMainWindow() override { return mWindow.get(); }
+    dcPortID GetWindowPort() const { return mWindowPort.id(); }
+    // Where the screens are composed, in layout coordinates.
+    dcPortID GetOffscreenPort() const { return mOffscreenPort.id(); }
+    RSmartLayout& GetLayout();
+    const Rect& GetLayoutCanvasRect();
+    const Rect& GetLayoutDesignRect();
+    const Rect& GetLayoutDisplayRect();
+    const Rect& GetLayoutWindowRect();
+    Point GetMouseInLayout();
+    Point GlobalToLayoutPoint(Point point);
+    Point LayoutToGlobalPoint(Point point);
+    Rect LayoutToGlobalRect(const Rect& rect);
+    // Fits the screens to the window's present size.
+    void FitToWindow();
+
+    // Menus. The items are those of MenuItems.h.
+    void EnableMenuItem(int item, bool enable = true);
+    void DisableMenuItem(int item) { EnableMenuItem(item, false); }
+    void UpdateMenusForModule();
+    // Both answer the text that the item had.
+    tString ResetUndoMenuItemText();
+    tString SwapUndoMenuItemText(const tString& text);
+
+private:
+    enum class Screen { kSplash, kEasel, kPicker, kSlideShow };
+    struct ModuleSwitch {
+        Screen screen = Screen::kSplash;
+        int argument = 0;
+    };
+    struct DocumentRequest {
+        std::string path;
+        bool print = false;
+    };
+
+    // RApplicationStartUp.cpp.
+    Status init(DocumentAction action, std::span<const std::string> documentPaths) override;
+    void shutdown() override;
+    Status StartEngineServices();
+    Status OpenScreen();
+
+    // RApplication.cpp.
+    void idle() override;
+    bool canQuit() override;
+    zfxPopup* getFontMenu() override { return nullptr; }
+    Status openDocuments(const platform::Event& event) override;
+    Status printDocuments(const platform::Event& event) override;
+    Status TakeDocuments(const platform::Event& event, bool print);
+    void HoldTool(bool hold);
+
+    // RApplicationModules.cpp.
+    static std::unique_ptr<RModule> MakeModule(Screen screen);
+    void SetModule(ModuleSwitch next);
+    void ReplaceModule(ModuleSwitch next);
+    void OpenFirstScreen();
+    void SelectRecentFiles();
+    bool CanOpenDocuments() const;
+    void HandleDocumentRequest();
+
+    // RApplicationUser.cpp.
+    void BeginLogIn(MessageCode reply);
+    void FinishLogIn(bool loggedIn);
+
+    std::unique_ptr<Paths> mPaths;
+    std::unique_ptr<GameFileMgr> mLocator;
+    std::unique_ptr<RSmartLayout> mLayout;
+    std::unique_ptr<RDisplayWindow> mWindow;
+    dcOwnedPort mWindowPort;
+    dcOwnedPort mOffscreenPort;
+    std::unique_ptr<RPortfolio> mPortfolio;
+    std::unique_ptr<UndoManager> mUndoManager;
+    std::unique_ptr<GlobalUserSettings> mUserSettings;
+    std::unique_ptr<RModule> mModule;
+    Screen mScreen = Screen::kSplash;
+    std::optional<ModuleSwitch> mNextModule;
+    bool mSwitchingModule = false;
+    std::unique_ptr<Clipboard> mClipboard;
+    std::unique_ptr<EditCommandRouter> mEditCommandRouter;
+    std::unique_ptr<RLoginDialog> mLoginDialog;
+    MessageCode mLogInReply;
+    RPage* mCurrentPage = nullptr;
+    std::vector<DocumentRequest> mDocumentRequests;
+    bool mHandlingDocumentRequest = false;
+    bool mToolSounds = true;
+    int mModalTasks = 0;
+    int mCoachingScreen = 0;
+    int mCoachingTool = 0;
+    int mCoachingDetail = 0;
+};
+
+RApplication& App();
+// For what also works without the program around it. Null before it is made and after it is gone.
+RApplication* FindApp();
+
+}  // namespace Tintora

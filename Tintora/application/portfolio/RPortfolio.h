@@ -1,0 +1,73 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "Tintora/application/paths/Paths.h"
+#include "Tintora/application/portfolio/PortfolioEntry.h"
+
+namespace Tintora {
+
+class RDocument;
+class RPage;
+
+// The current user and what belongs to them: their projects, the open one among them, and the places of their
+// libraries and new pictures. The application owns the one portfolio, and a log-in switches it to another user.
+class RPortfolio {
+public:
+    RPortfolio();
+    ~RPortfolio();
+
+    // Drops the last user's entries and project. Does nothing for an empty name.
+    [[nodiscard]] Status SetUser(const std::string& userName);
+    // Keeps them. Fails for a name that CheckUserName refuses, or when the user's folders cannot be made.
+    [[nodiscard]] Status SetUserName(const std::string& userName);
+    const std::string& GetUserName() const { return mUserName; }
+    const std::string& GetUserKey() const { return mUserKey; }
+
+    RDocument* GetProject() const { return mProject.get(); }
+    RDocument* SetProject(std::unique_ptr<RDocument> project);
+    [[nodiscard]] Status OpenProject(const PortfolioEntry& entry);
+    int GetMaxProjectSize() const { return mMaxProjectSize; }
+    std::string GetUntitledProjectName() const;
+    tFilePath GetProjectPath(const std::string& name) const;
+    tFilePath GetEaselDocumentsPath() const;
+    // Lists a project that was saved into the projects folder.
+    void AddProjectFile(const tFilePath& path);
+    // A blank, untitled picture in a folder that the user may write to; null when none could be made.
+    std::unique_ptr<RPage> NewPage();
+
+    // The newest first. An entry keeps its address until it is removed.
+    const std::list<PortfolioEntry>& GetEntries() const { return mEntries; }
+    void AddEntry(const PortfolioEntry& entry);
+    bool FindEntry(const PortfolioEntry& entry) const;
+    bool HasEntry(const tFilePath& path) const;
+    // Only that very object is removed, not an equal one.
+    bool RemoveEntry(const PortfolioEntry* entry);
+    void ReloadEntries();
+    // 1 when there is no such file. The entry itself stays.
+    [[nodiscard]] Status DeleteDocumentFile(const PortfolioEntry& entry);
+    void RememberSavedSlideShow(const tFilePath& path);
+    void ForgetSavedSlideShow(const PortfolioEntry& entry);
+
+    static LibraryKind GetLibraryKind(FourCC objectType);
+    // The file of the user's own library for objects of that type, which need not exist yet.
+    tFilePath GetUserLibraryFile(FourCC objectType) const;
+    tFilePath GetLibraryPathForType(FourCC objectType) const;
+    // Gives the content disc's folder for that type, asking for the disc until it is there or the user gives up.
+    [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path);
+
+private:
+    void LoadSavedSlideShows();
+    void ScanProjectsFolder();
+
+    int mMaxProjectSize = 0;
+    std::string mUserName;
+    std::string mUserKey;
+    std::list<PortfolioEntry> mEntries;
+    tFilePath mProjectsFolder;
+    std::unique_ptr<RDocument> mProject;
+};
+
+}  // namespace Tintora

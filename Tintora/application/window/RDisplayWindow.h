@@ -1,0 +1,99 @@
+#pragma once
+
+#include <set>
+
+#include "Gravix/Sources/ZFX/windows/zfxDisplayWindow.h"
+#include "Tintora/application/messaging/CBroadcaster.h"
+#include "Tintora/application/messaging/CListener.h"
+#include "Tintora/application/window/MenuItems.h"
+
+namespace Tintora {
+
+// Both carry a point in layout coordinates in their data word.
+enum class WindowMessage { kMouseMoved = 55, kMouseDown = 60 };
+
+// Whether Cut, Copy, Paste and Clear are enabled.
+struct EditMenuStates {
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool clear = false;
+};
+
+// The main window, owned by the application. It hands the user's input to the input objects in layout coordinates,
+// keeps the menus, and broadcasts the messages of their commands to the current module and whoever else listens.
+class RDisplayWindow : public zfxDisplayWindow, public CBroadcaster, public CListener {
+public:
+    RDisplayWindow();
+    ~RDisplayWindow() override;
+
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+    // A dialog that is drawn on the screen brackets its life with these. Menu commands are refused meanwhile.
+    void BeginModal();
+    void EndModal();
+    int GetModalCount() const { return mModalCount; }
+    // Whether such a dialog holds the window.
+    bool IsBusy() const { return mModalCount > 0; }
+    // Above zero while a menu command runs.
+    int GetCommandDepth() const { return mCommandDepth; }
+    bool IsTrackingMenu() const { return mTrackingMenu; }
+
+    // RDisplayWindowMenus.cpp.
+    void BuildMenus(int menuSet);
+    void SetSmallKidsMenus();
+    // Locking disables Quit and the other items; unlocking builds the menus of the current module again.
+    void LockMenus(bool lock);
+    void RefreshMenuBar(bool show);
+    void EnableMenuItem(int item, bool enable);
+    bool IsMenuItemEnabled(int item) const;
+    void SetMenuItemText(int item, const tString& text);
+    tString GetMenuItemText(int item) const;
+    EditMenuStates GetMenuItemStates() const;
+    void SetMenuItemStates(const EditMenuStates& states);
+    bool IsSpellCheckingOn(bool reread = false);
+    void SetSpellCheckingOn(bool on);
+
+private:
+    Status handleCarbonEvent(const platform::Event& event) override;
+    void draw(const Rect& rect) override;
+    void onActivate(bool active) override;
+    void onIdle() override;
+    void onResize() override;
+    bool keyDown(const platform::Event& event) override;
+    bool keyUp(zfxKeyStroke key) override;
+    void mouseDownInContent(const platform::Event& event, bool doubleClick) override;
+    void mouseDown(bool controlClick, Point point, bool doubleClick) override;
+    void mouseUp(bool flag, Point point) override;
+    void mouseWheel(int delta, Point point, platform::WheelAxis axis) override;
+    void adjustCursor(bool flag, Point point) override;
+    using zfxDisplayWindow::keyDown;
+    using zfxDisplayWindow::keyUp;
+    using zfxDisplayWindow::mouseUp;
+
+    // RDisplayWindowMenus.cpp.
+    void menuBarWillTrack() override;
+    void menuBarDidTrack() override;
+    void menuCommand(std::uint16_t id) override;
+    void UpdateMenuStates();
+    void ApplyMenuBarSetting();
+
+    // RDisplayWindowCommands.cpp.
+    void doCommand(std::uint16_t id) override;
+    bool TakesCommand(int item) const;
+    void RunCommand(int item);
+    void ToggleSetting(int item);
+
+    std::unique_ptr<zfxMenu> mMenus;
+    int mMenuSet = 0;
+    bool mMenusLocked = false;
+    // What the screens have asked for. The lock and small-kids mode lie over it, so that lifting them restores it.
+    std::set<int> mDisabledItems;
+    unsigned mPressModifiers = 0;
+    int mModalCount = 0;
+    int mCommandDepth = 0;
+    bool mTrackingMenu = false;
+    bool mSpellChecking = false;
+};
+
+}  // namespace Tintora
