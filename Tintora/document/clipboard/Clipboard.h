@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Tintora/document/clipboard/ClipObject.h"
+
+namespace Tintora {
+
+// The program's own clipboard, owned by the application. It keeps the newest clip of each kind.
+class Clipboard {
+public:
+    void Add(std::unique_ptr<ClipObject> clip);
+    ClipObject* FindKind(FourCC kind) const;
+    // The newest that fits.
+    ClipObject* FindAnyOf(std::span<const FourCC> kinds) const;
+
+    void RemoveKind(FourCC kind);
+    // Called when a page closes: only pieces of paintings may outlive it.
+    void RemoveNonBitmapClips();
+    void Clear() { mClips.clear(); }
+
+private:
+    // Oldest first.
+    std::vector<std::unique_ptr<ClipObject>> mClips;
+};
+
+}  // namespace Tintora

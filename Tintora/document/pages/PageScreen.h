@@ -1,0 +1,49 @@
+#pragma once
+
+// The page model's view of the screen: where the painting is, and who must hear that a page has changed. The calls
+// for the easel do nothing while another screen is showing.
+
+#include "Gravix/graphics/dcTypes.h"
+#include "Gravix/resources/memory/memory.h"
+
+namespace Tintora {
+
+class RPageData;
+class RPageObject;
+
+// What a page tells the easel's open panel, with the object as the parameter.
+enum class PageObjectMessage { kObjectIsBack = 1250, kObjectWent = 1251 };
+
+namespace PageScreen {
+
+Rect CanvasRect();
+// Holds the painting, without the objects over it.
+dcPortID BackdropPort();
+// Where frames are composed; free for other uses until its area is marked for redrawing.
+dcPortID FramePort();
+// Holds the painting as it was before the last change; kNoPort without the easel.
+dcPortID UndoPort();
+
+// The area as a lossless 32-bit image block; null on failure.
+OwnedHandle CaptureExactly(dcPortID port, const Rect& area);
+// Stretches an image block over the canvas; paints the canvas white for null.
+void DrawPainting(memHandle picture, dcPortID port);
+
+bool IsEaselShowing();
+bool IsPickerShowing();
+// Whether the backdrop holds this page's painting.
+bool IsOnEasel(const RPageData& page);
+
+void DropEditFrame();
+void ObjectsChanged();
+
+bool HasPanel();
+bool IsSoundPanelOpen();
+void TellPanel(PageObjectMessage message, RPageObject& object);
+// Answers whether there were frames.
+bool DropPanelFrames();
+void RebuildPanelFrames();
+
+}  // namespace PageScreen
+
+}  // namespace Tintora

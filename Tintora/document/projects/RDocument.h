@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Tintora/document/projects/ProjectConfigFile.h"
+
+namespace Tintora {
+
+class RPage;
+
+// An open slide-show project: its slides, which it owns and finds by number, and its file, with one level of undo. A
+// number without a slide gives the grey page, so there is always something to show. The portfolio owns the document.
+class RDocument {
+public:
+    static constexpr int kFirstPage = 0;
+    static constexpr int kLastPage = -2;
+    static constexpr Status kNoSuchPage = 1;
+
+    // Throws as ProjectConfigFile does, unless the project is new. LoadSlides comes next.
+    RDocument(const tFilePath& project, bool isNew);
+    // A working copy.
+    explicit RDocument(const ProjectConfigFile& source);
+    RDocument(const RDocument&) = delete;
+    RDocument& operator=(const RDocument&) = delete;
+    ~RDocument();
+
+    const tFilePath& GetPath() const { return mConfig.GetPath(); }
+    std::string GetNameWithoutExtension() const;
+    ProjectConfigFile& GetConfig() { return mConfig; }
+    const ProjectConfigFile& GetConfig() const { return mConfig; }
+    bool IsModified() const { return mConfig.IsModified(); }
+    // No part of an undo step.
+    void SetBackgroundColor(int color);
+
+    // Slides. GetPage is never null.
+    RPage* GetPage(int number) const;
+    RPage* FirstPage() const;
+    // In order of their numbers.
+    std::vector<RPage*> GetPages() const;
+    int GetPageCount() const { return static_cast<int>(mSlides.size()); }
+    int GetLastPageNumber() const;
+    int GetNextNumber() const;
+    // 0 when the project is full.
+    int FindFreeNumber(int start) const;
+    int FindFreeNumberWrapping(int start) const;
+    void ReloadPlaceholderPage();
+
+    RPage* GetCurrentPage() const { return mCurrentPage; }
+    RPage* GetPreviousPage() const { return mPreviousPage; }
+    // The page that was current gives up its media.
+    void SetCurrentPage(RPage* page);
+    void UnloadAllObjects();
+
+    // Changes. Each that touches the project file is one undo step.
+    Status AddPage(std::unique_ptr<RPage> page);
+    // Writes no line. The page is added even when its file does not open.
+    RPage* CreatePage(const tFilePath& picture, int number, const SlideEntry& entry, bool loadAll);
+    // Without a destination the copy lies beside its source. Null when it cannot be made.
+    RPage* DuplicatePage(int from, int to, const tFilePath* destination = nullptr);
+    Status RemovePage(int number, bool removeEntry);
+    // Leaves the project file alone.
+    void DeleteAllPages();
+    Status MovePage(int from, int to);
+    Status ShiftPages(int first, int last, int delta);
+    // The slides from `newNumber` to `last` move up by one to make room.
+    Status ChangePageNumber(int number, int newNumber, int last);
+    Status StorePageEntry(const RPage& page);
+    Status StorePageEntryUndoable(const RPage& page);
+    // A free path in the user's pictures folder.
+    [[nodiscard]] static Status MakeNewPagePath(std::string name, tFilePath& path);
+
+    // Undo. Undo and Redo make every page anew.
+    ProjectConfigFile& BeginChange();
+    void ResetUndo();
+    bool CanUndo() const { return mUndoConfig.has_value(); }
+    bool CanRedo() const { return mRedoConfig.has_value(); }
+    void Undo();
+    void Redo();
+
+    // Files. RDocumentFiles.cpp. With `allowLocate` the user is asked about each missing picture; without, its slide
+    // is dropped. With `check`, a file that someone else has changed throws a FileException.
+    Status LoadSlides(bool loadAll, bool allowLocate);
+    [[nodiscard]] Status Save(bool check);
+    [[nodiscard]] Status SaveAs(const tFilePath& destination, bool check);
+    // Writes a copy of the project whose pictures lie in `folder`. The open project stays as it is.
+    [[nodiscard]] Status ExportProject(const tFilePath& destination, const tFilePath& folder) const;
+    bool IsUnchangedOnDisk(const tFilePath& file) const;
+
+private:
+    RPage* FindPage(int number) const;
+    void DestroyPage(RPage* page);
+    Status Shift(int first, int last, int delta);
+    void SwitchConfig(std::optional<ProjectConfigFile>& from, std::optional<ProjectConfigFile>& to);
+    void TellPicker() const;
+
+    void SettleMissingSlides(bool loadAll, bool allowLocate);
+    bool LocateSlide(int number, bool loadAll);
+    Status SaveWithPages(const tFilePath& destination, const tFilePath& folder);
+
+    ProjectConfigFile mConfig;
+    std::optional<ProjectConfigFile> mUndoConfig;
+    std::optional<ProjectConfigFile> mRedoConfig;
+    std::unique_ptr<RPage> mGreyPage;
+    std::vector<std::unique_ptr<RPage>> mSlides;
+    RPage* mCurrentPage = nullptr;
+    RPage* mPreviousPage = nullptr;
+};
+
+}  // namespace Tintora
