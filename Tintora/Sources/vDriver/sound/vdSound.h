@@ -9,6 +9,8 @@
 
 #include "Gravix/BasicTypes.h"
 
+class audioObj;
+
 namespace Tintora {
 
 inline constexpr FourCC kSoundResourceType = "tWAV"_cc;
@@ -60,5 +62,8 @@ inline constexpr int kMaxVolumeLevel = 32;
 constexpr std::int32_t VolumeTableGain(int level) {
     return level == 1 ? 0x100 : level * 0x1000;
 }
+
+// Gives a sound that was just opened the driver's volume level, when it has one.
+void vdApplyVolumeLevel(audioObj* sound);
 
 }  // namespace Tintora

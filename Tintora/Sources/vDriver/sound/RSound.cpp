@@ -1,0 +1,185 @@
+#include "Tintora/Sources/vDriver/sound/RSound.h"
+
+#include "Gravix/resources/archives/resources.h"
+#include "Tintora/Sources/vDriver/sound/vdSound.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kFadedInLevel = 17;
+constexpr std::int64_t kUnityGain = 0x10000;
+constexpr std::int64_t kVolumeBoost = 0x14000;
+
+}  // namespace
+
+RSound::RSound() : mVolume(VolumeTableGain(kFadedInLevel)) {}
+
+RSound::RSound(resId id, int streamOption, resArchive archive) : RSound() {
+    OpenResource(id, streamOption, archive);
+}
+
+RSound::RSound(const RSound& other) : RSound(other.mResourceId, other.mStreamOption, other.mArchive) {
+    mFadeDirection = other.mFadeDirection;
+    mVolume = other.mVolume;
+    mEnginePan = other.mEnginePan;
+    mPan = other.mPan;
+}
+
+RSound::~RSound() {
+    Unload();
+}
+
+Status RSound::OpenResource(resId id, int streamOption, resArchive archive) {
+    const resObject resource = resGetResource(kSoundResourceType, id, archive);
+    if (resource) mArchive = archive;
+    const Status status = SetResource(resource, streamOption);
+    mResourceId = id;
+    return status;
+}
+
+Status RSound::SetResource(const resObject& resource, int streamOption) {
+    if (mResource && mResource != resource) {
+        Unload();
+        Reset();
+    }
+    if (!mResource) {
+        if (!resource) return kNoSound;
+        mResource = resource;
+        mStreamOption = streamOption;
+        if (streamOption == 0) {
+            mData = resCopyData(resource);
+            if (!mData) return kNoSound;
+        }
+    }
+    return Load();
+}
+
+Status RSound::Load() {
+    if (IsLoaded() || !mResource) return OpenPlayer(nullptr);
+    if (mStreamOption != 0) return OpenPlayer(CreatePlayerFromResource(mResource, mStreamOption));
+    return OpenPlayer(mData ? CreatePlayerFromHandle(mData.get()) : nullptr);
+}
+
+Status RSound::LoadFromSource(memHandle sound, bool owns) {
+    Unload();
+    if (owns) mData.reset(sound);
+    return OpenPlayer(CreatePlayerFromHandle(sound));
+}
+
+Status RSound::OpenPlayer(audioHandle player) {
+    if (!player) return audioGetLastError() != kNoError ? audioGetLastError() : kNoSound;
+    if (const Status status = audioOpen(player); status != kNoError) {
+        audioDelete(player);
+        return status;
+    }
+    mPlayer = player;
+    vdApplyVolumeLevel(player);
+    return kNoError;
+}
+
+audioHandle RSound::CreatePlayerFromHandle(memHandle sound) {
+    return audioNewFromHandle(sound);
+}
+
+audioHandle RSound::CreatePlayerFromResource(const resObject& resource, int streamOption) {
+    return audioNewFromResource(resource, streamOption);
+}
+
+void RSound::Unload() {
+    if (mPlayer) {
+        // A paused sound has to be stopped too, or it could not be closed.
+        audioStop(mPlayer);
+        audioClose(mPlayer);
+        audioDelete(std::exchange(mPlayer, nullptr));
+    }
+    mPlaying = mPaused = false;
+    mCompleted = false;
+    mData.reset();
+}
+
+void RSound::Reset() {
+    mResource = {};
+    mResourceId = mStreamOption = 0;
+    mCompleted = true;
+    mVolume = mEnginePan = 0;
+    mPan = mFadeDirection = mFadeIndex = mFadeTarget = 0;
+}
+
+Status RSound::Play(bool toEnd) {
+    const Status status = Load();
+    if (!IsLoaded()) {
+        mCompleted = true;
+    } else if (mPaused) {
+        Resume();
+    } else if (!mPlaying) {
+        audioSetPosition(mPlayer, 0);
+        if (toEnd) audioReleaseLoop(mPlayer);
+        // Set first: a short sound may end before audioPlay returns.
+        mCompleted = false;
+        mPlaying = true;
+        const auto notify = [this](audioHandle, const audioNotice& notice) {
+            if (notice.code == audioNotice::Code::kEnded) MarkStopped();
+        };
+        if (audioPlay(mPlayer, notify) != kNoError) MarkStopped();
+    }
+    return status;
+}
+
+void RSound::MarkStopped() {
+    mCompleted = true;
+    mPlaying = false;
+}
+
+void RSound::Stop() {
+    if (mPlaying.exchange(false)) audioStop(mPlayer);
+}
+
+void RSound::Pause() {
+    if (mPlaying.exchange(false)) mPaused = audioPause(mPlayer) == kNoError;
+}
+
+void RSound::Resume() {
+    if (!std::exchange(mPaused, false)) return;
+    mPlaying = true;
+    if (audioResume(mPlayer) != kNoError) MarkStopped();
+}
+
+void RSound::SetVolume(std::int32_t level) {
+    mVolume = level;
+    ApplyPlayerVolume(level);
+}
+
+void RSound::ApplyPlayerVolume(std::int32_t level) {
+    if (mPlayer) audioSetVolume(mPlayer, static_cast<std::uint32_t>(level * kVolumeBoost / kUnityGain));
+}
+
+void RSound::SetEnginePan(std::int32_t value) {
+    mEnginePan = value;
+    if (mPlayer) audioSetPan(mPlayer, value);
+}
+
+void RSound::SetPan(int pan) {
+    mPan = std::clamp(pan, -kFullPan, kFullPan);
+    ApplyPan(mPan);
+}
+
+void RSound::ApplyPan(int pan) {
+    if (audioPlayer* player = mPlayer ? audioGetPlayer(mPlayer) : nullptr)
+        audioSetPlayerPan(player, static_cast<float>(kFullPan + pan) / (2 * kFullPan));
+}
+
+void RSound::SetFade(int direction) {
+    mFadeDirection = direction;
+    if (direction != kFadeIn && direction != kFadeOut) return;
+    mFadeTarget = direction == kFadeIn ? kFadedInLevel : 0;
+    mFadeIndex = kFadedInLevel - mFadeTarget;
+}
+
+bool RSound::FadeStep() {
+    if (mFadeIndex == mFadeTarget) return false;
+    mFadeIndex += mFadeIndex < mFadeTarget ? 1 : -1;
+    ApplyPlayerVolume(VolumeTableGain(mFadeIndex));
+    return mFadeIndex != mFadeTarget;
+}
+
+}  // namespace Tintora
