@@ -1,0 +1,110 @@
+#include "Tintora/Sources/Text/editor/Editor.h"
+
+#include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "platform/windows/Application.h"
+
+namespace Tintora {
+
+Editor::Editor(dcPortID port)
+    : mPort(port),
+      mBlinkTimer([this] {
+          mCaretLit = !mCaretLit;
+          if (mSelection.IsCaret() && mDisplayObject && !mSuspendDraw) vdInvalRect(CaretRect());
+      }),
+      mScrollTimer([this] { AutoScrollTick(); }) {}
+
+Editor::~Editor() {
+    if (RApplication* application = FindApp()) {
+        application->GetUndoManager().ForgetTarget(this);
+        GiveBackEditMenu();
+    }
+}
+
+void Editor::Init(const Rect& frame, const EditorTextStyle& style, int maxLength, bool redraw) {
+    if (std::exchange(mInitialized, true)) return;
+    mFrame = mMaxFrame = frame;
+    if (maxLength > 0) mMaxLength = std::min(maxLength, kMaxTextLength);
+    SetStyle(style, {.redraw = redraw});
+    mModified = false;
+}
+
+void Editor::SetText(std::string_view bytes, bool redraw, bool markModified, bool legacy) {
+    std::optional<std::u16string> text = platform::DecodeText(bytes, platform::TextEncoding::kUtf8);
+    if (!text && legacy) text = platform::DecodeText(bytes, platform::TextEncoding::kMacRoman);
+    if (text) SetTextChars(*text, redraw, markModified);
+}
+
+void Editor::SetTextChars(std::u16string_view text, bool redraw, bool markModified) {
+    const bool suspended = std::exchange(mSuspendDraw, mSuspendDraw || (mActive && !redraw));
+    const ScopeExit resume([&] { mSuspendDraw = suspended; });
+    mSelection = {0, GetLength()};
+    InsertText(text, markModified);
+}
+
+void Editor::InsertText(std::u16string_view text, bool markModified) {
+    const Selection replaced = mSelection;
+    text = text.substr(0, kMaxTextLength - (GetLength() - replaced.Length()));
+    const int count = static_cast<int>(text.size());
+    mBuffer.replace(replaced.start, replaced.Length(), text);
+
+    MultiStyleStorage& runs = mLayout.GetStyles();
+    if (mTypingStyle && count > 0)
+        runs.InsertStyleRuns(replaced.start, replaced.Length(), MultiStyleStorage(*mTypingStyle, count));
+    else
+        runs.AdjustRunsForEdit(replaced.start, replaced.Length(), count);
+
+    if (markModified) mModified = true;
+    LayoutLines();
+    Select(replaced.start + count, replaced.start + count);
+    TextChanged();
+}
+
+void Editor::TextChanged() {
+    if (mChangeProc) mChangeProc(*this);
+}
+
+std::string Editor::CopyTextUTF8(std::size_t maxBytes) const {
+    const std::string text = platform::ToUtf8(mBuffer);
+    return maxBytes == 0 ? text : std::string(platform::TruncateUtf8(text, maxBytes));
+}
+
+std::u16string Editor::CopySelectionChars() const {
+    return mBuffer.substr(mSelection.start, mSelection.Length());
+}
+
+void Editor::SetSelection(int start, int end) {
+    if (0 <= start && start <= end && end <= GetLength()) Select(start, end);
+}
+
+void Editor::Select(int anchor, int caret) {
+    mAnchor = anchor;
+    mSelection = {std::min(anchor, caret), std::max(anchor, caret)};
+    mTypingStyle.reset();
+    if (mTracking == Tracking::kNone) ScrollIntoView(caret);
+    RestartBlink();
+    Invalidate();
+}
+
+bool Editor::FilterText(std::u16string_view text) const {
+    return !mKeyFilter || std::ranges::all_of(text, [this](char16_t character) {
+        return mKeyFilter(character) == UEditKeyFilters::Verdict::kAccept;
+    });
+}
+
+// Whether the user may put this in place of the selection.
+bool Editor::Accepts(std::u16string_view text) const {
+    return GetLength() - mSelection.Length() + std::ssize(text) <= mMaxLength && FilterText(text) &&
+           CheckNumberEntry(mSelection, text);
+}
+
+void Editor::Beep() const {
+    if (App().AreToolSoundsOn())
+        PlayInterfaceSound(InterfaceSound::kRefused);
+    else
+        platform::Beep();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,269 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Gravix/Sources/OS/tString.h"
+#include "Tintora/Sources/Interface/widgets/UEditKeyFilters.h"
+#include "Tintora/Sources/Text/styles/ATSUIInterface.h"
+#include "Tintora/application/messaging/CListener.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "platform/events/Keys.h"
+#include "platform/events/Timer.h"
+
+struct zfxKeyStroke;
+
+namespace Tintora {
+
+class vObject;
+
+enum class EditorMessage : FourCC {
+    kCut = 6623,
+    kCopy = 6624,
+    kPaste = 6625,
+    kUndoTyping = "txTy"_cc,
+    kUndoCut = "tCut"_cc,
+    kUndoPaste = "tPst"_cc,
+    kUndoStyle = "tStl"_cc,
+    kUndoJustification = "tJst"_cc,
+};
+
+// The one text editor, behind the fields of dialogs and the texts on a page. Its text is UTF-16 and its lines end in a
+// carriage return. It draws into a port and is shown by a screen object; its owner decides which editor is active and
+// hands it the keys and the mouse, in port coordinates. Call Init() before anything but the setters.
+class Editor : public CListener {
+public:
+    static constexpr int kMaxTextLength = 32000;
+
+    enum class Justification { kLeft = -1, kCenter = 0, kRight = 1 };
+
+    struct Selection {
+        int start = 0;
+        int end = 0;
+
+        int Length() const { return end - start; }
+        bool IsCaret() const { return start == end; }
+        friend bool operator==(Selection, Selection) = default;
+    };
+
+    struct StyleOptions {
+        bool redraw = true;
+        bool undoable = false;
+        bool growFrame = false;
+    };
+
+    explicit Editor(dcPortID port);
+    ~Editor() override;
+
+    // Set by the owner. A single line does not wrap but scrolls sideways.
+    void SetSingleLine(bool singleLine) { mSingleLine = singleLine; }
+    void SetKeyFilter(UEditKeyFilters::Filter filter) { mKeyFilter = filter; }
+    // Called after every change of the text.
+    void SetChangeProc(std::function<void(Editor&)> changed) { mChangeProc = std::move(changed); }
+    void SetDisplayObject(vObject* object) { mDisplayObject = object; }
+    vObject* GetDisplayObject() const { return mDisplayObject; }
+    void SetSuspendDraw(bool suspend) { mSuspendDraw = suspend; }
+    void SetMultiStyle(bool multiStyle) { mMultiStyle = multiStyle; }
+    void SetTextObjectMode(bool textObject) { mTextObject = textObject; }
+
+    // Only the first call counts. A `maxLength` of 0 stands for kMaxTextLength.
+    void Init(const Rect& frame, const EditorTextStyle& style, int maxLength = 0, bool redraw = true);
+
+    // Text and selection. Editor.cpp.
+    const std::u16string& GetText() const { return mBuffer; }
+    int GetLength() const { return static_cast<int>(mBuffer.size()); }
+    // Bytes that are not UTF-8 are read as Mac Roman when `legacy` is set, and else leave the text as it is.
+    void SetText(std::string_view bytes, bool redraw = true, bool markModified = false, bool legacy = false);
+    void SetTextChars(std::u16string_view text, bool redraw = true, bool markModified = false);
+    // Replaces the selection with as much of `text` as the editor can hold.
+    void InsertText(std::u16string_view text, bool markModified = true);
+    // Whole characters only; 0 is no limit.
+    std::string CopyTextUTF8(std::size_t maxBytes = 0) const;
+    std::u16string CopySelectionChars() const;
+    Selection GetSelection() const { return mSelection; }
+    // Ignored unless the range lies in the text.
+    void SetSelection(int start, int end);
+    void SelectAll() { SetSelection(0, GetLength()); }
+    bool IsModified() const { return mModified; }
+    // Gives the flag's previous value.
+    bool SetModified(bool modified) { return std::exchange(mModified, modified); }
+
+    // Frame and lines. EditorLayout.cpp.
+    const Rect& GetFrameRect() const { return mFrame; }
+    void SetFrameRect(const Rect& frame, bool moveDisplay = true);
+    // The frame grows downwards, as far as the bottom of this rectangle.
+    void SetMaxFrameRect(const Rect& limit) { mMaxFrame = limit; }
+    // Whether the last edit made the frame taller.
+    bool DidFrameGrow() const { return mFrameGrew; }
+    int MeasureTextHeight(const Rect& frame);
+    int CountLines() const { return mLayout.CountLines(); }
+    int NaturalTextWidth() const;
+    // On the baseline.
+    Point CaretPointAt(int offset) const;
+    // The text's length for a point outside the frame.
+    int OffsetAtPoint(Point point) const;
+
+    // Drawing. EditorDrawing.cpp.
+    void Draw(bool erase = false, dcPortID port = kNoPort);
+    // Has the editor drawn at the next frame.
+    void Invalidate();
+    // Only the text, into the current port.
+    void DrawTextInRect(const Rect& rect) const;
+    // Draws the caret over the text when it is in the lit half of its blink.
+    void BlinkCaret();
+
+    // Activation and keys. EditorKeyboard.cpp. The key operations answer whether they used the key.
+    bool IsActive() const { return mActive; }
+    // Also selects the text and takes over the Edit menu.
+    void Activate();
+    void Deactivate();
+    bool KeyDown(const zfxKeyStroke& key);
+    bool TextInput(std::u16string_view text);
+
+    // Mouse. EditorMouse.cpp. A single line follows the mouse by itself until the release.
+    void MouseDown(Point point);
+    // For a double click and the click after it.
+    void BeginTrack(Point point);
+    void SelectParagraphAt(Point point);
+    void MouseDrag(Point point);
+    void MouseUp(Point point);
+    Selection WordBoundsAt(int offset) const;
+    Selection ParagraphBounds(int offset) const;
+
+    // Clipboard and undo. EditorCommands.cpp.
+    void Cut();
+    void Copy() const;
+    bool Paste();
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+    // Styles. EditorStyles.cpp. The setters answer false when the frame could not grow to hold the text.
+    bool SetStyle(const EditorTextStyle& style, StyleOptions options);
+    bool SetStyleRuns(MultiStyleStorage runs, StyleOptions options);
+    // With a caret in a text, the attributes go to what is typed next. `undoRuns` is what undoing brings back, when
+    // that is not the present runs.
+    bool SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options,
+                                const MultiStyleStorage* undoRuns = nullptr);
+    const MultiStyleStorage& GetStyleStorage() const { return mLayout.GetStyles(); }
+    const EditorTextStyle& GetStyleAt(int offset) const { return GetStyleStorage().FindRun(offset).style; }
+    // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
+    EditorTextStyle GetSelectionStyle() const;
+    Justification GetJustification() const { return mJustification; }
+    void SetJustification(Justification justification, bool redraw = true, bool undoable = false);
+
+protected:
+    // Takes keys and shows the caret, and nothing more.
+    void BecomeActive();
+    bool FilterText(std::u16string_view text) const;
+
+private:
+    static constexpr int kTextMargin = 2;
+
+    enum class Tracking { kNone, kCharacters, kWords, kParagraphs };
+
+    struct LineMetrics {
+        int height = 0;
+        int ascent = 0;
+        int descent = 0;
+        int leading = 0;
+        int baseline = 0;  // From the top of the frame.
+    };
+
+    // All that undoing, or refusing an edit, brings back.
+    struct Snapshot {
+        std::u16string text;
+        MultiStyleStorage runs;
+        Selection selection;
+        Justification justification = Justification::kLeft;
+        bool modified = false;
+    };
+
+    void TextChanged();
+    // The end that is not `anchor` is the one that moves when the selection is extended.
+    void Select(int anchor, int caret);
+    int CaretOffset() const { return mAnchor == mSelection.end ? mSelection.start : mSelection.end; }
+    bool Accepts(std::u16string_view text) const;
+    void Beep() const;
+
+    void LayoutLines();
+    LineMetrics ComputeLineMetrics(int line) const;
+    int TextHeight() const;
+    int TextLeft() const { return mFrame.left + kTextMargin - mScrollX; }
+    int LineAtY(int y) const;
+    bool GrowFrameTo(int bottom);
+    bool GrowFrameForText();
+    bool GrowFrameForTyping();
+    void ScrollBy(int distance);
+    void ScrollIntoView(int offset);
+
+    Rect VisibleArea(const Rect& area, dcPortID port) const;
+    void DrawLines(const Rect& frame, const Rect& clip) const;
+    void DrawHighlight(const Rect& clip) const;
+    Rect CaretRect() const;
+    void RestartBlink();
+
+    void TakeEditMenu();
+    void GiveBackEditMenu();
+    bool HandleKey(std::u16string_view text, platform::Modifiers modifiers);
+    void Type(std::u16string_view text);
+    void DeleteChar(bool backwards);
+    bool CheckNumberEntry(Selection replaced, std::u16string_view text) const;
+    void MoveCaret(char16_t key, platform::Modifiers modifiers);
+    int HorizontalTarget(int from, bool leftwards, platform::Modifiers modifiers) const;
+    int VerticalTarget(int from, bool upwards, platform::Modifiers modifiers) const;
+
+    void StartTracking(Tracking unit, int offset);
+    void ExtendTrackingTo(int offset);
+    Selection UnitAt(int offset) const;
+    void TrackUntilRelease(Point press);
+    void UpdateAutoScroll(int x);
+    void AutoScrollTick();
+
+    Snapshot TakeSnapshot() const;
+    void Restore(Snapshot snapshot);
+    void BeginUndoStep(EditorMessage action);
+    void BeginTypingStep(bool replacing);
+    void SwapWithUndoRecord();
+    bool FinishStyleChange(StyleOptions options);
+
+    dcPortID mPort = kNoPort;
+    vObject* mDisplayObject = nullptr;
+    UEditKeyFilters::Filter mKeyFilter = nullptr;
+    std::function<void(Editor&)> mChangeProc;
+    int mMaxLength = kMaxTextLength;
+    bool mInitialized = false;
+    bool mActive = false;
+    bool mSuspendDraw = false;
+    bool mSingleLine = false;
+    bool mMultiStyle = false;
+    bool mTextObject = false;
+
+    std::u16string mBuffer;
+    ATSUIInterface mLayout{mBuffer};
+    std::vector<LineMetrics> mLines;
+    Justification mJustification = Justification::kLeft;
+    std::optional<EditorTextStyle> mTypingStyle;
+    bool mModified = false;
+
+    Rect mFrame;
+    Rect mMaxFrame;
+    bool mFrameGrew = false;
+    int mScrollX = 0;  // How far a single line has moved to the left.
+
+    Selection mSelection;
+    int mAnchor = 0;
+    bool mCaretLit = true;
+    platform::Timer mBlinkTimer;
+
+    Tracking mTracking = Tracking::kNone;
+    int mTrackingStart = 0;
+    int mScrollDirection = 0;
+    platform::Timer mScrollTimer;
+
+    EditMenuStates mMenuStates;
+    std::optional<Snapshot> mUndoRecord;
+    bool mTypingUndone = false;
+};
+
+}  // namespace Tintora

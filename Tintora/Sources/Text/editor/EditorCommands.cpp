@@ -1,0 +1,125 @@
+#include "Tintora/Sources/Text/editor/Editor.h"
+
+#include "Tintora/Sources/Text/styles/RTextStyleTable.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "platform/windows/Clipboard.h"
+
+namespace Tintora {
+namespace {
+
+// Beside the text that any program can paste: the text as UTF-8, and its runs as a style table.
+constexpr FourCC kOwnTextFlavor = "CIFT"_cc;
+constexpr FourCC kStyleRunsFlavor = "ustl"_cc;
+
+std::optional<MultiStyleStorage> ReadScrapStyles(int textLength) {
+    const std::optional<Bytes> table = platform::GetClipboardFlavor(kStyleRunsFlavor);
+    std::optional<MultiStyleStorage> runs = table ? RTextStyleTable(*table).ToStyleRuns(textLength) : std::nullopt;
+    if (runs) runs->ReplaceMissingFonts();
+    return runs;
+}
+
+}  // namespace
+
+void Editor::HandleMessage(const zfMessage& message, MessageWord) {
+    switch (message.code.As<EditorMessage>()) {
+        case EditorMessage::kCut:
+            Cut();
+            break;
+        case EditorMessage::kCopy:
+            Copy();
+            break;
+        case EditorMessage::kPaste:
+            Paste();
+            break;
+        case EditorMessage::kUndoTyping:
+            mTypingUndone = true;
+            [[fallthrough]];
+        case EditorMessage::kUndoCut:
+        case EditorMessage::kUndoPaste:
+        case EditorMessage::kUndoStyle:
+        case EditorMessage::kUndoJustification:
+            SwapWithUndoRecord();
+            break;
+    }
+}
+
+void Editor::Copy() const {
+    if (mSelection.IsCaret()) return;
+    const std::u16string text = CopySelectionChars();
+    platform::ClearClipboard();
+    platform::PutClipboardFlavor(kOwnTextFlavor, AsBytes(platform::ToUtf8(text)));
+    platform::PutClipboardText(text);
+    if (!mMultiStyle) return;
+    const RTextStyleTable table(GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length()));
+    platform::PutClipboardFlavor(kStyleRunsFlavor, table.GetData());
+}
+
+void Editor::Cut() {
+    if (mSelection.IsCaret()) return;
+    BeginUndoStep(EditorMessage::kUndoCut);
+    Copy();
+    InsertText({});
+}
+
+bool Editor::Paste() {
+    std::u16string text = platform::GetClipboardText().value_or(u"");
+    if (text.empty()) return false;
+    if (mSingleLine) std::ranges::replace(text, u'\r', u' ');
+    if (!Accepts(text)) {
+        Beep();
+        return false;
+    }
+
+    BeginUndoStep(EditorMessage::kUndoPaste);
+    const int start = mSelection.start;
+    const int count = static_cast<int>(text.size());
+    InsertText(text);
+    if (const std::optional<MultiStyleStorage> runs = mMultiStyle ? ReadScrapStyles(count) : std::nullopt) {
+        mLayout.GetStyles().InsertStyleRuns(start, count, *runs);
+        LayoutLines();
+    }
+    if (GrowFrameForText()) return true;
+    Restore(*mUndoRecord);
+    Beep();
+    return false;
+}
+
+Editor::Snapshot Editor::TakeSnapshot() const {
+    return {mBuffer, GetStyleStorage(), mSelection, mJustification, mModified};
+}
+
+void Editor::Restore(Snapshot snapshot) {
+    mBuffer = std::move(snapshot.text);
+    mLayout.SetStyles(std::move(snapshot.runs));
+    mJustification = snapshot.justification;
+    mModified = snapshot.modified;
+    LayoutLines();
+    Select(snapshot.selection.start, snapshot.selection.end);
+    TextChanged();
+}
+
+void Editor::BeginUndoStep(EditorMessage action) {
+    const auto clearUndoRecord = [](CListener* editor) { static_cast<Editor*>(editor)->mUndoRecord.reset(); };
+    App().GetUndoManager().Register(this, action, clearUndoRecord);
+    mUndoRecord = TakeSnapshot();
+    mTypingUndone = false;
+}
+
+// Typing that goes on is one step.
+void Editor::BeginTypingStep(bool replacing) {
+    const UndoManager& undo = App().GetUndoManager();
+    const bool typing = undo.GetTarget() == this && MessageCode(undo.GetAction()) == EditorMessage::kUndoTyping;
+    if (replacing || mTypingUndone || !typing) BeginUndoStep(EditorMessage::kUndoTyping);
+}
+
+// Undoes and redoes by turns.
+void Editor::SwapWithUndoRecord() {
+    if (!mUndoRecord) return;
+    Restore(std::exchange(*mUndoRecord, TakeSnapshot()));
+    // The owner may have stored the text since the step began.
+    mModified = true;
+    GrowFrameForText();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,95 @@
+#include "Tintora/Sources/Text/editor/Editor.h"
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/vObject.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/RApplication.h"
+
+namespace Tintora {
+namespace {
+
+constexpr std::chrono::milliseconds kBlinkTime{600};
+constexpr dcColor kPageHighlight{181, 213, 255};
+constexpr dcColor kFieldCaret{250, 250, 255};
+
+}  // namespace
+
+void Editor::Invalidate() {
+    if (mSuspendDraw || !mDisplayObject) return;
+    mDisplayObject->nextFrameTime = 0;
+    vdInvalRect(mFrame);
+}
+
+// On the screen, text stays inside the canvas.
+Rect Editor::VisibleArea(const Rect& area, dcPortID port) const {
+    return port == mPort ? area.Intersection(App().GetLayoutCanvasRect()) : area;
+}
+
+void Editor::Draw(bool erase, dcPortID port) {
+    if (mSuspendDraw || !mDisplayObject) return;
+    if (port == kNoPort) port = mPort;
+    const dcPortScope drawing(port);
+    if (erase) dcEraseRect(VisibleArea(mFrame, port).Inset(1, 1));
+
+    // On a page the highlight lies under the text; in a field it inverts the text.
+    const Rect clip = VisibleArea(mFrame.Inset(kTextMargin, 0), port);
+    const bool highlighted = mActive && !mSelection.IsCaret();
+    if (highlighted && mTextObject) DrawHighlight(clip);
+    DrawLines(mFrame, clip);
+    if (highlighted && !mTextObject) DrawHighlight(clip);
+}
+
+void Editor::DrawTextInRect(const Rect& rect) const {
+    const Rect frame = rect.Inset(1, 1);
+    DrawLines(frame, VisibleArea(frame.Inset(kTextMargin, 0), mPort));
+}
+
+void Editor::DrawLines(const Rect& frame, const Rect& clip) const {
+    const dcRegion region(clip);
+    const int left = TextLeft() + frame.left - mFrame.left;
+    for (int line = 0; line < CountLines(); ++line) {
+        const int baseline = frame.top + mLines[line].baseline;
+        if (baseline - mLines[line].height > clip.bottom) break;
+        mLayout.DrawText(line, {left, baseline}, region);
+    }
+}
+
+void Editor::DrawHighlight(const Rect& clip) const {
+    for (int line = mLayout.LineOfOffset(mSelection.start); line <= mLayout.LineOfOffset(mSelection.end); ++line) {
+        const LineMetrics& metrics = mLines[line];
+        const int baseline = mFrame.top + metrics.baseline;
+        const Point start{mLayout.OffsetToCursorPosition(line, mSelection.start),
+                          baseline - metrics.ascent - metrics.leading};
+        const Point end{mLayout.OffsetToCursorPosition(line, mSelection.end), baseline + metrics.descent};
+        const Rect band = Rect::Between(start, end).Offset(TextLeft(), 0).Intersection(clip);
+        if (mTextObject)
+            dcPaintRect(band, kPageHighlight);
+        else
+            dcInvertRect(band);
+    }
+}
+
+Rect Editor::CaretRect() const {
+    const LineMetrics& metrics = mLines[mLayout.LineOfOffset(mSelection.start)];
+    const Point point = CaretPointAt(mSelection.start);
+    // Blanks at the end of a line may hang out of the frame.
+    const int x = std::min(point.x, mFrame.right - 1);
+    return Rect{x - 1, point.y - metrics.ascent, x, point.y + metrics.descent}.Intersection(mFrame);
+}
+
+void Editor::BlinkCaret() {
+    if (!mActive || !mCaretLit || !mSelection.IsCaret() || mSuspendDraw) return;
+    const dcPortScope drawing(mPort);
+    dcPaintRect(VisibleArea(CaretRect(), mPort), mTextObject ? kDcBlack : kFieldCaret);
+}
+
+// The caret stays lit while the child types or moves it.
+void Editor::RestartBlink() {
+    mCaretLit = true;
+    if (mActive)
+        mBlinkTimer.Start(kBlinkTime, kBlinkTime);
+    else
+        mBlinkTimer.Stop();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,138 @@
+#include "Tintora/Sources/Text/editor/Editor.h"
+
+#include "Gravix/graphics/dcRegion.h"
+#include "Tintora/Sources/vDriver/vObject.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kRoomBelowText = 5;
+// A text on a page has a fifth of a line more between its lines than a field.
+constexpr int kPageLineGapDivisor = 5;
+
+double FlushFactor(Editor::Justification justification) {
+    if (justification == Editor::Justification::kCenter) return 0.5;
+    return justification == Editor::Justification::kRight ? 1 : 0;
+}
+
+}  // namespace
+
+void Editor::SetFrameRect(const Rect& frame, bool moveDisplay) {
+    const Rect old = std::exchange(mFrame, frame);
+    if (!dcEqualRect(old, frame)) mModified = true;
+    if (old.Width() != frame.Width()) LayoutLines();
+    if (mActive && moveDisplay && mDisplayObject) {
+        mDisplayObject->nextFrameTime = 0;
+        mDisplayObject->bounds = frame;
+    }
+}
+
+void Editor::LayoutLines() {
+    mLayout.BreakLines(mFrame.Width() - 2 * kTextMargin, FlushFactor(mJustification), !mSingleLine);
+    mLines.clear();
+    for (int line = 0; line < CountLines(); ++line) {
+        LineMetrics metrics = ComputeLineMetrics(line);
+        metrics.baseline = line == 0
+                               ? metrics.height
+                               : mLines.back().baseline + mLines.back().descent + metrics.ascent + metrics.leading;
+        mLines.push_back(metrics);
+    }
+    ScrollBy(0);
+}
+
+Editor::LineMetrics Editor::ComputeLineMetrics(int line) const {
+    const int start = mLayout.LineStart(line);
+    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(start, mLayout.LineEnd(line) - start);
+    LineMetrics metrics;
+    for (const MultiStyleSpec& run : runs.Runs()) {
+        const platform::FontMetrics font = platform::MetricsOf(run.style.GetFont());
+        metrics.height = std::max(metrics.height, font.LineHeight());
+        metrics.ascent = std::max(metrics.ascent, font.ascent);
+        metrics.descent = std::max(metrics.descent, font.descent);
+        metrics.leading = std::max(metrics.leading, font.leading);
+    }
+    if (mTextObject) {
+        const int gap = metrics.height / kPageLineGapDivisor;
+        metrics.leading += gap;
+        metrics.height += gap;
+    }
+    return metrics;
+}
+
+int Editor::TextHeight() const {
+    int height = mTextObject ? mLines.front().descent + kRoomBelowText : 0;
+    for (const LineMetrics& line : mLines) height += line.height;
+    return height;
+}
+
+int Editor::MeasureTextHeight(const Rect& frame) {
+    if (frame.Width() == mFrame.Width()) return TextHeight();
+    const Rect own = std::exchange(mFrame, frame);
+    LayoutLines();
+    const int height = TextHeight();
+    mFrame = own;
+    LayoutLines();
+    return height;
+}
+
+int Editor::NaturalTextWidth() const {
+    int width = 0;
+    for (int line = 0; line < CountLines(); ++line) width += mLayout.LineWidth(line);
+    return width;
+}
+
+Point Editor::CaretPointAt(int offset) const {
+    const int line = mLayout.LineOfOffset(offset);
+    return {TextLeft() + mLayout.OffsetToCursorPosition(line, offset), mFrame.top + mLines[line].baseline};
+}
+
+int Editor::LineAtY(int y) const {
+    int line = 0;
+    while (line + 1 < CountLines() && y > mFrame.top + mLines[line].baseline + mLines[line].descent) ++line;
+    return line;
+}
+
+int Editor::OffsetAtPoint(Point point) const {
+    return mFrame.Contains(point) ? mLayout.PositionToOffset(LineAtY(point.y), point.x - TextLeft()) : GetLength();
+}
+
+bool Editor::GrowFrameTo(int bottom) {
+    if (bottom > mMaxFrame.bottom) return false;
+    SetFrameRect({mFrame.left, mFrame.top, mFrame.right, bottom});
+    mFrameGrew = true;
+    Invalidate();
+    return true;
+}
+
+bool Editor::GrowFrameForText() {
+    mFrameGrew = false;
+    if (mSingleLine || mBuffer.empty() || TextHeight() <= mFrame.Height()) return true;
+    return GrowFrameTo(mFrame.top + TextHeight());
+}
+
+// Typing is more lenient than pasting: the last line only needs its baseline inside the frame.
+bool Editor::GrowFrameForTyping() {
+    mFrameGrew = false;
+    const int baseline = mFrame.top + mLines.back().baseline;
+    if (mSingleLine || baseline < mFrame.bottom) return true;
+    return GrowFrameTo(baseline + mLines.back().descent + kRoomBelowText);
+}
+
+// Never leaves room at the right of a line that is wider than its field.
+void Editor::ScrollBy(int distance) {
+    const int hidden = mSingleLine ? NaturalTextWidth() - (mFrame.Width() - 2 * kTextMargin) : 0;
+    mScrollX = std::clamp(mScrollX + distance, 0, std::max(hidden, 0));
+}
+
+void Editor::ScrollIntoView(int offset) {
+    if (!mSingleLine) return;
+    const Rect area = mFrame.Inset(kTextMargin, 0);
+    const int half = std::max(area.Width() / 2, 1);
+    const int x = CaretPointAt(offset).x;
+    if (x < area.left)
+        ScrollBy(-((area.left - x) / half + 1) * half);
+    else if (x >= area.right)
+        ScrollBy(((x - area.right) / half + 1) * half);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,70 @@
+#include "Tintora/Sources/Text/editor/Editor.h"
+
+namespace Tintora {
+
+bool Editor::SetStyle(const EditorTextStyle& style, StyleOptions options) {
+    return SetStyleRuns(MultiStyleStorage(style), options);
+}
+
+bool Editor::SetStyleRuns(MultiStyleStorage runs, StyleOptions options) {
+    if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
+    mLayout.SetStyles(std::move(runs));
+    return FinishStyleChange(options);
+}
+
+bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options,
+                                    const MultiStyleStorage* undoRuns) {
+    if (mSelection.IsCaret() && !mBuffer.empty()) {
+        mTypingStyle = GetSelectionStyle();
+        attributes.ApplyTo(*mTypingStyle);
+        mFrameGrew = false;
+        return true;
+    }
+    if (options.undoable) {
+        BeginUndoStep(EditorMessage::kUndoStyle);
+        if (undoRuns) mUndoRecord->runs = *undoRuns;
+    }
+    // The return of an empty paragraph before the selection takes the style too.
+    int start = mSelection.start;
+    if (start > 0 && mBuffer[start] == u'\r' && mBuffer[start - 1] == u'\r') --start;
+    mLayout.GetStyles().SetRangeAttribute(start, mSelection.end - start, attributes);
+    return FinishStyleChange(options);
+}
+
+// A style that makes the text too tall stays, and the frame cuts the text off.
+bool Editor::FinishStyleChange(StyleOptions options) {
+    if (options.undoable) mModified = true;
+    mTypingStyle.reset();
+    mFrameGrew = false;
+    LayoutLines();
+    if (options.redraw) Invalidate();
+    if (!options.growFrame || GrowFrameForText()) return true;
+    Beep();
+    return false;
+}
+
+EditorTextStyle Editor::GetSelectionStyle() const {
+    if (mTypingStyle) return *mTypingStyle;
+    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length());
+    EditorTextStyle common = runs.Runs().front().style;
+    for (const MultiStyleSpec& run : runs.Runs()) {
+        common.face &= run.style.face;
+        if (run.style.size != common.size) common.size = 0;
+        if (run.style.color != common.color) common.color = kDcBlack;
+        if (run.style.fontName != common.fontName) common.fontName.clear();
+    }
+    return common;
+}
+
+void Editor::SetJustification(Justification justification, bool redraw, bool undoable) {
+    if (justification == mJustification) return;
+    if (undoable) {
+        BeginUndoStep(EditorMessage::kUndoJustification);
+        mModified = true;
+    }
+    mJustification = justification;
+    LayoutLines();
+    if (redraw) Invalidate();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Gravix/graphics/dcTypes.h"
+#include "platform/graphics/Font.h"
+
+namespace Tintora {
+
+// How a run of text looks. Fonts are named by family, so that a picture means the same on another machine.
+struct EditorTextStyle {
+    static constexpr unsigned kBold = 1;
+    static constexpr unsigned kItalic = 2;
+    static constexpr unsigned kUnderline = 4;
+
+    std::string fontName{platform::kSystemFontFamily};
+    int size = 12;
+    unsigned face = 0;
+    dcColor color = kDcBlack;
+
+    platform::Font GetFont() const;
+
+    friend bool operator==(const EditorTextStyle&, const EditorTextStyle&) = default;
+};
+
+// A change to some attributes of a style, which leaves the others as they are.
+struct TextAttributes {
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<std::string> fontName;
+    std::optional<int> size;
+    std::optional<dcColor> color;
+
+    void ApplyTo(EditorTextStyle& style) const;
+};
+
+}  // namespace Tintora
