@@ -60,8 +60,6 @@ public:
     explicit Canvas(PixelView pixels);
     // One byte a pixel, 0 black to 255 white.
     static Canvas OverGray(std::uint8_t* pixels, Size size, int rowBytes);
-    // 1-5-5-5 pixels.
-    static Canvas Over16Bit(std::uint16_t* pixels, Size size, int rowBytes);
     // Borrows a painter, whose state is put back at the end.
     explicit Canvas(QPainter& painter);
 

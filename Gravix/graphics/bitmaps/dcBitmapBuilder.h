@@ -13,7 +13,8 @@ Bytes dcBuildBitmap(PixelView pixels, bool premultiplied = false);
 Bytes dcBuildBitmap(const dcPixelMap& pixels);
 // Raw 1-5-5-5 rows.
 Bytes dcBuildBitmap16(PixelView pixels);
-// 16-bit run-length rows, which leave out the pixels whose alpha is below 128.
+// 16-bit run-length rows, which leave out the pixels whose alpha is below 128. White, which would not be drawn
+// either, becomes the nearest other colour.
 Bytes dcBuildRunLength16(PixelView pixels);
 
 // One byte a pixel, row after row. The palette, of at most 256 colours, is left out when empty.

@@ -1,0 +1,94 @@
+#include "platform/graphics/PictureCodecs.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "platform/graphics/LosslessJpeg.h"
+#include "platform/graphics/QtConversions.h"
+
+namespace platform {
+
+namespace {
+
+// Enough for a photograph of 128 million pixels.
+constexpr int kMaxDecodedMegabytes = 512;
+
+class Reader {
+public:
+    explicit Reader(ByteSpan data)
+        : mBytes(QByteArray::fromRawData(AsText(data).data(), std::ssize(data))), mBuffer(&mBytes) {
+        mBuffer.open(QIODevice::ReadOnly);
+        mReader.setDevice(&mBuffer);
+        mReader.setAutoTransform(true);
+        QImageReader::setAllocationLimit(kMaxDecodedMegabytes);
+    }
+
+    QImageReader* operator->() { return &mReader; }
+
+private:
+    QByteArray mBytes;
+    QBuffer mBuffer;
+    QImageReader mReader;
+};
+
+Bytes EncodeWithQt(const QImage& image, const char* format, int quality = -1) {
+    constexpr int kTiffLzw = 1;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (writer.format() == "tiff") writer.setCompression(kTiffLzw);
+    return writer.write(image) ? Bytes(buffer.data().begin(), buffer.data().end()) : Bytes();
+}
+
+Image OverWhite(const ImageView& image) {
+    Image flat(image.pixels);
+    flat.View().Transform([&](Pixel p) {
+        if (image.alpha == AlphaKind::kIgnored) return WithAlpha(p, 255);
+        const Pixel ink = image.alpha == AlphaKind::kStraight ? Premultiplied(p) : p;
+        const auto lit = [&](int channel) { return std::min(channel + 255 - AlphaOf(ink), 255); };
+        return MakePixel(lit(RedOf(ink)), lit(GreenOf(ink)), lit(BlueOf(ink)));
+    });
+    return flat;
+}
+
+}  // namespace
+
+Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
+    if (std::optional<Image> exact = ReadExactPixels(data)) {
+        picture = {std::move(*exact), false};
+        return kNoError;
+    }
+
+    Reader reader(data);
+    if (!reader->canRead()) return kUnknownPictureFormatError;
+    QImage image = reader->read();
+    const bool hasAlpha = image.hasAlphaChannel();
+    image.convertTo(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return kBadPictureError;
+    picture = {Image(PixelsOf(image)), hasAlpha};
+    return kNoError;
+}
+
+std::optional<Size> PictureSize(ByteSpan data) {
+    Reader reader(data);
+    QSize size = reader->size();
+    if (size.isEmpty()) return std::nullopt;
+    if (reader->transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    return Size{size.width(), size.height()};
+}
+
+Bytes EncodePicture(const ImageView& image, PictureFormat format, int quality) {
+    if (image.pixels.IsEmpty()) return {};
+    if (format == PictureFormat::kPng) return EncodeWithQt(ToQImage(image), "png");
+    if (format == PictureFormat::kTiff) return EncodeWithQt(ToQImage(image), "tiff");
+
+    const Image flat = OverWhite(image);
+    const QImage opaque = WrapPixels(flat.View(), QImage::Format_RGB32);
+    if (format == PictureFormat::kJpeg) return EncodeWithQt(opaque, "jpeg", quality);
+    if (format == PictureFormat::kBmp) return EncodeWithQt(opaque, "bmp");
+    return {};
+}
+
+}  // namespace platform
