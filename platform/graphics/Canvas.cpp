@@ -222,8 +222,7 @@ void Canvas::DrawImage(const ImageView& image, const RectF& placed) {
     if (image.pixels.IsEmpty()) return;
     QImage picture = ToQImage(image);
     if (!mImage) {
-        // A page may hold on to the picture after its pixels have changed.
-        picture = picture.copy();
+        mPainter->setRenderHint(QPainter::LosslessImageRendering);
     } else if (mPainter->testRenderHint(QPainter::SmoothPixmapTransform)) {
         // The painter reads only four source pixels for each one drawn, which is too few for a large reduction.
         const QSize drawn = mPainter->transform().mapRect(ToQt(placed)).size().toSize().expandedTo({1, 1});

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/graphics/QtConversions.h"
-APPINCLUDE
+#include "platform/windows/Application.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ constexpr double kMaxLineSpacing = 1.28;
 // The families do not change while the program runs, and listing them is slow.
 const std::map<QString, std::string>& FamiliesByFoldedName() {
     static const auto families = [] {
-        APPSTART;
+        StartApplication();
         std::map<QString, std::string> found;
         for (const QString& family : QFontDatabase::families())
             if (!QFontDatabase::isPrivateFamily(family)) found.emplace(family.toCaseFolded(), family.toStdString());
@@ -55,7 +55,7 @@ std::optional<std::string> FindFamily(std::string_view name) {
 
 QFont ToQFont(const Font& font) {
     const QString family = QString::fromStdString(ResolveFontFamily(font.family));
-    APPSTART;
+    StartApplication();
     QFont result(family);
     result.setPixelSize(std::max(font.size, 1));
     result.setBold(font.bold);

@@ -1,11 +1,13 @@
 #include "platform/graphics/PrintSession.h"
 
-#include <QApplication>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 
-APPINCLUDE
+#include "platform/events/EventLoop.h"
+#include "platform/windows/Application.h"
+#include "platform/windows/Window.h"
 
 namespace platform {
 
@@ -17,7 +19,7 @@ std::function<bool(PrintSession&)>& DialogAnswer() {
 }
 
 std::unique_ptr<QPrinter> MakePrinter() {
-    APPSTART;
+    StartApplication();
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
@@ -84,9 +86,12 @@ bool PrintSession::RunDialog() {
 
     mPrinter->setCopyCount(mSettings.copies);
     mPrinter->setCollateCopies(mSettings.collate);
-    QPrintDialog dialog(mPrinter.get(), QApplication::activeWindow());
+    QPrintDialog dialog(mPrinter.get(), Window::DialogParent());
     dialog.setWindowTitle(mPrinter->docName());
-    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.setModal(true);
+    dialog.show();
+    WaitUntil([&] { return !dialog.isVisible(); });
+    if (dialog.result() != QDialog::Accepted) return false;
 
     const bool isRange = mPrinter->printRange() == QPrinter::PageRange && mPrinter->fromPage() > 0;
     if (isRange) mSettings.firstPage = mPrinter->fromPage();
@@ -105,36 +110,40 @@ void PrintSession::SetDialogAnswer(std::function<bool(PrintSession&)> answer) {
 }
 
 Status PrintSession::BeginDocument() {
-    auto painter = std::make_unique<QPainter>();
-    if (mPainter || !painter->begin(mPrinter.get())) return kInputOutputError;
-    painter->setRenderHint(QPainter::LosslessImageRendering);
-    mPainter = std::move(painter);
-    mPagesBegun = 0;
+    if (mInDocument || !mPrinter->isValid()) return kInputOutputError;
+    mInDocument = true;
     return kNoError;
 }
 
 Status PrintSession::BeginPage() {
-    if (!mPainter) return kParameterError;
-    // A document opens with its first page.
-    return mPagesBegun++ == 0 || mPrinter->newPage() ? kNoError : kInputOutputError;
+    if (!mInDocument) return kParameterError;
+    mPainter.reset();
+    mPainter = std::make_unique<QPainter>(mPages.emplace_back(std::make_unique<QPicture>()).get());
+    return kNoError;
 }
 
 Status PrintSession::EndDocument() {
-    if (!mPainter) return kParameterError;
-    const bool ended = std::exchange(mPainter, nullptr)->end();
-    return ended && mPrinter->printerState() != QPrinter::Error ? kNoError : kInputOutputError;
+    if (!std::exchange(mInDocument, false)) return kParameterError;
+    mPainter.reset();
+    const auto pages = std::exchange(mPages, {});
+    if (pages.empty()) return kNoError;
+
+    QPainter painter;
+    if (!painter.begin(mPrinter.get())) return kInputOutputError;
+    for (const auto& page : pages) {
+        if (page != pages.front() && !mPrinter->newPage()) return kInputOutputError;
+        // Playing a picture scales it by the ratio of the two resolutions, but ours is already in the printer's dots.
+        const double undo = static_cast<double>(page->logicalDpiX()) / mPrinter->logicalDpiX();
+        painter.setTransform(QTransform::fromScale(undo, undo));
+        painter.drawPicture(0, 0, *page);
+    }
+    return painter.end() && mPrinter->printerState() != QPrinter::Error ? kNoError : kInputOutputError;
 }
 
 void PrintSession::AbortDocument() {
-    if (!mPainter) return;
-    // Qt's engines for this system cannot abort: ending the painter delivers whatever was drawn. So a document for a
-    // file is removed afterwards, and one for a printer is given no printer to go to.
-    const std::filesystem::path file = mPrinter->outputFileName().toStdString();
-    mPrinter->abort();
-    if (file.empty()) mPrinter->printEngine()->setProperty(QPrintEngine::PPK_PrinterName, QString());
+    mInDocument = false;
     mPainter.reset();
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    mPages.clear();
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/graphics/Path.h"
 
 class QPainter;
+class QPicture;
 class QPrinter;
 
 namespace platform {
@@ -25,7 +26,7 @@ struct PrintSettings {
 };
 
 // One document on its way to a printer or a PDF file. Lengths count dots of Resolution() from the top left corner
-// of the printable area.
+// of the printable area. Pages are held back until the document ends, since a printer cannot take any back.
 class PrintSession {
 public:
     explicit PrintSession(const std::string& jobName);
@@ -58,14 +59,15 @@ public:
     [[nodiscard]] Status BeginPage();
     [[nodiscard]] Status EndDocument();
     void AbortDocument();
-    // Draws on the current page, through a Canvas. Null outside a document.
+    // Draws on the current page, through a Canvas. Null before the first.
     QPainter* Painter() const { return mPainter.get(); }
 
 private:
     std::unique_ptr<QPrinter> mPrinter;
+    std::vector<std::unique_ptr<QPicture>> mPages;
     std::unique_ptr<QPainter> mPainter;
     PrintSettings mSettings;
-    int mPagesBegun = 0;
+    bool mInDocument = false;
 };
 
 }  // namespace platform
