@@ -5,14 +5,11 @@
 
 namespace platform {
 
-// While it lives, the n-th operation that changes the disk (counted from 1) fails. A test raises n until Struck()
-// stays false to see a save fail at each of its steps. One at a time.
+// While it lives, the n-th operation that creates, writes or renames something (counted from 1) fails. A test raises n
+// until Struck() stays false to see a save fail at each of its steps. Removing always works, as on a full disk.
 class WriteFault {
 public:
-    enum class Duration {
-        kOnce,
-        kFromThenOn,  // Removing files still works, as it does on a full disk.
-    };
+    enum class Duration { kOnce, kFromThenOn };
 
     explicit WriteFault(int nth, std::errc error = std::errc::no_space_on_device, Duration duration = Duration::kOnce);
     WriteFault(const WriteFault&) = delete;

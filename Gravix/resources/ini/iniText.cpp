@@ -1,0 +1,133 @@
+#include "Gravix/resources/ini/iniText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return ((x ^ y) & ~0x20) == 0; });
+}
+
+}  // namespace
+
+struct iniText::Line {
+    std::size_t start = 0;
+    std::size_t end = 0;   // Before the line end.
+    std::size_t next = 0;  // After it.
+    std::string_view content;
+
+    bool isHeader() const { return content.starts_with('[') && content.find(']') != kNowhere; }
+    bool isKey() const { return !content.starts_with(';') && content.find('=') != kNowhere; }
+    std::string_view sectionName() const { return content.substr(1, content.find(']') - 1); }
+    std::string_view keyName() const { return Trimmed(content.substr(0, content.find('='))); }
+};
+
+std::optional<iniText> iniText::parse(ByteSpan bytes) {
+    std::string_view text = AsText(bytes);
+    if (text.ends_with(kEndOfFileMark)) text.remove_suffix(1);
+    if (text.find('\0') != kNowhere || text.find(kEndOfFileMark) != kNowhere) return {};
+    iniText parsed;
+    if (text != "\r") parsed.mText = text;
+    return parsed;
+}
+
+iniText::Line iniText::lineAt(std::size_t start) const {
+    const std::string_view text = mText;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    const std::size_t next = std::min(end + (text.substr(end).starts_with("\r\n") ? 2 : 1), text.size());
+    return {start, end, next, Trimmed(text.substr(start, end - start))};
+}
+
+std::optional<iniText::Line> iniText::nextHeader(std::size_t from) const {
+    while (from < mText.size()) {
+        const Line line = lineAt(from);
+        if (line.isHeader()) return line;
+        from = line.next;
+    }
+    return {};
+}
+
+std::optional<iniText::Line> iniText::findSection(std::string_view section) const {
+    auto header = nextHeader(0);
+    while (header && !SameName(header->sectionName(), section)) header = nextHeader(header->next);
+    return header;
+}
+
+std::vector<iniText::Line> iniText::keyLines(const Line& header) const {
+    std::vector<Line> lines;
+    for (Line line = header; line.next < mText.size();) {
+        line = lineAt(line.next);
+        if (line.content.starts_with('[')) break;
+        if (line.isKey()) lines.push_back(line);
+    }
+    return lines;
+}
+
+std::optional<iniText::Line> iniText::findKey(std::string_view section, std::string_view key) const {
+    const auto header = findSection(section);
+    if (!header) return {};
+    for (const Line& line : keyLines(*header)) {
+        if (SameName(line.keyName(), key)) return line;
+    }
+    return {};
+}
+
+std::vector<std::string> iniText::sectionNames() const {
+    std::vector<std::string> names;
+    for (auto header = nextHeader(0); header; header = nextHeader(header->next))
+        names.emplace_back(header->sectionName());
+    return names;
+}
+
+std::optional<std::vector<std::string>> iniText::keyNames(std::string_view section) const {
+    const auto header = findSection(section);
+    if (!header) return {};
+    std::vector<std::string> names;
+    for (const Line& line : keyLines(*header)) names.emplace_back(line.keyName());
+    return names;
+}
+
+std::optional<std::string_view> iniText::value(std::string_view section, std::string_view key) const {
+    const auto line = findKey(section, key);
+    if (!line) return {};
+    const std::string_view text = Trimmed(line->content.substr(line->content.find('=') + 1));
+    const bool quoted = text.size() >= 2 && text.front() == text.back() && (text[0] == '"' || text[0] == '\'');
+    return quoted ? text.substr(1, text.size() - 2) : text;
+}
+
+void iniText::set(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string keyLine = std::string(key) + '=' + std::string(value) + '\r';
+    if (const auto line = findKey(section, key)) {
+        const std::size_t from = mText.find('=', line->start) + 1;
+        mText.replace(from, line->end - from, value);
+    } else if (const auto header = findSection(section)) {
+        const std::vector<Line> keys = keyLines(*header);
+        const Line& last = keys.empty() ? *header : keys.back();
+        mText.insert(last.next, last.next == last.end ? '\r' + keyLine : keyLine);
+    } else {
+        mText += (mText.empty() ? "[" : "\r[") + std::string(section) + "]\r" + keyLine;
+    }
+}
+
+bool iniText::removeKey(std::string_view section, std::string_view key) {
+    const auto line = findKey(section, key);
+    if (line) mText.erase(line->start, line->next - line->start);
+    return line.has_value();
+}
+
+bool iniText::removeSection(std::string_view section) {
+    const auto header = findSection(section);
+    if (!header) return false;
+    const auto following = nextHeader(header->next);
+    mText.erase(header->start, following ? following->start - header->start : kNowhere);
+    return true;
+}

@@ -1,0 +1,76 @@
+#include "platform/files/Preferences.h"
+
+#include <utility>
+
+#include "platform/base/PropertyList.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Folders.h"
+
+namespace platform {
+namespace {
+
+// Never destroyed, so that exit handlers can still use it.
+Preferences* gShared = nullptr;
+
+// A missing or damaged file reads as empty.
+std::error_code ReadDictionary(const std::filesystem::path& file, Value& dictionary) {
+    Bytes content;
+    const std::error_code error = ReadWholeFile(file, content);
+    if (error && error != std::errc::no_such_file_or_directory) return error;
+    dictionary = Value::Dictionary();
+    if (error) return {};
+    if (auto parsed = ParsePropertyList(content); parsed && parsed->IsDictionary()) {
+        dictionary = std::move(*parsed);
+        return {};
+    }
+    return RenameItem(file, file.string() + ".damaged");
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
+    Synchronize();
+}
+
+Preferences& Preferences::Shared() {
+    if (!gShared) gShared = new Preferences(PreferencesFolder() / "preferences.plist");
+    return *gShared;
+}
+
+void Preferences::CloseShared() {
+    delete std::exchange(gShared, nullptr);
+}
+
+Value Preferences::Get(std::string_view key) const {
+    return IsStored(key) ? mStored[key] : mDefaults[key];
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (mStored[key] == value) return;
+    mUnwritten.insert_or_assign(std::string(key), std::move(value));
+    Synchronize();
+}
+
+void Preferences::SetAll(const Value& values) {
+    for (const auto& [key, value] : values.AsDictionary()) {
+        if (mStored[key] != value) mUnwritten.insert_or_assign(key, value);
+    }
+    if (!mUnwritten.empty()) Synchronize();
+}
+
+void Preferences::RegisterDefaults(const Value& defaults) {
+    for (const auto& [key, value] : defaults.AsDictionary()) mDefaults.Set(key, value);
+}
+
+Status Preferences::Synchronize() {
+    std::error_code error = ReadDictionary(mFile, mStored);
+    for (const auto& [key, value] : mUnwritten) mStored.Set(key, value);
+    if (error || mUnwritten.empty()) return ToStatus(error);
+
+    error = MakeFolders(mFile.parent_path());
+    if (!error) error = WriteWholeFile(mFile, SerializePropertyList(mStored));
+    if (!error) mUnwritten.clear();
+    return ToStatus(error);
+}
+
+}  // namespace platform
