@@ -25,10 +25,12 @@ class RModule;
 class RPage;
 class RPortfolio;
 class RSmartLayout;
+class RSoundManager;
 class RTool;
 class RToolMgr;
 class UndoManager;
 struct GlobalUserSettings;
+struct vdDriverState;
 
 // The program. It starts everything up, owns the main window, the one current screen module and the services that the
 // screens share, and switches between modules and between users. main() makes the one instance; App() finds it.
@@ -71,6 +73,8 @@ public:
     UndoManager& GetUndoManager();
     Clipboard& GetClipboard();
     EditCommandRouter& GetEditCommandRouter();
+    // Null before start-up.
+    RSoundManager* GetSoundManager() const { return mSoundManager.get(); }
 
     // The user. RApplicationUser.cpp.
     bool IsLoginless();
@@ -123,11 +127,7 @@ public:
     tString SwapUndoMenuItemText(const tString& text);
 
 private:
-    enum class Screen { kSplash, kEasel, kPicker, kSlideShow };
-    struct ModuleSwitch {
-        Screen screen = Screen::kSplash;
-        int argument = 0;
-    };
+    enum class Screen { kSplash, kEasel };
     struct DocumentRequest {
         std::string path;
         bool print = false;
@@ -136,7 +136,6 @@ private:
     // RApplicationStartUp.cpp.
     Status init(DocumentAction action, std::span<const std::string> documentPaths) override;
     void shutdown() override;
-    Status StartEngineServices();
     Status OpenScreen();
 
     // RApplication.cpp.
@@ -145,14 +144,15 @@ private:
     zfxPopup* getFontMenu() override { return nullptr; }
     Status openDocuments(const platform::Event& event) override;
     Status printDocuments(const platform::Event& event) override;
-    Status TakeDocuments(const platform::Event& event, bool print);
-    void HoldTool(bool hold);
+    Status TakeDocuments(Status gathered);
+    void ReleaseDocuments();
 
     // RApplicationModules.cpp.
     static std::unique_ptr<RModule> MakeModule(Screen screen);
-    void SetModule(ModuleSwitch next);
-    void ReplaceModule(ModuleSwitch next);
-    void OpenFirstScreen();
+    void SetModule(Screen screen);
+    void ReplaceModule(Screen screen);
+    bool IsDocumentScreen() const { return mScreen == Screen::kEasel; }
+    void HoldTool(bool hold);
     void SelectRecentFiles();
     bool CanOpenDocuments() const;
     void HandleDocumentRequest();
@@ -167,12 +167,14 @@ private:
     std::unique_ptr<RDisplayWindow> mWindow;
     dcOwnedPort mWindowPort;
     dcOwnedPort mOffscreenPort;
+    std::unique_ptr<vdDriverState> mDriver;
+    std::unique_ptr<RSoundManager> mSoundManager;
     std::unique_ptr<RPortfolio> mPortfolio;
     std::unique_ptr<UndoManager> mUndoManager;
     std::unique_ptr<GlobalUserSettings> mUserSettings;
     std::unique_ptr<RModule> mModule;
     Screen mScreen = Screen::kSplash;
-    std::optional<ModuleSwitch> mNextModule;
+    std::optional<Screen> mNextScreen;
     bool mSwitchingModule = false;
     std::unique_ptr<Clipboard> mClipboard;
     std::unique_ptr<EditCommandRouter> mEditCommandRouter;

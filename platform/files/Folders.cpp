@@ -77,6 +77,11 @@ fs::path SupportFolder() {
     return AbsolutePathIn("XDG_DATA_HOME", HomeFolder() / ".local/share") / kProgramName;
 }
 
+fs::path SharedSupportFolder() {
+    const std::string folders = AbsolutePathIn("XDG_DATA_DIRS", "/usr/local/share");
+    return fs::path(folders.substr(0, folders.find(':'))) / kProgramName;
+}
+
 fs::path TemporaryItemsFolder() {
     const fs::path shared = AbsolutePathIn("TMPDIR", "/tmp") / (kProgramName + ("-" + std::to_string(geteuid())));
     if (MakePrivateFolder(shared)) return shared;

@@ -18,6 +18,8 @@ std::filesystem::path MoviesFolder();
 std::filesystem::path PreferencesFolder();
 std::filesystem::path CacheFolder();
 std::filesystem::path SupportFolder();
+// The same for all users of the computer.
+std::filesystem::path SharedSupportFolder();
 
 // A folder that only this user can enter, created on demand. Empty when there is none to be had.
 std::filesystem::path TemporaryItemsFolder();

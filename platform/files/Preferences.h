@@ -21,6 +21,7 @@ public:
 
     // The stored value, else the registered default, else null.
     Value Get(std::string_view key) const;
+    const Value& GetStored() const { return mStored; }
     bool IsStored(std::string_view key) const { return mStored.Contains(key); }
     // The null value removes the key.
     void Set(std::string_view key, Value value);

@@ -8,5 +8,6 @@ namespace Tintora {
 
 // The text stored under "table.entry" in the program's strings, or that key itself when there is none.
 tString GetLocalizedString(std::string_view table, std::string_view entry);
+tString GetLocalizedString(std::string_view key);
 
 }  // namespace Tintora

@@ -9,7 +9,7 @@ class RSmartLayout;
 // Picks the zone for a place on a screen. Every place has the default one, which centres the design on the display.
 class RLayoutZoneList {
 public:
-    // The application's, which lasts until the next screen is loaded.
+    // That of the current layout.
     static RLayoutZoneList& GetCurrent();
 
     void SetDefaultZone(const RSmartLayout& layout);

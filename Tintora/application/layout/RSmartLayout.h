@@ -12,12 +12,19 @@ namespace Tintora {
 // coordinates. That area is then scaled into the window. The application owns the one layout.
 class RSmartLayout {
 public:
+    static constexpr Size kDesignSize{800, 600};
+
     RSmartLayout(Size minimum, Size maximum, std::span<const Size> displayModes);
+    RSmartLayout(const RSmartLayout&) = delete;
+    RSmartLayout& operator=(const RSmartLayout&) = delete;
+    ~RSmartLayout();
+    // The youngest layout there is. Where there is none, as in a tool or a test, one that is just the design.
     static RSmartLayout& GetCurrent();
 
     // Reads a screen's canvas from its section of "CRM3.ini".
     void Load(const std::string& sectionName);
-    void SetWindowSize(Size size);
+    // With an origin, for the part of the window that begins there.
+    void SetWindowSize(Size size, Point origin = {});
     RLayoutZoneList& GetZoneList() { return mZoneList; }
 
     // In layout coordinates. The fitted rectangle is the part of the display area that the window shows.
@@ -37,6 +44,7 @@ public:
     Rect LayoutToWindow(const Rect& rect) const;
 
 private:
+    RSmartLayout* mPrevious = nullptr;
     RLayoutZoneList mZoneList;
     Rect mWindowRect;
     Rect mScreenRect;

@@ -33,7 +33,7 @@ public:
     bool HandleMenuCommand(int item);
 
 private:
-    int FindItem(const std::string& path) const;
+    void ListChanged() const;
     std::string GetItemText(const std::string& path) const;
 
     std::string mUserKey;

@@ -19,10 +19,12 @@ public:
     RPortfolio();
     ~RPortfolio();
 
-    // Drops the last user's entries and project. Does nothing for an empty name.
+    // Drops the last user's entries and project. A name that CheckUserName refuses, or whose folders cannot be made,
+    // changes nothing.
     [[nodiscard]] Status SetUser(const std::string& userName);
-    // Keeps them. Fails for a name that CheckUserName refuses, or when the user's folders cannot be made.
+    // The same, but keeps the entries and the project.
     [[nodiscard]] Status SetUserName(const std::string& userName);
+    void ClearUser();
     const std::string& GetUserName() const { return mUserName; }
     const std::string& GetUserKey() const { return mUserKey; }
 
@@ -59,6 +61,7 @@ public:
     [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path);
 
 private:
+    [[nodiscard]] Status ApplyUserName(const std::string& userName);
     void LoadSavedSlideShows();
     void ScanProjectsFolder();
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's lasting settings: the application's own values, and one dictionary for each user under that user's
-// settings key. A value that is missing reads as null, and storing null removes it. Nothing reaches the disk before
-// SynchronizePreferences.
+// settings key. A value that is missing reads as null, and storing null removes it. SynchronizePreferences catches up
+// with what other processes have written.
 
 #include <string>
 #include <string_view>

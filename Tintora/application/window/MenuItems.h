@@ -7,7 +7,7 @@ namespace Tintora {
 enum MenuSet : int {
     kEaselMenus = 128,
     kPickerMenus = 129,
-    kNoMenus = 130,  // The splash screen and the slide show.
+    kMinimalMenus = 130,  // The splash screen and the slide show.
 };
 
 inline constexpr int kOpenRecentMenu = 138;
@@ -24,6 +24,7 @@ enum MenuItem : int {
     kPrintItem = 107,
     kSwitchUserItem = 108,
     kQuitItem = 109,
+    kOpenRecentItem = 110,
     kAddGraphicItem = 111,
     kImportSoundItem = 112,
     kAddMovieItem = 113,
@@ -52,6 +53,7 @@ enum MenuItem : int {
     kFlattenAllItem = 238,
     kOpenTemplateItem = 239,
     kAboutItem = 320,
+    kClearRecentItem = 400,  // The recent files follow it.
 };
 
 }  // namespace Tintora

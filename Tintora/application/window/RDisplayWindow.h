@@ -29,6 +29,9 @@ public:
 
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
+    // The part of the window that the screens may fill.
+    Rect GetScreenArea() const;
+
     // A dialog that is drawn on the screen brackets its life with these. Menu commands are refused meanwhile.
     void BeginModal();
     void EndModal();
@@ -41,9 +44,12 @@ public:
 
     // RDisplayWindowMenus.cpp.
     void BuildMenus(int menuSet);
+    // Forgets which items the last screen disabled.
+    void ResetMenus();
     void SetSmallKidsMenus();
     // Locking disables Quit and the other items; unlocking builds the menus of the current module again.
     void LockMenus(bool lock);
+    // A bar that is shown stays, and the screens make room for it.
     void RefreshMenuBar(bool show);
     void EnableMenuItem(int item, bool enable);
     bool IsMenuItemEnabled(int item) const;
@@ -61,34 +67,32 @@ private:
     void onIdle() override;
     void onResize() override;
     bool keyDown(const platform::Event& event) override;
+    void clickGoAway(const platform::Event& event) override;
+    bool keyDown(zfxKeyStroke key) override;
     bool keyUp(zfxKeyStroke key) override;
     void mouseDownInContent(const platform::Event& event, bool doubleClick) override;
     void mouseDown(bool controlClick, Point point, bool doubleClick) override;
     void mouseUp(bool flag, Point point) override;
     void mouseWheel(int delta, Point point, platform::WheelAxis axis) override;
     void adjustCursor(bool flag, Point point) override;
-    using zfxDisplayWindow::keyDown;
     using zfxDisplayWindow::keyUp;
     using zfxDisplayWindow::mouseUp;
 
     // RDisplayWindowMenus.cpp.
     void menuBarWillTrack() override;
     void menuBarDidTrack() override;
-    void menuCommand(std::uint16_t id) override;
+    void setMenuBarVisible(bool show) override;
+    bool menuKey(const platform::Event& event) override;
+    void doCommand(std::uint16_t item) override;
     void UpdateMenuStates();
-    void ApplyMenuBarSetting();
-
-    // RDisplayWindowCommands.cpp.
-    void doCommand(std::uint16_t id) override;
-    bool TakesCommand(int item) const;
-    void RunCommand(int item);
-    void ToggleSetting(int item);
 
     std::unique_ptr<zfxMenu> mMenus;
     int mMenuSet = 0;
     bool mMenusLocked = false;
     // What the screens have asked for. The lock and small-kids mode lie over it, so that lifting them restores it.
     std::set<int> mDisabledItems;
+    bool mMenuBarStays = false;
+    std::u16string mTypedText;
     unsigned mPressModifiers = 0;
     int mModalCount = 0;
     int mCommandDepth = 0;

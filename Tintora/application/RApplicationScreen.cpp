@@ -1,0 +1,81 @@
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "platform/events/EventLoop.h"
+#include "platform/windows/Window.h"
+
+namespace Tintora {
+
+RSmartLayout& RApplication::GetLayout() {
+    return RSmartLayout::GetCurrent();
+}
+
+const Rect& RApplication::GetLayoutCanvasRect() {
+    return GetLayout().GetCanvasRect();
+}
+
+const Rect& RApplication::GetLayoutDesignRect() {
+    return GetLayout().GetDesignRect();
+}
+
+const Rect& RApplication::GetLayoutDisplayRect() {
+    return GetLayout().GetDisplayRect();
+}
+
+const Rect& RApplication::GetLayoutWindowRect() {
+    return GetLayout().GetWindowRect();
+}
+
+Point RApplication::GetMouseInLayout() {
+    const Point mouse = platform::MousePosition();
+    return GlobalToLayoutPoint(mWindow ? mWindow->globalToLocal(mouse) : mouse);
+}
+
+Point RApplication::GlobalToLayoutPoint(Point point) {
+    return GetLayout().WindowToLayout(point);
+}
+
+Point RApplication::LayoutToGlobalPoint(Point point) {
+    return GetLayout().LayoutToWindow(point);
+}
+
+Rect RApplication::LayoutToGlobalRect(const Rect& rect) {
+    return GetLayout().LayoutToWindow(rect);
+}
+
+void RApplication::FitToWindow() {
+    if (!mWindow || !mOffscreenPort) return;
+    platform::Window* const window = mWindow->getWindowRef();
+    const Rect area = mWindow->GetScreenArea();
+    mLayout->SetWindowSize(area.GetSize(), area.TopLeft());
+    if (mWindowPort.rect() != window->LocalBounds())
+        mWindowPort = dcOwnedPort(dcCreateWindowPort(window->LocalBounds(), window));
+    if (!mDriver) return;
+    mDriver->windowPort = GetWindowPort();
+    window->Erase(window->LocalBounds());
+    vdBlitWholeScreen();
+    vdInvalScreen();
+}
+
+void RApplication::EnableMenuItem(int item, bool enable) {
+    if (mWindow) mWindow->EnableMenuItem(item, enable);
+}
+
+void RApplication::UpdateMenusForModule() {
+    if (mWindow) mWindow->BuildMenus(mScreen == Screen::kEasel ? kEaselMenus : kMinimalMenus);
+}
+
+tString RApplication::ResetUndoMenuItemText() {
+    return SwapUndoMenuItemText(GetLocalizedString("UndoStrings", "UndoMenuItem"));
+}
+
+tString RApplication::SwapUndoMenuItemText(const tString& text) {
+    if (!mWindow) return {};
+    const tString before = mWindow->GetMenuItemText(kUndoItem);
+    mWindow->SetMenuItemText(kUndoItem, text);
+    return before;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,136 @@
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+
+#include "Gravix/Sources/ZFX/menus/zfxPopup.h"
+#include "Tintora/Sources/Interface/alerts/AlertKind.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/application/window/MenuCommands.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "platform/windows/Menu.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kMaxCount = 10;
+
+const char* KeyOf(OpenRecentMenu::Kind kind) {
+    return kind == OpenRecentMenu::Kind::kPages ? kRecentPagesKey : kRecentSlideShowsKey;
+}
+
+bool ReferToSameFile(const std::string& a, const std::string& b) {
+    std::error_code missing;
+    return a == b || std::filesystem::equivalent(a, b, missing);
+}
+
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename();
+}
+
+void Append(zfxPopup& menu, const std::string& text, int item, bool enabled = true) {
+    menu.insertItemAt(static_cast<int>(menu.getMenuRef()->items.size()), {text, static_cast<std::uint16_t>(item), {}},
+                      {.text = text, .enabled = enabled});
+}
+
+}  // namespace
+
+OpenRecentMenu& GetRecentFiles() {
+    static OpenRecentMenu menu;
+    return menu;
+}
+
+void OpenRecentMenu::SaveListIfSwitching(const std::string& userName, Kind kind) {
+    if (!userName.empty() && (MakeUserSettingsKey(userName) != mUserKey || kind != mKind)) SaveList();
+}
+
+void OpenRecentMenu::SelectList(const std::string& userName, Kind kind) {
+    if (userName.empty()) return;
+    mUserKey = MakeUserSettingsKey(userName);
+    mKind = kind;
+    mList.clear();
+    const platform::Value stored = CopyUserSettingsValue(mUserKey, KeyOf(kind));
+    for (const platform::Value& path : stored.AsArray())
+        if (std::ssize(mList) < kMaxCount && tFilePath(path.AsString()).isFile()) mList.push_back(path.AsString());
+    RebuildMenu();
+}
+
+void OpenRecentMenu::SaveList() const {
+    SetUserSettingsValue(mUserKey, platform::Value::Array(mList.begin(), mList.end()), KeyOf(mKind));
+}
+
+void OpenRecentMenu::ForgetUser(const std::string& userName) {
+    const std::string key = MakeUserSettingsKey(userName);
+    SetUserSettingsValue(key, {}, kRecentPagesKey);
+    SetUserSettingsValue(key, {}, kRecentSlideShowsKey);
+    if (key != mUserKey) return;
+    mUserKey.clear();
+    mList.clear();
+    RebuildMenu();
+}
+
+void OpenRecentMenu::Add(const tFilePath& path) {
+    if (!path.isFile()) return;
+    std::erase_if(mList, [&](const std::string& entry) { return ReferToSameFile(entry, path.getPath()); });
+    mList.insert(mList.begin(), path.getPath());
+    if (std::ssize(mList) > kMaxCount) mList.pop_back();
+    ListChanged();
+}
+
+void OpenRecentMenu::Remove(const tFilePath& path) {
+    if (std::erase_if(mList, [&](const std::string& entry) { return ReferToSameFile(entry, path.getPath()); }) != 0)
+        ListChanged();
+}
+
+void OpenRecentMenu::RemoveItem(int itemNumber) {
+    if (itemNumber < 1 || itemNumber > std::ssize(mList)) return;
+    mList.erase(mList.begin() + itemNumber - 1);
+    ListChanged();
+}
+
+Status OpenRecentMenu::OpenItem(int itemNumber) {
+    if (itemNumber < 1 || itemNumber > std::ssize(mList)) return kNotHandled;
+    const std::string path = mList[itemNumber - 1];
+    if (tFilePath(path).isFile()) {
+        App().RequestDocument(path);
+        return kNoError;
+    }
+    RemoveItem(itemNumber);
+    const bool find = ReportFileError(FileFailure::kRecentFileMissing, NameOf(path)) == AlertResult::kSecondButton;
+    const MenuCommand* const open = FindMenuCommand(mKind == Kind::kPages ? kOpenPictureItem : kOpenProjectItem);
+    if (find && open) open->Run(*App().getDisplayWindow());
+    return kNotHandled;
+}
+
+void OpenRecentMenu::RebuildMenu() const {
+    zfxPopup* const menu = zfxMenu::findPopupByMenuId(kOpenRecentMenu);
+    if (!menu) return;
+    while (!menu->getMenuRef()->items.empty()) menu->removeItemAt(0);
+    int item = kClearRecentItem;
+    for (const std::string& path : mList) Append(*menu, GetItemText(path), ++item);
+    if (!mList.empty()) Append(*menu, "-", 0);
+    const tString clear = GetLocalizedString("OpenRecent", mList.empty() ? "EmptyMenu" : "ClearMenu");
+    Append(*menu, clear.bytes(), kClearRecentItem, !mList.empty());
+}
+
+bool OpenRecentMenu::HandleMenuCommand(int item) {
+    if (item < kClearRecentItem || item > kClearRecentItem + kMaxCount) return false;
+    if (item == kClearRecentItem) {
+        mList.clear();
+        ListChanged();
+    } else {
+        OpenItem(item - kClearRecentItem);
+    }
+    return true;
+}
+
+// Stored at once, so that a computer that is just switched off still knows it.
+void OpenRecentMenu::ListChanged() const {
+    SaveList();
+    RebuildMenu();
+}
+
+std::string OpenRecentMenu::GetItemText(const std::string& path) const {
+    return std::ranges::count(mList, NameOf(path), NameOf) > 1 ? path : NameOf(path);
+}
+
+}  // namespace Tintora

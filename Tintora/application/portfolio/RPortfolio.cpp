@@ -1,0 +1,250 @@
+#include "Tintora/application/portfolio/RPortfolio.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/application/portfolio/Users.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+
+namespace Tintora {
+namespace {
+
+using Location = Paths::NavigationID;
+using platform::Value;
+
+constexpr std::string_view kProjectExtension = ".cnp";
+
+bool IsProjectName(const std::string& name) {
+    return name.size() > kProjectExtension.size() &&
+           strcasecmp(&name[name.size() - kProjectExtension.size()], kProjectExtension.data()) == 0;
+}
+
+std::string ReadPathsText(const char* key, std::size_t maxLength) {
+    std::string text;
+    iniGetString(GetConfigFile(), "Paths", key, text, {}, maxLength);
+    return text;
+}
+
+tFilePath WritableFolder(tFilePath folder) {
+    for (const Location next : {Location::kUserTemplate, Location::kTemporaryFolder})
+        if (folder.access(R_OK | W_OK) != kNoError) folder = App().GetPaths().GetNavigationPath(next);
+    return folder;
+}
+
+std::string PrintableCode(FourCC code) {
+    std::string text = platform::FourCCToString(code);
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' ' || c >= 0x7F || c == '/'; }, '.');
+    return text;
+}
+
+}  // namespace
+
+RPortfolio::RPortfolio() {
+    iniGetLong(GetConfigFile(), "PortfolioSettings", "MaxProjectSize", mMaxProjectSize);
+}
+
+RPortfolio::~RPortfolio() = default;
+
+Status RPortfolio::SetUser(const std::string& userName) {
+    if (const Status status = SetUserName(userName)) return status;
+    mEntries.clear();
+    SetProject(nullptr);
+    return kNoError;
+}
+
+Status RPortfolio::SetUserName(const std::string& userName) {
+    if (CheckUserName(userName) != UserNameProblem::kNone) return kFileBadName;
+    const std::string previous = mUserName;
+    const Status status = ApplyUserName(userName);
+    if (status != kNoError) static_cast<void>(ApplyUserName(previous));
+    return status;
+}
+
+void RPortfolio::ClearUser() {
+    mUserName.clear();
+    mUserKey.clear();
+}
+
+// The key comes first, since the user's settings say which folders they have chosen. It also names their folder, so
+// that both ways of writing an accent lead to the same pictures.
+Status RPortfolio::ApplyUserName(const std::string& userName) {
+    mUserName = userName;
+    mUserKey = MakeUserSettingsKey(userName);
+    RegisterUserDefaults();
+    return App().GetPaths().RefreshForUser(mUserKey);
+}
+
+RDocument* RPortfolio::SetProject(std::unique_ptr<RDocument> project) {
+    mProject = std::move(project);
+    return mProject.get();
+}
+
+Status RPortfolio::OpenProject(const PortfolioEntry& entry) {
+    constexpr Status kSlidesNotLoaded = -1;
+    try {
+        auto project = std::make_unique<RDocument>(entry.GetPath(), false);
+        if (project->LoadSlides(false, true) != kNoError) return kSlidesNotLoaded;
+        SetProject(std::move(project));
+        return kNoError;
+    } catch (const std::int16_t code) {
+        return code;
+    }
+}
+
+std::string RPortfolio::GetUntitledProjectName() const {
+    constexpr std::size_t kMaxLength = 255;
+    return ReadPathsText("UntitledProjName", kMaxLength);
+}
+
+tFilePath RPortfolio::GetProjectPath(const std::string& name) const {
+    constexpr std::size_t kMaxLength = 507;
+    return {App().GetPaths().GetNavigationPath(Location::kPickerDocuments),
+            name.substr(0, kMaxLength).append(kProjectExtension)};
+}
+
+tFilePath RPortfolio::GetEaselDocumentsPath() const {
+    return App().GetPaths().GetNavigationPath(Location::kEaselDocuments);
+}
+
+void RPortfolio::AddProjectFile(const tFilePath& path) {
+    if (!path.isValid() || path.parent() != mProjectsFolder || !IsProjectName(path.getFileName())) return;
+    RememberSavedSlideShow(path);
+    AddEntry(PortfolioEntry(path));
+}
+
+std::unique_ptr<RPage> RPortfolio::NewPage() {
+    Paths& paths = App().GetPaths();
+    if (const tFilePath lastUsed = paths.GetNavigationPath(Location::kEaselSaveDocument); lastUsed.isFolder()) {
+        if (std::unique_ptr<RPage> page = RPage::CreateUntitled(WritableFolder(lastUsed))) return page;
+        paths.SetNavigationPath(Location::kEaselSaveDocument, GetEaselDocumentsPath());
+    }
+    return RPage::CreateUntitled(WritableFolder(GetEaselDocumentsPath()));
+}
+
+void RPortfolio::AddEntry(const PortfolioEntry& entry) {
+    if (!FindEntry(entry)) mEntries.push_front(entry);
+}
+
+bool RPortfolio::FindEntry(const PortfolioEntry& entry) const {
+    return std::ranges::find(mEntries, entry) != mEntries.end();
+}
+
+bool RPortfolio::HasEntry(const tFilePath& path) const {
+    return FindEntry(PortfolioEntry(path));
+}
+
+bool RPortfolio::RemoveEntry(const PortfolioEntry* entry) {
+    return mEntries.remove_if([&](const PortfolioEntry& held) { return &held == entry; }) != 0;
+}
+
+void RPortfolio::ReloadEntries() {
+    SynchronizePreferences();
+    mProjectsFolder = App().GetPaths().GetNavigationPath(Location::kPickerDocuments);
+    mEntries.clear();
+    if (!mProjectsFolder.isFolder()) return;
+    LoadSavedSlideShows();
+    if (!CopyUserSetting(kProjectsFolderScannedKey).AsBool()) ScanProjectsFolder();
+}
+
+void RPortfolio::LoadSavedSlideShows() {
+    Value::Array stored = CopyUserSetting(kSavedSlideShowKey).AsArray();
+    for (auto item = stored.end(); item != stored.begin();) {
+        const tFilePath path((--item)->AsString());
+        if (path.isValid() && !HasEntry(path))
+            AddEntry(PortfolioEntry(path));
+        else
+            item = stored.erase(item);
+    }
+    SetUserSetting(stored, kSavedSlideShowKey);
+}
+
+void RPortfolio::ScanProjectsFolder() {
+    fileEnumDirectory(mProjectsFolder, [this](const FILE_ENTRY& file) {
+        AddProjectFile(file.path);
+        return false;
+    });
+    SetUserSetting(true, kProjectsFolderScannedKey);
+}
+
+Status RPortfolio::DeleteDocumentFile(const PortfolioEntry& entry) {
+    constexpr Status kNothingToDelete = 1;
+    if (entry.GetPath().exists() != kNoError) return kNothingToDelete;
+    if (const Status status = fileDelete(entry.GetPath())) return status;
+    GetRecentFiles().Remove(entry.GetPath());
+    ForgetSavedSlideShow(entry);
+    return kNoError;
+}
+
+void RPortfolio::RememberSavedSlideShow(const tFilePath& path) {
+    if (HasEntry(path)) return;
+    Value::Array stored = CopyUserSetting(kSavedSlideShowKey).AsArray();
+    std::erase(stored, Value(path.getPath()));
+    stored.emplace_back(path.getPath());
+    SetUserSetting(stored, kSavedSlideShowKey);
+}
+
+void RPortfolio::ForgetSavedSlideShow(const PortfolioEntry& entry) {
+    Value::Array stored = CopyUserSetting(kSavedSlideShowKey).AsArray();
+    if (std::erase(stored, Value(entry.GetPath().getPath())) != 0) SetUserSetting(stored, kSavedSlideShowKey);
+}
+
+LibraryKind RPortfolio::GetLibraryKind(FourCC objectType) {
+    switch (objectType) {
+        case "tBMP"_cc:
+            return LibraryKind::kBackgrounds;
+        case "tWAV"_cc:
+            return LibraryKind::kSounds;
+        case "tSTM"_cc:
+            return LibraryKind::kStamps;
+        case "tSWF"_cc:
+            return LibraryKind::kStickers;
+        case "tSWA"_cc:
+            return LibraryKind::kToons;
+        default:
+            return LibraryKind::kOther;
+    }
+}
+
+tFilePath RPortfolio::GetUserLibraryFile(FourCC objectType) const {
+    constexpr std::size_t kMaxEnding = 63;
+    Paths& paths = App().GetPaths();
+    const LibraryKind kind = GetLibraryKind(objectType);
+    if (kind != LibraryKind::kOther) return paths.GetLibraryDefaultItemPath(kind, kUserLocation);
+    return {paths.GetLibraryLocationPath(kUserLocation),
+            PrintableCode(objectType) + ReadPathsText("UserLibPostFix", kMaxEnding)};
+}
+
+tFilePath RPortfolio::GetLibraryPathForType(FourCC objectType) const {
+    return App().GetPaths().GetLibraryPath(GetLibraryKind(objectType), kUserLocation);
+}
+
+Status RPortfolio::CheckLibraryVolume(FourCC objectType, tFilePath& path) {
+    constexpr int kEaselQuitRequest = 268;
+    Paths& paths = App().GetPaths();
+    while (paths.CheckContentLibraries(true) != kNoError) {
+        if (ShowAlert(GetLocalizedString("ContentStrings", "volNotPrsntTwo"), AlertKind::kRetry) !=
+            AlertResult::kCancel)
+            continue;
+        if (App().GetToolManager())
+            App().GetCurrentModule()->Receive({kEaselQuitRequest});
+        else
+            zfxApplication::requestQuit();
+        break;
+    }
+    const LibraryKind kind = GetLibraryKind(objectType);
+    path = paths.GetLibraryPath(kind == LibraryKind::kOther ? LibraryKind::kBackgrounds : kind, kContentDiscLocation);
+    return path.exists();
+}
+
+}  // namespace Tintora

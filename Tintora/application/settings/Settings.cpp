@@ -1,0 +1,95 @@
+#include "Tintora/application/settings/Settings.h"
+
+#include <algorithm>
+
+#include "Gravix/Sources/OS/stringSearch.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "platform/base/PropertyList.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Folders.h"
+#include "platform/files/Preferences.h"
+
+namespace Tintora {
+
+using platform::Preferences;
+using platform::Value;
+
+Value CopyAppPreference(std::string_view key) {
+    return Preferences::Shared().Get(key);
+}
+
+void SetAppPreference(const Value& value, std::string_view key) {
+    Preferences::Shared().Set(key, value);
+}
+
+void SynchronizePreferences() {
+    Preferences::Shared().Synchronize();
+}
+
+bool IsAppPreferenceKey(std::string_view key) {
+    constexpr std::string_view kKeys[] = {kSkipStartupMovieKey, kLoginlessKey, kLastLoginUserKey,
+                                          kLibrariesInstalledKey, kProjectsFolderScannedKey};
+    return std::ranges::find(kKeys, key) != std::end(kKeys);
+}
+
+Value CopyBundlePropertyList(std::string_view name) {
+    for (const char* extension : {".plist", ".list"}) {
+        Bytes content;
+        if (!platform::ReadWholeFile(platform::ResourcesFolder() / std::string(name).append(extension), content))
+            return platform::ParsePropertyList(content).value_or(Value());
+    }
+    return {};
+}
+
+void RegisterPreferenceDefaults(const Value& defaults) {
+    Preferences::Shared().RegisterDefaults(defaults);
+}
+
+void RegisterGlobalDefaults() {
+    RegisterPreferenceDefaults(CopyBundlePropertyList("GlobalDefaults"));
+}
+
+void RegisterUserDefaults() {
+    const std::string userKey = CopyUserSettingsKey();
+    if (userKey.empty()) return;
+    Value defaults;
+    defaults.Set(userKey, CopyBundlePropertyList("UserDefaults"));
+    RegisterPreferenceDefaults(defaults);
+}
+
+std::string MakeUserSettingsKey(std::string_view userName) {
+    std::string key(userName);
+    strFoldCombiningMarks(key);
+    return key;
+}
+
+std::string CopyUserSettingsKey() {
+    return FindApp() ? App().GetPortfolio().GetUserKey() : std::string();
+}
+
+Value CopyUserSettingsValue(std::string_view userKey, std::string_view key) {
+    return userKey.empty() ? Value() : CopyAppPreference(userKey)[key];
+}
+
+void SetUserSettingsValue(std::string_view userKey, const Value& value, std::string_view key) {
+    // A panel that is still open must not bring back the user who has just been deleted.
+    const bool stored = Preferences::Shared().IsStored(userKey);
+    if (userKey.empty() || (!stored && userKey != CopyUserSettingsKey())) return;
+    const Value before = CopyAppPreference(userKey);
+    Value settings = before;
+    settings.EditDictionary();
+    settings.Set(key, value);
+    // Each write goes to disk, and most only repeat what is there.
+    if (settings != before || !stored) SetAppPreference(settings, userKey);
+}
+
+Value CopyUserSetting(std::string_view key) {
+    return CopyUserSettingsValue(CopyUserSettingsKey(), key);
+}
+
+void SetUserSetting(const Value& value, std::string_view key) {
+    SetUserSettingsValue(CopyUserSettingsKey(), value, key);
+}
+
+}  // namespace Tintora
