@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "platform/dialogs/FileDialog.h"
+
+// What the file dialogs need of the application, which installs it at start-up.
+struct NavigationHost {
+    // Before and after each run.
+    std::function<void(bool running)> runningChanged = [](bool) {};
+    std::function<std::string()> defaultFileName = [] { return std::string(); };
+    std::function<void()> reportMissingFile = [] {};
+    std::function<bool(const tFilePath&)> confirmReplace = [](const tFilePath&) { return false; };
+};
+
+// What the open and the save dialog share. An object is given its options, run once and asked for its result.
+class NavigationBase : protected platform::FileDialog::Delegate {
+public:
+    static constexpr Status kBadLocation = -1401;
+
+    NavigationBase() = default;
+    NavigationBase(const NavigationBase&) = delete;
+    NavigationBase& operator=(const NavigationBase&) = delete;
+    virtual ~NavigationBase() = default;
+
+    static NavigationHost& Host();
+    // The application ignores most events meanwhile.
+    static bool IsDialogRunning();
+
+    platform::FileDialogOptions& Options() { return mOptions; }
+    // The folder that the dialog opens in; kBadLocation when it is none.
+    Status MakeDefaultLocation(const tFilePath& folder);
+    // Nothing until the user has chosen. The path is invalid when its folder has gone since.
+    const std::optional<tFilePath>& GetResult() const { return mResult; }
+
+protected:
+    void RunDialog(platform::FileDialog::Mode mode);
+
+    platform::FileDialogOptions mOptions;
+    std::optional<tFilePath> mResult;
+};

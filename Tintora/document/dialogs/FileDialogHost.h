@@ -1,0 +1,32 @@
+#pragma once
+
+// What the application's file dialogs have in common.
+
+#include <string>
+#include <string_view>
+
+#include "Gravix/Sources/OS/tString.h"
+
+namespace Tintora {
+
+// An entry of "NavigationStrings".
+std::string NavigationString(std::string_view entry);
+// The program's name followed by that entry.
+std::string NavigationTitle(std::string_view entry);
+
+// While a file dialog is up, the Undo item does not name an action.
+class PlainUndoItemScope {
+public:
+    PlainUndoItemScope();
+    PlainUndoItemScope(const PlainUndoItemScope&) = delete;
+    PlainUndoItemScope& operator=(const PlainUndoItemScope&) = delete;
+    ~PlainUndoItemScope();
+
+private:
+    tString mText;
+};
+
+// Gives the engine's file dialogs the application's texts and alerts.
+void InstallFileDialogHost();
+
+}  // namespace Tintora

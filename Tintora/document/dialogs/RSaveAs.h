@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Gravix/Sources/ZFX/files/FileDesignator.h"
+#include "Tintora/document/dialogs/OpenDialogStuff.h"
+
+namespace Tintora {
+
+// Asks where a picture, a project or a template is to be saved.
+class RSaveAs final : public FileDesignator {
+public:
+    // The chosen file, which has the document's extension and may be replaced; the caller writes it. With `quiet`,
+    // nothing is said when there is no folder to start in.
+    static std::optional<tFilePath> SaveAs(DialogKind kind, std::string_view name, bool quiet = false);
+
+    // Asks, and has the easel write the current page. True when that is done; `path` is then the template's.
+    static bool SaveAsTemplate(tFilePath& path);
+};
+
+}  // namespace Tintora
