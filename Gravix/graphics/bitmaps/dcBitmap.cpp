@@ -113,7 +113,8 @@ platform::Image dcDecodeBitmap(ByteSpan block) {
     Bytes unpacked(block.begin(), block.end());
     if (dcUnpackBitmap(unpacked) != kNoError) return {};
     const dcBitmap bitmap = *dcBitmap::parse(unpacked);
-    if (dcSetLastError(dcCheckBitmapRows(bitmap)) != kNoError) return {};
+    const Status status = dcPixelBuffer::canHold(bitmap.size()) ? dcCheckBitmapRows(bitmap) : kDcBadBitmap;
+    if (dcSetLastError(status) != kNoError) return {};
     if (bitmap.depthCode() != dcFormat::k32Bit) return withCoverage(bitmap);
 
     platform::Image image(bitmap.size());

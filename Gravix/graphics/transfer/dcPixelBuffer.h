@@ -7,6 +7,13 @@
 // The pixels of a dcPixelMap with an owner, all zero at first. Rows are padded to whole words.
 class dcPixelBuffer {
 public:
+    // A size from a damaged file must not exhaust memory.
+    static constexpr bool canHold(Size size) {
+        constexpr int kMaxSide = 0x7FFF;
+        constexpr int kMaxPixels = 1 << 27;
+        return size.width <= kMaxSide && size.height <= kMaxSide && size.width * size.height <= kMaxPixels;
+    }
+
     dcPixelBuffer() = default;
     dcPixelBuffer(Size size, int depth)
         : mSize(size),
