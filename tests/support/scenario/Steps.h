@@ -1,0 +1,61 @@
+#pragma once
+
+// What a scenario's script can do and see. Each step returns when the program has come to rest again, which may be
+// inside an alert or in the middle of a drag. A step that cannot be taken fails the test and ends the script. Points
+// are in layout coordinates.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Gravix/BasicTypes.h"
+#include "platform/events/Keys.h"
+#include "platform/graphics/Image.h"
+#include "platform/system/Clock.h"
+
+namespace test {
+
+using namespace std::chrono_literals;
+
+void Wait(platform::Duration duration = {});
+// Gives up after a minute of the program's time.
+void WaitUntil(const std::function<bool()>& condition);
+// Has the program call the function, which may open an alert and still be waiting in it when this returns.
+void Do(std::function<void()> function);
+bool IsRunning();
+// "Splash", "Easel" and so on.
+std::string ScreenName();
+
+// The mouse.
+Point OnCanvas(int x, int y);
+// Whether a button or hot spot of that name can be pressed now.
+bool CanClick(const std::string& name);
+Rect BoundsOf(const std::string& name);
+void Click(const std::string& name);
+void Click(Point where, platform::Modifiers modifiers = 0);
+void MoveMouse(Point where, platform::Modifiers modifiers = 0);
+void PressMouse(Point where, platform::Modifiers modifiers = 0);
+void ReleaseMouse(platform::Modifiers modifiers = 0);
+// Along straight lines, in steps of a few pixels.
+void Drag(Point from, Point to, platform::Modifiers modifiers = 0);
+void Drag(const std::vector<Point>& path, platform::Modifiers modifiers = 0);
+
+// The keyboard and the menus.
+void Type(const std::string& text);
+void PressKey(platform::Key key, platform::Modifiers modifiers = 0);
+void Menu(const std::string& itemText);
+
+// Alerts. The text, with its explanation, is empty when none is showing.
+std::string AlertText();
+void Answer(const std::string& buttonTitle);
+
+// The window, as the child sees it.
+platform::Image Screenshot();
+// The same for an area, at the window's scale.
+platform::Image Screenshot(const Rect& area);
+void SaveScreenshot(const std::filesystem::path& png);
+// Without alpha: 0xRRGGBB.
+Pixel PixelAt(Point where);
+
+}  // namespace test
