@@ -76,7 +76,7 @@ private:
     std::int64_t remaining() const { return std::int64_t{mMilliseconds} - (sysGetMilliseconds() - mStart); }
 
     int mMilliseconds = 0;
-    std::uint32_t mStart = sysGetMilliseconds();
+    std::uint32_t mStart = isLimited() ? sysGetMilliseconds() : 0;
 };
 
 void Finish(resRequest& request, resPhase phase, Status error) {

@@ -1,0 +1,13 @@
+// One picture of everything in an archive, for judging it by eye.
+#pragma once
+
+#include <QImage>
+
+#include "tools/ContentCompiler/driver/Output.h"
+
+namespace content {
+
+// Shows bitmaps, cursors, regions, each step of each sequence, and the outlines of sounds.
+QImage ContactSheet(const std::vector<Resource>& resources);
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// Finds the art that one manifest's entries name.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace content {
+
+class Sources {
+public:
+    Sources(QString contentRoot, const QString& manifest);
+
+    // A file beside the manifest, else in content/art.
+    QByteArray Read(const QString& name) const;
+    // A whole SVG document.
+    QByteArray Emoji(const QString& name) const;
+
+private:
+    QString mRoot;
+    QString mFolder;
+};
+
+}  // namespace content
