@@ -112,7 +112,7 @@ public:
     void setHelpItemNumber(int number);
     void setTextDrawing(const RTextDrawingObject& textDrawing);
     void loadTextDrawing(const platform::Value& dictionary, RTextDrawerOwner* textOwner);
-    void setText(const tString& text);
+    void setText(const tString& words);
 
     // Whether the pointer leads to an object that has not been deleted.
     static bool isAlive(const vObject* object);
@@ -230,6 +230,8 @@ private:
     void setHelpRects(const Rect& rect);
     void updateCompanions();
     void notify(int notice);
+    void scheduleStep();
+    RTextDrawingObject& text();
     void shift(Point by);
     bool chooseSequence(int sequenceId);
     void place(const vdFrameRecord& record, bool replace);

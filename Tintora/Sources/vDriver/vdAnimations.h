@@ -33,6 +33,7 @@ Rect vdDrawAnimationOnce(int animationId, bool showNow = true, vObject::Proc fra
 // The cels of a sequence's first step.
 std::vector<Rect> vdGetAnimationPartRects(int animationId);
 std::vector<Point> vdCollectAnimationParts(int animationId);
+Rect vdGetAnimationBounds(int animationId);
 // Moves every loaded sequence of the animation, so that the first is centred on `rect`.
 void vdCenterAnimationInRect(const Rect& rect, int animationId);
 

@@ -12,6 +12,7 @@
 
 namespace Tintora {
 
+class RPuffEffect;
 class RSmartLayout;
 class vdAnimationStore;
 
@@ -31,6 +32,7 @@ struct vdDriverState {
     vObject* headSentinel = nullptr;
     vObject* tailSentinel = nullptr;
     std::unique_ptr<vdAnimationStore> animations;
+    std::unique_ptr<RPuffEffect> puffEffect;
 
     std::uint32_t clock = 0;  // at the start of the frame
     bool updating = false;

@@ -1,6 +1,8 @@
 // Making, finding and removing screen objects. Without a driver each function does nothing and returns -1 or null.
 #pragma once
 
+#include <vector>
+
 #include "Tintora/Sources/vDriver/vObject.h"
 
 namespace Tintora {
@@ -15,6 +17,8 @@ int vdNewObjectWithDoneProc(std::uint32_t flags, int animationId, vObject::Compl
 vObject* vdFindObject(int id);
 vObject* vdFirstObject();
 vObject* vdLastObject();
+// From back to front, without the two sentinels.
+std::vector<vObject*> vdAllObjects();
 int vdNextObjectId();
 void vdSetObjectLayer(int id, bool inFront, int otherId);
 

@@ -21,7 +21,7 @@ void vdInvalScreen();
 void vdBlitToWindow(const Rect& rect);
 void vdBlitWholeScreen();
 
-// Draws the 'tBMP' picture over the design area of the current port, tiles any border with the bitmaps from
+// Draws the 'tBMP' picture over the design area of the composite port, tiles any border with the bitmaps from
 // `patternId` on, and makes the composite picture the new backdrop.
 void vdDrawBackdrop(int pictureId, int patternId);
 

@@ -1,0 +1,153 @@
+#include "Tintora/Sources/vDriver/vdScreen.h"
+
+#include <algorithm>
+
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "platform/windows/Window.h"
+
+namespace Tintora {
+namespace {
+
+// Smooth scaling reads a little beyond the pixels that the window shows.
+constexpr int kScalingReach = 2;
+// Presenting a piece has a fixed cost, about that of this many pixels.
+constexpr int kPieceOverhead = 1024;
+
+dcRegion& DirtyRegion() {
+    return gDriver->updating ? gDriver->frameDirty : gDriver->pendingDirty;
+}
+
+Rect VisibleRect() {
+    const Rect& fitted = gDriver->layout.GetFittedRect();
+    if (fitted.IsEmpty()) return gDriver->screenRect;
+    return fitted.Inset(-kScalingReach, -kScalingReach).Intersection(gDriver->screenRect);
+}
+
+// An object that waits to be deleted is left alone from then on: its owner may be gone already.
+bool TakesPart(const vObject& object) {
+    return !object.deleteMark && object.prev && object.next;
+}
+
+// Procedures may add, unlink and reorder objects. Those added meanwhile get their first step in this frame too.
+void StepObjects() {
+    std::vector<vObject*> stepped;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (vObject* object : vdAllObjects()) {
+            if (pass > 0 && std::ranges::find(stepped, object) != stepped.end()) continue;
+            stepped.push_back(object);
+            if (TakesPart(*object) && object->preDrawProc) object->call(object->preDrawProc, gDriver->frameDirty);
+        }
+    }
+}
+
+// The new areas of changed objects are repaired too, or soft edges would be blended over themselves.
+void SettleDirtyArea() {
+    dcRegion& dirty = gDriver->frameDirty;
+    for (const vObject* object : vdAllObjects()) {
+        if (object->changed) object->addAreaTo(dirty);
+    }
+    if (gDriver->boundsOnlyDirty) dirty = dcRegion(dirty.bounds());
+    dcSectRegionRect(dirty, gDriver->screenRect);
+}
+
+void DrawObjects() {
+    dcRegion& dirty = gDriver->frameDirty;
+    for (vObject* object : vdAllObjects()) {
+        if (TakesPart(*object) && object->drawProc && (object->changed || dirty.intersects(object->bounds))) {
+            if (object->changed) object->addAreaTo(dirty);
+            dcSetClipRegion(dirty);
+            object->call(object->drawProc);
+        }
+        object->changed = false;
+    }
+}
+
+void vdComposeFrame() {
+    StepObjects();
+    SettleDirtyArea();
+    dcSetClipRect(gDriver->screenRect);
+    for (const Rect& rect : gDriver->frameDirty.rects()) {
+        dcCopyBits(gDriver->screenPort, gDriver->backdropPort, rect, rect);
+    }
+    DrawObjects();
+}
+
+int AreaOf(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
+// Scaling is most of a frame's cost, so changes that lie far apart are presented apart.
+std::vector<Rect> PiecesToPresent(const dcRegion& dirty) {
+    std::vector<Rect> pieces;
+    for (const Rect& rect : dirty.rects()) {
+        const auto close = std::ranges::find_if(pieces, [&](const Rect& piece) {
+            return AreaOf(piece.Union(rect)) <= AreaOf(piece) + AreaOf(rect) + kPieceOverhead;
+        });
+        if (close == pieces.end()) {
+            pieces.push_back(rect);
+        } else {
+            *close = close->Union(rect);
+        }
+    }
+    return pieces;
+}
+
+void Present(std::span<const Rect> pieces) {
+    if (!gDriver || gDriver->windowPort == kNoPort || gDriver->blitSuppressed) return;
+    for (const Rect& piece : pieces) {
+        dcPresentScaled(gDriver->windowPort, gDriver->screenPort, gDriver->layout.GetMappedDisplayRect(), piece);
+    }
+    if (std::exchange(gDriver->flushRequested, false) && FindApp()) App().getMainWindow()->getWindowRef()->Present();
+}
+
+void RunFrame(bool blit) {
+    const dcPortScope port(gDriver->screenPort);
+    gDriver->updating = true;
+    const ScopeExit finish([] {
+        gDriver->frameDirty = {};
+        dcSetClipRect(gDriver->screenRect);
+        gDriver->updating = false;
+    });
+
+    dcUnionRegion(gDriver->frameDirty, std::exchange(gDriver->pendingDirty, {}));
+    gDriver->clock = sysGetMilliseconds();
+    vdComposeFrame();
+    vdServiceSounds();
+    if (blit && !gDriver->frameDirty.isEmpty()) Present(PiecesToPresent(gDriver->frameDirty));
+}
+
+}  // namespace
+
+void vdUpdateScreen(bool blit) {
+    if (!gDriver || gDriver->updatesSuspended || gDriver->updating) return;
+    RunFrame(blit);
+    for (vObject* object : vdAllObjects()) {
+        if (vObject::isAlive(object) && object->deleteMark) vObject::remove(object);
+    }
+}
+
+void vdInvalRect(const Rect& rect) {
+    if (gDriver) dcUnionRegionRect(DirtyRegion(), rect.Intersection(VisibleRect()));
+}
+
+void vdInvalRegion(const dcRegion& region) {
+    if (gDriver && !region.isEmpty() && &region != &DirtyRegion()) dcUnionRegion(DirtyRegion(), region);
+}
+
+void vdInvalScreen() {
+    if (gDriver) vdInvalRect(gDriver->screenRect);
+}
+
+void vdBlitToWindow(const Rect& rect) {
+    Present({&rect, 1});
+}
+
+void vdBlitWholeScreen() {
+    if (gDriver) vdBlitToWindow(VisibleRect());
+}
+
+}  // namespace Tintora

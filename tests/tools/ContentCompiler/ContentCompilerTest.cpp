@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "Gravix/resources/archives/LoadedResource.h"
+#include "platform/base/BigEndian.h"
+#include "tests/support/DriverRig.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ContentCompiler : public testing::Test {
+protected:
+    ContentCompiler() {
+        fs::create_directories(mFolder / "content");
+        fs::create_symlink(test::SourceFolder() / "content/node_modules", mFolder / "content/node_modules");
+    }
+
+    void Write(const std::string& path, const std::string& text) { test::WriteFile(mFolder / "content" / path, text); }
+    void WriteEntries(const std::string& entries, const std::string& manifest = "Toys/toys.json") {
+        Write("archives/" + manifest, R"({"entries": [)" + entries + "]}");
+    }
+
+    static std::string Tool(const char* name) { return test::BuildFolder() / "tools/ContentCompiler" / name; }
+
+    test::ProgramResult Run() {
+        return test::RunProgram(Tool("ContentCompiler"),
+                                {"--content", mFolder / "content", "--cache", mFolder / "cache", "--compiler",
+                                 mFolder / "code", "--state", mFolder / "state", "--output", mFolder / "out"});
+    }
+
+    void Compile() {
+        const test::ProgramResult result = Run();
+        ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    }
+
+    Bytes Resource(FourCC type, int id) {
+        const OwnedArchive archive(resOpenArchive(tFilePath(mFolder / "out/Toys.gvx"), true));
+        const LoadedResource resource(type, id);
+        return {resource.bytes().begin(), resource.bytes().end()};
+    }
+
+    std::vector<int> Samples(int id) {
+        const Bytes sound = Resource("tWAV"_cc, id);
+        std::vector<int> samples(platform::BigEndianReader(sound, 22).U32());
+        platform::BigEndianReader in(sound, 40);
+        for (int& sample : samples) sample = in.I16();
+        EXPECT_TRUE(in.Ok() && in.Remaining() == 0);
+        return samples;
+    }
+
+    std::string Text(const char* path) { return std::string(AsText(test::ReadFile(mFolder / path))); }
+
+    test::TemporaryFolder mFolder;
+};
+
+TEST_F(ContentCompiler, TemplatesAndLayersMakeBitmapsWithSoftEdges) {
+    Write("templates/dots.json", R"({"dot": {"params": {"color": null, "side": 20, "mark": false}, "body": {
+        "size": ["${side}", "${side}"], "fill": "${color}", "radius": "${side / 2}",
+        "layers": [{"if": "${mark}", "at": [8, 8], "size": [4, 4], "fill": "chosen"}]}}})");
+    WriteEntries(R"({"each": [{"c": "#FF0000"}, {"c": "#0000FF80"}],
+                     "make": {"kind": "bitmap", "id": "${10 + i}", "use": "dot", "color": "${c}", "mark": "${i == 0}"}},
+                    {"kind": "bitmap", "id": 12, "size": [32, 32], "emoji": "red-circle", "pack": true})");
+    Compile();
+    const Bytes red = Resource("tBMP"_cc, 10);
+    EXPECT_EQ(dcGetBitmapPixel(red, 5, 10), 0xFFFF0000);
+    EXPECT_EQ(dcGetBitmapPixel(red, 10, 10), 0xFFFFC93C);
+    EXPECT_EQ(dcGetBitmapPixel(red, 0, 0), 0);
+    EXPECT_THAT(dcGetBitmapPixel(red, 2, 3) >> 24, AllOf(testing::Gt(0), testing::Lt(255)));
+    EXPECT_EQ(dcGetBitmapPixel(Resource("tBMP"_cc, 11), 10, 10), 0x800000FF);
+    EXPECT_GT(RedOf(dcDecodeBitmap(Resource("tBMP"_cc, 12)).View().At(16, 16)), 200);
+}
+
+TEST_F(ContentCompiler, SequencesOfSeveralManifestsPlayAsOneAnimation) {
+    WriteEntries(R"({"kind": "sequence", "animation": "@Set", "id": 503, "at": [10, 20],
+                     "picture": {"size": [4, 4], "fill": "blue"}, "parts": [[30, 0, 200, 100]]})",
+                 "Toys/a.json");
+    WriteEntries(R"({"kind": "animation", "id": 500, "name": "Set",
+                     "cels": [{"name": "Dot", "size": [6, 8], "fill": "red", "origin": [2, 3]}],
+                     "sequences": [{"id": 500, "steps": [{"cels": [["Dot", 5, 5]], "hold": 2}, {"cels": []}]}]})");
+    Compile();
+    test::DriverRig rig;
+    rig.Open(mFolder / "out/Toys.gvx");
+    ASSERT_EQ(Tintora::vdLoadAnimation(500), 0);
+    EXPECT_EQ(Tintora::vdGetCelSize(0, 1), (Size{6, 8}));
+    EXPECT_THAT(Tintora::vdGetAnimationPartRects(503), ElementsAre(Rect{122, 104, 126, 108}, Rect{152, 104, 352, 204}));
+
+    Tintora::vdNewObject(0, 500);
+    Tintora::vdNewObject(0, 503);
+    std::vector<Pixel> seen;
+    for (int step = 0; step < 3; ++step) {
+        rig.Frame(100);
+        seen.push_back(rig.Shown({115, 86}));
+    }
+    EXPECT_THAT(seen, ElementsAre(0xFF0000, 0xFF0000, 0));
+    EXPECT_EQ(rig.Shown({122, 104}), 0x0000FFU);
+    EXPECT_EQ(rig.Shown({160, 110}), 0U);
+}
+
+TEST_F(ContentCompiler, SoundsAreInTuneLevelAndLoopWithoutAClick) {
+    WriteEntries(R"({"kind": "sound", "id": 1, "wave": "sine", "pitch": "A4", "length": 1, "gain": 0.01},
+                    {"kind": "sound", "id": 2, "notes": "C5 E5+G5:2", "instrument": 13},
+                    {"kind": "sound", "id": 3, "say": "Well done!"},
+                    {"kind": "sound", "id": 4, "wave": "sine", "pitch": 101, "length": 0.523, "loop": true})");
+    Compile();
+    const std::vector<int> tone = Samples(1);
+    int rises = 0;
+    for (std::size_t i = 1; i < tone.size(); ++i) rises += tone[i - 1] < 0 && tone[i] >= 0;
+    EXPECT_NEAR(rises, 440, 1);
+    for (const int id : {1, 2, 3}) {
+        const std::vector<int> samples = Samples(id);
+        EXPECT_THAT(std::ranges::max(samples), AllOf(testing::Gt(5000), testing::Lt(28000))) << id;
+        EXPECT_EQ(samples.front(), 0) << id;
+        EXPECT_EQ(samples.back(), 0) << id;
+    }
+    const std::vector<int> hum = Samples(4);
+    EXPECT_NEAR(hum.front(), hum.back(), 250);
+}
+
+TEST_F(ContentCompiler, WritesRegionsListsCursorsPadsAndTextures) {
+    Write("strings/a.json", R"({"Toys": {"Ball": "ball"}})");
+    WriteEntries(R"({"kind": "region", "id": 1, "size": [20, 20], "fill": "red", "radius": 10, "at": [100, 0]},
+        {"kind": "stringList", "id": 1, "strings": ["$Toys.Ball", "a"]},
+        {"kind": "cursor", "id": 1, "size": [2, 1], "hotSpot": [1, 0], "ink": {"fill": "#FF4040"}},
+        {"kind": "brushPad", "id": 1, "sizes": [5, 21], "hardness": 0},
+        {"kind": "texture", "id": 3, "size": [8, 8], "tile": [4, 4], "layers": [{"size": [2, 4], "fill": "black"}]})");
+    Compile();
+    const dcRegion region = dcReadRegion(Resource("MRGN"_cc, 1)).value();
+    EXPECT_TRUE(dcPtInRegion(region, {110, 0}));
+    EXPECT_FALSE(dcPtInRegion(region, {100, 0}));
+    EXPECT_THAT(Resource("STRL"_cc, 1), ElementsAre(2, 'b', 'a', 'l', 'l', 0, 'a', 0));
+
+    const Bytes cursor = Resource("tCUR"_cc, 1);
+    EXPECT_EQ(platform::BigEndianReader(cursor).U32(), 0x49430001U);
+    const ByteSpan mask = ByteSpan(cursor).subspan(platform::BigEndianReader(cursor, 20).U32() + 8);
+    EXPECT_EQ(RgbOf(dcGetBitmapPixel(mask, 0, 0)), 0x40BFFFU);
+
+    const Bytes pad = Resource("tBMP"_cc, 2);
+    EXPECT_EQ(dcGetBitmapPixel(pad, 10, 10), 255);
+    EXPECT_NEAR(dcGetBitmapPixel(pad, 10, 5), 150, 20);
+    EXPECT_EQ(dcGetBitmapPixel(pad, 0, 0), 0);
+    EXPECT_EQ(dcGetBitmapPixel(Resource("tBMP"_cc, 3), 5, 6), 255);
+    EXPECT_EQ(dcGetBitmapPixel(Resource("tBMP"_cc, 3), 6, 6), 0);
+}
+
+TEST_F(ContentCompiler, JoinsTextsAndConfigurationAndForgetsRemovedFiles) {
+    Write("strings/a.json", R"({"Toys": {"Ball": "ball"}})");
+    Write("strings/b.json", R"({"Toys": {"Kite": "kite"}})");
+    Write("files/CRM3.cfg.d/a.ini", "[Toys]\nspacing=2\n");
+    Write("files/CRM3.cfg.d/b.ini", "[Other]\nFile_0=x\n");
+    Write("files/old.txt", "old");
+    WriteEntries("");
+    Compile();
+    EXPECT_EQ(Text("out/CRM3.cfg"), "[Toys]\nDisc=1\nFile_0=Toys.gvx\nspacing=2\n\n[Other]\nFile_0=x\n");
+    EXPECT_THAT(Text("out/Localizable.plist"), AllOf(HasSubstr("<key>Toys.Ball<"), HasSubstr("<key>Toys.Kite<")));
+    EXPECT_EQ(Text("out/old.txt"), "old");
+    fs::remove(mFolder / "content/files/old.txt");
+    Compile();
+    EXPECT_FALSE(fs::exists(mFolder / "out/old.txt"));
+}
+
+TEST_F(ContentCompiler, GivesTheSameBytesColdOrCachedAndNoticesChangedArt) {
+    Write("art/box.svg", R"(<rect width="4" height="4" fill="red"/>)");
+    WriteEntries(R"({"kind": "bitmap", "id": 1, "size": [4, 4], "svg": "box.svg"},
+                    {"kind": "sequence", "id": 9, "picture": {"size": [40, 20], "text": "Hi"}},
+                    {"kind": "sound", "id": 1, "layers": [{"say": "Hi"}, {"notes": "C4"}, {"wave": "noise", "length": 1}]})");
+    Compile();
+    const std::string first = Text("out/Toys.gvx");
+    for (const char* lost : {"out", "cache"}) {
+        fs::remove(mFolder / "out/Toys.gvx");
+        fs::remove_all(mFolder / lost);
+        Compile();
+        EXPECT_TRUE(Text("out/Toys.gvx") == first) << lost;
+    }
+    Write("art/box.svg", R"(<rect width="4" height="4" fill="blue"/>)");
+    Compile();
+    EXPECT_EQ(dcGetBitmapPixel(Resource("tBMP"_cc, 1), 1, 1), 0xFF0000FF);
+}
+
+TEST_F(ContentCompiler, IdHeadersChangeOnlyWithTheIds) {
+    const auto generate = [&](const char* art) {
+        WriteEntries(std::string(R"({"kind": "bitmap", "id": 7, "name": "Ball", "svg": ")") + art + "\"}");
+        ASSERT_EQ(test::RunProgram(Tool("ContentIds"), {mFolder / "content", mFolder / "ids"}).exitStatus, 0);
+    };
+    generate("one.svg");
+    EXPECT_THAT(Text("ids/Toys.h"), AllOf(HasSubstr("Tintora::ids::Toys"), HasSubstr("kBall = 7;")));
+    const fs::file_time_type longAgo = fs::last_write_time(mFolder / "ids/Toys.h") - std::chrono::hours(1);
+    fs::last_write_time(mFolder / "ids/Toys.h", longAgo);
+    generate("two.svg");
+    EXPECT_TRUE(fs::last_write_time(mFolder / "ids/Toys.h") == longAgo);
+}
+
+TEST_F(ContentCompiler, AMistakeNamesTheFileAndTheEntry) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n\n{,}", "toys.json:3"},
+        {R"({"kind": "bitmop", "id": 1})", "bitmop 1: \"kind\" must be one of"},
+        {R"({"kind": "bitmap", "id": 1, "name": "Cat"})", "bitmap Cat 1: \"size\""},
+        {R"({"kind": "bitmap", "id": 1, "size": [1, 1], "emoji": "fast-turtle"})", "try turtle"},
+        {R"({"kind": "bitmap", "id": 1, "size": [1, 1], "layers": [{"fill": "blurple"}]})", "layers[0].fill"},
+        {R"({"kind": "bitmap", "id": 1, "svg": "gone.svg"})", "no file gone.svg"},
+        {R"({"kind": "bitmap", "id": "@Nobody"})", "nothing is named @Nobody"},
+        {R"({"kind": "bitmap", "id": 1, "text": "$No.Text"})", "no text $No.Text"},
+        {R"({"kind": "bitmap", "id": 1, "text": "${word}"})", "unknown parameter in ${word}"},
+        {R"({"use": "nothing"})", "no template \"nothing\""},
+        {R"({"each": 2, "make": {"kind": "stringList", "id": 1}})", "'STRL' 1 is already made"},
+        {R"({"kind": "sequence", "animation": 100, "id": 800})", "not among the 700 ids"},
+        {R"({"kind": "sequence", "id": 1, "parts": [{"each": 49, "make": [[0, 0, 1, 1]]}]})", "more than 48 cels"},
+    };
+    for (const auto& [entries, complaint] : cases) {
+        WriteEntries(entries);
+        const test::ProgramResult result = Run();
+        EXPECT_EQ(result.exitStatus, 1) << entries;
+        EXPECT_THAT(result.errors, AllOf(HasSubstr("Toys/toys.json"), HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
