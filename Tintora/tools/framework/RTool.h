@@ -1,0 +1,171 @@
+// The base of every painting tool. A panel makes a tool, activates it and owns it; the tool manager drives it:
+// PrepareStroke, MouseDown and StartSound at the press, UpdateSound and Track at every poll, MouseUp and StopSound at
+// the release. The work port is selected during those calls, and the tool adds whatever it changes to `dirty`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Gravix/Sources/OS/tString.h"
+#include "Gravix/graphics/dcRegion.h"
+#include "Tintora/tools/framework/ToolNumber.h"
+#include "Tintora/tools/framework/ToolSettings.h"
+#include "Tintora/tools/framework/ToolSounds.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Path.h"
+
+namespace platform {
+class Canvas;
+}
+
+namespace Tintora {
+
+class ContentArchive;
+class vObject;
+
+enum class ToolResult { kReady = 888, kCannotActivate = 889, kNoBackup = 890 };
+
+enum class OutlineShape { kRound, kSquare };
+
+// The 'tCUR' pictures that stand in for the cursor during a stroke.
+enum class ToolFeedback {
+    kOutlineOnly = 0,
+    kChalk = 10000,
+    kCrayon = 10001,
+    kMarker = 10002,
+    kPen = 10003,
+    kEffectBrush = 10011,
+    kScissors = 10013,
+    kBrush = 10015,
+    kStamp = 10017,
+    kVoiceBrush = 10021,
+};
+
+class RTool {
+public:
+    static constexpr int kDefaultBitmapID = 15000;
+
+    // `bitmapID` is that of the tool's icon.
+    explicit RTool(int toolNumber, int bitmapID = kDefaultBitmapID);
+    RTool(const RTool&) = delete;
+    RTool& operator=(const RTool&) = delete;
+    virtual ~RTool();
+
+    int GetToolNumber() const { return mToolNumber; }
+    virtual tString CopyName() const;
+    virtual int GetID() const { return mBitmapID; }
+    // The icon as an engine bitmap; empty when there is none.
+    virtual Bytes LoadBitmaps();
+
+    virtual ToolResult Activate(dcPortID port, const Rect& area);
+    virtual ToolResult ActivateInRegion(dcPortID port, const dcRegion& region);
+    virtual dcRegion CopyClipRegion() const { return mClipRegion; }
+    const Rect& GetClipBounds() const { return mClipBounds; }
+
+    // Also called before the picture is swapped for undo, and before it is saved or left.
+    virtual void PrepareStroke() {}
+    virtual void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings);
+    // Calls MouseDrag when the mouse has moved.
+    virtual void Track(Point point, dcRegion& dirty);
+    virtual void MouseDrag(Point point, dcRegion& dirty) { PaintAt(point.x, point.y, dirty); }
+    // False when the stroke goes on, as a polygon's does.
+    virtual bool MouseUp(Point point, dcRegion& dirty);
+    virtual void CancelStroke(Point point, dcRegion& dirty) { MouseUp(point, dirty); }
+    bool IsMouseDown() const { return mMouseIsDown; }
+
+    // One paint step. MouseDrag gives it a point, DrawSegment the distance to move the brush.
+    virtual void PaintAt(int /*x*/, int /*y*/, dcRegion& /*dirty*/) {}
+    // Paints every mSegmentStep pixels along the longer axis, and at the end.
+    virtual void DrawSegment(Point from, Point to, dcRegion& dirty, bool selectPort);
+    virtual void MoveBrushTo(Point point);
+    const Rect& GetBrushRect() const { return mBrushRect; }
+
+    virtual void StartSound(Point /*point*/) { mSounds.BeginStroke(); }
+    virtual void UpdateSound(Point point) { mSounds.FollowStroke(point - mLastPoint); }
+    virtual void StopSound(Point /*point*/) { mSounds.EndStroke(); }
+    ToolSounds& GetSounds() { return mSounds; }
+
+    // 0 to 2; others are ignored.
+    virtual void SelectSizePreset(int index);
+    virtual void SetSize(int size);
+    int GetSize() const { return mSize; }
+    virtual int GetMaxMovement() const { return mMaxMovement; }
+    virtual Point GetAutoClickPoint() const { return mAutoClickPoint; }
+    virtual void SetAutoClickPoint(Point point) { mAutoClickPoint = point; }
+
+    virtual void Lock();
+    virtual void Unlock();
+    virtual bool IsLocked() const { return mLocked; }
+
+    // The feedback sprite, which carries the tool's picture and the brush's outline with the mouse. RToolFeedback.cpp.
+    virtual void PlayFeedback(ToolFeedback picture);
+    virtual void EndStrokeDisplay();
+    bool HasFeedback() const { return mFeedbackSprite != 0; }
+    virtual void SetOutlineShape(OutlineShape shape) { mOutlineShape = shape; }
+
+protected:
+    virtual void InitSizes();
+    // A tool without an archive of its own overrides this to do nothing.
+    virtual void OpenContents();
+    virtual void LoadSoundSettings(int toolNumber);
+    virtual void LoadSettings(int toolNumber);
+
+    virtual void OnStrokeBegin() {}
+    virtual void OnStrokeEnd() {}
+    virtual void OnLockChanged(bool /*wasLocked*/) {}
+
+    // Makes the sprite over `bounds`, drawn by DrawImage, but does not set it moving. Null without a screen.
+    vObject* CreateFeedbackSprite(const Rect& bounds);
+    virtual void AnimateFeedback(vObject& sprite, dcRegion& dirty);
+    virtual void DrawImage(vObject& sprite);
+    // Where mFeedbackImage goes, from the sprite's top left corner.
+    virtual platform::RectF GetDrawRect(const vObject& sprite) const;
+    virtual Rect GetFeedbackLimitRect(const vObject& sprite) const;
+    virtual void ExtendFeedbackRect(vObject& sprite);
+    // The canvas has the brush's top left corner at 1, 1.
+    virtual void DrawFeedbackShape(platform::Canvas& /*canvas*/) {}
+    virtual void DrawCircleOutline(platform::Canvas& canvas);
+    virtual void DrawCrossOutline(platform::Canvas& canvas);
+    // One of those two, by mOutlineShape: what DrawFeedbackShape is for most brushes.
+    void DrawBrushOutline(platform::Canvas& canvas);
+
+    dcPortID mWorkPort = kNoPort;
+    dcRegion mClipRegion;
+    Rect mClipBounds;
+
+    ToolSettings mSettings;
+    dcPenState mPen;
+    bool mMouseIsDown = false;
+    Point mLastPoint;
+    Rect mBrushRect;
+    int mSegmentStep = 3;
+    bool mSegmentDrawing = false;  // DrawSegment has selected and clipped the work port.
+    int mMaxMovement = INT16_MAX;
+
+    std::array<int, 3> mSizePresets{};
+    int mSize = 0;
+    float mScaledSize = 0;    // mSize on this screen's canvas,
+    int mScaledSizeCeil = 0;  // and rounded up.
+
+    OutlineShape mOutlineShape = OutlineShape::kRound;
+    int mFeedbackSprite = 0;
+    platform::Image mFeedbackImage;  // Premultiplied.
+    platform::RectF mFeedbackImageRect;
+
+    std::unique_ptr<ContentArchive> mContents;
+    ToolSounds mSounds;
+
+private:
+    void StepAlong(Point from, Point to, dcRegion& dirty);
+    void ShowOutlineAlone(vObject& sprite);
+    bool ShowPictureAndOutline(vObject& sprite, ToolFeedback picture);
+
+    int mToolNumber = tool::kNoNumber;
+    int mBitmapID = kDefaultBitmapID;
+    bool mLocked = false;
+    Point mAutoClickPoint;
+    platform::Image mOutlineImage;  // Premultiplied, and as large as the sprite.
+};
+
+}  // namespace Tintora

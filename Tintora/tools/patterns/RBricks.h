@@ -1,0 +1,25 @@
+// Builds a wall. Every other row is moved by half a brick, unless Shift is held.
+#pragma once
+
+#include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/tools/patterns/RAlignedStamp.h"
+
+namespace Tintora {
+
+class RBricks : public RAlignedStamp {
+public:
+    RBricks() : RAlignedStamp(tool::kBricks, kIconID) {}
+
+protected:
+    int GetFirstBitmapID() const override { return 3613; }
+    int GetLastBitmapID() const override { return 3618; }
+    int GetRowOffset(int row) const override {
+        return row % 2 != 0 || zfxApplication::isKeyDown(zfxKeyStroke::kShift) ? 0 : -(mCellSize.width / 2);
+    }
+
+private:
+    static constexpr int kIconID = 3532;
+};
+
+}  // namespace Tintora
