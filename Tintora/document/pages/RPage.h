@@ -67,6 +67,10 @@ public:
     int GetTransitionSound() const { return mSlide.mSoundTransition; }
     void SetTransitionSound(int sound) { mSlide.mSoundTransition = static_cast<std::uint16_t>(sound); }
     void SetSlideTiming(float interval, SlideEntry::TimingMode mode);
+    void SetSlideSwitches(bool playSound, bool readText) {
+        mSlide.mPlaySound = playSound;
+        mSlide.mReadText = readText;
+    }
 
 private:
     Status SaveUnderNewPath(const tFilePath& path, bool onScreen);

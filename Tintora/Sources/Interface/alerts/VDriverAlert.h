@@ -24,6 +24,7 @@ public:
     // Waits for the answer, an AlertResult.
     int Run();
 
+    // Before the window is made.
     void RenameButton(int index, const tString& title);
     void PressButton(int index) override;
     void RequestClose() override;

@@ -10,8 +10,6 @@
 
 namespace Tintora {
 
-class ContentArchive;
-
 // How a dialog ended, and the messages of the buttons that end it so.
 namespace DialogResult {
 inline constexpr int kCancel = 1395;
@@ -21,7 +19,7 @@ inline constexpr int kDontSave = 1703;
 }  // namespace DialogResult
 
 // The base of the modal dialogs that lie over a screen. Opening one returns at once; it then keeps all input from the
-// screen behind it. When it ends it leaves the screen and queues the reply code for its owner, with its RDlgBase* as
+// screen behind it. When it ends it queues the reply code for its owner, with its RDlgBase* as
 // parameter; the owner reads it and deletes it. Return is OK and Escape is Cancel.
 class RDlgBase : public RInputObject, public CListener, public RSender, public RTextDrawerOwner {
 public:
@@ -40,12 +38,14 @@ public:
     bool TextInput(std::u16string_view text) override;
     bool KeyDown(const zfxKeyStroke&) override { return true; }
     bool MouseDown(const MousePress&) override { return true; }
+    bool MouseUp(Point) override { return true; }
     bool MouseMoved(Point) override { return true; }
     bool Wheel(int, Point) override { return true; }
 
 protected:
     // The archive of the dialogs in this folder.
     static constexpr char kDialogArchive[] = "Dialogs";
+    static constexpr Status kCannotOpen = 1;
 
     // Shows the animation and the button set `pictureID` of that archive. The first part of the animation is the
     // panel, which is drawn here; its other parts are pictures on it or places for the subclass.
@@ -53,6 +53,9 @@ protected:
 
     // Called for OK: stores what was chosen. False keeps the dialog open.
     virtual bool Accept() { return true; }
+    // The result and the reply's short parameter after OK.
+    virtual int GetAcceptedResult() const { return DialogResult::kOK; }
+    virtual int GetAcceptedValue() const { return 0; }
     // Draws over the panel and its labels, below the buttons.
     virtual void DrawContents() {}
     void End(int result, int shortParam = 0);

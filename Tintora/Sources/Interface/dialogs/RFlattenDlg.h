@@ -20,7 +20,7 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:
-    bool Accept() override;
+    int GetAcceptedResult() const override { return mCommand; }
 
 private:
     FourCC mSelectedType = 0;

@@ -15,6 +15,9 @@ namespace Tintora {
 
 inline constexpr FourCC kButtonSetType = "tBTN"_cc;
 
+// A key stays inside its rectangle, standing on a lip this high until it is pushed down.
+inline constexpr int kKeyLip = 3;
+
 enum class ButtonType : std::uint8_t {
     kPush,
     kChoice,  // Stays chosen until another of its set and family is.

@@ -8,23 +8,14 @@
 #include "Gravix/graphics/dcTypes.h"
 #include "Tintora/Sources/Interface/widgets/ButtonRecord.h"
 #include "platform/graphics/Image.h"
+#include "platform/windows/Theme.h"
 
 namespace Tintora {
 
-namespace HouseColor {
-inline constexpr Pixel kNight = 0xFF2B2550;
-inline constexpr Pixel kTray = 0xFF3D3570;
-inline constexpr Pixel kKey = 0xFFFFF6E3;
-inline constexpr Pixel kLip = 0xFFC9B99A;
-inline constexpr Pixel kChosen = 0xFFFFC93C;
-inline constexpr Pixel kInk = kNight;
-inline constexpr Pixel kWhite = 0xFFFFFFFF;
-}  // namespace HouseColor
+namespace HouseColor = platform::theme;
 
 enum class KeyLook { kNormal, kPressed, kChosen, kDimmed, kHovered };
 
-// A key stays inside its rectangle, standing on a lip until it is pushed down.
-inline constexpr int kKeyLip = 3;
 // The top of the key, where its picture and word go.
 Rect GetKeyFace(const Rect& rect, KeyLook look);
 void DrawKeyShape(const Rect& rect, KeyLook look, ButtonStyle style = ButtonStyle::kKey);

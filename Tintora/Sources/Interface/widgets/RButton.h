@@ -13,6 +13,7 @@ namespace Tintora {
 
 class RHotSpotItem;
 class RHotSpotList;
+enum class KeyLook;
 
 enum class ButtonState {
     kNormal,
@@ -98,7 +99,8 @@ private:
     void ReleaseFamily();
     void Notify(ButtonMessage message);
     bool HasState(ButtonState state) const { return GetBitmapID(state) != 0; }
-    int GetLookIndex() const;
+    KeyLook GetLook() const;
+    Point GetFaceOrigin() const;
 
     ButtonRecord mRecord;
     int mSetID = 0;

@@ -11,6 +11,7 @@ namespace Tintora {
 
 class RButton;
 class RHotSpotList;
+class vObject;
 
 // An area of the screen that has its own cursor and help, and may send messages. The list it is in owns it.
 class RHotSpotItem : public RAutoHelpItem, public RExtendedHelpItem {
@@ -54,7 +55,8 @@ private:
     friend class RHotSpotList;
 
     bool OffersHelpAt(Point point) const;
-    void ShowSprite(bool visible);
+    void SetActive(bool active);
+    vObject* GetSprite() const;
 
     HSInfo mInfo;
     std::optional<dcRegion> mRegion;

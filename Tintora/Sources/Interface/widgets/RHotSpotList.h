@@ -37,6 +37,8 @@ public:
     RHotSpotItem* GetItem(int index) const;
     // The top active item there, or null.
     RHotSpotItem* GetItemAt(Point point) const;
+    // Of the last press that an item took.
+    int GetClickCount() const { return mClickCount; }
     CListener* GetOwner() const { return mOwner; }
 
     // For the items whose message or group lies in the range. A `last` of 0 means `first` alone.
@@ -57,6 +59,8 @@ public:
     void KeyEvent(const InputEvent& event) override;
 
     static void SetCursor(int cursorID);
+    // Shows the cursor that belongs where the mouse is.
+    static void RefreshCursor();
     // While the lock count is above 0 no list changes the cursor by itself.
     static void LockCursor();
     static void ResetCursorLock();
@@ -73,15 +77,15 @@ private:
 
     int GetLayer() const;
     void Hover(RHotSpotItem* item, Point point);
-    void Release(RHotSpotItem& item);
+    void LetGo(RHotSpotItem& item);
     void Send(RHotSpotItem& item, MessageCode code, int shortParam, Point point);
     static void UpdateCursor(Point point);
-    static void RefreshCursor();
 
     CListener* mOwner = nullptr;
     std::vector<std::unique_ptr<RHotSpotItem>> mItems;
     RHotSpotItem* mHovered = nullptr;
     RHotSpotItem* mPressed = nullptr;
+    int mClickCount = 0;
     bool mTracksMoves = true;
 };
 

@@ -19,7 +19,7 @@ enum class ColorMessage {
     kColorChanging = 17646,  // While the mouse is held over the pop-up palette.
     kColorChosen = 17647,
     // Handled by the picker.
-    kShowColor = 17648,  // Makes the colour current; with short parameter 1 nobody is told.
+    kShowColor = 17648,  // Makes the colour current, as if chosen.
     kClosePopup = 17649,
 };
 
@@ -51,11 +51,12 @@ private:
     void Draw();
     void Choose(const dcColor& color, ColorMessage message);
     void OpenPopup();
-    void ClosePopup();
+    void ClosePopup(int cell);
 
     std::vector<dcColor> mColors;
     int mColumns = 0;
     bool mHasPalette = false;
+    dcColor mColorBeforePopup;
     std::unique_ptr<RDrawnSprite> mSprite;
     std::unique_ptr<RSwatchPopup> mPopup;
 };

@@ -19,6 +19,9 @@ public:
     ByteSpan GetBitmap(int index) const;
 
 protected:
+    // The part of a face that a picture may cover.
+    static Rect GetPictureArea(const Rect& face) { return face.Inset(3, 3); }
+
     void DrawItem(int index, const Rect& face) override;
 
 private:

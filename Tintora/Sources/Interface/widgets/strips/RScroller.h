@@ -46,6 +46,7 @@ public:
     void SetWrapAround(bool wrap);
     // Makes the item visible and posts kScrolled.
     void ScrollTo(int index);
+    void SetFirstVisible(int first);
     // With `notify`, posts kItemPicked as a click does. kNoItem clears the selection.
     void SelectItem(int index, bool notify);
 
@@ -69,7 +70,7 @@ protected:
     virtual void DrawItem(int index, const Rect& face) = 0;
     virtual void DrawCell(int index, const Rect& cell);
     virtual void ItemPressed(int index, int clickCount, Point where);
-    virtual void ItemReleased(int /*index*/, Point /*where*/) {}
+    virtual void ItemReleased(Point /*where*/) {}
 
     // Keeps the first visible and the selected item within the new count, and redraws.
     void SetItemCount(int count);
@@ -77,12 +78,11 @@ protected:
     CListener* GetListener() const { return mListener; }
 
 private:
-    void AddCell(int place);
     void AddArrow(ButtonStyle style, const Rect& rect, MessageCode message);
     void Draw();
     void Step(int direction);
-    void SetFirstVisible(int first);
-    int GetLastFirstVisible() const;
+    int GetStep() const;
+    int GetFirstShowing(int index) const;
     bool CanStep(int direction) const;
     void Refresh();
 

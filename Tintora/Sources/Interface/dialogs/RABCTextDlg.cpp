@@ -1,0 +1,25 @@
+#include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
+
+#include "Tintora/application/RApplication.h"
+#include "content/ids/Dialogs.h"
+
+namespace Tintora {
+namespace {
+
+enum Part { kTitlePart = 1, kFieldPart, kAlphabetPart };
+
+constexpr int kMaxLetters = 255;
+
+}  // namespace
+
+RABCTextDlg::RABCTextDlg(CListener* owner, MessageCode replyCode) : RDlgTextEntry(owner, replyCode, "ABCText") {}
+
+Status RABCTextDlg::Open() {
+    if (const Status status = RDlgBase::Open(kDialogArchive, ids::Dialogs::kABCText)) return status;
+    AddLabel("Title", kTitlePart);
+    AddField(kFieldPart, App().GetABCString(), kMaxLetters);
+    AddAlphabet(kAlphabetPart);
+    return kNoError;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,148 @@
+#include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/Sources/vDriver/vdObjects.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/locator/ContentArchives.h"
+#include "platform/events/Keys.h"
+
+namespace Tintora {
+namespace {
+
+constexpr Pixel kVeil = WithAlpha(HouseColor::kNight, 150);
+
+// Never destroyed: the application may hold a dialog until exit.
+std::vector<RDlgBase*>& OpenDialogs() {
+    static auto& dialogs = *new std::vector<RDlgBase*>;
+    return dialogs;
+}
+
+}  // namespace
+
+// All that a dialog has while it is on the screen.
+struct RDlgBase::Screen {
+    Screen(RDlgBase& dialog, const std::string& archiveName, int pictureID)
+        : archive(archiveName),
+          animationID(vdLoadAnimation(pictureID) >= 0 ? pictureID : 0),
+          hotSpots(&dialog),
+          panel(App().GetLayoutDisplayRect(), [&dialog] { dialog.Draw(); }) {
+        if (animationID == 0) return;
+        parts = vdGetAnimationPartRects(animationID);
+        vdNewObject(vObject::kStopAtEnd, animationID);
+        hotSpots.AddHotSpot({.kind = HotSpotKind::kArea, .rect = panel.GetBounds()});
+        buttons = LoadButtonsFromGVX(&dialog, hotSpots, pictureID);
+    }
+
+    ~Screen() {
+        if (animationID != 0) vdUnloadAnimation(animationID);
+    }
+
+    ContentArchive archive;
+    int animationID = 0;
+    std::vector<Rect> parts;
+    RHotSpotList hotSpots;
+    RDrawnSprite panel;
+    RButtonSet buttons;
+    std::deque<RTextDrawingObject> labels;
+};
+
+RDlgBase::RDlgBase(CListener* owner, MessageCode replyCode, const tString& name)
+    : RTextDrawerOwner(name), mOwner(owner), mReplyCode(replyCode) {}
+
+RDlgBase::~RDlgBase() {
+    LeaveModalState();
+    if (!mScreen) return;
+    mScreen.reset();
+    RHotSpotList::RefreshCursor();
+}
+
+RDlgBase* RDlgBase::GetFront() {
+    return OpenDialogs().empty() ? nullptr : OpenDialogs().back();
+}
+
+Status RDlgBase::Open(const std::string& archiveName, int pictureID) {
+    if (mScreen) return kCannotOpen;
+    // Registered before its hot spots are, the dialog gets just the input that they leave.
+    Register(kMouseButtonEvents | kMouseMovedEvents | kKeyEvents | kWheelEvents);
+    mScreen = std::make_unique<Screen>(*this, archiveName, pictureID);
+    if (mScreen->parts.empty() || mScreen->buttons.IsEmpty()) {
+        Unregister();
+        mScreen.reset();
+        return kCannotOpen;
+    }
+
+    OpenDialogs().push_back(this);
+    App().getDisplayWindow()->BeginModal();
+    RHotSpotList::SetHandling(true);
+    RHotSpotList::RefreshCursor();
+    PlayInterfaceSound(InterfaceSound::kDialogOpens);
+    return kNoError;
+}
+
+void RDlgBase::LeaveModalState() {
+    if (std::erase(OpenDialogs(), this) == 0) return;
+    if (RDisplayWindow* window = FindApp() ? App().getDisplayWindow() : nullptr) window->EndModal();
+}
+
+void RDlgBase::End(int result, int shortParam) {
+    if (std::exchange(mEnded, true)) return;
+    mResult = result;
+    LeaveModalState();
+    if (mOwner) SendToWithData(mOwner, mReplyCode, this, shortParam, this);
+}
+
+void RDlgBase::HandleMessage(const zfMessage& message, MessageWord) {
+    if (mEnded) return;
+    if (message.code == DialogResult::kCancel) End(DialogResult::kCancel);
+    if (message.code == DialogResult::kOK && Accept()) End(GetAcceptedResult(), GetAcceptedValue());
+}
+
+bool RDlgBase::TextInput(std::u16string_view text) {
+    if (text[0] == platform::kReturnCharacter || text[0] == platform::kEnterCharacter)
+        ClickButtonWithId(GetButtons(), DialogResult::kOK);
+    else if (text[0] == platform::kEscapeCharacter)
+        ClickButtonWithId(GetButtons(), DialogResult::kCancel);
+    return true;
+}
+
+int RDlgBase::FindButtonIndex(int id) const {
+    return mScreen ? mScreen->buttons.FindIndex(id) : -1;
+}
+
+RTextDrawingObject& RDlgBase::AddLabel(std::string_view name, int part) {
+    RTextDrawingObject& label = mScreen->labels.emplace_back(GetTextObjectDict(name), this);
+    label.SetRect(GetPartRect(part));
+    return label;
+}
+
+Rect RDlgBase::GetPartRect(int part) const {
+    return part < std::ssize(mScreen->parts) ? mScreen->parts[part] : Rect{};
+}
+
+RButtonSet& RDlgBase::GetButtons() const {
+    return mScreen->buttons;
+}
+
+RHotSpotList& RDlgBase::GetHotSpots() const {
+    return mScreen->hotSpots;
+}
+
+void RDlgBase::Redraw() {
+    vdInvalRect(GetPartRect(0));
+}
+
+void RDlgBase::Draw() {
+    if (!mScreen) return;
+    DrawRoundBox(mScreen->panel.GetBounds(), 0, kVeil);
+    DrawDialogPanel(GetPartRect(0));
+    for (RTextDrawingObject& label : mScreen->labels) label.Draw();
+    DrawContents();
+}
+
+}  // namespace Tintora
