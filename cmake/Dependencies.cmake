@@ -5,4 +5,5 @@ find_package(ZLIB REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg PrintSupport Network)
 
 find_package(PkgConfig REQUIRED)
+pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(Plist REQUIRED IMPORTED_TARGET libplist-2.0)

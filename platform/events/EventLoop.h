@@ -44,8 +44,8 @@ void CallOnMainThread(std::function<void()> function);
 // The state of the devices, which may be ahead of the queue.
 Point MousePosition();
 Modifiers CurrentModifiers();
-// These three poll first, so they may be called in a loop.
 bool IsKeyDown(Key key);
+// These two poll first, so they may be called in a loop.
 bool IsButtonDown();
 // The button is down and has not been released since the press last handed out.
 bool StillDown();

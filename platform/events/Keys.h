@@ -26,6 +26,10 @@ enum class Key : std::uint8_t {
     // clang-format on
 };
 
+inline constexpr Key kFunctionKeys[] = {Key::kF1,  Key::kF2,  Key::kF3,  Key::kF4,  Key::kF5,
+                                        Key::kF6,  Key::kF7,  Key::kF8,  Key::kF9,  Key::kF10,
+                                        Key::kF11, Key::kF12, Key::kF13, Key::kF14, Key::kF15};
+
 // What the keys that print nothing type.
 inline constexpr char16_t kHomeCharacter = 1;
 inline constexpr char16_t kEnterCharacter = 3;
@@ -44,7 +48,7 @@ inline constexpr char16_t kUpCharacter = 30;
 inline constexpr char16_t kDownCharacter = 31;
 inline constexpr char16_t kDeleteCharacter = 127;
 
-// kNone when no key of the main block types the character.
+// kNone when no key types the character.
 Key KeyForCharacter(char16_t character);
 // Letters come in lower case. Zero for a modifier key.
 char16_t CharacterForKey(Key key);

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+// False when the environment names no display, and does not ask for off-screen drawing either.
+bool HasDisplay();
 // Connects to the desktop and dresses the toolkit in the program's colours, unless that has been done. Whatever needs
 // the toolkit (windows, dialogs, fonts) calls this first. Without a display it draws off screen.
 void StartApplication();

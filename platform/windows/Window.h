@@ -17,7 +17,7 @@ struct WindowStyle {
     bool fullScreen = false;
     bool closeBox = false;
     bool resizable = false;
-    bool staysAbove = false;  // Of the full-screen window.
+    bool modal = false;
 };
 
 // A window and the pixels that it shows. The owner draws into Pixels() at any time and says where with MarkDirty; the
@@ -82,8 +82,11 @@ public:
     WindowWidget* Widget() const { return mWidget.get(); }
     void DropWidget();
     void NoteMoved(Point origin);
+    void NoteFocused();
 
 private:
+    void PassFocusOn();
+
     Rect mBounds;
     std::string mTitle;
     WindowStyle mStyle;

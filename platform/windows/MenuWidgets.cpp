@@ -1,0 +1,179 @@
+#include "platform/windows/MenuWidgets.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/base/Immortal.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/Input.h"
+#include "platform/windows/Application.h"
+#include "platform/windows/Desktop.h"
+#include "platform/windows/ToolkitKeys.h"
+#include "platform/windows/WindowWidget.h"
+
+namespace platform {
+namespace {
+
+constexpr Duration kFlashTime = FromTicks(4);
+
+QString Label(const std::string& text) {
+    return QString::fromStdString(text).replace('&', "&&").replace('\t', ' ');
+}
+
+bool IsUsable(const Menu& menu) {
+    const auto isChoice = [](const MenuItem& item) { return item.enabled && !item.IsSeparator(); };
+    return menu.enabled && (!menu.autoDisable || std::ranges::any_of(menu.items, isChoice));
+}
+
+void Fill(QMenu& widget, const Menu& menu, MenuSelection& picked, int depth = 0) {
+    int number = 0;
+    for (const MenuItem& item : menu.items) {
+        const MenuSelection place{menu.id, ++number};
+        const Menu* const submenu = depth < kMaxMenuDepth ? Menu::Find(item.submenuId) : nullptr;
+        QAction* action = nullptr;
+        if (item.IsSeparator()) {
+            action = widget.addSeparator();
+        } else if (submenu) {
+            QMenu* const subwidget = widget.addMenu(Label(item.text));
+            Fill(*subwidget, *submenu, picked, depth + 1);
+            action = subwidget->menuAction();
+        } else {
+            const QString shortcut = item.key == Key::kNone ? "" : '\t' + ShortcutText(item.key, item.modifiers);
+            action = widget.addAction(Label(item.text) + shortcut);
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
+            QObject::connect(action, &QAction::triggered, [&picked, place] { picked = place; });
+        }
+        action->setEnabled(item.enabled && menu.enabled);
+    }
+}
+
+void WaitForPopUpsToClose() {
+    WaitUntil([] { return !QApplication::activePopupWidget(); });
+}
+
+// Reports a press to the program, and comes alive only when the program answers with Track.
+class MenuBarWidget : public QMenuBar {
+public:
+    explicit MenuBarWidget(QWidget* parent) : QMenuBar(parent) {
+        setCursor(Qt::ArrowCursor);
+        setAttribute(Qt::WA_NoMousePropagation);
+    }
+
+    bool IsTracking() const { return mTracking; }
+
+    void Rebuild() {
+        mMenus.clear();
+        for (const Menu* menu : MenuBarMenus()) {
+            QMenu& widget = *mMenus.emplace_back(addMenu(Label(menu->title)));
+            widget.menuAction()->setEnabled(IsUsable(*menu));
+            Fill(widget, *menu, mPicked);
+        }
+    }
+
+    MenuSelection Track(Point where) {
+        Rebuild();
+        mPicked = {};
+        mTracking = true;
+        const ScopeExit finish([this] {
+            setActiveAction(nullptr);
+            mTracking = false;
+            parentWidget()->setFocus();
+        });
+        const QPointF local(where.x, where.y);
+        QMouseEvent press(QEvent::MouseButtonPress, local, mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, {});
+        QMenuBar::mousePressEvent(&press);
+        WaitForPopUpsToClose();
+        return mPicked;
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (mTracking)
+            QMenuBar::mousePressEvent(event);
+        else
+            input::ClickPart(nullptr, {event->pos().x(), event->pos().y()}, WindowPart::kMenuBar);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (mTracking) QMenuBar::mouseMoveEvent(event);
+    }
+
+private:
+    std::vector<std::unique_ptr<QMenu>> mMenus;
+    MenuSelection mPicked;
+    bool mTracking = false;
+};
+
+struct Bar {
+    QPointer<MenuBarWidget> widget;  // Belongs to the full-screen window.
+    bool stale = true;
+};
+
+}  // namespace
+
+void DrawMenuBar() {
+    Immortal<Bar>().stale = true;
+}
+
+void desktop::PresentMenuBar() {
+    auto& [widget, stale] = Immortal<Bar>();
+    if (widget && widget->IsTracking()) return;
+    WindowWidget* const window = WindowWidget::FullScreen();
+    if (!window || !IsMenuBarVisible() || MenuBarMenus().empty()) {
+        if (widget) widget->hide();
+        return;
+    }
+    if (!widget || widget->parentWidget() != window) {
+        delete widget;
+        widget = new MenuBarWidget(window);
+        stale = true;
+    }
+    if (std::exchange(stale, false)) widget->Rebuild();
+    if (widget->width() != window->width() || widget->isHidden()) {
+        widget->setGeometry(0, 0, window->width(), kMenuBarHeight);
+        widget->show();
+    }
+}
+
+void FlashMenuTitle(int menuId) {
+    desktop::PresentMenuBar();
+    const QPointer<MenuBarWidget> widget = Immortal<Bar>().widget;
+    const auto& menus = MenuBarMenus();
+    const auto index = std::ranges::find(menus, menuId, &Menu::id) - menus.begin();
+    if (!widget || widget->isHidden() || index >= widget->actions().size()) return;
+
+    // Making the title active would open its menu, so a patch of colour goes over it.
+    QWidget patch(widget);
+    patch.setStyleSheet("background: rgba(255, 255, 255, 96); border-radius: 8px");
+    patch.setGeometry(widget->actionGeometry(widget->actions()[index]));
+    patch.show();
+    Delay(kFlashTime);
+}
+
+MenuSelection RunMenuBarWidget(Point where) {
+    desktop::PresentMenuBar();
+    MenuBarWidget* const widget = Immortal<Bar>().widget;
+    return widget && !widget->isHidden() && !widget->IsTracking() ? widget->Track(where) : MenuSelection{};
+}
+
+MenuSelection RunPopUpWidget(const Menu& menu, Point where) {
+    StartApplication();
+    MenuSelection picked;
+    const Window* const window = Window::At(where);
+    QWidget* const parent = window ? window->Widget() : nullptr;
+    const Point local = parent ? where - window->Bounds().TopLeft() : where;
+    const QPoint place(local.x, local.y);
+
+    QMenu widget(parent);
+    widget.setCursor(Qt::ArrowCursor);
+    Fill(widget, menu, picked);
+    widget.popup(parent ? parent->mapToGlobal(place) : place);
+    WaitForPopUpsToClose();
+    return picked;
+}
+
+}  // namespace platform

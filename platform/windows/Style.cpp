@@ -1,0 +1,89 @@
+#include "platform/windows/Style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QProxyStyle>
+
+#include "platform/windows/Theme.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kStyleSheet = R"(
+    QMenuBar { background: @tray; color: @key; padding: 2px 6px; border: 0; }
+    QMenuBar::item { padding: 2px 12px; border-radius: 8px; background: transparent; }
+    QMenuBar::item:selected, QMenuBar::item:pressed { background: @chosen; color: @ink; }
+    QMenuBar::item:disabled { background: transparent; color: @faint; }
+    QMenu { background: @key; color: @ink; border: 2px solid @lip; padding: 5px; }
+    QMenu::item { padding: 2px 22px 2px 12px; border-radius: 8px; }
+    QMenu::item:selected { background: @chosen; color: @ink; }
+    QMenu::item:disabled { background: transparent; color: @faint; }
+    QMenu::separator { height: 2px; margin: 4px 8px; background: @lip; }
+    QPushButton { background: @paper; color: @ink; border: 2px solid @lip; border-bottom-width: 4px;
+                  border-radius: 12px; padding: 4px 18px; min-width: 56px; outline: 0; }
+    QPushButton:default, QPushButton:checked { background: @chosen; }
+    QPushButton:focus { border-color: @tray; }
+    QPushButton:pressed { background: @lip; border-bottom-width: 2px; margin-top: 2px; }
+    QPushButton:disabled { background: @key; color: @faint; }
+    QLineEdit { background: @paper; color: @ink; border: 2px solid @lip; border-radius: 8px; padding: 1px 6px; }
+    QLineEdit:focus { border-color: @tray; }
+    QAbstractSpinBox QLineEdit, QComboBox QLineEdit, QAbstractItemView QLineEdit { border: 0; padding: 0; }
+    QProgressBar { background: @paper; border: 2px solid @lip; border-radius: 8px; text-align: center; }
+    QProgressBar::chunk { background: @chosen; border-radius: 6px; }
+    QToolTip { background: @key; color: @ink; border: 2px solid @lip; }
+)";
+
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        switch (hint) {
+            case SH_MenuBar_AltKeyNavigation:  // Alt changes what tools do, and must not take the keyboard away.
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+            case SH_EtchDisabledText:
+                return false;
+            case SH_Menu_Scrollable:
+                return true;
+            default:
+                return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+};
+
+QPalette MakePalette() {
+    QPalette palette(QColor::fromRgb(theme::kKey), QColor::fromRgb(theme::kKey));
+    palette.setColor(QPalette::Base, theme::kPaper);
+    palette.setColor(QPalette::AlternateBase, theme::kKey);
+    palette.setColor(QPalette::Highlight, theme::kChosen);
+    palette.setColor(QPalette::Link, theme::kTray);
+    palette.setColor(QPalette::PlaceholderText, theme::kFaintInk);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+        palette.setColor(role, theme::kInk);
+        palette.setColor(QPalette::Disabled, role, theme::kFaintInk);
+    }
+    return palette;
+}
+
+QString MakeStyleSheet() {
+    constexpr std::pair<const char*, Pixel> kColors[] = {
+        {"@tray", theme::kTray}, {"@key", theme::kKey},     {"@lip", theme::kLip},       {"@chosen", theme::kChosen},
+        {"@ink", theme::kInk},   {"@paper", theme::kPaper}, {"@faint", theme::kFaintInk}};
+    QString sheet = kStyleSheet;
+    for (const auto& [name, color] : kColors) sheet.replace(name, QColor(color).name());
+    return sheet;
+}
+
+}  // namespace
+
+void ApplyStyle(QApplication& application) {
+    QFont font(theme::kFontFamily);
+    font.setPixelSize(theme::kFontPixelSize);
+    QApplication::setStyle(new ProgramStyle);
+    QApplication::setFont(font);
+    QApplication::setPalette(MakePalette());
+    application.setStyleSheet(MakeStyleSheet());
+}
+
+}  // namespace platform
