@@ -61,6 +61,10 @@ MenuSelection FindByText(const std::vector<Menu*>& menus, const std::string& tex
     return FindUsable(menus, [&](const MenuItem& item) { return item.text == text; });
 }
 
+bool HasShortcut(const MenuItem& item, const Event& keyPress) {
+    return item.key != Key::kNone && item.key == keyPress.key && item.modifiers == keyPress.modifiers;
+}
+
 Status SendCommandEvent(EventKind kind, MenuSelection place, FourCC command) {
     Event event = MakeEvent(kind);
     event.command = command;
@@ -150,11 +154,14 @@ MenuSelection TrackPopUpMenu(Menu& menu, Point where) {
 }
 
 MenuSelection ChooseMenuShortcut(const Event& keyPress) {
-    if (keyPress.key == Key::kNone) return {};
+    if (!IsMenuShortcut(keyPress)) return {};
     UpdateCommands(TheMenus().bar);
-    return Choose(FindUsable(TheMenus().bar, [&](const MenuItem& item) {
-        return item.key == keyPress.key && item.modifiers == keyPress.modifiers;
-    }));
+    return Choose(FindUsable(TheMenus().bar, [&](const MenuItem& item) { return HasShortcut(item, keyPress); }));
+}
+
+bool IsMenuShortcut(const Event& keyPress) {
+    const auto matches = [&](const Entry& entry) { return HasShortcut(entry.item, keyPress); };
+    return std::ranges::any_of(EntriesOf(TheMenus().bar), matches);
 }
 
 bool InjectMenuChoice(std::string_view itemText) {

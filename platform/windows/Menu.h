@@ -70,6 +70,8 @@ void EnableMenuCommand(FourCC command, bool enabled);
 MenuSelection TrackMenuBar(Point where);
 // Chooses the enabled item of the bar whose shortcut this key press is, whether the bar shows or not.
 MenuSelection ChooseMenuShortcut(const Event& keyPress);
+// Whether any item of the bar has that shortcut, enabled or not.
+bool IsMenuShortcut(const Event& keyPress);
 // Shows a menu at a global point until it closes.
 MenuSelection TrackPopUpMenu(Menu& menu, Point where);
 

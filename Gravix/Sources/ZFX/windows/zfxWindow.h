@@ -108,8 +108,8 @@ public:
 
     // Controls, the newest first.
     void addControl(zfxControl* control);
-    void removeControl(zfxControl* control);
-    zfxControl* controlAt(Point globalPoint) const;
+    virtual void removeControl(zfxControl* control);
+    virtual zfxControl* controlAt(Point globalPoint) const;
     virtual zfxControl* findControl(std::uint16_t id) const;
     virtual zfxControl* nextControl(const zfxControl* control) const;
     virtual zfxControl* getFocus() const { return mFocus; }

@@ -1,0 +1,19 @@
+#include "Gravix/graphics/cursors/CMPantherCursorManager.h"
+
+#include "Gravix/Sources/OS/WeakBinding.h"
+
+void CMPantherCursorManager::trackMouse(Point point) {
+    if (isShown() && mIsSystemCursorVisible()) platform::SetSystemCursorVisible(false);
+    CMJaguarCursorManager::trackMouse(point);
+    setTimer(isShown());
+}
+
+bool CMPantherCursorManager::installHandlers() {
+    return CAWeakRegisterAndBind("CoreGraphics", "_CGCursorIsVisible", &mIsSystemCursorVisible) == kNoError &&
+           CMJaguarCursorManager::installHandlers();
+}
+
+void CMPantherCursorManager::leaveCustomCursor() {
+    setTimer(false);
+    CMJaguarCursorManager::leaveCustomCursor();
+}
