@@ -1,6 +1,7 @@
 #include "platform/events/Keys.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/windows/Style.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 #include <QProxyStyle>
 

@@ -90,8 +90,10 @@ std::size_t readKeyName(std::string_view text, zfxKeyStroke& stroke) {
 }  // namespace
 
 zfxKeyStroke zfxKeyStroke::fromEvent(const platform::Event& event) {
-    using enum platform::EventKind;
-    if (!platform::EventMask{kKeyDown, kAutoKey, kKeyUp, kTextInput}.Has(event.kind)) return {};
+    using platform::EventKind;
+    if (!platform::EventMask{EventKind::kKeyDown, EventKind::kAutoKey, EventKind::kKeyUp, EventKind::kTextInput}.Has(
+            event.kind))
+        return {};
 
     zfxKeyStroke stroke{.code = engineCode(event.key), .character = event.character};
     for (const Modifier& modifier : kModifiers)
