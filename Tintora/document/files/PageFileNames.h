@@ -10,6 +10,9 @@
 namespace Tintora {
 
 inline constexpr std::string_view kPictureExtension = ".crn";
+inline constexpr std::size_t kMaxPageNameLength = 512;
+
+std::string GetTempPageFileBasename();
 
 // Whether no open page uses the path, saved or not.
 bool IsPageNameFree(const tFilePath& path);

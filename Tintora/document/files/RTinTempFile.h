@@ -10,6 +10,11 @@ class RTinTempFile final : public RTinFile {
 public:
     using RTinFile::RTinFile;
     ~RTinTempFile() override;
+
+    Status Create() override;
+
+private:
+    bool mOwnsFile = false;
 };
 
 // A new, open and empty work file in `folder`. Null on failure, with the reason in `error`.

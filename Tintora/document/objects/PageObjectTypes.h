@@ -13,7 +13,7 @@ inline constexpr FourCC kMovieObject = "tMOV"_cc;
 inline constexpr FourCC kSoundObject = "tWAV"_cc;
 inline constexpr FourCC kTextObject = "tTXT"_cc;
 // Match everything in a search.
-inline constexpr FourCC kAnyObject = 0x3F3F504F;  // ? ? P O
+inline constexpr FourCC kAnyObjectType = "??PO"_cc;
 inline constexpr int kAnyObjectId = -1;
 
 inline constexpr FourCC kThumbnailResource = "tTHM"_cc;

@@ -17,7 +17,7 @@ public:
     // A page always keeps its painting, so it never counts as deleted.
     void Hide() override {}
 
-    // Replaces a picture in memory by that area of the easel's undo surface.
+    // Replaces a picture in memory by that area of the painting on the screen.
     void CaptureFromCanvas(const Rect& rect);
 };
 

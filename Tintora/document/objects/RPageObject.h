@@ -55,6 +55,8 @@ public:
     // The bytes of its resource; null when they are not in memory.
     virtual memHandle GetData() { return mData.get(); }
     std::uint32_t GetDataSize();
+    // A copy of the bytes in memory, or else of its resource. Null when there is neither.
+    OwnedHandle CopyData() const;
     void SetData(ByteSpan data);
     // Answers the bytes that it had.
     virtual OwnedHandle SetMedia(OwnedHandle media);

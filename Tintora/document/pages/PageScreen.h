@@ -26,6 +26,7 @@ dcPortID UndoPort();
 
 // The area as a lossless 32-bit image block; null on failure.
 OwnedHandle CaptureExactly(dcPortID port, const Rect& area);
+Size GetImageSize(memHandle image);
 // Stretches an image block over the canvas; paints the canvas white for null.
 void DrawPainting(memHandle picture, dcPortID port);
 

@@ -15,7 +15,6 @@ class PolyBuf;
 
 namespace Tintora {
 
-class RTinTempFile;
 class UndoPage;
 
 // Bytes for an object: the first `size` of `buffer`, which with `release` gives up its memory.
@@ -79,11 +78,13 @@ public:
 
     // Finding objects. The lists are copies, in drawing order, so objects may be removed during a walk. "Existing"
     // leaves out those marked deleted.
-    std::vector<RPageObject*> GetObjects(FourCC type = kAnyObject) const;
-    std::vector<RPageObject*> GetExistingObjects(FourCC type = kAnyObject) const;
+    std::vector<RPageObject*> GetObjects(FourCC type = kAnyObjectType) const;
+    std::vector<RPageObject*> GetExistingObjects(FourCC type = kAnyObjectType) const;
     RPageObject* FindObject(FourCC type, int id = kAnyObjectId) const;
     RPageObject* FindExistingObject(FourCC type, int id = kAnyObjectId) const;
     RPageObject* GetPageBitmap() const { return FindObject(kBitmapObject, kPageBitmapId); }
+    // Makes an empty one, of the canvas's size, when there is none.
+    RPageObject& EnsurePageBitmap();
     int GetNextFreeId(FourCC type) const;
     RPageObject* GetSelectedObject() const { return mSelected; }
     void SetSelectedObject(RPageObject* object) { mSelected = object; }
@@ -158,6 +159,8 @@ public:
     // The same, and the copy becomes the page's file.
     [[nodiscard]] Status AdoptIntoFolder(const tFilePath& folder);
     bool UsesPath(const tFilePath& path) const;
+    // For a file that another page has just been saved over: its content replaces this one.
+    [[nodiscard]] Status Reload();
     // Reads the header anew when someone else has changed the file.
     void RereadIfChanged();
 
@@ -172,29 +175,28 @@ private:
     void ReleaseAllObjects();
     void ForgetObject(const RPageObject* object);
     bool Contains(const RPageObject& object) const;
-    RPageObject& EnsurePageBitmap();
 
     void BeginInsertion(FourCC type, const InsertOptions& options);
-    InsertResult ReplacePainting(RPageObject& bitmap, const RPageObject& original, const InsertOptions& options);
+    InsertResult ReplacePainting(const RPageObject& original, const InsertOptions& options);
     InsertResult AddCopy(const RPageObject& original, const InsertOptions& options);
     InsertResult AddOwnObject(std::unique_ptr<RPageObject>& object, const InsertOptions& options);
     InsertResult Append(std::unique_ptr<RPageObject> object, const InsertOptions& options);
     int GetIdForNewObject(FourCC type) const;
     void PlaceAnimation(RPageObject& object, std::optional<Point> offset);
 
-    std::vector<RPageObject*> GetLiveObjects(FourCC type = kAnyObject) const;
+    std::vector<RPageObject*> GetLiveObjects(FourCC type = kAnyObjectType) const;
     void HideAndRemove(RPageObject& object);
-    void Flatten(PageAction action, const std::vector<RPageObject*>& objects);
+    void Flatten(PageAction action, std::vector<RPageObject*> objects);
 
     Status DrawComposite();
 
     SuspendedFile SuspendFile();
     Status ResumeFile(const SuspendedFile& suspended);
-    Status WriteWorkFile(const tFilePath& destination, std::unique_ptr<RTinTempFile>& workFile);
     Status WriteToFile(RTinFile& file);
     Status WritePainting(RTinFile& file);
     Status WritePreviews(RTinFile& file);
-    Status ReplaceFileWith(const RTinTempFile& workFile);
+    Status ReadFromSavedFile();
+    Status MoveToFile(const tFilePath& path);
 
     RTinFile mFile;
     std::string mName;

@@ -13,6 +13,7 @@ namespace Tintora {
 
 class RPageData;
 class RPageObject;
+enum class PageObjectMessage;
 
 // The last undoable edit of a page, which owns this record. The undo manager sends it the action's code, and it undoes
 // and redoes by turns. An edit is always a change of which objects are in the page, of the painting, or of both.
@@ -27,6 +28,8 @@ public:
     void RecordPicture(OwnedHandle previousPicture);
     // For an object that is about to be destroyed.
     void Forget(const RPageObject* object);
+    // Takes its action, if that is the pending one, from the undo manager. The page calls this before it goes.
+    void Drop();
     void SetFramesDropped(bool dropped) { mFramesDropped = dropped; }
 
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
@@ -39,8 +42,9 @@ private:
     void ExchangePicture();
     void ReversePaintingChange();
     void ReverseClear();
-    void ReverseAddOrDelete();
+    bool ReverseAddOrDelete();
     void ReverseFlatten();
+    void Announce(PageObjectMessage what, RPageObject& object);
     // Takes an object out of the page, or brings it back; true when it came back.
     bool Toggle(RPageObject& object);
 

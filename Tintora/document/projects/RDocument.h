@@ -94,7 +94,6 @@ private:
     void DestroyPage(RPage* page);
     Status Shift(int first, int last, int delta);
     void SwitchConfig(std::optional<ProjectConfigFile>& from, std::optional<ProjectConfigFile>& to);
-    void TellPicker() const;
 
     void SettleMissingSlides(bool loadAll, bool allowLocate);
     bool LocateSlide(int number, bool loadAll);

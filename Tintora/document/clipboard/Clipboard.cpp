@@ -1,0 +1,33 @@
+#include "Tintora/document/clipboard/Clipboard.h"
+
+#include <algorithm>
+
+#include "Tintora/document/objects/PageObjectTypes.h"
+
+namespace Tintora {
+
+void Clipboard::Add(std::unique_ptr<ClipObject> clip) {
+    RemoveKind(clip->GetKind());
+    mClips.push_back(std::move(clip));
+}
+
+ClipObject* Clipboard::FindKind(FourCC kind) const {
+    return FindAnyOf({&kind, 1});
+}
+
+ClipObject* Clipboard::FindAnyOf(std::span<const FourCC> kinds) const {
+    const auto found = std::find_if(mClips.rbegin(), mClips.rend(), [&](const auto& clip) {
+        return std::ranges::find(kinds, clip->GetKind()) != kinds.end();
+    });
+    return found == mClips.rend() ? nullptr : found->get();
+}
+
+void Clipboard::RemoveKind(FourCC kind) {
+    std::erase_if(mClips, [&](const auto& clip) { return clip->GetKind() == kind; });
+}
+
+void Clipboard::RemoveNonBitmapClips() {
+    std::erase_if(mClips, [](const auto& clip) { return clip->GetKind() != kBitmapObject; });
+}
+
+}  // namespace Tintora

@@ -1,0 +1,27 @@
+#include "Tintora/document/files/PageFileNames.h"
+
+#include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/document/pages/OpenPageRegistry.h"
+
+namespace Tintora {
+
+std::string GetTempPageFileBasename() {
+    const tString name = GetLocalizedString("GeneralStrings", "TempPageFileBasename");
+    return name.isEmpty() ? "CrayoniaTempFile" : name.bytes();
+}
+
+bool IsPageNameFree(const tFilePath& path) {
+    return !IsPathOfOpenPage(path);
+}
+
+Status MakeUniquePageFileName(const tFilePath& folder, std::string& name, tFilePath& path) {
+    if (name.empty()) name = GetLocalizedString("PaintMode", "DefaultPageName").bytes();
+    return MakeUniqueFileName(folder, name, kPictureExtension, &path, kMaxPageNameLength, IsPageNameFree, true);
+}
+
+void AppendPictureExtension(std::string& name) {
+    if (name.size() <= kPictureExtension.size() || !name.ends_with(kPictureExtension)) name += kPictureExtension;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,28 @@
+#include "Tintora/document/objects/RBitMapPageObject.h"
+
+#include <utility>
+
+#include "Tintora/document/pages/PageScreen.h"
+
+namespace Tintora {
+
+OwnedHandle RBitMapPageObject::SetMedia(OwnedHandle picture) {
+    if (picture || mData) SetModified(true);
+    return RPageObject::SetMedia(std::move(picture));
+}
+
+void RBitMapPageObject::LoadData(bool /*onScreen*/) {
+    mLoaded = ReadData();
+}
+
+void RBitMapPageObject::UnloadData() {
+    mData.reset();
+    mLoaded = false;
+}
+
+void RBitMapPageObject::CaptureFromCanvas(const Rect& rect) {
+    if (!mData) return;
+    if (OwnedHandle picture = PageScreen::CaptureExactly(PageScreen::BackdropPort(), rect)) mData = std::move(picture);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,215 @@
+#include "Tintora/document/pages/RPageData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Tintora/Sources/Utility/FreeSpaceCheck.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/UndoPage.h"
+
+namespace Tintora {
+
+RPageData::RPageData(const tFilePath& path, bool realPage, bool pristine)
+    : mFile(path, true), mName(path.getFileName()), mUndo(std::make_unique<UndoPage>(*this)), mRealPage(realPage) {
+    mState.pristine = pristine;
+}
+
+RPageData::~RPageData() {
+    // Both while the record still lives: dropping its action purges, and every object that goes is reported to it.
+    mUndo->Drop();
+    ReleaseAllObjects();
+}
+
+Status RPageData::Load(bool loadObjects) {
+    if (!mOpen) {
+        if (const Status status = mFile.Open()) {
+            mFile.Close();
+            return status;
+        }
+        mFile.RecordModDate();
+    }
+    mOpen = true;
+    mSaved = false;
+    if (loadObjects) SetObjectsLoaded(true);
+    return kNoError;
+}
+
+Status RPageData::LoadAll() {
+    if (!mOpen) {
+        if (const Status status = Load()) return status;
+    }
+    // What is in the file already takes no more room.
+    const ScopeExit restoreCheck([wasOn = DisableFreeSpaceCheck()] {
+        if (wasOn) EnableFreeSpaceCheck();
+    });
+    BuildObjectList();
+    return kNoError;
+}
+
+Status RPageData::Close() {
+    SetObjectsLoaded(false);
+    mOpen = false;
+    return mFile.Close();
+}
+
+void RPageData::BuildObjectList() {
+    ReleaseAllObjects();
+    for (const TinHeaderEntry& entry : mFile.GetHeader().GetEntries()) {
+        if (auto object = RPageObject::Create(entry.mId, entry.mType, entry.mRect, entry.mExtra, nullptr, this))
+            mObjects.push_back(std::move(object));
+    }
+    mObjectListBuilt = true;
+}
+
+void RPageData::ReleaseObjects() {
+    if (mObjectListBuilt) ReleaseAllObjects();
+}
+
+void RPageData::ReleaseAllObjects() {
+    mRemoved.clear();
+    for (const auto& object : std::exchange(mObjects, {})) ForgetObject(object.get());
+    mObjectListBuilt = false;
+}
+
+void RPageData::ForgetObject(const RPageObject* object) {
+    if (mSelected == object) mSelected = nullptr;
+    if (mTextEdit == object) mTextEdit = nullptr;
+    mUndo->Forget(object);
+}
+
+bool RPageData::SetObjectsLoaded(bool loaded, bool onScreen) {
+    for (RPageObject* object : loaded ? GetLiveObjects() : GetObjects()) {
+        if (loaded)
+            object->LoadData(onScreen);
+        else
+            object->UnloadData();
+    }
+    return std::exchange(mObjectsLoaded, loaded);
+}
+
+bool RPageData::LoadObjectData(RPageObject& object, bool onScreen) {
+    if (object.GetType() == kMovableBitmapObject) return false;
+    object.LoadData(onScreen);
+    return true;
+}
+
+OwnedHandle RPageData::ReadThumbnail(FourCC type) {
+    OwnedHandle thumbnail;
+    if (mFile.ReadResource(kPageThumbnailId, type, thumbnail) != kNoError) return nullptr;
+    return thumbnail;
+}
+
+std::vector<RPageObject*> RPageData::GetObjects(FourCC type) const {
+    std::vector<RPageObject*> objects;
+    for (const auto& object : mObjects) {
+        if (type == kAnyObjectType || object->GetType() == type) objects.push_back(object.get());
+    }
+    return objects;
+}
+
+std::vector<RPageObject*> RPageData::GetExistingObjects(FourCC type) const {
+    std::vector<RPageObject*> objects = GetObjects(type);
+    std::erase_if(objects, [](const RPageObject* object) { return object->IsDeleted(); });
+    return objects;
+}
+
+std::vector<RPageObject*> RPageData::GetLiveObjects(FourCC type) const {
+    std::vector<RPageObject*> objects = GetExistingObjects(type);
+    std::erase_if(objects, [this](const RPageObject* object) { return IsRemoved(*object); });
+    return objects;
+}
+
+namespace {
+
+RPageObject* FindId(const std::vector<RPageObject*>& objects, int id) {
+    const auto found = std::ranges::find_if(objects, [id](auto* object) { return id < 0 || object->GetId() == id; });
+    return found == objects.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+RPageObject* RPageData::FindObject(FourCC type, int id) const {
+    return FindId(GetObjects(type), id);
+}
+
+RPageObject* RPageData::FindExistingObject(FourCC type, int id) const {
+    return FindId(GetExistingObjects(type), id);
+}
+
+bool RPageData::Contains(const RPageObject& object) const {
+    return std::ranges::any_of(mObjects, [&](const auto& own) { return own.get() == &object; });
+}
+
+int RPageData::GetNextFreeId(FourCC type) const {
+    std::uint16_t highest = 0;
+    const auto note = [&](int id) { highest = std::max(highest, static_cast<std::uint16_t>(id)); };
+    for (const RPageObject* object : GetObjects(type)) note(object->GetId());
+    // A purged object's resource stays in the file until the next save, and no new object may read it as its own.
+    for (const TinHeaderEntry& entry : mFile.GetHeader().GetEntries()) {
+        if (entry.mType == type) note(entry.mId);
+    }
+    return highest + 1;
+}
+
+RPageObject& RPageData::EnsurePageBitmap() {
+    if (RPageObject* bitmap = GetPageBitmap()) return *bitmap;
+    const Rect rect = Rect::OfSize(PageScreen::CanvasRect().GetSize());
+    return **mObjects.insert(mObjects.begin(),
+                             RPageObject::Create(kPageBitmapId, kBitmapObject, rect, 0, nullptr, this));
+}
+
+bool RPageData::RemoveFromList(RPageObject& object) {
+    if (mSelected == &object) mSelected = nullptr;
+    if (mTextEdit == &object) mTextEdit = nullptr;
+    if (IsRemoved(object)) return true;
+    mRemoved.push_back(&object);
+    return false;
+}
+
+Status RPageData::Undelete(RPageObject& object) {
+    return std::erase(mRemoved, &object) ? kNoError : kNotInPage;
+}
+
+bool RPageData::IsRemoved(const RPageObject& object) const {
+    return std::ranges::find(mRemoved, &object) != mRemoved.end();
+}
+
+void RPageData::PurgeRemoved() {
+    for (RPageObject* object : std::exchange(mRemoved, {})) {
+        object->UnloadData();
+        ForgetObject(object);
+        std::erase_if(mObjects, [object](const auto& own) { return own.get() == object; });
+    }
+}
+
+bool RPageData::IsModified() const {
+    if (!mRealPage) return false;
+    return mState.modified || !GetPageBitmap() || std::ranges::any_of(mObjects, [](const auto& object) {
+               return !object->IsDeleted() && object->IsModified();
+           });
+}
+
+bool RPageData::SetModified(bool modified) {
+    mState.pristine = false;
+    return std::exchange(mState.modified, modified);
+}
+
+bool RPageData::SetModifiedAll(bool modified) {
+    const bool previous = IsModified();
+    SetModified(modified);
+    if (!modified) {
+        for (RPageObject* object : GetExistingObjects()) object->SetModified(false, true);
+    }
+    return previous;
+}
+
+bool RPageData::GetSaveState() const {
+    return mState.saveState && !(IsModified() && GetPath().exists() == kNoError);
+}
+
+PageState RPageData::CaptureState() const {
+    const bool modified = IsModified();
+    return {modified, mState.pristine && !modified, mState.cleanBeforeEdit, GetSaveState()};
+}
+
+}  // namespace Tintora

@@ -1,0 +1,191 @@
+#include "Tintora/document/pages/RPageData.h"
+
+#include <algorithm>
+
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/files/PageFileNames.h"
+#include "Tintora/document/files/RTinTempFile.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/UndoPage.h"
+
+namespace Tintora {
+namespace {
+
+constexpr Rect kThumbnailRect{0, 0, 96, 72};
+constexpr int kThumbnailDepth = 16;
+constexpr int kCompositeDepth = 32;
+constexpr int kNormalQuality = 0x200;
+
+Status WriteCapture(RTinFile& file, const TinHeaderEntry& entry, int quality, int depth) {
+    const Rect canvas = PageScreen::CanvasRect();
+    const OwnedHandle image = CapturePortRectToBitmap(PageScreen::FramePort(), &canvas, entry.mRect, quality, depth);
+    return image ? file.WriteObject(entry, memBytes(image)) : kPictureCaptureFailed;
+}
+
+}  // namespace
+
+Status RPageData::SaveCurrent() {
+    if (!mRealPage) return kNoError;
+    if (const Status status = SaveCopy(GetPath())) return status;
+    // Undoing now would put back a state that claims to be the saved one.
+    mUndo->Drop();
+    PurgeRemoved();
+    mComposite.reset();
+    if (const Status status = ReadFromSavedFile()) return status;
+    SetModifiedAll(false);
+    mSaved = true;
+    return kNoError;
+}
+
+Status RPageData::SaveCopy(const tFilePath& path) {
+    if (!mRealPage) return kFailed;
+    if (!CanWriteFile(path)) return kFileAccessRefused;
+    // A page whose objects were never made, or were released, has all its content in its file.
+    if (!mObjectListBuilt && mObjects.empty() && GetPath().exists() == kNoError) {
+        if (const Status status = LoadAll()) return status;
+    }
+
+    Status error = kNoError;
+    const std::unique_ptr<RTinTempFile> workFile = CreateTempPageFile(path.parent(), error);
+    if (!workFile) return error;
+    if (const Status status = WriteToFile(*workFile)) return status;
+    if (const Status status = workFile->Close()) return status;
+    if (const Status status = CheckSpaceForCopy(workFile->GetPath(), path, true)) return status;
+    return ExchangeFiles(workFile->GetPath(), path, mSaved && path == GetPath());
+}
+
+Status RPageData::WriteToFile(RTinFile& file) {
+    if (const Status status = WritePainting(file)) return status;
+    if (const Status status = WritePreviews(file)) return status;
+    for (RPageObject* object : GetLiveObjects()) {
+        if (object->GetType() == kBitmapObject) continue;
+        if (const Status status = object->WriteToPage(file)) return status;
+    }
+    return file.WriteHeader();
+}
+
+Status RPageData::WritePainting(RTinFile& file) {
+    RPageObject& bitmap = EnsurePageBitmap();
+    const Rect canvas = PageScreen::CanvasRect();
+    const bool onEasel = PageScreen::IsOnEasel(*this);
+    if (!onEasel) bitmap.LoadData(false);
+    const bool isBlank = !bitmap.GetData() && !mFile.GetHeader().FindEntry(kPageBitmapId, kBitmapObject);
+    if (onEasel || isBlank) {
+        if (!onEasel) PageScreen::DrawPainting(nullptr, PageScreen::FramePort());
+        OwnedHandle picture =
+            PageScreen::CaptureExactly(onEasel ? PageScreen::BackdropPort() : PageScreen::FramePort(), canvas);
+        if (!picture) return kPictureCaptureFailed;
+        const bool wasModified = bitmap.IsModified();
+        bitmap.SetMedia(std::move(picture));
+        bitmap.SetModified(wasModified);
+        bitmap.SetRect(Rect::OfSize(canvas.GetSize()));
+    }
+    return bitmap.WriteToPage(file);
+}
+
+Status RPageData::WritePreviews(RTinFile& file) {
+    const Rect canvas = PageScreen::CanvasRect();
+    Draw(PageScreen::FramePort());
+    vdInvalRect(canvas);
+    const TinHeaderEntry thumbnail{kThumbnailResource, kPageThumbnailId, kThumbnailRect};
+    if (const Status status = WriteCapture(file, thumbnail, kLosslessQuality, kThumbnailDepth)) return status;
+    const TinHeaderEntry composite{kBitmapObject, kCompositeImageId, Rect::OfSize(canvas.GetSize())};
+    return WriteCapture(file, composite, kNormalQuality, kCompositeDepth);
+}
+
+Status RPageData::ReadFromSavedFile() {
+    SuspendedFile suspended = SuspendFile();
+    for (const auto& object : mObjects) object->SetFile(nullptr);
+    if (RPageObject* oldComposite = FindObject(kBitmapObject, kCompositeImageId)) oldComposite->UnloadData();
+    suspended.wasOpen = true;
+    mObjectListBuilt = true;
+    return ResumeFile(suspended);
+}
+
+RPageData::SuspendedFile RPageData::SuspendFile() {
+    SuspendedFile suspended{mOpen};
+    for (const auto& object : mObjects) {
+        if (!object->PlaysFromFile() || !object->IsLoaded()) continue;
+        object->UnloadData();
+        suspended.players.push_back(object.get());
+    }
+    mFile.Close();
+    return suspended;
+}
+
+Status RPageData::ResumeFile(const SuspendedFile& suspended) {
+    mFile.RecordModDate();
+    const Status status = suspended.wasOpen ? mFile.Open() : kNoError;
+    mOpen = suspended.wasOpen && status == kNoError;
+    for (RPageObject* player : suspended.players) player->LoadData(true);
+    return status;
+}
+
+void RPageData::RereadIfChanged() {
+    if (!mFile.HasChangedOnDisk(false)) return;
+    mComposite.reset();
+    ResumeFile(SuspendFile());
+}
+
+Status RPageData::Reload() {
+    mUndo->Drop();
+    ReleaseAllObjects();
+    Close();
+    mComposite.reset();
+    mState = {};
+    mUntitled = false;
+    return LoadAll();
+}
+
+Status RPageData::Rename(std::string name) {
+    AppendPictureExtension(name);
+    if (name.find('/') != std::string::npos) return kFileInvalidArgument;
+    tFilePath renamed;
+    if (const Status status = MakeSiblingPath(GetPath(), name, renamed)) return status;
+    const Status existence = GetPath().exists();
+    if (existence != kNoError && existence != kFileNotFound) return existence;
+    if (existence == kNoError) {
+        if (const Status status = fileRename(GetPath(), name)) return status;
+    }
+    return MoveToFile(renamed);
+}
+
+Status RPageData::MoveToFile(const tFilePath& path) {
+    const SuspendedFile suspended = SuspendFile();
+    mFile.SetPath(path);
+    mName = path.getFileName();
+    return ResumeFile(suspended);
+}
+
+Status RPageData::CopyFileTo(const tFilePath& path) {
+    if (path == GetPath()) return kNoError;
+    Bytes content;
+    if (const Status status = fileReadAll(GetPath(), content)) return status;
+    return fileWriteAll(path, content);
+}
+
+Status RPageData::CopyIntoFolder(const tFilePath& folder, tFilePath& copy) {
+    copy = GetPath();
+    if (copy.parent() == folder) return kNoError;
+    std::string name = copy.getFileName();
+    name.erase(0, name.find_first_not_of(' '));
+    if (const Status status = MakeUniquePageFileName(folder, name, copy)) return status;
+    return CopyFileTo(copy);
+}
+
+Status RPageData::AdoptIntoFolder(const tFilePath& folder) {
+    tFilePath copy;
+    if (const Status status = CopyIntoFolder(folder, copy)) return status;
+    return copy == GetPath() ? kNoError : MoveToFile(copy);
+}
+
+bool RPageData::UsesPath(const tFilePath& path) const {
+    return path == GetPath() ||
+           std::ranges::any_of(mObjects, [&](const auto& object) { return object->GetArchive()->GetPath() == path; });
+}
+
+}  // namespace Tintora

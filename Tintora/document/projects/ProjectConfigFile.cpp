@@ -1,0 +1,204 @@
+#include "Tintora/document/projects/ProjectConfigFile.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/resources/ini/ini.h"
+#include "platform/files/FileSystem.h"
+
+namespace Tintora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPagesSection[] = "Pages";
+constexpr char kPagePrefix[] = "Page";
+constexpr char kShowSection[] = "SlideShow";
+constexpr char kPickerSection[] = "PickerDisplay";
+constexpr char kBackgroundColorSetting[] = "BackgroundColor";
+// A longer one would make the whole project unreadable.
+constexpr std::size_t kLongestLine = 2049;
+
+bool IsPageNumber(int number) {
+    return number >= 1 && number <= ProjectConfigFile::kMaxPages;
+}
+
+// A picture whose folder is gone has usually moved together with its project: into the project's folder or into one
+// beside it. The longer the part of the old path that still fits, the better the match.
+tFilePath FindMovedPicture(const fs::path& oldPath, const fs::path& projectFolder) {
+    for (auto first = std::next(oldPath.begin()); first != oldPath.end(); ++first) {
+        fs::path tail;
+        for (auto component = first; component != oldPath.end(); ++component) tail /= *component;
+        for (const fs::path& root : {projectFolder, projectFolder.parent_path()}) {
+            if (tFilePath candidate(root / tail); candidate.isFile()) return candidate;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ProjectConfigFile::ProjectConfigFile(const tFilePath& file, bool ignoreErrors)
+    : mPages(file, kPagesSection, kPagePrefix, file.exists() == kNoError, kMaxPages, false),
+      mSettings{{{file, kShowSection, kBackgroundColorSetting, true},
+                 {file, kShowSection, "BackgroundSound", true},
+                 {file, kShowSection, "Looping", true},
+                 {file, kShowSection, "ManualAdvance", true},
+                 {file, kPickerSection, "TopLeftPage", true},
+                 {file, kPickerSection, "SelectedPage", true}}} {
+    std::int32_t color = 0;
+    const Status check =
+        file.exists() == kNoError ? iniGetLong(&file, kShowSection, kBackgroundColorSetting, color) : kIniFileMissing;
+    if (check != kNoError && !ignoreErrors) throw static_cast<std::int16_t>(check);
+    if (check != kIniFileMissing) {
+        // One that is no number stays 0.
+        for (CFG_LONG& setting : mSettings) static_cast<void>(setting.read());
+    }
+    RecordModDate();
+}
+
+int ProjectConfigFile::GetValue(Setting setting) const {
+    return mSettings[static_cast<int>(setting)].getValue();
+}
+
+void ProjectConfigFile::SetValue(Setting setting, int value) {
+    const bool isPickerPosition = setting == Setting::kTopLeftPage || setting == Setting::kSelectedPage;
+    if (value != GetValue(setting) && !isPickerPosition) mModified = true;
+    mSettings[static_cast<int>(setting)].setValue(value, false);
+}
+
+Status ProjectConfigFile::SetPageEntry(const tFilePath& picture, const SlideEntry& entry, int number) {
+    return SetLine({picture.getPath(), entry}, number);
+}
+
+Status ProjectConfigFile::ChangePagePath(const tFilePath& picture, int number, bool relative) {
+    const INI_LIST_NODE* old = mPages.findItem(number);
+    PageLine line{picture.getPath(), SplitPageLine(old ? old->value : "").entry};
+    if (relative) {
+        if (const Status status = MakeRelativePath(GetPath(), false, picture, line.path)) return status;
+        // Reading drops blanks at the start of a line.
+        if (line.path.starts_with(' ')) line.path.insert(0, "./");
+    }
+    return SetLine(line, number);
+}
+
+Status ProjectConfigFile::SetLine(const PageLine& line, int number) {
+    const std::string text = line.path + ',' + FormatPageLine(line.entry);
+    if (line.path.empty() || line.path.find_first_of("\r\n\x1A") != std::string::npos || text.size() > kLongestLine)
+        return kRefused;
+    if (const Status status = mPages.setItem(text, number, false)) return status;
+    mModified = true;
+    return kNoError;
+}
+
+void ProjectConfigFile::ForEachPage(const std::function<void(const PageLine&, int)>& callback) const {
+    std::map<int, PageLine> lines;
+    mPages.forEachItem([&](const std::string& value, int number) { lines[number] = SplitPageLine(value); });
+    for (const auto& [number, line] : lines) callback(line, number);
+}
+
+tFilePath ProjectConfigFile::ResolvePagePath(const std::string& path) const {
+    const fs::path folder = GetPath().getParentPath();
+    const fs::path full = folder / path;
+    if (tFilePath picture(full); picture.isValid() || !GetPath().isValid()) return picture;
+    return FindMovedPicture(full.lexically_normal(), folder);
+}
+
+void ProjectConfigFile::RemovePage(int number) {
+    mPages.removeItem(number, false);
+    mModified = true;
+}
+
+void ProjectConfigFile::RenamePage(int from, int to) {
+    mPages.moveItem(from, to, false);
+    mModified = true;
+}
+
+Status ProjectConfigFile::MovePage(int from, int to) {
+    if (const Status status = mPages.moveItemShifting(from, to, false)) return status;
+    if (from != to) mModified = true;
+    return kNoError;
+}
+
+Status ProjectConfigFile::ShiftPages(int first, int last, int delta) {
+    if (first > last || delta == 0) return kNoError;
+    if (!std::ranges::all_of(std::array{first, last, first + delta, last + delta}, IsPageNumber)) return kRefused;
+    for (int done = 0; done <= last - first; ++done) {
+        const int number = delta > 0 ? last - done : first + done;
+        RenamePage(number, number + delta);
+    }
+    return kNoError;
+}
+
+bool ProjectConfigFile::HasChangedOnDisk() const {
+    fileDate now;
+    return GetPath().getModDate(now) == kNoError && now != mModDate;
+}
+
+void ProjectConfigFile::RecordModDate() {
+    if (GetPath().getModDate(mModDate) != kNoError) mModDate = {};
+}
+
+Status ProjectConfigFile::Save() {
+    if (!CanWriteFile(GetPath())) return kFileAccessRefused;
+    const tFilePath workFile(platform::UnusedName(GetPath().getParentPath(), ".project"));
+    const ScopeExit removeWorkFile([&] { workFile.remove(); });
+    if (const Status status = WriteInto(workFile)) return status;
+    if (const Status status = ExchangeFiles(workFile, GetPath(), false)) return status;
+    iniSetReloadFlag(&GetPath(), true);
+    RecordModDate();
+    mModified = false;
+    return kNoError;
+}
+
+Status ProjectConfigFile::WriteInto(const tFilePath& file) const {
+    // Whatever else the old file holds is kept, unless it is no project at all.
+    Bytes oldContent;
+    std::int32_t color = 0;
+    iniSetReloadFlag(&GetPath(), true);
+    if (iniGetLong(&GetPath(), kShowSection, kBackgroundColorSetting, color) == kNoError) {
+        if (fileReadAll(GetPath(), oldContent) != kNoError) oldContent.clear();
+    }
+    if (const Status status = fileWriteAll(file, oldContent)) return status;
+
+    ProjectConfigFile copy = *this;
+    // The copy would write what a failure left in the cache when it goes.
+    const ScopeExit dropCachedText([&] { iniSetReloadFlag(&file, true); });
+    if (const Status status = copy.Bind(file)) return status;
+    iniSetWriteThrough(&file, false);
+    if (const Status status = iniWriteString(&file, kPagesSection, nullptr, nullptr)) return status;
+    for (CFG_LONG& setting : copy.mSettings) {
+        if (const Status status = setting.save(true)) return status;
+    }
+    int highest = 0;
+    mPages.forEachItem([&](const std::string&, int number) { highest = std::max(highest, number); });
+    copy.mPages.setHighNumber(highest, false);
+    return copy.mPages.save(true);
+}
+
+Status ProjectConfigFile::Bind(const tFilePath& file) {
+    for (CFG_LONG& setting : mSettings) {
+        if (const Status status = setting.setFile(file, false, false)) return status;
+    }
+    return mPages.setFile(file, false, false);
+}
+
+Status ProjectConfigFile::MoveTo(const tFilePath& file) {
+    if (!file.isValid()) return kFileInvalidPath;
+    Status result = kNoError;
+    if (file.getParentPath() != GetPath().getParentPath()) {
+        ForEachPage([&](const PageLine& line, int number) {
+            const tFilePath picture = ResolvePagePath(line.path);
+            const fs::path full =
+                picture.isValid() ? picture.native() : fs::path(GetPath().getParentPath()) / line.path;
+            if (const Status status = SetLine({full.lexically_normal(), line.entry}, number)) result = status;
+        });
+    }
+    if (result == kNoError) result = Bind(file);
+    RecordModDate();
+    return result;
+}
+
+}  // namespace Tintora

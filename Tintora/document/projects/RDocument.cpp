@@ -1,0 +1,253 @@
+#include "Tintora/document/projects/RDocument.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/files/PageFileNames.h"
+#include "Tintora/document/pages/RPage.h"
+
+namespace Tintora {
+namespace {
+
+constexpr char kGreyPageFile[] = "Data/graypage.dat";
+// Of a page that is on its way to another number, and so out of reach of a shift.
+constexpr int kUnnumbered = 0;
+
+bool IsPageNumber(int number) {
+    return number >= 1 && number <= ProjectConfigFile::kMaxPages;
+}
+
+}  // namespace
+
+RDocument::RDocument(const tFilePath& project, bool isNew) : mConfig(project, isNew) {
+    ReloadPlaceholderPage();
+    if (const platform::Value color = CopyUserSetting(kBackgroundColorKey); isNew && !color.IsNull())
+        SetBackgroundColor(color.AsInt());
+    mConfig.SetModified(false);
+}
+
+RDocument::RDocument(const ProjectConfigFile& source) : mConfig(source) {
+    ReloadPlaceholderPage();
+}
+
+RDocument::~RDocument() = default;
+
+std::string RDocument::GetNameWithoutExtension() const {
+    return GetPath().native().stem();
+}
+
+void RDocument::SetBackgroundColor(int color) {
+    constexpr auto kSetting = ProjectConfigFile::Setting::kBackgroundColor;
+    mConfig.SetValue(kSetting, color);
+    if (mUndoConfig) mUndoConfig->SetValue(kSetting, color);
+    if (mRedoConfig) mRedoConfig->SetValue(kSetting, color);
+}
+
+void RDocument::ReloadPlaceholderPage() {
+    if (mCurrentPage == mGreyPage.get()) mCurrentPage = nullptr;
+    if (mPreviousPage == mGreyPage.get()) mPreviousPage = nullptr;
+    mGreyPage.reset();
+    mGreyPage = std::make_unique<RPage>(LocateContentFile(kGreyPageFile).value_or(tFilePath()), nullptr,
+                                        RPage::kGreyPageNumber);
+}
+
+RPage* RDocument::FindPage(int number) const {
+    const auto found = std::ranges::find(mSlides, number, &RPage::GetNumber);
+    return found == mSlides.end() ? nullptr : found->get();
+}
+
+RPage* RDocument::GetPage(int number) const {
+    if (RPage* page = FindPage(number)) return page;
+    if (number == kFirstPage && !mSlides.empty()) return GetPages().front();
+    if (number == kLastPage && !mSlides.empty()) return GetPages().back();
+    return mGreyPage.get();
+}
+
+RPage* RDocument::FirstPage() const {
+    return mSlides.empty() ? nullptr : GetPages().front();
+}
+
+std::vector<RPage*> RDocument::GetPages() const {
+    std::vector<RPage*> pages;
+    for (const auto& slide : mSlides) pages.push_back(slide.get());
+    std::ranges::sort(pages, {}, &RPage::GetNumber);
+    return pages;
+}
+
+int RDocument::GetLastPageNumber() const {
+    return std::max(GetNextNumber() - 1, 1);
+}
+
+int RDocument::GetNextNumber() const {
+    return mSlides.empty() ? 1 : GetPages().back()->GetNumber() + 1;
+}
+
+int RDocument::FindFreeNumber(int start) const {
+    int number = std::max(start, GetPageCount() + 1);
+    // Where there are gaps, slides lie beyond the count.
+    while (FindPage(number)) ++number;
+    return IsPageNumber(number) ? number : 0;
+}
+
+int RDocument::FindFreeNumberWrapping(int start) const {
+    const int number = FindFreeNumber(start);
+    return number != 0 ? number : FindFreeNumber(1);
+}
+
+void RDocument::SetCurrentPage(RPage* page) {
+    if (page == mCurrentPage) return;
+    mPreviousPage = std::exchange(mCurrentPage, page);
+    // A picture that is used for two slides has one set of objects.
+    if (mPreviousPage && !(page && &page->GetData() == &mPreviousPage->GetData()))
+        mPreviousPage->GetData().SetObjectsLoaded(false);
+}
+
+void RDocument::UnloadAllObjects() {
+    for (const auto& slide : mSlides) slide->GetData().SetObjectsLoaded(false);
+}
+
+Status RDocument::AddPage(std::unique_ptr<RPage> page) {
+    if (const Status status = StorePageEntryUndoable(*page)) return status;
+    // Its line has replaced that of any slide with this number.
+    if (RPage* replaced = FindPage(page->GetNumber())) DestroyPage(replaced);
+    page->SetDocument(this);
+    mSlides.push_back(std::move(page));
+    return kNoError;
+}
+
+RPage* RDocument::CreatePage(const tFilePath& picture, int number, const SlideEntry& entry, bool loadAll) {
+    RPage* page = mSlides.emplace_back(std::make_unique<RPage>(picture, this, number, entry)).get();
+    // A failure leaves the data closed, which is what callers look at.
+    static_cast<void>(loadAll ? page->GetData().LoadAll() : page->GetData().Load());
+    return page;
+}
+
+RPage* RDocument::DuplicatePage(int from, int to, const tFilePath* destination) {
+    RPage* source = FindPage(from);
+    if (!source || !IsPageNumber(to) || FindPage(to)) return nullptr;
+    tFilePath copy = destination ? *destination : tFilePath();
+    std::string name = source->GetPath().getFileName();
+    if (!destination && MakeUniquePageFileName(source->GetPath().parent(), name, copy) != kNoError) return nullptr;
+    if (source->GetData().CopyFileTo(copy) != kNoError) return nullptr;
+    if (AddPage(std::make_unique<RPage>(copy, this, to, source->GetSlideEntry())) != kNoError) return nullptr;
+    return FindPage(to);
+}
+
+Status RDocument::RemovePage(int number, bool removeEntry) {
+    RPage* page = FindPage(number);
+    if (!page) return kNoSuchPage;
+    if (removeEntry) BeginChange().RemovePage(number);
+    DestroyPage(page);
+
+    if (mSlides.empty()) return kNoError;
+    if (!mCurrentPage) {
+        mCurrentPage = mPreviousPage;
+        SetCurrentPage(FirstPage());
+    }
+    if (!mPreviousPage) mPreviousPage = mCurrentPage;
+    return kNoError;
+}
+
+void RDocument::DestroyPage(RPage* page) {
+    if (page == mCurrentPage) {
+        page->GetData().SetObjectsLoaded(false);
+        mCurrentPage = nullptr;
+    }
+    if (page == mPreviousPage) mPreviousPage = nullptr;
+    std::erase_if(mSlides, [page](const auto& slide) { return slide.get() == page; });
+}
+
+void RDocument::DeleteAllPages() {
+    mCurrentPage = nullptr;
+    mPreviousPage = nullptr;
+    mSlides.clear();
+}
+
+Status RDocument::MovePage(int from, int to) {
+    if (const Status status = BeginChange().MovePage(from, to)) return status;
+    for (const auto& slide : mSlides) {
+        const int number = slide->GetNumber();
+        if (number == from)
+            slide->SetNumber(to, false);
+        else if (number >= std::min(from, to) && number <= std::max(from, to))
+            slide->SetNumber(from > to ? number + 1 : number - 1, false);
+    }
+    return kNoError;
+}
+
+Status RDocument::ShiftPages(int first, int last, int delta) {
+    BeginChange();
+    return Shift(first, last, delta);
+}
+
+Status RDocument::Shift(int first, int last, int delta) {
+    if (const Status status = mConfig.ShiftPages(first, last, delta)) return status;
+    if (delta == 0) return kNoError;
+    for (int done = 0; done <= last - first; ++done) {
+        const int number = delta > 0 ? last - done : first + done;
+        RPage* page = FindPage(number);
+        if (!page) continue;
+        if (RPage* overwritten = FindPage(number + delta)) DestroyPage(overwritten);
+        page->SetNumber(number + delta, false);
+    }
+    return kNoError;
+}
+
+Status RDocument::ChangePageNumber(int number, int newNumber, int last) {
+    RPage* page = FindPage(number);
+    if (!page) return kNoSuchPage;
+    if (!IsPageNumber(newNumber) || last >= ProjectConfigFile::kMaxPages) return ProjectConfigFile::kRefused;
+    BeginChange().RemovePage(number);
+    page->SetNumber(kUnnumbered, false);
+    Shift(newNumber, last, 1);
+    if (RPage* overwritten = FindPage(newNumber)) DestroyPage(overwritten);
+    page->SetNumber(newNumber, false);
+    return StorePageEntry(*page);
+}
+
+Status RDocument::StorePageEntry(const RPage& page) {
+    return mConfig.SetPageEntry(page.GetPath(), page.GetSlideEntry(), page.GetNumber());
+}
+
+Status RDocument::StorePageEntryUndoable(const RPage& page) {
+    BeginChange();
+    return StorePageEntry(page);
+}
+
+Status RDocument::MakeNewPagePath(std::string name, tFilePath& path) {
+    return MakeUniquePageFileName(App().GetPortfolio().GetEaselDocumentsPath(), name, path);
+}
+
+ProjectConfigFile& RDocument::BeginChange() {
+    mRedoConfig.reset();
+    mUndoConfig = mConfig;
+    return mConfig;
+}
+
+void RDocument::ResetUndo() {
+    mUndoConfig.reset();
+    mRedoConfig.reset();
+}
+
+void RDocument::Undo() {
+    SwitchConfig(mUndoConfig, mRedoConfig);
+}
+
+void RDocument::Redo() {
+    SwitchConfig(mRedoConfig, mUndoConfig);
+}
+
+void RDocument::SwitchConfig(std::optional<ProjectConfigFile>& from, std::optional<ProjectConfigFile>& to) {
+    if (from) {
+        to = std::exchange(mConfig, *from);
+        from.reset();
+    }
+    DeleteAllPages();
+    LoadSlides(true, true);
+}
+
+}  // namespace Tintora
