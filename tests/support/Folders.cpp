@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -27,19 +28,30 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(mPath, ignored);
 }
 
-PrivateHome::PrivateHome() {
+static void MoveInto(const fs::path& home) {
     const std::pair<const char*, const char*> kFolders[] = {{"XDG_CONFIG_HOME", ".config"},
                                                             {"XDG_CACHE_HOME", ".cache"},
                                                             {"XDG_DATA_HOME", ".local/share"},
                                                             {"XDG_RUNTIME_DIR", ".run"},
                                                             {"TMPDIR", ".tmp"}};
-    setenv("HOME", Path().c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
     for (const auto& [variable, name] : kFolders) {
-        const fs::path folder = Path() / name;
+        const fs::path folder = home / name;
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all);
         setenv(variable, folder.c_str(), 1);
     }
+}
+
+static fs::path sCurrentHome;
+
+PrivateHome::~PrivateHome() {
+    sCurrentHome = mOuterHome;
+    if (!mOuterHome.empty()) MoveInto(mOuterHome);
+}
+
+PrivateHome::PrivateHome() : mOuterHome(std::exchange(sCurrentHome, Path())) {
+    MoveInto(Path());
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("DISPLAY");

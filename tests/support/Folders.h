@@ -30,6 +30,11 @@ private:
 class PrivateHome : public TemporaryFolder {
 public:
     PrivateHome();
+    // Goes back to the home that it was made in.
+    ~PrivateHome();
+
+private:
+    std::filesystem::path mOuterHome;
 };
 
 // Empty when the file cannot be read.

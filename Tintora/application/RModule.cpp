@@ -1,0 +1,38 @@
+#include "Tintora/application/RModule.h"
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/locator/ContentArchives.h"
+#include "content/ids/General.h"
+
+namespace Tintora {
+
+RModule::RModule(std::string name) : RSender("EASL"_cc), mName(std::move(name)) {}
+
+RModule::~RModule() = default;
+
+Status RModule::Load() {
+    constexpr Status kNoArchive = 1;
+    mArchive = std::make_unique<ContentArchive>(mName);
+    if (!mArchive->IsOpen()) {
+        ShowStandardAlert(StandardAlert::kResourceNotFound);
+        return kNoArchive;
+    }
+    mHotSpots = std::make_unique<RHotSpotList>(this);
+    return kNoError;
+}
+
+void RModule::LoadButtons(int resourceId) {
+    mButtons = LoadButtonsFromGVX(this, *mHotSpots, resourceId);
+}
+
+void RModule::DrawBackground() {
+    const dcPortScope screen(App().GetOffscreenPort());
+    vdDrawBackdrop(mBackgroundId, ids::General::kNightSky);
+    vdInvalScreen();
+}
+
+}  // namespace Tintora
