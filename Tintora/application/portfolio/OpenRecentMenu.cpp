@@ -6,6 +6,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/application/window/MenuCommands.h"
+#include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "platform/windows/Menu.h"
 
@@ -130,7 +131,8 @@ void OpenRecentMenu::ListChanged() const {
 }
 
 std::string OpenRecentMenu::GetItemText(const std::string& path) const {
-    return std::ranges::count(mList, NameOf(path), NameOf) > 1 ? path : NameOf(path);
+    const bool ambiguous = std::ranges::count(mList, NameOf(path), NameOf) > 1;
+    return ambiguous && tFilePath(path).parent() != GetIdeaFolder() ? path : NameOf(path);
 }
 
 }  // namespace Tintora

@@ -9,12 +9,12 @@
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/application/RModule.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -230,14 +230,13 @@ tFilePath RPortfolio::GetLibraryPathForType(FourCC objectType) const {
 }
 
 Status RPortfolio::CheckLibraryVolume(FourCC objectType, tFilePath& path) {
-    constexpr int kEaselQuitRequest = 268;
     Paths& paths = App().GetPaths();
     while (paths.CheckContentLibraries(true) != kNoError) {
         if (ShowAlert(GetLocalizedString("ContentStrings", "volNotPrsntTwo"), AlertKind::kRetry) !=
             AlertResult::kCancel)
             continue;
-        if (App().GetToolManager())
-            App().GetCurrentModule()->Receive({kEaselQuitRequest});
+        if (REasel* const easel = FindEasel())
+            easel->Receive({EaselMessage::kQuit});
         else
             zfxApplication::requestQuit();
         break;

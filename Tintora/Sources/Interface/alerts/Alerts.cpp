@@ -5,6 +5,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/locator/VDriverAlertInsertCrayoniaDisc.h"
 
 namespace Tintora {
 namespace {
@@ -24,6 +25,10 @@ int RunModally(VDriverAlert& alert) {
 }  // namespace
 
 int ShowAlert(const tString& text, AlertKind kind, const tString& explanation, int defaultButton) {
+    if (kind == AlertKind::kInsertDiscOrQuit || kind == AlertKind::kInsertDiscOrCancel) {
+        VDriverAlertInsertCrayoniaDisc alert(text, kind, explanation, defaultButton);
+        return RunModally(alert);
+    }
     VDriverAlert alert(text, kind, explanation, defaultButton);
     return RunModally(alert);
 }

@@ -1,0 +1,44 @@
+#include "Tintora/Sources/Utility/ResetToolPanelPrefs.h"
+
+#include <array>
+
+#include "Gravix/BasicTypes.h"
+#include "Tintora/application/settings/Settings.h"
+
+namespace Tintora {
+namespace {
+
+struct PanelRecord {
+    const char* name;
+    std::size_t wordCount;
+    std::array<int, 5> firstWords{};
+};
+
+constexpr PanelRecord kPanels[] = {
+    {"PencilPanel", 3, {0, 1, 18458}},
+    {"RealMediaPanel", 11, {0, 1, 18003, 18006, 18007}},
+    {"FillPanel", 4},
+    {"MixerPanel", 4, {0, 1}},
+    {"CutPanel", 2, {22301}},
+    {"EraserPanel", 4, {18501, 3, 18201}},
+    {"StampPanel", 52},
+    {"AlphaPanel", 1},
+};
+
+// In the form that RPanelPrefs reads, but whole, so that it is one write and not one for each word.
+platform::Value SectionOf(const PanelRecord& panel) {
+    platform::Value section;
+    for (std::size_t i = 0; i < panel.wordCount; ++i)
+        section.Set(std::to_string(i), std::to_string(i < panel.firstWords.size() ? panel.firstWords[i] : 0));
+    return section;
+}
+
+}  // namespace
+
+void ResetToolPanelPrefs() {
+    for (const PanelRecord& panel : kPanels) SetUserSetting(SectionOf(panel), panel.name);
+    for (const FourCC itemKind : {"tSWA"_cc, "tSWF"_cc, "tWAV"_cc, "tBMP"_cc})
+        SetUserSetting({}, std::to_string(itemKind));
+}
+
+}  // namespace Tintora

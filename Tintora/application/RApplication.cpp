@@ -1,0 +1,154 @@
+#include "Tintora/application/RApplication.h"
+
+#include "Tintora/Sources/vDriver/sound/RSoundManager.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/ProductName.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/locator/GameFileMgr.h"
+#include "Tintora/application/login/RLoginDialog.h"
+#include "Tintora/application/messaging/zfMessageQueue.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/document/clipboard/EditCommandRouter.h"
+#include "Tintora/document/projects/RDocument.h"
+
+namespace Tintora {
+namespace {
+
+RApplication* sApplication = nullptr;
+
+template <typename Service, typename... Arguments>
+Service& MadeOnFirstUse(std::unique_ptr<Service>& service, Arguments... arguments) {
+    if (!service) service = std::make_unique<Service>(arguments...);
+    return *service;
+}
+
+}  // namespace
+
+RApplication& App() {
+    return *sApplication;
+}
+
+RApplication* FindApp() {
+    return sApplication;
+}
+
+RApplication::RApplication() : zfxApplication(kProductName) {
+    sApplication = this;
+}
+
+RApplication::~RApplication() {
+    // What tools and tests made without starting the program may still call back while it goes.
+    ReleaseDocuments();
+    sApplication = nullptr;
+}
+
+void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
+    switch (message.code.As<AppMessage>()) {
+        case AppMessage::kGoToSplash:
+            SetModule(Screen::kSplash);
+            break;
+        case AppMessage::kGoToEasel:
+            SetModule(Screen::kEasel);
+            break;
+        case AppMessage::kLogIn:
+            BeginLogIn(message.param.AsCode());
+            break;
+        case AppMessage::kLogInFinished:
+            FinishLogIn(message.shortParam == kUserLoggedIn);
+            break;
+        case AppMessage::kModalBegan:
+            if (message.shortParam == 1) HoldTool(true);
+            break;
+        case AppMessage::kModalEnded:
+            HoldTool(false);
+            break;
+        case AppMessage::kStopAllSounds:
+            vdStopAllSounds();
+            break;
+        case AppMessage::kGoToPicker:
+        case AppMessage::kGoToSlideShow:
+        case AppMessage::kRestartCoach:
+        case AppMessage::kSkipNextTip:
+        case AppMessage::kCoachOff:
+        case AppMessage::kCoachOn:
+        case AppMessage::kRestartHints:
+        case AppMessage::kActivityBegan:
+        case AppMessage::kActivityEnded:
+        case AppMessage::kToggleHints:
+        case AppMessage::kHelpStateChanged:
+        case AppMessage::kAllowHints:
+        case AppMessage::kAllowCoaching:
+        case AppMessage::kAllowExtendedHelp:
+            break;
+        default:
+            if (mModule && IsDocumentScreen()) mModule->HandleMessage(message, extra);
+    }
+}
+
+Paths& RApplication::GetPaths() {
+    if (!mPaths) mPaths = std::make_unique<Paths>(CopyAppPreference(kLoginlessKey).AsBool());
+    return *mPaths;
+}
+
+RPortfolio& RApplication::GetPortfolio() {
+    return MadeOnFirstUse(mPortfolio);
+}
+
+UndoManager& RApplication::GetUndoManager() {
+    return MadeOnFirstUse(mUndoManager, kUndoItem);
+}
+
+Clipboard& RApplication::GetClipboard() {
+    return MadeOnFirstUse(mClipboard);
+}
+
+EditCommandRouter& RApplication::GetEditCommandRouter() {
+    return MadeOnFirstUse(mEditCommandRouter);
+}
+
+RDocument* RApplication::GetCurrentProject() {
+    return GetPortfolio().GetProject();
+}
+
+void RApplication::SetCurrentProject(std::unique_ptr<RDocument> project) {
+    GetPortfolio().SetProject(std::move(project));
+}
+
+void RApplication::ReleaseDocuments() {
+    if (mUndoManager) mUndoManager->Clear();
+    if (mClipboard) mClipboard->Clear();
+    if (mPortfolio) mPortfolio->SetProject(nullptr);
+}
+
+void RApplication::idle() {
+    PumpMessages();
+    HandleDocumentRequest();
+}
+
+bool RApplication::canQuit() {
+    return !mModule || mModule->Quit();
+}
+
+Status RApplication::openDocuments(const platform::Event& event) {
+    return TakeDocuments(zfxApplication::openDocuments(event));
+}
+
+Status RApplication::printDocuments(const platform::Event& event) {
+    return TakeDocuments(zfxApplication::printDocuments(event));
+}
+
+// Those that come with the start are handed to init instead.
+Status RApplication::TakeDocuments(Status gathered) {
+    if (gathered != kNoError || getState() != State::kRunning) return gathered;
+    setInFront(true);
+    for (const std::string& path : getDocumentPaths())
+        RequestDocument(path, getDocumentAction() == DocumentAction::kPrint);
+    return kNoError;
+}
+
+}  // namespace Tintora

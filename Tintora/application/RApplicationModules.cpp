@@ -1,0 +1,86 @@
+#include "Gravix/Sources/ZFX/files/NavigationBase.h"
+#include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/splash/RSplash.h"
+#include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "platform/events/EventLoop.h"
+
+namespace Tintora {
+
+RToolMgr* RApplication::GetToolManager() const {
+    REasel* const easel = GetCurrentModuleAs<REasel>();
+    return easel ? easel->GetToolManager() : nullptr;
+}
+
+RTool* RApplication::GetCurrentEaselTool() const {
+    RToolMgr* const tools = GetToolManager();
+    return tools ? tools->GetTool() : nullptr;
+}
+
+void RApplication::HoldTool(bool hold) {
+    mModalTasks = hold ? mModalTasks + 1 : 0;
+    if (RToolMgr* const tools = GetToolManager()) tools->Receive({hold ? "tclk"_cc : "tulk"_cc});
+}
+
+std::unique_ptr<RModule> RApplication::MakeModule(Screen screen) {
+    if (screen == Screen::kSplash) return std::make_unique<RSplash>();
+    return std::make_unique<REasel>();
+}
+
+void RApplication::SetModule(Screen screen) {
+    mNextScreen = screen;
+    if (std::exchange(mSwitchingModule, true)) return;
+    const ScopeExit switched([this] { mSwitchingModule = false; });
+    while (mNextScreen) ReplaceModule(*std::exchange(mNextScreen, std::nullopt));
+}
+
+void RApplication::ReplaceModule(Screen screen) {
+    SaveGlobalSettings();
+    GetUndoManager().Clear();
+    mModule.reset();
+    mModalTasks = 0;
+    vdResetDriver();
+
+    mScreen = screen;
+    mWindow->ResetMenus();
+    UpdateMenusForModule();
+    mModule = MakeModule(mScreen);
+    mLayout->Load(mModule->GetName());
+    if (mModule->Load() != kNoError) EndProgram();
+    SelectRecentFiles();
+    vdInvalScreen();
+}
+
+void RApplication::SelectRecentFiles() {
+    const auto kind = mScreen == Screen::kEasel ? OpenRecentMenu::Kind::kPages : OpenRecentMenu::Kind::kSlideShows;
+    GetRecentFiles().SaveListIfSwitching(GetPortfolio().GetUserName(), kind);
+    GetRecentFiles().SelectList(GetPortfolio().GetUserName(), kind);
+}
+
+void RApplication::RequestDocument(const std::string& path, bool print) {
+    mDocumentRequests.push_back({path, print});
+}
+
+bool RApplication::CanOpenDocuments() const {
+    return mModule && IsDocumentScreen() && !mSwitchingModule && !mHandlingDocumentRequest && !IsModalTaskRunning() &&
+           !mWindow->IsBusy() && mWindow->GetCommandDepth() == 0 && !VDriverDialog::GetFront() &&
+           !NavigationBase::IsDialogRunning() && !platform::StillDown();
+}
+
+void RApplication::HandleDocumentRequest() {
+    if (mDocumentRequests.empty() || !CanOpenDocuments()) return;
+    const DocumentRequest request = mDocumentRequests.front();
+    mDocumentRequests.erase(mDocumentRequests.begin());
+    mHandlingDocumentRequest = true;
+    const ScopeExit handled([this] { mHandlingDocumentRequest = false; });
+    if (mModule->OpenDocument(tFilePath(request.path)) && request.print) mModule->Print();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,117 @@
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/graphics/dcDisplay.h"
+#include "Gravix/resources/archives/resources.h"
+#include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/Sources/Utility/FreeSpaceCheck.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/Sources/Utility/SharedObjects.h"
+#include "Tintora/Sources/vDriver/sound/RSoundManager.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/application/locator/GameFileMgr.h"
+#include "Tintora/application/login/RLoginDialog.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/application/startup/EndProgram.h"
+#include "platform/windows/Screen.h"
+
+namespace Tintora {
+namespace {
+
+constexpr Size kLargestDisplay{1024, 768};
+constexpr int kQuietestVolume = 1;
+
+[[noreturn]] void ReportBrokenInstallation() {
+    ShowStandardAlert(StandardAlert::kResourceNotFound);
+    EndProgram();
+}
+
+Status StartEngineServices() {
+    if (const Status status = memInit()) return status;
+    sysAtExit(memShutdown);
+    if (const Status status = fileInit()) return status;
+    if (const Status status = iniInit()) return status;
+    sysAtExit(iniTerm);
+    if (const Status status = resInit()) return status;
+    sysAtExit(resShutdown);
+    return kNoError;
+}
+
+Size ReadResolution(const char* section, Size size) {
+    iniGetLong(GetSettingsFile(), section, "width", size.width, 1, INT16_MAX);
+    iniGetLong(GetSettingsFile(), section, "height", size.height, 1, INT16_MAX);
+    return size;
+}
+
+std::unique_ptr<RSmartLayout> MakeLayout() {
+    const Size minimum = ReadResolution("MinResolution", RSmartLayout::kDesignSize);
+    const Size maximum = ReadResolution("MaxResolution", kLargestDisplay);
+    const Rect screen = platform::MainScreenBounds();
+    // The screen's mode is never changed, but it can show any size that it holds.
+    const Size modes[] = {screen.GetSize(), screen.Intersection(Rect::OfSize(maximum)).GetSize()};
+    return std::make_unique<RSmartLayout>(minimum, maximum, modes);
+}
+
+}  // namespace
+
+Status RApplication::init(DocumentAction action, std::span<const std::string> documentPaths) {
+    if (StartEngineServices() != kNoError || !GetConfigFile()->isFile()) ReportBrokenInstallation();
+    ScopeExit undoStartUp([this] { shutdown(); });
+    EnableFreeSpaceCheck();
+    CheckFreeDiskSpace(false);
+    mLocator = std::make_unique<GameFileMgr>();
+    OpenContentArchive("General");
+    if (const Status status = OpenScreen()) {
+        ShowAlert(GetLocalizedString("HardwareStrings", "NoScreen"), AlertKind::kFatal);
+        return status;
+    }
+    mSoundManager = std::make_unique<RSoundManager>();
+
+    for (const std::string& path : documentPaths) RequestDocument(path, action == DocumentAction::kPrint);
+    SetModule(Screen::kSplash);
+    mWindow->show();
+    undoStartUp.Dismiss();
+    return kNoError;
+}
+
+Status RApplication::OpenScreen() {
+    mLayout = MakeLayout();
+    mWindow = std::make_unique<RDisplayWindow>();
+    sysSetMainWindow(mWindow->getWindowRef());
+    if (const Status status = dcInit({}, false)) return status;
+    sysAtExit(dcShutdown);
+    mOffscreenPort = CreateOffscreenPort(mLayout->GetDisplayRect());
+    FitToWindow();
+    if (!mOffscreenPort || !mWindowPort) return kDcOutOfMemory;
+    mDriver = std::make_unique<vdDriverState>(GetWindowPort(), GetOffscreenPort(), *mLayout);
+    if (GetIniFlag(GetSettingsFile(), "DebugSettings", "lowVol") == IniFlag::kTrue)
+        mDriver->volumeLevel = kQuietestVolume;
+    sysSetPositionProvider([this] { return LayoutToGlobalPoint(GetMouseInLayout()); });
+    return kNoError;
+}
+
+void RApplication::shutdown() {
+    SaveGlobalSettings();
+    GetRecentFiles().SaveList();
+    mLoginDialog.reset();
+    mModule.reset();
+    ReleaseDocuments();
+    ReleaseSharedObjects();
+    DisableFreeSpaceCheck();
+    sysSetPositionProvider({});
+    mSoundManager.reset();
+    mDriver.reset();
+    mOffscreenPort.reset();
+    mWindowPort.reset();
+    sysSetMainWindow(nullptr);
+    mWindow.reset();
+    mLocator.reset();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,108 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/Utility/ResetToolPanelPrefs.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/ProductName.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/application/login/RLoginDialog.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/portfolio/Users.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/application/settings/RGlobalSave.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/dialogs/OpenDialogStuff.h"
+#include "Tintora/document/files/FileErrors.h"
+
+namespace Tintora {
+namespace {
+
+std::string SystemLoginName() {
+    const passwd* const account = getpwuid(getuid());
+    return account && CheckUserName(account->pw_name) == UserNameProblem::kNone ? account->pw_name : kProductName;
+}
+
+}  // namespace
+
+bool RApplication::IsLoginless() {
+    return GetPaths().IsLoginless();
+}
+
+void RApplication::BeginLogIn(MessageCode reply) {
+    if (mLoginDialog || (IsLoginless() && mUserSettings)) return;
+    mLogInReply = reply;
+    if (!IsLoginless()) {
+        mLoginDialog = std::make_unique<RLoginDialog>(!GetPortfolio().GetUserName().empty());
+    } else if (const Status status = StartUserSession(SystemLoginName())) {
+        ReportFileError(status, kProductName);
+        requestQuit();
+    } else {
+        ResetToolPanelPrefs();
+        FinishLogIn(true);
+    }
+}
+
+void RApplication::FinishLogIn(bool loggedIn) {
+    mLoginDialog.reset();
+    if (GetPortfolio().GetUserName().empty()) return requestQuit();
+    if (loggedIn || !mModule) SetModule(IsDocumentScreen() ? mScreen : Screen::kEasel);
+    if (mLogInReply) SendTo(mModule.get(), mLogInReply, {}, loggedIn ? kUserLoggedIn : 0);
+}
+
+Status RApplication::StartUserSession(const std::string& userName) {
+    // A screen is built from its user's settings and stores their choices as it closes, so it cannot be handed on.
+    if (IsDocumentScreen()) mModule.reset();
+    SaveGlobalSettings();
+    GetRecentFiles().SaveList();
+    if (const Status status = GetPortfolio().SetUser(userName)) return status;
+    if (!IsLoginless()) SetAppPreference(GetPortfolio().GetUserKey(), kLastLoginUserKey);
+    mUserSettings = std::make_unique<GlobalUserSettings>();
+    LoadGlobalSettings();
+    // Having settings is what makes a user known.
+    SaveGlobalSettings();
+    ApplyToolSoundsSetting();
+    SelectRecentFiles();
+    OpenDialogStuff::ResetAll();
+    return kNoError;
+}
+
+bool RApplication::IsSmallKidsMode() const {
+    return mUserSettings && mUserSettings->smallKidsMode;
+}
+
+void RApplication::LoadGlobalSettings() {
+    if (mUserSettings) RGlobalSave(*mUserSettings).Load();
+}
+
+void RApplication::SaveGlobalSettings() {
+    if (mUserSettings) RGlobalSave(*mUserSettings).Save();
+}
+
+std::string RApplication::GetABCString() const {
+    if (mUserSettings && !mUserSettings->abcString.empty()) return mUserSettings->abcString;
+    return GetLocalizedString("General", "DefaultABCString").bytes();
+}
+
+void RApplication::SetABCString(const std::string& text) {
+    if (mUserSettings) mUserSettings->abcString = text;
+}
+
+std::string RApplication::GetDefaultProjectString() {
+    return GetLocalizedString("General", "DefaultProjectString").bytes();
+}
+
+void RApplication::SetToolSounds(bool on) {
+    mToolSounds = on;
+    if (!mDriver) return;
+    if (!on) vdStopAllSounds();
+    mDriver->soundEnabled = on;
+}
+
+void RApplication::ApplyToolSoundsSetting() {
+    SetToolSounds(!mUserSettings || mUserSettings->toolSounds);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,72 @@
+#include "Tintora/application/window/MenuCommands.h"
+
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/clipboard/EditCommandRouter.h"
+#include "Tintora/easel/EaselMessage.h"
+#include "platform/system/SystemVersion.h"
+
+namespace Tintora {
+namespace {
+
+void ShowAbout() {
+    const AlertArgument version("version", platform::ProgramVersion());
+    ShowAlert(GetLocalizedString("MenuStrings", "AboutText"));
+}
+
+using Settings = GlobalUserSettings;
+constexpr unsigned kForSmallKids = MenuCommand::kForSmallKids;
+constexpr unsigned kEditing = MenuCommand::kForSmallKids | MenuCommand::kInDialogs;
+
+constexpr MenuCommand kCommands[] = {
+    {.item = kAboutItem, .flags = kForSmallKids, .action = ShowAbout},
+    {.item = kSwitchUserItem, .message = AppMessage::kLogIn},
+    {.item = kQuitItem, .action = zfxApplication::requestQuit},
+
+    {.item = kNewItem, .flags = kForSmallKids, .message = EaselMessage::kNewCommand},
+    {.item = kOpenPictureItem, .message = EaselMessage::kOpenPicture},
+    {.item = kOpenRecentItem},
+    {.item = kSaveItem, .message = EaselMessage::kSaveCommand},
+    {.item = kSaveAsItem, .message = EaselMessage::kSaveAsCommand},
+
+    {.item = kUndoItem, .flags = kForSmallKids, .action = [] { App().GetUndoManager().Undo(); }},
+    {.item = kCutItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Cut(); }},
+    {.item = kCopyItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Copy(); }},
+    {.item = kPasteItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Paste(); }},
+    {.item = kClearItem, .flags = kForSmallKids, .action = [] { App().GetEditCommandRouter().Clear(); }},
+
+    {.item = kSmallKidsItem,
+     .flags = kForSmallKids,
+     .setting = &Settings::smallKidsMode,
+     .message = EaselMessage::kSmallKidsChanged},
+    {.item = kToolSoundsItem,
+     .flags = kForSmallKids,
+     .setting = &Settings::toolSounds,
+     .action = [] { App().ApplyToolSoundsSetting(); }},
+    {.item = kMenuBarItem, .setting = &Settings::menuHide, .action = [] { App().UpdateMenusForModule(); }},
+};
+
+}  // namespace
+
+void MenuCommand::Run(RDisplayWindow& window) const {
+    if (Settings* const settings = App().GetGlobalUserSettings(); settings && setting) {
+        settings->*setting = !(settings->*setting);
+        App().SaveGlobalSettings();
+    }
+    if (action) action();
+    if (message) window.Broadcast({.code = message});
+}
+
+std::span<const MenuCommand> GetMenuCommands() {
+    return kCommands;
+}
+
+const MenuCommand* FindMenuCommand(int item) {
+    const auto* const command = std::ranges::find(kCommands, item, &MenuCommand::item);
+    return command == std::end(kCommands) ? nullptr : command;
+}
+
+}  // namespace Tintora
