@@ -28,9 +28,9 @@ protected:
     static std::string Tool(const char* name) { return test::BuildFolder() / "tools/ContentCompiler" / name; }
 
     test::ProgramResult Run() {
-        return test::RunProgram(Tool("ContentCompiler"),
-                                {"--content", mFolder / "content", "--cache", mFolder / "cache", "--compiler",
-                                 mFolder / "code", "--state", mFolder / "state", "--output", mFolder / "out"});
+        return test::RunProgram(Tool("ContentCompiler"), {"--content", mFolder / "content", "--cache",
+                                                          mFolder / "cache", "--compiler", mFolder / "tools/compiler",
+                                                          "--state", mFolder / "state", "--output", mFolder / "out"});
     }
 
     void Compile() {
@@ -179,6 +179,19 @@ TEST_F(ContentCompiler, GivesTheSameBytesColdOrCachedAndNoticesChangedArt) {
     Write("art/box.svg", R"(<rect width="4" height="4" fill="blue"/>)");
     Compile();
     EXPECT_EQ(dcGetBitmapPixel(Resource("tBMP"_cc, 1), 1, 1), 0xFF0000FF);
+}
+
+TEST_F(ContentCompiler, ChangedCodeRecompilesOnlyItsOwnKind) {
+    test::WriteFile(mFolder / "tools/compiler/BitmapKind.cpp", R"(#include "Gravix/Format.h")");
+    WriteEntries(R"({"kind": "bitmap", "id": 1, "size": [1, 1]}, {"kind": "stringList", "id": 1})");
+    const auto cachedWith = [&](const char* format) {
+        test::WriteFile(mFolder / "Gravix/Format.cpp", format);
+        Compile();
+        return std::distance(fs::directory_iterator(mFolder / "cache"), {});
+    };
+    const auto before = cachedWith("old");
+    EXPECT_EQ(cachedWith("old"), before);
+    EXPECT_EQ(cachedWith("new"), before + 1);
 }
 
 TEST_F(ContentCompiler, IdHeadersChangeOnlyWithTheIds) {

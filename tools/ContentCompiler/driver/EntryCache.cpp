@@ -2,9 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QFileInfo>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <iostream>
 
 #include "tools/ContentCompiler/driver/Kind.h"
@@ -22,6 +23,22 @@ void HashNamedFiles(const QJsonValue& value, const Sources& sources, QCryptograp
     if (value.toString().endsWith(".svg")) hash.addData(sources.Read(value.toString()));
 }
 
+// Formats are shared with the program, so the engine's and application's headers that a source includes count too,
+// each with the source beside it.
+QByteArray HashOfCode(const QString& path, const QDir& repository) {
+    static const QRegularExpression kInclude(R"re(#include "((?:Gravix|Tintora)/.*)\.h")re");
+    const QByteArray code = ReadFile(path);
+    QCryptographicHash hash(kHash);
+    hash.addData(code);
+    for (const QRegularExpressionMatch& include : kInclude.globalMatch(QString::fromUtf8(code))) {
+        for (const char* extension : {".h", ".cpp"}) {
+            const QString shared = repository.filePath(include.captured(1) + extension);
+            if (QFile::exists(shared)) hash.addData(ReadFile(shared));
+        }
+    }
+    return hash.result();
+}
+
 }  // namespace
 
 EntryCache::EntryCache(QString folder, QString contentRoot, const QString& compilerSources)
@@ -32,7 +49,7 @@ EntryCache::EntryCache(QString folder, QString contentRoot, const QString& compi
     shared.addData(QByteArray(qVersion()));
     if (const QString lock = mContentRoot + "/package-lock.json"; QFile::exists(lock)) shared.addData(ReadFile(lock));
     for (const QString& path : FilesBelow(compilerSources)) {
-        const QByteArray hash = QCryptographicHash::hash(ReadFile(path), kHash);
+        const QByteArray hash = HashOfCode(path, QDir(compilerSources + "/../.."));
         if (const auto kind = mKindCode.find(QFileInfo(path).fileName()); kind != mKindCode.end()) {
             kind->second = hash;
         } else {

@@ -26,10 +26,6 @@ double SmoothNoise(double x, double y, int seed) {
     return std::lerp(along(row), along(row + 1), SmoothStep(y - row));
 }
 
-bool HasPicture(const Node& entry) {
-    return entry["fill"] || entry["stroke"] || entry["svg"] || entry["emoji"] || entry["text"] || entry["layers"];
-}
-
 // Roughens `coverage(x, y)`, which runs from 0 to 1.
 template <typename Coverage>
 Bytes Grained(const Node& entry, QSize size, Coverage coverage) {
@@ -60,7 +56,7 @@ void CompileBrushPad(const Node& entry, const Sources& sources, Output& output) 
         const int side = size.IntIn(1, kLargestPad);
         const QImage picture = RenderPicture(entry, sources, {side, side})
                                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const bool drawn = HasPicture(entry);
+        const bool drawn = PaintsSomething(entry);
         output.Add(kBitmapType, id++, Grained(entry, {side, side}, [&](int x, int y) {
                        return drawn ? qAlpha(picture.pixel(x, y)) / 255.0 : DiscCoverage(side, hardness, x, y);
                    }));
@@ -72,7 +68,7 @@ void CompileTexture(const Node& entry, const Sources& sources, Output& output) {
     QJsonObject motif = entry.Json().toObject();
     if (entry["tile"]) motif["size"] = entry["tile"].Json();
     const QImage tile = RenderPicture(Node(motif), sources);
-    const bool drawn = HasPicture(entry);
+    const bool drawn = PaintsSomething(entry);
     output.Add(kBitmapType, entry["id"].Int(), Grained(entry, size, [&](int x, int y) {
                    return drawn ? qAlpha(tile.pixel(x % tile.width(), y % tile.height())) / 255.0 : 1.0;
                }));

@@ -197,6 +197,11 @@ QImage RenderPicture(const Node& picture, const Sources& sources, QSize fallback
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+bool PaintsSomething(const Node& picture) {
+    return std::ranges::any_of(std::array{"fill", "stroke", "svg", "emoji", "text", "layers"},
+                               [&](const char* key) { return static_cast<bool>(picture[key]); });
+}
+
 QColor ReadColor(const Node& color) {
     static const std::map<QString, QRgb> kHouseColors{{"night", 0x2B2550}, {"tray", 0x3D3570},   {"key", 0xFFF6E3},
                                                       {"lip", 0xC9B99A},   {"chosen", 0xFFC93C}, {"ink", 0x2B2550}};

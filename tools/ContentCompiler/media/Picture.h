@@ -18,6 +18,8 @@ QImage RenderPicture(const Node& picture, const Sources& sources, QSize fallback
 // Everything but "opacity", "grey" and "tint" reaches the painter as paths.
 void PaintPicture(QPainter& painter, const Node& picture, const Sources& sources, const QRectF& box);
 
+bool PaintsSomething(const Node& picture);
+
 QColor ReadColor(const Node& color);
 QSize ReadSize(const Node& size);
 // (0, 0) when absent.

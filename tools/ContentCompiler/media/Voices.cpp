@@ -54,6 +54,9 @@ Waveform WaveformOf(const Node& wave) {
 class Synthesizer {
 public:
     explicit Synthesizer(int rate) : mRate(rate) {
+        // The first synthesizer fills the library's global tables, unguarded.
+        static std::mutex startUp;
+        std::unique_lock lock(startUp);
         // It warns that it cannot pin the samples in memory.
         fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
         fluid_settings_setnum(mSettings.get(), "synth.sample-rate", rate);
@@ -61,6 +64,7 @@ public:
         fluid_settings_setint(mSettings.get(), "synth.chorus.active", 0);
         fluid_settings_setint(mSettings.get(), "synth.reverb.active", 0);
         mSynth.reset(new_fluid_synth(mSettings.get()));
+        lock.unlock();
         mFont = mSynth ? fluid_synth_sfload(mSynth.get(), kSoundFont, 0) : FLUID_FAILED;
         if (mFont == FLUID_FAILED) throw ContentError(QString("cannot load ") + kSoundFont);
     }
@@ -139,10 +143,6 @@ Samples Oscillate(const Node& layer, int rate) {
 }
 
 Samples PlayNotes(const Node& layer, int rate) {
-    // The library sets up and shares its sample cache without a lock of its own.
-    static std::mutex oneAtATime;
-    const std::scoped_lock lock(oneAtATime);
-
     Synthesizer synthesizer(rate);
     synthesizer.Choose(layer["instrument"]);
     const double beat = layer["beat"].Number(0.15);
