@@ -57,7 +57,7 @@ tString zfxApplication::getConfig(const char* key, const char* defaultText) {
     const CurrentArchiveScope current = keepCurrentArchive();
     const OwnedArchive archive(resOpenArchive(tFilePath(configPath().c_str()), true));
     if (!archive) return defaultText;
-    const auto id = zfxFindNamedResource(kStringResource, key, archive.get());
+    const auto id = resFindNamed(kStringResource, key, archive.get());
     return id ? textOf(LoadedResource(kStringResource, *id, archive.get())) : tString(defaultText);
 }
 
@@ -68,7 +68,7 @@ void zfxApplication::setConfig(const char* key, const char* value) {
         const CurrentArchiveScope current = keepCurrentArchive();
         const OwnedArchive archive = openConfigForWriting();
 
-        std::optional<resId> id = zfxFindNamedResource(kStringResource, key, archive.get());
+        std::optional<resId> id = resFindNamed(kStringResource, key, archive.get());
         if (!id) {
             id = kFirstConfigId;
             while (resGetResource(kStringResource, *id, archive.get())) ++*id;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "Gravix/resources/archives/resources.h"
 #include "platform/base/TextEncoding.h"
 
 std::string zfxShortText(std::string_view text) {
@@ -37,13 +36,4 @@ std::uint16_t zfxParseId(std::string_view text) {
     std::int64_t number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return static_cast<std::uint16_t>(number);
-}
-
-std::optional<resId> zfxFindNamedResource(FourCC type, std::string_view name, resArchive archive) {
-    std::optional<resId> found;
-    resForEachId(archive, type, [&](resId id, const resObject& resource) {
-        if (resInfo info; resGetInfo(resource, info) == kNoError && info.name == name) found = id;
-        return found.has_value();
-    });
-    return found;
 }

@@ -9,15 +9,14 @@
 //           kMenuCheckMark, the id of a submenu, or 0.
 //   'DLOG'  rectangle, i16 attributes (ignored up to 16), 8 unused bytes, i16 id of the 'DITL', title
 //   'DITL'  u16 count less one; for each item 4 unused bytes, rectangle, u8 type, text, padding to an even offset
-//   'CNTL'  16 unused bytes, i16 control kind, 4 unused bytes, text ("title\id")
+//   'CNTL'  rectangle, 8 unused bytes, i16 platform::ControlKind, 4 unused bytes, text ("title\id")
 //   'ICON'  an engine bitmap
 
-#include <optional>
 #include <string>
 
 #include "Gravix/BasicTypes.h"
-#include "Gravix/resources/archives/resObject.h"
 #include "platform/base/BigEndian.h"
+#include "platform/controls/ControlKind.h"
 
 inline constexpr FourCC kStringResource = "STR "_cc;
 inline constexpr FourCC kMenuBarResource = "MBAR"_cc;
@@ -28,6 +27,26 @@ inline constexpr FourCC kControlResource = "CNTL"_cc;
 inline constexpr FourCC kIconResource = "ICON"_cc;
 
 inline constexpr int kMenuCheckMark = 18;
+
+// The low seven bits of a dialog item's type. Its text is "title\id", or "class\title\id" for a registered class; a
+// resource control has the i16 id of its 'CNTL' instead.
+enum class zfxItemType : std::uint8_t {
+    kRegistered = 0,
+    kPushButton = 4,
+    kCheckButton,
+    kRadioButton,
+    kResourceControl,
+    kStaticText,
+    kEditText = 16,
+    kStaticIcon = 32,
+    kScrollBar = 70,
+    kTextListN,
+    kTextList1,
+    kStaticFrame,
+    kTextEditor,
+    kLineEditor,
+    kUnknown,
+};
 
 // Cut to the 255 bytes that a stored text, and so any title, can have.
 std::string zfxShortText(std::string_view text);
@@ -40,6 +59,3 @@ void zfxWriteRect(platform::BigEndianWriter& writer, const Rect& rect);
 
 // The low 16 bits of the decimal number that the text starts with; 0 without one.
 std::uint16_t zfxParseId(std::string_view text);
-
-// In the open archives, unless one is given.
-std::optional<resId> zfxFindNamedResource(FourCC type, std::string_view name, resArchive archive = nullptr);

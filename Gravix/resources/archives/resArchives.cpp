@@ -171,6 +171,20 @@ resObject resGetResource(FourCC type, resId id, resArchive archive) {
     return {};
 }
 
+std::optional<resId> resFindNamed(FourCC type, std::string_view name, resArchive archive) {
+    Manager& manager = TheManager();
+    std::optional<resId> found;
+    for (auto map = PositionOf(archive ? archive : manager.current); !found && map != manager.archives.end(); ++map) {
+        resForEachId(map->get(), type, [&](resId id, const resObject& resource) {
+            if (resInfo info; resGetInfo(resource, info) == kNoError && info.name == name) found = id;
+            return found.has_value();
+        });
+        if (archive) break;
+    }
+    resSetLastError(found ? kNoError : kResNotFound);
+    return found;
+}
+
 Status resForEachId(resArchive archive, FourCC type, const std::function<bool(resId, const resObject&)>& callback) {
     if (!resIsOpen(archive)) return resSetLastError(kResInvalidArchive);
     for (const auto& [id, index] : archive->directory().idsOf(type)) {

@@ -19,7 +19,7 @@ void Fill(const tFilePath& path, const std::vector<Resource>& resources) {
     const OwnedArchive archive(resOpenArchive(path, false));
     if (!archive) Check(resGetLastError(), "opening it");
     for (const Resource& resource : resources) {
-        const resObject added = resAddResource(resource.type, resource.id);
+        const resObject added = resAddResource(resource.type, resource.id, resource.name.toStdString());
         Check(resGetLastError(), "adding a resource");
         Check(resWriteData(added, resource.data), "writing a resource");
     }

@@ -13,7 +13,7 @@ constexpr int kLargestId = 0xFFFF;
 // One description of the stored form serves both directions.
 template <typename Stream, typename OutputType>
 void Transfer(Stream& stream, OutputType& output) {
-    const auto resource = [&](auto& r) { stream.Fields(r.type, r.id, r.data); };
+    const auto resource = [&](auto& r) { stream.Fields(r.type, r.id, r.data, r.name); };
     stream.List(output.resources, resource);
     stream.List(output.files, [&](auto& file) { stream.Fields(file.path, file.data); });
     stream.List(output.pieces, [&](auto& piece) {
@@ -55,9 +55,9 @@ struct Reader {
 
 }  // namespace
 
-void Output::Add(FourCC type, int id, Bytes data) {
+void Output::Add(FourCC type, int id, Bytes data, QString name) {
     if (id < 0 || id > kLargestId) throw ContentError(QString("the id %1 does not fit in 16 bits").arg(id));
-    resources.push_back({type, id, std::move(data)});
+    resources.push_back({type, id, std::move(data), std::move(name)});
 }
 
 QByteArray Output::Serialize() const {

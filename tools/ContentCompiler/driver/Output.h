@@ -14,6 +14,7 @@ struct Resource {
     FourCC type = 0;
     int id = 0;
     Bytes data;
+    QString name;
 };
 
 struct LooseFile {
@@ -39,7 +40,7 @@ struct Output {
     std::vector<LooseFile> files;
     std::vector<AnimationPiece> pieces;
 
-    void Add(FourCC type, int id, Bytes data);
+    void Add(FourCC type, int id, Bytes data, QString name = {});
 
     QByteArray Serialize() const;
     static std::optional<Output> Deserialize(const QByteArray& stored);

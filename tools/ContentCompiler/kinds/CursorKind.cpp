@@ -1,14 +1,10 @@
-#include "platform/base/BigEndian.h"
+#include "Gravix/graphics/cursors/dcCursor.h"
 #include "tools/ContentCompiler/driver/Kind.h"
 #include "tools/ContentCompiler/media/Bitmaps.h"
 #include "tools/ContentCompiler/media/Picture.h"
 
 namespace content {
 namespace {
-
-constexpr int kImageCursorTag = 0x4943;
-constexpr std::size_t kHeaderSize = 24;
-constexpr std::size_t kBlockHeadSize = 8;
 
 // From the lowest byte up a mask pixel holds coverage, ink and white. Pure red is all ink; lighter and darker reds
 // become highlights and shades of it.
@@ -35,25 +31,13 @@ QImage WithOpacityOf(QImage image, const QImage& ink) {
 
 void CompileCursor(const Node& entry, const Sources& sources, Output& output) {
     const QImage image = RenderPicture(entry, sources);
-    std::vector<Bytes> bitmaps{EncodeBitmap(image)};
+    std::vector<Bytes> bitmaps{EncodeBitmap(image), {}};
     if (entry["ink"]) {
         const QImage ink = RenderPicture(entry["ink"], sources, image.size()).copy(image.rect());
         bitmaps = {EncodeBitmap(WithOpacityOf(image, ink)), EncodeBitmap(TintMask(ink))};
     }
 
-    Bytes data;
-    platform::BigEndianWriter out(data);
-    out.U16(kImageCursorTag);
-    out.WritePoint(ReadPoint(entry["hotSpot"]));
-    out.Zeros(2);
-    out.U16(bitmaps.size());
-    out.Zeros(6);
-    out.U32(kHeaderSize);
-    out.U32(bitmaps.size() > 1 ? kHeaderSize + kBlockHeadSize + bitmaps.front().size() : 0);
-    for (const Bytes& bitmap : bitmaps) {
-        out.Zeros(kBlockHeadSize);
-        out.Write(bitmap);
-    }
+    Bytes data = dcBuildImageCursor(ReadPoint(entry["hotSpot"]), bitmaps.front(), bitmaps.back());
     output.Add("tCUR"_cc, entry["id"].Int(), std::move(data));
 }
 

@@ -100,7 +100,7 @@ void zfxMenu::loadMenuBar(std::uint16_t mbarId) {
 }
 
 void zfxMenu::loadMenuBar(const char* mbarName) {
-    const auto id = zfxFindNamedResource(kMenuBarResource, mbarName);
+    const auto id = resFindNamed(kMenuBarResource, mbarName);
     if (id) return loadMenuBar(*id);
     bar() = {};
     throw zfxXcept(zfxXcept::kMissingMenuBar);
