@@ -120,10 +120,10 @@ void vdDeleteObjectPtr(vObject*& object) {
 }
 
 vObject* vdObjectAtPoint(Point point, std::uint32_t value, bool fromTop, bool lowByteOnly, bool includeHidden) {
-    const std::uint32_t mask = lowByteOnly ? vObject::kKindMask : kAnyObject;
+    const std::uint32_t mask = lowByteOnly ? vObject::kKindMask : kAnyObjectFlags;
     const std::uint32_t wanted = value & mask;
     return FirstObject(fromTop, [&](vObject& object) {
-        return (wanted == kAnyObject || (object.flags & mask) == wanted) && IsHit(object, point, includeHidden);
+        return (wanted == kAnyObjectFlags || (object.flags & mask) == wanted) && IsHit(object, point, includeHidden);
     });
 }
 

@@ -31,11 +31,11 @@ void vdRemoveObjectRef(int* id);
 void vdDeleteObjectPtr(vObject*& object);
 
 // Matches every object in vdObjectAtPoint.
-inline constexpr std::uint32_t kAnyObject = 0xFFFFFF;
+inline constexpr std::uint32_t kAnyObjectFlags = 0xFFFFFF;
 
 // The first object under the point whose flags (their low byte, or their low 24 bits) equal `value`.
-vObject* vdObjectAtPoint(Point point, std::uint32_t value = kAnyObject, bool fromTop = true, bool lowByteOnly = false,
-                         bool includeHidden = false);
+vObject* vdObjectAtPoint(Point point, std::uint32_t value = kAnyObjectFlags, bool fromTop = true,
+                         bool lowByteOnly = false, bool includeHidden = false);
 // The top object under the point, hidden or not, whose flags under `mask` equal `value` (or, with `exclude`, do not).
 // Objects without any flags count only when `anyFlags` is not 0.
 vObject* vdObjectAtPointMatching(Point point, std::uint32_t anyFlags, std::uint32_t mask, std::uint32_t value,

@@ -1,0 +1,221 @@
+#include "Tintora/easel/RCanvas.h"
+
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/document/dialogs/RSaveAs.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "content/ids/Easel.h"
+
+namespace Tintora {
+namespace {
+
+constexpr FourCC kAnimationClip = 0x53574100;  // S, W, A and a zero.
+
+Rect gCanvasRect;
+
+HSInfo DescribeArea(int cursorID, const Rect& rect) {
+    return {.kind = HotSpotKind::kArea, .rect = rect, .hoverCursor = cursorID, .pressCursor = cursorID};
+}
+
+void PaintPictureWhite(const Rect& rect) {
+    const dcPortScope picture(GetPicturePort());
+    dcPaintRect(rect, kDcWhite);
+    vdInvalRect(rect);
+}
+
+}  // namespace
+
+Rect GetCanvasRect() {
+    return gCanvasRect;
+}
+
+dcPortID GetPicturePort() {
+    return gDriver ? gDriver->backdropPort : kNoPort;
+}
+
+std::unique_ptr<RHotSpotItem> MakeHotSpotItem(int cursorID, const Rect& rect) {
+    return std::make_unique<RHotSpotItem>(DescribeArea(cursorID, rect));
+}
+
+std::unique_ptr<RHotSpotItem> MakeHotSpotItemFromRegion(int cursorID, const dcRegion& region) {
+    return std::make_unique<RHotSpotItem>(DescribeArea(cursorID, region.bounds()), region);
+}
+
+RCanvas::RCanvas(const Rect& rect) : ClipNode({kAnimationClip}), RSender("cnvs"_cc), mRect(rect) {
+    gCanvasRect = rect;
+}
+
+RCanvas::~RCanvas() {
+    // Breaking off a stroke reaches back here.
+    if (mToolManager) mToolManager->AbortStroke();
+}
+
+void RCanvas::Init(RHotSpotList& hotSpots) {
+    Register(kAllEvents);
+    mToolManager = std::make_unique<RToolMgr>();
+    mToolManager->CreateWorkSurface();
+    mHotSpots = &hotSpots;
+    CreateHotSpots();
+}
+
+void RCanvas::CreateHotSpots() {
+    mCanvasHotSpot = AttachHotSpot(MakeHotSpotItem(CursorID::kNoTool, mRect));
+    mCanvasHotSpot->SetName("Canvas");
+    mCanvasHotSpot->Disable();
+    mObjectModeHotSpot =
+        mHotSpots->AddSpriteHotSpot({.kind = HotSpotKind::kArea, .name = "Bin", .imageID = ids::Easel::kBin}, this);
+    mObjectModeHotSpot->Disable();
+}
+
+RHotSpotItem* RCanvas::AttachHotSpot(std::unique_ptr<RHotSpotItem> item) {
+    item->SetTarget(this);
+    return mHotSpots->AddHotSpot(std::move(item));
+}
+
+void RCanvas::EnableHotSpot() {
+    if (mCanvasHotSpot && mCanvasHotSpot->GetHoverCursor() < CursorID::kNoTool) mCanvasHotSpot->Enable();
+}
+
+void RCanvas::DisableHotSpot() {
+    if (mCanvasHotSpot && mCanvasHotSpot->IsActive()) mCanvasHotSpot->Disable();
+}
+
+void RCanvas::SetCursor(int cursorID) {
+    if (mCanvasHotSpot->GetHoverCursor() == cursorID && mCanvasHotSpot->IsActive()) return;
+    mCanvasHotSpot->SetCursors(cursorID, cursorID);
+    mCanvasHotSpot->Enable();
+}
+
+void RCanvas::ShowObjectMode(bool editing) {
+    if (editing)
+        mObjectModeHotSpot->Enable();
+    else
+        mObjectModeHotSpot->Disable();
+    mHotSpots->Reinsert(editing);
+}
+
+void RCanvas::PaintWhite() {
+    PaintPictureWhite(mRect);
+}
+
+void RCanvas::ShowPage(RPage* page, bool drawBitmap) {
+    if (page) {
+        RPageData& data = page->GetData();
+        if (drawBitmap) {
+            RPageObject* painting = data.GetPageBitmap();
+            if (painting) data.LoadObjectData(*painting);
+            PageScreen::DrawPainting(painting ? painting->GetData() : nullptr, GetPicturePort());
+            vdInvalRect(mRect);
+        }
+        for (RPageObject* object : data.GetExistingObjects()) {
+            if (object->IsPageBitmap()) continue;
+            data.LoadObjectData(*object);
+            vdInvalRect(object->GetRect());
+        }
+    }
+    if (REasel* easel = FindEasel()) easel->Receive({EaselMessage::kObjectsChanged});
+}
+
+void RCanvas::SetPage(RPage& page) {
+    if (RDocument* project = App().GetCurrentProject()) project->SetCurrentPage(&page);
+    ShowPage(&page, true);
+}
+
+void RCanvas::EraseToWhite() {
+    RPage* page = App().GetCurrentPage();
+    if (!page || (page->GetData().IsPristine() && !page->IsModified())) return;
+    PaintPictureWhite(page->GetData().RecordBitmapChange({}, PageAction::kBackground));
+    page->SetModified(true);
+}
+
+void RCanvas::StartNewPage(int number) {
+    REasel* easel = FindEasel();
+    if (!easel) return;
+    DisableHotSpot();
+    easel->DropPanelFrames();
+    App().GetClipboard().RemoveNonBitmapClips();
+    App().GetUndoManager().Clear();
+    if (std::unique_ptr<RPage> page = App().GetPortfolio().NewPage()) {
+        page->SetNumber(number, true);
+        easel->AdoptPage(std::move(page));
+    }
+    easel->RebuildPanelFrames();
+    EnableHotSpot();
+}
+
+void RCanvas::SaveAsTemplate() {
+    const RPage* page = App().GetCurrentPage();
+    if (!page) return;
+    DisableHotSpot();
+    tFilePath path = page->GetPath();
+    RSaveAs::SaveAsTemplate(path);
+    EnableHotSpot();
+}
+
+void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
+    if (message.code == ToolMessage::kLock || message.code == ToolMessage::kUnlock)
+        return mToolManager->HandleMessage(message, extra);
+
+    switch (message.code.As<CanvasMessage>()) {
+        case CanvasMessage::kStopPlaying:
+            if (REasel* easel = FindEasel()) easel->HandleMessage(message, extra);
+            break;
+        case CanvasMessage::kNewPage:
+            StartNewPage(message.param.AsInt());
+            break;
+        case CanvasMessage::kObjectMode:
+            ShowObjectMode(message.shortParam != 0);
+            break;
+        case CanvasMessage::kSetPage:
+            if (message.param) SetPage(*message.param.As<RPage*>());
+            break;
+        case CanvasMessage::kRefreshCursor:
+            DisableHotSpot();
+            EnableHotSpot();
+            break;
+        case CanvasMessage::kSetCursor:
+            SetCursor(message.shortParam);
+            break;
+        case CanvasMessage::kRemoveCursor:
+            mCanvasHotSpot->Disable();
+            mCanvasHotSpot->SetCursors(CursorID::kNoTool, CursorID::kNoTool);
+            break;
+        case CanvasMessage::kAttachHotSpot:
+            AttachHotSpot(std::unique_ptr<RHotSpotItem>(message.param.As<RHotSpotItem*>()));
+            break;
+        case CanvasMessage::kSaveAsTemplate:
+            SaveAsTemplate();
+            break;
+        default:
+            break;
+    }
+}
+
+bool RCanvas::MouseDown(const MousePress& press) {
+    App().Receive({AppMessage::kCoachOff});
+    return mRect.Contains(press.where) && mToolManager->MouseDown(press);
+}
+
+bool RCanvas::MouseUp(Point /*point*/) {
+    App().Receive({AppMessage::kCoachOn});
+    return false;
+}
+
+// Keeps the animations going however fast the moves come.
+bool RCanvas::MouseMoved(Point /*point*/) {
+    sysIdle();
+    return false;
+}
+
+}  // namespace Tintora

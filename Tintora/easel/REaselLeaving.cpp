@@ -1,0 +1,202 @@
+// Every way of leaving the page, and the question that guards them all.
+
+#include <algorithm>
+
+#include "Gravix/Sources/ZFX/files/NavigationBase.h"
+#include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/sound/vdSound.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/window/MenuItems.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/RTool.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "content/ids/Easel.h"
+
+namespace Tintora {
+namespace {
+
+struct SaveQuestion {
+    MessageCode followUp;
+    EaselMessage reply{};
+    Warning warning{};
+};
+
+constexpr SaveQuestion kSaveQuestions[] = {
+    {EaselMessage::kNew, EaselMessage::kNewReply, Warning::kAboutToCreateNew},
+    {EaselMessage::kAboutToOpenTemplate, EaselMessage::kOpenTemplateReply, Warning::kOpenZazoVerorir},
+    {EaselMessage::kAboutToOpenPicture, EaselMessage::kOpenPictureReply, Warning::kOpenDifferent},
+    {EaselMessage::kQuitNow, EaselMessage::kQuitReply, Warning::kAboutToQuit},
+    {EaselMessage::kAboutToLogOut, EaselMessage::kLogOutReply, Warning::kLogOnNewUser},
+    {AppMessage::kGoToPicker, EaselMessage::kPickerReply, Warning::kLeaveEasel},
+};
+
+}  // namespace
+
+bool REasel::IsPageModified() const {
+    return mPage && mPage->IsModified();
+}
+
+bool REasel::IsAsking() const {
+    return mWarningsDialog || NavigationBase::IsDialogRunning();
+}
+
+// Some tools go on painting after the release; this makes them finish.
+void REasel::SettleTool() {
+    mCanvas->DisableHotSpot();
+    GetToolManager()->FinishStroke();
+    if (RTool* tool = GetToolManager()->GetTool()) tool->PrepareStroke();
+}
+
+void REasel::AskToSave(MessageCode followUp, bool canCancel) {
+    const auto* question = std::ranges::find_if(
+        kSaveQuestions, [&](const SaveQuestion& q) { return FourCC{q.followUp} == FourCC{followUp}; });
+    if (question == std::end(kSaveQuestions) || mWarningsDialog) return;
+
+    StopActivity();
+    App().Receive({AppMessage::kModalBegan});
+    mWarningsDialog = std::make_unique<RDlgWarnings>(this, question->reply);
+    const bool forced = !canCancel && question->reply == EaselMessage::kQuitReply;
+    mWarningsDialog->Show(forced ? Warning::kAboutToQuitNoCancel : question->warning);
+    App().Receive({AppMessage::kModalEnded});
+}
+
+void REasel::HandleSaveReply(EaselMessage reply) {
+    if (!mWarningsDialog) return;
+    StopActivity();
+    const int answer = mWarningsDialog->GetResult();
+    mWarningsDialog.reset();
+    vdUpdateScreen();
+
+    if (answer == DialogResult::kSave) {
+        if (SaveCurrentPage(false)) FollowUp(reply);
+    } else if (answer == DialogResult::kDontSave) {
+        if (reply == EaselMessage::kOpenPictureReply || reply == EaselMessage::kOpenTemplateReply)
+            mSaveBeforeQuit = false;
+        else if (reply == EaselMessage::kQuitReply || reply == EaselMessage::kNewReply)
+            ClosePage();
+        FollowUp(reply);
+    } else if (reply == EaselMessage::kPickerReply) {
+        App().getDisplayWindow()->SetMenuItemText(kSwitchScreenItem,
+                                                  GetLocalizedString("MenuStrings", "GoToSlideShow"));
+    }
+    mCanvas->EnableHotSpot();
+}
+
+void REasel::FollowUp(EaselMessage reply) {
+    switch (reply) {
+        case EaselMessage::kOpenPictureReply:
+            SendTo(this, EaselMessage::kChoosePicture);
+            break;
+        case EaselMessage::kOpenTemplateReply:
+            App().GetClipboard().RemoveNonBitmapClips();
+            SendTo(this, EaselMessage::kChooseTemplate);
+            break;
+        case EaselMessage::kLogOutReply:
+            App().Receive({AppMessage::kLogIn, EaselMessage::kUserChanged, 1});
+            break;
+        case EaselMessage::kQuitReply:
+            QuitNow();
+            break;
+        case EaselMessage::kNewReply:
+            SendTo(this, EaselMessage::kBlankPage);
+            break;
+        case EaselMessage::kPickerReply:
+            // The page and the panel go with the easel.
+            SendTo(&App(), AppMessage::kGoToPicker);
+            break;
+        default:
+            break;
+    }
+}
+
+void REasel::RequestQuit(bool unconditional) {
+    ReleaseHeldButton();
+    ClosePickers();
+    if (IsAsking()) return;
+    StopActivity();
+    SettleTool();
+
+    if (IsPageModified())
+        AskToSave(EaselMessage::kQuitNow, !unconditional);
+    else if (unconditional ||
+             ShowAlert(GetLocalizedString("ContentStrings", "AreYouSureQuit"), AlertKind::kQuit) == AlertResult::kYes)
+        QuitNow();
+    else
+        mCanvas->EnableHotSpot();
+}
+
+void REasel::QuitNow() {
+    StopActivity();
+    App().GetClipboard().RemoveNonBitmapClips();
+    zfxApplication::requestQuit();
+}
+
+bool REasel::Quit() {
+    if (!mCanvas) return true;
+    if (IsAsking()) return false;
+    StopActivity();
+    SettleTool();
+    if (IsPageModified()) AskToSave(EaselMessage::kQuitNow);
+    return !IsPageModified();
+}
+
+void REasel::RequestPicker() {
+    if (App().getDisplayWindow()->IsBusy() || IsAsking()) return;
+    StopActivity();
+    mCanvas->Receive({CanvasMessage::kStopPlaying});
+    if (IsPageModified())
+        SendTo(this, EaselMessage::kAskToSave, AppMessage::kGoToPicker);
+    else
+        FollowUp(EaselMessage::kPickerReply);
+}
+
+void REasel::RequestLogOut() {
+    StopActivity();
+    if (IsPageModified())
+        AskToSave(EaselMessage::kAboutToLogOut);
+    else
+        FollowUp(EaselMessage::kLogOutReply);
+}
+
+void REasel::ChangeUser() {
+    mCanvas->Receive({.code = CanvasMessage::kNewPage, .shortParam = kUserLoggedIn});
+    ChangeSmallKidsMode();
+    // These two list the user's own library.
+    if (mCurrentPanelMessage == EaselMessage::kBackgroundsPanel || mCurrentPanelMessage == EaselMessage::kSoundsPanel)
+        SwitchPanel(mCurrentPanelMessage);
+}
+
+void REasel::RequestNewPage() {
+    StopActivity();
+    ClosePickers();
+    vdPlaySound(ids::Easel::kPaperRustle);
+    TellButton(ids::Easel::kNew, ButtonMessage::kShowReleased);
+    SettleTool();
+
+    if (!IsPageModified())
+        mCanvas->Receive({CanvasMessage::kNewPage});
+    else if (App().IsSmallKidsMode())
+        AskForName();
+    else
+        AskToSave(EaselMessage::kNew);
+}
+
+void REasel::RequestOpen(EaselMessage kind) {
+    const bool isTemplate = kind == EaselMessage::kOpenTemplate;
+    StopActivity();
+    if (IsPageModified())
+        AskToSave(isTemplate ? EaselMessage::kAboutToOpenTemplate : EaselMessage::kAboutToOpenPicture);
+    else
+        ChooseDocument(isTemplate);
+}
+
+}  // namespace Tintora

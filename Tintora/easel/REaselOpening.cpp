@@ -1,0 +1,127 @@
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/paths/Paths.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/dialogs/OpenDialogStuff.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "Tintora/tools/framework/ToolSection.h"
+
+namespace Tintora {
+namespace {
+
+bool IsPictureOrTemplate(const tFilePath& path) {
+    const FourCC type = path.getType();
+    return type == RApplication::GetPictureFileType() || type == RApplication::GetTemplateFileType();
+}
+
+void ReportOpenFailure(Status status, const tFilePath& path) {
+    const AlertArgument file("file", path.getFileName());
+    const AlertArgument picture("picture", path.getFileName());
+    ShowAlert(GetLocalizedString("FileStrings",
+                                 status == kFileAccessRefused ? "CantOpenPage_NoAccess" : "CantOpenPage_InvalidFile"));
+}
+
+}  // namespace
+
+void REasel::AdoptPage(std::unique_ptr<RPage> page) {
+    App().SetCurrentPage(page.get());
+    mPage = std::move(page);
+    mCanvas->ShowPage(mPage.get(), true);
+}
+
+void REasel::ClosePage() {
+    if (!mPage) return;
+    App().GetUndoManager().Clear();
+    DropPanelFrames();
+    App().SetCurrentPage(nullptr);
+    mPage.reset();
+}
+
+void REasel::ChooseDocument(bool isTemplate) {
+    StopActivity();
+    mCanvas->DisableHotSpot();
+    const ScopeExit enable([this] { mCanvas->EnableHotSpot(); });
+    if (!RunOpenDialog(isTemplate) || !isTemplate || !mPage) return;
+    mPage->SetTemplate(true);
+    SendTo(this, CanvasMessage::kPlayPageSounds);
+}
+
+bool REasel::RunOpenDialog(bool isTemplate) {
+    const ScopeExit askAgain([this] { mSaveBeforeQuit = true; });
+    const auto chosen = isTemplate ? Tintora::RunOpenDialog(OpenCommand::kOpenZazoVerorir, DialogKind::kZazoVerorir)
+                                   : Tintora::RunOpenDialog(OpenCommand::kLoadPage, DialogKind::kOpenPage);
+    return chosen && OpenDocument(chosen->path);
+}
+
+bool REasel::OpenDocument(const tFilePath& path) {
+    if (!mCanvas) return false;
+    // A press outside the picture puts down whatever is being edited.
+    mCanvas->MouseDown({});
+    ClosePickers();
+    if (mWarningsDialog) return false;
+
+    Receive({CanvasMessage::kStopMedia});
+    mCanvas->Receive({CanvasMessage::kDropClip});
+    if (RTool* tool = GetToolManager()->GetTool()) GetToolManager()->Receive({ToolMessage::kBorn, tool});
+    if (mSaveBeforeQuit && AskSaveChanges(mPage.get())) return false;
+
+    // Pages on one file share their content, so reading it afresh needs the old page gone.
+    if (mPage && mPage->GetPath() == path) ClosePage();
+    App().GetClipboard().RemoveNonBitmapClips();
+    App().GetUndoManager().Clear();
+    if (!IsPictureOrTemplate(path)) {
+        Receive({EaselMessage::kBlankPage});
+        return true;
+    }
+
+    if (const Status status = LoadPage(path); status != kNoError) {
+        ReportOpenFailure(status, path);
+        if (!mPage) Receive({EaselMessage::kBlankPage});
+        return false;
+    }
+    GetRecentFiles().Add(path);
+    if (IsInTemplateFolder(path)) SendTo(this, CanvasMessage::kPlayPageSounds);
+    return true;
+}
+
+Status REasel::LoadPage(const tFilePath& path) {
+    auto page = std::make_unique<RPage>(path, nullptr, 1);
+    if (const Status status = page->GetData().Load(); status != kNoError) return status;
+
+    DropPanelFrames();
+    const ScopeExit rebuild([this] { RebuildPanelFrames(); });
+    if (const Status status = page->GetData().LoadAll(); status != kNoError) return status;
+    AdoptPage(std::move(page));
+    return kNoError;
+}
+
+bool REasel::IsInTemplateFolder(const tFilePath& path) {
+    return path.isValid() && path.parent() == GetIdeaFolder();
+}
+
+void REasel::LoadPageObjectLimits() {
+    const tFilePath resources = App().GetPaths().GetBundleItemPath(Paths::BundleItemID::kResources);
+    const ToolSection section(tFilePath(resources, "CRM3.ini"), "PageObjectLimits");
+    section.Read("SWFMax", mObjectLimits.flash);
+    section.Read("SWFplusMOVMax", mObjectLimits.flashAndMovies);
+}
+
+bool REasel::CheckObjectLimit(FourCC type) const {
+    const auto count = [this](FourCC kind) {
+        return mPage ? static_cast<int>(mPage->GetData().GetExistingObjects(kind).size()) : 0;
+    };
+    if (mObjectLimits.AllowAnother(type, count(kFlashObject), count(kMovieObject))) return true;
+    ShowAlert(GetLocalizedString("GeneralStrings", "TooManyPageObjects"));
+    return false;
+}
+
+}  // namespace Tintora

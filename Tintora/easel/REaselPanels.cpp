@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "Tintora/Sources/Interface/panels/RPencilPanel.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "content/ids/Easel.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kEaselCoachingScreen = 777;
+constexpr int kCoachingUnchanged = -1;
+
+// A row makes its panel and then opens it. In between the panel becomes the easel's, since loading may ask for it.
+struct PanelRow {
+    EaselMessage message{};
+    std::unique_ptr<RPanel> (*make)(REasel&) = nullptr;
+    void (*open)(REasel&, RPanel&) = nullptr;
+    int coachingTool = kCoachingUnchanged;
+    int coachingDetail = kCoachingUnchanged;
+};
+
+template <typename Panel>
+std::unique_ptr<RPanel> MakeToolPanel(REasel& easel) {
+    auto panel = std::make_unique<Panel>(&easel);
+    panel->SetCanvasRect(easel.GetCanvas()->GetRect());
+    return panel;
+}
+
+void OpenToolPanel(REasel& easel, RPanel& panel) {
+    panel.AddListener(easel.GetToolManager());
+    panel.AddListener(easel.GetCanvas());
+    panel.Load();
+    easel.GetCanvas()->AddListener(&panel);
+}
+
+constexpr PanelRow kPanels[] = {
+    {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
+};
+
+const PanelRow* FindPanelRow(EaselMessage message) {
+    const auto* row = std::ranges::find(kPanels, message, &PanelRow::message);
+    return row != std::end(kPanels) ? row : nullptr;
+}
+
+}  // namespace
+
+void REasel::ChoosePanel(EaselMessage message) {
+    StopActivity();
+    if (message != mCurrentPanelMessage && FindPanelRow(message)) {
+        mCurrentPanelMessage = message;
+        // No click may reach the new panel before the messages that it queues while it loads.
+        RHotSpotList::SetHandling(false);
+        SwitchPanel(message);
+        SendTo(mHotSpots.get(), HotSpotListMessage::kSetHandling, {}, 1);
+    }
+    ShowPanelButton();
+}
+
+void REasel::SwitchPanel(EaselMessage message) {
+    App().GetUndoManager().Clear();
+    OpenPanel(message);
+    SendTo(this, EaselMessage::kActivateTools);
+    Receive({EaselMessage::kObjectsChanged});
+}
+
+void REasel::OpenPanel(EaselMessage message) {
+    const PanelRow* row = FindPanelRow(message);
+    if (!row) return;
+    mOpenPanel.reset();
+    EnableButton(ids::Easel::kWash, true);
+
+    App().SetCoachingScreen(kEaselCoachingScreen);
+    if (row->coachingTool != kCoachingUnchanged) {
+        App().SetCoachingTool(row->coachingTool);
+        App().SetCoachingDetail(row->coachingDetail);
+    }
+    mOpenPanel = row->make(*this);
+    row->open(*this, *mOpenPanel);
+}
+
+void REasel::ShowPanelButton() {
+    for (const auto& button : mButtons) {
+        const RHotSpotItem* hotSpot = button->GetHotSpot();
+        if (hotSpot && hotSpot->GetMessage() == mCurrentPanelMessage)
+            button->HandleHotSpotMessage(ButtonMessage::kLock);
+    }
+}
+
+RHotSpotList* REasel::GetHotSpotList() {
+    return mOpenPanel ? mOpenPanel->GetHotSpotList() : nullptr;
+}
+
+bool REasel::DropPanelFrames() {
+    if (!mOpenPanel) return false;
+    mOpenPanel->EndEditing();
+    return mOpenPanel->DropFrames();
+}
+
+void REasel::RebuildPanelFrames() {
+    if (mOpenPanel) mOpenPanel->RebuildFrames();
+}
+
+void REasel::PassMessage(const zfMessage& message, CListener* next) {
+    if (mOpenPanel)
+        mOpenPanel->PassMessage(message, next);
+    else
+        CListener::PassMessage(message, next);
+}
+
+void REasel::TellPanel(const zfMessage& message, MessageWord extra) {
+    if (mOpenPanel) mOpenPanel->HandleMessage(message, extra);
+}
+
+void REasel::AttachPanelToColorPicker(Point where) {
+    if (!mPage || mPlayMode) return;
+    if (mOpenPanel) mColorPicker->AddListener(mOpenPanel.get());
+    mColorPicker->Activate(where);
+}
+
+void REasel::DetachPanelFromColorPicker() {
+    if (mOpenPanel) mColorPicker->RemoveListener(mOpenPanel.get());
+}
+
+void REasel::SuspendPanel(bool suspend) {
+    if (suspend) SetUndoState(UndoState::kRefused, false);
+    RHotSpotList* list = GetHotSpotList();
+    if (!list) return;
+    if (suspend)
+        list->StopTracking();
+    else
+        list->StartTracking();
+}
+
+}  // namespace Tintora

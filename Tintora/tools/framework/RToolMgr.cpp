@@ -1,0 +1,203 @@
+#include "Tintora/tools/framework/RToolMgr.h"
+
+#include <algorithm>
+
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Gravix/graphics/cursors/dcCursor.h"
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/tools/framework/RTool.h"
+
+namespace Tintora {
+namespace {
+
+// Marking out a piece changes nothing until the piece is moved.
+bool OnlySelects(const RTool* tool) {
+    if (!tool) return false;
+    const int number = tool->GetToolNumber();
+    return number == tool::kNoNumber || (number >= tool::kModifierCutFree && number <= tool::kModifierCutPoly);
+}
+
+}  // namespace
+
+RToolMgr::~RToolMgr() {
+    AbortStroke();
+    if (FindApp()) App().GetUndoManager().ForgetTarget(this);
+}
+
+void RToolMgr::CreateWorkSurface() {
+    mCanvasRect = GetCanvasRect();
+    mUndoPort = CreateOffscreenPort(mCanvasRect);
+}
+
+void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
+    switch (message.code.As<ToolMessage>()) {
+        case ToolMessage::kBorn:
+            AbortStroke();
+            mTool = message.param.As<RTool*>();
+            break;
+        case ToolMessage::kKilled:
+            AbortStroke();
+            break;
+        case ToolMessage::kChanged:
+            mSettings = *message.param.As<const ToolSettings*>();
+            break;
+        case ToolMessage::kLock:
+            if (mTool) mTool->Lock();
+            break;
+        case ToolMessage::kUnlock:
+            if (mTool) mTool->Unlock();
+            break;
+        case ToolMessage::kAutoClick:
+            ClickAutomatically();
+            break;
+        case ToolMessage::kActivate:
+        case ToolMessage::kEraseEnded:
+            mEnabled = true;
+            break;
+        case ToolMessage::kDeactivate:
+        case ToolMessage::kEraseBegan:
+            FinishStroke();
+            mEnabled = false;
+            break;
+        case ToolMessage::kUndo:
+            SwapWithSnapshot();
+            PassMessage(message, mUndoListener);
+            break;
+    }
+}
+
+// Runs one call of the tool on the picture, and shows what it changed. The tool may be replaced meanwhile.
+template <typename Step>
+void RToolMgr::Paint(Step step) {
+    const Rect bounds = mTool->GetClipBounds();
+    dcRegion dirty;
+    {
+        const dcPortScope picture(GetPicturePort());
+        step(dirty);
+    }
+    const Rect changed = dirty.bounds().Intersection(bounds);
+    if (!changed.IsEmpty()) vdInvalRect(changed);
+}
+
+bool RToolMgr::MouseDown(const MousePress& press) {
+    if (press.contextual || !mEnabled || !mTool) return false;
+    if (!mCanvasRect.Contains(press.where)) {
+        MouseUp(press.where);
+        return true;
+    }
+
+    Register(kAllEvents);
+    mMouse = press.where;
+    if (!mStroking) {
+        mTool->PrepareStroke();
+        SaveUndoState(mCanvasRect, nullptr);
+        dcHideCursor();
+        mStroking = true;
+    }
+    mSettings.colour = GetCurrentColor();
+    mSettings.modifiers &= ~ToolSettings::kModifiedPress;
+    if (press.modifiers != 0) mSettings.modifiers |= ToolSettings::kModifiedPress;
+    Paint([this](dcRegion& dirty) {
+        mTool->MouseDown(mMouse, dirty, mSettings);
+        if (mTool) mTool->StartSound(mMouse);
+    });
+    return true;
+}
+
+// Every position counts, however many arrive between two idle passes: a fast curve stays round.
+bool RToolMgr::MouseMoved(Point point) {
+    mMouse = point;
+    MouseDrag();
+    return mStroking;
+}
+
+void RToolMgr::MouseDrag() {
+    if (!mTool || !mStroking || !mEnabled) return;
+    Paint([this](dcRegion& dirty) {
+        mTool->UpdateSound(mMouse);
+        mTool->Track(mMouse, dirty);
+    });
+}
+
+bool RToolMgr::MouseUp(Point point) {
+    // A click too quick for any poll still gets one.
+    MouseMoved(point);
+    if (!mEnabled || !mTool || !mStroking) return false;
+    Paint([this](dcRegion& dirty) {
+        if (mTool->MouseUp(mMouse, dirty)) EndStroke();
+    });
+    App().Receive({AppMessage::kCoachOn});
+    return true;
+}
+
+bool RToolMgr::KeyDown(const zfxKeyStroke& key) {
+    if (!mEnabled) return true;
+    if (key.code != zfxKey::kEscape || !mTool) return false;
+    CancelStroke();
+    return true;
+}
+
+void RToolMgr::FinishStroke() {
+    if (mStroking) MouseUp(mMouse);
+}
+
+void RToolMgr::AbortStroke() {
+    CancelStroke();
+    mTool = nullptr;
+}
+
+void RToolMgr::CancelStroke() {
+    if (!mTool || !mStroking) return;
+    Paint([this](dcRegion& dirty) {
+        mTool->CancelStroke(mMouse, dirty);
+        EndStroke();
+    });
+}
+
+void RToolMgr::EndStroke() {
+    if (!mStroking) return;
+    mStroking = false;
+    Unregister();
+    if (RDisplayWindow* window = App().getDisplayWindow())
+        window->Receive({.code = WindowMessage::kMouseMoved, .data = App().GetMouseInLayout()});
+    dcShowCursor();
+    if (mTool) mTool->StopSound(mMouse);
+}
+
+void RToolMgr::ClickAutomatically() {
+    if (!mTool) return;
+    const Point point = mTool->GetAutoClickPoint();
+    MouseDown({.where = point});
+    MouseUp(point);
+}
+
+void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
+    dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
+    App().GetUndoManager().Register(this, ToolMessage::kUndo);
+    mUndoListener = listener;
+    if (RPage* page = App().GetCurrentPage())
+        mPreviousModified = page->SetModified(page->IsModified() || !OnlySelects(mTool));
+}
+
+// A swap, so the next one is the redo.
+void RToolMgr::SwapWithSnapshot() {
+    if (mTool) mTool->PrepareStroke();
+    const PixelView picture = dcGetPixels(GetPicturePort()).Crop(mCanvasRect);
+    const PixelView snapshot = mUndoPort.pixels();
+    if (picture.GetSize() != snapshot.GetSize()) return;
+
+    for (int y = 0; y < picture.height; ++y) std::ranges::swap_ranges(picture.RowSpan(y), snapshot.RowSpan(y));
+    vdInvalRect(mCanvasRect);
+    if (RPage* page = App().GetCurrentPage()) mPreviousModified = page->SetModified(mPreviousModified);
+}
+
+}  // namespace Tintora

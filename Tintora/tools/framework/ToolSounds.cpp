@@ -1,0 +1,123 @@
+#include "Tintora/tools/framework/ToolSounds.h"
+
+#include <cstdlib>
+#include <iterator>
+
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/tools/framework/ToolSection.h"
+
+namespace Tintora {
+namespace {
+
+using enum ToolSound;
+
+constexpr const char* kSoundKeys[] = {
+    "startSoundID",  "stopSoundID", "loopSoundID", "specialFxID", "directionNorth", "directionEast", "directionSouth",
+    "directionWest", "fastSound",   "cruiseSound", "slowSound",   "bigSound",       "mediumSound",   "smallSound"};
+static_assert(std::size(kSoundKeys) == static_cast<int>(kCount));
+
+constexpr ToolSound kDirections[] = {kNorth, kEast, kSouth, kWest};
+constexpr std::uint32_t kRestBeforePauseMs = 50;
+
+}  // namespace
+
+ToolSounds::ToolSounds() = default;
+
+ToolSounds::~ToolSounds() {
+    for (int i = 0; i < static_cast<int>(kCount); ++i) Stop(static_cast<ToolSound>(i));
+}
+
+bool ToolSounds::AreOn() {
+    const GlobalUserSettings* settings = FindApp() ? App().GetGlobalUserSettings() : nullptr;
+    return !settings || settings->toolSounds;
+}
+
+void ToolSounds::Load(const ToolSection& section) {
+    bool continuous = false;
+    bool lingers = false;
+    section.Read("continuous", continuous);
+    section.Read("lingers", lingers);
+    mContinuous |= continuous;
+    mLingers |= lingers;
+
+    for (int i = 0; i < static_cast<int>(kCount); ++i) {
+        int id = 0;
+        section.Read(kSoundKeys[i], id);
+        if (id != 0) Set(static_cast<ToolSound>(i), id);
+    }
+}
+
+void ToolSounds::Set(ToolSound which, int soundID) {
+    Stop(which);
+    auto& sound = mSounds[static_cast<int>(which)];
+    sound = soundID != 0 ? std::make_unique<RSpatialSound>(soundID) : nullptr;
+    if (sound) sound->Load();
+}
+
+void ToolSounds::Play(ToolSound which) {
+    if (Get(which) && AreOn()) Get(which)->Play();
+}
+
+void ToolSounds::Stop(ToolSound which) {
+    if (IsPlaying(which)) Get(which)->Stop();
+}
+
+bool ToolSounds::IsPlaying(ToolSound which) const {
+    return Get(which) && Get(which)->IsPlaying();
+}
+
+void ToolSounds::ForgetDirection() {
+    mHorizontal.reset();
+    mVertical.reset();
+}
+
+void ToolSounds::BeginStroke() {
+    if (!AreOn() || !Get(kStart)) return;
+    for (const ToolSound sound : {kLoop, kStop, kSpecialFx}) Stop(sound);
+    Play(kStart);
+}
+
+void ToolSounds::FollowStroke(Point movement) {
+    Stop(kStop);
+    if (Get(kLoop)) {
+        if (IsPlaying(kStart)) return;
+        UpdateLoop(movement != Point{});
+    }
+    UpdateDirection(movement);
+}
+
+void ToolSounds::EndStroke() {
+    if (mLingers) return;
+    for (const ToolSound sound : kDirections) Stop(sound);
+    for (const ToolSound sound : {kStart, kLoop, kSpecialFx}) Stop(sound);
+    Play(kStop);
+}
+
+void ToolSounds::UpdateLoop(bool moved) {
+    const std::uint32_t now = sysGetMilliseconds();
+    if (moved || mContinuous) {
+        if (!IsPlaying(kLoop)) Play(kLoop);
+        mLastMoveTime = now;
+    } else if (now - mLastMoveTime > kRestBeforePauseMs) {
+        Stop(kLoop);
+    }
+}
+
+void ToolSounds::UpdateDirection(Point movement) {
+    if (movement == Point{}) return;
+    const bool across = std::abs(movement.x) > std::abs(movement.y);
+    // North is the way y grows: down the screen.
+    const ToolSound heading = across ? (movement.x > 0 ? kEast : kWest) : (movement.y > 0 ? kNorth : kSouth);
+    std::optional<ToolSound>& last = across ? mHorizontal : mVertical;
+    if (!Get(heading) || last == heading) return;
+
+    for (const ToolSound sound : kDirections)
+        if (sound != heading) Stop(sound);
+    Play(heading);
+    last = heading;
+}
+
+}  // namespace Tintora
