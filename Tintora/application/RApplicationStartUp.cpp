@@ -19,6 +19,7 @@
 #include "Tintora/application/login/RLoginDialog.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/document/dialogs/FileDialogHost.h"
 #include "platform/windows/Screen.h"
 
 namespace Tintora {
@@ -36,6 +37,7 @@ Status StartEngineServices() {
     if (const Status status = memInit()) return status;
     sysAtExit(memShutdown);
     if (const Status status = fileInit()) return status;
+    sysAtExit(fileTerm);
     if (const Status status = iniInit()) return status;
     sysAtExit(iniTerm);
     if (const Status status = resInit()) return status;
@@ -63,6 +65,7 @@ std::unique_ptr<RSmartLayout> MakeLayout() {
 Status RApplication::init(DocumentAction action, std::span<const std::string> documentPaths) {
     if (StartEngineServices() != kNoError || !GetConfigFile()->isFile()) ReportBrokenInstallation();
     ScopeExit undoStartUp([this] { shutdown(); });
+    InstallFileDialogHost();
     EnableFreeSpaceCheck();
     CheckFreeDiskSpace(false);
     mLocator = std::make_unique<GameFileMgr>();

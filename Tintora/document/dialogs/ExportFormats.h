@@ -8,6 +8,8 @@
 
 namespace Tintora {
 
+inline constexpr int kExportFormatItem = 1;
+
 // For pictures, movies and players. The player-movie kinds have one format and no pop-up.
 std::vector<platform::FileDialogControl> ExportFormatControls(DialogKind kind);
 void ExportFormatCallback(const zfxPutFileEvent& event, DialogKind kind, FourCC& exportType);

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "Gravix/Sources/OS/tString.h"
+#include "Tintora/Sources/Interface/alerts/AlertKind.h"
+
+class tFilePath;
 
 namespace Tintora {
 
@@ -13,6 +16,11 @@ namespace Tintora {
 std::string NavigationString(std::string_view entry);
 // The program's name followed by that entry.
 std::string NavigationTitle(std::string_view entry);
+
+// An alert from "FileStrings" about that file. Answers an AlertResult.
+int ShowFileAlert(std::string_view entry, const std::string& fileName, AlertKind kind = AlertKind::kNotice);
+// Return answers no, so that a child who presses it twice loses nothing.
+bool ConfirmReplacing(const tFilePath& file);
 
 // While a file dialog is up, the Undo item does not name an action.
 class PlainUndoItemScope {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
@@ -47,11 +46,9 @@ public:
     // After each log-in.
     static void ResetAll();
 
-    // The remembered folder, or a default one when that has gone.
+    // The remembered folder, or a default one when that has gone. The ideas always stay in GetIdeaFolder().
     [[nodiscard]] Status GetFolder(tFilePath& folder);
     void SetFolder(const tFilePath& folder);
-    // Where the kind's files really are: for the ideas, inside the installation.
-    [[nodiscard]] Status GetActualFolder(tFilePath& folder);
     // Also resets the choices.
     void MakeDefaultFolder();
 

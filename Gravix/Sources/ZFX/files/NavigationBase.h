@@ -34,10 +34,12 @@ public:
     Status MakeDefaultLocation(const tFilePath& folder);
     // Nothing until the user has chosen. The path is invalid when its folder has gone since.
     const std::optional<tFilePath>& GetResult() const { return mResult; }
+    const std::string& GetChosenName() const { return mChosenName; }
 
 protected:
     void RunDialog(platform::FileDialog::Mode mode);
 
     platform::FileDialogOptions mOptions;
     std::optional<tFilePath> mResult;
+    std::string mChosenName;
 };

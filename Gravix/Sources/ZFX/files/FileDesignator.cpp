@@ -1,0 +1,24 @@
+#include "Gravix/Sources/ZFX/files/FileDesignator.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include "platform/files/Folders.h"
+
+Status FileDesignator::MakeDefaultLocationOrFallBack(const tFilePath& folder) {
+    if (MakeDefaultLocation(folder.exists() == kNoError ? folder : tFilePath(platform::DocumentsFolder())) == kNoError)
+        return kNoError;
+    return MakeDefaultLocation(tFilePath(platform::HomeFolder()));
+}
+
+void FileDesignator::Selected(platform::FileDialog& dialog, const std::filesystem::path& item) {
+    dialog.SetAcceptAllowed(tFilePath(item).access(R_OK | W_OK) == kNoError);
+}
+
+bool FileDesignator::Accept(platform::FileDialog&, std::filesystem::path& choice) {
+    const std::string extension = '.' + mRequiredExtension;
+    if (!mRequiredExtension.empty() && strcasecmp(choice.extension().c_str(), extension.c_str()) != 0)
+        choice += extension;
+    const tFilePath file(choice);
+    return file.exists() != kNoError || Host().confirmReplace(file);
+}

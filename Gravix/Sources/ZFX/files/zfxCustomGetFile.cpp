@@ -1,0 +1,49 @@
+#include "Gravix/Sources/ZFX/files/zfxCustomGetFile.h"
+
+#include "platform/files/Folders.h"
+
+using Code = zfxGetFileEvent::Code;
+
+zfxCustomGetFile::zfxCustomGetFile(std::vector<platform::FileDialogControl> controls, const tFilePath* startFolder,
+                                   Callback callback)
+    : mCallback(std::move(callback)) {
+    mOptions.controls = std::move(controls);
+    mCallback({Code::kWillStart, mOptions});
+    if (startFolder && MakeDefaultLocation(*startFolder) != kNoError)
+        MakeDefaultLocation(tFilePath(platform::DocumentsFolder()));
+    Run();
+    mCallback({Code::kEnding, mOptions});
+    if (mResult && mResult->exists() != kNoError) {
+        mResult.reset();
+        Host().reportMissingFile();
+    }
+    mCallback({Code::kEnded, mOptions});
+}
+
+void zfxCustomGetFile::Started(platform::FileDialog& dialog) {
+    mCallback({Code::kStarted, mOptions, &dialog});
+}
+
+bool zfxCustomGetFile::Shows(const std::filesystem::path& item) {
+    const tFilePath path(item);
+    if (path.exists() != kNoError) return false;
+    return mCallback({path.isFolder() ? Code::kFilterFolder : Code::kFilterFile, mOptions, nullptr, 0, path});
+}
+
+void zfxCustomGetFile::Selected(platform::FileDialog& dialog, const std::filesystem::path& item) {
+    mSelection = tFilePath(item);
+    mCallback({Code::kSelected, mOptions, &dialog, 0, mSelection});
+}
+
+void zfxCustomGetFile::ControlChanged(platform::FileDialog& dialog, int item) {
+    mCallback({Code::kControlChanged, mOptions, &dialog, item, mSelection});
+}
+
+void zfxCustomGetFile::TypeChosen(platform::FileDialog& dialog, int index) {
+    mCallback({Code::kTypeChosen, mOptions, &dialog, index});
+}
+
+bool zfxCustomGetFile::Accept(platform::FileDialog& dialog, std::filesystem::path&) {
+    mCallback({Code::kAccepted, mOptions, &dialog});
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "Tintora/document/dialogs/FileDialogHost.h"
+
+#include "Gravix/Sources/ZFX/files/NavigationBase.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+
+namespace Tintora {
+namespace {
+
+constexpr std::string_view kProgramName = "Crayonia";
+
+void TellApplication(bool dialogRunning) {
+    RApplication* application = FindApp();
+    if (!application) return;
+    zfMessage message{dialogRunning ? AppMessage::kModalBegan : AppMessage::kModalEnded};
+    message.param = message.shortParam = dialogRunning ? 1 : 0;
+    application->HandleMessage(message, {});
+}
+
+}  // namespace
+
+std::string NavigationString(std::string_view entry) {
+    return GetLocalizedString("NavigationStrings", entry).bytes();
+}
+
+std::string NavigationTitle(std::string_view entry) {
+    return std::string(kProgramName) + NavigationString(entry);
+}
+
+PlainUndoItemScope::PlainUndoItemScope() : mText(App().ResetUndoMenuItemText()) {}
+
+PlainUndoItemScope::~PlainUndoItemScope() {
+    App().SwapUndoMenuItemText(mText);
+}
+
+bool ConfirmReplacing(const tFilePath& file) {
+    constexpr int kCancelButton = 2;
+    const AlertArgument name("file", file.getFileName());
+    const tString question = GetLocalizedString("FileStrings", "IMFileAlreadyExist");
+    return ShowAlert(question, AlertKind::kReplace, {}, kCancelButton) == AlertResult::kYes;
+}
+
+int ShowFileAlert(std::string_view entry, const std::string& fileName, AlertKind kind) {
+    const AlertArgument name("file", fileName);
+    return ShowAlert(GetLocalizedString("FileStrings", entry), kind);
+}
+
+void InstallFileDialogHost() {
+    NavigationBase::Host() = {.runningChanged = TellApplication,
+                              .defaultFileName = [] { return NavigationString("defaultFileName"); },
+                              .reportMissingFile = [] { ShowFileAlert("CannotFindFile", {}); },
+                              .confirmReplace = ConfirmReplacing};
+}
+
+}  // namespace Tintora

@@ -1,0 +1,110 @@
+#include "Tintora/document/dialogs/FilePreviews.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/images/PictureFiles.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/FileDialogHost.h"
+#include "Tintora/document/dialogs/OpenCommands.h"
+#include "Tintora/document/files/FileTypes.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/ProjectConfigFile.h"
+#include "platform/graphics/Scaling.h"
+
+namespace Tintora {
+namespace {
+
+constexpr Pixel kPaper = 0xFFFFFFFF;
+
+OwnedHandle PageDocumentImage(const tFilePath& file) {
+    OwnedHandle image;
+    if (RPage(file).GetData().GetCompositeImage(image, false) != kNoError) return {};
+    return image;
+}
+
+OwnedHandle ProjectFirstPageImage(const tFilePath& file) {
+    const ProjectConfigFile project(file, true);
+    tFilePath first;
+    int firstNumber = 0;
+    project.ForEachPage([&](const PageLine& line, int number) {
+        const tFilePath picture = project.ResolvePagePath(line.path);
+        if (!picture.isFile() || (first.isValid() && firstNumber < number)) return;
+        first = picture;
+        firstNumber = number;
+    });
+    return first.isValid() ? PageDocumentImage(first) : nullptr;
+}
+
+platform::Image DocumentPreview(const OwnedHandle& image, Size size) {
+    const platform::Image page = DecodeImage(memBytes(image));
+    return page.IsEmpty() ? page : platform::ScaledImage(page.View(), size);
+}
+
+platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout placement, ByteSpan pageImage) {
+    const ImportedPicture picture = ImportImageFileToBitmap(file);
+    const dcOwnedPort port(size);
+    if (!picture.image || !port) return {};
+    const Rect& canvas = App().GetLayoutCanvasRect();
+    const bool tooLarge =
+        picture.naturalBounds.Width() > canvas.Width() || picture.naturalBounds.Height() > canvas.Height();
+    if (tooLarge && placement == PictureLayout::kCenter) placement = PictureLayout::kFit;
+    port.pixels().Fill(kPaper);
+    const Status drawn = DrawImageInWindowArea(memBytes(picture.image), port.id(), picture.naturalBounds, port.rect(),
+                                               canvas, placement, pageImage);
+    return drawn == kNoError ? platform::Image(port.pixels()) : platform::Image();
+}
+
+const char* KindKey(FourCC type) {
+    return type == kProjectFileType ? "kindProject" : type == kTemplateFileType ? "kindTemplate" : "kindPicture";
+}
+
+}  // namespace
+
+platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayout placement, ByteSpan pageImage) {
+    const Size size = FittedAndCentered(App().GetLayoutCanvasRect().GetSize(), Rect::OfSize(limit)).GetSize();
+    const FourCC type = RecognizeFileType(file);
+    try {
+        if (type == kPictureFileType || type == kTemplateFileType)
+            return DocumentPreview(PageDocumentImage(file), size);
+        if (type == kProjectFileType) return DocumentPreview(ProjectFirstPageImage(file), size);
+    } catch (const FileException&) {
+        return {};
+    }
+    const bool isPicture = type == "PSD "_cc || ListsFileType(OpenCommand::kAddGraphic, 0, type);
+    return isPicture ? PicturePreview(file, size, placement, pageImage) : platform::Image();
+}
+
+std::string DescribeDocumentFile(const tFilePath& file) {
+    struct statx status {};
+    if (statx(AT_FDCWD, file.getPath().c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &status) != 0) return {};
+    // Saving makes a new file, and not every disk knows when a file was born.
+    const auto changed = status.stx_mtime.tv_sec;
+    const auto created = status.stx_mask & STATX_BTIME ? std::min(status.stx_btime.tv_sec, changed) : changed;
+    return NavigationString("fileKind") + NavigationString(KindKey(RecognizeFileType(file))) + '\n' +
+           NavigationString("fileSize") + FormatFileSize(status.stx_size) + '\n' + NavigationString("fileCreated") +
+           FormatFileDate(created) + '\n' + NavigationString("fileModified") + FormatFileDate(changed);
+}
+
+std::string FormatFileSize(std::uint64_t bytes) {
+    constexpr float kStep = 1024;
+    constexpr std::pair<const char*, int> kUnits[] = {{"bytesExt", 0}, {"kbExt", 0}, {"mbExt", 2}, {"gbExt", 2}};
+    auto amount = static_cast<float>(bytes);
+    std::size_t unit = 0;
+    for (; amount > kStep && unit + 1 < std::size(kUnits); ++unit) amount /= kStep;
+    std::array<char, 32> number{};
+    std::snprintf(number.data(), number.size(), "%.*f ", kUnits[unit].second, amount);
+    return number.data() + NavigationString(kUnits[unit].first);
+}
+
+std::string FormatFileDate(std::time_t time) {
+    std::tm local{};
+    std::array<char, 64> text{};
+    if (localtime_r(&time, &local)) std::strftime(text.data(), text.size(), "%x", &local);
+    return text.data();
+}
+
+}  // namespace Tintora

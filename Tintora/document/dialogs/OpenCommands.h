@@ -1,0 +1,33 @@
+#pragma once
+
+// What each command asks of the open dialog: its words and the files that it lists.
+
+#include <span>
+
+#include "Tintora/document/dialogs/OpenDialog.h"
+
+namespace Tintora {
+
+struct OpenCommandInfo {
+    struct Type {
+        FourCC code = 0;
+        const char* popupKey = nullptr;  // In "FILE TYPE DESCRIPTIONS". Types that have one come first.
+    };
+
+    OpenCommand command{};
+    const char* titleKey = nullptr;  // These two in "NavigationStrings".
+    const char* buttonKey = nullptr;
+    std::span<const Type> types;
+    bool previewsDocuments = false;
+};
+
+const OpenCommandInfo& DescribeOpenCommand(OpenCommand command);
+
+// Empty for a command without one.
+std::string FileDialogTitle(OpenCommand command);
+// "All", a separator and the single types; empty for a command without a pop-up.
+std::vector<std::string> FileTypePopupItems(OpenCommand command);
+// Whether files of a type are listed while that item of the pop-up, counted from 0, is chosen.
+bool ListsFileType(OpenCommand command, int popupItem, FourCC type);
+
+}  // namespace Tintora

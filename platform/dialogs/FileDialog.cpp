@@ -1,0 +1,172 @@
+#include "platform/dialogs/FileDialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <utility>
+
+#include "platform/base/ScopeExit.h"
+#include "platform/dialogs/FileDialogView.h"
+#include "platform/events/EventLoop.h"
+#include "platform/windows/Application.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+FileDialog* gFront = nullptr;
+
+}  // namespace
+
+FileDialog::FileDialog(Mode mode, const FileDialogOptions& options) {
+    StartApplication();
+    mView = std::make_unique<View>(mode, options);
+}
+
+FileDialog::~FileDialog() = default;
+
+std::optional<fs::path> FileDialog::Run(Delegate& delegate) {
+    const ScopeExit finish([this] {
+        mView->hide();
+        mView->SetFilter({});
+    });
+    delegate.Started(*this);
+    mView->SetFilter([&](const fs::path& item) { return delegate.Shows(item); });
+
+    for (;;) {
+        if (mView->actions.empty()) {
+            mView->show();
+            const ScopeExit restoreFront([previous = std::exchange(gFront, this)] { gFront = previous; });
+            WaitUntil([this] { return !mView->actions.empty(); });
+        }
+        View::Action action = std::move(mView->actions.front());
+        mView->actions.pop_front();
+        switch (action.kind) {
+            case View::Action::Kind::kSelected:
+                delegate.Selected(*this, action.path);
+                break;
+            case View::Action::Kind::kControlChanged:
+                delegate.ControlChanged(*this, action.number);
+                break;
+            case View::Action::Kind::kTypeChosen:
+                delegate.TypeChosen(*this, action.number);
+                mView->FilterAgain();
+                break;
+            case View::Action::Kind::kAccepted:
+                mView->hide();
+                if (delegate.Accept(*this, action.path)) return action.path;
+                // A double click on the button must not bring the same question back.
+                mView->actions.clear();
+                break;
+            case View::Action::Kind::kCancelled:
+                return {};
+        }
+    }
+}
+
+int FileDialog::GetValue(int item) const {
+    if (const auto* popUp = mView->Control<QComboBox>(item)) return popUp->currentIndex() + 1;
+    const auto* button = mView->Control<QAbstractButton>(item);
+    return button && button->isChecked();
+}
+
+void FileDialog::SetValue(int item, int value) {
+    if (auto* button = mView->Control<QAbstractButton>(item)) button->setChecked(value != 0);
+    if (auto* popUp = mView->Control<QComboBox>(item)) {
+        const QSignalBlocker notTheUsersDoing(popUp);
+        popUp->setCurrentIndex(value - 1);
+    }
+}
+
+bool FileDialog::IsEnabled(int item) const {
+    const QWidget* control = mView->Control(item);
+    return control && control->isEnabled();
+}
+
+void FileDialog::SetEnabled(int item, bool enabled) {
+    if (QWidget* control = mView->Control(item)) control->setEnabled(enabled);
+}
+
+void FileDialog::SetText(int item, const std::string& text) {
+    if (auto* label = mView->Control<QLabel>(item)) label->setText(QString::fromStdString(text));
+}
+
+void FileDialog::SetPicture(int item, PixelView picture) {
+    auto* frame = mView->Control<QLabel>(item);
+    if (!frame) return;
+    if (picture.IsEmpty()) return frame->clear();
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y)
+        std::ranges::transform(picture.RowSpan(y), reinterpret_cast<Pixel*>(image.scanLine(y)),
+                               [](Pixel p) { return WithAlpha(p, 255); });
+    frame->setPixmap(QPixmap::fromImage(image));
+}
+
+std::string FileDialog::GetTitle() const {
+    return mView->windowTitle().toStdString();
+}
+
+fs::path FileDialog::GetFolder() const {
+    return mView->directory().absolutePath().toStdString();
+}
+
+std::string FileDialog::GetName() const {
+    return mView->Name().toStdString();
+}
+
+void FileDialog::SetName(const std::string& name) {
+    mView->SetName(QString::fromStdString(name));
+}
+
+void FileDialog::SetAcceptAllowed(bool allowed) {
+    mView->SetAcceptAllowed(allowed);
+}
+
+void FileDialog::SetNewFolderAllowed(bool allowed) {
+    mView->findChild<QWidget*>("newFolderButton")->setVisible(allowed);
+}
+
+FileDialog* FileDialog::Front() {
+    return gFront;
+}
+
+std::vector<std::string> FileDialog::ListedNames() const {
+    std::vector<std::string> names;
+    for (const QString& name :
+         QDir(mView->directory().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (mView->Lists(GetFolder() / name.toStdString())) names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+void FileDialog::GoTo(const fs::path& folder) {
+    mView->setDirectory(QString::fromStdString(folder));
+    mView->SetAcceptAllowed(true);
+}
+
+void FileDialog::Select(const fs::path& item) {
+    mView->SelectItem(GetFolder() / item);
+}
+
+void FileDialog::Operate(int item, int choice) {
+    if (auto* button = mView->Control<QAbstractButton>(item)) button->click();
+    if (auto* popUp = mView->Control<QComboBox>(item)) popUp->setCurrentIndex(choice - 1);
+}
+
+void FileDialog::ChooseType(int index) {
+    if (auto* types = mView->findChild<QComboBox*>("types")) types->setCurrentIndex(index);
+}
+
+bool FileDialog::Choose(const std::string& name) {
+    if (!name.empty()) SetName(name);
+    const bool possible = mView->CanAccept();
+    mView->accept();
+    return possible;
+}
+
+void FileDialog::Cancel() {
+    mView->reject();
+}
+
+}  // namespace platform

@@ -1,0 +1,353 @@
+#include "platform/dialogs/FileDialogView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QToolButton>
+
+#include "platform/base/Immortal.h"
+#include "platform/dialogs/FileIcons.h"
+#include "platform/files/Folders.h"
+#include "platform/windows/Theme.h"
+#include "platform/windows/Window.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+constexpr QSize kDialogSize(760, 480);
+constexpr QSize kIconSize(32, 32);
+constexpr int kSidebarWidth = 160;
+constexpr int kCaptionPixelSize = 13;
+
+QString ToQt(const fs::path& path) {
+    return QString::fromStdString(path);
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code ignored;
+    return is_directory(path, ignored);
+}
+
+QComboBox* MakePopUp(const std::vector<std::string>& choices) {
+    auto* popUp = new QComboBox;
+    for (const std::string& choice : choices) {
+        if (choice == "-")
+            popUp->insertSeparator(popUp->count());
+        else
+            popUp->addItem(QString::fromStdString(choice));
+    }
+    return popUp;
+}
+
+QLabel* MakePictureFrame() {
+    constexpr int kBorder = 2;
+    auto* frame = new QLabel;
+    frame->setFixedSize(FileDialog::kPictureSize.width + 2 * kBorder, FileDialog::kPictureSize.height + 2 * kBorder);
+    frame->setAlignment(Qt::AlignCenter);
+    frame->setStyleSheet(QString("border: %1px solid %2").arg(kBorder).arg(QColor(theme::kLip).name()));
+    return frame;
+}
+
+QLabel* MakeCaption(const QString& text) {
+    auto* caption = new QLabel(text);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    caption->setFixedWidth(FileDialog::kPictureSize.width);
+    caption->setStyleSheet(QString("font-size: %1px").arg(kCaptionPixelSize));
+    return caption;
+}
+
+}  // namespace
+
+class FileDialog::View::FilterModel : public QSortFilterProxyModel {
+public:
+    explicit FilterModel(View& view) : QSortFilterProxyModel(&view), mView(view) {}
+
+    using QSortFilterProxyModel::invalidateFilter;
+    // The file model knows to put folders first and "Sun 9" before "Sun 10".
+    void sort(int column, Qt::SortOrder order) override { sourceModel()->sort(column, order); }
+
+private:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QVariant path = sourceModel()->index(row, 0, parent).data(QFileSystemModel::FilePathRole);
+        return mView.Lists(path.toString().toStdString());
+    }
+
+    View& mView;
+};
+
+FileDialog::View::View(Mode mode, const FileDialogOptions& options)
+    : QFileDialog(Window::DialogParent(), QString::fromStdString(options.title)),
+      mMode(mode),
+      mPackageExtensions(options.packageExtensions) {
+    setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+    setAcceptMode(mode == Mode::kOpen ? AcceptOpen : AcceptSave);
+    setFileMode(mode == Mode::kOpen ? ExistingFile : AnyFile);
+    setIconProvider(&Immortal<FileIcons>());
+    setProxyModel(mFilterModel = new FilterModel(*this));
+    if (!options.actionButton.empty()) setLabelText(Accept, QString::fromStdString(options.actionButton));
+    setModal(true);
+
+    mSelection = findChild<QListView*>("listView")->selectionModel();
+    mName = findChild<QLineEdit*>("fileNameEdit");
+    mAcceptButton =
+        findChild<QDialogButtonBox*>()->button(mode == Mode::kOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+    Simplify();
+    SetShortcuts(options.shortcuts);
+    AddOwnersParts(options);
+    setDirectory(ToQt(options.folder.empty() ? HomeFolder() : options.folder));
+    FollowTheUser();
+    SetName(QString::fromStdString(options.saveName));
+    resize(kDialogSize);
+}
+
+FileDialog::View::~View() {
+    disconnect(mSelection, nullptr, this, nullptr);
+    mAcceptButton->removeEventFilter(this);
+    setProxyModel(nullptr);
+    // The toolkit saves this list for every program on the desktop.
+    setSidebarUrls(mDesktopShortcuts);
+}
+
+// No way to rename or delete anything, and nothing to press that a child has no use for.
+void FileDialog::View::Simplify() {
+    for (const char* name :
+         {"backButton", "forwardButton", "listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"})
+        findChild<QWidget*>(name)->hide();
+    for (QShortcut* shortcut : findChildren<QShortcut*>()) shortcut->setEnabled(false);
+    for (const char* name : {"listView", "sidebar"}) {
+        auto* list = findChild<QListView*>(name);
+        list->setContextMenuPolicy(Qt::NoContextMenu);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setDragDropMode(QAbstractItemView::NoDragDrop);
+        list->setIconSize(kIconSize);
+    }
+    setViewMode(List);
+    findChild<QListView*>("listView")->setWrapping(false);
+    mName->setCompleter(nullptr);
+
+    const auto dress = [this](const char* name, const QIcon& icon) {
+        auto* button = findChild<QToolButton*>(name);
+        button->setIcon(icon);
+        button->setIconSize(kIconSize);
+    };
+    dress("toParentButton", FileIcons::ParentFolder());
+    dress("newFolderButton", FileIcons::NewFolder());
+}
+
+void FileDialog::View::SetShortcuts(const std::vector<fs::path>& shortcuts) {
+    mDesktopShortcuts = sidebarUrls();
+    std::vector<fs::path> folders = shortcuts;
+    folders.insert(folders.end(), {DocumentsFolder(), PicturesFolder(), DesktopFolder(), HomeFolder()});
+    QList<QUrl> urls;
+    for (const fs::path& folder : folders) {
+        const QUrl url = QUrl::fromLocalFile(ToQt(folder));
+        if (IsFolder(folder) && !urls.contains(url)) urls.append(url);
+    }
+    setSidebarUrls(urls);
+    auto* splitter = findChild<QSplitter*>("splitter");
+    splitter->setSizes({kSidebarWidth, kDialogSize.width() - kSidebarWidth});
+    splitter->widget(0)->setMinimumWidth(kSidebarWidth);
+}
+
+void FileDialog::View::AddOwnersParts(const FileDialogOptions& options) {
+    using Kind = FileDialogControl::Kind;
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const auto addRow = [grid](const QString& label, QWidget* widget) {
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(label), row, 0);
+        grid->addWidget(widget, row, 1, 1, -1);
+    };
+    grid->addWidget(mName, 2, 1, 1, -1);
+    if (!options.typeChoices.empty()) {
+        QComboBox* types = MakePopUp(options.typeChoices);
+        types->setObjectName("types");
+        connect(types, &QComboBox::currentIndexChanged, this, [this](int index) {
+            actions.push_back({Action::Kind::kTypeChosen, {}, index});
+        });
+        addRow(labelText(FileType), types);
+    }
+    if (!options.message.empty()) {
+        auto* message = new QLabel(QString::fromStdString(options.message));
+        message->setWordWrap(true);
+        addRow({}, message);
+    }
+
+    auto* side = new QWidget(this);
+    auto* sideColumn = new QVBoxLayout(side);
+    sideColumn->setContentsMargins(4, 0, 0, 0);
+    auto* radios = new QHBoxLayout;
+    auto* lastRow = new QHBoxLayout;
+    for (const FileDialogControl& control : options.controls) {
+        QWidget* widget = mControls[control.item] = MakeControl(control);
+        if (control.kind == Kind::kPopUp)
+            addRow(QString::fromStdString(control.text), widget);
+        else
+            (control.kind == Kind::kRadioButton ? radios
+             : control.kind == Kind::kCheckBox  ? lastRow
+                                                : static_cast<QBoxLayout*>(sideColumn))
+                ->addWidget(widget);
+    }
+    if (sideColumn->isEmpty()) {
+        delete side;
+    } else {
+        sideColumn->addStretch();
+        side->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        findChild<QSplitter*>("splitter")->addWidget(side);
+    }
+
+    auto* buttons = findChild<QDialogButtonBox*>();
+    grid->removeWidget(buttons);
+    buttons->setOrientation(Qt::Horizontal);
+    radios->addStretch();
+    lastRow->addStretch();
+    lastRow->addWidget(buttons);
+    grid->addLayout(radios, grid->rowCount(), 0, 1, -1);
+    grid->addLayout(lastRow, grid->rowCount(), 0, 1, -1);
+}
+
+QWidget* FileDialog::View::MakeControl(const FileDialogControl& control) {
+    const QString text = QString::fromStdString(control.text);
+    const auto changed = [this, item = control.item] { actions.push_back({Action::Kind::kControlChanged, {}, item}); };
+    const auto clickable = [&](QAbstractButton* button) {
+        connect(button, &QAbstractButton::clicked, this, changed);
+        return button;
+    };
+    switch (control.kind) {
+        case FileDialogControl::Kind::kCheckBox:
+            return clickable(new QCheckBox(text));
+        case FileDialogControl::Kind::kRadioButton:
+            return clickable(new QRadioButton(text));
+        case FileDialogControl::Kind::kPicture:
+            return MakePictureFrame();
+        case FileDialogControl::Kind::kCaption:
+            return MakeCaption(text);
+        case FileDialogControl::Kind::kPopUp:
+            break;
+    }
+    QComboBox* popUp = MakePopUp(control.choices);
+    connect(popUp, &QComboBox::currentIndexChanged, this, changed);
+    return popUp;
+}
+
+void FileDialog::View::FollowTheUser() {
+    connect(mSelection, &QItemSelectionModel::selectionChanged, this, [this] {
+        SetAcceptAllowed(true);
+        if (const fs::path item = SelectedItem(); !item.empty()) actions.push_back({Action::Kind::kSelected, item});
+    });
+    connect(mName, &QLineEdit::textEdited, this, [this] {
+        if (ToQt(SelectedItem().filename()) != Name()) mSelection->clearSelection();
+    });
+    connect(mName, &QLineEdit::textChanged, this, [this] { SetAcceptAllowed(true); });
+    connect(this, &QFileDialog::directoryEntered, this, [this](const QString& entered) {
+        const fs::path folder = entered.toStdString();
+        SetAcceptAllowed(true);
+        if (!IsPackage(folder)) return;
+        setDirectory(ToQt(folder.parent_path()));
+        actions.push_back({Action::Kind::kAccepted, folder});
+    });
+    mAcceptButton->installEventFilter(this);
+}
+
+// The toolkit has its own idea of when the button can be pressed.
+bool FileDialog::View::eventFilter(QObject* object, QEvent* event) {
+    if (object == mAcceptButton && event->type() == QEvent::EnabledChange && mAcceptButton->isEnabled() != CanAccept())
+        QMetaObject::invokeMethod(
+            this, [this] { mAcceptButton->setEnabled(CanAccept()); }, Qt::QueuedConnection);
+    return QFileDialog::eventFilter(object, event);
+}
+
+void FileDialog::View::SetFilter(std::function<bool(const fs::path&)> filter) {
+    mFilter = std::move(filter);
+    FilterAgain();
+}
+
+bool FileDialog::View::Lists(const fs::path& item) const {
+    try {
+        return !mFilter || mFilter(item);
+    } catch (...) {
+        return false;
+    }
+}
+
+void FileDialog::View::FilterAgain() {
+    mFilterModel->invalidateFilter();
+}
+
+QString FileDialog::View::Name() const {
+    return mName->text();
+}
+
+void FileDialog::View::SetName(const QString& name) {
+    mSelection->clearSelection();
+    mName->setText(name);
+    // Typing replaces the name and keeps its extension.
+    const qsizetype dot = name.lastIndexOf('.');
+    mName->setSelection(0, static_cast<int>(dot > 0 ? dot : name.size()));
+    SetAcceptAllowed(true);
+}
+
+void FileDialog::View::SelectItem(const fs::path& item) {
+    setDirectory(ToQt(item.parent_path()));
+    if (!IsFolder(item)) SetName(ToQt(item.filename()));
+    const auto* files = static_cast<QFileSystemModel*>(mFilterModel->sourceModel());
+    const QModelIndex index = mFilterModel->mapFromSource(files->index(ToQt(item)));
+    mSelection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FileDialog::View::SetAcceptAllowed(bool allowed) {
+    mAcceptAllowed = allowed;
+    mAcceptButton->setEnabled(CanAccept());
+}
+
+bool FileDialog::View::CanAccept() const {
+    const fs::path target = Target();
+    std::error_code ignored;
+    return mAcceptAllowed && !target.empty() && (mMode == Mode::kSave || exists(target, ignored));
+}
+
+fs::path FileDialog::View::SelectedItem() const {
+    const QModelIndexList selected = mSelection->selectedIndexes();
+    return selected.isEmpty() ? "" : selected.first().data(QFileSystemModel::FilePathRole).toString().toStdString();
+}
+
+fs::path FileDialog::View::Target() const {
+    if (fs::path selected = SelectedItem(); !selected.empty()) return selected;
+    if (Name().trimmed().isEmpty()) return {};
+    const fs::path folder = directory().absolutePath().toStdString();
+    const fs::path typed = folder / Name().toStdString();
+    if (mMode == Mode::kOpen || IsFolder(typed.parent_path())) return typed;
+    return folder / Name().replace('/', '_').toStdString();
+}
+
+bool FileDialog::View::IsPackage(const fs::path& item) const {
+    return std::ranges::count(mPackageExtensions, item.extension().native()) > 0;
+}
+
+void FileDialog::View::accept() {
+    if (!CanAccept()) return;
+    const fs::path target = Target();
+    if (!IsFolder(target) || IsPackage(target)) return actions.push_back({Action::Kind::kAccepted, target});
+    const bool typed = SelectedItem().empty();
+    setDirectory(ToQt(target));
+    if (typed) SetName({});
+}
+
+void FileDialog::View::reject() {
+    actions.push_back({Action::Kind::kCancelled});
+}
+
+}  // namespace platform
