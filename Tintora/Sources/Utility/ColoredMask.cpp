@@ -1,6 +1,5 @@
 #include "Tintora/Sources/Utility/ColoredMask.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -81,14 +80,14 @@ Status DrawColoredMask(int x, int y, ByteSpan block, const dcColor& color, dcMod
         return dcDrawTintedMask(x, y, block, color, clip);
 
     Bytes expanded;
-    Coverage coverage{mask->data.data(), mask->rowBytes};
-    const auto rowBytes = static_cast<std::size_t>(std::abs(mask->rowBytes));
+    Coverage coverage{mask->data.data(), static_cast<std::int16_t>(mask->rowBytes)};
+    const auto rowBytes = static_cast<std::size_t>(std::abs(coverage.stride));
     if (mask->format & dcFormat::kRunLength8) {
         expanded = ExpandRuns(*mask);
         coverage = {expanded.data(), mask->width};
-    } else if (std::abs(mask->rowBytes) < mask->width || mask->data.size() < rowBytes * mask->height) {
+    } else if (std::abs(coverage.stride) < mask->width || mask->data.size() < rowBytes * mask->height) {
         return kDcBadBitmap;
-    } else if (mask->rowBytes < 0) {
+    } else if (coverage.stride < 0) {
         coverage.firstRow += rowBytes * (mask->height - 1);
     }
 

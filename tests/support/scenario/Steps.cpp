@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "platform/windows/Window.h"
@@ -27,8 +28,14 @@ Point ToScreen(Point where) {
     return Program().getDisplayWindow()->localToGlobal(Program().LayoutToGlobalPoint(where));
 }
 
-void RequireNoAlert(const std::string& step) {
+void RequireClearScreen(const std::string& step) {
     if (!AlertText().empty()) Session::Fail("An alert is in the way of " + step + ": " + AlertText());
+    if (platform::FileDialog::Front()) Session::Fail("A file dialog is in the way of " + step + ".");
+}
+
+platform::FileDialog& FrontFileDialog() {
+    if (!platform::FileDialog::Front()) Session::Fail("No file dialog is open. " + AlertText());
+    return *platform::FileDialog::Front();
 }
 
 PixelView WindowPixels() {
@@ -87,7 +94,7 @@ Rect BoundsOf(const std::string& name) {
 }
 
 void Click(const std::string& name) {
-    RequireNoAlert("\"" + name + "\"");
+    RequireClearScreen("\"" + name + "\"");
     Click(BoundsOf(name).Center());
 }
 
@@ -102,7 +109,7 @@ void MoveMouse(Point where, platform::Modifiers modifiers) {
 }
 
 void PressMouse(Point where, platform::Modifiers modifiers) {
-    RequireNoAlert("the mouse");
+    RequireClearScreen("the mouse");
     MoveMouse(where, modifiers);
     Session::Current().NoteButton(true);
     platform::InjectMouseDown(ToScreen(where), modifiers);
@@ -131,7 +138,7 @@ void Drag(const std::vector<Point>& path, platform::Modifiers modifiers) {
 }
 
 void Type(const std::string& text) {
-    RequireNoAlert("typing");
+    RequireClearScreen("typing");
     platform::InjectText(text);
     Wait();
 }
@@ -144,7 +151,7 @@ void PressKey(platform::Key key, platform::Modifiers modifiers) {
 }
 
 void Menu(const std::string& itemText) {
-    RequireNoAlert("\"" + itemText + "\"");
+    RequireClearScreen("\"" + itemText + "\"");
     if (!platform::InjectMenuChoice(itemText)) Session::Fail("No menu has the item \"" + itemText + "\".");
     Wait();
 }
@@ -162,6 +169,16 @@ void Answer(const std::string& buttonTitle) {
     if (button == titles.end())
         Session::Fail("\"" + buttonTitle + "\" is not among " + testing::PrintToString(titles) + " of: " + AlertText());
     alert->PressButton(static_cast<int>(button - titles.begin()));
+    Wait();
+}
+
+void ChooseFile(const std::string& nameOrPath) {
+    if (!FrontFileDialog().Choose(nameOrPath)) Session::Fail("The file dialog does not take " + nameOrPath + ".");
+    Wait();
+}
+
+void CancelFileDialog() {
+    FrontFileDialog().Cancel();
     Wait();
 }
 

@@ -50,6 +50,10 @@ void Menu(const std::string& itemText);
 std::string AlertText();
 void Answer(const std::string& buttonTitle);
 
+// File dialogs. The rest of what a user can do in one is in platform::FileDialog::Front().
+void ChooseFile(const std::string& nameOrPath);
+void CancelFileDialog();
+
 // The window, as the child sees it.
 platform::Image Screenshot();
 // The same for an area, at the window's scale.
