@@ -76,12 +76,12 @@ protected:
     void SetItemCount(int count);
     void PostItemMessage(StripMessage message, int shortParam);
     CListener* GetListener() const { return mListener; }
+    int GetStep() const;
 
 private:
     void AddArrow(ButtonStyle style, const Rect& rect, MessageCode message);
     void Draw();
     void Step(int direction);
-    int GetStep() const;
     int GetFirstShowing(int index) const;
     bool CanStep(int direction) const;
     void Refresh();
