@@ -35,6 +35,7 @@ bool RDlgEnterName::Accept() {
     const std::string name = GetText();
     if (name.empty() || name.starts_with('.') || name.find('/') != name.npos) {
         ShowAlert(GetLocalizedString("Dialog", name.empty() ? "NameIsEmpty" : "NameIsNotAllowed"));
+        SetText(name);
         return false;
     }
     if (!mExists || !mExists(name)) return true;
