@@ -37,7 +37,7 @@ auto Owned(Reply* reply) {
 
 bool WindowManagerRuns() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return !desktop::IsOffScreen();
+    if (!x11 || !x11->connection()) return !desktop::IsOffScreen();
 
     // A manager is the one client that has the root window's children redirected to it.
     xcb_connection_t* const connection = x11->connection();
