@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "Tintora/document/projects/RDocument.h"
+#include "platform/files/WriteFault.h"
+#include "tests/Tintora/document/DocumentFixture.h"
+
+namespace Tintora {
+namespace {
+
+namespace fs = std::filesystem;
+using Setting = ProjectConfigFile::Setting;
+
+TEST(PageLine, ReadsOldAndNewFormsAndPathsWithCommas) {
+    const struct {
+        const char* line;
+        const char* path;
+        const char* fields;
+    } kCases[] = {
+        {"/p/a.crn", "/p/a.crn", "1,1,7,0,4,4,0,7.0,4,4"},
+        {"/p/a.crn,1,0,12,3,5,6,9", "/p/a.crn", "1,0,12,3,5,6,9,12.0,5,6"},
+        {"/p/a.crn,0,1,1,4,4,2,0,0.4,30,2", "/p/a.crn", "0,1,1,4,4,2,0,0.4,30,2"},
+        {"/p/me, 2,3.crn,1,1,7,0,4,4,0,7.5,4,4", "/p/me, 2,3.crn", "1,1,7,0,4,4,0,7.5,4,4"},
+        {"/p/a.crn,x", "/p/a.crn", "1,1,1,0,0,0,0,0.0,0,0"},
+    };
+    for (const auto& c : kCases) {
+        const PageLine line = SplitPageLine(c.line);
+        EXPECT_EQ(line.path, c.path);
+        EXPECT_EQ(FormatPageLine(line.entry), c.fields);
+    }
+}
+
+class Project : public DocumentFixture {
+protected:
+    // One slide for each letter; a dot leaves a gap.
+    std::unique_ptr<RDocument> Make(std::string_view slides, const std::string& name = "Show.cnp") {
+        auto project = std::make_unique<RDocument>(PathOf(name), true);
+        int number = 0;
+        for (const char letter : slides) {
+            ++number;
+            if (letter == '.') continue;
+            const tFilePath picture = SavePicture(mPictures + letter + ".crn");
+            EXPECT_EQ(project->AddPage(std::make_unique<RPage>(picture, nullptr, number)), kNoError);
+        }
+        return project;
+    }
+
+    static std::unique_ptr<RDocument> Load(const tFilePath& path) {
+        auto project = std::make_unique<RDocument>(path, false);
+        EXPECT_EQ(project->LoadSlides(false, false), kNoError);
+        return project;
+    }
+
+    // Also checks that the pages and the lines agree.
+    static std::string Slides(const RDocument& project) {
+        std::string pages;
+        for (int number = 1; number < project.GetNextNumber(); ++number) {
+            const RPage* page = project.GetPage(number);
+            pages += page->IsGreyPage() ? '.' : page->GetPath().getFileName()[0];
+        }
+        std::string lines;
+        project.GetConfig().ForEachPage([&](const PageLine& line, int number) {
+            lines.resize(number - 1, '.');
+            lines += fs::path(line.path).filename().string()[0];
+        });
+        EXPECT_EQ(lines, pages);
+        return pages;
+    }
+
+    std::string mPictures;
+};
+
+TEST_F(Project, IsStoredAsTextAndComesBackWhole) {
+    const auto project = Make("a.b");
+    project->GetPage(3)->SetSlideTiming(2.5F, SlideEntry::TimingMode::kAfterSound);
+    project->GetPage(3)->CommitToDocument();
+    project->GetConfig().SetValue(Setting::kLooping, 1);
+    ASSERT_EQ(project->Save(true), kNoError);
+    project->GetConfig().SetValue(Setting::kSelectedPage, 3);
+    EXPECT_FALSE(project->IsModified());
+    ASSERT_EQ(project->Save(true), kNoError);
+
+    const std::string text(AsText(test::ReadFile(mFolder / "Show.cnp")));
+    EXPECT_THAT(text, testing::HasSubstr("Page_highnumber=3\r"));
+    EXPECT_THAT(text, testing::HasSubstr("Page3=" + PathOf("b.crn").getPath() + ",1,1,2,4,4,4,0,2.5,4,4\r"));
+    const auto again = Load(PathOf("Show.cnp"));
+    EXPECT_EQ(Slides(*again), "a.b");
+    EXPECT_EQ(again->GetPage(RDocument::kLastPage)->GetSlideEntry(), project->GetPage(3)->GetSlideEntry());
+    EXPECT_EQ(again->GetConfig().GetValue(Setting::kLooping), 1);
+    EXPECT_EQ(again->GetConfig().GetValue(Setting::kSelectedPage), 3);
+    EXPECT_EQ(again->FindFreeNumber(1), 4);
+}
+
+TEST_F(Project, EveryChangeCanBeUndoneAndRedone) {
+    const struct {
+        void (*change)(RDocument&);
+        const char* slides;
+    } kCases[] = {
+        {[](RDocument& p) { p.MovePage(1, 4); }, "bc.ad"},
+        {[](RDocument& p) { p.MovePage(5, 2); }, "adbc"},
+        {[](RDocument& p) { p.ShiftPages(2, 3, 2); }, "a..bc"},
+        {[](RDocument& p) { p.ShiftPages(1, 3, -1); }, "abc.d"},
+        {[](RDocument& p) { p.ChangePageNumber(3, 1, 2); }, "cab.d"},
+        {[](RDocument& p) { p.ChangePageNumber(5, 2, 3); }, "adbc"},
+        {[](RDocument& p) { p.RemovePage(2, true); }, "a.c.d"},
+        {[](RDocument& p) { p.DuplicatePage(1, 4); }, "abcad"},
+    };
+    const auto project = Make("abc.d");
+    for (const auto& c : kCases) {
+        c.change(*project);
+        EXPECT_EQ(Slides(*project), c.slides);
+        project->Undo();
+        EXPECT_EQ(Slides(*project), "abc.d");
+        project->Redo();
+        EXPECT_EQ(Slides(*project), c.slides);
+        project->Undo();
+    }
+}
+
+TEST_F(Project, RemovingTheCurrentSlideMakesTheFirstCurrent) {
+    const auto project = Make("abc");
+    project->SetCurrentPage(project->GetPage(3));
+    project->RemovePage(3, true);
+    EXPECT_EQ(project->GetCurrentPage(), project->GetPage(1));
+    EXPECT_NE(project->GetPreviousPage(), nullptr);
+}
+
+TEST_F(Project, SaveFailingAtAnyStepKeepsTheOldFile) {
+    const auto project = Make("abc");
+    ASSERT_EQ(project->Save(true), kNoError);
+    const Bytes before = test::ReadFile(mFolder / "Show.cnp");
+    const auto listing = Listing();
+    project->RemovePage(1, true);
+
+    int step = 1;
+    for (;; ++step) {
+        const platform::WriteFault fault(step);
+        if (project->Save(true) == kNoError) break;
+        ASSERT_EQ(test::ReadFile(mFolder / "Show.cnp"), before) << "step " << step;
+        ASSERT_EQ(Listing(), listing) << "step " << step;
+        ASSERT_TRUE(project->IsModified());
+    }
+    EXPECT_GT(step, 2);
+    EXPECT_EQ(Slides(*Load(PathOf("Show.cnp"))), ".bc");
+}
+
+TEST_F(Project, RefusesWhatWouldLoseSlides) {
+    const auto project = Make("a");
+    EXPECT_NE(project->AddPage(std::make_unique<RPage>(PathOf("two\nlines.crn"), nullptr, 2)), kNoError);
+    EXPECT_NE(project->AddPage(std::make_unique<RPage>(PathOf("a.crn"), nullptr, 100)), kNoError);
+    EXPECT_EQ(Slides(*project), "a");
+
+    ASSERT_EQ(project->Save(true), kNoError);
+    Touch(project->GetPath());
+    EXPECT_THROW(static_cast<void>(project->Save(true)), FileException);
+
+    test::WriteFile(mFolder / "Bad.cnp", "Once upon a time");
+    EXPECT_THROW(RDocument(PathOf("Bad.cnp"), false), std::int16_t);
+    EXPECT_THROW(RDocument(PathOf("None.cnp"), false), std::int16_t);
+}
+
+TEST_F(Project, FindsItsPicturesAfterItsFolderMovedAndDropsOnlyTheMissing) {
+    fs::create_directories(mFolder / "Mia/Pictures");
+    fs::create_directories(mFolder / "Mia/Shows");
+    mPictures = "Mia/Pictures/";
+    ASSERT_EQ(Make("abc", "Mia/Shows/Show.cnp")->Save(true), kNoError);
+    fs::rename(mFolder / "Mia", mFolder / "Backup");
+    fs::remove(mFolder / "Backup/Pictures/b.crn");
+    EXPECT_EQ(Slides(*Load(PathOf("Backup/Shows/Show.cnp"))), "a.c");
+}
+
+TEST_F(Project, ExportIsSelfContainedAndLeavesTheOpenProjectAlone) {
+    auto project = Make("ab");
+    fs::create_directories(mFolder / "Out/Pages");
+    ASSERT_EQ(project->ExportProject(PathOf("Out/Copy.cnp"), PathOf("Out/Pages")), kNoError);
+    EXPECT_EQ(project->GetPage(1)->GetPath(), PathOf("a.crn"));
+    EXPECT_EQ(project->GetPath(), PathOf("Show.cnp"));
+
+    fs::rename(mFolder / "Out", mFolder / "Sent");
+    project = Load(PathOf("Sent/Copy.cnp"));
+    EXPECT_EQ(project->GetPage(2)->GetPath().parent(), PathOf("Sent/Pages"));
+    // Under another folder the relative paths must become whole ones.
+    ASSERT_EQ(project->SaveAs(PathOf("Back.cnp"), true), kNoError);
+    EXPECT_EQ(Slides(*Load(PathOf("Back.cnp"))), "ab");
+}
+
+}  // namespace
+}  // namespace Tintora
