@@ -14,6 +14,8 @@
 namespace Tintora {
 namespace {
 
+const test::PrivateHome gHome;
+
 enum Painting { kBlobs, kGrain };
 
 // A page that is covered from edge to edge and saved once.
@@ -39,10 +41,10 @@ struct PaintedPage {
         return page->GetData().UpdateBitmapFromCanvas(true) == kNoError && page->SaveInPlace(true) == kNoError;
     }
 
-    test::PrivateHome home;
+    test::TemporaryFolder folder;
     RApplication app;
     test::DriverRig rig;
-    std::unique_ptr<RPage> page = RPage::CreateUntitled(tFilePath(home.Path()));
+    std::unique_ptr<RPage> page = RPage::CreateUntitled(tFilePath(folder.Path()));
     bool ok = false;
 };
 
@@ -70,7 +72,7 @@ BENCHMARK(OpenFullPage)->ArgName("grain")->Arg(kBlobs)->Arg(kGrain)->Unit(benchm
 void OpenProjectOf96Slides(benchmark::State& state) {
     constexpr int kSlides = 96;
     PaintedPage painted(kBlobs);
-    const tFilePath path(painted.home / "Show.cnp");
+    const tFilePath path(painted.folder / "Show.cnp");
     {
         RDocument project(path, true);
         project.AddPage(std::make_unique<RPage>(painted.page->GetPath(), nullptr, 1));

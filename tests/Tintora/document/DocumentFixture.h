@@ -19,8 +19,8 @@ namespace Tintora {
 // The application's services and a screen in memory, without any module, and an empty folder to save into.
 class DocumentFixture : public testing::Test {
 protected:
-    static constexpr Size kScreen{800, 600};
-    static constexpr Rect kCanvas{112, 48, 712, 500};
+    static constexpr Size kScreen = test::DriverRig::kDisplay;
+    static constexpr Rect kCanvas{224, 132, 824, 584};
 
     tFilePath PathOf(const std::string& name) const { return tFilePath(mFolder / name); }
 

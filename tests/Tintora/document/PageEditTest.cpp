@@ -85,22 +85,22 @@ TEST_F(PageEdit, FlatteningPaintsTheObjectsIntoTheCanvasAndSkipsEmptyOnes) {
     Paint(1);
     const std::vector<Pixel> before = Painting();
     const Pixel outside = MakePixel(1, 2, 3, 0);
-    dcGetPixelMap(PageScreen::BackdropPort()).row<Pixel>(100)[105] = outside;
+    dcGetPixelMap(PageScreen::BackdropPort()).row<Pixel>(200)[215] = outside;
     RPageObject& empty = AddBox(mData, kTextObject);
-    RPageObject& text = AddBox(mData, kTextObject, {100, 90, 140, 120});
-    RPageObject& sticker = AddBox(mData, kFlashObject, {130, 100, 200, 200});
-    mData.DeleteObject(AddBox(mData, kFlashObject, {130, 100, 200, 200}));
+    RPageObject& text = AddBox(mData, kTextObject, {200, 190, 250, 220});
+    RPageObject& sticker = AddBox(mData, kFlashObject, {240, 200, 300, 300});
+    mData.DeleteObject(AddBox(mData, kFlashObject, {240, 200, 300, 300}));
 
     mData.FlattenObjectsOfType(kTextObject);
-    EXPECT_EQ(PaintedAt({120, 100}), 0U);
-    EXPECT_EQ(PaintedAt({105, 100}), outside);
+    EXPECT_EQ(PaintedAt({230, 200}), 0U);
+    EXPECT_EQ(PaintedAt({215, 200}), outside);
     EXPECT_EQ(mData.GetExistingObjects(), (Objects{mData.GetPageBitmap(), &empty, &sticker}));
 
     Undo();
     EXPECT_TRUE(Painting() == before);
     EXPECT_EQ(mData.GetExistingObjects(), (Objects{mData.GetPageBitmap(), &empty, &text, &sticker}));
     Undo();
-    EXPECT_EQ(PaintedAt({120, 100}), 0U);
+    EXPECT_EQ(PaintedAt({230, 200}), 0U);
 }
 
 TEST_F(PageEdit, NewObjectsStartInTheMiddleAndWalkRoundIt) {
@@ -108,13 +108,13 @@ TEST_F(PageEdit, NewObjectsStartInTheMiddleAndWalkRoundIt) {
     for (const Point step : kSteps) {
         Rect rect{0, 0, 40, 30};
         mData.PlaceNewObject(rect);
-        EXPECT_EQ(rect, Rect::At({392 + 40 * step.x, 259 + 30 * step.y}, {40, 30}));
+        EXPECT_EQ(rect, Rect::At({504 + 40 * step.x, 343 + 30 * step.y}, {40, 30}));
         AddBox(mData, kFlashObject, rect);
     }
 }
 
 TEST_F(PageEdit, ObjectWithoutRoomBesideTheLastStaysOnTheCanvas) {
-    AddBox(mData, kFlashObject, {660, 100, 700, 130});
+    AddBox(mData, kFlashObject, {770, 200, 810, 230});
     for (int round = 0; round < 50; ++round) {
         Rect rect{0, 0, 40, 30};
         mData.PlaceNewObject(rect);
@@ -122,7 +122,7 @@ TEST_F(PageEdit, ObjectWithoutRoomBesideTheLastStaysOnTheCanvas) {
     }
     Rect wide{0, 0, 570, 30};
     mData.PlaceNewObject(wide);
-    EXPECT_EQ(wide.TopLeft(), (Point{127, 259}));
+    EXPECT_EQ(wide.TopLeft(), (Point{239, 343}));
 }
 
 }  // namespace

@@ -33,25 +33,26 @@ TEST_F(PageFile, HoldsThePaintingItsPreviewsAndItsObjectsInOrder) {
     const auto page = NewPage();
     EXPECT_FALSE(page->IsModified());
     EXPECT_TRUE(Listing().empty());
-    AddBox(page->GetData(), kTextObject, {120, 50, 130, 70});
+    AddBox(page->GetData(), kTextObject, {320, 150, 330, 170});
     page->GetData().DeleteObject(AddBox(page->GetData(), kTextObject));
-    AddBox(page->GetData(), kSoundObject, {}, "moo");
+    AddBox(page->GetData(), kSoundObject, kCanvas, "moo");
     ASSERT_EQ(page->SaveInPlace(true), kNoError);
 
     const std::vector<TinHeaderEntry> expected = {{kBitmapObject, 1, {0, 0, 600, 452}},
                                                   {kThumbnailResource, 1, {0, 0, 96, 72}},
                                                   {kBitmapObject, 2, {0, 0, 600, 452}},
-                                                  {kTextObject, 1, {120, 50, 130, 70}},
-                                                  {kSoundObject, 1}};
+                                                  {kTextObject, 1, {320, 150, 330, 170}},
+                                                  {kSoundObject, 1, kCanvas}};
     EXPECT_EQ(page->GetFile()->GetHeader().GetEntries(), expected);
     EXPECT_EQ(PageScreen::GetImageSize(page->GetData().ReadThumbnail().get()), (Size{96, 72}));
     EXPECT_EQ(Stored(page->GetPath(), kSoundObject, 1), "moo");
-    EXPECT_EQ(Look(*page).back(), 0xFFFFFFU);
     EXPECT_FALSE(page->IsModified());
 
     // Now the sound has only the page's own file to come from.
     ASSERT_EQ(page->SaveInPlace(true), kNoError);
     EXPECT_EQ(Stored(page->GetPath(), kSoundObject, 1), "moo");
+    ASSERT_EQ(page->GetData().LoadAll(), kNoError);
+    EXPECT_EQ(Look(*page).back(), 0xFFFFFFU);
 }
 
 TEST_F(PageFile, SaveFailingAtAnyStepKeepsTheOldFileAndTheOpenPage) {
