@@ -5,6 +5,7 @@
 #include <QImageWriter>
 
 #include "platform/graphics/LosslessJpeg.h"
+#include "platform/graphics/OtherPictureFormats.h"
 #include "platform/graphics/QtConversions.h"
 
 namespace platform {
@@ -62,7 +63,7 @@ Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
     }
 
     Reader reader(data);
-    if (!reader->canRead()) return kUnknownPictureFormatError;
+    if (!reader->canRead()) return DecodeOtherPicture(data, picture);
     QImage image = reader->read();
     const bool hasAlpha = image.hasAlphaChannel();
     image.convertTo(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -88,7 +89,7 @@ Bytes EncodePicture(const ImageView& image, PictureFormat format, int quality) {
     const QImage opaque = WrapPixels(flat.View(), QImage::Format_RGB32);
     if (format == PictureFormat::kJpeg) return EncodeWithQt(opaque, "jpeg", quality);
     if (format == PictureFormat::kBmp) return EncodeWithQt(opaque, "bmp");
-    return {};
+    return format == PictureFormat::kGif ? EncodeGif(flat.View()) : EncodePict(flat.View());
 }
 
 }  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+// The formats that Qt does not read or write. PictureCodecs.h is the way to use them.
+
+#include "platform/graphics/PictureCodecs.h"
+
+namespace platform {
+
+// SGI, PSD, PICT (its pixels, not its shapes) and TGA. Other data does not load the module that reads these.
+[[nodiscard]] Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture);
+
+// The pixels are opaque. Empty on failure.
+Bytes EncodeGif(PixelView pixels);
+Bytes EncodePict(PixelView pixels);
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+#include "Gravix/graphics/dcDisplay.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/windows/Window.h"
+#include "tests/Gravix/graphics/Sheet.h"
+
+namespace {
+
+TEST(Ports, AreLockedSelectedUnlockedAndClosedInThatOrder) {
+    const dcPortID port = dcCreateMemoryPort(4, 4);
+    EXPECT_EQ(dcSelectPort(port), -1);
+    EXPECT_EQ(dcGetLastError(), 10869);
+    EXPECT_EQ(dcEraseRect({0, 0, 1, 1}), 10867);
+
+    dcLockPort(port);
+    EXPECT_EQ(dcClosePort(port), 10868);
+    EXPECT_EQ(dcSelectPort(port), kNoPort);
+    EXPECT_EQ(dcClosePort(port), 10867);
+    dcUnlockPort(port);
+    EXPECT_EQ(dcGetCurrentPort(), kNoPort);
+    EXPECT_EQ(dcUnlockPort(port), 10869);
+
+    EXPECT_EQ(dcClosePort(port), 0);
+    for (const dcPortID bad : {port, 0, -1, 999}) EXPECT_EQ(dcLockPort(bad), 10867);
+    EXPECT_EQ(dcOwnedPort({1, 1}).id(), port);
+}
+
+TEST(Ports, ImpossibleOnesAreRefused) {
+    Bytes few(15);
+    EXPECT_EQ(dcCreateMemoryPort(2, 2, 32, few), kNoPort);
+    EXPECT_EQ(dcCreateMemoryPort(0, 2), kNoPort);
+    EXPECT_EQ(dcCreateMemoryPort(30000, 30000), kNoPort);
+    EXPECT_EQ(dcCreateWindowPort({0, 0, 1, 1}, nullptr), kNoPort);
+    EXPECT_EQ(dcGetLastError(), 10807);
+}
+
+TEST(Ports, ScopesPutThingsBackAndKeepTheLastError) {
+    const Sheet sheet({3, 1});
+    {
+        const dcPenScope pen(kRedColor, 9, dcMode::kXor);
+        const dcClipScope clip(Rect{1, 0, 2, 1});
+        dcPaintRect(sheet.rect(), kRedColor);
+        const dcPortScope nowhere(999);
+        dcPaintRect(sheet.rect(), kDcBlack);
+    }
+    EXPECT_EQ(dcGetLastError(), 10867);
+    EXPECT_EQ(sheet.sketch(), ".r.");
+    dcFrameRect(sheet.rect());
+    EXPECT_EQ(sheet.sketch(), "###");
+}
+
+TEST(Ports, OriginAndLogicalSizeMapDrawingAndClip) {
+    const Sheet sheet({8, 3});
+    dcSetPortRect({2, 0, 8, 3});
+    dcSetLogicalSize(3, 0);
+    dcSetOrigin(10, 20);
+    dcSetClipRect({0, 0, 12, 22});
+    dcPaintRect({9, 21, 99, 99}, kRedColor);
+    EXPECT_EQ(test::Sketch(sheet.pixels()), "......../..rrrr../........");
+
+    dcPixelAccess access;
+    ASSERT_EQ(dcLockPixels(access), 0);
+    EXPECT_EQ(access.logicalRect, (Rect{10, 20, 13, 23}));
+    dcUnlockPixels(access);
+    EXPECT_TRUE(access.pixels.isEmpty());
+}
+
+TEST(Ports, ShapesHaveTheSamePixelsAtEveryDepth) {
+    static constexpr dcPattern kStripes{0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    const auto line = [](int size, Point from, Point to) {
+        dcSetPenSize(size);
+        dcMoveTo(from.x, from.y);
+        dcLineTo(to.x, to.y);
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {
+             dcFrameRect({0, 0, 4, 3});
+         },
+         "####./#..#./####./...../....."},
+        {[] {
+             dcSetPenMode(dcMode::kXor), dcFrameRect({0, 0, 5, 3}, &kStripes);
+         },
+         "#.#.#/#...#/#.#.#/...../....."},
+        {[] {
+             dcPaintOval({0, 0, 5, 5}, kRedColor);
+         },
+         ".rrr./rrrrr/rrrrr/rrrrr/.rrr."},
+        {[] {
+             dcFrameOval({0, 0, 5, 5});
+         },
+         ".###./#...#/#...#/#...#/.###."},
+        {[] {
+             dcInvertRect({0, 0, 2, 2}), dcInvertOval({1, 1, 3, 3});
+         },
+         "##.../#.#../.##../...../....."},
+        {[&] {
+             line(0, {4, 0}, {0, 4});
+         },
+         "....#/...#./..#../.#.../#...."},
+        {[&] {
+             line(2, {1, 1}, {3, 3});
+         },
+         "##.../###../.###./..##./....."},
+        {[&] {
+             line(2, {2, 3}, {4, 3});
+         },
+         "...../####./####./...../....."},
+        {[] {
+             dcDrawDottedRows(2, 1, std::array{0, 3}, {0, 0, 5, 5}, kRedColor);
+         },
+         "..rrr/..rrr/...../rrr../rrr.."},
+        {[] {
+             dcSetPixel(0, 0, kRedColor), dcScrollRect({0, 0, 5, 5}, 2, 1);
+         },
+         "...../..r../...../...../....."},
+        {[] {
+             dcCanvasScope()->FillRect({1, 0, 2, 1}, test::kBlue);
+         },
+         ".bb../...../...../...../....."},
+    };
+    for (const int depth : {8, 16, 32}) {
+        for (const auto& [draw, expected] : cases) {
+            const Sheet sheet({5, 5}, depth);
+            draw();
+            EXPECT_EQ(sheet.sketch(), expected) << depth;
+        }
+    }
+}
+
+TEST(Ports, PixelsOnTheFarEdgesReadAsBlackInsteadOfPastTheBuffer) {
+    const Sheet sheet("rr/rr");
+    EXPECT_EQ(dcGetPixel(1, 1), kRedColor);
+    EXPECT_EQ(dcGetPixel(2, 0), kDcBlack);
+    EXPECT_EQ(dcGetPixel(1, 2), kDcBlack);
+    dcSetPortRect({0, 0, 1, 1});
+    EXPECT_EQ(dcGetPixel(1, 1), kRedColor);
+}
+
+TEST(Ports, CopiesAreClippedScaledAndSafeFromOverlap) {
+    const Sheet source("r.b/g#y");
+    const Sheet sheet({6, 2});
+    dcCopyBits(sheet.id(), source.id(), {0, 0, 6, 1}, {0, 0, 3, 1});
+    dcCopyBits(sheet.id(), source.id(), {0, 1, 6, 2}, {-1, 1, 5, 2});
+    EXPECT_EQ(sheet.sketch(), "rr..bb/.g#y..");
+    dcCopyBits(sheet.id(), sheet.id(), {1, 0, 7, 2}, {0, 0, 6, 2}, dcMode::kTransparent);
+    EXPECT_EQ(sheet.sketch(), "rrr.bb/.gg#y.");
+
+    EXPECT_EQ(dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect(), dcMode{10}), 10860);
+    EXPECT_EQ(dcCopyBits(sheet.id(), 999, sheet.rect(), source.rect()), 10867);
+    dcClipRect({});
+    EXPECT_EQ(dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect()), 0);
+    EXPECT_EQ(sheet.sketch(), "rrr.bb/.gg#y.");
+}
+
+TEST(Ports, CopiesKeepAlphaAndAverageWhenShrinking) {
+    const Sheet source("#.");
+    source.pixels().Transform([](Pixel p) { return WithAlpha(p, 128); });
+    const Sheet sheet({2, 1});
+    dcCopyBits(sheet.id(), source.id(), {0, 0, 1, 1}, {0, 0, 1, 1});
+    dcCopyBits(sheet.id(), source.id(), {1, 0, 2, 1}, source.rect());
+    EXPECT_EQ(sheet.pixels().At(0, 0), 0x80000000);
+    EXPECT_NEAR(RedOf(sheet.pixels().At(1, 0)), 128, 1);
+}
+
+TEST(Ports, AWindowPortDrawsIntoItsPartOfTheWindow) {
+    platform::Window window({50, 50, 56, 52}, "Test");
+    window.Pixels().Fill(test::kWhite);
+    const dcOwnedPort port(dcCreateWindowPort({1, 0, 5, 2}, &window));
+    const Sheet source("r");
+    dcPresentScaled(port.id(), source.id(), {0, 0, 9, 1}, source.rect());
+    EXPECT_EQ(test::Sketch(window.Pixels()), ".rrrr./......");
+
+    const dcPortScope scope(port);
+    EXPECT_EQ(dcCreateCGImage(port.id(), false), std::nullopt);
+    EXPECT_EQ(dcBeginUpdate(), 0);
+    EXPECT_EQ(dcEndUpdate(), 0);
+    EXPECT_EQ(dcEndUpdate(), 10871);
+}
+
+TEST(Ports, StartUpRefusesAScreenThatIsTooSmall) {
+    const DisplayConfig screen = getCurrentDisplay();
+    EXPECT_EQ(dcInit({screen.width + 1, screen.height, 32}, true), 10806);
+    EXPECT_EQ(dcInit({screen.width, DisplayConfig::kAny, 24}, false), 0);
+    EXPECT_EQ(switchDisplayMode(screen.width, screen.height, 32), 0);
+    EXPECT_EQ(switchDisplayMode(screen.width, screen.height, 16), -1);
+}
+
+TEST(Text, FontsInUseCannotBeDeleted) {
+    const dcFontID font = dcCreateFont("No Such Family", 30, kDcBold);
+    {
+        const Sheet sheet({1, 1});
+        const dcFontID standard = dcSelectFont(font);
+        EXPECT_EQ(dcSelectFont(999), -1);
+        EXPECT_EQ(dcDeleteFont(font), 10854);
+        EXPECT_EQ(dcDeleteFont(standard), 0);
+
+        dcFontInfo info;
+        dcGetFontInfo(info);
+        EXPECT_EQ(info.name, "Andika");
+        EXPECT_EQ(info.face, kDcBold);
+        const int large = dcGetTextWidth(u"Sun");
+        const dcFontScope small(kDefaultFont);
+        EXPECT_LT(dcGetTextWidth(u"Sun"), large / 2);
+    }
+    EXPECT_EQ(dcDeleteFont(font), 0);
+    EXPECT_EQ(dcDeleteFont(font), 10855);
+}
+
+TEST(Text, BoxesAlignWrapAndTruncate) {
+    const auto marked = [](unsigned alignment, const char* text, bool truncate = false) {
+        const Sheet sheet({140, 100});
+        const dcFontScope font(nullptr, 20);
+        dcDrawTextBox({20, 0, 120, 100}, alignment, text, truncate);
+        return test::MarkedBounds(sheet.pixels());
+    };
+    const Rect plain = marked(0, "HH");
+    EXPECT_NEAR(plain.left, 22, 2);
+    EXPECT_NEAR(plain.top, 4, 2);
+    EXPECT_NEAR(marked(kDcAlignCentered, "HH").Center().x, 70, 1);
+    EXPECT_NEAR(marked(kDcAlignCentered, "HH").Center().y, 50, 2);
+    EXPECT_NEAR(marked(kDcAlignRight | kDcAlignBottom, "HH").right, 118, 2);
+    EXPECT_NEAR(marked(kDcAlignRight | kDcAlignBottom, "HH").bottom, 94, 2);
+
+    EXPECT_GT(marked(0, "HHHH HHHH HHHH").Height(), 3 * plain.Height());
+    EXPECT_LE(marked(0, "HHHH HHHH HHHH", true).Height(), plain.Height() + 1);
+    EXPECT_LE(marked(0, "HHHH HHHH HHHH", true).right, 120);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "platform/graphics/PictureCodecs.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Folders.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Programs.h"
+
+namespace platform {
+namespace {
+
+Image Decoded(ByteSpan data) {
+    DecodedPicture picture;
+    EXPECT_EQ(DecodePicture(data, picture), kNoError);
+    return picture.image;
+}
+
+// Through another program's reader and writer.
+Bytes Converted(ByteSpan data, const std::string& from, const std::string& to) {
+    const test::TemporaryFolder folder;
+    test::WriteFile(folder / ("in." + from), data);
+    const auto result =
+        test::RunProgram("ffmpeg", {"-v", "error", "-i", folder / ("in." + from), folder / ("out." + to)});
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    return test::ReadFile(folder / ("out." + to));
+}
+
+TEST(PictureCodecs, LosslessJpegGivesTheSamePixelsAndIsStillAJpeg) {
+    // Noise this large needs several segments.
+    const Image picture = test::NoisePicture({301, 200});
+    const Bytes jpeg = EncodeLosslessJpeg(picture.View());
+    EXPECT_TRUE(Decoded(jpeg) == picture);
+
+    const test::TemporaryFolder folder;
+    test::WriteFile(folder / "a.jpg", jpeg);
+    const auto probe = test::RunProgram(
+        "ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv", folder / "a.jpg"});
+    EXPECT_EQ(probe.output, "stream,mjpeg,301,200\n");
+    EXPECT_EQ(probe.errors, "");
+
+    const Bytes stripped = WithoutExactPixels(jpeg);
+    EXPECT_LT(stripped.size(), jpeg.size() / 2);
+    EXPECT_EQ(PictureSize(stripped), picture.GetSize());
+    EXPECT_FALSE(Decoded(stripped) == picture);
+}
+
+TEST(PictureCodecs, ExactPixelsThatAreDamagedOrOutOfDateGiveWayToTheVisiblePicture) {
+    const Image picture = test::NoisePicture({40, 40});
+    const Bytes jpeg = EncodeLosslessJpeg(picture.View());
+    for (const std::size_t changed : {std::size_t{2000}, jpeg.size() - 20}) {
+        Bytes edited = jpeg;
+        edited[changed] ^= 1;
+        EXPECT_TRUE(Decoded(edited) == Decoded(WithoutExactPixels(edited))) << changed;
+    }
+}
+
+TEST(PictureCodecs, AnotherProgramReadsWhatWeWrite) {
+    Image picture({300, 9}, test::kRed);
+    CopyPixels(picture.View(), test::NoisePicture({150, 1}).View());
+    Image scratchAlpha = picture;
+    scratchAlpha.View().Transform([](Pixel p) { return WithAlpha(p, 7); });
+
+    const std::pair<PictureFormat, std::string> formats[] = {{PictureFormat::kPng, "png"},
+                                                             {PictureFormat::kBmp, "bmp"},
+                                                             {PictureFormat::kTiff, "tiff"},
+                                                             {PictureFormat::kGif, "gif"},
+                                                             {PictureFormat::kPict, "pict"}};
+    for (const auto& [format, extension] : formats) {
+        const Bytes encoded = EncodePicture({scratchAlpha.View()}, format);
+        EXPECT_TRUE(Decoded(Converted(encoded, extension, "png")) == picture) << extension;
+        EXPECT_TRUE(Decoded(encoded) == picture) << extension;
+    }
+}
+
+TEST(PictureCodecs, ReadsFormatsThatItCannotWrite) {
+    const Image picture = test::NoisePicture({13, 7});
+    const Bytes png = EncodePicture({picture.View()}, PictureFormat::kPng);
+    for (const char* extension : {"sgi", "tga"})
+        EXPECT_TRUE(Decoded(Converted(png, "png", extension)) == picture) << extension;
+}
+
+TEST(PictureCodecs, TransparencyIsKeptOrShowsWhite) {
+    const Image picture = test::PictureFromSketch("r ");
+    const ImageView view{picture.View(), AlphaKind::kStraight};
+    EXPECT_TRUE(Decoded(EncodePicture(view, PictureFormat::kPng)) == picture);
+    EXPECT_EQ(test::Sketch(Decoded(EncodePicture(view, PictureFormat::kBmp)).View()), "r.");
+}
+
+TEST(PictureCodecs, TellsUnknownDataFromDamagedData) {
+    DecodedPicture picture;
+    EXPECT_EQ(DecodePicture({}, picture), kUnknownPictureFormatError);
+    EXPECT_EQ(DecodePicture(AsBytes("Dear Granny, this is not a picture."), picture), kUnknownPictureFormatError);
+    const Bytes png = EncodePicture({test::NoisePicture({20, 20}).View()}, PictureFormat::kPng);
+    EXPECT_EQ(DecodePicture(ByteSpan(png).first(200), picture), kBadPictureError);
+    EXPECT_EQ(DecodePicture(AsBytes("8BPS and nothing more"), picture), kBadPictureError);
+}
+
+}  // namespace
+}  // namespace platform
