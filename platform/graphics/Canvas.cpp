@@ -221,9 +221,7 @@ void Canvas::StrokeLine(PointF from, PointF to, const Paint& paint, const Stroke
 void Canvas::DrawImage(const ImageView& image, const RectF& placed) {
     if (image.pixels.IsEmpty()) return;
     QImage picture = ToQImage(image);
-    if (!mImage) {
-        mPainter->setRenderHint(QPainter::LosslessImageRendering);
-    } else if (mPainter->testRenderHint(QPainter::SmoothPixmapTransform)) {
+    if (mImage && mPainter->testRenderHint(QPainter::SmoothPixmapTransform)) {
         // The painter reads only four source pixels for each one drawn, which is too few for a large reduction.
         const QSize drawn = mPainter->transform().mapRect(ToQt(placed)).size().toSize().expandedTo({1, 1});
         if (drawn.width() * 2 < picture.width() && drawn.height() * 2 < picture.height())

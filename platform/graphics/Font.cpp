@@ -29,7 +29,7 @@ constexpr Alias kAliases[] = {
 
 // Some fonts, the system font among them, leave room for accents stacked several high. Lines of such a font are set
 // no further apart than this many times its size.
-constexpr double kMaxLineSpacing = 1.28;
+constexpr double kMaxLineSpacing = 1.3;
 
 // The families do not change while the program runs, and listing them is slow.
 const std::map<QString, std::string>& FamiliesByFoldedName() {

@@ -67,7 +67,8 @@ Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
     QImage image = reader->read();
     const bool hasAlpha = image.hasAlphaChannel();
     image.convertTo(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) return kBadPictureError;
+    // Qt recognises every TGA file but reads only some.
+    if (image.isNull()) return DecodeOtherPicture(data, picture) == kNoError ? kNoError : kBadPictureError;
     picture = {Image(PixelsOf(image)), hasAlpha};
     return kNoError;
 }

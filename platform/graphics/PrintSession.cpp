@@ -130,6 +130,7 @@ Status PrintSession::EndDocument() {
 
     QPainter painter;
     if (!painter.begin(mPrinter.get())) return kInputOutputError;
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     for (const auto& page : pages) {
         if (page != pages.front() && !mPrinter->newPage()) return kInputOutputError;
         // Playing a picture scales it by the ratio of the two resolutions, but ours is already in the printer's dots.

@@ -66,7 +66,7 @@ std::string doubled(std::string_view sketch) {
 
 TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedAndScaled) {
     for (const auto& [name, stored] : everyForm()) {
-        const Bytes bitmap = name == std::string("zlib") ? stored : unpacked(stored);
+        const Bytes bitmap = name == std::string("LZ") ? unpacked(stored) : stored;
         const dcBitmap header = *dcBitmap::parse(bitmap);
         const bool isPaletted8 = header.hasPalette() && header.bitsPerPixel() == 8;
         for (int number = 0; number < 10; ++number) {

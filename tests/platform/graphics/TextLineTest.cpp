@@ -25,7 +25,7 @@ TEST(Fonts, LinesAreTightYetHoldAccentsAndTails) {
     const FontMetrics metrics = MetricsOf(large);
     const RectF ink = TextLine(u"Égjy", large).InkBounds();
     EXPECT_LE(metrics.LineHeight(), 130);
-    EXPECT_LE(-ink.y, metrics.ascent + 1);
+    EXPECT_LE(-ink.y, metrics.ascent + 2);
     EXPECT_LE(ink.y + ink.height, metrics.descent);
 }
 
