@@ -27,12 +27,15 @@ std::vector<Rect> ovalRing(const Rect& outer, const Rect& inner) {
     std::vector<Rect> spans;
     for (int y = std::max(outer.top, 0); y < limited(outer.bottom); ++y) {
         const Rect row = ovalRow(outer, y);
-        const Rect hole = ovalRow(inner, y);
-        if (hole.Width() <= 0 || row.Width() <= 2)
+        // The border of a row reaches in as far as its neighbours begin, so that a thin ring has no gaps.
+        const Rect hole = ovalRow(inner, y)
+                              .Intersection(row.Inset(1, 0))
+                              .Intersection(ovalRow(outer, y - 1).Offset(0, 1))
+                              .Intersection(ovalRow(outer, y + 1).Offset(0, -1));
+        if (hole.IsEmpty())
             spans.push_back(row);
         else
-            spans.insert(spans.end(), {{row.left, y, std::max(hole.left, row.left + 1), y + 1},
-                                       {std::min(hole.right, row.right - 1), y, row.right, y + 1}});
+            spans.insert(spans.end(), {{row.left, y, hole.left, y + 1}, {hole.right, y, row.right, y + 1}});
     }
     return spans;
 }
