@@ -1,5 +1,7 @@
 #include "Gravix/graphics/dcContext.h"
 
+#include "platform/base/Immortal.h"
+
 void dcContext::reset() {
     constexpr int kDefaultFontSize = 12;
     currentPort = kNoPort;
@@ -10,6 +12,5 @@ void dcContext::reset() {
 }
 
 dcContext& dcGetContext() {
-    static dcContext* const context = new dcContext;
-    return *context;
+    return platform::Immortal<dcContext>();
 }

@@ -2,6 +2,11 @@
 
 #include "tests/support/Folders.h"
 
+// Fontconfig loses a few blocks while it reads its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) {
     const test::PrivateHome home;
     testing::InitGoogleMock(&argc, argv);

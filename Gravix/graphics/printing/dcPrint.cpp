@@ -2,6 +2,7 @@
 
 #include "Gravix/graphics/dcContext.h"
 #include "Gravix/graphics/printing/dcPrinterPort.h"
+#include "platform/base/Immortal.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ struct dcPrintJob {
 };
 
 dcPrintJob& job() {
-    static auto* const theJob = new dcPrintJob;
-    return *theJob;
+    return platform::Immortal<dcPrintJob>();
 }
 
 Status checkDocument() {

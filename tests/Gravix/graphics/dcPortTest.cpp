@@ -1,4 +1,5 @@
 #include "Gravix/graphics/dcDisplay.h"
+#include "Gravix/resources/ini/ini.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/windows/Window.h"
 #include "tests/Gravix/graphics/Sheet.h"
@@ -177,6 +178,15 @@ TEST(Ports, AWindowPortDrawsIntoItsPartOfTheWindow) {
 }
 
 TEST(Ports, StartUpRefusesAScreenThatIsTooSmall) {
+    // The shipped configuration turns the check off. This change stays in the cache.
+    iniInit();
+    const ScopeExit forget(iniTerm);
+    if (iniSetWriteThrough(kEngineIniFile, false)) {
+        ASSERT_EQ(iniSetString(kEngineIniFile, "Graphics", "fEnableDisplayChange", "false"), 0);
+        EXPECT_EQ(dcInit({30000, 30000, 32}, false), 0);
+        ASSERT_EQ(iniSetString(kEngineIniFile, "Graphics", "fEnableDisplayChange", "TRUE"), 0);
+    }
+
     const DisplayConfig screen = getCurrentDisplay();
     EXPECT_EQ(dcInit({screen.width + 1, screen.height, 32}, true), 10806);
     EXPECT_EQ(dcInit({screen.width, DisplayConfig::kAny, 24}, false), 0);
