@@ -100,6 +100,7 @@ Status REasel::LoadPage(const tFilePath& path) {
     DropPanelFrames();
     const ScopeExit rebuild([this] { RebuildPanelFrames(); });
     if (const Status status = page->GetData().LoadAll(); status != kNoError) return status;
+    if (page->GetData().IsPaintingDamaged()) return RPageData::kFailed;
     AdoptPage(std::move(page));
     return kNoError;
 }

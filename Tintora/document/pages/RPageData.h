@@ -144,6 +144,8 @@ public:
     // With `onScreen`, only the painting is drawn and the objects are left to their screen objects. kFailed when a
     // text could not be drawn.
     Status Draw(dcPortID port, bool onScreen = false, bool playSounds = false);
+    // Whether the stored painting cannot be read or decoded, though the file opened. It would be drawn white.
+    bool IsPaintingDamaged() const;
     // The whole page as one image block: as stored, or with `fresh` at the present size of the canvas.
     [[nodiscard]] Status GetCompositeImage(OwnedHandle& image, bool fresh);
 

@@ -1,6 +1,7 @@
 #include "Tintora/document/pages/RPageData.h"
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -44,6 +45,11 @@ Status RPageData::Draw(dcPortID port, bool onScreen, bool playSounds) {
         if (playSounds) object->RestartSound(MayPlayPageSounds());
     }
     return kNoError;
+}
+
+bool RPageData::IsPaintingDamaged() const {
+    const RPageObject* bitmap = GetPageBitmap();
+    return bitmap && DecodeImage(memBytes(bitmap->CopyData())).IsEmpty();
 }
 
 Status RPageData::GetCompositeImage(OwnedHandle& image, bool fresh) {

@@ -61,6 +61,22 @@ TEST_F(DocumentScenario, FullDiskIsReportedAndTheNextSaveWorks) {
     });
 }
 
+TEST_F(DocumentScenario, RuinedPaintingIsRefusedAndTheOpenPictureStays) {
+    Run([] {
+        SaveAs("Ruined");
+        Stroke(100);
+        SaveAs("Sun");
+        RGVXFile ruined{tFilePath(PicturesOf() / "Ruined.crn")};
+        EXPECT_EQ(ruined.WriteResourcePart(kPageBitmapId, kBitmapObject, Bytes(2000, 0x55), 24), kNoError);
+        ruined.Close();
+
+        Open(PicturesOf() / "Ruined.crn");
+        EXPECT_THAT(AlertText(), HasSubstr("may be damaged"));
+        Answer("OK");
+        EXPECT_TRUE(HasStroke(100));
+    });
+}
+
 TEST_F(DocumentScenario, WipingToWhiteIsUndoneAndRedoneWithItsNeedToSave) {
     Run([] {
         Stroke(100);
