@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "Tintora/Sources/Text/styles/RTextStyleTable.h"
+
+namespace Tintora {
+namespace {
+
+// One letter for each character: 'B' is bold, 'p' plain.
+MultiStyleStorage Runs(std::string_view letters) {
+    MultiStyleStorage runs;
+    for (const char letter : letters) runs.Append({.face = letter == 'B' ? EditorTextStyle::kBold : 0}, 1);
+    return runs;
+}
+
+TEST(StyleRuns, NewCharactersLookLikeWhatTheyReplaceOrFollow) {
+    const struct {
+        const char* before;
+        int position, replaced, inserted;
+        const char* after;
+    } kEdits[] = {{"ppBB", 2, 0, 1, "pppBB"}, {"BBpp", 0, 0, 2, "BBBBpp"}, {"ppBB", 4, 0, 1, "ppBBB"},
+                  {"ppBBp", 2, 2, 1, "ppBp"}, {"ppBBp", 1, 3, 0, "pp"},    {"pBp", 1, 2, 3, "pBBB"}};
+    for (const auto& edit : kEdits) {
+        MultiStyleStorage runs = Runs(edit.before);
+        runs.AdjustRunsForEdit(edit.position, edit.replaced, edit.inserted);
+        EXPECT_TRUE(runs == Runs(edit.after)) << edit.before << " to " << edit.after;
+    }
+}
+
+TEST(StyleRuns, AnEmptiedTextKeepsItsLastStyleForTheNextLetter) {
+    MultiStyleStorage runs = Runs("ppB");
+    runs.AdjustRunsForEdit(0, 3, 0);
+    runs.AdjustRunsForEdit(0, 0, 2);
+    EXPECT_TRUE(runs == Runs("BB"));
+}
+
+TEST(StyleRuns, AnAttributeSplitsRunsAndJoinsThemAgain) {
+    MultiStyleStorage runs = Runs("pppp");
+    runs.SetRangeAttribute(1, 2, {.bold = true});
+    EXPECT_TRUE(runs == Runs("pBBp"));
+    runs.SetRangeAttribute(0, 4, {.bold = true});
+    EXPECT_EQ(runs.Runs().size(), 1u);
+}
+
+TEST(StyleTable, HoldsFortyEightBytesForEachRunAndReadsBack) {
+    MultiStyleStorage runs = Runs("ppp");
+    runs.Append({.fontName = "Jester", .size = 300, .face = 5, .color = {1, 2, 255}}, 2);
+    const Bytes data = RTextStyleTable(runs).GetData();
+
+    ASSERT_EQ(data.size(), 98u);
+    EXPECT_EQ(Bytes(data.begin() + 50, data.begin() + 58), (Bytes{0, 0, 0, 0, 0, 3, 'J', 'e'}));
+    EXPECT_EQ(Bytes(data.begin() + 88, data.end()), (Bytes{5, 0, 1, 44, 1, 1, 2, 2, 255, 255}));
+    EXPECT_TRUE(RTextStyleTable(data).ToStyleRuns(5) == runs);
+}
+
+TEST(StyleTable, RunsThatDoNotFitTheirDataOrTextAreIgnored) {
+    const Bytes good = RTextStyleTable(Runs("pBBp")).GetData();
+    EXPECT_FALSE(RTextStyleTable(ByteSpan(good).first(good.size() - 1)).ToStyleRuns(4));
+    EXPECT_FALSE(RTextStyleTable(good).ToStyleRuns(2));
+
+    Bytes backwards = good;
+    backwards[2 + 2 * 48 + 5] = 0;
+    EXPECT_FALSE(RTextStyleTable(backwards).ToStyleRuns(4));
+}
+
+}  // namespace
+}  // namespace Tintora
