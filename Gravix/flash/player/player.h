@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+
+#include "Gravix/flash/player/displayList.h"
+#include "Gravix/flash/player/movie.h"
+#include "Gravix/flash/records/actions.h"
+#include "Gravix/flash/records/soundReference.h"
+
+namespace swf {
+
+class sound;
+class swfRenderingContext;
+
+// One showing of a movie: its root timeline with the display list, the clock, the waiting actions and the sounds.
+class player : public movie {
+public:
+    enum option : unsigned { kOpaqueBackground = 1, kDrawOutlines = 2 };
+
+    struct notice {
+        enum class kind { kGetUrl = 0, kWillDraw = 3, kDidDraw = 4 };
+        kind what = kind::kGetUrl;
+        std::string url;
+    };
+    using callback = std::function<void(const notice&)>;
+
+    struct shownButton {
+        displayEntry* entry = nullptr;
+        movie* instance = nullptr;
+    };
+
+    explicit player(movieData& data, callback notify = {});
+    ~player() override;
+
+    // Moves a playing movie on to `now`, in milliseconds, and draws it if it has changed. True when it drew.
+    bool render(swfRenderingContext& context, std::uint32_t now);
+    void forceDraw() { mForceDraw = true; }
+    // The outcome of the last step that render() took.
+    Status getStatus() const { return mStatus; }
+
+    // Like play() and movie::stop(), but for the sounds too.
+    void start(std::uint32_t now);
+    void stop();
+
+    void setOptions(unsigned mask);
+    void clearOptions(unsigned mask);
+
+    displayList& getDisplayList() { return mDisplayList; }
+    std::uint32_t getTime() const { return mTime; }
+    // Outer ones first, in both.
+    const std::vector<shownButton>& buttons() const { return mButtons; }
+    std::vector<movie*> sprites() const;
+    // For the application to mark. Cleared when that button leaves the display list.
+    displayEntry* currentButton = nullptr;
+
+    // For the tags.
+    void setBackground(color background);
+    void queueActions(movie& instance, const actionList& actions) { mActionQueue.push_back({&instance, &actions}); }
+    Status startSound(const movie& instance, const soundReference& info);
+    void addButton(displayEntry& entry, movie& instance);
+
+private:
+    friend class movie;
+    friend class displayList;
+
+    // Brackets all that can remove a sprite, which may be the very one that is running.
+    class running {
+    public:
+        explicit running(player& owner);
+        running(const running&) = delete;
+        running& operator=(const running&) = delete;
+        ~running();
+
+    private:
+        player& mOwner;
+    };
+
+    struct queuedActions {
+        movie* instance = nullptr;
+        const actionList* actions = nullptr;
+    };
+
+    Status tickAll();
+    void runActions();
+    void runActionList(movie& instance, const actionList& actions);
+    void jump(movie& target, const action& step);
+    movie& resolveTarget(movie& instance, movie& target, std::string_view path);
+    void notify(const notice& what) const;
+    // False once a single step has done more than any honest movie needs.
+    bool spendEffort();
+    bool showsButtonOf(const movie& instance) const;
+    void forget(displayEntry& entry);
+
+    displayList mDisplayList{*this};
+    callback mCallback;
+    unsigned mOptions = kOpaqueBackground;
+    std::uint32_t mTime = 0;
+    bool mForceDraw = false;
+    Status mStatus = kNoError;
+    std::deque<queuedActions> mActionQueue;
+    std::vector<std::unique_ptr<sound>> mSounds;
+    std::vector<shownButton> mButtons;
+    std::vector<std::unique_ptr<movie>> mRemovedSprites;
+    int mRunningDepth = 0;
+    int mEffort = 0;
+};
+
+}  // namespace swf

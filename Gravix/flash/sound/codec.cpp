@@ -1,0 +1,66 @@
+#include "Gravix/flash/sound/codec.h"
+
+namespace swf {
+namespace {
+
+// A packet begins with each channel's first sample and step index.
+constexpr std::size_t kPacketFrames = 4096;
+constexpr int kSampleBits = 16;
+constexpr int kStepIndexBits = 6;
+constexpr int kCodeSizeBits = 2;
+
+}  // namespace
+
+void pcmcodec::decode(std::size_t firstFrame, std::span<std::int16_t> samples) {
+    std::size_t at = firstFrame * mChannels * mSampleSize;
+    for (std::int16_t& sample : samples) {
+        if (at + mSampleSize > mData.size())
+            sample = 0;
+        else
+            sample =
+                static_cast<std::int16_t>(mSampleSize == 1 ? (mData[at] - 128) * 256 : mData[at] | mData[at + 1] << 8);
+        at += mSampleSize;
+    }
+}
+
+imacodec::imacodec(ByteSpan data, int channels) : mData(data), mChannels(channels) {
+    mCodeBits = static_cast<int>(readBits(kCodeSizeBits)) + 2;
+}
+
+void imacodec::decode(std::size_t firstFrame, std::span<std::int16_t> samples) {
+    seek(firstFrame);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (i % mChannels == 0) decodeFrame();
+        samples[i] = mBitPosition <= mData.size() * 8 ? mStates[i % mChannels].sample() : std::int16_t{0};
+    }
+}
+
+void imacodec::seek(std::size_t frame) {
+    if (frame < mFrame || frame - mFrame > kPacketFrames) {
+        const std::size_t packetBits = mChannels * (kSampleBits + kStepIndexBits + (kPacketFrames - 1) * mCodeBits);
+        mFrame = frame - frame % kPacketFrames;
+        mBitPosition = kCodeSizeBits + frame / kPacketFrames * packetBits;
+    }
+    while (mFrame < frame) decodeFrame();
+}
+
+void imacodec::decodeFrame() {
+    for (ImaChannel& channel : std::span(mStates).first(mChannels)) {
+        if (mFrame % kPacketFrames == 0)
+            channel = {static_cast<std::int16_t>(readBits(kSampleBits)), static_cast<int>(readBits(kStepIndexBits))};
+        else
+            channel.decode(readBits(mCodeBits), mCodeBits);
+    }
+    ++mFrame;
+}
+
+unsigned imacodec::readBits(int count) {
+    unsigned value = 0;
+    for (; count > 0; --count, ++mBitPosition) {
+        const std::size_t byte = mBitPosition / 8;
+        value = value << 1 | (byte < mData.size() ? mData[byte] >> (7 - mBitPosition % 8) & 1 : 0);
+    }
+    return value;
+}
+
+}  // namespace swf

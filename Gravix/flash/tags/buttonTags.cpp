@@ -1,0 +1,105 @@
+#include "Gravix/flash/tags/buttonTags.h"
+
+#include "Gravix/flash/player/player.h"
+#include "Gravix/flash/streams/mstream.h"
+
+namespace swf {
+
+void tagDefineButton::parseDefinition(stream& body) {
+    const bool second = code == tagCode::kDefineButton2;
+    trackAsMenu = second && body.readU8() != 0;
+    const bool hasConditions = second && body.readU16() != 0;
+    while (const unsigned states = body.readU8())
+        records.push_back(
+            {states, body.readU16(), body.readU16(), body.readMatrix(), second ? body.readCxform(true) : cxform()});
+    if (hasConditions) actions = readConditionActions(body);
+    if (!second) actions = {{conditionActions::kReleasedInside, readActions(body)}};
+
+    const auto isHitArea = [](const buttonRecord& record) { return record.states & buttonRecord::kHitTest; };
+    if (std::ranges::none_of(records, isHitArea)) body.fail(kBadData);
+}
+
+void tagDefineButton::writeRecords(stream& body) const {
+    for (const buttonRecord& record : records) {
+        body.writeU8(record.states);
+        body.writeU16(record.characterId);
+        body.writeU16(record.depth);
+        body.writeMatrix(record.matrix);
+        if (code == tagCode::kDefineButton2) body.writeCxform(true, record.cxform);
+    }
+    body.writeU8(0);
+}
+
+void tagDefineButton::writeDefinition(stream& body) const {
+    if (code == tagCode::kDefineButton) {
+        writeRecords(body);
+        writeActions(body, actions.empty() ? actionList() : actions.front().actions);
+        return;
+    }
+    mstream face;
+    writeRecords(face);
+    body.writeU8(trackAsMenu);
+    body.writeU16(actions.empty() ? 0 : face.getLength() + 2);
+    body.writeBytes(face.getBuffer());
+    writeConditionActions(body, actions);
+}
+
+void tagDefineButton::visitIds(const idVisitor& visit) {
+    visit(id);
+    for (buttonRecord& record : records) visit(record.characterId);
+}
+
+Status tagDefineButton::place(displayEntry& entry, movie& instance) {
+    for (const displayEntry* outer = entry.parent; outer; outer = outer->parent)
+        if (outer->object == this) return kBadData;
+    instance.getPlayer().addButton(entry, instance);
+    return showState(entry, instance, buttonRecord::kUp);
+}
+
+Status tagDefineButton::showState(displayEntry& entry, movie& instance, unsigned mask) const {
+    displayList& list = instance.getPlayer().getDisplayList();
+    list.clear(entry);
+    for (const buttonRecord& record : records) {
+        tagObject* character = record.states & mask ? owner->findCharacter(record.characterId) : nullptr;
+        if (!character) continue;
+        displayEntry* child = list.findOrInsert(entry, record.depth);
+        if (!child) return kBadData;
+        child->matrix = record.matrix;
+        child->cxform = record.cxform;
+        if (const Status status = list.place(*child, *character, instance)) return status;
+    }
+    return kNoError;
+}
+
+void tagDefineButtonCxform::parse(stream& body) {
+    buttonId = body.readU16();
+    auto* button = owner->findCharacter<tagDefineButton>(buttonId);
+    if (!button) return body.fail(kBadData);
+    for (buttonRecord& record : button->records) {
+        if (!body.ok()) break;
+        transforms.push_back(record.cxform = body.readCxform(false));
+    }
+}
+
+void tagDefineButtonCxform::writeBody(stream& body) const {
+    body.writeU16(buttonId);
+    for (const cxform& transform : transforms) body.writeCxform(false, transform);
+}
+
+void tagDefineButtonSound::parse(stream& body) {
+    buttonId = body.readU16();
+    for (soundReference& sound : sounds) sound = soundReference::read(body);
+}
+
+void tagDefineButtonSound::writeBody(stream& body) const {
+    body.writeU16(buttonId);
+    for (const soundReference& sound : sounds) sound.write(body);
+}
+
+void tagDefineButtonSound::visitIds(const idVisitor& visit) {
+    visit(buttonId);
+    for (soundReference& sound : sounds)
+        if (sound.soundId != 0) visit(sound.soundId);
+}
+
+}  // namespace swf

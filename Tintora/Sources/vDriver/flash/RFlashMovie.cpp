@@ -1,0 +1,67 @@
+#include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
+
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/flash/tags/extensionTags.h"
+#include "Tintora/application/RApplication.h"
+
+namespace Tintora {
+
+RFlashMovie::RFlashMovie() : RFlashMovie(App().GetLayoutCanvasRect()) {}
+
+RFlashMovie::RFlashMovie(const Rect& area, FlashRenderingType type)
+    : mPlayer(mData,
+              [this](const swf::player::notice& notice) {
+                  if (notice.what == swf::player::notice::kind::kWillDraw) mFrameBuffer.Clear();
+              }),
+      mFrameBuffer(area, type) {}
+
+RFlashMovie::~RFlashMovie() = default;
+
+bool RFlashMovie::Load(swf::stream& in) {
+    if (!in.ok() || mData.readHeader(in) != kNoError || mData.readAll() != kNoError) return false;
+    mData.requireColorTable();
+    mPlayer.clearOptions(swf::player::kOpaqueBackground);
+    mLoaded = mPlayer.nextFrame() == kNoError;
+    return mLoaded;
+}
+
+Size RFlashMovie::GetNaturalSize() const {
+    return {swf::truncated(mData.frameRect.width() / swf::kTwipsPerPixel),
+            swf::truncated(mData.frameRect.height() / swf::kTwipsPerPixel)};
+}
+
+void RFlashMovie::SetRect(const Rect& rect) {
+    if (mFrameBuffer.NeedsRedraw(mRect, rect)) mPlayer.forceDraw();
+    mRect = rect;
+}
+
+void RFlashMovie::SetFlip(bool horizontally, bool vertically) {
+    mFlipX = horizontally;
+    mFlipY = vertically;
+    mPlayer.forceDraw();
+}
+
+void RFlashMovie::ExchangeColor(swf::color key, swf::color replacement) {
+    mData.requireColorTable().setEntry(key, replacement);
+    mPlayer.forceDraw();
+}
+
+bool RFlashMovie::Render() {
+    swf::swfRenderingContext* context =
+        mLoaded ? mFrameBuffer.BeginDraw(mData.frameRect, mRect, mFlipX, mFlipY) : nullptr;
+    if (!context) return false;
+    const ScopeExit end([this] { mFrameBuffer.EndDraw(); });
+    return mPlayer.render(*context, sysGetMilliseconds());
+}
+
+bool RFlashMovie::Draw(dcPortID port, std::optional<Rect> clip) {
+    Render();
+    return mFrameBuffer.BlitToPort(port, clip);
+}
+
+Bytes RFlashMovie::RenderToPixels() {
+    Render();
+    return mFrameBuffer.CopyPixels();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Gravix/flash/player/player.h"
+#include "Tintora/Sources/vDriver/flash/RFlashFrameBuffer.h"
+
+namespace Tintora {
+
+// A Flash movie at a place on a page. It is loaded once, stands at its first frame, and has no background.
+class RFlashMovie {
+public:
+    // Only what lies inside `area` is drawn. The default is the canvas of the present screen.
+    RFlashMovie();
+    explicit RFlashMovie(const Rect& area, FlashRenderingType type = FlashRenderingType::kPreferred);
+    virtual ~RFlashMovie();
+
+    // False for a file that is damaged or no Flash movie; then nothing is ever drawn.
+    [[nodiscard]] bool Load(swf::stream& in);
+    // The movie with its present colour exchanges.
+    [[nodiscard]] Status WriteMovieData(swf::stream& out) const { return mData.write(out); }
+    const swf::movieData& GetData() const { return mData; }
+    swf::player& GetPlayer() { return mPlayer; }
+    Size GetNaturalSize() const;
+
+    const Rect& GetRect() const { return mRect; }
+    void SetRect(const Rect& rect);
+    bool IsFlippedHorizontally() const { return mFlipX; }
+    bool IsFlippedVertically() const { return mFlipY; }
+    void SetFlip(bool horizontally, bool vertically);
+    // Draws everything that has the colour `key` in `replacement`.
+    void ExchangeColor(swf::color key, swf::color replacement);
+
+    // Each of these first moves a playing movie on by the engine's clock.
+    // True when the frame buffer has changed.
+    bool Render();
+    bool Draw(dcPortID port = kNoPort, std::optional<Rect> clip = {});
+    // A premultiplied engine bitmap; empty when nothing is visible.
+    Bytes RenderToPixels();
+    const RFlashFrameBuffer& GetFrameBuffer() const { return mFrameBuffer; }
+
+private:
+    swf::movieData mData;
+    swf::player mPlayer;
+    RFlashFrameBuffer mFrameBuffer;
+    Rect mRect;
+    bool mFlipX = false;
+    bool mFlipY = false;
+    bool mLoaded = false;
+};
+
+}  // namespace Tintora

@@ -1,0 +1,63 @@
+#pragma once
+
+// Fixed-function OpenGL in software, drawing into our own pixels. The libraries are loaded on first use, so every
+// call goes through the table: `gl.glBegin(GL_LINES)`.
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <vector>
+
+#include "platform/base/Pixel.h"
+
+// clang-format off
+#define PLATFORM_GL_FUNCTIONS(F) \
+    F(glBegin) F(glBlendFuncSeparate) F(glColor4ub) F(glDisable) F(glDrawPixels) F(glEnable) F(glEnd) \
+    F(glGetDoublev) F(glLoadIdentity) F(glLoadMatrixd) F(glMatrixMode) F(glMultMatrixd) F(glOrtho) \
+    F(glPixelStorei) F(glPixelZoom) F(glPopAttrib) F(glPushAttrib) F(glFinish) F(glRecti) F(glTexCoord2d) \
+    F(glTexImage2D) F(glTexParameteri) F(glVertex2d) F(glViewport) F(glWindowPos2i)
+#define PLATFORM_GLU_FUNCTIONS(F) \
+    F(gluDeleteTess) F(gluNewTess) F(gluTessBeginContour) F(gluTessBeginPolygon) F(gluTessCallback) \
+    F(gluTessEndContour) F(gluTessEndPolygon) F(gluTessNormal) F(gluTessVertex)
+// clang-format on
+
+struct osmesa_context;
+
+namespace platform {
+
+struct OpenGL {
+    // Null when the libraries are not installed.
+    static const OpenGL* Load();
+
+#define PLATFORM_GL_MEMBER(name) decltype(&::name) name = nullptr;
+    PLATFORM_GL_FUNCTIONS(PLATFORM_GL_MEMBER)
+    PLATFORM_GLU_FUNCTIONS(PLATFORM_GL_MEMBER)
+#undef PLATFORM_GL_MEMBER
+};
+
+// A context over pixels that belong to someone else. OpenGL works on a copy of them, so a drawing starts with
+// LoadPixels() and ends with StorePixels(), both while the surface is current.
+class OpenGLSurface {
+public:
+    OpenGLSurface() = default;
+    OpenGLSurface(const OpenGLSurface&) = delete;
+    OpenGLSurface& operator=(const OpenGLSurface&) = delete;
+    ~OpenGLSurface() { Detach(); }
+
+    // Also makes the surface current.
+    [[nodiscard]] bool Attach(PixelView pixels);
+    void Detach();
+    [[nodiscard]] bool MakeCurrent();
+    Size GetSize() const { return mPixels.GetSize(); }
+
+    void LoadPixels();
+    void StorePixels();
+
+private:
+    PixelView mPixels;
+    std::vector<Pixel> mCopy;
+    osmesa_context* mContext = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Gravix/flash/player/player.h"
+#include "Gravix/flash/rendering/swfRenderingContext.h"
+#include "Gravix/flash/streams/fstream.h"
+#include "Gravix/flash/tags/buttonTags.h"
+#include "Gravix/flash/tags/extensionTags.h"
+#include "Gravix/flash/tags/jpeg.h"
+#include "Gravix/flash/tags/tagDefineSound.h"
+#include "Gravix/flash/writer/movieWriter.h"
+#include "platform/base/BigEndian.h"
+#include "tests/Gravix/flash/Movies.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+
+namespace swf::fixtures {
+namespace {
+
+Bytes engineSound(int rate, const std::vector<int>& samples, int compression = 0) {
+    Bytes sound;
+    platform::BigEndianWriter out(sound);
+    for (const FourCC word : {"GRVX"_cc, FourCC{0}, "WAVE"_cc, "Data"_cc, FourCC{0}}) out.U32(word);
+    out.U16(rate);
+    out.U32(samples.size());
+    out.U8(16);
+    out.U8(1);
+    out.U16(compression);
+    out.Zeros(10);
+    for (const int sample : samples) out.U16(sample);
+    return sound;
+}
+
+// A movie with every kind of tag that the writer makes, and some that only it embeds.
+Bytes busyFile() {
+    const shape drawn{
+        {{{.type = fillStyle::kind::kRadial, .matrix = {900, -3, 4, 900, 5, 6}, .stops = {{0, kRed}, {255, kBlue}}}},
+         {{40, kRed}}},
+        {styleChange{point{10, -10}, 1, {}, 1}, curvedEdge{{100, 0}, {0, 100}}, straightEdge{{-100, -100}},
+         styleChange{.fillStyle1 = 2, .newStyles = styleTables{{{.color = kRed}, {.color = kBlue}}, {}}},
+         straightEdge{{0, 70}}, straightEdge{{70, 0}}, straightEdge{{-70, -70}}}};
+    auto font = std::make_unique<tagDefineFont>(tagCode::kDefineFont2);
+    font->glyphs = {rectangleShape(500, -700, {})};
+    font->codes = {'I'};
+    auto text = std::make_unique<tagDefineText>(tagCode::kDefineText2);
+    text->text = {{}, {}, 1, 10, {textBody::style{2, 200, kRed, 20, 300}, textBody::glyphRun{{0, -20}, {0, 120}}}};
+    Movie inner;
+    inner.place(1, 1).show(2);
+    Movie source;
+    source.outline(1, drawn).define(2, std::move(font)).define(3, std::move(text)).sprite(4, inner);
+    source.place(3, 1).place(4, 2, {}, "inner").show().act({action::gotoFrame(0)}).show();
+
+    movieWriter writer({0, 0, 400, 400});
+    EXPECT_EQ(writer.addBitmap(platform::Image({4, 4}, kBlue.pixel()).View(), {}, 1), kNoError);
+    writer.embedSyncedMovie(source.end(), makeMatrix({0, 0, 400, 400}, 10, 10, 30, 0.5, 0.5), 2);
+    EXPECT_EQ(writer.addSound(engineSound(11025, {1, 2, 3})), kNoError);
+    writer.addLinkButton({0, 0, 100, 100}, 3, "next.html");
+    return fileOf(writer);
+}
+
+TEST(FlashFormat, AnEmptyMovieIsTheBytesThatTheFormatPrescribes) {
+    const Bytes expected{'F', 'W', 'S', 3, 27,   0,    0,   0,   0x50, 0x00, 0xC8, 0x00, 0x0C, 0x80,
+                         0,   12,  1,   0, 0x43, 0x02, 255, 255, 255,  0x40, 0,    0,    0};
+    EXPECT_EQ(fileOf(movieWriter({0, 0, 400, 400})), expected);
+}
+
+TEST(FlashFormat, WhatIsWrittenReadsBackAndIsWrittenAlike) {
+    const Bytes file = busyFile();
+    movieData movie;
+    ASSERT_EQ(parse(file, movie), kNoError);
+    EXPECT_EQ(movie.frameCount, 2);
+    EXPECT_EQ(fileOf(movie), file);
+    EXPECT_EQ(movie.findCharacter<tagDefineShape>(3)->shape.records[1], shapeRecord(curvedEdge{{100, 0}, {0, 100}}));
+    EXPECT_EQ(std::get<textBody::style>(movie.findCharacter<tagDefineText>(5)->text.records[0]).fontId, 4);
+}
+
+TEST(FlashFormat, AColourTableCountsOnlyAfterTheMarker) {
+    auto marked = Movie().show().end();
+    marked->requireColorTable().setEntry(kRed, kBlue);
+    auto unmarked = Movie().add(std::make_unique<xtagColorXTable>()).show().end();
+
+    movieData withMarker, without;
+    ASSERT_EQ(parse(fileOf(*marked), withMarker), kNoError);
+    ASSERT_EQ(parse(fileOf(*unmarked), without), kNoError);
+    EXPECT_EQ(withMarker.colorTable()->lookup({.color = kRed}).color, kBlue);
+    EXPECT_FALSE(without.colorTable());
+}
+
+TEST(FlashFormat, CutOffMoviesAreRefusedAndDamagedOnesDoNoHarm) {
+    const Bytes file = busyFile();
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        movieData movie;
+        EXPECT_NE(parse(ByteSpan(file).first(length), movie), kNoError) << length;
+    }
+
+    const platform::Image pixels({20, 20});
+    const auto context = createQuartzRenderingContext();
+    ASSERT_EQ(context->attachGWorld(pixels.View()), kNoError);
+    for (std::size_t at = 0; at < file.size(); ++at)
+        for (const int flipped : {0x01, 0xFF}) {
+            Bytes damaged = file;
+            damaged[at] ^= flipped;
+            movieData movie;
+            if (parse(damaged, movie) != kNoError) continue;
+            player showing(movie);
+            showing.start(0);
+            ASSERT_TRUE(context->beginDraw(movie.frameRect));
+            for (int frame = 1; frame < 4; ++frame) showing.render(*context, frame * 100);
+            context->endDraw();
+        }
+}
+
+TEST(FlashFormat, SpritesNestedWithoutEndAreRefused) {
+    auto movie = std::make_unique<Movie>();
+    for (int level = 0; level < 40; ++level) {
+        auto outer = std::make_unique<Movie>();
+        outer->sprite(1, *movie);
+        movie = std::move(outer);
+    }
+    movieData read;
+    EXPECT_EQ(parse(fileOf(*movie->end()), read), kBadData);
+}
+
+TEST(FlashFormat, JpegWalksStopAtTheEndOfTheData) {
+    const Bytes endless{0xFF, 0xD8, 0xFF, 0xDB, 0xFF, 0xFF, 1};
+    EXPECT_FALSE(jpegLength(endless));
+    EXPECT_TRUE(jpegSplitTables(endless).empty());
+    EXPECT_TRUE(jpegMergeTables(endless, endless).empty());
+}
+
+TEST(FlashSound, AdpcmDecodesFromItsPacketHeaderAndSeeksBack) {
+    mstream bits;
+    bits.writeUB(2, 2);
+    bits.writeSB(16, 100);
+    bits.writeUB(6, 0);
+    for (const unsigned code : {0b0111, 0b1001}) bits.writeUB(4, code);
+    imacodec codec(bits.getBuffer(), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::array<std::int16_t, 4> samples{};
+        codec.decode(0, samples);
+        // Step 7 gives 7 + 3 + 1 + 0; then step 16 gives 4 + 2.
+        EXPECT_EQ(samples, (std::array<std::int16_t, 4>{100, 111, 105, 0}));
+    }
+}
+
+TEST(FlashSound, SamplesAreWrittenLittleEndianAtARateThatTheFormatHas) {
+    movieWriter writer({0, 0, 400, 400});
+    ASSERT_EQ(writer.addSound(engineSound(8012, std::vector<int>(8012, 0x1234))), kNoError);
+    movieData movie;
+    ASSERT_EQ(parse(fileOf(writer), movie), kNoError);
+    const tagDefineSound& sound = *movie.findCharacter<tagDefineSound>(1);
+    EXPECT_EQ(sound.format.rate, 11025);
+    EXPECT_NEAR(sound.format.frames, 11025, 1);
+    EXPECT_EQ(Bytes(sound.soundData.begin(), sound.soundData.begin() + 4), (Bytes{0x34, 0x12, 0x34, 0x12}));
+}
+
+TEST(FlashSound, ADamagedEngineSoundAddsNothing) {
+    const Bytes good = engineSound(22050, {1, 2, 3, 4});
+    Bytes withoutData = good;
+    withoutData[12] = 'X';
+    movieWriter writer({0, 0, 400, 400});
+    for (const Bytes& bad : {Bytes(good.begin(), good.end() - 1), withoutData, engineSound(22050, {1}, 2)})
+        EXPECT_EQ(writer.addSound(bad), kBadData);
+    EXPECT_EQ(writer.firstFreeId(), 1);
+}
+
+TEST(FlashFormat, FfmpegDecodesTheSoundOfAWrittenFile) {
+    const test::TemporaryFolder folder;
+    std::vector<int> samples(2205);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int>(i) * 7 - 8000;
+    movieWriter writer({0, 0, 400, 400});
+    ASSERT_EQ(writer.addSound(engineSound(22050, samples)), kNoError);
+    {
+        fstream out(folder / "a.swf", fstream::mode::kCreate);
+        ASSERT_EQ(writer.write(out), kNoError);
+    }
+    const std::string heard =
+        test::RunProgram("ffmpeg", {"-v", "error", "-i", folder / "a.swf", "-f", "s16be", "-"}).output;
+    ASSERT_EQ(heard.size(), samples.size() * 2);
+    EXPECT_EQ(platform::BigEndianReader(AsBytes(heard), 200).I16(), -7300);
+}
+
+}  // namespace
+}  // namespace swf::fixtures

@@ -1,0 +1,173 @@
+#include "Gravix/flash/player/player.h"
+
+#include <gtest/gtest.h>
+
+#include "Gravix/flash/rendering/swfRenderingContext.h"
+#include "Gravix/flash/sound/i_host.h"
+#include "Gravix/flash/tags/buttonTags.h"
+#include "Gravix/flash/tags/tagDefineSound.h"
+#include "Gravix/flash/writer/movieWriter.h"
+#include "tests/Gravix/flash/Movies.h"
+
+namespace swf::fixtures {
+namespace {
+
+const action kStop{actionCode::kStop, {}};
+
+class FlashPlayer : public testing::Test, public i_host {
+protected:
+    struct Output : i_waveplay {
+        explicit Output(FlashPlayer& test) : host(test) { ++host.sounding; }
+        ~Output() override { --host.sounding; }
+        Status play(std::uint32_t offsetMs, int) override {
+            host.lastOffset = offsetMs;
+            return kNoError;
+        }
+        void stop() override {}
+        bool isFinished() const override { return false; }
+        FlashPlayer& host;
+    };
+
+    FlashPlayer() { setHost(this); }
+    ~FlashPlayer() override { setHost(nullptr); }
+    std::unique_ptr<i_waveplay> createWavePlayer(i_wavedata&) override { return std::make_unique<Output>(*this); }
+
+    void start(std::unique_ptr<movieData> data, player::callback notify = {}) {
+        showing.reset();
+        movie = std::move(data);
+        showing.emplace(*movie, std::move(notify));
+        showing->start(now);
+    }
+
+    // The frame shown after each of so many ticks.
+    std::vector<int> run(int ticks) {
+        const platform::Image pixels({4, 4});
+        const auto context = createQuartzRenderingContext();
+        EXPECT_TRUE(context->attachGWorld(pixels.View()) == kNoError && context->beginDraw(movie->frameRect));
+        std::vector<int> frames;
+        for (; ticks > 0; --ticks) {
+            showing->render(*context, now += 83);
+            frames.push_back(showing->getCurrentFrame());
+        }
+        return frames;
+    }
+
+    static std::unique_ptr<tagDefineSound> second() {
+        auto sound = std::make_unique<tagDefineSound>();
+        sound->format.frames = 22050;
+        return sound;
+    }
+    static auto startSound(unsigned flags, int loops = 0) {
+        return std::make_unique<tagStartSound>(soundReference{.soundId = 9, .flags = flags, .loopCount = loops});
+    }
+
+    int sounding = 0;
+    std::uint32_t lastOffset = 0;
+    std::uint32_t now = 0;
+    std::unique_ptr<movieData> movie;
+    std::optional<player> showing;
+};
+
+using Frames = std::vector<int>;
+
+TEST_F(FlashPlayer, LoopsJumpsAndStopsAsItsActionsSay) {
+    start(Movie().show(3).end());
+    EXPECT_EQ(run(5), (Frames{1, 2, 3, 1, 2}));
+    start(Movie().show().act({action::gotoFrame(5), kStop}).show(7).end());
+    EXPECT_EQ(run(3), (Frames{1, 6, 6}));
+    start(Movie().show(2).act({action::gotoFrame(0)}).show(2).end());
+    EXPECT_EQ(run(4), (Frames{1, 2, 1, 2}));
+}
+
+TEST_F(FlashPlayer, ARootWithASpriteHoldsItsLastFrameWhileTheSpritePlays) {
+    Movie inner;
+    inner.show(3);
+    start(Movie().sprite(1, inner).place(1, 1).show().end());
+    EXPECT_EQ(run(5), (Frames{1, 1, 1, 1, 1}));
+    EXPECT_EQ(showing->sprites().at(0)->getCurrentFrame(), 1);
+}
+
+TEST_F(FlashPlayer, ASyncedMovieShowsItsFramesInStep) {
+    movieWriter writer({0, 0, 400, 400});
+    writer.embedSyncedMovie(Movie().square(1, kRed).place(1, 1).show(5).end(), {}, 1);
+    auto read = std::make_unique<movieData>();
+    ASSERT_EQ(parse(fileOf(writer), *read), kNoError);
+    start(std::move(read));
+    for (int frame = 1; frame <= 5; ++frame) {
+        run(1);
+        EXPECT_EQ(showing->sprites().at(0)->getCurrentFrame(), frame);
+    }
+}
+
+TEST_F(FlashPlayer, MoviesThatWouldRunForEverEnd) {
+    start(Movie().end());
+    EXPECT_EQ(run(2), (Frames{0, 0}));
+
+    auto boastful = Movie().show(2).end();
+    boastful->frameCount = 50;
+    start(std::move(boastful));
+    EXPECT_EQ(showing->gotoFrame(40), kNoError);
+    EXPECT_EQ(showing->getCurrentFrame(), 2);
+    EXPECT_EQ(showing->gotoFrame(51), kNotFound);
+
+    auto still = Movie().show(2).end();
+    still->frameRate = 0;
+    start(std::move(still));
+    EXPECT_FALSE(showing->isPlaying());
+}
+
+TEST_F(FlashPlayer, CharactersThatPlaceThemselvesEndWithBadData) {
+    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    button->records = {{buttonRecord::kUp | buttonRecord::kHitTest, 1, 1}};
+    start(Movie().define(1, std::move(button)).place(1, 1).show().end());
+    EXPECT_EQ(showing->nextFrame(), kBadData);
+
+    Movie twins;
+    twins.place(1, 1).place(1, 2).show(100);
+    start(Movie().sprite(1, twins).place(1, 1).show().end());
+    run(16);
+    EXPECT_EQ(showing->getStatus(), kBadData);
+}
+
+TEST_F(FlashPlayer, ASpriteMayRemoveItselfWhileItsSoundPlaysOn) {
+    Movie inner;
+    inner.add(startSound(0)).act({action::setTarget("/outer"), action::gotoFrame(0), kStop}).act({kStop}).show();
+    Movie outer;
+    outer.show().place(1, 1).show(9);
+    start(Movie().define(9, second()).sprite(1, inner).sprite(2, outer).place(2, 1, {}, "outer").show().end());
+    run(5);
+    ASSERT_EQ(showing->sprites().size(), 1u);
+    EXPECT_FALSE(showing->sprites()[0]->isPlaying());
+    EXPECT_EQ(sounding, 1);
+}
+
+TEST_F(FlashPlayer, SoundsObeyTheirFlagsAndResumeWhereTheMovieStands) {
+    constexpr unsigned kOnce = soundReference::kNoMultiple;
+    start(Movie()
+              .define(9, second())
+              .add(startSound(kOnce, 2))
+              .add(startSound(kOnce))
+              .show(35)
+              .add(startSound(soundReference::kStop))
+              .show()
+              .end());
+    run(30);
+    EXPECT_EQ(sounding, 1);
+    showing->stop();
+    EXPECT_EQ(sounding, 0);
+    showing->start(now);
+    EXPECT_EQ(lastOffset, 502u);
+    run(6);
+    EXPECT_EQ(sounding, 0);
+}
+
+TEST_F(FlashPlayer, OnlyLinksToItsOwnWindowReachTheApplication) {
+    std::string links;
+    start(Movie().act({action::getUrl("a", "_SELF"), action::getUrl("b", "_blank")}).show().end(),
+          [&](const player::notice& notice) { links += notice.url; });
+    run(1);
+    EXPECT_EQ(links, "a");
+}
+
+}  // namespace
+}  // namespace swf::fixtures

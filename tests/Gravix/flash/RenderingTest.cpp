@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "Gravix/flash/player/player.h"
+#include "Gravix/flash/rendering/fillPath.h"
+#include "Gravix/flash/rendering/swfRenderingContext.h"
+#include "Gravix/flash/tags/bitmapTags.h"
+#include "Gravix/flash/tags/extensionTags.h"
+#include "Gravix/flash/writer/movieWriter.h"
+#include "tests/Gravix/flash/Movies.h"
+
+namespace swf::fixtures {
+namespace {
+
+using ContextMaker = std::unique_ptr<swfRenderingContext> (*)();
+constexpr Pixel kPaper = 0xFF102030;
+
+// The movie's first frame, over paper.
+platform::Image draw(ContextMaker make, movieData& movie) {
+    platform::Image pixels({20, 20}, kPaper);
+    const auto context = make();
+    player showing(movie);
+    showing.clearOptions(player::kOpaqueBackground);
+    EXPECT_EQ(showing.nextFrame(), kNoError);
+    EXPECT_EQ(context->attachGWorld(pixels.View()), kNoError);
+    EXPECT_TRUE(context->beginDraw(movie.frameRect));
+    EXPECT_TRUE(showing.render(*context, 0));
+    EXPECT_FALSE(showing.render(*context, 0));
+    context->endDraw();
+    return pixels;
+}
+
+class FlashRendering : public testing::TestWithParam<ContextMaker> {};
+
+TEST_P(FlashRendering, PaintsFillsWithHolesLinesAndExchangedColoursInOrder) {
+    shape ring = rectangleShape(300, 200, {.color = kRed});
+    ring.styles.lines = {{40, {0, 255, 0}}};
+    ring.records.insert(ring.records.end(), {styleChange{point{40, 40}}, straightEdge{{60, 0}}, straightEdge{{0, 60}},
+                                             straightEdge{{-60, 0}}, straightEdge{{0, -60}},
+                                             styleChange{point{0, 360}, 7, {}, 1}, straightEdge{{400, 0}}});
+    auto movie = Movie().outline(1, ring).square(2, {1, 2, 3}, 100).place(2, 2, {.tx = 240}).place(1, 1).show().end();
+    movie->requireColorTable().setEntry({1, 2, 3}, kBlue);
+
+    const platform::Image picture = draw(GetParam(), *movie);
+    const std::pair<Point, Pixel> kExpected[] = {{{0, 0}, kRed.pixel()},  {{3, 3}, kPaper},   {{13, 2}, kBlue.pixel()},
+                                                 {{14, 9}, kRed.pixel()}, {{14, 10}, kPaper}, {{9, 17}, 0xFF00FF00}};
+    for (const auto& [at, expected] : kExpected)
+        EXPECT_EQ(picture.View().At(at.x, at.y), expected) << at.x << "," << at.y;
+}
+
+TEST_P(FlashRendering, ALosslessBitmapRepeatsAtItsOwnSize) {
+    // Three by one pixels: red, blue, and an index beyond the palette.
+    const Bytes expanded{255, 0, 0, 0, 0, 255, 0, 1, 9, 0};
+    auto bitmap = std::make_unique<tagDefineBitsLossLess>();
+    bitmap->data = {3, 3, 0, 1, 0, 1};
+    bitmap->data.resize(64);
+    uLongf length = 58;
+    ASSERT_EQ(compress(bitmap->data.data() + 6, &length, expanded.data(), expanded.size()), Z_OK);
+    const fillStyle tiles{
+        .type = fillStyle::kind::kTiledBitmap, .matrix = {.a = 20 * kFixedOne, .d = 20 * kFixedOne}, .bitmapId = 1};
+    auto movie =
+        Movie().define(1, std::move(bitmap)).outline(2, rectangleShape(400, 400, tiles)).place(2, 1).show().end();
+
+    const platform::Image picture = draw(GetParam(), *movie);
+    const auto row = picture.View().RowSpan(7).subspan(3, 3);
+    EXPECT_EQ(std::vector(row.begin(), row.end()), (std::vector<Pixel>{kRed.pixel(), kBlue.pixel(), 0xFF000000}));
+}
+
+TEST_P(FlashRendering, AWrittenPictureShowsTheRightWayUp) {
+    const platform::Image page({16, 16}, 0xFFFFFFFF);
+    page.View().Crop({0, 0, 16, 8}).Fill(0xFF000000);
+    movieWriter writer({0, 0, 400, 400});
+    ASSERT_EQ(writer.addBitmap(page.View(), {}, 1), kNoError);
+    movieData movie;
+    ASSERT_EQ(parse(fileOf(writer), movie), kNoError);
+
+    const platform::Image picture = draw(GetParam(), movie);
+    EXPECT_LT(RedOf(picture.View().At(4, 2)), 5);
+    EXPECT_GT(RedOf(picture.View().At(4, 13)), 250);
+    EXPECT_EQ(picture.View().At(18, 18), kPaper);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothContexts, FlashRendering,
+                         testing::Values(createQuartzRenderingContext, createOpenGLRenderingContext),
+                         [](const auto& info) { return info.index == 0 ? "Paths" : "OpenGL"; });
+
+TEST(FlashOpenGL, DrawsGradientsAndTextAndFindsWhatIsUnderAPoint) {
+    const fillStyle ramp{.type = fillStyle::kind::kLinear,
+                         .matrix = {.a = 800, .d = 800, .tx = 200},
+                         .stops = {{0, kRed}, {255, kBlue}}};
+    auto font = std::make_unique<tagDefineFont>(tagCode::kDefineFont);
+    font->glyphs = {rectangleShape(512, 512, {})};
+    auto text = std::make_unique<tagDefineText>(tagCode::kDefineText);
+    text->text.records = {textBody::style{2, 120, kBlue, 0, 300}, textBody::glyphRun{{0, 100}, {5, 100}},
+                          textBody::glyphRun{{0, 0}}};
+    auto movie = Movie()
+                     .outline(1, rectangleShape(400, 200, ramp))
+                     .define(2, std::move(font))
+                     .define(3, std::move(text))
+                     .place(1, 1)
+                     .place(3, 2)
+                     .show()
+                     .end();
+
+    const platform::Image picture = draw(createOpenGLRenderingContext, *movie);
+    EXPECT_GT(RedOf(picture.View().At(0, 5)), 240);
+    EXPECT_NEAR(BlueOf(picture.View().At(10, 5)), 134, 3);
+    EXPECT_EQ(picture.View().At(11, 16), kBlue.pixel());
+    EXPECT_EQ(picture.View().At(6, 16), kPaper);
+
+    player showing(*movie);
+    showing.nextFrame();
+    const auto context = createOpenGLRenderingContext();
+    ASSERT_TRUE(context->attachGWorld(picture.View()) == kNoError && context->beginDraw(movie->frameRect));
+    EXPECT_EQ(context->hitTest(showing.getDisplayList(), {11, 16})->glyph, 2);
+    EXPECT_EQ(context->hitTest(showing.getDisplayList(), {3, 3})->entry->depth, 1);
+    EXPECT_FALSE(context->hitTest(showing.getDisplayList(), {19, 19}));
+    context->endDraw();
+}
+
+TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
+    fillPath path;
+    const std::pair<point, point> kEdges[] = {
+        {{0, 0}, {10, 0}}, {{0, 10}, {10, 10}}, {{10, 0}, {10, 10}}, {{0, 10}, {0, 0}}, {{50, 0}, {60, 0}}};
+    for (const auto& [from, to] : kEdges) {
+        path.moveTo(from);
+        path.lineTo(to);
+    }
+    EXPECT_TRUE(path.closedContours() == (std::vector<contour>{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}));
+    EXPECT_TRUE(flattenQuadratic({{{0, 0}, {10, 0}, {10, 10}}}, 3) == (contour{{0, 0}, {7, 2}, {10, 10}}));
+}
+
+}  // namespace
+}  // namespace swf::fixtures
