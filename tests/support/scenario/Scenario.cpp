@@ -14,7 +14,7 @@ namespace test {
 namespace {
 
 // In real time, against a program that hangs.
-constexpr unsigned kSecondsAllowed = 300;
+constexpr unsigned kSecondsAllowed = 240;
 
 // Tells the test's own process of failures, which the other one has printed, however that one ends.
 class FailureFlag : public testing::EmptyTestEventListener {
@@ -41,6 +41,8 @@ void LeaveLastScreen() {
 }
 
 void RunProgramWith(const Launch& launch, const std::function<void()>& script) {
+    // Off screen, the toolkit warns of every window hint that it cannot honour.
+    setenv("QT_LOGGING_RULES", "default.warning=false", 0);
     platform::UseTestClock();
     platform::InjectScreenSize(launch.screen);
     Session session([&] {

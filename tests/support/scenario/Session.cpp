@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Tintora/application/RApplication.h"
 #include "Tintora/application/startup/RunApplication.h"
+#include "Tintora/document/pages/RPage.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/Timer.h"
 
 namespace test {
 namespace {
@@ -13,9 +17,12 @@ using platform::WaitReason;
 constexpr int kRestsToSettle = 4;
 // After this long, an animation that keeps the loop to itself is taken to be waiting for the user.
 constexpr std::chrono::seconds kLongestAnimation{30};
+constexpr std::chrono::milliseconds kHeartbeat{100};
 
 struct ScriptAbandoned {};
-struct ScriptEnded {};
+struct ScriptEnded : std::runtime_error {
+    ScriptEnded() : runtime_error("the script has ended") {}
+};
 
 Session* sSession = nullptr;
 
@@ -50,6 +57,9 @@ void Session::Run(std::vector<std::string> arguments) {
     argv.push_back(nullptr);
 
     platform::SetWaitHook([this](WaitReason reason) { OnWait(reason); });
+    // The clock moves from timer to timer, and a program in the background has none.
+    platform::Timer heartbeat([] {});
+    heartbeat.Start(kHeartbeat, kHeartbeat);
     mProgramRunning = true;
     const int status = Tintora::RunApplication(static_cast<int>(arguments.size()), argv.data());
     mProgramRunning = false;
@@ -71,6 +81,13 @@ void Session::Fail(const std::string& problem) {
     throw ScriptAbandoned();
 }
 
+void Session::EndProgram(WaitReason reason) {
+    // A loop that quitting does not end is unwound, down to the program's orderly shut-down.
+    if (reason != WaitReason::kEvents || std::exchange(mAskedToQuit, true)) throw ScriptEnded();
+    if (Tintora::RPage* const page = Tintora::App().GetCurrentPage()) page->SetModified(false);
+    platform::PostEvent(platform::MakeEvent(platform::EventKind::kQuit));
+}
+
 void Session::OnWait(WaitReason reason) {
     const bool busy = reason == WaitReason::kPolling || reason == WaitReason::kDelay;
     if (mScript.IsRunning()) {
@@ -78,8 +95,7 @@ void Session::OnWait(WaitReason reason) {
         return;
     }
     if (mScript.HasEnded()) {
-        // Unwinds whatever loops are open, down to the program's orderly shut-down.
-        if (!busy) throw ScriptEnded();
+        if (!busy) EndProgram(reason);
         return;
     }
     const platform::Duration late = platform::Now() - mWakeTime;

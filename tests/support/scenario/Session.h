@@ -29,12 +29,14 @@ public:
     [[noreturn]] static void Fail(const std::string& problem);
 
 private:
+    void EndProgram(platform::WaitReason reason);
     void OnWait(platform::WaitReason reason);
 
     Fiber mScript;
     platform::Duration mWakeTime{};
     int mRestsLeft = 0;
     bool mButtonDown = false;
+    bool mAskedToQuit = false;
     bool mProgramRunning = false;
 };
 
