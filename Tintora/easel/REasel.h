@@ -146,7 +146,7 @@ private:
     void QuitNow();
     void RequestPicker();
     void RequestLogOut();
-    void ChangeUser();
+    void FinishLogOut(bool userChanged);
     void RequestNewPage();
     void RequestOpen(EaselMessage kind);
 

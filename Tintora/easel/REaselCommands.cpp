@@ -173,7 +173,7 @@ bool REasel::HandleFileMessage(const zfMessage& message, MessageWord extra) {
             RequestPicker();
             return true;
         case kUserChanged:
-            if (message.shortParam == kUserLoggedIn) ChangeUser();
+            FinishLogOut(message.shortParam == kUserLoggedIn);
             return true;
         default:
             return false;

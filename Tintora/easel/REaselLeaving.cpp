@@ -6,6 +6,7 @@
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
+#include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
@@ -101,6 +102,8 @@ void REasel::FollowUp(EaselMessage reply) {
             SendTo(this, EaselMessage::kChooseTemplate);
             break;
         case EaselMessage::kLogOutReply:
+            // A panel saves its choices when it goes, for whoever is logged in by then.
+            mOpenPanel.reset();
             App().Receive({AppMessage::kLogIn, EaselMessage::kUserChanged, 1});
             break;
         case EaselMessage::kQuitReply:
@@ -167,12 +170,12 @@ void REasel::RequestLogOut() {
         FollowUp(EaselMessage::kLogOutReply);
 }
 
-void REasel::ChangeUser() {
-    mCanvas->Receive({.code = CanvasMessage::kNewPage, .shortParam = kUserLoggedIn});
-    ChangeSmallKidsMode();
-    // These two list the user's own library.
-    if (mCurrentPanelMessage == EaselMessage::kBackgroundsPanel || mCurrentPanelMessage == EaselMessage::kSoundsPanel)
-        SwitchPanel(mCurrentPanelMessage);
+void REasel::FinishLogOut(bool userChanged) {
+    if (userChanged) {
+        mCanvas->Receive({CanvasMessage::kNewPage});
+        ChangeSmallKidsMode();
+    }
+    OpenPanel(mCurrentPanelMessage);
 }
 
 void REasel::RequestNewPage() {

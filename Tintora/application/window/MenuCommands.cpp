@@ -6,6 +6,7 @@
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
+#include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/EaselMessage.h"
 #include "platform/system/SystemVersion.h"
 
@@ -29,8 +30,10 @@ constexpr MenuCommand kCommands[] = {
     {.item = kNewItem, .flags = kForSmallKids, .message = EaselMessage::kNewCommand},
     {.item = kOpenPictureItem, .message = EaselMessage::kOpenPicture},
     {.item = kOpenRecentItem},
+    {.item = kOpenTemplateItem, .message = EaselMessage::kOpenTemplate},
     {.item = kSaveItem, .message = EaselMessage::kSaveCommand},
     {.item = kSaveAsItem, .message = EaselMessage::kSaveAsCommand},
+    {.item = kSaveAsTemplateItem, .message = CanvasMessage::kSaveAsTemplate},
 
     {.item = kUndoItem, .flags = kForSmallKids, .action = [] { App().GetUndoManager().Undo(); }},
     {.item = kCutItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Cut(); }},

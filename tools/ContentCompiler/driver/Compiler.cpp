@@ -61,7 +61,10 @@ QStringList UpdateArchive(const Archive& archive, const EntryCache& cache, const
     Within("archive " + archive.name, [&] { WriteArchive(folder.filePath(archive.output), linked.resources); });
     QStringList outputs{archive.output};
     for (const LooseFile& file : linked.files) {
-        WriteFileIfChanged(folder.filePath(file.path), ToByteArray(file.data));
+        if (file.resources.empty())
+            WriteFileIfChanged(folder.filePath(file.path), ToByteArray(file.data));
+        else
+            Within(file.path, [&] { WriteArchive(folder.filePath(file.path), file.resources); });
         outputs << file.path;
     }
     WriteFileIfChanged(stamp, QString(digest + '\n' + outputs.join('\n')).toUtf8());

@@ -15,7 +15,10 @@ template <typename Stream, typename OutputType>
 void Transfer(Stream& stream, OutputType& output) {
     const auto resource = [&](auto& r) { stream.Fields(r.type, r.id, r.data, r.name); };
     stream.List(output.resources, resource);
-    stream.List(output.files, [&](auto& file) { stream.Fields(file.path, file.data); });
+    stream.List(output.files, [&](auto& file) {
+        stream.Fields(file.path, file.data);
+        stream.List(file.resources, resource);
+    });
     stream.List(output.pieces, [&](auto& piece) {
         stream.Fields(piece.animationId, piece.keepsNumbers);
         stream.List(piece.cels, [&](auto& cel) { stream.Fields(cel.bitmap, cel.origin.x, cel.origin.y); });

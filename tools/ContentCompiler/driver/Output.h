@@ -20,6 +20,7 @@ struct Resource {
 struct LooseFile {
     QString path;  // relative to the program's data folder
     Bytes data;
+    std::vector<Resource> resources{};  // when there are any, the file is an archive of them
 };
 
 struct Cel {

@@ -1,0 +1,102 @@
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+#include "Tintora/Sources/Interface/panels/RPencilPanel.h"
+#include "Tintora/Sources/Interface/panels/RScrollToolPanel.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
+#include "Tintora/tools/framework/RTool.h"
+#include "content/ids/Easel.h"
+#include "tests/scenario/easel/EaselSteps.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using testing::ElementsAre;
+
+bool IsChosen(const char* button) {
+    return RHotSpotList::Find(button)->GetButton()->LooksChosen();
+}
+
+void SwitchTo(const std::string& user) {
+    Menu("Switch Painter…");
+    Type(std::string(20, '\b') + user);
+    Click("OK");
+}
+
+TEST_F(Scenario, ThePencilPanelRemembersEachChildsChoices) {
+    Run([] {
+        EXPECT_TRUE(IsChosen("Draw") && IsChosen("Pen") && IsChosen("Middle") && IsChosen("Free"));
+        Click("Big");
+        Click("Patch");
+        SwitchTo("Leo");
+        EXPECT_TRUE(IsChosen("Middle") && IsChosen("Free"));
+        Click("Small");
+        Menu("Switch Painter…");
+        Click("Cancel");
+        EXPECT_TRUE(IsChosen("Small"));
+        DrawMark();
+        EXPECT_TRUE(HasMark());
+    });
+    Run([] { EXPECT_TRUE(IsChosen("Big") && IsChosen("Patch") && !IsChosen("Middle")); });
+}
+
+TEST_F(Scenario, SavedWordsThatSelectNothingTakeTheirDefaults) {
+    Run([] {
+        const char* const kWords[] = {"abc", "40000"};
+        for (int i = 0; i < 2; ++i) RUserFile().SetString(RPencilPanel::kSectionName, std::to_string(i), kWords[i]);
+        RPanelPrefsTmpl<RPencilPanel::tPencilPanelSaveData> prefs(RPencilPanel::kSectionName);
+        EXPECT_THAT(prefs.GetData(), ElementsAre(0, -25536, -1));
+
+        RPencilPanel panel(FindEasel());
+        panel.Load();
+        Wait();
+        std::vector<std::string> chosen;
+        for (int i = 0; i < panel.GetHotSpotList()->GetItemCount(); ++i)
+            if (const RButton* button = panel.GetHotSpotList()->GetItem(i)->GetButton(); button->LooksChosen())
+                chosen.push_back(button->GetName());
+        EXPECT_THAT(chosen, ElementsAre("Pen", "Free", "Middle"));
+    });
+}
+
+// Nine tools, of which every other one is missing.
+class StripPanel : public RScrollToolPanel {
+public:
+    using RScrollToolPanel::RScrollToolPanel;
+
+    RBitmapScroller& Strip() { return *mStrip; }
+    void HandleMessage(const zfMessage& message, MessageWord extra) override {
+        if (message.code == StripMessage::kItemPicked) picked.push_back(message.shortParam);
+        RScrollToolPanel::HandleMessage(message, extra);
+    }
+
+    std::vector<int> picked;
+
+private:
+    int GetFirstTool() const override { return 0; }
+    int GetEndTool() const override { return 18; }
+    std::unique_ptr<RTool> CreateTool(int number) override {
+        return number % 2 == 0 ? RScrollToolPanel::CreateTool(tool::kTree) : nullptr;
+    }
+};
+
+TEST_F(Scenario, AStripShowsItsToolsWithoutGapsAndCountsItsPages) {
+    Run([] {
+        StripPanel panel(FindEasel());
+        panel.LoadStrip(ids::Easel::kBrushStrip, 1);
+        Wait();
+        EXPECT_EQ(panel.Strip().GetItemCount(), 9);
+        EXPECT_FALSE(panel.Strip().GetBitmap(8).empty());
+
+        const Rect counter = Rect::At(BoundsOf("Strip.7").BottomRight() + Point{8, -6}, {18, 14});
+        const auto firstPage = Screenshot(counter);
+        panel.Receive({.code = PanelMessage::kSelectItem, .shortParam = 8});
+        Wait();
+        EXPECT_FALSE(Screenshot(counter) == firstPage);
+        Click("Strip.Forward");
+        EXPECT_TRUE(Screenshot(counter) == firstPage);
+        EXPECT_THAT(panel.picked, ElementsAre(1, 8));
+    });
+}
+
+}  // namespace
+}  // namespace test
