@@ -142,8 +142,12 @@ TEST_F(Scenario, ASaveThatFailsSaysWhyAndKeepsBothTheFileAndThePage) {
             Click("New");
             Answer("Save");
             EXPECT_THAT(AlertText(), HasSubstr(words));
-            Answer("OK");
-            if (error == std::errc::permission_denied) CancelFileDialog();
+            if (error == std::errc::permission_denied) {
+                Answer("Save As");
+                CancelFileDialog();
+            } else {
+                Answer("OK");
+            }
             EXPECT_EQ(ReadFile(PicturesOf() / "Sun.crn"), saved);
             EXPECT_TRUE(HasMark() && HasMark(100) && Page().IsModified());
         }
