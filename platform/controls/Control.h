@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/base/Geometry.h"
+#include "platform/base/Pixel.h"
 #include "platform/controls/ControlKind.h"
 
 namespace platform {
 
-class Canvas;
+class ControlPainter;
 class Window;
 
 enum class ControlPart {
@@ -68,9 +68,11 @@ private:
     Rect Slice(int start, int length) const;
     ScrollLayout LayOut() const;
     void TrackThumb(Point start, const Action& action);
-    void DrawPushButton(Canvas& canvas) const;
-    void DrawChoice(Canvas& canvas) const;
-    void DrawScrollBar(Canvas& canvas) const;
+    Pixel InkColor() const;
+    Pixel FaceColor(bool chosen) const;
+    void DrawPushButton(ControlPainter& painter) const;
+    void DrawChoice(ControlPainter& painter) const;
+    void DrawScrollBar(ControlPainter& painter) const;
 
     Window& mWindow;
     ControlKind mKind;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Pixel.h"
@@ -49,7 +51,11 @@ public:
     void SetTitle(std::string title);
     // Fills the window, and later whatever Erase and growth uncover.
     void SetContentColor(Pixel color);
+    Pixel ContentColor() const { return mContentColor; }
     void Erase(const Rect& area);
+    // Where controls may draw; everywhere unless set. Setting returns what was set before.
+    Rect ControlClip() const { return mControlClip.value_or(LocalBounds()); }
+    std::optional<Rect> SetControlClip(std::optional<Rect> clip) { return std::exchange(mControlClip, clip); }
 
     bool IsVisible() const { return mVisible; }
     // A full-screen window that is hidden while the program is in the background stays on the desktop, behind the
@@ -93,6 +99,7 @@ private:
     Pixel mContentColor = 0;
     std::vector<Pixel> mPixels;
     Rect mInvalid;
+    std::optional<Rect> mControlClip;
     bool mVisible = false;
     std::unique_ptr<WindowWidget> mWidget;
 };

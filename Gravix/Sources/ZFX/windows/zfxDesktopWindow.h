@@ -15,7 +15,7 @@ public:
     zfxDesktopWindow(zfxWindow* parent, const char* title, const Rect& bounds, std::uint16_t attributes);
     bool isKindOf(std::string_view name) const override;
 
-    // How far the frame reaches beyond the content, on each side.
+    // How much of the content the scroll bars and the grow box take, on each side.
     static Rect getFrameMetrics(std::uint16_t attributes);
 
     bool hasAttributes(std::uint16_t mask) const override { return (mAttributes & mask) == mask; }
@@ -41,6 +41,7 @@ protected:
     zfxDesktopWindow(zfxWindow* parent, std::uint16_t attributes);
     void create(const char* title, const Rect& bounds, std::uint16_t attributes);
 
+    void mouseDownInControl(zfxControl* control, const platform::Event& event, bool doubleClick) override;
     void clickDrag(const platform::Event& event) override;
     void clickGoAway(const platform::Event& event) override;
     void clickGrow(const platform::Event& event) override;

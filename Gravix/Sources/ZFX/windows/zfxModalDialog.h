@@ -21,6 +21,7 @@ public:
     std::uint16_t nextEvent(std::optional<zfxNotification>& record);
 
     bool postNotification(const zfxNotification& record) override;
+    bool canClose() override;
     using zfxDialog::keyDown;
     bool keyDown(const platform::Event& event) override;
 

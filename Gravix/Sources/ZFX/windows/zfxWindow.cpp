@@ -4,6 +4,7 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/controls/zfxControl.h"
+#include "Gravix/Sources/ZFX/controls/zfxRegion.h"
 #include "Gravix/Sources/ZFX/menus/zfxPopup.h"
 #include "Gravix/Sources/ZFX/windows/zfxLayerManager.h"
 #include "Gravix/Sources/ZFX/zfxResources.h"
@@ -221,6 +222,8 @@ void zfxWindow::updateControls() {
 }
 
 void zfxWindow::drawControls(const Rect& rect) {
+    if (!mWindow) return;
+    const zfxRegion clip(*mWindow, getPortBounds());
     const Rect inside = rect.Intersection(getPortBounds());
     for (zfxControl* control : mControls) control->drawPart(inside);
 }
