@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Immortal.h"
+
 namespace Tintora {
 namespace {
 
 std::vector<const AlertArgument*>& Bindings() {
-    // Never destroyed: objects that live until exit hold bindings too.
-    static auto& bindings = *new std::vector<const AlertArgument*>;
-    return bindings;
+    return platform::Immortal<std::vector<const AlertArgument*>>();
 }
 
 bool IsName(std::string_view text) {

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "Tintora/Sources/Interface/native/NoticeWindow.h"
+#include "platform/base/Immortal.h"
 
 namespace Tintora {
 namespace {
 
 std::vector<VDriverDialog*>& Showing() {
-    static std::vector<VDriverDialog*> dialogs;
-    return dialogs;
+    return platform::Immortal<std::vector<VDriverDialog*>>();
 }
 
 }  // namespace

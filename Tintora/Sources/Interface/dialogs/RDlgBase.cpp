@@ -10,6 +10,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "platform/base/Immortal.h"
 #include "platform/events/Keys.h"
 
 namespace Tintora {
@@ -17,10 +18,8 @@ namespace {
 
 constexpr Pixel kVeil = WithAlpha(HouseColor::kNight, 150);
 
-// Never destroyed: the application may hold a dialog until exit.
 std::vector<RDlgBase*>& OpenDialogs() {
-    static auto& dialogs = *new std::vector<RDlgBase*>;
-    return dialogs;
+    return platform::Immortal<std::vector<RDlgBase*>>();
 }
 
 }  // namespace

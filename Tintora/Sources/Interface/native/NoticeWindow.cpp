@@ -20,7 +20,7 @@ namespace {
 namespace theme = platform::theme;
 
 constexpr int kTextWidth = 400;
-constexpr int kMargin = 24;
+constexpr int kMargin = 28;
 constexpr QSize kFigureSize{64, 124};
 
 QFont HouseFont(int pixelSize, bool bold) {
@@ -45,11 +45,11 @@ private:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(theme::kChosen));
+        painter.fillRect(rect(), QColor(theme::kNight));
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
+        painter.setPen(QPen(QColor(theme::kChosen), 5));
         painter.setBrush(QColor(theme::kKey));
-        painter.drawRoundedRect(rect().adjusted(6, 6, -6, -6), 16, 16);
+        painter.drawRoundedRect(rect().adjusted(9, 9, -9, -9), 18, 18);
     }
 
     VDriverDialog& mDialog;

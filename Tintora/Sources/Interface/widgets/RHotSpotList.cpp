@@ -7,6 +7,7 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
+#include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -18,10 +19,9 @@ constinit int gCursorLock = 0;
 constinit int gShownCursor = CursorID::kUnchanged;
 constinit bool gHandling = true;
 
-// The youngest first. Never destroyed: the application's lists last until exit.
+// The youngest first.
 std::vector<RHotSpotList*>& Lists() {
-    static auto& lists = *new std::vector<RHotSpotList*>;
-    return lists;
+    return platform::Immortal<std::vector<RHotSpotList*>>();
 }
 
 int GetCursorAt(Point point) {
