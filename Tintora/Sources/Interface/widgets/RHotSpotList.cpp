@@ -171,6 +171,7 @@ bool RHotSpotList::MouseUp(Point point) {
     if (!item) return false;
 
     const bool inside = item->Contains(point);
+    if (!inside) Hover(nullptr, point);
     if (!item->mButton) {
         Send(*item, item->mInfo.releaseMessage, inside, point);
         // Whoever got the press message may be following the mouse by itself.
