@@ -11,11 +11,13 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "platform/base/Immortal.h"
+#include "platform/events/EventLoop.h"
 #include "platform/events/Keys.h"
 
 namespace Tintora {
 namespace {
 
+constexpr Pixel kFocusRing = 0xFF5CE1FF;
 constexpr Pixel kVeil = WithAlpha(HouseColor::kNight, 150);
 
 std::vector<RDlgBase*>& OpenDialogs() {
@@ -36,6 +38,7 @@ struct RDlgBase::Screen {
         vdNewObject(vObject::kStopAtEnd, animationID);
         hotSpots.AddHotSpot({.kind = HotSpotKind::kArea, .rect = panel.GetBounds()});
         buttons = LoadButtonsFromGVX(&dialog, hotSpots, pictureID);
+        storedButtons = buttons.GetCount();
     }
 
     ~Screen() {
@@ -48,6 +51,8 @@ struct RDlgBase::Screen {
     RHotSpotList hotSpots;
     RDrawnSprite panel;
     RButtonSet buttons;
+    int storedButtons = 0;
+    RButton* focus = nullptr;
     std::deque<RTextDrawingObject> labels;
 };
 
@@ -103,11 +108,37 @@ void RDlgBase::HandleMessage(const zfMessage& message, MessageWord) {
 }
 
 bool RDlgBase::TextInput(std::u16string_view text) {
-    if (text[0] == platform::kReturnCharacter || text[0] == platform::kEnterCharacter)
-        ClickButtonWithId(GetButtons(), DialogResult::kOK);
-    else if (text[0] == platform::kEscapeCharacter)
-        ClickButtonWithId(GetButtons(), DialogResult::kCancel);
+    switch (text[0]) {
+        case platform::kTabCharacter:
+            MoveFocus(platform::CurrentModifiers() & platform::kShiftKey ? -1 : 1);
+            break;
+        case platform::kEscapeCharacter:
+            ClickButtonWithId(GetButtons(), DialogResult::kCancel);
+            break;
+        case platform::kReturnCharacter:
+        case platform::kEnterCharacter:
+            mScreen->focus ? mScreen->focus->Click() : ClickButtonWithId(GetButtons(), DialogResult::kOK);
+            break;
+        default:
+            // Whoever goes back to typing means OK by the next Return.
+            SetFocus(nullptr);
+    }
     return true;
+}
+
+// Keys that a subclass has added, such as letters, are not visited: the keyboard has them already.
+void RDlgBase::MoveFocus(int direction) {
+    std::vector<RButton*> stops;
+    for (int index = 0; index < mScreen->storedButtons; ++index)
+        if (RButton& button = GetButtons()[index]; button.GetHotSpot()->IsActive()) stops.push_back(&button);
+    if (stops.empty()) return;
+    if (direction < 0) std::ranges::reverse(stops);
+    const auto present = std::ranges::find(stops, mScreen->focus);
+    SetFocus(stops.end() - present > 1 ? present[1] : stops.front());
+}
+
+void RDlgBase::SetFocus(RButton* button) {
+    if (std::exchange(mScreen->focus, button) != button) Redraw();
 }
 
 int RDlgBase::FindButtonIndex(int id) const {
@@ -141,6 +172,7 @@ void RDlgBase::Draw() {
     DrawRoundBox(mScreen->panel.GetBounds(), 0, kVeil);
     DrawDialogPanel(GetPartRect(0));
     for (RTextDrawingObject& label : mScreen->labels) label.Draw();
+    if (mScreen->focus) DrawRoundBox(mScreen->focus->GetRect().Inset(-5, -5), 15, HouseColor::kTray, kFocusRing, 3);
     DrawContents();
 }
 

@@ -20,7 +20,8 @@ inline constexpr int kDontSave = 1703;
 
 // The base of the modal dialogs that lie over a screen. Opening one returns at once; it then keeps all input from the
 // screen behind it. When it ends it queues the reply code for its owner, with its RDlgBase* as
-// parameter; the owner reads it and deletes it. Return is OK and Escape is Cancel.
+// parameter; the owner reads it and deletes it. Return is OK, unless Tab has moved to another button, and Escape is
+// Cancel.
 class RDlgBase : public RInputObject, public CListener, public RSender, public RTextDrawerOwner {
 public:
     // `name` is the dialog's section of "TextObjects.plist".
@@ -75,6 +76,8 @@ private:
     struct Screen;
 
     void Draw();
+    void MoveFocus(int direction);
+    void SetFocus(RButton* button);
     void LeaveModalState();
 
     std::unique_ptr<Screen> mScreen;

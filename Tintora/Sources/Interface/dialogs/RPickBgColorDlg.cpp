@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "content/ids/Dialogs.h"
+#include "platform/events/Keys.h"
 
 namespace Tintora {
 namespace {
@@ -46,6 +47,14 @@ void RPickBgColorDlg::HandleMessage(const zfMessage& message, MessageWord extra)
     mChosen = message.shortParam;
     PlayInterfaceSound(InterfaceSound::kColor);
     Redraw();
+}
+
+bool RPickBgColorDlg::TextInput(std::u16string_view text) {
+    // Left, right, up and down, in the order of their characters.
+    constexpr std::array kSteps{-1, 1, -kColumns, kColumns};
+    if (const int arrow = text[0] - platform::kLeftCharacter; arrow >= 0 && arrow < std::ssize(kSteps))
+        Receive({.code = kSwatchMessage, .shortParam = (mChosen + kSteps[arrow] + kCount) % kCount});
+    return RDlgBase::TextInput(text);
 }
 
 bool RPickBgColorDlg::Accept() {

@@ -14,6 +14,7 @@ public:
     [[nodiscard]] Status Open(RDocument* project);
 
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
+    bool TextInput(std::u16string_view text) override;
 
 protected:
     bool Accept() override;

@@ -38,7 +38,8 @@ dcColor GetPaletteColor(int index) {
 }
 
 int Distance(const dcColor& a, const dcColor& b) {
-    return 2 * std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+    const auto squared = [](int difference) { return difference * difference; };
+    return squared(a.red - b.red) + squared(a.green - b.green) + squared(a.blue - b.blue);
 }
 
 }  // namespace
