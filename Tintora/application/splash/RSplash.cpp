@@ -1,5 +1,6 @@
 #include "Tintora/application/splash/RSplash.h"
 
+#include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr FourCC kTimeIsUp = "TOut"_cc;
 constexpr std::uint32_t kDurationMs = 2800;
+
+bool IsSkipped() {
+    return CopyAppPreference(kSkipStartupMovieKey).AsBool() ||
+           GetIniFlag(GetSettingsFile(), "GeneralSettings", "ShowSplashScreen") == IniFlag::kFalse;
+}
 
 }  // namespace
 
@@ -32,7 +38,7 @@ Status RSplash::Load() {
     DrawBackground();
     vdInvalScreen();
     Register(kMouseButtonEvents | kKeyEvents);
-    if (CopyAppPreference(kSkipStartupMovieKey).AsBool()) {
+    if (IsSkipped()) {
         Finish();
         return kNoError;
     }
