@@ -3,8 +3,10 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +43,13 @@ private:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         reject();
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        if (QGuiApplication::platformName() == "offscreen") return;
+        QPainterPath outline;
+        outline.addRoundedRect(rect(), 26, 26);
+        setMask(outline.toFillPolygon().toPolygon());
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -126,6 +135,7 @@ NoticeWindow::NoticeWindow(VDriverDialog& dialog) {
     const VDriverDialog::Contents& contents = dialog.GetContents();
     mWindow = std::make_unique<Frame>(dialog);
     mWindow->setWindowTitle("Crayonia");
+    mWindow->setWindowFlag(Qt::FramelessWindowHint);
     mWindow->setModal(true);
 
     auto* page = new QVBoxLayout(mWindow.get());

@@ -1,0 +1,107 @@
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+
+#include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
+#include "Tintora/Sources/Interface/dialogs/RDeleter.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
+#include "tests/scenario/widgets/Recorder.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using testing::HasSubstr;
+using testing::Not;
+using Alerts = Scenario;
+
+void CloseAlert() {
+    VDriverDialog::GetFront()->RequestClose();
+    Wait();
+}
+
+TEST_F(Alerts, ButtonsAnswerByKindAndClosingNeverLosesWork) {
+    Run([] {
+        struct Case {
+            int kind;
+            std::vector<std::pair<std::string, int>> answers;
+            int closed;
+        };
+        const Case cases[] = {
+            {4, {{"OK", 4}}, 4},
+            {9, {{"Try Again", 8}, {"Cancel", 1}}, 1},
+            {18, {{"Yes", 16}, {"No", 2}}, 2},
+            {4095, {{"Save", 1}, {"Cancel", 2}, {"Don't Save", 3}}, 2},
+            {4098, {{"Replace", 16}, {"Cancel", 2}}, 2},
+            {4099, {{"Delete", 16}, {"Cancel", 2}}, 2},
+            {4102, {{"Continue", 16}, {"Cancel", 1}}, 1},
+            {4105, {{"Try Again", 8}, {"Quit", 2}}, 0},
+            {4106, {{"Remove", 1}, {"Find", 2}}, 2},
+            {4108, {{"Find", 1}, {"Remove", 2}, {"Remove All Missing", 3}}, 1},
+            {4112, {{"Quit", 16}, {"Cancel", 2}}, 2},
+            {4118, {{"Save As", 4}, {"Cancel", 1}}, 1},
+            {4121, {{"Save As", 16}, {"Cancel", 1}, {"Don't Save", 2}}, 1},
+        };
+        for (const Case& alert : cases) {
+            int result = -1;
+            const auto show = [&] { result = ShowAlert("Well?", static_cast<AlertKind>(alert.kind)); };
+            for (const auto& [title, expected] : alert.answers) {
+                Do(show);
+                Answer(title);
+                EXPECT_EQ(result, expected) << alert.kind << ' ' << title;
+            }
+            Do(show);
+            CloseAlert();
+            EXPECT_EQ(result, alert.closed) << alert.kind;
+        }
+
+        Do([] { ShowAlert("Save?", AlertKind::kSaveOrDiscard); });
+        CloseAlert();
+        EXPECT_EQ(AlertText().substr(0, 5), "Save?");
+        Answer("Save");
+    });
+}
+
+TEST_F(Alerts, EveryWarningHasWordsAndReplies) {
+    Run([] {
+        const std::tuple<int, const char*, int> cases[] = {
+            {7535, "OK", 1396},         {7537, "OK", 1396},     {7541, "OK", 1396},        {7542, "Save", 1702},
+            {7544, "Don't Save", 1703}, {7545, "Cancel", 1395}, {7546, "Save", 1702},      {7547, "Save", 1702},
+            {7548, "Save", 1702},       {7549, "Save", 1702},   {7550, "Don't Save", 1703}};
+        Recorder owner;
+        for (const auto& [number, button, result] : cases) {
+            RDlgWarnings dialog(&owner, 207);
+            Do([&, number = number] { dialog.Show(static_cast<Warning>(number), 210); });
+            EXPECT_THAT(AlertText(), Not(testing::ContainsRegex("RDlgWarnings|[$]")));
+            Answer(button);
+            EXPECT_EQ(owner.Take(), (Recorder::Heard{{207, 210}}));
+            EXPECT_EQ(owner.last.param.As<RDlgBase*>()->GetResult(), result) << number;
+        }
+
+        RDeleter deleter(&owner, 19603);
+        const AlertArgument file("file", "Zoo");
+        Do([&] { deleter.Open(RDeleter::kDeleteProjectText); });
+        EXPECT_THAT(AlertText(), HasSubstr("“Zoo”"));
+        CloseAlert();
+        EXPECT_EQ(owner.Take().size(), 1U);
+        EXPECT_EQ(deleter.GetResult(), DialogResult::kCancel);
+    });
+}
+
+TEST_F(Alerts, ALongJobCanBeCancelled) {
+    Run([] {
+        std::optional<VDriverProgressDialog> progress;
+        Do([&] {
+            progress.emplace("Making a movie").Show();
+            progress->SetProgress(140);
+        });
+        EXPECT_EQ(progress->GetProgress(), 100);
+        EXPECT_FALSE(progress->IsCancelled());
+        Answer("Cancel");
+        EXPECT_TRUE(progress->IsCancelled());
+        progress.reset();
+        EXPECT_EQ(AlertText(), "");
+    });
+}
+
+}  // namespace
+}  // namespace test
