@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "platform/files/FileSystem.h"
+#include "platform/files/FileType.h"
+#include "platform/files/Folders.h"
+#include "platform/files/Preferences.h"
+#include "platform/files/WriteFault.h"
+#include "tests/support/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+TEST(Folders, FollowTheDesktopsSettingsAndTheExecutable) {
+    EXPECT_EQ(DocumentsFolder(), HomeFolder() / "Documents");
+    const fs::path settings = HomeFolder() / ".config/user-dirs.dirs";
+    test::WriteFile(settings, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(DocumentsFolder(), HomeFolder() / "Dokumente");
+    fs::remove(settings);
+    EXPECT_EQ(ResourcesFolder(), fs::canonical(test::BuildFolder()) / "share/Crayonia");
+}
+
+TEST(Folders, APlantedLinkIsNotTakenForTheTemporaryFolder) {
+    const test::TemporaryFolder trap;
+    const fs::path usual = TemporaryItemsFolder();
+    fs::remove_all(usual);
+    fs::create_directory_symlink(trap.Path(), usual);
+    const fs::path safe = TemporaryItemsFolder();
+    EXPECT_NE(fs::canonical(safe), trap.Path());
+    EXPECT_EQ(fs::status(safe).permissions(), fs::perms::owner_all);
+    fs::remove(usual);
+}
+
+TEST(FileSystem, WritingThroughALinkReplacesWhatItPointsAt) {
+    const test::TemporaryFolder folder;
+    test::WriteFile(folder / "real", "old");
+    fs::create_symlink("real", folder / "link");
+    ASSERT_FALSE(WriteWholeFile(folder / "link", AsBytes("new")));
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(AsText(test::ReadFile(folder / "real")), "new");
+}
+
+TEST(FileType, ComesFromTheExtensionAndThenFromTheFirstBytes) {
+    const test::TemporaryFolder folder;
+    const std::tuple<const char*, const char*, FourCC> kCases[] = {{"Sun.CRN", "GRVX", kPictureFileType},
+                                                                   {"photo.png", "\xFF\xD8\xFF", "PNGf"_cc},
+                                                                   {"photo", "\xFF\xD8\xFF", "JPEG"_cc},
+                                                                   {"tune.old", "RIFF....WAVE", "WAVE"_cc},
+                                                                   {"readme.", "RIFF", kUnknownFileType}};
+    for (const auto& [name, content, type] : kCases) {
+        test::WriteFile(folder / name, content);
+        EXPECT_EQ(FileTypeOf(folder / name), type) << name;
+    }
+}
+
+class PreferencesFile : public testing::Test {
+protected:
+    test::TemporaryFolder mFolder;
+    fs::path mFile = mFolder / "Crayonia/preferences.plist";
+};
+
+TEST_F(PreferencesFile, KeepsChangesOfTwoProcessesButNoDefaults) {
+    Preferences first(mFile);
+    Preferences second(mFile);
+    first.RegisterDefaults(Value::Dictionary{{"Sounds", true}, {"Pause", 5}});
+    first.Set("Sounds", false);
+    second.Set("User", "Mia");
+
+    const Preferences later(mFile);
+    EXPECT_EQ(later.Get("Sounds"), Value(false));
+    EXPECT_EQ(later.Get("User"), Value("Mia"));
+    EXPECT_TRUE(later.Get("Pause").IsNull());
+    first.Remove("Sounds");
+    EXPECT_EQ(first.Get("Sounds"), Value(true));
+}
+
+TEST_F(PreferencesFile, ADamagedOneIsSetAside) {
+    test::WriteFile(mFile, "<plist><dict><key>");
+    Preferences(mFile).Set("User", "Mia");
+    EXPECT_EQ(Preferences(mFile).Get("User"), Value("Mia"));
+    EXPECT_EQ(AsText(test::ReadFile(mFile.string() + ".damaged")), "<plist><dict><key>");
+}
+
+TEST_F(PreferencesFile, AChangeThatCannotBeWrittenHoldsAndIsWrittenLater) {
+    Preferences preferences(mFile);
+    {
+        const WriteFault fault(1, std::errc::no_space_on_device, WriteFault::Duration::kFromThenOn);
+        preferences.Set("User", "Mia");
+        EXPECT_EQ(preferences.Synchronize(), kDiskFullError);
+    }
+    EXPECT_EQ(preferences.Get("User"), Value("Mia"));
+    EXPECT_EQ(preferences.Synchronize(), kNoError);
+    EXPECT_EQ(Preferences(mFile).Get("User"), Value("Mia"));
+}
+
+}  // namespace
+}  // namespace platform
