@@ -70,7 +70,7 @@ TEST_F(Scenario, TwoChildrenKeepTheirOwnSettingsRecentFilesAndFolders) {
         SaveAPicture("Sun");
         Menu("Tool Sounds");
         const platform::Value untouched = ReadPreferences()["Mia"]["PencilPanel"];
-        Click("Strip.3");
+        Click("Chalk");
         Menu("Switch Painter…");
         EnterName("Tom");
         EXPECT_NE(ReadPreferences()["Mia"]["PencilPanel"], untouched);
