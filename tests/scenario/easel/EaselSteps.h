@@ -12,7 +12,7 @@
 namespace test {
 
 inline constexpr Pixel kPaperWhite = 0xFFFFFF;
-inline constexpr Pixel kPenBlack = 0x000000;
+inline constexpr Pixel kFirstGreen = 0x55C66C;
 
 inline Tintora::RPage& Page() {
     return *Tintora::App().GetCurrentPage();

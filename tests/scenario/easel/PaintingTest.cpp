@@ -67,8 +67,8 @@ TEST_F(Scenario, AStrokeQuickerThanTheProgramKeepsItsCorner) {
         platform::InjectMouseMove(onScreen(200, 100));
         platform::InjectMouseUp(onScreen(200, 200));
         Wait();
-        EXPECT_EQ(PixelAt(OnCanvas(199, 101)), kPenBlack);
-        EXPECT_EQ(PixelAt(OnCanvas(200, 190)), kPenBlack);
+        EXPECT_EQ(PixelAt(OnCanvas(199, 101)), kFirstGreen);
+        EXPECT_EQ(PixelAt(OnCanvas(200, 190)), kFirstGreen);
         EXPECT_EQ(PixelAt(OnCanvas(150, 150)), kPaperWhite);
     });
 }
@@ -79,7 +79,7 @@ TEST_F(Scenario, PaintStaysOnTheCanvasAndAStrokeOverAButtonDoesNotPressIt) {
         const Rect frame{canvas.left - 6, canvas.top, canvas.left, canvas.bottom};
         const auto before = Screenshot(frame);
         Drag(OnCanvas(50, 290), BoundsOf("Paper").Center());
-        EXPECT_EQ(PixelAt(OnCanvas(0, 288)), kPenBlack);
+        EXPECT_EQ(PixelAt(OnCanvas(0, 288)), kFirstGreen);
         EXPECT_TRUE(Screenshot(frame) == before);
         EXPECT_FALSE(FindEasel()->IsTexturePickerOpen());
 
@@ -133,7 +133,7 @@ TEST_F(Scenario, ThePickersPopUpOverThePictureWithoutMarkingIt) {
         ASSERT_TRUE(FindEasel()->GetColorPicker()->IsPopupOpen());
         Click(OnCanvas(60, 400));
         EXPECT_FALSE(FindEasel()->GetColorPicker()->IsPopupOpen());
-        EXPECT_NE(RgbOf(GetCurrentColor().pixel()), kPenBlack);
+        EXPECT_NE(RgbOf(GetCurrentColor().pixel()), kFirstGreen);
 
         const auto plainKey = Screenshot(BoundsOf("Paper"));
         Click("Paper");

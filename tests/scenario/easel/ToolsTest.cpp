@@ -108,9 +108,9 @@ TEST_F(Scenario, ATreeStandsOnEachClickAndOnlyCommandPlantsARow) {
             Wait(60ms);
             MoveMouse(OnCanvas(400, y), modifiers);
             ReleaseMouse(modifiers);
-            EXPECT_EQ(PixelAt(OnCanvas(100, y - 10)), kPenBlack);
+            EXPECT_EQ(PixelAt(OnCanvas(100, y - 10)), kFirstGreen);
             EXPECT_GT(PaintedPixels(Rect::At(OnCanvas(20, y - 90), {160, 45})), 50);
-            EXPECT_EQ(PixelAt(OnCanvas(400, y - 10)) == kPenBlack, modifiers != 0);
+            EXPECT_EQ(PixelAt(OnCanvas(400, y - 10)) == kFirstGreen, modifiers != 0);
         }
     });
 }
