@@ -29,7 +29,8 @@ namespace {
 
 constexpr QSize kDialogSize(760, 480);
 constexpr QSize kIconSize(32, 32);
-constexpr int kSidebarWidth = 160;
+constexpr int kSidebarWidth = 180;
+constexpr int kNameRow = 2;  // Of the toolkit's grid.
 constexpr int kCaptionPixelSize = 13;
 
 QString ToQt(const fs::path& path) {
@@ -100,6 +101,8 @@ FileDialog::View::View(Mode mode, const FileDialogOptions& options)
     setProxyModel(mFilterModel = new FilterModel(*this));
     if (!options.actionButton.empty()) setLabelText(Accept, QString::fromStdString(options.actionButton));
     setModal(true);
+    setSizeGripEnabled(false);
+    setStyleSheet(QString("QFileDialog { border: 3px solid %1; }").arg(QColor(theme::kNight).name()));
 
     mSelection = findChild<QListView*>("listView")->selectionModel();
     mName = findChild<QLineEdit*>("fileNameEdit");
@@ -134,9 +137,11 @@ void FileDialog::View::Simplify() {
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setDragDropMode(QAbstractItemView::NoDragDrop);
         list->setIconSize(kIconSize);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     setViewMode(List);
     findChild<QListView*>("listView")->setWrapping(false);
+    findChild<QComboBox*>("lookInCombo")->setIconSize({0, 0});
     mName->setCompleter(nullptr);
 
     const auto dress = [this](const char* name, const QIcon& icon) {
@@ -171,7 +176,8 @@ void FileDialog::View::AddOwnersParts(const FileDialogOptions& options) {
         grid->addWidget(new QLabel(label), row, 0);
         grid->addWidget(widget, row, 1, 1, -1);
     };
-    grid->addWidget(mName, 2, 1, 1, -1);
+    grid->addWidget(mName, kNameRow, 1, 1, -1);
+    grid->setColumnStretch(1, 1);
     if (!options.typeChoices.empty()) {
         QComboBox* types = MakePopUp(options.typeChoices);
         types->setObjectName("types");

@@ -27,7 +27,7 @@ OwnedHandle PageDocumentImage(const tFilePath& file) {
 }
 
 OwnedHandle ProjectFirstPageImage(const tFilePath& file) {
-    const ProjectConfigFile project(file, true);
+    const ProjectConfigFile project(file, false);
     tFilePath first;
     int firstNumber = 0;
     project.ForEachPage([&](const PageLine& line, int number) {
@@ -72,6 +72,8 @@ platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayou
             return DocumentPreview(PageDocumentImage(file), size);
         if (type == kProjectFileType) return DocumentPreview(ProjectFirstPageImage(file), size);
     } catch (const FileException&) {
+        return {};
+    } catch (std::int16_t) {
         return {};
     }
     const bool isPicture = type == "PSD "_cc || ListsFileType(OpenCommand::kAddGraphic, 0, type);

@@ -45,7 +45,7 @@ Proposal Propose(const RPage& page) {
     }
     if (!onDisk) {
         proposal.name = GetLocalizedString("PaintMode", "DefaultPageName").bytes();
-        static_cast<void>(MakeUniqueFileName(proposal.folder, proposal.name, ".cnt"));
+        static_cast<void>(MakeUniqueFileName(proposal.folder, proposal.name, ".cnt", nullptr, 0, {}, true));
     }
     proposal.name = ApplyFileTypeExtension(proposal.name, kTemplateFileType, true);
     return proposal;

@@ -1,0 +1,233 @@
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/paths/Paths.h"
+#include "Tintora/document/dialogs/ExportFormats.h"
+#include "Tintora/document/dialogs/FilePreviews.h"
+#include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/dialogs/OpenDialogPreview.h"
+#include "Tintora/document/dialogs/RSaveAs.h"
+#include "platform/files/Folders.h"
+#include "platform/graphics/PictureCodecs.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace fs = std::filesystem;
+using namespace Tintora;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace test {
+namespace {
+
+constexpr Pixel kRed = 0xFFFF0000;
+constexpr Pixel kWhite = 0xFFFFFFFF;
+constexpr Size kPreviewSize = platform::FileDialog::kPictureSize;
+
+platform::FileDialog& Dialog() {
+    if (!platform::FileDialog::Front()) throw std::runtime_error("No file dialog is open. " + AlertText());
+    return *platform::FileDialog::Front();
+}
+
+void WriteRedSquare(const fs::path& file) {
+    WriteFile(file, platform::EncodePicture({platform::Image({100, 100}, kRed).View()}, platform::PictureFormat::kPng));
+}
+
+using FileDialogs = Scenario;
+
+TEST_F(FileDialogs, SavingGivesEveryNameItsExtensionAndRemembersTheFolder) {
+    Run([&] {
+        const fs::path folder = Home() / "Fridge";
+        fs::create_directory(folder);
+        std::optional<tFilePath> chosen;
+        const auto ask = [&] { chosen = RSaveAs::SaveAs(DialogKind::kSavePage, "Sun.cnt"); };
+        Do(ask);
+        EXPECT_EQ(Dialog().GetFolder(), PicturesOf());
+        EXPECT_EQ(Dialog().GetName(), "Sun.crn");
+        EXPECT_TRUE(NavigationBase::IsDialogRunning());
+        ChooseFile(folder);
+
+        const std::pair<const char*, const char*> kNames[] = {
+            {"Moon", "Moon.crn"}, {"Moon.CRN", "Moon.CRN"}, {"a.txt", "a.txt.crn"}, {"a/b/c", "a_b_c.crn"}};
+        for (const auto& [typed, expected] : kNames) {
+            ChooseFile(typed);
+            EXPECT_EQ(chosen, tFilePath(folder / expected));
+            Do(ask);
+        }
+        CancelFileDialog();
+        EXPECT_FALSE(chosen);
+        EXPECT_FALSE(NavigationBase::IsDialogRunning());
+        EXPECT_FALSE(App().IsModalTaskRunning());
+    });
+}
+
+TEST_F(FileDialogs, ANameThatIsTakenOnceItHasItsExtensionIsNotReplacedUnasked) {
+    Run([] {
+        const fs::path taken = PicturesOf() / "Sun.crn";
+        WriteFile(taken, "precious");
+        WriteFile(PicturesOf() / "Locked.crn", "precious");
+        fs::permissions(PicturesOf() / "Locked.crn", fs::perms::owner_read);
+        std::optional<tFilePath> chosen;
+        Do([&] { chosen = RSaveAs::SaveAs(DialogKind::kSavePage, "Picture"); });
+        Do([] { Dialog().Select("Locked.crn"); });
+        EXPECT_FALSE(Dialog().Choose());
+
+        ChooseFile("Sun");
+        EXPECT_THAT(AlertText(), HasSubstr("Sun.crn"));
+        Answer("Cancel");
+        EXPECT_EQ(Dialog().GetName(), "Sun");
+        ChooseFile("Sun");
+        Answer("Replace");
+        EXPECT_EQ(chosen, tFilePath(taken));
+    });
+}
+
+TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
+    Run([] {
+        std::optional<OpenDialogResult> result;
+        const auto ask = [&] { result = RunOpenDialog(OpenCommand::kImportBackground, DialogKind::kImportBackground); };
+        const fs::path folder = PicturesOf() / "Photos";
+        WriteRedSquare(folder / "Red.png");
+        for (const char* name : {"Cat.jpg", "Tune.wav", "Notes.txt", "More/x"}) WriteFile(folder / name, "nothing");
+
+        Do(ask);
+        Dialog().GoTo(folder);
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("Cat.jpg", "More", "Red.png"));
+        constexpr int kPngItem = 7;
+        Do([] { Dialog().ChooseType(kPngItem); });
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Red.png"));
+        Do([] {
+            Dialog().Select("Red.png");
+            Dialog().Operate(static_cast<int>(PictureLayout::kFit));
+            Dialog().Operate(OpenDialogPreview::kAddToLibraryItem);
+        });
+        ChooseFile({});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->path.native(), folder / "Red.png");
+        EXPECT_EQ(result->fileType, "PNGf"_cc);
+        EXPECT_EQ(result->placement, PictureLayout::kFit);
+        EXPECT_TRUE(result->addToLibrary);
+
+        Do(ask);
+        EXPECT_EQ(Dialog().GetFolder(), folder);
+        EXPECT_TRUE(Dialog().GetValue(static_cast<int>(PictureLayout::kFit)));
+        EXPECT_FALSE(Dialog().Choose("Missing.png"));
+        ChooseFile("Notes.txt");
+        EXPECT_THAT(AlertText(), HasSubstr("Notes.txt"));
+        Answer("OK");
+        EXPECT_FALSE(result);
+    });
+}
+
+TEST_F(FileDialogs, ASongIsChosenLikeAFileOnceItHoldsItsSound) {
+    Run([] {
+        std::optional<OpenDialogResult> result;
+        const auto ask = [&] { result = RunOpenDialog(OpenCommand::kImportSong, DialogKind::kImportSong); };
+        const fs::path song = PicturesOf() / "March.band";
+        fs::create_directory(song);
+        Do(ask);
+        ChooseFile(song);
+        Answer("OK");
+        EXPECT_FALSE(result);
+
+        WriteFile(song / "Output/Output.aif", "sound");
+        Do(ask);
+        ChooseFile(song);
+        EXPECT_EQ(result.value().fileType, "band"_cc);
+    });
+}
+
+TEST_F(FileDialogs, PreviewsShowThePageOrWhereAPictureWouldLie) {
+    Run([] {
+        Drag({OnCanvas(50, 50), OnCanvas(550, 400), OnCanvas(550, 50)});
+        Menu("Save");
+        ChooseFile("Sun");
+        const tFilePath sun(PicturesOf() / "Sun.crn");
+        const platform::Image page = BuildFilePreview(sun, kPreviewSize, PictureLayout::kCenter, {});
+        ASSERT_EQ(page.GetSize().width, kPreviewSize.width);
+        const Point middle = page.Bounds().Center();
+        EXPECT_NE(RgbOf(page.View().At(middle.x, middle.y)), RgbOf(page.View().At(5, middle.y)));
+
+        WriteFile(
+            PicturesOf() / "Show.cnp",
+            "[SlideShow]\rBackgroundColor=0\r[Pages]\rPage_highnumber=2\rPage1=/gone/Moon.crn\rPage2=" + sun.getPath());
+        EXPECT_EQ(BuildFilePreview(tFilePath(PicturesOf() / "Show.cnp"), kPreviewSize, PictureLayout::kCenter, {}),
+                  page);
+
+        WriteRedSquare(PicturesOf() / "Red.png");
+        for (const auto& [layout, corner] : {std::pair(PictureLayout::kCenter, kWhite), {PictureLayout::kTile, kRed}}) {
+            const platform::Image preview =
+                BuildFilePreview(tFilePath(PicturesOf() / "Red.png"), kPreviewSize, layout, {});
+            EXPECT_EQ(RgbOf(preview.View().At(middle.x, middle.y)), RgbOf(kRed));
+            EXPECT_EQ(RgbOf(preview.View().At(3, 3)), RgbOf(corner));
+        }
+
+        for (const char* name : {"Bad.crn", "Bad.cnp", "Bad.png"}) {
+            WriteFile(PicturesOf() / name, std::string(50, '\0'));
+            EXPECT_TRUE(
+                BuildFilePreview(tFilePath(PicturesOf() / name), kPreviewSize, PictureLayout::kFit, {}).IsEmpty());
+        }
+        EXPECT_EQ(FormatFileSize(1024), "1024 bytes");
+        EXPECT_EQ(FormatFileSize(1025), "1 KB");
+        EXPECT_EQ(FormatFileSize(1048577), "1.00 MB");
+        Menu("Open…");
+        Do([] { Dialog().Select("Sun.crn"); });
+        CancelFileDialog();
+    });
+}
+
+TEST_F(FileDialogs, TheExportNameFollowsTheFormatWhichIsRemembered) {
+    Run([] {
+        constexpr DialogKind kKind = DialogKind::kExportPagePicture;
+        constexpr int kPdfItem = 3;
+        FourCC type = 0;
+        std::optional<tFilePath> chosen;
+        const auto ask = [&] {
+            const tFilePath folder(PicturesOf());
+            const auto callback = [&](const zfxPutFileEvent& event) { ExportFormatCallback(event, kKind, type); };
+            chosen = zfxCustomPutFile("Sun.crn", ExportFormatControls(kKind), &folder, callback).GetResult();
+        };
+        Do(ask);
+        EXPECT_EQ(Dialog().GetName(), "Sun.jpg");
+        EXPECT_EQ(type, "JPGF"_cc);
+        Do([] { Dialog().Operate(kExportFormatItem, kPdfItem); });
+        EXPECT_EQ(Dialog().GetName(), "Sun.pdf");
+        ChooseFile("Moon");
+        EXPECT_EQ(chosen.value().getFileName(), "Moon.pdf");
+        EXPECT_EQ(type, "PDFx"_cc);
+
+        Do(ask);
+        EXPECT_EQ(Dialog().GetName(), "Sun.pdf");
+        CancelFileDialog();
+    });
+}
+
+TEST_F(FileDialogs, ATemplateJoinsTheIdeasAndNeverCostsTheOnlyCopy) {
+    // The ideas are looked for by name inside the installation; these are the test's own.
+    const fs::path ideas = Home() / "Ideas";
+    const fs::path link = platform::ResourcesFolder() / Home().filename();
+    fs::create_directory(ideas);
+    fs::create_directory_symlink(ideas, link);
+    const ScopeExit unlink([&] { fs::remove(link); });
+
+    Run([&] {
+        App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, tFilePath(Home() / link.filename()));
+        ASSERT_EQ(GetIdeaFolder().native(), ideas);
+        tFilePath path;
+        const auto save = [&] { EXPECT_TRUE(RSaveAs::SaveAsTemplate(path)); };
+        WriteFile(ideas / "Maze.cnt", "old idea");
+        Do(save);
+        constexpr int kCopyToIdeasItem = 1;
+        Do([] { Dialog().Operate(kCopyToIdeasItem); });
+        ChooseFile("Maze");
+        Answer("Replace");
+        EXPECT_NE(path.parent().native(), ideas);
+        EXPECT_EQ(ReadFile(ideas / "Maze.cnt"), ReadFile(path.native()));
+
+        Do(save);
+        EXPECT_TRUE(Dialog().GetValue(kCopyToIdeasItem));
+        ChooseFile(ideas / "Dots");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(ReadFile(ideas / "Dots.cnt").empty());
+    });
+}
+
+}  // namespace
+}  // namespace test
