@@ -20,6 +20,9 @@ if(CRAYONIA_SANITIZERS)
     add_compile_options(-fsanitize=${CRAYONIA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${CRAYONIA_SANITIZERS})
+else()
+    # A library that calls something nobody defines fails to link, rather than to load.
+    add_link_options(LINKER:-z,defs)
 endif()
 
 find_program(CCACHE ccache)
