@@ -44,7 +44,7 @@ void Scrawl(benchmark::State& state) {
         times.push_back(CpuMilliseconds() - start);
     }
     ReleaseMouse();
-    if (PixelAt(Scribble(kMoves / 2)) != 0) return state.SkipWithError("Nothing was painted.");
+    if (PixelAt(Scribble(kMoves / 2)) == 0xFFFFFF) return state.SkipWithError("Nothing was painted.");
 
     std::ranges::sort(times);
     state.counters["median_ms"] = times[times.size() / 2];

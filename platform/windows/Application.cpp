@@ -109,6 +109,8 @@ void Connect() {
         // The toolkit has just adopted the user's locale, but numbers in files must not follow it.
         std::setlocale(LC_NUMERIC, "C");
     }
+    // The toolkit has just chosen to merge mouse movements, which would cut the corners of a fast stroke.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) ApplyStyle(*application);
     Immortal<FocusKeeper>();

@@ -6,7 +6,7 @@ set -euo pipefail
 readonly program=$1 picture="$HOME/Documents/Crayonia/Mia/My Pictures/Sun.crn"
 readonly white=FFFFFF tray=3D3570 key=FFF6E3
 export QT_QPA_PLATFORM=xcb
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true' EXIT
 
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info: | cut -c1-6; }
 canvas() { import -window root -crop 600x452+112+48 -depth 8 rgb:- | cksum; }
@@ -43,7 +43,10 @@ blank=$(canvas)
 orange=$(pixel 42 392)
 click 42 392
 await shows 30 488 "$orange"
+# The whole stroke arrives at once, as on a busy computer, and must keep its corner.
+kill -STOP $!
 xdotool mousemove 200 150 mousedown 1 mousemove 400 150 mousemove 450 300 mouseup 1 mousemove 400 553
+kill -CONT $!
 await shows 425 225 "$orange"
 await shows 465 285 $white
 painted=$(canvas)
