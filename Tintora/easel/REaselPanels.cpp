@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
+#include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
@@ -40,6 +41,7 @@ void OpenToolPanel(REasel& easel, RPanel& panel) {
 }
 
 constexpr PanelRow kPanels[] = {
+    {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
 };
 

@@ -8,6 +8,7 @@
 #include "Tintora/tools/patterns/RLog.h"
 #include "Tintora/tools/patterns/RTree.h"
 #include "Tintora/tools/pencils/RCircle.h"
+#include "Tintora/tools/stamps/RSprayGun.h"
 
 namespace Tintora {
 namespace {
@@ -29,6 +30,9 @@ constexpr ToolRow kTools[] = {
     {tool::kABC, Make<RABC>},
     {tool::kEightWayMirror, Make<R8WayMirror>},
     {tool::kTree, Make<RTree>},
+
+    // The spray gun.
+    {tool::kSprayGun, Make<RSprayGun>},
 
     // Pencils.
     {tool::kCircle, Make<RCircle>},

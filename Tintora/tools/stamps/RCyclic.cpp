@@ -1,0 +1,38 @@
+#include "Tintora/tools/stamps/RCyclic.h"
+
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/tools/framework/ToolRandom.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kFirstRollerSound = 120;
+
+}  // namespace
+
+void RCyclic::SetPattern(int animationID, int index) {
+    mAnimationID = animationID;
+    mFrame = kFirstFrame;
+    mSounds.Set(ToolSound::kStart, kFirstRollerSound + index);
+}
+
+int RCyclic::FindAnimationSlot() const {
+    return vdFindAnimationSlot(mAnimationID);
+}
+
+void RCyclic::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
+    RSimpleBitmap::MouseDown(point, dirty, settings);
+    PlayFeedback(ToolFeedback::kStamp);
+}
+
+void RCyclic::PaintAt(int x, int y, dcRegion& dirty) {
+    const int slot = FindAnimationSlot();
+    if (slot < 0) return;
+    const dcClipScope clip(mClipRegion);
+    mBrushRect = vdDrawAnimationFrame(slot, {x, y}, mFrame);
+    dcRegionBoundsUnionRect(dirty, mBrushRect);
+    mFrame = RandomInRange(kFirstFrame, vdGetCelCount(slot));
+}
+
+}  // namespace Tintora

@@ -1,0 +1,33 @@
+// The rubber stamp. While it is in the child's hand it shows its picture under the pointer.
+#pragma once
+
+#include "Tintora/tools/stamps/RSimpleBitmap.h"
+
+namespace Tintora {
+
+class RStampSimpleBitmap : public RSimpleBitmap {
+public:
+    // After a blank picture nothing is stamped.
+    void SetStampBitmap(ByteSpan picture) override;
+
+    void PaintAt(int x, int y, dcRegion& dirty) override;
+    bool MouseUp(Point point, dcRegion& dirty) override;
+    // Shows the preview, whatever the picture asked for.
+    void PlayFeedback(ToolFeedback picture) override;
+
+protected:
+    void InitSizes() override { mSizePresets = {32, 64, 128}; }
+    void LoadSoundSettings(int toolNumber) override;
+    void OnLockChanged(bool wasLocked) override;
+    // Only a picture whose sides are both among the sizes follows the size chosen.
+    Size GetStampSize() const override;
+
+    void AnimateFeedback(vObject& sprite, dcRegion& dirty) override;
+    void DrawImage(vObject& sprite) override;
+
+private:
+    // Empty while there is nothing to show.
+    Rect GetPreviewRect() const;
+};
+
+}  // namespace Tintora
