@@ -213,6 +213,16 @@ void SetWaitHook(std::function<void(WaitReason)> hook) {
     TheLoop().waitHook = std::move(hook);
 }
 
+void desktop::ThinOutMovements() {
+    constexpr std::size_t kMaxQueuedDrags = 8;
+    auto& queue = TheLoop().queue;
+    if (queue.empty()) return;
+    const bool isDragBacklog = queue.size() > kMaxQueuedDrags &&
+                               std::all_of(queue.end() - kMaxQueuedDrags, queue.end(),
+                                           [](const Event& event) { return event.kind == EventKind::kMouseDragged; });
+    if (isDragBacklog || queue.back().kind == EventKind::kMouseMoved) queue.pop_back();
+}
+
 void desktop::DropEventsOf(const Window* window) {
     // A release still has to end whatever its press began.
     auto& queue = TheLoop().queue;

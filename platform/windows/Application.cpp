@@ -106,6 +106,8 @@ void Connect() {
         QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         // Never destroyed: static objects may hold fonts and windows to the very end.
         new QApplication(argumentCount, arguments);
+        // The toolkit would cut the corners off a quick stroke; the event queue thins movements out more gently.
+        QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
         // The toolkit has just adopted the user's locale, but numbers in files must not follow it.
         std::setlocale(LC_NUMERIC, "C");
     }

@@ -26,6 +26,8 @@ void PresentCursor();
 
 bool IsOffScreen();
 void SetInFront(bool inFront);
+// Makes room for a movement of the pointer when the program is behind with them.
+void ThinOutMovements();
 void DropEventsOf(const Window* window);
 
 }  // namespace desktop

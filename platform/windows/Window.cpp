@@ -148,7 +148,7 @@ void Window::PassFocusOn() {
 void Window::BringToFront() {
     std::erase(Windows(), this);
     Windows().insert(Windows().begin(), this);
-    if (mWidget && mVisible && !mStyle.fullScreen) mWidget->raise();
+    if (mWidget && mVisible && !mStyle.fullScreen && !desktop::IsOffScreen()) mWidget->raise();
 }
 
 void Window::SendBehind(const Window& other) {

@@ -170,6 +170,7 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+    desktop::ThinOutMovements();
     input::MouseMoved(&mWindow, GlobalPoint(event->position()), ModifiersFrom(event->modifiers()));
 }
 

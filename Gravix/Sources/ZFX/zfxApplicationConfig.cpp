@@ -36,12 +36,10 @@ CurrentArchiveScope keepCurrentArchive() {
 }
 
 OwnedArchive openConfigForWriting() {
-    const tFilePath path(configPath().c_str());
     std::error_code ignored;
-    if (!std::filesystem::exists(configPath(), ignored)) {
-        std::filesystem::create_directories(platform::PreferencesFolder(), ignored);
-        check(resCreateArchiveFile(path));
-    }
+    std::filesystem::create_directories(platform::PreferencesFolder(), ignored);
+    const tFilePath path(configPath());
+    if (!std::filesystem::exists(configPath(), ignored)) check(resCreateArchiveFile(path));
     OwnedArchive archive(resOpenArchive(path, false));
     if (!archive) throw zfxXcept(resGetLastError());
     return archive;

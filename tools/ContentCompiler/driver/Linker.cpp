@@ -62,14 +62,14 @@ void Linker::Add(const QString& place, Output output) {
 Output Linker::Finish() {
     for (auto& [id, pieces] : mAnimations) Assemble(id, pieces);
     Output linked;
-    for (auto& [key, resource] : mResources) linked.Add(key.first, key.second, std::move(resource.data));
+    for (auto& [key, resource] : mResources) linked.Add(key.first, key.second, std::move(resource.data), resource.name);
     linked.files = std::move(mFiles);
     return linked;
 }
 
 void Linker::AddResource(const QString& place, Resource resource) {
-    const auto [found, isNew] =
-        mResources.try_emplace({resource.type, resource.id}, PlacedResource{place, std::move(resource.data)});
+    const auto [found, isNew] = mResources.try_emplace({resource.type, resource.id},
+                                                       PlacedResource{place, std::move(resource.data), resource.name});
     if (isNew) return;
     throw ContentError(QString("%1: '%2' %3 is already made by %4")
                            .arg(place, QString::fromStdString(platform::FourCCToString(resource.type)),

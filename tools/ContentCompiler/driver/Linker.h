@@ -21,6 +21,7 @@ private:
     struct PlacedResource {
         QString place;
         Bytes data;
+        QString name;
     };
 
     void AddResource(const QString& place, Resource resource);

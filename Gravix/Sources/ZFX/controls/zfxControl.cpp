@@ -2,6 +2,8 @@
 
 #include "Gravix/Sources/OS/zfxXcept.h"
 #include "Gravix/Sources/ZFX/windows/zfxWindow.h"
+#include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "platform/events/EventLoop.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ void zfxControl::drawPart(const Rect& area) {
 
 void zfxControl::notify(zfxNotificationKind kind, int value) {
     postNotification({kind, getId(), static_cast<std::uint32_t>(value)});
+}
+
+void zfxControl::reportTrackedRelease() {
+    zfxApplication::isDoubleClick(platform::MakeEvent(platform::EventKind::kMouseUp));
 }
 
 platform::Window& zfxControl::getWindowRef() const {

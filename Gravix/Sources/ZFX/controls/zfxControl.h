@@ -62,6 +62,8 @@ public:
 
 protected:
     void notify(zfxNotificationKind kind, int value = 0);
+    // After following a press to its end: the loop never saw the release, but needs it to tell a double click.
+    static void reportTrackedRelease();
     void redraw() { drawPart(getBounds()); }
     // Throws when the owner has none.
     platform::Window& getWindowRef() const;

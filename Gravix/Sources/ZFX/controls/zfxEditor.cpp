@@ -70,6 +70,7 @@ void zfxEditor::mouseDown(const Event& event, bool doubleClick) {
         mField.Select(0, 0);
     }
     mField.Click(getOwner().globalToLocal(event.where), event.modifiers & platform::kShiftKey, doubleClick);
+    reportTrackedRelease();
 }
 
 void zfxEditor::mouseMoved(const Event& event) {

@@ -60,6 +60,7 @@ void zfxTextList::mouseDown(const platform::Event& event, bool doubleClick) {
     getOwner().setFocus(this);
     const int before = mList.IsSelected(mLastClicked) ? mLastClicked : platform::ListBox::kNoRow;
     const int row = mList.Click(getOwner().globalToLocal(event.where), event.modifiers);
+    reportTrackedRelease();
     if (row == platform::ListBox::kNoRow) return;
 
     const bool sameRow = std::exchange(mLastClicked, row) == row;

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "Gravix/Sources/OS/StDockUtilsBundle.h"
+#include "Gravix/Sources/OS/SystemUI.h"
+#include "Gravix/Sources/OS/WeakBinding.h"
+#include "Gravix/Sources/OS/sysServices.h"
+#include "platform/events/EventLoop.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/Screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class IdleTasks : public testing::Test {
+protected:
+    IdleTasks() {
+        platform::UseTestClock();
+        sysStartup();
+    }
+    ~IdleTasks() override { sysShutdown(); }
+};
+
+TEST_F(IdleTasks, APeriodicTaskRunsWhileTheLoopWaitsAndAcrossTheClocksWrap) {
+    constexpr std::uint32_t kStart = 0xFFFFFF00;
+    platform::AdvanceTestClock(std::chrono::milliseconds(kStart));
+    sysSetActive(false);
+    sysSetActive(true);
+    std::vector<std::uint32_t> times;
+    sysAddIdleTask([&](sysIdleTask*) { times.push_back(sysGetMilliseconds() - kStart); }, 100);
+    platform::WaitNextEvent({}, 350ms);
+    sysIdle();
+    EXPECT_THAT(times, ElementsAre(100, 200, 300, 350));
+}
+
+TEST_F(IdleTasks, TasksMayRemoveTasksThrowAndIdleWithoutDisturbingThePass) {
+    std::string order;
+    sysAddIdleTask([&](sysIdleTask*) { order += 'a'; }, kIdleEveryPass);
+    sysIdleTask* const victim = sysAddIdleTask([&](sysIdleTask*) { order += 'b'; }, kIdleEveryPass);
+    sysAddIdleTask(
+        [&](sysIdleTask* self) {
+            sysRemoveIdleTask(self);
+            sysRemoveIdleTask(victim);
+            sysIdle();
+            order += 'c';
+        },
+        kIdleEveryPass);
+    sysAddIdleTask([](sysIdleTask* self) { throw sysRemoveIdleTask(self); }, kIdleEveryPass);
+
+    EXPECT_ANY_THROW(sysIdle());
+    sysIdle();
+    sysIdle();
+    EXPECT_EQ(order, "caa");
+    EXPECT_EQ(sysScheduleIdleTask(victim, 5), 10051);
+}
+
+TEST(SystemUI, ACustomModeReplacesTheStandardOnesOnlyWithOptions) {
+    const auto current = [] {
+        std::pair<platform::PresentationMode, std::uint32_t> state;
+        platform::GetPresentationMode(&state.first, &state.second);
+        return std::pair(static_cast<int>(state.first), static_cast<int>(state.second));
+    };
+    ASSERT_EQ(SystemUI::bind(), kNoError);
+    SystemUI::setMode(3, 4);
+    SystemUI::restoreNormal();
+    EXPECT_EQ(current(), std::pair(3, 4));
+
+    SystemUI::setCustom(false);
+    SystemUI::setMode(3, 0);
+    StDockUtilsBundle::setDockAutoHide(true);
+    EXPECT_EQ(current(), std::pair(1, 0));
+    EXPECT_FALSE(platform::IsMenuBarVisible());
+}
+
+TEST(WeakBinding, AMissingFunctionGivesItsSubstituteOrAnError) {
+    int (*word)(int) = nullptr;
+    EXPECT_NE(CAWeakRegisterAndBind("NoSuchModule", "_abs", &word), kNoError);
+    EXPECT_EQ(CAWeakRegisterSubstitution(
+                  "System", "_noSuchFunction", [](int) { return 7; }, &word),
+              kNoError);
+    EXPECT_EQ(word(-3), 7);
+    EXPECT_EQ(CAWeakRegisterSubstitution("System", "_abs", nullptr, &word), kNoError);
+    EXPECT_EQ(word(-3), 3);
+}
+
+}  // namespace
