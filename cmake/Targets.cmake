@@ -19,3 +19,18 @@ function(crayonia_add_subdirectories parent)
         add_subdirectory("${folder}")
     endforeach()
 endfunction()
+
+# Makes the plug-in "PlugIns/<name>.bundle" of the current folder's sources, its Info.plist and its Resources.
+function(crayonia_add_bundle name)
+    set(bundle "${CRAYONIA_SHARE_DIRECTORY}/PlugIns/${name}.bundle")
+    crayonia_glob_sources(sources)
+    add_library(${name} MODULE ${sources})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${bundle}")
+    target_link_libraries(${name} PRIVATE platform)
+    add_dependencies(Crayonia ${name})
+
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "Resources/*")
+    foreach(file IN LISTS files ITEMS Info.plist)
+        configure_file("${file}" "${bundle}/${file}" COPYONLY)
+    endforeach()
+endfunction()
