@@ -12,6 +12,8 @@
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/files/FileException.h"
+#include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/REasel.h"
@@ -223,6 +225,13 @@ tFilePath RPortfolio::GetUserLibraryFile(FourCC objectType) const {
     if (kind != LibraryKind::kOther) return paths.GetLibraryDefaultItemPath(kind, kUserLocation);
     return {paths.GetLibraryLocationPath(kUserLocation),
             PrintableCode(objectType) + ReadPathsText("UserLibPostFix", kMaxEnding)};
+}
+
+RLibrary RPortfolio::OpenUserLibrary(FourCC objectType) const {
+    RLibrary library(GetUserLibraryFile(objectType), objectType, false, true);
+    if (const Status status = library->Exists() ? kNoError : library->Create())
+        throw FileException(status, library->GetPath());
+    return library;
 }
 
 tFilePath RPortfolio::GetLibraryPathForType(FourCC objectType) const {

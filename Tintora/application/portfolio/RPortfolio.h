@@ -10,6 +10,7 @@
 namespace Tintora {
 
 class RDocument;
+class RLibrary;
 class RPage;
 
 // The current user and what belongs to them: their projects, the open one among them, and the places of their
@@ -56,6 +57,8 @@ public:
     static LibraryKind GetLibraryKind(FourCC objectType);
     // The file of the user's own library for objects of that type, which need not exist yet.
     tFilePath GetUserLibraryFile(FourCC objectType) const;
+    // Opens that file, or makes it. Throws a FileException when it cannot be made.
+    RLibrary OpenUserLibrary(FourCC objectType) const;
     tFilePath GetLibraryPathForType(FourCC objectType) const;
     // Gives the content disc's folder for that type, asking for the disc until it is there or the user gives up.
     [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path);

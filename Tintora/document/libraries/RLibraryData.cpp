@@ -1,0 +1,168 @@
+#include "Tintora/document/libraries/RLibraryData.h"
+
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/files/SharedWriteLock.h"
+#include "Tintora/document/libraries/ItemResources.h"
+#include "Tintora/document/objects/RPageObject.h"
+
+namespace Tintora {
+namespace {
+
+using Companion = RLibraryData::Companion;
+
+FourCC TypeOf(Companion kind) {
+    return kind == Companion::kThumbnail ? kThumbnailResource : kCaptionResource;
+}
+
+int IdOf(const RLibHeader::Entry& entry, Companion kind) {
+    return kind == Companion::kThumbnail ? entry.thumbnailId : entry.textId;
+}
+
+Bytes DrawThumbnail(FourCC type, ByteSpan data, const Rect& rect) {
+    if (type != kBitmapObject && type != kFlashObject) return MakeItemThumbnail(type, kNoPort);
+    const dcOwnedPort port(rect.IsEmpty() ? kItemThumbnailSize : rect.GetSize());
+    if (!port) return {};
+    DrawItemForThumbnail(port.id(), data, type);
+    return MakeItemThumbnail(type, port.id());
+}
+
+}  // namespace
+
+RLibraryData::RLibraryData(const tFilePath& path, FourCC type, bool readOnly, bool userLibrary)
+    : mArchive(path, readOnly), mGivenType(type), mUserLibrary(userLibrary) {}
+
+RLibraryData::~RLibraryData() {
+    static_cast<void>(Close());
+}
+
+Status RLibraryData::ReadHeader() {
+    if (const Status status = mArchive.ReopenIfChanged()) return status;
+    Bytes data;
+    if (const Status status = mArchive.ReadResourceCopy(RLibHeader::kResourceId, RLibHeader::kResourceType, data))
+        return status;
+
+    RLibHeader stored;
+    if (!stored.Read(data) || stored.GetItemType() != GetStoredType()) {
+        mHeader = mStoredHeader = RLibHeader();
+        return kDamaged;
+    }
+    RLibHeader merged = stored;
+    if (mHeader != mStoredHeader) merged.ApplyChanges(mStoredHeader, mHeader);
+    mHeader = std::move(merged);
+    mStoredHeader = std::move(stored);
+    return kNoError;
+}
+
+Status RLibraryData::Create() {
+    if (IsReadOnly()) return kFailed;
+    {
+        const SharedWriteLock lock(GetPath());
+        // The file that was open has been deleted, or creating fails.
+        mArchive.Close();
+        if (const Status status = mArchive.Create()) return status;
+        mHeader = mStoredHeader = RLibHeader(GetStoredType());
+        const Status written =
+            mArchive.WriteResource(RLibHeader::kResourceId, RLibHeader::kResourceType, mHeader.Write());
+        if (mArchive.Close() != kNoError || written != kNoError) {
+            // Without a header it would count as damaged from now on.
+            GetPath().remove();
+            return kFailed;
+        }
+    }
+    if (RApplication* application = FindApp()) application->Receive({AppMessage::kLibraryCreated, GetStoredType()});
+    return kNoError;
+}
+
+// A file's date is too coarse to show that someone else has written, so the archive is always opened afresh. It is
+// closed again before the lock goes, because closing writes too.
+Status RLibraryData::Guarded(const std::function<Status()>& write) {
+    if (IsReadOnly()) return kReadOnly;
+    const SharedWriteLock lock(GetPath());
+    mArchive.Close();
+    Status status = ReadHeader();
+    if (status == kNoError) status = write();
+    const Status closed = mArchive.Close();
+    return status != kNoError ? status : closed;
+}
+
+Status RLibraryData::Close() {
+    if (mHeader == mStoredHeader) return kNoError;
+    const Status status = Guarded([this] {
+        return mArchive.WriteResourceShared(RLibHeader::kResourceId, RLibHeader::kResourceType, mHeader.Write());
+    });
+    if (status == kNoError) mStoredHeader = mHeader;
+    return status;
+}
+
+std::unique_ptr<RPageObject> RLibraryData::CreateItemObject(int id) {
+    return mHeader.FindItem(id) ? RPageObject::Create(id, GetStoredType(), {}, 0, nullptr, this) : nullptr;
+}
+
+Bytes RLibraryData::ReadItemCompanion(int id, Companion kind) {
+    const RLibHeader::Entry* entry = mHeader.FindItem(id);
+    Bytes data;
+    if (!entry || mArchive.ReadResourceCopy(IdOf(*entry, kind), TypeOf(kind), data) != kNoError) return {};
+    return data;
+}
+
+std::string RLibraryData::ReadItemName(int id) {
+    const Bytes data = ReadItemCompanion(id, Companion::kText);
+    const std::string_view text = AsText(data);
+    return std::string(text.substr(0, text.find('\0')));
+}
+
+Status RLibraryData::AddItem(FourCC type, ByteSpan data, const Rect& rect, std::string_view name, int* idOut, int id) {
+    constexpr int kHighestId = 0xFFFF;
+    if (IsReadOnly()) return kReadOnly;
+    if (type != GetStoredType()) return kFailed;
+    if (idOut) *idOut = 0;
+    if (data.empty()) return kNoError;
+
+    const Bytes thumbnail = DrawThumbnail(type, data, rect);
+    const Status status = Guarded([&] {
+        if (id == 0) id = mArchive.GetNextResourceId(type);
+        return id <= 0 || id > kHighestId ? kDamaged : WriteItem(id, data, thumbnail, name);
+    });
+    if (status == kNoError && idOut) *idOut = id;
+    return status;
+}
+
+Status RLibraryData::WriteItem(int id, ByteSpan data, ByteSpan thumbnail, std::string_view name) {
+    if (!name.empty()) {
+        if (const Status status = mArchive.WriteResourceShared(id, kCaptionResource, AsBytes(name))) return status;
+    }
+    if (const Status status = WriteItemResources(mArchive, GetStoredType(), id, data, id, thumbnail)) return status;
+    mHeader.AddItem({id});
+    mHeader.SetItemInfo(id, thumbnail.empty() ? 0 : id, name.empty() ? 0 : id);
+    return kNoError;
+}
+
+Status RLibraryData::SetItemCompanion(int id, Companion kind, ByteSpan data, int companionId) {
+    return Guarded([&] {
+        const RLibHeader::Entry* entry = mHeader.FindItem(id);
+        if (!entry) return kFailed;
+        if (companionId == 0) companionId = IdOf(*entry, kind);
+        return data.empty() ? kNoError : WriteCompanion(id, companionId != 0 ? companionId : id, kind, data);
+    });
+}
+
+Status RLibraryData::WriteCompanion(int itemId, int resourceId, Companion kind, ByteSpan data) {
+    if (const Status status = mArchive.WriteResourceShared(resourceId, TypeOf(kind), data)) return status;
+    const bool isThumbnail = kind == Companion::kThumbnail;
+    mHeader.SetItemInfo(itemId, isThumbnail ? resourceId : 0, isThumbnail ? 0 : resourceId);
+    return kNoError;
+}
+
+// The item stays listed when the file refuses to give it up.
+Status RLibraryData::DeleteItem(int id) {
+    return Guarded([&] {
+        if (!mHeader.FindItem(id)) return kNoError;
+        if (const Status status = RemoveItemResources(mArchive, GetStoredType(), id)) return status;
+        mHeader.RemoveItem(id);
+        return kNoError;
+    });
+}
+
+}  // namespace Tintora

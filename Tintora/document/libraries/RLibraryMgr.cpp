@@ -1,0 +1,94 @@
+#include "Tintora/document/libraries/RLibraryMgr.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/paths/Paths.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/easel/REasel.h"
+
+namespace Tintora {
+namespace {
+
+constexpr std::size_t kExtensionLength = 4;
+
+tFilePath GetFolder(FourCC type, int location) {
+    const LibraryKind kind = type == kIdeaLibrary ? LibraryKind::kIdeaGenerator : RPortfolio::GetLibraryKind(type);
+    return App().GetPaths().GetLibraryPath(kind, location);
+}
+
+}  // namespace
+
+RLibraryMgr::RLibraryMgr()
+    : mUseDisc(GetIniFlag(GetSettingsFile(), "DebugSettings", "UseLibsFromCD") != IniFlag::kFalse) {
+    iniGetString(GetConfigFile(), "Paths", "UserLibPostFix", mExtension, {}, kExtensionLength + 1);
+}
+
+std::vector<LibraryFile> RLibraryMgr::ListLibraries(FourCC type) const {
+    std::vector<LibraryFile> list;
+    if (type != kStampLibrary) Scan(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
+    if (!list.empty()) list.push_back({std::string(kSeparator) + '.', LibraryPlacement::kUser});
+
+    Scan(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
+    if (mUseDisc && !ScanDisc(type, list)) return {};
+    for (int location = kFirstSharedLocation; location < App().GetPaths().GetLibraryLocationCount(); ++location) {
+        const int placement = static_cast<int>(LibraryPlacement::kFirstExtra) + location - kFirstSharedLocation;
+        Scan(GetFolder(type, location), static_cast<LibraryPlacement>(placement), list);
+    }
+    if (type == kStampLibrary) Scan(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
+    return list;
+}
+
+std::optional<LibraryFile> RLibraryMgr::FindLibraryByName(std::string_view name, FourCC type) const {
+    if (name.empty()) return {};
+    const std::vector<LibraryFile> list = ListLibraries(type);
+    auto found = std::ranges::find(list, name, &LibraryFile::GetName);
+    if (found == list.end())
+        found = std::ranges::find_if(list, [&](const LibraryFile& file) { return file.fileName.starts_with(name); });
+    return found != list.end() ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<LibraryFile> RLibraryMgr::GetDefaultLibrary(FourCC type) const {
+    std::vector<LibraryFile> list;
+    if (mUseDisc)
+        ScanDisc(type, list);
+    else
+        Scan(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
+    return list.empty() ? std::nullopt : std::optional(list.front());
+}
+
+tFilePath RLibraryMgr::GetContentLibraryFolder(FourCC type) {
+    while (!GetFolder(type, kAutomaticLocation).isFolder()) QuitUnlessCancelled();
+    return GetFolder(type, kAutomaticLocation);
+}
+
+void RLibraryMgr::Scan(const tFilePath& folder, LibraryPlacement placement, std::vector<LibraryFile>& list) const {
+    if (!folder.isFolder()) return;
+    fileEnumDirectory(folder, [&](const FILE_ENTRY& file) {
+        const std::string name = file.path.getFileName();
+        if (name.size() > kExtensionLength &&
+            strncasecmp(&name[name.size() - kExtensionLength], mExtension.c_str(), kExtensionLength) == 0)
+            list.push_back({name, placement, file.path});
+        return false;
+    });
+}
+
+bool RLibraryMgr::ScanDisc(FourCC type, std::vector<LibraryFile>& list) const {
+    tFilePath folder;
+    if (App().GetPortfolio().CheckLibraryVolume(type, folder) != kNoError) return false;
+    Scan(folder, LibraryPlacement::kDisc, list);
+    return true;
+}
+
+void QuitUnlessCancelled() {
+    if (REasel* easel = FindEasel(); easel && easel->AskSaveChanges(App().GetCurrentPage())) return;
+    EndProgram();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/document/libraries/LibraryTypes.h"
+
+namespace Tintora {
+
+enum class LibraryPlacement { kContent = 1, kUser = 2, kDisc = 3, kFirstExtra = 1000 };
+
+struct LibraryFile {
+    std::string fileName;
+    LibraryPlacement placement = LibraryPlacement::kContent;
+    tFilePath path{};  // Invalid for the separator.
+
+    // The file's name up to its first dot.
+    std::string GetName() const { return fileName.substr(0, fileName.find('.')); }
+    bool IsUserLibrary() const { return placement == LibraryPlacement::kUser; }
+};
+
+// Finds the library files of a type, reading the folders anew each time. The easel owns one and lends it to its panels.
+class RLibraryMgr {
+public:
+    // The name of the entry that ends the user's libraries.
+    static constexpr char kSeparator[] = "-";
+
+    RLibraryMgr();
+
+    // The user's, a separator if there are any, the program's, the disc's, and those shared by all users. The user's
+    // stamps come last instead. Empty when the disc is wanted and refused.
+    std::vector<LibraryFile> ListLibraries(FourCC type) const;
+    // The one of that name, or else the first whose file name begins so.
+    std::optional<LibraryFile> FindLibraryByName(std::string_view name, FourCC type) const;
+    std::optional<LibraryFile> GetDefaultLibrary(FourCC type) const;
+
+    // When the folder is missing, offers to save the open work and ends the program.
+    static tFilePath GetContentLibraryFolder(FourCC type);
+
+private:
+    void Scan(const tFilePath& folder, LibraryPlacement placement, std::vector<LibraryFile>& list) const;
+    bool ScanDisc(FourCC type, std::vector<LibraryFile>& list) const;
+
+    std::string mExtension;
+    bool mUseDisc = true;
+};
+
+// For when a library that the program needs is out of reach: offers to save the open work, and ends the program.
+// Returns only when the user cancels, and the library is to be tried again.
+void QuitUnlessCancelled();
+
+}  // namespace Tintora
