@@ -5,8 +5,8 @@ namespace Tintora {
 
 enum class CanvasMessage {
     kStopPlaying = 244,
-    kInsertObject = 5570,
-    kNewPage = 6603,  // The parameter is the page's number.
+    kInsertObject = 5570,  // A copy of the RPageObject* in the parameter, at the point in the data word, if any.
+    kNewPage = 6603,       // The parameter is the page's number.
     kStopMedia = 6606,
     kObjectMode = 6607,  // The short parameter says whether an object is being edited.
     kPlaySelected = 6608,
@@ -15,6 +15,7 @@ enum class CanvasMessage {
     kNextPage = 6611,
     kPreviousPage = 6612,
     kImportCommand = 6613,
+    kObjectModeChanged = 6614,  // From the canvas. The parameter says whether a new object is being placed.
     kExport = 6615,
     kExportPage = 6616,
     kExportToMovieEditor = 6617,

@@ -1,6 +1,7 @@
 #include "Tintora/easel/RCanvas.h"
 
 #include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -167,9 +168,16 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
     if (message.code == ToolMessage::kLock || message.code == ToolMessage::kUnlock)
         return mToolManager->HandleMessage(message, extra);
 
+    if (HandleMediaMessage(message.code.As<CanvasMessage>())) return;
+
     switch (message.code.As<CanvasMessage>()) {
         case CanvasMessage::kStopPlaying:
             if (REasel* easel = FindEasel()) easel->HandleMessage(message, extra);
+            FinishFramedObject(false);
+            break;
+        case CanvasMessage::kInsertObject:
+            if (const auto* object = message.param.As<RPageObject*>())
+                InsertObject(*object, message.data ? std::optional(message.data.AsPoint()) : std::nullopt);
             break;
         case CanvasMessage::kNewPage:
             StartNewPage(message.param.AsInt());
@@ -203,13 +211,19 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 bool RCanvas::MouseDown(const MousePress& press) {
+    if (mPageSoundsPlaying) StopPageSounds();
     App().Receive({AppMessage::kCoachOff});
+    if (IsInObjectEditMode()) return PressWhilePlacing(press);
     return mRect.Contains(press.where) && mToolManager->MouseDown(press);
 }
 
 bool RCanvas::MouseUp(Point /*point*/) {
     App().Receive({AppMessage::kCoachOn});
     return false;
+}
+
+bool RCanvas::KeyDown(const zfxKeyStroke& key) {
+    return (key.code == zfxKey::kBackspace || key.code == zfxKey::kDelete) && DeleteSelectedObject();
 }
 
 // Keeps the animations going however fast the moves come.

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "Gravix/Sources/OS/tString.h"
 #include "Gravix/graphics/dcTypes.h"
+#include "Gravix/resources/memory/memory.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
@@ -12,12 +16,16 @@
 #include "Tintora/easel/CanvasMessage.h"
 
 class dcRegion;
+class tFilePath;
 
 namespace Tintora {
 
+enum class PictureLayout;
 class RHotSpotItem;
 class RHotSpotList;
+class RMBitmapEditFrame;
 class RPage;
+class RPageObject;
 class RToolMgr;
 
 // That of the last canvas made; all zeros before the first.
@@ -54,10 +62,48 @@ public:
     void DisableHotSpot();
     RHotSpotItem* AttachHotSpot(std::unique_ptr<RHotSpotItem> item);
 
+    // Objects. RCanvasObjects.cpp.
+    // Puts a copy on the page, undoably, with its top left corner at `where`. A picture becomes the painting. An item
+    // of a library also gets its frame and plays. Null after a failure, which has been reported.
+    RPageObject* InsertObject(const RPageObject& original, std::optional<Point> where = {});
+    // Frames a picture, an animation or a movie that is not on the page yet. Until the child has placed it by a click
+    // elsewhere, or thrown it away, the canvas is in object edit mode and the menus are locked.
+    void SelectNewObject(std::unique_ptr<RPageObject> object, const tString& fileName = {});
+    // Ends that mode; does nothing outside it.
+    void FinishFramedObject(bool discard);
+    bool IsInObjectEditMode() const { return mFramedObject != nullptr; }
+    bool IsEditFrameOpen() const;
+    // Answers whether there was an object that the delete keys remove.
+    bool DeleteSelectedObject();
+    void NotifyObjectRemoved(RPageObject& object);
+
+    // Picture files. RCanvasPictures.cpp. Failures have been reported.
+    void PlacePictureFile(const tFilePath& path, PictureLayout layout);
+    // Makes it the page's background.
+    void AddPictureToLibrary(const tFilePath& path, PictureLayout layout);
+
+    // RCanvasClipboard.cpp.
+    void Copy() override;
+    void Cut() override;
+    bool CanPaste() override;
+    void Paste() override;
+    // The middle of the canvas after a reset, and from then on a little further each time.
+    Point NextPastePosition(Size size);
+    void ResetPastePosition() { mPastePosition.reset(); }
+
+    // RCanvasMedia.cpp.
+    // For kStopMedia, kPlaySelected and kPlayAll.
+    void ControlPageMedia(CanvasMessage message);
+    void PlayPageSounds();
+    void StopPageSounds();
+    // Whether the last kPlayAll found an animation, a movie or a sound.
+    bool HasStartedMedia() const { return mMediaStarted; }
+
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     bool MouseDown(const MousePress& press) override;
     bool MouseUp(Point point) override;
     bool MouseMoved(Point point) override;
+    bool KeyDown(const zfxKeyStroke& key) override;
 
 private:
     void CreateHotSpots();
@@ -66,11 +112,27 @@ private:
     void StartNewPage(int number);
     void SaveAsTemplate();
 
+    void SetObjectEditMode(bool on);
+    bool PressWhilePlacing(const MousePress& press);
+    void FramePicture(OwnedHandle image, const Rect& rect);
+    void CommitPicture(const RMBitmapEditFrame& frame);
+    void CommitObject(std::unique_ptr<RPageObject> object);
+    void RemoveFromPage(RPageObject& object);
+    void PasteObject(const RPageObject& original);
+    void PasteDesktopPicture();
+    bool HandleMediaMessage(CanvasMessage message);
+
     Rect mRect;
     std::unique_ptr<RToolMgr> mToolManager;
     RHotSpotList* mHotSpots = nullptr;
     RHotSpotItem* mCanvasHotSpot = nullptr;
     RHotSpotItem* mObjectModeHotSpot = nullptr;  // The bin that covers the undo figure while an object is edited.
+
+    std::unique_ptr<RPageObject> mFramedObject;
+    std::string mLastImportName;
+    std::optional<Point> mPastePosition;
+    bool mMediaStarted = false;
+    bool mPageSoundsPlaying = false;
 };
 
 }  // namespace Tintora

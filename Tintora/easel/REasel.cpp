@@ -18,6 +18,8 @@
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/frames/REditFrame.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "content/ids/Easel.h"
 
 namespace Tintora {
@@ -175,6 +177,7 @@ void REasel::ReleaseHeldButton() {
 
 void REasel::StopActivity() {
     if (mPlayMode) StopPlaying();
+    if (const RFrameMaker* frames = FindFrameMaker(); frames && frames->GetEditFrame()) frames->GetEditFrame()->Stop();
 }
 
 void REasel::ClosePickers() {

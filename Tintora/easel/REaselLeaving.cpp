@@ -52,6 +52,7 @@ bool REasel::IsAsking() const {
 
 // Some tools go on painting after the release; this makes them finish.
 void REasel::SettleTool() {
+    mCanvas->FinishFramedObject(false);
     mCanvas->DisableHotSpot();
     GetToolManager()->FinishStroke();
     if (RTool* tool = GetToolManager()->GetTool()) tool->PrepareStroke();

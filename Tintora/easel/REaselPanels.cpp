@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/RToolMgr.h"
@@ -65,6 +66,7 @@ void REasel::ChoosePanel(EaselMessage message) {
 }
 
 void REasel::SwitchPanel(EaselMessage message) {
+    mCanvas->FinishFramedObject(false);
     App().GetUndoManager().Clear();
     OpenPanel(message);
     SendTo(this, EaselMessage::kActivateTools);
@@ -100,6 +102,7 @@ RHotSpotList* REasel::GetHotSpotList() {
 
 bool REasel::DropPanelFrames() {
     if (!mOpenPanel) return false;
+    mCanvas->FinishFramedObject(false);
     mOpenPanel->EndEditing();
     return mOpenPanel->DropFrames();
 }
@@ -120,7 +123,8 @@ void REasel::TellPanel(const zfMessage& message, MessageWord extra) {
 }
 
 void REasel::AttachPanelToColorPicker(Point where) {
-    if (!mPage || mPlayMode) return;
+    if (!mPage || mPlayMode || mCanvas->IsInObjectEditMode()) return;
+    if (const RPageObject* selected = mPage->GetData().GetSelectedObject(); selected && selected->IsPlaying()) return;
     if (mOpenPanel) mColorPicker->AddListener(mOpenPanel.get());
     mColorPicker->Activate(where);
 }

@@ -9,6 +9,8 @@ namespace Tintora {
 inline constexpr FourCC kBitmapObject = "tBMP"_cc;
 inline constexpr FourCC kMovableBitmapObject = "tMBM"_cc;
 inline constexpr FourCC kFlashObject = "tSWF"_cc;
+// The type of a library of animations. On a page its items are Flash objects.
+inline constexpr FourCC kAnimationObject = "tSWA"_cc;
 inline constexpr FourCC kMovieObject = "tMOV"_cc;
 inline constexpr FourCC kSoundObject = "tWAV"_cc;
 inline constexpr FourCC kTextObject = "tTXT"_cc;

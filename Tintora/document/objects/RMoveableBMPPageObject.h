@@ -4,12 +4,25 @@
 
 namespace Tintora {
 
+class RBMP;
+
 // A picture that lies on the page by itself, so that it can be dragged.
 class RMoveableBMPPageObject final : public RBitMapPageObject {
 public:
-    using RBitMapPageObject::RBitMapPageObject;
+    RMoveableBMPPageObject(FourCC type, int id);
+    RMoveableBMPPageObject(const RMoveableBMPPageObject& source);
+    ~RMoveableBMPPageObject() override;
 
-    void Hide() override { RPageObject::Hide(); }
+    // Null unless it is on the screen.
+    RBMP* GetSprite() const { return mSprite.get(); }
+
+    void LoadData(bool onScreen) override;
+    void UnloadData() override;
+    void Hide() override;
+    void Show() override;
+
+private:
+    std::unique_ptr<RBMP> mSprite;
 };
 
 }  // namespace Tintora

@@ -5,22 +5,29 @@
 #include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/document/files/RTinFile.h"
 #include "Tintora/document/objects/RMoveableBMPPageObject.h"
+#include "Tintora/document/objects/RSoundPageObject.h"
+#include "Tintora/document/objects/RVectorGraphicPageObject.h"
 
 namespace Tintora {
 namespace {
 
 template <typename Object, typename... Arguments>
 std::unique_ptr<RPageObject> Make(const RPageObject* source, Arguments... arguments) {
-    if (source) return std::make_unique<Object>(static_cast<const Object&>(*source));
-    return std::make_unique<Object>(arguments...);
+    if (!source) return std::make_unique<Object>(arguments...);
+    const auto* original = dynamic_cast<const Object*>(source);
+    return original ? std::make_unique<Object>(*original) : nullptr;
 }
 
-std::unique_ptr<RPageObject> MakeOfType(FourCC type, int id, std::uint32_t /*extra*/, const RPageObject* source) {
+std::unique_ptr<RPageObject> MakeOfType(FourCC type, int id, std::uint32_t extra, const RPageObject* source) {
     switch (type) {
         case kBitmapObject:
             return Make<RBitMapPageObject>(source, type, id);
         case kMovableBitmapObject:
             return Make<RMoveableBMPPageObject>(source, type, id);
+        case kFlashObject:
+            return Make<RVectorGraphicPageObject>(source, type, id, extra);
+        case kSoundObject:
+            return Make<RSoundPageObject>(source, type, id);
         default:
             return nullptr;
     }

@@ -38,6 +38,8 @@ public:
 
     const Rect& GetRect() const { return mRect; }
     virtual void SetRect(const Rect& rect) { mRect = rect; }
+    // Shows it somewhere else while it is dragged, without changing its rectangle.
+    virtual void ShowAt(const Rect& /*rect*/) {}
     // Where its player or editor shows it; empty for the kinds that have none.
     virtual Rect GetScreenRect() const { return {}; }
     // Its size at (0, 0) before it is given a place. Known once it is loaded.
@@ -82,6 +84,14 @@ public:
     virtual void DrawFlattened(const Rect& /*rect*/) {}
     // For sounds: stops, and starts over when `play` is set.
     virtual void RestartSound(bool /*play*/) {}
+
+    // For animations and movies.
+    virtual void StartPlaying() {}
+    virtual void StopPlaying() {}
+    virtual bool IsPlaying() const { return false; }
+    virtual void Rewind() {}
+    virtual void StepForward() {}
+    virtual void StepBack() {}
 
     // A hidden object counts as deleted, until it is shown again.
     virtual void Hide() { mDeleted = true; }

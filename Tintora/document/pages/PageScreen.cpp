@@ -9,6 +9,7 @@
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/base/BigEndian.h"
 
@@ -91,12 +92,18 @@ bool IsSoundPanelOpen() {
     return HasPanel() && Easel()->GetCurrentPanelMessage() == EaselMessage::kSoundsPanel;
 }
 
+void ForgetObject(const RPageObject& object) {
+    if (RFrameMaker* frames = FindFrameMaker()) frames->ForgetObject(object);
+}
+
 void TellPanel(PageObjectMessage message, RPageObject& object) {
     if (!HasPanel()) return;
     const bool isBack = message == PageObjectMessage::kObjectIsBack;
     // Only the scissors put a frame round a movie.
     if (isBack && object.GetType() == kMovieObject && Easel()->GetCurrentPanelMessage() != EaselMessage::kCutPanel)
         return;
+    if (RFrameMaker* frames = FindFrameMaker(); frames && (!isBack || frames->IsFraming(object.GetType())))
+        frames->Receive({message, &object, isBack});
     OpenPanel()->Receive({message, &object, isBack});
 }
 

@@ -40,6 +40,9 @@ void ObjectsChanged();
 
 bool HasPanel();
 bool IsSoundPanelOpen();
+// Removes any frame of an object that is about to be destroyed.
+void ForgetObject(const RPageObject& object);
+// The panel's frames follow first.
 void TellPanel(PageObjectMessage message, RPageObject& object);
 // Answers whether there were frames.
 bool DropPanelFrames();

@@ -75,6 +75,7 @@ void RPageData::ForgetObject(const RPageObject* object) {
     if (mSelected == object) mSelected = nullptr;
     if (mTextEdit == object) mTextEdit = nullptr;
     mUndo->Forget(object);
+    PageScreen::ForgetObject(*object);
 }
 
 bool RPageData::SetObjectsLoaded(bool loaded, bool onScreen) {

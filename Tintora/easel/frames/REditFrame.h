@@ -87,8 +87,6 @@ protected:
     RHotSpotItem* AddHotSpot(HSInfo info);
 
 private:
-    friend class UndoFrame;
-
     struct Drag {
         std::optional<FrameCorner> corner;
         Point pressPoint;
@@ -107,7 +105,6 @@ private:
     void Draw();
     void RemoveHotSpots();
     void BeginDrag(std::optional<FrameCorner> corner, Point point);
-    void ReleaseDrag();
     bool Change(const Rect& bounds, FrameAction action);
 
     RPageObject& mObject;

@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 
 namespace Tintora {
 
@@ -17,8 +18,18 @@ RPanel::~RPanel() {
 
 Status RPanel::Load() {
     mHotSpots = std::make_unique<RHotSpotList>(this);
+    mFrameMaker = std::make_unique<RFrameMaker>(*mHotSpots);
+    mFrameMaker->RegisterInput();
     if (!mArchiveName.empty()) mArchive = std::make_unique<ContentArchive>(mArchiveName);
     return kNoError;
+}
+
+void RPanel::RebuildFrames() {
+    if (mFrameMaker) mFrameMaker->RebuildFrames();
+}
+
+bool RPanel::DropFrames() {
+    return mFrameMaker && mFrameMaker->DropFrames();
 }
 
 void RPanel::SetActive(bool active) {

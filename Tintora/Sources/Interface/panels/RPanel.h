@@ -13,6 +13,7 @@
 namespace Tintora {
 
 class ContentArchive;
+class RFrameMaker;
 class RHotSpotList;
 
 class RPanel : public RSender, public CListener, public RInputObject {
@@ -32,8 +33,8 @@ public:
     virtual bool IsActive() const { return mActive; }
 
     // The frames around the page's objects. DropFrames answers whether there were any; EndEditing comes before it.
-    virtual void RebuildFrames() {}
-    virtual bool DropFrames() { return false; }
+    virtual void RebuildFrames();
+    virtual bool DropFrames();
     virtual void EndEditing() {}
 
     virtual RPanel* GetSubPanel() const { return nullptr; }
@@ -43,6 +44,7 @@ public:
 
     // Null before Load.
     RHotSpotList* GetHotSpotList() const { return mHotSpots.get(); }
+    RFrameMaker* GetFrameMaker() const { return mFrameMaker.get(); }
     // Among the default buttons; -1 when there is none.
     virtual int FindButtonIndex(int bitmapID) const;
 
@@ -61,6 +63,7 @@ protected:
     // In this order, so that the buttons go before their hot spots, and both before the archive.
     std::unique_ptr<ContentArchive> mArchive;
     std::unique_ptr<RHotSpotList> mHotSpots;
+    std::unique_ptr<RFrameMaker> mFrameMaker;
     RButtonSet mButtons;
     int mDisplayObjectID = 0;
 

@@ -21,6 +21,7 @@ RDrawnSprite::~RDrawnSprite() {
     if (!object) return;
     // During a frame the object lingers to its end, and must not call back into a control that has gone.
     object->drawProc = [](vObject&) {};
+    object->preDrawProc = nullptr;
     vObject::remove(object);
 }
 

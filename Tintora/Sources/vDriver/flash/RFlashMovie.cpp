@@ -44,9 +44,49 @@ void RFlashMovie::SetFlip(bool horizontally, bool vertically) {
 void RFlashMovie::ExchangeColor(swf::color key, swf::color replacement) {
     mData.requireColorTable().setEntry(key, replacement);
     mPlayer.forceDraw();
+    mRecolored = mNewColors = true;
+}
+
+int RFlashMovie::GetFramePeriod() const {
+    constexpr std::uint32_t kSecond = 1000 * swf::kFixedOne;
+    return mData.frameRate == 0 ? 0 : static_cast<int>(kSecond / mData.frameRate);
+}
+
+void RFlashMovie::Start() {
+    if (!IsAnimated() || mPlaying) return;
+    mPlayer.start(sysGetMilliseconds());
+    mPlaying = true;
+}
+
+void RFlashMovie::Stop() {
+    mPlayer.stop();
+    mPlaying = false;
+}
+
+void RFlashMovie::Rewind() {
+    ShowFrame(1);
+}
+
+void RFlashMovie::StepForward() {
+    const int next = mPlayer.getCurrentFrame() + 1;
+    ShowFrame(next < mData.frameCount ? next : 1);
+}
+
+void RFlashMovie::StepBack() {
+    const int previous = mPlayer.getCurrentFrame() - 1;
+    ShowFrame(previous > 0 ? previous : swf::movie::kBeforeLastFrame);
+}
+
+void RFlashMovie::ShowFrame(int frame) {
+    if (!IsAnimated()) return;
+    mPlayer.gotoFrame(frame);
+    // Afterwards, since an action of that frame may say to play.
+    Stop();
+    mPlayer.forceDraw();
 }
 
 bool RFlashMovie::Render() {
+    mNewColors = false;
     swf::swfRenderingContext* context =
         mLoaded ? mFrameBuffer.BeginDraw(mData.frameRect, mRect, mFlipX, mFlipY) : nullptr;
     if (!context) return false;

@@ -28,6 +28,21 @@ public:
     void SetFlip(bool horizontally, bool vertically);
     // Draws everything that has the colour `key` in `replacement`.
     void ExchangeColor(swf::color key, swf::color replacement);
+    // Since it was loaded, and since it was last rendered.
+    bool IsRecolored() const { return mRecolored; }
+    bool HasNewColors() const { return mNewColors; }
+
+    bool IsAnimated() const { return mLoaded && mData.frameCount > 1; }
+    // In milliseconds; 0 for a movie without a frame rate.
+    int GetFramePeriod() const;
+    // Only an animated movie starts. It goes on until it is stopped.
+    void Start();
+    void Stop();
+    bool IsPlaying() const { return mPlaying; }
+    // Each stops the movie. Stepping goes round all frames but the last, which in a loop is the first again.
+    void Rewind();
+    void StepForward();
+    void StepBack();
 
     // Each of these first moves a playing movie on by the engine's clock.
     // True when the frame buffer has changed.
@@ -38,6 +53,8 @@ public:
     const RFlashFrameBuffer& GetFrameBuffer() const { return mFrameBuffer; }
 
 private:
+    void ShowFrame(int frame);
+
     swf::movieData mData;
     swf::player mPlayer;
     RFlashFrameBuffer mFrameBuffer;
@@ -45,6 +62,9 @@ private:
     bool mFlipX = false;
     bool mFlipY = false;
     bool mLoaded = false;
+    bool mPlaying = false;
+    bool mRecolored = false;
+    bool mNewColors = false;
 };
 
 }  // namespace Tintora

@@ -1,0 +1,45 @@
+#include "Tintora/document/objects/RSoundPageObject.h"
+
+#include "Tintora/Sources/vDriver/sound/RSound.h"
+#include "Tintora/document/files/RGVXFile.h"
+
+namespace Tintora {
+
+RSoundPageObject::RSoundPageObject(FourCC type, int id) : RPageObject(type, id) {
+    SetPlayable(true);
+}
+
+RSoundPageObject::RSoundPageObject(const RSoundPageObject& source) : RPageObject(source) {}
+
+RSoundPageObject::~RSoundPageObject() = default;
+
+void RSoundPageObject::LoadData(bool /*onScreen*/) {
+    if (mSound) return;
+    // Without its own archive the player would search every open one, and find some other sound of that id.
+    RGVXFile* file = GetArchive();
+    if (!file || (!file->IsOpen() && file->Open() != kNoError)) return;
+    mSound = std::make_unique<RSound>(GetId(), 0, file->GetArchive());
+    mLoaded = true;
+}
+
+void RSoundPageObject::UnloadData() {
+    mSound.reset();
+    mLoaded = false;
+}
+
+void RSoundPageObject::Hide() {
+    RPageObject::Hide();
+    RestartSound(false);
+}
+
+void RSoundPageObject::RestartSound(bool play) {
+    if (!mSound) return;
+    mSound->Stop();
+    if (play) mSound->Play(true);
+}
+
+bool RSoundPageObject::IsPlaying() const {
+    return mSound && mSound->IsPlaying();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,152 @@
+#include "Tintora/document/objects/RVectorGraphicPageObject.h"
+
+#include "Gravix/flash/streams/mstream.h"
+#include "Tintora/Sources/vDriver/flash/FlashScreenObject.h"
+#include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
+#include "Tintora/document/objects/RFlash.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RDocumentTransformer.h"
+
+namespace Tintora {
+namespace {
+
+// Null when the bytes that the record was made from still describe it.
+OwnedHandle ChangedDataOf(const RFlashMovie* record) {
+    swf::mstream out;
+    if (!record || !record->IsRecolored() || record->WriteMovieData(out) != kNoError) return nullptr;
+    return memMakeHandle(out.getBuffer());
+}
+
+}  // namespace
+
+RVectorGraphicPageObject::RVectorGraphicPageObject(FourCC type, int id, std::uint32_t extra)
+    : RPageObject(type, id), mPlaySettings(PlaySettings::Unpack(extra)) {
+    SetPlayable(true);
+}
+
+RVectorGraphicPageObject::RVectorGraphicPageObject(const RVectorGraphicPageObject& source)
+    : RPageObject(source), mPlaySettings(source.mPlaySettings) {
+    if (OwnedHandle changed = ChangedDataOf(source.GetRecord())) mData = std::move(changed);
+}
+
+RVectorGraphicPageObject::~RVectorGraphicPageObject() {
+    RFlash::ForgetObject(*this);
+}
+
+void RVectorGraphicPageObject::SetPlaySettings(const PlaySettings& settings) {
+    mPlaySettings = settings;
+    if (mRecord) ApplyFlips(*mRecord);
+    Redraw();
+}
+
+void RVectorGraphicPageObject::ApplyFlips(RFlashMovie& record) const {
+    record.SetFlip(mPlaySettings.flips & PlaySettings::kFlipHorizontal,
+                   mPlaySettings.flips & PlaySettings::kFlipVertical);
+}
+
+void RVectorGraphicPageObject::SetRect(const Rect& rect) {
+    mRect = rect;
+    mPlaySettings.size = RDocumentTransformer().ScaleToDocument(Rect::OfSize(rect.GetSize())).GetSize();
+    ShowAt(rect);
+}
+
+void RVectorGraphicPageObject::ShowAt(const Rect& rect) {
+    if (mRecord) mRecord->SetRect(rect);
+    Redraw();
+}
+
+Rect RVectorGraphicPageObject::GetNaturalRect() const {
+    if (!mRecord || (!mPlaySettings.size.IsEmpty() && !mRect.IsEmpty())) return RPageObject::GetNaturalRect();
+    return RDocumentTransformer().ScaleToCanvas(Rect::OfSize(mRecord->GetNaturalSize()));
+}
+
+void RVectorGraphicPageObject::UpdateData() {
+    if (OwnedHandle changed = ChangedDataOf(mRecord.get())) mData = std::move(changed);
+}
+
+std::unique_ptr<RFlashMovie> RVectorGraphicPageObject::MakeRecord(const Rect& area) const {
+    auto record = std::make_unique<RFlashMovie>(area);
+    swf::mstream in{ByteSpan(memBytes(mData))};
+    if (!record->Load(in)) return nullptr;
+    ApplyFlips(*record);
+    return record;
+}
+
+void RVectorGraphicPageObject::LoadData(bool onScreen) {
+    const Rect view = PageScreen::CanvasRect();
+    if (!mRecord) {
+        if (ReadData()) mRecord = MakeRecord(view);
+        if (!mRecord) return;
+        mLoaded = true;
+        SetPlayable(mRecord->IsAnimated());
+        if (!mRect.Intersects(view)) mRect = GetNaturalRect().MovedTo(view.TopLeft());
+        mRecord->SetRect(mRect);
+    }
+    if (onScreen && !mScreenObject) {
+        mScreenObject = std::make_unique<FlashScreenObject>(*mRecord, view);
+        mScreenObject->SetHidden(IsDeleted());
+    }
+}
+
+// The record goes too, since the next screen may have another canvas.
+void RVectorGraphicPageObject::UnloadData() {
+    UpdateData();
+    mScreenObject.reset();
+    mRecord.reset();
+    mLoaded = false;
+}
+
+bool RVectorGraphicPageObject::Draw(const Rect& rect, dcPortID port) {
+    if (IsDeleted()) return false;
+    if (mRecord && rect == mRecord->GetRect()) return mRecord->Draw(port);
+
+    UpdateData();
+    const std::unique_ptr<RFlashMovie> still = ReadData() ? MakeRecord(rect) : nullptr;
+    if (!still) return false;
+    still->SetRect(rect);
+    return still->Draw(port);
+}
+
+void RVectorGraphicPageObject::Hide() {
+    RPageObject::Hide();
+    StopPlaying();
+    if (mScreenObject) mScreenObject->SetHidden(true);
+}
+
+void RVectorGraphicPageObject::Show() {
+    RPageObject::Show();
+    if (mScreenObject) mScreenObject->SetHidden(false);
+}
+
+void RVectorGraphicPageObject::StartPlaying() {
+    if (mScreenObject && !IsDeleted()) mRecord->Start();
+}
+
+void RVectorGraphicPageObject::StopPlaying() {
+    if (mRecord) mRecord->Stop();
+}
+
+bool RVectorGraphicPageObject::IsPlaying() const {
+    return mRecord && mRecord->IsPlaying();
+}
+
+void RVectorGraphicPageObject::Rewind() {
+    if (mRecord) mRecord->Rewind();
+    Redraw();
+}
+
+void RVectorGraphicPageObject::StepForward() {
+    if (mRecord) mRecord->StepForward();
+    Redraw();
+}
+
+void RVectorGraphicPageObject::StepBack() {
+    if (mRecord) mRecord->StepBack();
+    Redraw();
+}
+
+void RVectorGraphicPageObject::Redraw() {
+    if (mScreenObject) mScreenObject->Update();
+}
+
+}  // namespace Tintora

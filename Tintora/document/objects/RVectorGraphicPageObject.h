@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Tintora/document/objects/PlaySettings.h"
+#include "Tintora/document/objects/RPageObject.h"
+
+namespace Tintora {
+
+class FlashScreenObject;
+class RFlashMovie;
+
+// A sticker or an animation: a Flash file. While it is loaded it has a record, which plays and draws it.
+class RVectorGraphicPageObject final : public RPageObject {
+public:
+    RVectorGraphicPageObject(FourCC type, int id, std::uint32_t extra);
+    RVectorGraphicPageObject(const RVectorGraphicPageObject& source);
+    ~RVectorGraphicPageObject() override;
+
+    // Null while it is not loaded.
+    RFlashMovie* GetRecord() const { return mRecord.get(); }
+    const PlaySettings& GetPlaySettings() const { return mPlaySettings; }
+    void SetPlaySettings(const PlaySettings& settings);
+
+    void SetRect(const Rect& rect) override;
+    void ShowAt(const Rect& rect) override;
+    Rect GetScreenRect() const override { return mRecord ? mRect : Rect{}; }
+    Rect GetNaturalRect() const override;
+    std::uint32_t GetEntryExtra() const override { return mPlaySettings.Pack(); }
+
+    void UpdateData() override;
+    void LoadData(bool onScreen) override;
+    void UnloadData() override;
+    bool Draw(const Rect& rect, dcPortID port) override;
+    void Hide() override;
+    void Show() override;
+
+    // A sticker, which has one frame, never plays.
+    void StartPlaying() override;
+    void StopPlaying() override;
+    bool IsPlaying() const override;
+    void Rewind() override;
+    void StepForward() override;
+    void StepBack() override;
+
+private:
+    std::unique_ptr<RFlashMovie> MakeRecord(const Rect& area) const;
+    void ApplyFlips(RFlashMovie& record) const;
+    void Redraw();
+
+    PlaySettings mPlaySettings;
+    std::unique_ptr<RFlashMovie> mRecord;
+    std::unique_ptr<FlashScreenObject> mScreenObject;
+};
+
+}  // namespace Tintora

@@ -1,0 +1,111 @@
+#include "Tintora/easel/RCanvas.h"
+
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/images/PictureFiles.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/document/clipboard/PageClip.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/REasel.h"
+#include "platform/windows/Clipboard.h"
+
+namespace Tintora {
+namespace {
+
+// On the desktop's clipboard it says that the real clip is on the program's own.
+constexpr FourCC kOwnClipFlavor = "CNIF"_cc;
+constexpr std::uint8_t kOwnClipMark[] = {0, 0, 0, 1};
+
+constexpr FourCC kAcceptedClipKinds[] = {kAnimationObject, kFlashObject, kBitmapObject, kMovableBitmapObject,
+                                         kMovieObject};
+constexpr int kPasteStep = 20;
+
+RPageObject* SelectedObject() {
+    const RPage* page = App().GetCurrentPage();
+    return page ? page->GetData().GetSelectedObject() : nullptr;
+}
+
+int PlaceOnAxis(int start, int room, int length) {
+    return start + (room >= length + kPasteStep ? (room - length) / 2 : kPasteStep);
+}
+
+}  // namespace
+
+void RCanvas::Copy() {
+    RPageObject* object = SelectedObject();
+    if (!object) return;
+    object->UpdateData();
+    App().GetClipboard().Clear();
+    App().GetClipboard().Add(std::make_unique<PageClip>(*object));
+    platform::ClearClipboard();
+    platform::PutClipboardFlavor(kOwnClipFlavor, kOwnClipMark);
+    ResetPastePosition();
+}
+
+void RCanvas::Cut() {
+    if (IsInObjectEditMode()) return;
+    Copy();
+    if (RPageObject* object = SelectedObject()) RemoveFromPage(*object);
+}
+
+bool RCanvas::CanPaste() {
+    if (gDriver && gDriver->dragCount > 0) return false;
+    if (platform::HasClipboardFlavor(kOwnClipFlavor)) return App().GetClipboard().FindAnyOf(kAcceptedClipKinds);
+    return platform::HasClipboardPicture();
+}
+
+void RCanvas::Paste() {
+    const REasel* easel = FindEasel();
+    if (!easel || !App().GetCurrentPage()) return;
+    const ClipObject* clip =
+        platform::HasClipboardFlavor(kOwnClipFlavor) ? App().GetClipboard().FindAnyOf(kAcceptedClipKinds) : nullptr;
+    if (!clip) return PasteDesktopPicture();
+    if (!easel->CheckObjectLimit(clip->GetKind())) return;
+
+    if (const auto* pageClip = dynamic_cast<const PageClip*>(clip)) {
+        if (pageClip->GetObject() && clip->GetKind() == kFlashObject) PasteObject(*pageClip->GetObject());
+    }
+}
+
+void RCanvas::PasteObject(const RPageObject& original) {
+    using enum EaselMessage;
+    const EaselMessage panel = FindEasel()->GetCurrentPanelMessage();
+    if (panel != kStickersPanel && panel != kToonsPanel && panel != kCutPanel) {
+        if (RPageObject* copy = InsertObject(original, NextPastePosition(original.GetRect().GetSize())))
+            PageScreen::TellPanel(PageObjectMessage::kObjectIsBack, *copy);
+        return;
+    }
+    SelectNewObject(RPageObject::Create(original.GetId(), original.GetType(), original.GetRect().CenteredIn(mRect), 0,
+                                        &original, original.GetOwner()));
+    ControlPageMedia(CanvasMessage::kStopMedia);
+    ResetPastePosition();
+}
+
+void RCanvas::PasteDesktopPicture() {
+    const std::optional<Bytes> file = platform::GetClipboardPicture();
+    dcOwnedPort port;
+    if (!file || ImportTIFFHandleToGWorld(port, *file) != kNoError) return;
+    OwnedHandle image = CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
+    if (!image) return;
+
+    Receive({CanvasMessage::kDropClip});
+    const Size size = port.rect().GetSize();
+    const Point at{PlaceOnAxis(mRect.left, mRect.Width(), size.width),
+                   PlaceOnAxis(mRect.top, mRect.Height(), size.height)};
+    FramePicture(std::move(image), Rect::At(at, size));
+}
+
+Point RCanvas::NextPastePosition(Size size) {
+    if (!mPastePosition) {
+        mPastePosition = mRect.Center() - Point{size.width / 2, size.height / 2};
+    } else {
+        const Point next = *mPastePosition + Point{kPasteStep, kPasteStep};
+        const bool fits = mRect.right - next.x > size.width && mRect.bottom - next.y > size.height;
+        mPastePosition = fits ? next : mRect.TopLeft();
+    }
+    return *mPastePosition;
+}
+
+}  // namespace Tintora

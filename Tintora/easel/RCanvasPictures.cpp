@@ -1,0 +1,64 @@
+// Picture files, as something to place and as backgrounds.
+#include "Tintora/easel/RCanvas.h"
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/images/PictureFiles.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/pages/RPage.h"
+
+namespace Tintora {
+namespace {
+
+// Leaves room for the handles of a picture that is placed at its own size.
+constexpr int kPlacingMargin = 20;
+
+// The picture on white, at the size of the canvas. Null when it cannot be read, which has been reported.
+OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout) {
+    const Rect area = Rect::OfSize(canvas);
+    const ImportedPicture picture = ImportPictureFile(path, true, area, layout);
+    const platform::Image pixels = DecodeImage(memBytes(picture.image));
+    const dcOwnedPort port(canvas);
+    if (pixels.IsEmpty() || !port) return nullptr;
+
+    const bool reachesEdges =
+        picture.layoutRect.Width() == canvas.width || picture.layoutRect.Height() == canvas.height;
+    const dcPortScope drawing(port);
+    dcPaintRect(area, kDcWhite);
+    dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
+    return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
+}
+
+}  // namespace
+
+void RCanvas::PlacePictureFile(const tFilePath& path, PictureLayout layout) {
+    const bool ownSize = layout == PictureLayout::kCenter;
+    const Rect limits = ownSize ? mRect.Inset(kPlacingMargin, kPlacingMargin) : mRect;
+    ImportedPicture picture = ImportPictureFile(path, !ownSize, limits, layout);
+    if (!picture.image) return;
+
+    Rect rect = picture.layoutRect.Offset(limits.TopLeft());
+    if (rect.right > limits.right || rect.bottom > limits.bottom) {
+        FitRectInRect(rect, limits, true);
+        rect = rect.CenteredIn(limits);
+    }
+    FramePicture(std::move(picture.image), rect);
+}
+
+void RCanvas::FramePicture(OwnedHandle image, const Rect& rect) {
+    std::unique_ptr<RPageObject> object = RPageObject::Create(0, kBitmapObject, rect, 0, nullptr, nullptr);
+    object->SetMedia(std::move(image));
+    SelectNewObject(std::move(object));
+}
+
+// The canvas is touched only at the very end, so that any failure leaves the painting as it was.
+void RCanvas::AddPictureToLibrary(const tFilePath& path, PictureLayout layout) {
+    OwnedHandle image = ReadBackground(path, mRect.GetSize(), layout);
+    if (!image) return;
+
+    const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, mRect, 0, nullptr, nullptr);
+    background->SetMedia(std::move(image));
+    InsertObject(*background);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,38 @@
+#include "Tintora/easel/frames/UndoFrame.h"
+
+#include <utility>
+
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/REditFrame.h"
+
+namespace Tintora {
+
+UndoFrame::~UndoFrame() {
+    if (RApplication* app = FindApp()) app->GetUndoManager().ForgetTarget(this);
+}
+
+bool UndoFrame::Record(FrameAction action) {
+    if (const RCanvas* canvas = FindEaselCanvas(); canvas && canvas->IsInObjectEditMode()) return false;
+    mBounds = mFrame.GetBounds();
+    mModified = mFrame.GetObject().IsModified();
+    App().GetUndoManager().Register(this, action);
+    return true;
+}
+
+void UndoFrame::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
+    if (mFrame.IsPressed()) mFrame.MouseUp({}, false);
+    RPageObject& object = mFrame.GetObject();
+    const bool wasModified = object.IsModified();
+    object.HoldFresh(true);
+    mFrame.SetBounds(std::exchange(mBounds, mFrame.GetBounds()), message.code.As<FrameAction>());
+    // Undoing the only change leaves nothing to save, unless the page has been saved with that change.
+    object.SetModified(mModified || !wasModified);
+    mModified = wasModified;
+    object.HoldFresh(false);
+}
+
+}  // namespace Tintora
