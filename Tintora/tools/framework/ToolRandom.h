@@ -11,6 +11,10 @@ inline int RandomInRange(int low, int high) {
     return low + GetRandomFloatPool().NextUpTo(high - low);
 }
 
+inline Point JitterPoint(Point point, int amount) {
+    return point - Point{RandomInRange(-amount, amount), RandomInRange(-amount, amount)};
+}
+
 inline dcColor RandomColor() {
     return {RandomInRange(0, 255), RandomInRange(0, 255), RandomInRange(0, 255)};
 }

@@ -1,0 +1,54 @@
+// The arithmetic that brushes do for each pixel.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Gravix/BasicTypes.h"
+
+namespace Tintora {
+
+// A pad byte of this much or more covers completely.
+inline constexpr int kFullCoverage = 254;
+inline constexpr Pixel kWhiteRgb = 0xFFFFFF;
+
+// For Mix.
+inline constexpr float kTruncated = 0;
+inline constexpr float kRounded = 0.5F;
+
+// `share` of `paint` over `under`, whose alpha is kept. A share beyond 1 stops at the ends of each channel.
+inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
+    const auto channel = [=](int from, int to) {
+        return std::clamp(static_cast<int>(static_cast<float>(from) + share * static_cast<float>(to - from) + rounding),
+                          0, 255);
+    };
+    return MakePixel(channel(RedOf(under), RedOf(paint)), channel(GreenOf(under), GreenOf(paint)),
+                     channel(BlueOf(under), BlueOf(paint)), AlphaOf(under));
+}
+
+constexpr Pixel Opaque(Pixel p) {
+    return WithAlpha(p, 255);
+}
+
+// Chance for single pixels. One dab can use up the shared pool, so each dab takes only a seed from there.
+class Grain {
+public:
+    explicit Grain(float seed) : mState(static_cast<std::uint32_t>(seed * kSteps) * 0x9E3779B9U | 1) {}
+
+    // From 0 to `last`, rounded to the nearest.
+    int NextUpTo(int last) {
+        mState ^= mState << 13;
+        mState ^= mState >> 17;
+        mState ^= mState << 5;
+        return static_cast<int>(static_cast<float>(mState >> 8) * (static_cast<float>(last) / kSteps) + 0.5F);
+    }
+    // Always for 0, and otherwise once in twice `spatter` times.
+    bool Survives(int spatter) { return spatter == 0 || NextUpTo(spatter) == 0; }
+
+private:
+    static constexpr float kSteps = 1 << 24;
+
+    std::uint32_t mState = 1;
+};
+
+}  // namespace Tintora

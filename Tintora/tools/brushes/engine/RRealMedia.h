@@ -1,0 +1,166 @@
+// The engine of every brush that lays a pad: at each step a shadow, a glint and the paint go through the pad's
+// coverage onto the picture. The tool's section of "CRM3.cfg" tunes it, and subclasses replace single steps.
+#pragma once
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/tools/brushes/engine/Blending.h"
+#include "Tintora/tools/brushes/engine/CoverageMap.h"
+#include "Tintora/tools/framework/RTool.h"
+
+namespace Tintora {
+
+class RRealMedia : public RTool {
+public:
+    static constexpr int kDefaultPadBase = 1001;
+
+    // Named as the keys are.
+    struct Config {
+        int brushID = kDefaultPadBase;  // The smallest of three pads.
+        int spacing = 1;                // Between dabs. With 0 a brush that is held still goes on painting.
+        int spatter = 0;                // Thins the dab out.
+        int densityBias = 1;            // Divides the coverage.
+        int textureBias = 1;            // Divides the paper's share; 0 ignores the paper.
+        int smearBias = 0;              // How much colour the paint load takes up, in percent.
+        int dryOutRate = 0;             // One pad byte in this many grows weaker,
+        int dryOutThreshold = 0;        // down to this.
+        int oscillation = 0;            // How far dabs stray, for each size level.
+        int shadowOffset = 0;
+        int shadowBias = 0;
+        int glintOffset = 0;
+        int glintBias = 0;
+    };
+
+    RRealMedia(int toolNumber, int imageID) : RTool(toolNumber, imageID) {}
+
+    // Activation reads it afresh.
+    Config& GetConfig() { return mConfig; }
+
+    ToolResult Activate(dcPortID port, const Rect& area) override;
+    void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
+    void Track(Point point, dcRegion& dirty) override;
+    bool MouseUp(Point point, dcRegion& dirty) override;
+    void PaintAt(int dx, int dy, dcRegion& dirty) override;
+
+protected:
+    enum class Pass { kPaint, kShadow, kGlint };
+
+    // One pixel under a pad.
+    struct Spot {
+        Pixel& pixel;
+        std::uint8_t& coverage;  // Never 0.
+        Point place;             // On the picture.
+        Point inPad;
+    };
+
+    void OpenContents() override {}
+    void LoadSettings(int toolNumber) override;
+
+    virtual bool LoadBrushPad(int padID);
+    virtual bool LoadTextureMap(int textureID);
+    // Follows the paper chosen on the easel.
+    virtual void SyncTexture();
+    // Called at each press, before the first dab.
+    virtual void PrepareBlendFactors();
+    virtual void OnStrokeFinished() {}
+    // Loads the brush with paint, which then takes up the colours it crosses.
+    void CreateColorSwatch(Pixel color) { mSwatch = platform::Image({mSize, mSize}, color); }
+
+    virtual Pixel GetPaintColor();
+    virtual Pixel GetShadowColor() const { return kDcBlack.pixel(); }
+    virtual Pixel GetGlintColor() const { return kDcWhite.pixel(); }
+    virtual float GetDensity() const;
+    virtual int GetSpatter() const { return mConfig.spatter; }
+    virtual Point GetJitterOffset() { return RandomOffset(mConfig.oscillation * mSizeLevel); }
+    // In any direction, and less than `reach` away.
+    static Point RandomOffset(int reach);
+
+    // Lays the pad once, in mWorkColor. A brush with its own rule for a pixel overrides this and calls ForEachPainted.
+    virtual void BlendStamp(const Rect& stamp, Pass pass);
+
+    // Calls visit(Spot) for each pixel that `pad` covers when laid at `stamp`, inside both `stamp` and the canvas.
+    template <typename Visit>
+    void ForEachCovered(CoverageMap& pad, const Rect& stamp, Visit visit);
+    // The same with the brush's pad, thinned out by the spatter.
+    template <typename Visit>
+    void ForEachPainted(const Rect& stamp, Visit visit);
+    // The engine's own blend. `density()` is asked for each pixel.
+    template <typename Density>
+    void BlendPaint(const Rect& stamp, Density density);
+
+    PixelView GetPicture() const { return dcGetPixels(mWorkPort); }
+    static Grain MakeGrain() { return Grain(GetRandomFloatPool().Next()); }
+    bool HasTexture() const { return !mTexture.IsEmpty(); }
+    // The paper under a point of the canvas.
+    int GetTexture(Point place) { return mTexture.Row(place.y - mCanvasRect.top)[place.x - mCanvasRect.left]; }
+    int GetStrokeTexture(Point place) { return mInvertTexture ? 255 - GetTexture(place) : GetTexture(place); }
+
+    Config mConfig;
+    Rect mCanvasRect;
+    Rect mStrokeClip;
+    CoverageMap mPad;
+    platform::Image mSwatch;
+    int mSizeLevel = 0;
+    bool mInvertTexture = false;  // Option was held at the press.
+    Pixel mStrokeColor = 0;
+    Pixel mWorkColor = 0;
+    float mSmear = 0;
+
+private:
+    void LayStamp(const Rect& stamp, Pass pass, Pixel color, dcRegion& dirty);
+
+    CoverageMap mTexture;
+    int mTextureNumber = 0;
+    float mTextureScale = 0;
+    float mShadowScale = 0;
+    float mGlintScale = 0;
+};
+
+template <typename Visit>
+void RRealMedia::ForEachCovered(CoverageMap& pad, const Rect& stamp, Visit visit) {
+    const PixelView picture = GetPicture();
+    const Rect area = Rect::At(stamp.TopLeft(), pad.GetSize())
+                          .Intersection(stamp)
+                          .Intersection(mCanvasRect)
+                          .Intersection(picture.Bounds());
+    const Point corner = stamp.TopLeft();
+    for (int y = area.top; y < area.bottom; ++y) {
+        Pixel* pixel = picture.Row(y) + area.left;
+        std::uint8_t* coverage = pad.Row(y - corner.y) + (area.left - corner.x);
+        for (int x = area.left; x < area.right; ++x, ++pixel, ++coverage)
+            if (*coverage != 0) visit(Spot{*pixel, *coverage, {x, y}, Point{x, y} - corner});
+    }
+}
+
+template <typename Visit>
+void RRealMedia::ForEachPainted(const Rect& stamp, Visit visit) {
+    const int spatter = GetSpatter();
+    if (spatter == 0) return ForEachCovered(mPad, stamp, visit);
+    ForEachCovered(mPad, stamp, [&visit, spatter, grain = MakeGrain()](const Spot& spot) mutable {
+        if (grain.Survives(spatter)) visit(spot);
+    });
+}
+
+template <typename Density>
+void RRealMedia::BlendPaint(const Rect& stamp, Density density) {
+    const PixelView swatch = mSwatch.View();
+    const bool loaded = swatch.GetSize() == mPad.GetSize();
+    const bool textured = HasTexture();
+    ForEachPainted(stamp, [&, color = mWorkColor](const Spot& spot) {
+        const auto coverage = static_cast<float>(std::min<int>(spot.coverage, kFullCoverage));
+        const float divisor = density();
+        if (divisor <= 0) return;
+        const float share = textured ? (coverage + static_cast<float>(GetStrokeTexture(spot.place)) * mTextureScale) /
+                                           (divisor + kFullCoverage)
+                                     : coverage / divisor;
+        if (!loaded) {
+            spot.pixel = Mix(spot.pixel, color, share, kTruncated);
+            return;
+        }
+        Pixel& load = swatch.At(spot.inPad.x, spot.inPad.y);
+        spot.pixel = Mix(spot.pixel, load, share, kTruncated);
+        if (RgbOf(spot.pixel) != kWhiteRgb) load = Mix(load, spot.pixel, mSmear, kRounded);
+    });
+}
+
+}  // namespace Tintora
