@@ -10,6 +10,7 @@
 #include "Tintora/application/startup/EndProgram.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/RToolMgr.h"
+#include "Tintora/tools/framework/ToolMessage.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -26,7 +27,7 @@ RTool* RApplication::GetCurrentEaselTool() const {
 
 void RApplication::HoldTool(bool hold) {
     mModalTasks = hold ? mModalTasks + 1 : 0;
-    if (RToolMgr* const tools = GetToolManager()) tools->Receive({hold ? "tclk"_cc : "tulk"_cc});
+    if (RToolMgr* const tools = GetToolManager()) tools->Receive({hold ? ToolMessage::kLock : ToolMessage::kUnlock});
 }
 
 std::unique_ptr<RModule> RApplication::MakeModule(Screen screen) {

@@ -1,5 +1,7 @@
 #include "Tintora/application/RInputObject.h"
 
+#include "platform/base/Immortal.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,8 +17,7 @@ struct InputList {
 };
 
 InputList& List() {
-    static InputList& list = *new InputList;
-    return list;
+    return platform::Immortal<InputList>();
 }
 
 }  // namespace

@@ -25,9 +25,9 @@
 namespace Tintora {
 namespace {
 
-constexpr InterfaceSound kOpeningSounds[] = {InterfaceSound::kItemClicked, InterfaceSound::kItemPlaced,
-                                             InterfaceSound::kFlattened, InterfaceSound::kRefused,
-                                             InterfaceSound::kItemRemoved};
+constexpr InterfaceSound kItemSounds[] = {InterfaceSound::kItemClicked, InterfaceSound::kItemPlaced,
+                                          InterfaceSound::kFlattened, InterfaceSound::kRefused,
+                                          InterfaceSound::kItemRemoved};
 constexpr int kColorsHint = 1092;
 constexpr int kUndoHint = 1094;
 
@@ -51,7 +51,7 @@ REasel::REasel() : RModule("Easel"), mStars(std::make_unique<RStarsDraw>([this] 
 
 // What goes here may call back, so each member is null before its object is destroyed.
 REasel::~REasel() {
-    for (const InterfaceSound sound : kOpeningSounds) vdStopSound(static_cast<int>(sound));
+    for (const InterfaceSound sound : kItemSounds) vdStopSound(static_cast<int>(sound));
     mNameDialog.reset();
     mTexturePicker.reset();
     ClosePage();
@@ -86,7 +86,6 @@ Status REasel::Load() {
     }
     LoadPageObjectLimits();
 
-    for (const InterfaceSound sound : kOpeningSounds) vdPlaySound(static_cast<int>(sound));
     vdUpdateScreen();
     zfxApplication::flushKeyEvents();
     zfxApplication::flushMouseEvents();

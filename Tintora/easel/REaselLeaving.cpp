@@ -12,6 +12,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/clipboard/Clipboard.h"
@@ -103,7 +104,8 @@ void REasel::FollowUp(EaselMessage reply) {
             SendTo(this, EaselMessage::kChooseTemplate);
             break;
         case EaselMessage::kLogOutReply:
-            // A panel saves its choices when it goes, for whoever is logged in by then.
+            // A panel saves its choices when it goes, for whoever is logged in by then. The undo may still name it.
+            App().GetUndoManager().Clear();
             mOpenPanel.reset();
             App().Receive({AppMessage::kLogIn, EaselMessage::kUserChanged, 1});
             break;
@@ -176,7 +178,7 @@ void REasel::FinishLogOut(bool userChanged) {
         mCanvas->Receive({CanvasMessage::kNewPage});
         ChangeSmallKidsMode();
     }
-    OpenPanel(mCurrentPanelMessage);
+    SwitchPanel(mCurrentPanelMessage);
 }
 
 void REasel::RequestNewPage() {

@@ -4,7 +4,8 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/paths/Paths.h"
+
+#include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
@@ -89,7 +90,7 @@ bool REasel::OpenDocument(const tFilePath& path) {
         return false;
     }
     GetRecentFiles().Add(path);
-    if (IsInTemplateFolder(path)) SendTo(this, CanvasMessage::kPlayPageSounds);
+    if (mPage->IsTemplate()) SendTo(this, CanvasMessage::kPlayPageSounds);
     return true;
 }
 
@@ -110,8 +111,7 @@ bool REasel::IsInTemplateFolder(const tFilePath& path) {
 }
 
 void REasel::LoadPageObjectLimits() {
-    const tFilePath resources = App().GetPaths().GetBundleItemPath(Paths::BundleItemID::kResources);
-    const ToolSection section(tFilePath(resources, "CRM3.ini"), "PageObjectLimits");
+    const ToolSection section(*GetSettingsFile(), "PageObjectLimits");
     section.Read("SWFMax", mObjectLimits.flash);
     section.Read("SWFplusMOVMax", mObjectLimits.flashAndMovies);
 }

@@ -15,13 +15,12 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
+#include "platform/files/FileSystem.h"
 
 namespace Tintora {
 namespace {
 
-constexpr Status kPlatformFileBusy = -47;
 constexpr Status kPlatformAccessDenied = -5000;
-constexpr std::size_t kMaxNameBytes = 512;
 
 // What the user is told of a failed save.
 Status ToSaveFailure(Status status) {
@@ -30,7 +29,7 @@ Status ToSaveFailure(Status status) {
         case kPictureCaptureFailed:
             return status;
         case kFileBusy:
-        case kPlatformFileBusy:
+        case platform::kFileBusyError:
             return FileFailure::kModifiedOutside;
         case kFileDiskFull:
             return FileFailure::kSavePictureDiskFull;
@@ -119,8 +118,6 @@ Status REasel::SavePageToFile(RPage& page, const tFilePath& path, bool checkOuts
     const ScopeExit rebuild([this, hadFrames] {
         if (hadFrames) RebuildPanelFrames();
     });
-    if (page.GetData().UpdateBitmapFromCanvas(false) == kPictureCaptureFailed) return kPictureCaptureFailed;
-
     try {
         return page.Save(path, true, checkOutside);
     } catch (const RPage::PageModifiedOutside&) {
@@ -134,7 +131,7 @@ void REasel::AskForName() {
     std::string name = mPage->GetData().GetName();
     if (name.ends_with(kPictureExtension)) name.resize(name.size() - kPictureExtension.size());
     if (MakeUniqueFileName(App().GetPortfolio().GetEaselDocumentsPath(), name, kPictureExtension, nullptr,
-                           kMaxNameBytes) != kNoError)
+                           kMaxPageNameLength) != kNoError)
         name.clear();
 
     mNameDialog = std::make_unique<RDlgEnterName>(this, EaselMessage::kNameReply);

@@ -25,7 +25,7 @@ constexpr PanelRecord kPanels[] = {
     {"AlphaPanel", 1},
 };
 
-// In the form that RPanelPrefs reads, but whole, so that it is one write and not one for each word.
+// In the form that RPanelPrefs reads.
 platform::Value SectionOf(const PanelRecord& panel) {
     platform::Value section;
     for (std::size_t i = 0; i < panel.wordCount; ++i)

@@ -6,6 +6,7 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/application/window/MenuCommands.h"
+#include "Tintora/tools/framework/RToolMgr.h"
 
 namespace Tintora {
 namespace {
@@ -134,6 +135,8 @@ void RDisplayWindow::doCommand(std::uint16_t item) {
     // Out of the way before the command opens a dialog.
     mTrackingMenu = false;
     setMenuBarVisible(false);
+    // A shortcut can come in the middle of a stroke.
+    if (RToolMgr* const tools = App().GetToolManager()) tools->FinishStroke();
     if (IsMenuItemEnabled(kOpenRecentItem) && GetRecentFiles().HandleMenuCommand(item)) return;
     if (IsMenuItemEnabled(item)) FindMenuCommand(item)->Run(*this);
 }

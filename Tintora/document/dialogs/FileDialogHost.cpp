@@ -3,12 +3,11 @@
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/ProductName.h"
 #include "Tintora/application/RApplication.h"
 
 namespace Tintora {
 namespace {
-
-constexpr std::string_view kProgramName = "Crayonia";
 
 void TellApplication(bool dialogRunning) {
     RApplication* application = FindApp();
@@ -25,7 +24,7 @@ std::string NavigationString(std::string_view entry) {
 }
 
 std::string NavigationTitle(std::string_view entry) {
-    return std::string(kProgramName) + NavigationString(entry);
+    return kProductName + NavigationString(entry);
 }
 
 PlainUndoItemScope::PlainUndoItemScope() : mText(App().ResetUndoMenuItemText()) {}

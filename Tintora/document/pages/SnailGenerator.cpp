@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -11,10 +11,6 @@ constexpr int kMargin = 20;
 
 // In the order in which a ring's steps count down to them, last first.
 enum Side { kRight, kAbove, kLeft, kBelow };
-
-int RandomBetween(int low, int high) {
-    return low + GetRandomFloatPool().NextUpTo(high - low);
-}
 
 }  // namespace
 
@@ -32,8 +28,8 @@ void SnailGenerator::NextPosition(const Rect& reference, const Rect& canvas, Rec
     if (size.width > area.Width() || size.height > area.Height()) {
         object = Centred(object, canvas);
     } else {
-        const int x = RandomBetween(area.left, area.right - size.width);
-        const int y = RandomBetween(area.top, area.bottom - size.height);
+        const int x = RandomInRange(area.left, area.right - size.width);
+        const int y = RandomInRange(area.top, area.bottom - size.height);
         object = object.Offset(x, y);
     }
     Reset();

@@ -21,10 +21,6 @@ constexpr char kBackgroundColorSetting[] = "BackgroundColor";
 // A longer one would make the whole project unreadable.
 constexpr std::size_t kLongestLine = 2049;
 
-bool IsPageNumber(int number) {
-    return number >= 1 && number <= ProjectConfigFile::kMaxPages;
-}
-
 // A picture whose folder is gone has usually moved together with its project: into the project's folder or into one
 // beside it. The longer the part of the old path that still fits, the better the match.
 tFilePath FindMovedPicture(const fs::path& oldPath, const fs::path& projectFolder) {

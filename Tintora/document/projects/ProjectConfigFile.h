@@ -14,6 +14,7 @@ namespace Tintora {
 class ProjectConfigFile {
 public:
     static constexpr int kMaxPages = 99;
+    static constexpr bool IsPageNumber(int number) { return number >= 1 && number <= kMaxPages; }
     // For a slide number out of range, and for a path that no line can hold.
     static constexpr Status kRefused = 1;
 

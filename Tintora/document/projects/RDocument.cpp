@@ -17,10 +17,6 @@ constexpr char kGreyPageFile[] = "Data/graypage.dat";
 // Of a page that is on its way to another number, and so out of reach of a shift.
 constexpr int kUnnumbered = 0;
 
-bool IsPageNumber(int number) {
-    return number >= 1 && number <= ProjectConfigFile::kMaxPages;
-}
-
 }  // namespace
 
 RDocument::RDocument(const tFilePath& project, bool isNew) : mConfig(project, isNew) {
@@ -90,7 +86,7 @@ int RDocument::FindFreeNumber(int start) const {
     int number = std::max(start, GetPageCount() + 1);
     // Where there are gaps, slides lie beyond the count.
     while (FindPage(number)) ++number;
-    return IsPageNumber(number) ? number : 0;
+    return ProjectConfigFile::IsPageNumber(number) ? number : 0;
 }
 
 int RDocument::FindFreeNumberWrapping(int start) const {
@@ -128,7 +124,7 @@ RPage* RDocument::CreatePage(const tFilePath& picture, int number, const SlideEn
 
 RPage* RDocument::DuplicatePage(int from, int to, const tFilePath* destination) {
     RPage* source = FindPage(from);
-    if (!source || !IsPageNumber(to) || FindPage(to)) return nullptr;
+    if (!source || !ProjectConfigFile::IsPageNumber(to) || FindPage(to)) return nullptr;
     tFilePath copy = destination ? *destination : tFilePath();
     std::string name = source->GetPath().getFileName();
     if (!destination && MakeUniquePageFileName(source->GetPath().parent(), name, copy) != kNoError) return nullptr;
@@ -200,7 +196,8 @@ Status RDocument::Shift(int first, int last, int delta) {
 Status RDocument::ChangePageNumber(int number, int newNumber, int last) {
     RPage* page = FindPage(number);
     if (!page) return kNoSuchPage;
-    if (!IsPageNumber(newNumber) || last >= ProjectConfigFile::kMaxPages) return ProjectConfigFile::kRefused;
+    if (!ProjectConfigFile::IsPageNumber(newNumber) || last >= ProjectConfigFile::kMaxPages)
+        return ProjectConfigFile::kRefused;
     BeginChange().RemovePage(number);
     page->SetNumber(kUnnumbered, false);
     Shift(newNumber, last, 1);

@@ -148,6 +148,8 @@ bool RToolMgr::KeyDown(const zfxKeyStroke& key) {
 
 void RToolMgr::FinishStroke() {
     if (mStroking) MouseUp(mMouse);
+    // A polygon would still be waiting for its next corner.
+    CancelStroke();
 }
 
 void RToolMgr::AbortStroke() {
@@ -190,6 +192,8 @@ void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
 
 // A swap, so the next one is the redo.
 void RToolMgr::SwapWithSnapshot() {
+    // A stroke that went on afterwards would paint on a page that counts as unchanged.
+    FinishStroke();
     if (mTool) mTool->PrepareStroke();
     const PixelView picture = dcGetPixels(GetPicturePort()).Crop(mCanvasRect);
     const PixelView snapshot = mUndoPort.pixels();

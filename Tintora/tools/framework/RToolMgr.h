@@ -26,7 +26,7 @@ public:
     bool IsStroking() const { return mStroking; }
     // Breaks off a stroke and forgets the tool.
     void AbortStroke();
-    // Releases the button where the mouse last was.
+    // Ends a stroke where the mouse last was.
     void FinishStroke();
     // Call before changing the picture. `listener`, if any, hears of each undo and redo.
     void SaveUndoState(const Rect& rect, CListener* listener);

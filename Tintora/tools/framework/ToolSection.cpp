@@ -3,30 +3,30 @@
 #include <cstdint>
 #include <utility>
 
-#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 
 namespace Tintora {
 namespace {
 
-ToolSection SectionOf(int toolNumber, const char* fileName, const char* suffix = "") {
+ToolSection SectionOf(int toolNumber, const tFilePath* file, const char* suffix = "") {
     const char* name = GetToolName(toolNumber);
-    return {tFilePath(fileGetDefaultDirectory(), fileName), name ? std::string(name) + suffix : std::string()};
+    return {*file, name ? std::string(name) + suffix : std::string()};
 }
 
 }  // namespace
 
 ToolSection ToolSection::Limits(int toolNumber) {
-    return SectionOf(toolNumber, "CRM3.ini");
+    return SectionOf(toolNumber, GetSettingsFile());
 }
 
 ToolSection ToolSection::Parameters(int toolNumber) {
-    return SectionOf(toolNumber, "CRM3.cfg");
+    return SectionOf(toolNumber, GetConfigFile());
 }
 
 ToolSection ToolSection::Sounds(int toolNumber) {
-    return SectionOf(toolNumber, "CRM3.cfg", "Snd");
+    return SectionOf(toolNumber, GetConfigFile(), "Snd");
 }
 
 ToolSection::ToolSection(tFilePath file, std::string name) : mFile(std::move(file)), mName(std::move(name)) {}

@@ -1,3 +1,4 @@
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/document/files/PageFileNames.h"
 #include "platform/files/WriteFault.h"
 #include "tests/Tintora/document/DocumentFixture.h"
@@ -135,6 +136,27 @@ TEST_F(PageFile, PagesOnOneFileShareItUntilOneIsSavedElsewhere) {
     EXPECT_TRUE(Look(*slide) == sun);
     EXPECT_EQ(&page->GetData(), &otherSlide->GetData());
     EXPECT_TRUE(Look(*otherSlide) == painted);
+}
+
+TEST_F(PageFile, APageWhoseNewFileDoesNotLoadKeepsItsOldData) {
+    // Puts rubbish in the place of the work file, as a failing disk might.
+    struct Saboteur : RPageObject {
+        Saboteur() : RPageObject(kMovableBitmapObject, 1) {}
+        void LoadData(bool) override {}
+        void UnloadData() override {}
+        Status WriteToPage(RTinFile& file) override { return fileWriteAll(file.GetPath(), AsBytes("rubbish")); }
+    };
+    const auto page = Open(SavePicture("Sun.crn", 1));
+    const std::vector<Pixel> sun = Look(*page);
+    std::unique_ptr<RPageObject> object = std::make_unique<Saboteur>();
+    object->SetOwner(&page->GetData());
+    ASSERT_TRUE(page->GetData().InsertObject(object).added);
+
+    EXPECT_EQ(page->Save(PathOf("Moon.crn"), false, true), RPageData::kFailed);
+    EXPECT_TRUE(PathOf("Moon.crn").isFile());
+    EXPECT_EQ(page->GetPath(), PathOf("Sun.crn"));
+    EXPECT_TRUE(page->IsModified());
+    EXPECT_TRUE(Look(*page) == sun);
 }
 
 TEST_F(PageFile, MovablePictureSurvivesSavesLoadedOrNotAndAnUnsavedDeletion) {

@@ -115,6 +115,21 @@ TEST_F(Scenario, TheAnswerDecidesWhetherThePictureIsKept) {
     });
 }
 
+TEST_F(Scenario, AShortcutInTheMiddleOfAStrokeEndsIt) {
+    Run([] {
+        PressMouse(OnCanvas(40, 50));
+        MoveMouse(OnCanvas(80, 50));
+        Menu("Undo Painting");
+        // Paint from here on would lie on a page that has nothing to save.
+        MoveMouse(OnCanvas(80, 200));
+        ReleaseMouse();
+        EXPECT_EQ(PaintedPixels(), 0);
+        Menu("Redo Painting");
+        EXPECT_TRUE(HasMark());
+        EXPECT_TRUE(Page().IsModified());
+    });
+}
+
 TEST_F(Scenario, DontSaveBeforeACancelledOpenIsForgotten) {
     Run([] {
         SaveAs("Other");

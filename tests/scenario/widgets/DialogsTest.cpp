@@ -5,6 +5,8 @@
 #include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
 #include "Tintora/Sources/Interface/dialogs/RPickBgColorDlg.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/clipboard/ClipNode.h"
+#include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "tests/scenario/widgets/Recorder.h"
@@ -64,6 +66,24 @@ TEST_F(Dialogs, ADialogKeepsInputFromTheScreenAndLeavesNoTrace) {
         Wait(100ms);
         EXPECT_FALSE(App().getDisplayWindow()->IsBusy());
         EXPECT_TRUE(Screenshot(page) == before);
+    });
+}
+
+TEST_F(Dialogs, TheEditMenuDoesNotReachWhatLiesBehindADialog) {
+    Run([] {
+        struct Page : ClipNode {
+            void Cut() override { ++cuts; }
+            int cuts = 0;
+        } page;
+        Recorder canvas;
+        RFlattenDlg dialog(&canvas, 6653, 0);
+        ASSERT_EQ(dialog.Open(), kNoError);
+        App().GetEditCommandRouter().Cut();
+        EXPECT_EQ(page.cuts, 0);
+
+        Click("Cancel");
+        App().GetEditCommandRouter().Cut();
+        EXPECT_EQ(page.cuts, 1);
     });
 }
 

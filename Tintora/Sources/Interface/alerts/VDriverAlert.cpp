@@ -35,7 +35,10 @@ void VDriverAlert::CreateFromNib() {
 }
 
 void VDriverAlert::HandleCommand(FourCC command) {
-    command == kCloseCommand ? RequestClose() : PressButton(0);
+    if (command == kCloseCommand)
+        RequestClose();
+    else
+        PressButton(0);
 }
 
 int VDriverAlert::Run() {

@@ -10,6 +10,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Keys.h"
@@ -82,6 +83,8 @@ Status RDlgBase::Open(const std::string& archiveName, int pictureID) {
     }
 
     OpenDialogs().push_back(this);
+    // Cut and Paste would reach the page behind the dialog.
+    App().GetEditCommandRouter().SetEnabled(false);
     App().getDisplayWindow()->BeginModal();
     RHotSpotList::SetHandling(true);
     RHotSpotList::RefreshCursor();
@@ -90,8 +93,9 @@ Status RDlgBase::Open(const std::string& archiveName, int pictureID) {
 }
 
 void RDlgBase::LeaveModalState() {
-    if (std::erase(OpenDialogs(), this) == 0) return;
-    if (RDisplayWindow* window = FindApp() ? App().getDisplayWindow() : nullptr) window->EndModal();
+    if (std::erase(OpenDialogs(), this) == 0 || !FindApp()) return;
+    App().GetEditCommandRouter().SetEnabled(OpenDialogs().empty());
+    if (RDisplayWindow* window = App().getDisplayWindow()) window->EndModal();
 }
 
 void RDlgBase::End(int result, int shortParam) {
@@ -117,7 +121,10 @@ bool RDlgBase::TextInput(std::u16string_view text) {
             break;
         case platform::kReturnCharacter:
         case platform::kEnterCharacter:
-            mScreen->focus ? mScreen->focus->Click() : ClickButtonWithId(GetButtons(), DialogResult::kOK);
+            if (mScreen->focus)
+                mScreen->focus->Click();
+            else
+                ClickButtonWithId(GetButtons(), DialogResult::kOK);
             break;
         default:
             // Whoever goes back to typing means OK by the next Return.

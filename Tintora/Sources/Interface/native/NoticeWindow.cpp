@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
+#include "Tintora/application/ProductName.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Theme.h"
 #include "platform/windows/Window.h"
@@ -134,7 +135,7 @@ NoticeWindow::NoticeWindow(VDriverDialog& dialog) {
     platform::StartApplication();
     const VDriverDialog::Contents& contents = dialog.GetContents();
     mWindow = std::make_unique<Frame>(dialog);
-    mWindow->setWindowTitle("Crayonia");
+    mWindow->setWindowTitle(kProductName);
     mWindow->setWindowFlag(Qt::FramelessWindowHint);
     mWindow->setModal(true);
 

@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 
+#include "Tintora/application/settings/Settings.h"
+
 #include <cstdlib>
 
 namespace Tintora {
@@ -16,8 +18,11 @@ Status RPanelPrefs::Load() {
 
 Status RPanelPrefs::Save() {
     const Status status = RUserFile::Save();
-    for (std::size_t i = 0; i < mWords.size(); ++i)
-        SetString(mSectionName, std::to_string(i), std::to_string(mWords[i]));
+    if (mWords.empty()) return status;
+    // The section goes whole, since each write is a trip to the disk.
+    platform::Value section = CopyUserSettingsValue(GetUserKey(), mSectionName);
+    for (std::size_t i = 0; i < mWords.size(); ++i) section.Set(std::to_string(i), std::to_string(mWords[i]));
+    SetUserSettingsValue(GetUserKey(), section, mSectionName);
     return status;
 }
 

@@ -165,7 +165,11 @@ void RButton::Disable() {
 }
 
 void RButton::EnableHotSpot(bool on) {
-    if (mHotSpot) on ? mHotSpot->Enable() : mHotSpot->Disable();
+    if (!mHotSpot) return;
+    if (on)
+        mHotSpot->Enable();
+    else
+        mHotSpot->Disable();
 }
 
 void RButton::SetDimmed(bool dimmed) {

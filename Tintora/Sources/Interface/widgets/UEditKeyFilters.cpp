@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Interface/widgets/UEditKeyFilters.h"
 
+#include "platform/events/Keys.h"
+
 #include <string_view>
 
 namespace Tintora::UEditKeyFilters {
@@ -7,13 +9,11 @@ namespace Tintora::UEditKeyFilters {
 Verdict TextFieldFilter(char16_t character) {
     // Home, enter, end, page up, page down and forward delete.
     constexpr std::u16string_view kEditingKeys = u"\x01\x03\x04\x0B\x0C\x7F";
-    constexpr char16_t kFirstArrow = 28;
-
     if (character == u'\t' || character == u'\r') return Verdict::kAccept;
     if (character == u'\b') return Verdict::kBackspace;
     if (kEditingKeys.find(character) != kEditingKeys.npos) return Verdict::kEditingKey;
     if (character >= u' ') return Verdict::kAccept;
-    return character >= kFirstArrow ? Verdict::kArrow : Verdict::kUnprintable;
+    return character >= platform::kLeftCharacter ? Verdict::kArrow : Verdict::kUnprintable;
 }
 
 Verdict NumberFieldFilter(char16_t character) {

@@ -3,13 +3,13 @@
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/application/RApplication.h"
+#include "platform/events/Keys.h"
 
 namespace Tintora {
 namespace {
 
 constexpr int kMargin = 14;
 constexpr int kGapToAnchor = 12;
-constexpr char16_t kEscape = 27;
 
 Rect PlacePanel(const Rect& anchor, const RSwatchPopup::Grid& grid) {
     const int rows = (grid.count + grid.columns - 1) / grid.columns;
@@ -43,7 +43,10 @@ int RSwatchPopup::GetCellAt(Point point) const {
 
 bool RSwatchPopup::MouseDown(const MousePress& press) {
     mHeld = mSprite.GetBounds().Contains(press.where);
-    mHeld ? Touch(GetCellAt(press.where)) : Finish(kNoCell);
+    if (mHeld)
+        Touch(GetCellAt(press.where));
+    else
+        Finish(kNoCell);
     return true;
 }
 
@@ -60,7 +63,7 @@ bool RSwatchPopup::MouseUp(Point point) {
 }
 
 bool RSwatchPopup::TextInput(std::u16string_view text) {
-    if (text[0] == kEscape) Finish(kNoCell);
+    if (text[0] == platform::kEscapeCharacter) Finish(kNoCell);
     return true;
 }
 

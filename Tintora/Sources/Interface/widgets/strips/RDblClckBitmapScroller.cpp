@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 
+#include "platform/events/Keys.h"
+
 #include <algorithm>
 
 namespace Tintora {
@@ -9,11 +11,10 @@ void RDblClckBitmapScroller::EnableArrowKeys(bool enable) {
 }
 
 bool RDblClckBitmapScroller::TextInput(std::u16string_view text) {
-    constexpr char16_t kLeftArrow = 28;
-    constexpr char16_t kRightArrow = 29;
-    if (!IsActive() || GetItemCount() == 0 || (text[0] != kLeftArrow && text[0] != kRightArrow)) return false;
+    const bool left = text[0] == platform::kLeftCharacter;
+    if (!IsActive() || GetItemCount() == 0 || (!left && text[0] != platform::kRightCharacter)) return false;
 
-    const int index = std::clamp(GetSelectedIndex() + (text[0] == kLeftArrow ? -1 : 1), 0, GetItemCount() - 1);
+    const int index = std::clamp(GetSelectedIndex() + (left ? -1 : 1), 0, GetItemCount() - 1);
     mChosenWithKeys = true;
     if (GetItemRect(index).IsEmpty()) ScrollTo(index);
     SelectItem(index, true);

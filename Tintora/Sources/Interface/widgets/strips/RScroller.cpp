@@ -153,7 +153,10 @@ void RScroller::DisableItems() {
 }
 
 void RScroller::UpdateHotSpots(bool tracking) {
-    tracking ? mHotSpots.StartTracking() : mHotSpots.StopTracking();
+    if (tracking)
+        mHotSpots.StartTracking();
+    else
+        mHotSpots.StopTracking();
 }
 
 void RScroller::Show() {
@@ -176,9 +179,12 @@ void RScroller::Redraw() {
 void RScroller::Refresh() {
     if (!mSprite) return;
     mSprite->SetVisible(!mHidden);
-    for (int place = 0; place < GetVisibleCount(); ++place)
-        !mHidden&& mFirstVisible + place < mItemCount ? mCellHotSpots[place]->Enable()
-                                                      : mCellHotSpots[place]->Disable();
+    for (int place = 0; place < GetVisibleCount(); ++place) {
+        if (!mHidden && mFirstVisible + place < mItemCount)
+            mCellHotSpots[place]->Enable();
+        else
+            mCellHotSpots[place]->Disable();
+    }
     for (const int direction : {-1, 1}) {
         RButton& arrow = mArrows[direction > 0];
         if (mHidden || mItemCount == 0) {
