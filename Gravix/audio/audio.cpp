@@ -1,70 +1,176 @@
 #include "Gravix/audio/audio.h"
 
-// No output is attached, so no sound can be created and no handle is valid.
+#include <map>
 
-Status audioGetLastError() {
-    return kAudioInvalidObject;
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/audio/audioDevices.h"
+#include "Gravix/audio/audioObj.h"
+#include "platform/base/Immortal.h"
+
+namespace {
+
+struct audioModuleState {
+    bool initialized = false;
+    bool active = false;
+    std::map<const audioObj*, std::unique_ptr<audioObj>> objects;
+};
+
+audioModuleState& Module() {
+    return platform::Immortal<audioModuleState>();
 }
-audioHandle audioNewFromHandle(memHandle, int, std::optional<Point>) {
-    return {};
+
+template <typename Function>
+Status Guarded(Function function) {
+    return audioSetLastError(audioMapError(CatchStatus(function)));
 }
-audioHandle audioNewFromResource(const resObject&, std::uint32_t, int, std::optional<Point>) {
-    return {};
+
+template <typename Function>
+Status WithObject(audioHandle sound, Function function) {
+    if (!Module().objects.contains(sound)) return audioSetLastError(kAudioInvalidObject);
+    return Guarded([&] { std::invoke(function, *sound); });
 }
-Status audioDelete(audioHandle) {
-    return kAudioInvalidObject;
+
+// `load` gives the new object its sound.
+template <typename Function>
+audioHandle audioCreateObject(std::uint32_t startMs, int spatialType, std::optional<Point> position, Function load) {
+    audioHandle handle = nullptr;
+    Guarded([&] {
+        if (!Module().initialized) throw CAException(kAudioStartFailed);
+        auto object = std::make_unique<audioObj>(spatialType, Module().active);
+        load(*object);
+        object->Prepare(startMs, position);
+        handle = Module().objects.emplace(object.get(), std::move(object)).first->second.get();
+    });
+    return handle;
 }
-Status audioOpen(audioHandle, std::uint16_t) {
-    return kAudioInvalidObject;
+
+// Null for a file of another format.
+std::unique_ptr<waveObj> ReadEngineSound(const tFilePath& path) {
+    const OwnedFile file = fileOpen(path, kFileRead);
+    if (!file) throw CAException(fileGetLastError());
+    std::unique_ptr<waveObj> wave;
+    const Status status = CatchStatus([&] { wave = std::make_unique<waveObj>(*file); });
+    if (status != kAudioNotASound) ThrowIfError(status);
+    return wave;
 }
-Status audioClose(audioHandle) {
-    return kAudioInvalidObject;
+
+}  // namespace
+
+Status audioInit() {
+    audioTerminate();
+    // One player is made and parked now, so that the first sound starts as promptly as the others.
+    if (CatchStatus([] { GXPlayerFactory::GetPlayer(kAudioPlain); }) != kNoError)
+        return audioSetLastError(kAudioStartFailed);
+    audioRegisterStandardDecoders();
+    audioStartDeviceMonitor();
+    Module().initialized = Module().active = true;
+    return audioSetLastError(kNoError);
 }
-Status audioPlay(audioHandle, audioNotifyProc) {
-    return kAudioInvalidObject;
+
+void audioTerminate() {
+    Module() = {};
+    GXPlayerFactory::Clear();
+    audioStopDeviceMonitor();
+    audioUnregisterAllDecoders();
 }
-Status audioPause(audioHandle) {
-    return kAudioInvalidObject;
+
+Status audioSetActive(bool active) {
+    return Guarded([active] {
+        Module().active = active;
+        for (const auto& [handle, object] : Module().objects) object->SetEnabled(active);
+    });
 }
-Status audioResume(audioHandle) {
-    return kAudioInvalidObject;
+
+bool audioIsBusy() {
+    return GXPlayerFactory::IsBusy();
 }
-Status audioStop(audioHandle) {
-    return kAudioInvalidObject;
+
+audioHandle audioNewFromHandle(memHandle sound, int spatialType, std::optional<Point> position) {
+    return audioCreateObject(0, spatialType, position,
+                             [&](audioObj& object) { object.LoadFromWave(std::make_unique<waveObj>(sound)); });
 }
-Status audioReleaseLoop(audioHandle) {
-    return kAudioInvalidObject;
+
+audioHandle audioNewFromResource(const resObject& sound, std::uint32_t startMs, int spatialType,
+                                 std::optional<Point> position) {
+    return audioCreateObject(startMs, spatialType, position,
+                             [&](audioObj& object) { object.LoadFromWave(std::make_unique<waveObj>(sound)); });
 }
-Status audioSetPosition(audioHandle, std::uint32_t) {
-    return kAudioInvalidObject;
+
+audioHandle audioNewFromFile(const tFilePath& path, std::uint32_t startMs, int spatialType,
+                             std::optional<Point> position) {
+    return audioCreateObject(startMs, spatialType, position, [&](audioObj& object) {
+        if (auto wave = ReadEngineSound(path))
+            object.LoadFromWave(std::move(wave));
+        else
+            object.LoadFromFile(path.native());
+    });
 }
-Status audioSetPan(audioHandle, std::uint32_t) {
-    return kAudioInvalidObject;
+
+Status audioDelete(audioHandle sound) {
+    return WithObject(sound, [](audioObj& object) {
+        if (object.GetStatus() & kAudioIsOpen) throw CAException(kAudioAlreadyOpen);
+        Module().objects.erase(&object);
+    });
 }
-Status audioSetVolume(audioHandle, std::uint32_t) {
-    return kAudioInvalidObject;
+
+Status audioOpen(audioHandle sound) {
+    return WithObject(sound, &audioObj::Open);
 }
-unsigned audioGetStatus(audioHandle) {
-    return {};
+
+Status audioClose(audioHandle sound) {
+    return WithObject(sound, &audioObj::Close);
 }
-audioPlayer* audioGetPlayer(audioHandle) {
-    return {};
+
+Status audioPlay(audioHandle sound, audioNotifyProc notify) {
+    return WithObject(sound, [&](audioObj& object) { object.Play(std::move(notify)); });
 }
-Status audioSetPlayerPan(audioPlayer*, float) {
-    return kAudioInvalidObject;
+
+Status audioPause(audioHandle sound) {
+    return WithObject(sound, &audioObj::Pause);
 }
-Status audioSetSpatialKind(audioPlayer*, int) {
-    return kAudioInvalidObject;
+
+Status audioResume(audioHandle sound) {
+    return WithObject(sound, &audioObj::Resume);
 }
-Status audioSetSpatialPosition(audioPlayer*, std::optional<Point>) {
-    return kAudioInvalidObject;
+
+Status audioStop(audioHandle sound) {
+    return WithObject(sound, &audioObj::Stop);
 }
-Status audioSetSpatialSecondPosition(audioPlayer*, std::optional<Point>) {
-    return kAudioInvalidObject;
+
+Status audioReleaseLoop(audioHandle sound) {
+    return WithObject(sound, &audioObj::ReleaseLoop);
 }
-bool audioDeviceIsHogged() {
-    return {};
+
+Status audioSetPosition(audioHandle sound, std::uint32_t milliseconds) {
+    return WithObject(sound, [=](audioObj& object) { object.SetPosition(milliseconds); });
 }
-std::string audioHoggingApplicationName() {
-    return {};
+
+Status audioSetPositionToCue(audioHandle sound, std::string_view name) {
+    return WithObject(sound, [=](audioObj& object) { object.SetPositionToCue(name); });
+}
+
+Status audioSetPan(audioHandle sound, std::uint32_t pan) {
+    return WithObject(sound, [=](audioObj& object) { object.SetPan(pan); });
+}
+
+Status audioSetVolume(audioHandle sound, std::uint32_t volume) {
+    return WithObject(sound, [=](audioObj& object) { object.SetVolume(volume); });
+}
+
+unsigned audioGetStatus(audioHandle sound) {
+    unsigned status = kAudioNoStatus;
+    WithObject(sound, [&](audioObj& object) { status = object.GetStatus(); });
+    return status;
+}
+
+std::int64_t audioGetDuration(audioHandle sound) {
+    std::int64_t duration = -1;
+    WithObject(sound, [&](audioObj& object) { duration = object.GetDuration(); });
+    return duration;
+}
+
+GXSoundPlayer* audioGetPlayer(audioHandle sound) {
+    GXSoundPlayer* player = nullptr;
+    WithObject(sound, [&](audioObj& object) { player = &object.GetPlayer(); });
+    return player;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's audio interface. A sound is created, opened, played, and then stopped, closed and deleted, in that
-// order. Every call leaves its outcome as the last error. Main thread only; notices may come from the render thread.
+// order. Every call leaves its outcome as the last error. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -9,45 +9,53 @@
 #include <string>
 #include <string_view>
 
+#include "Gravix/audio/audioErrors.h"
+#include "Gravix/audio/audioSpatial.h"
 #include "Gravix/resources/archives/resObject.h"
 #include "Gravix/resources/memory/memory.h"
 
 class audioObj;
-class audioPlayer;
 class tFilePath;
 using audioHandle = audioObj*;
-
-inline constexpr Status kAudioFailed = 10700;
-inline constexpr Status kAudioDeviceBusy = 10701;
-inline constexpr Status kAudioNoDevice = 10702;
-inline constexpr Status kAudioNotASound = 10704;
-inline constexpr Status kAudioUnsupportedFormat = 10705;
-inline constexpr Status kAudioInvalidObject = 10751;
-inline constexpr Status kAudioDisabled = 10752;
 
 // Bits of audioGetStatus.
 inline constexpr unsigned kAudioIsOpen = 0x01;
 inline constexpr unsigned kAudioIsPaused = 0x02;
 inline constexpr unsigned kAudioIsPlaying = 0x04;
+inline constexpr unsigned kAudioLoopIsReleased = 0x08;
+inline constexpr unsigned kAudioIsLooping = 0x10;
+inline constexpr unsigned kAudioNoStatus = 0xFFFF;
 
-inline constexpr std::uint16_t kAudioDefaultDevice = 0xFFFF;
+inline constexpr std::uint32_t kAudioUnityGain = 0x10000;
+inline constexpr std::uint32_t kAudioEndPosition = 0xFFFFFFFF;
 
 struct audioNotice {
     enum class Code { kCue, kEnded, kPaused, kResumed, kStarted, kStopped };
     Code code = Code::kEnded;
     std::string_view cueName;
 };
+// Cues and the end are reported on the render thread: note them and return, without calling this interface.
 using audioNotifyProc = std::function<void(audioHandle, const audioNotice&)>;
 
-Status audioGetLastError();
+[[nodiscard]] Status audioInit();
+// Deletes the sounds that are left.
+void audioTerminate();
+// While inactive, sounds are held where they are and none can be opened or played.
+Status audioSetActive(bool active);
+// Whether anything is playing.
+bool audioIsBusy();
 
-// Null on failure. Player kind 0 is plain stereo; the others place the sound by `position`.
-audioHandle audioNewFromHandle(memHandle sound, int playerKind = 0, std::optional<Point> position = {});
-audioHandle audioNewFromResource(const resObject& sound, std::uint32_t startMs = 0, int playerKind = 0,
+// Null on failure. A handle stays locked, and must last, until the sound is deleted. A file may be one of the engine's
+// own sounds or in any common format. At least `startMs` of the sound is read ahead at once.
+audioHandle audioNewFromHandle(memHandle sound, int spatialType = kAudioPlain, std::optional<Point> position = {});
+audioHandle audioNewFromResource(const resObject& sound, std::uint32_t startMs = 0, int spatialType = kAudioPlain,
                                  std::optional<Point> position = {});
+audioHandle audioNewFromFile(const tFilePath& path, std::uint32_t startMs = 0, int spatialType = kAudioPlain,
+                             std::optional<Point> position = {});
+// No notice comes, and none of the sound's data is read, after this has succeeded.
 Status audioDelete(audioHandle sound);
 
-Status audioOpen(audioHandle sound, std::uint16_t device = kAudioDefaultDevice);
+Status audioOpen(audioHandle sound);
 Status audioClose(audioHandle sound);
 Status audioPlay(audioHandle sound, audioNotifyProc notify = {});
 Status audioPause(audioHandle sound);
@@ -55,19 +63,15 @@ Status audioResume(audioHandle sound);
 Status audioStop(audioHandle sound);
 // The sound leaves its loop and plays on to its end.
 Status audioReleaseLoop(audioHandle sound);
+// Position 0 also restores the loop.
 Status audioSetPosition(audioHandle sound, std::uint32_t milliseconds);
-// Both are 16.16 fixed point.
+// Case is ignored. An unknown cue changes nothing.
+Status audioSetPositionToCue(audioHandle sound, std::string_view name);
+// Both are 16.16 fixed point. This pan is only kept; audioSetPlayerPan is the one that is heard.
 Status audioSetPan(audioHandle sound, std::uint32_t pan);
 Status audioSetVolume(audioHandle sound, std::uint32_t volume);
 unsigned audioGetStatus(audioHandle sound);
-
+// In milliseconds; -1 for an invalid handle.
+std::int64_t audioGetDuration(audioHandle sound);
 // Null unless the sound is open.
-audioPlayer* audioGetPlayer(audioHandle sound);
-// From 0 (left) to 1 (right).
-Status audioSetPlayerPan(audioPlayer* player, float pan);
-Status audioSetSpatialKind(audioPlayer* player, int kind);
-Status audioSetSpatialPosition(audioPlayer* player, std::optional<Point> position);
-Status audioSetSpatialSecondPosition(audioPlayer* player, std::optional<Point> position);
-
-bool audioDeviceIsHogged();
-std::string audioHoggingApplicationName();
+GXSoundPlayer* audioGetPlayer(audioHandle sound);

@@ -1,3 +1,5 @@
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/audio/audioSpatial.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -52,6 +54,8 @@ void RApplication::FitToWindow() {
     mLayout->SetWindowSize(area.GetSize(), area.TopLeft());
     if (mWindowPort.rect() != window->LocalBounds())
         mWindowPort = dcOwnedPort(dcCreateWindowPort(window->LocalBounds(), window));
+    audioSetSpatialSpace(area);
+    sysSetPositionProvider([offset = mWindow->globalToLocal(Point())] { return platform::MousePosition() + offset; });
     if (!mDriver) return;
     mDriver->windowPort = GetWindowPort();
     window->Erase(window->LocalBounds());

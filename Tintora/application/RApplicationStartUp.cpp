@@ -95,7 +95,6 @@ Status RApplication::OpenScreen() {
     mDriver = std::make_unique<vdDriverState>(GetWindowPort(), GetOffscreenPort(), *mLayout);
     if (GetIniFlag(GetSettingsFile(), "DebugSettings", "lowVol") == IniFlag::kTrue)
         mDriver->volumeLevel = kQuietestVolume;
-    sysSetPositionProvider([this] { return LayoutToGlobalPoint(GetMouseInLayout()); });
     return kNoError;
 }
 

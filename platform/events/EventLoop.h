@@ -1,7 +1,7 @@
 #pragma once
 
 // The event queue and every way of waiting. Each wait first shows what has been drawn. Main thread only, but for
-// CallOnMainThread.
+// CallOnMainThread and MousePosition.
 
 #include <functional>
 #include <optional>

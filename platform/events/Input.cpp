@@ -6,11 +6,13 @@
 #include "platform/base/TextEncoding.h"
 #include "platform/events/EventLoop.h"
 
+#include <atomic>
+
 namespace platform {
 namespace {
 
 struct Devices {
-    Point position;
+    std::atomic<Point> position{Point()};
     Modifiers modifiers = 0;
     std::optional<MouseButton> button;
     Window* pressedWindow = nullptr;
@@ -39,11 +41,8 @@ Event MakeKeyEvent(EventKind kind, Window* window, Key key, std::u16string_view 
 }  // namespace
 
 Event MakeEvent(EventKind kind, Window* window) {
-    return {.kind = kind,
-            .when = TickCount(),
-            .where = gDevices.position,
-            .modifiers = gDevices.modifiers,
-            .window = window};
+    return {
+        .kind = kind, .when = TickCount(), .where = MousePosition(), .modifiers = gDevices.modifiers, .window = window};
 }
 
 Point MousePosition() {
@@ -66,7 +65,7 @@ void MouseMoved(Window* window, Point where, Modifiers modifiers) {
 void MouseDown(Window* window, Point where, Modifiers modifiers, MouseButton button) {
     // Small hands press both buttons; the first one counts.
     if (gDevices.button) return;
-    if (where != gDevices.position) MouseMoved(window, where, modifiers);
+    if (where != MousePosition()) MouseMoved(window, where, modifiers);
     SetModifiers(modifiers);
     gDevices.button = button;
     gDevices.pressedWindow = window;
@@ -75,7 +74,7 @@ void MouseDown(Window* window, Point where, Modifiers modifiers, MouseButton but
 
 void MouseUp(Point where, Modifiers modifiers, MouseButton button) {
     if (gDevices.button != button) return;
-    if (where != gDevices.position) MouseMoved(nullptr, where, modifiers);
+    if (where != MousePosition()) MouseMoved(nullptr, where, modifiers);
     SetModifiers(modifiers);
     ReleaseButton();
 }

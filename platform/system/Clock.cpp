@@ -13,6 +13,7 @@ constexpr int kReadsPerCreep = 5000;
 
 std::atomic<bool> gUsingTestClock = false;
 std::atomic<Duration::rep> gTestTime = 0;
+std::atomic<void (*)(Duration)> gTestClockListener = nullptr;
 thread_local int tReadsSinceAdvance = 0;
 
 }  // namespace
@@ -42,6 +43,11 @@ bool IsTestClockInUse() {
 void AdvanceTestClock(Duration duration) {
     tReadsSinceAdvance = 0;
     gTestTime += duration.count();
+    if (const auto listener = gTestClockListener.load()) listener(duration);
+}
+
+void SetTestClockListener(void (*listener)(Duration)) {
+    gTestClockListener = listener;
 }
 
 }  // namespace platform

@@ -30,5 +30,7 @@ constexpr Duration FromSeconds(double seconds) {
 void UseTestClock();
 bool IsTestClockInUse();
 void AdvanceTestClock(Duration duration);
+// The sound output follows the test clock through this.
+void SetTestClockListener(void (*listener)(Duration passed));
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/Speaker.h"
 #include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Timer.h"
@@ -135,6 +136,7 @@ platform::Window* sysGetMainWindow() {
 }
 
 Status sysSetPositionProvider(sysPositionProvider provider) {
+    const std::scoped_lock lock(platform::OutputLock());
     sysGetGlobals().positionProvider = std::move(provider);
     return report(kNoError);
 }

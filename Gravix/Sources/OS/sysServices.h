@@ -17,7 +17,7 @@ inline constexpr Status kSysNoMainWindow = 10001;
 inline constexpr Status kSysNotAnIdleTask = 10051;
 
 using sysActivateCallback = void (*)(bool active);
-// Tells spatial sound where the pointer is.
+// Tells spatial sound where the pointer is. Called on the render thread.
 using sysPositionProvider = std::function<Point()>;
 
 struct sysGlobals {

@@ -1,6 +1,8 @@
 #include <ctime>
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/zfxStartupHook.h"
+#include "Gravix/audio/audio.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 
 namespace Tintora {
@@ -11,6 +13,15 @@ int SeedRandom() {
     return 0;
 }
 
+int StartAudio() {
+    if (const Status status = audioInit()) return status;
+    sysAtExit(audioTerminate);
+    audioSetSpatialEnabled(true);
+    sysSetActivateCallback([](bool active) { audioSetActive(active); });
+    return 0;
+}
+
+const zfxStartupHook sStartAudio(StartAudio, zfxStartupHook::kLastBeforeInit);
 const zfxStartupHook sSeedRandom(SeedRandom, zfxStartupHook::kLastBeforeInit);
 
 }  // namespace

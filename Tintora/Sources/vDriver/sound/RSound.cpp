@@ -164,7 +164,7 @@ void RSound::SetPan(int pan) {
 }
 
 void RSound::ApplyPan(int pan) {
-    if (audioPlayer* player = mPlayer ? audioGetPlayer(mPlayer) : nullptr)
+    if (GXSoundPlayer* player = mPlayer ? audioGetPlayer(mPlayer) : nullptr)
         audioSetPlayerPan(player, static_cast<float>(kFullPan + pan) / (2 * kFullPan));
 }
 

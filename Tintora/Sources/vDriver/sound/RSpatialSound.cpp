@@ -36,10 +36,10 @@ void RSpatialSound::SetPosition(std::optional<Point> position) {
 
 Status RSpatialSound::ApplySpatial() {
     if (!IsLoaded()) return kNoError;
-    audioPlayer* player = audioGetPlayer(GetPlayer());
+    GXSoundPlayer* player = audioGetPlayer(GetPlayer());
     if (!player) return kAudioInvalidObject;
-    if (const Status status = audioSetSpatialKind(player, mPlacement.kind)) return status;
-    if (const Status status = audioSetSpatialPosition(player, mPlacement.firstPosition)) return status;
+    if (const Status status = audioSetSpatialType(player, mPlacement.kind)) return status;
+    if (const Status status = audioSetSpatialFirstPosition(player, mPlacement.firstPosition)) return status;
     return audioSetSpatialSecondPosition(player, mPlacement.secondPosition);
 }
 

@@ -6,8 +6,8 @@ namespace Tintora {
 
 // How the audio engine places a sound. Positions are points of the screen.
 struct SpatialRecord {
-    static constexpr int kPlain = 0;
-    static constexpr int kFollowsPointer = 1;
+    static constexpr int kPlain = kAudioPlain;
+    static constexpr int kFollowsPointer = kAudioFollowsPointer;
 
     int kind = kFollowsPointer;
     std::optional<Point> firstPosition;

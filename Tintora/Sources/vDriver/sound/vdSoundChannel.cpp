@@ -2,19 +2,12 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/resources/archives/resources.h"
-#include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
-#include "Tintora/application/RApplication.h"
 
 namespace Tintora {
 namespace {
 
 constexpr int kSmallestStreamedSound = 24576;
-
-bool MeansNoDevice(Status status) {
-    return status == kAudioFailed || status == kAudioDeviceBusy || status == kAudioNoDevice || status == kAudioDisabled;
-}
 
 }  // namespace
 
@@ -48,12 +41,12 @@ bool vdSoundChannel::open() {
     mTime = sysGetMilliseconds();
     if (!mAudio)
         createAudio();
-    else if (audioPlayer* player = audioGetPlayer(mAudio))
-        audioSetSpatialPosition(player, mRequest.position);
+    else if (GXSoundPlayer* player = audioGetPlayer(mAudio))
+        audioSetSpatialFirstPosition(player, mRequest.position);
     if (!mAudio) return false;
 
     if (!(audioGetStatus(mAudio) & kAudioIsOpen)) {
-        if (!openDevice()) return false;
+        if (audioOpen(mAudio) != kNoError) return false;
         vdApplyVolumeLevel(mAudio);
     }
     mState = State::kOpened;
@@ -69,23 +62,6 @@ void vdSoundChannel::createAudio() {
     }
     mData = resCopyData(resource);
     if (mData) mAudio = audioNewFromHandle(mData.get(), mRequest.spatialKind, mRequest.position);
-}
-
-bool vdSoundChannel::openDevice() {
-    while (mAudio) {
-        const bool hogged = audioDeviceIsHogged();
-        if (!hogged) {
-            const Status status = audioOpen(mAudio);
-            if (!MeansNoDevice(status)) return status == kNoError;
-        }
-        const AlertArgument culprit("hog-application", hogged ? audioHoggingApplicationName() : "");
-        const int answer =
-            ShowAlert(GetLocalizedString("HardwareStrings", hogged ? "AudioDeviceBusy" : "NoAudioDevices"),
-                      AlertKind::kTryAgainOrQuit);
-        if (answer == AlertResult::kNo) RApplication::requestQuit();
-        if (answer != AlertResult::kRetry) break;
-    }
-    return false;
 }
 
 void vdSoundChannel::receive(const audioNotice& notice) {

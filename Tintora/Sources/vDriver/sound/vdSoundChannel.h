@@ -37,7 +37,6 @@ private:
 
     bool open();
     void createAudio();
-    bool openDevice();
     void receive(const audioNotice& notice);
     Notices takeNotices();
     void report(int outcome);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <bitset>
+
+#include "Gravix/audio/graphs/AUGraphWrapperBase.h"
+#include "platform/audio/StereoMixer.h"
+#include "platform/events/Timer.h"
+
+// A mixer and the speaker. Players are graphs of their own that each hold one of its buses. It starts with its first
+// player and stops about two seconds after the last.
+class GXPlayerRoot final : public AUGraphWrapperBase {
+public:
+    GXPlayerRoot();
+    ~GXPlayerRoot() override;
+
+    platform::StereoMixer& GetMixer() const { return *mMixer; }
+
+    // The smallest free bus; throws when there is none.
+    int AllocateInput();
+    void ReleaseInput(int bus) { mHeldBuses.reset(bus); }
+    bool HasFreeInput() const { return !mHeldBuses.all(); }
+    bool HasChildren() const { return mHeldBuses.any(); }
+    bool HasPlayingChildren() const { return mPlayingChildren > 0; }
+
+    // Under the action guard. Children start on the main thread, and may stop from inside their own pull.
+    void StartChild(int bus, platform::AudioUnit& output);
+    void StopChild(int bus);
+
+private:
+    std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
+    AUNode GetOutputNode() const override;
+    std::optional<AUNode> GetInputSource(AUNode node) const override;
+    void StopWhenIdle();
+
+    platform::StereoMixer* mMixer = nullptr;
+    std::bitset<platform::StereoMixer::kBusCount> mHeldBuses;
+    std::atomic<int> mPlayingChildren = 0;
+    int mIdleCount = 0;
+    platform::Timer mStopper{[this] { StopWhenIdle(); }};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Gravix/audio/players/AUPlayerBase.h"
+
+class GXPlayerRoot;
+
+// A player that is heard through a bus of a root's mixer. It plays only while it is attached.
+class AUMixedPlayer : public AUPlayerBase {
+public:
+    // The bus begins at full volume, in the middle.
+    virtual void AttachToRoot(GXPlayerRoot& root);
+    // Stops the player and gives its bus back. Returns the root it had.
+    GXPlayerRoot& DetachFromRoot();
+
+    void SetVolume(float volume) override;
+    // In the chain when the pan unit is in it, else on the bus.
+    void SetPan(float pan) override;
+    void SetBusPan(float pan);
+
+protected:
+    AUNode GetOutputNode() const override { return kTimeManagerNode; }
+    void GraphStart() override;
+    void GraphStop() override;
+    void PlayTail(const platform::AudioSlice& tail) override;
+
+private:
+    GXPlayerRoot& Root() const;
+
+    GXPlayerRoot* mRoot = nullptr;
+    int mBus = 0;
+};

@@ -1,0 +1,168 @@
+#include "Gravix/audio/players/AUPlayerBase.h"
+
+#include <utility>
+
+#include "Gravix/audio/units/BufferUnit.h"
+#include "Gravix/audio/units/FileInputUnit.h"
+#include "Gravix/audio/units/QNDStereoPanUnit.h"
+
+namespace {
+
+using platform::AudioSlice;
+using platform::ComponentDescription;
+
+constexpr ComponentDescription kTimeManager{"aufx"_cc, "TMNG"_cc, kEngineUnitMaker};
+constexpr ComponentDescription kStereoPan{"aufx"_cc, "SPAN"_cc, kEngineUnitMaker};
+constexpr ComponentDescription kBuffer{"aufx"_cc, "BUFF"_cc, kEngineUnitMaker};
+constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker};
+
+constexpr std::int64_t kFadeFrames = 256;
+constexpr std::int64_t kBufferSeconds = 15;
+
+enum class Fade { kIn, kOut };
+
+// A fade-in begins with the slice and a fade-out ends with it; a short slice gets the quiet end of the curve.
+void ApplyFade(const AudioSlice& slice, Fade fade) {
+    for (std::int64_t i = 0; i < std::min(kFadeFrames, slice.Frames()); ++i) {
+        const std::int64_t frame = fade == Fade::kIn ? i : slice.Frames() - 1 - i;
+        const float gain = static_cast<float>(i) / kFadeFrames;
+        slice.left[frame] *= gain;
+        slice.right[frame] *= gain;
+    }
+}
+
+}  // namespace
+
+void AUPlayerBase::WillOpenGraph() {
+    platform::RegisterAudioComponent(kTimeManager, platform::MakeAudioUnit<TimeManagerUnit>);
+    platform::RegisterAudioComponent(kStereoPan, platform::MakeAudioUnit<QNDStereoPanUnit>);
+    platform::RegisterAudioComponent(kBuffer, platform::MakeAudioUnit<BufferUnit>);
+    platform::RegisterAudioComponent(kFileInput, platform::MakeAudioUnit<FileInputUnit>);
+}
+
+std::vector<ComponentDescription> AUPlayerBase::GetNodeDescriptions() const {
+    return {kTimeManager, kStereoPan, kBuffer, kFileInput};
+}
+
+std::optional<AUPlayerBase::AUNode> AUPlayerBase::GetInputSource(AUNode node) const {
+    if (node == kInputNode) return std::nullopt;
+    if (node == kTimeManagerNode && mPanEnabled) return kPanNode;
+    return node != kBufferNode && mBuffered ? kBufferNode : kInputNode;
+}
+
+void AUPlayerBase::DidOpenGraph() {
+    mTimeManagerUnit = &GetNodeUnit<TimeManagerUnit>(kTimeManagerNode);
+    mPanUnit = &GetNodeUnit<QNDStereoPanUnit>(kPanNode);
+    mBufferUnit = &GetNodeUnit<BufferUnit>(kBufferNode);
+    mInputUnit = &GetNodeUnit<FileInputUnit>(kInputNode);
+    mTimeManagerUnit->SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
+    mTimeManagerUnit->SetPostRenderNotifier([this](AudioSlice& slice) { ChainPostRender(slice); });
+}
+
+void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
+    input = mInputUnit->GetInputFormat();
+    output.sampleRate = GetChainSampleRate(input);
+    mInputUnit->SetSampleRate(output.sampleRate);
+}
+
+void AUPlayerBase::SetSource(std::unique_ptr<AULimitedSource> source) {
+    InitializeGraph();
+    Stop();
+    mInputUnit->SetSource(std::move(source));
+    RefreshFormats();
+    SetStartPosition(0);
+    SetEndPosition(mInputUnit->GetDuration());
+    SetPosition(0);
+    SizeBuffer();
+}
+
+void AUPlayerBase::SetDelegate(AUPlayerDelegate* delegate) {
+    const std::scoped_lock lock(ActionGuard());
+    mDelegate = delegate;
+}
+
+void AUPlayerBase::SetPan(float pan) {
+    mPanUnit->SetPan(pan);
+}
+
+void AUPlayerBase::SetPosition(std::int64_t position) {
+    const std::scoped_lock lock(ActionGuard());
+    mTimeManagerUnit->SetCurrentTime(position);
+    mAtEnd = GetPosition() == GetEndPosition();
+}
+
+void AUPlayerBase::SetPanEnabled(bool enabled) {
+    if (enabled == mPanEnabled) return;
+    const std::scoped_lock lock(ActionGuard());
+    mPanEnabled = enabled;
+    mPanUnit->Reset();
+    BuildConnections();
+}
+
+void AUPlayerBase::SetBuffered(bool buffered) {
+    if (buffered == mBuffered) return;
+    const std::scoped_lock lock(ActionGuard());
+    mBuffered = buffered;
+    SizeBuffer();
+    BuildConnections();
+}
+
+void AUPlayerBase::SizeBuffer() {
+    const std::int64_t wanted = std::min(mInputUnit->GetDuration(), kBufferSeconds * GetOutputFormat().sampleRate);
+    mBufferUnit->GetQueue().StopPulling();
+    mBufferUnit->GetQueue().SetCapacity(mBuffered ? wanted : 0);
+}
+
+void AUPlayerBase::PrefetchBuffer(std::int64_t frames) {
+    if (mBuffered) mBufferUnit->GetQueue().Prefetch(GetPosition(), frames);
+}
+
+void AUPlayerBase::Start() {
+    const std::scoped_lock lock(ActionGuard());
+    if (IsPlaying()) return;
+    InitializeGraph();
+    if (mAtEnd) SetPosition(GetStartPosition());
+    mAtEnd = false;
+    mFadeInPending = true;
+    AUGraphWrapperBase::Start();
+}
+
+void AUPlayerBase::Stop() {
+    const std::scoped_lock lock(ActionGuard());
+    if (!IsPlaying()) return;
+    if (mFadesEnabled && !mAtEnd && !mFadeInPending) FadeOut();
+    AUGraphWrapperBase::Stop();
+    mBufferUnit->GetQueue().StopPulling();
+    if (mDelegate) mDelegate->GraphStopped(!mAtEnd);
+}
+
+// The fade is rendered here and now, so that a stop is complete when it returns: the sound can be restarted or its
+// data freed without waiting for the render thread.
+void AUPlayerBase::FadeOut() {
+    const std::int64_t position = GetPosition();
+    platform::SliceBuffer buffer;
+    AudioSlice tail = buffer.Slice(0, kFadeFrames);
+    mFadingOut = true;
+    mTimeManagerUnit->Render(tail);
+    mFadingOut = false;
+    mTimeManagerUnit->SetCurrentTime(position);
+    ApplyFade(tail, Fade::kOut);
+    PlayTail(tail);
+}
+
+Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
+    if (event.events & AUTimeEvent::kReachedEnd) mFramesBeforeEnd = event.framesBeforeEnd;
+    if (mFadingOut) return kNoError;
+    if (event.events & AUTimeEvent::kPastEnd) {
+        mAtEnd = true;
+        Stop();
+    }
+    return mDelegate ? mDelegate->TimeNotify(event) : kNoError;
+}
+
+void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
+    const std::optional<std::int64_t> framesBeforeEnd = std::exchange(mFramesBeforeEnd, std::nullopt);
+    if (!mFadesEnabled) return;
+    if (std::exchange(mFadeInPending, false)) ApplyFade(slice, Fade::kIn);
+    if (framesBeforeEnd) ApplyFade(slice.Part(0, *framesBeforeEnd), Fade::kOut);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Gravix/audio/graphs/AUGraphWrapperBase.h"
+#include "Gravix/audio/units/TimeManagerUnit.h"
+
+class AULimitedSource;
+class BufferUnit;
+class FileInputUnit;
+class QNDStereoPanUnit;
+
+inline constexpr FourCC kEngineUnitMaker = "QND "_cc;
+
+// What a player tells its owner, under the action guard and mostly on the render thread.
+class AUPlayerDelegate {
+public:
+    virtual ~AUPlayerDelegate() = default;
+    // A status other than zero fails the render.
+    virtual Status TimeNotify(const AUTimeEvent& event) = 0;
+    virtual void GraphStopped(bool /*stoppedEarly*/) {}
+};
+
+// The chain that plays one sound: file input, buffer (optional), stereo pan (optional), time manager. It fades briefly
+// at each start, stop and end, and stops itself at the end. Positions are frames at the output rate; apart from
+// SetSource, everything needs an open graph.
+class AUPlayerBase : public AUGraphWrapperBase {
+public:
+    // Stops the player and sets its timeline to the whole of the new source. Null lets go of the old one. Throws,
+    // keeping the old source, when the new one cannot be played.
+    void SetSource(std::unique_ptr<AULimitedSource> source);
+    // The old delegate is not called after this returns.
+    void SetDelegate(AUPlayerDelegate* delegate);
+
+    // After the end, a start begins at the start position again.
+    void Start() override;
+    // Keeps the position.
+    void Stop() override;
+
+    virtual void SetVolume(float volume) = 0;
+    virtual void SetPan(float pan);
+
+    void SetPosition(std::int64_t position);
+    void SetStartPosition(std::int64_t position) { mTimeManagerUnit->SetStartTime(position); }
+    void SetEndPosition(std::int64_t position) { mTimeManagerUnit->SetEndTime(position); }
+    std::int64_t GetPosition() const { return mTimeManagerUnit->GetCurrentTime(); }
+    std::int64_t GetStartPosition() const { return mTimeManagerUnit->GetStartTime(); }
+    std::int64_t GetEndPosition() const { return mTimeManagerUnit->GetEndTime(); }
+
+    void SetLoop(int count, std::int64_t start, std::int64_t end) { mTimeManagerUnit->SetLoop(count, start, end); }
+    void SetLooping(bool looping) { mTimeManagerUnit->SetLooped(looping); }
+    bool IsLooping() const { return mTimeManagerUnit->IsLooped(); }
+    void ResetTimeManager() { mTimeManagerUnit->Reset(); }
+
+    void SetFadesEnabled(bool enabled) { mFadesEnabled = enabled; }
+    void SetPanEnabled(bool enabled);
+    bool IsPanEnabled() const { return mPanEnabled; }
+    void SetBuffered(bool buffered);
+    // Reads that many frames ahead now, on the calling thread.
+    void PrefetchBuffer(std::int64_t frames);
+
+protected:
+    static constexpr AUNode kTimeManagerNode = 0;
+    static constexpr AUNode kPanNode = 1;
+    static constexpr AUNode kBufferNode = 2;
+    static constexpr AUNode kInputNode = 3;
+
+    std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
+    std::optional<AUNode> GetInputSource(AUNode node) const override;
+    void GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) override;
+    // The rate at which the chain plays a source of this format.
+    virtual int GetChainSampleRate(const platform::AudioFormat& /*input*/) const { return platform::kOutputSampleRate; }
+    void WillOpenGraph() override;
+    void DidOpenGraph() override;
+
+    // After each slice of the chain.
+    virtual void ChainPostRender(platform::AudioSlice& slice);
+    // The faded frames that follow an early stop.
+    virtual void PlayTail(const platform::AudioSlice& /*tail*/) {}
+
+    platform::AudioUnit& GetChainOutput() { return *mTimeManagerUnit; }
+
+private:
+    Status HandleTimeNotification(const AUTimeEvent& event);
+    void FadeOut();
+    void SizeBuffer();
+
+    TimeManagerUnit* mTimeManagerUnit = nullptr;
+    QNDStereoPanUnit* mPanUnit = nullptr;
+    BufferUnit* mBufferUnit = nullptr;
+    FileInputUnit* mInputUnit = nullptr;
+    AUPlayerDelegate* mDelegate = nullptr;
+    std::atomic<bool> mPanEnabled = true;
+    bool mBuffered = false;
+    bool mFadesEnabled = true;
+    bool mFadeInPending = false;
+    bool mFadingOut = false;
+    bool mAtEnd = false;
+    std::optional<std::int64_t> mFramesBeforeEnd;  // In the slice being rendered.
+};

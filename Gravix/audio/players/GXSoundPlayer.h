@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Gravix/audio/audioSpatial.h"
+#include "Gravix/audio/players/AUMixedPlayer.h"
+
+// The player of an audio object. It places its sound left to right by a point of the screen, which stays where it is
+// put, follows the pointer, or glides to a second point over the rest of the sound.
+class GXSoundPlayer final : public AUMixedPlayer {
+public:
+    GXSoundPlayer();
+    ~GXSoundPlayer() override;
+
+    // Starts in the middle of the present spatial space.
+    void AttachToRoot(GXPlayerRoot& root) override;
+
+    // kAudioPlain while spatial sound is switched off. Throws for an unknown type.
+    void SetSpatialType(int type);
+    int GetSpatialType() const { return mSpatialType; }
+    void SetFirstPosition(Point position);
+    void SetSecondPosition(Point position);
+    // Called for the frames of each slice, on the render thread.
+    void StepPlacement(std::int64_t frames);
+
+private:
+    void PlaceAt(float x);
+
+    std::atomic<int> mSpatialType = kAudioPlain;
+    std::mutex mPlacementGuard;
+    Rect mSpace;
+    // Stereo tells only left from right, so only x is kept.
+    float mX = 0;
+    std::optional<float> mStep;  // While it glides.
+    std::int64_t mFrameCount = 0;
+};

@@ -1,0 +1,95 @@
+#include "Gravix/audio/sources/AUFormatConverterBase.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using platform::AudioFormat;
+
+bool IsReadable(const AudioFormat& format) {
+    const bool widthKnown = format.isFloat ? format.bits == 32 && !format.isBigEndian
+                                           : format.bits % 8 == 0 && format.bits >= 8 && format.bits <= 32;
+    return widthKnown && format.sampleRate > 0 && (format.channels == 1 || format.channels == 2);
+}
+
+void ToFloats(const AudioFormat& format, ByteSpan raw, float* out) {
+    if (format.isFloat) {
+        std::memcpy(out, raw.data(), raw.size());
+        for (float& sample : std::span(out, raw.size() / sizeof(float)))
+            if (!std::isfinite(sample)) sample = 0;
+        return;
+    }
+    constexpr float kFullScale = 0x80000000;
+    const std::size_t width = format.bits / 8;
+    const std::uint32_t bias = width == 1 ? 0x80000000 : 0;
+    for (std::size_t at = 0; at < raw.size(); at += width) {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < width; ++i) word = word << 8 | raw[at + (format.isBigEndian ? i : width - 1 - i)];
+        *out++ = static_cast<float>(static_cast<std::int32_t>(word << (32 - format.bits) ^ bias)) / kFullScale;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<AUFormatConverterBase> AUFormatConverterBase::Create(AULimitedDataProvider& provider, int sampleRate) {
+    const AudioFormat& format = provider.GetFormat();
+    if (!IsReadable(format) || sampleRate <= 0) return nullptr;
+    std::unique_ptr<AUFormatConverterBase> converter(new AUFormatConverterBase(provider, sampleRate));
+    if (format.sampleRate != sampleRate) {
+        const auto& resampler = converter->mResampler.emplace(format.channels, format.sampleRate, sampleRate);
+        if (!resampler.IsValid()) return nullptr;
+        converter->mPiece.resize(resampler.PieceFrames() * format.channels);
+    }
+    return converter;
+}
+
+std::int64_t AUFormatConverterBase::GetFrameCount() const {
+    return mProvider.GetFrameCount() * mRate / mProvider.GetFormat().sampleRate;
+}
+
+Status AUFormatConverterBase::FillBufferList(const platform::AudioSlice& slice, std::int64_t& produced) {
+    produced = 0;
+    const std::int64_t frames = std::min(slice.Frames(), GetFrameCount() - slice.time);
+    if (frames <= 0 || slice.time < 0) return platform::kEndOfFileError;
+    if (mNextTime != slice.time) {
+        mSourcePosition = slice.time * mProvider.GetFormat().sampleRate / mRate;
+        if (mResampler) mResampler->Clear();
+    }
+    mNextTime.reset();
+
+    const int channels = mProvider.GetFormat().channels;
+    std::array<float, 2 * platform::kSliceFrames> buffer{};
+    const std::span samples(buffer.data(), frames * channels);
+    if (const Status status = mResampler ? Resample(samples) : ReadSource(samples)) return status;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        slice.left[i] = samples[i * channels];
+        slice.right[i] = samples[i * channels + channels - 1];
+    }
+    produced = frames;
+    mNextTime = slice.time + frames;
+    return kNoError;
+}
+
+Status AUFormatConverterBase::ReadSource(std::span<float> samples) {
+    const AudioFormat& format = mProvider.GetFormat();
+    const std::int64_t position = mSourcePosition;
+    mSourcePosition += std::ssize(samples) / format.channels;
+    const std::int64_t frames = std::min(mSourcePosition, mProvider.GetFrameCount()) - position;
+    std::ranges::fill(samples, 0.0F);
+    if (frames <= 0) return kNoError;
+    mRaw.resize(frames * format.BytesPerFrame());
+    const Status status = mProvider.ReadFrames(position, mRaw);
+    if (status == kNoError) ToFloats(format, mRaw, samples.data());
+    return status;
+}
+
+Status AUFormatConverterBase::Resample(std::span<float> samples) {
+    while (!(samples = samples.subspan(mResampler->Get(samples))).empty()) {
+        // Silence pushes out what the resampler holds of a sound that was cut off.
+        if (const Status status = ReadSource(mPiece); status != kNoError && status != platform::kEndOfFileError)
+            return status;
+        if (!mResampler->Put(mPiece)) return platform::kOutOfMemoryError;
+    }
+    return kNoError;
+}

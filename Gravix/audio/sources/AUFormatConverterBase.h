@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "Gravix/audio/sources/AULimitedDataProvider.h"
+#include "platform/audio/Resampler.h"
+
+// Turns a provider's data into stereo floats at another rate. The provider must outlive it.
+class AUFormatConverterBase {
+public:
+    // Null for a format that it cannot read.
+    static std::unique_ptr<AUFormatConverterBase> Create(AULimitedDataProvider& provider, int sampleRate);
+
+    // At the converter's own rate.
+    std::int64_t GetFrameCount() const;
+    // Delivers the frames at the slice's time, wherever the last call ended. `produced` is short at the end of the
+    // data; the status is end-of-file only when it is 0.
+    [[nodiscard]] Status FillBufferList(const platform::AudioSlice& slice, std::int64_t& produced);
+    void Reset() { mNextTime.reset(); }
+
+private:
+    AUFormatConverterBase(AULimitedDataProvider& provider, int sampleRate) : mProvider(provider), mRate(sampleRate) {}
+
+    Status ReadSource(std::span<float> samples);
+    Status Resample(std::span<float> samples);
+
+    AULimitedDataProvider& mProvider;
+    int mRate = 0;
+    std::optional<platform::Resampler> mResampler;
+    std::optional<std::int64_t> mNextTime;
+    std::int64_t mSourcePosition = 0;
+    Bytes mRaw;
+    std::vector<float> mPiece;
+};

@@ -1,0 +1,18 @@
+#include "Gravix/audio/sources/AULimitedSource.h"
+
+#include "Gravix/additions/CAException.h"
+#include "platform/audio/AudioUnit.h"
+
+void AULimitedSource::Prepare(int sampleRate) {
+    if (!mProvider) mProvider = CreateDataProvider();
+    mConverter = AUFormatConverterBase::Create(*mProvider, sampleRate);
+    if (!mConverter) throw CAException(platform::kAudioFormatNotSupported);
+}
+
+Status AULimitedSource::Fill(platform::AudioSlice& slice) {
+    std::int64_t produced = 0;
+    const Status status = mConverter->FillBufferList(slice, produced);
+    slice.From(produced).Silence();
+    slice.silent = produced == 0;
+    return status == platform::kEndOfFileError ? kNoError : status;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Gravix/audio/sources/AULimitedSource.h"
+#include "Gravix/audio/waves/waveObj.h"
+
+// Plays one of the engine's own sounds. The wave must outlive it.
+class GXSource : public AULimitedSource {
+public:
+    explicit GXSource(waveObj& wave) : mWave(wave) {}
+
+protected:
+    std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {
+        return std::make_unique<DataProvider>(mWave);
+    }
+
+private:
+    class DataProvider : public AULimitedDataProvider {
+    public:
+        explicit DataProvider(waveObj& wave)
+            : AULimitedDataProvider(wave.GetFormat(), wave.GetHeader().frameCount), mDecoder(wave.GetDecoder()) {}
+        Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
+            return mDecoder.Read(destination, position);
+        }
+
+    private:
+        waveXDec& mDecoder;
+    };
+
+    waveObj& mWave;
+};

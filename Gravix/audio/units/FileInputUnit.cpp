@@ -1,0 +1,40 @@
+#include "Gravix/audio/units/FileInputUnit.h"
+
+#include "Gravix/additions/CAException.h"
+
+void FileInputUnit::SetSource(std::unique_ptr<AULimitedSource> source) {
+    if (source) source->Prepare(mSampleRate);
+    const std::scoped_lock lock(mPropertyGuard);
+    mSource = std::move(source);
+}
+
+void FileInputUnit::SetSampleRate(int sampleRate) {
+    if (sampleRate == mSampleRate) return;
+    const std::scoped_lock lock(mPropertyGuard);
+    mSampleRate = sampleRate;
+    auto source = std::move(mSource);
+    if (source) source->Prepare(sampleRate);
+    mSource = std::move(source);
+}
+
+platform::AudioFormat FileInputUnit::GetInputFormat() const {
+    const std::scoped_lock lock(mPropertyGuard);
+    return mSource ? mSource->GetFormat() : platform::AudioFormat();
+}
+
+std::int64_t FileInputUnit::GetDuration() const {
+    const std::scoped_lock lock(mPropertyGuard);
+    return mSource ? mSource->GetDuration() : 0;
+}
+
+void FileInputUnit::Reset() {
+    const std::scoped_lock lock(mPropertyGuard);
+    if (mSource) mSource->Reset();
+}
+
+Status FileInputUnit::DoRender(platform::AudioSlice& slice) {
+    const std::scoped_lock lock(mPropertyGuard);
+    const Status status = mSource ? CatchStatus([&] { ThrowIfError(mSource->Fill(slice)); }) : kNoError;
+    if (!mSource || status != kNoError) slice.Silence();
+    return status;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Gravix/audio/sources/AULimitedSource.h"
+#include "platform/audio/AudioUnit.h"
+
+// The start of a player's chain: it plays a source, converted to the chain's rate. A source is never exchanged in the
+// middle of a render.
+class FileInputUnit : public platform::AudioUnit {
+public:
+    // Null leaves the unit silent. Throws, keeping the old source, when the new one cannot be played.
+    void SetSource(std::unique_ptr<AULimitedSource> source);
+    void SetSampleRate(int sampleRate);
+    // The source's own format.
+    platform::AudioFormat GetInputFormat() const;
+    // In frames at the unit's rate.
+    std::int64_t GetDuration() const;
+    void Reset() override;
+
+protected:
+    Status DoRender(platform::AudioSlice& slice) override;
+
+private:
+    mutable std::mutex mPropertyGuard;
+    std::unique_ptr<AULimitedSource> mSource;
+    int mSampleRate = platform::kOutputSampleRate;
+};

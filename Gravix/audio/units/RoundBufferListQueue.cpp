@@ -1,0 +1,116 @@
+#include "Gravix/audio/units/RoundBufferListQueue.h"
+
+#include "Gravix/audio/units/Puller.h"
+
+namespace {
+
+constexpr std::int64_t kBlockFrames = platform::kSliceFrames;
+constexpr std::int64_t kMinimumFill = 9216;
+
+std::int64_t WholeBlocks(std::int64_t frames) {
+    return (frames + kBlockFrames - 1) / kBlockFrames * kBlockFrames;
+}
+
+void CopyIntoRing(std::span<const float> from, std::vector<float>& ring, std::int64_t time) {
+    const std::size_t at = time % ring.size();
+    const std::size_t first = std::min(from.size(), ring.size() - at);
+    std::ranges::copy(from.first(first), ring.data() + at);
+    std::ranges::copy(from.subspan(first), ring.data());
+}
+
+void CopyFromRing(const std::vector<float>& ring, std::int64_t time, std::span<float> to) {
+    const std::size_t at = time % ring.size();
+    const std::size_t first = std::min(to.size(), ring.size() - at);
+    std::copy_n(ring.data() + at, first, to.data());
+    std::copy_n(ring.data(), to.size() - first, to.data() + first);
+}
+
+}  // namespace
+
+void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
+    const std::scoped_lock lock(mPullGuard, mDataGuard);
+    mLeft = mRight = std::vector<float>(WholeBlocks(frames) + kBlockFrames);
+    mLeft.shrink_to_fit();
+    SetTime(0);
+}
+
+void RoundBufferListQueue::Reset() {
+    const std::scoped_lock lock(mPullGuard, mDataGuard);
+    SetTime(0);
+}
+
+void RoundBufferListQueue::SetTime(std::int64_t time) {
+    mFirstTime = mWriteTime = mReadTime = time;
+    mEnded = false;
+}
+
+void RoundBufferListQueue::MoveReaderTo(std::int64_t time) {
+    const std::scoped_lock lock(mDataGuard);
+    if (time < mFirstTime || (time > mWriteTime && !mEnded)) SetTime(time);
+    mReadTime = time;
+}
+
+void RoundBufferListQueue::StartPulling() {
+    mRunning = true;
+    const std::scoped_lock lock(mDataGuard);
+    if (!mEnded && 2 * (mWriteTime - mReadTime) < GetCapacity()) Puller::GetInstance().Add(*this);
+}
+
+void RoundBufferListQueue::StopPulling() {
+    if (mRunning.exchange(false)) Puller::GetInstance().Remove(*this);
+}
+
+void RoundBufferListQueue::Prefetch(std::int64_t time, std::int64_t frames) {
+    const std::scoped_lock lock(mPullGuard);
+    MoveReaderTo(time);
+    while (PullBlock(frames == 0 ? GetCapacity() : WholeBlocks(frames))) {
+    }
+}
+
+void RoundBufferListQueue::Read(platform::AudioSlice& slice) {
+    if (!TryRead(slice)) {
+        StopPulling();
+        Prefetch(slice.time, kMinimumFill);
+        if (!TryRead(slice)) slice.Silence();
+    }
+    StartPulling();
+}
+
+bool RoundBufferListQueue::TryRead(platform::AudioSlice& slice) {
+    const std::scoped_lock lock(mDataGuard);
+    const std::int64_t held = std::clamp<std::int64_t>(mWriteTime - slice.time, 0, slice.Frames());
+    if (slice.time < mFirstTime || (held < slice.Frames() && !mEnded)) return false;
+    if (held > 0) {
+        CopyFromRing(mLeft, slice.time, slice.left.first(held));
+        CopyFromRing(mRight, slice.time, slice.right.first(held));
+    }
+    slice.From(held).Silence();
+    slice.silent = held == 0;
+    mReadTime = slice.time + slice.Frames();
+    return true;
+}
+
+void RoundBufferListQueue::FillInBackground() {
+    while (mRunning) {
+        const std::scoped_lock lock(mPullGuard);
+        if (!PullBlock(GetCapacity())) return;
+    }
+}
+
+bool RoundBufferListQueue::PullBlock(std::int64_t wantedAhead) {
+    std::unique_lock lock(mDataGuard);
+    if (mEnded || mWriteTime - mReadTime + kBlockFrames > std::min(wantedAhead, GetCapacity())) return false;
+    platform::SliceBuffer buffer;
+    platform::AudioSlice block = buffer.Slice(mWriteTime);
+    lock.unlock();
+    const bool failed = mOwner.PullInput(block) != platform::kNoError;
+    lock.lock();
+
+    mEnded = failed || block.silent;
+    if (mEnded) return false;
+    CopyIntoRing(block.left, mLeft, mWriteTime);
+    CopyIntoRing(block.right, mRight, mWriteTime);
+    mWriteTime += kBlockFrames;
+    mFirstTime = std::max(mFirstTime, mWriteTime - GetCapacity());
+    return true;
+}

@@ -1,0 +1,74 @@
+#include "Gravix/audio/units/TimeManagerUnit.h"
+
+namespace {
+
+using platform::kNoError;
+using platform::Status;
+
+constexpr std::int64_t kTimeGrain = 16;
+
+std::int64_t Rounded(std::int64_t time) {
+    return std::max<std::int64_t>(time, 0) / kTimeGrain * kTimeGrain;
+}
+
+}  // namespace
+
+void TimeManagerUnit::SetStartTime(std::int64_t time) {
+    mStart = Rounded(time);
+    if (mPosition < mStart) mPosition = mStart.load();
+}
+
+void TimeManagerUnit::SetEndTime(std::int64_t time) {
+    mEnd = Rounded(time);
+    if (mPosition > mEnd) mPosition = mEnd.load();
+}
+
+void TimeManagerUnit::SetCurrentTime(std::int64_t time) {
+    mPosition = Rounded(time);
+}
+
+void TimeManagerUnit::SetLoop(int count, std::int64_t start, std::int64_t end) {
+    mLoopCount = count;
+    mLoopStart = Rounded(start);
+    mLoopEnd = Rounded(end);
+}
+
+Status TimeManagerUnit::DoRender(platform::AudioSlice& slice) {
+    const std::int64_t end = mEnd;
+    const std::int64_t loopStart = std::max<std::int64_t>(mStart, mLoopStart);
+    const std::int64_t loopEnd = std::min<std::int64_t>(end, mLoopEnd);
+    std::int64_t position = mPosition;
+    if (position >= end) {
+        slice.Silence();
+        return mCallback ? mCallback({position, slice.Frames(), AUTimeEvent::kRendered | AUTimeEvent::kPastEnd})
+                         : kNoError;
+    }
+
+    // The timeline moves on whatever fails, so that a damaged sound still ends.
+    Status failure = kNoError;
+    std::int64_t done = 0;
+    const auto play = [&](std::int64_t frames, unsigned events) {
+        const Status status =
+            Play(slice.Part(done, frames), {position, frames, AUTimeEvent::kRendered | events, done + frames});
+        if (failure == kNoError) failure = status;
+        done += frames;
+    };
+    while (mLooped && mLoopsDone < mLoopCount && loopStart < loopEnd && position <= loopEnd &&
+           position + slice.Frames() - done >= loopEnd) {
+        play(loopEnd - position, AUTimeEvent::kLooped);
+        position = loopStart;
+        if (mLoopCount != kEndless) ++mLoopsDone;
+    }
+    const std::int64_t frames = std::min(slice.Frames() - done, end - position);
+    mPosition = position + frames;
+    play(frames, position + frames == end ? AUTimeEvent::kReachedEnd : 0);
+    slice.From(done).Silence();
+    return failure;
+}
+
+Status TimeManagerUnit::Play(platform::AudioSlice piece, const AUTimeEvent& event) {
+    piece.time = event.position;
+    const Status status = piece.Frames() > 0 ? PullInput(piece) : kNoError;
+    const Status answer = mCallback ? mCallback(event) : kNoError;
+    return status != kNoError && status != platform::kEndOfFileError ? status : answer;
+}

@@ -1,0 +1,133 @@
+#include "Gravix/audio/waves/waveObj.h"
+
+#include <unistd.h>
+
+#include "Gravix/Sources/OS/files/fileRec.h"
+#include "Gravix/additions/CAException.h"
+#include "Gravix/audio/audioErrors.h"
+#include "Gravix/resources/archives/resources.h"
+#include "platform/base/BigEndian.h"
+
+namespace {
+
+using platform::BigEndianReader;
+
+constexpr std::uint32_t kContainerHeaderSize = 12;
+constexpr std::uint32_t kChunkHeaderSize = 8;
+constexpr std::uint32_t kSoundHeaderSize = 20;
+constexpr std::uint8_t kUnsignedSilence = 0x80;
+
+}  // namespace
+
+waveObj::waveObj(memHandle handle) {
+    if (!handle) throw CAException(kMemInvalidHandle);
+    mMemory = mLock.emplace(handle).bytes();
+    mLength = mMemory.size();
+    ReadChunks();
+}
+
+waveObj::waveObj(const resObject& resource) {
+    resLocation location;
+    ThrowIfError(resGetFileLocation(resource, location));
+    OpenFile(*location.file, location.offset, location.length);
+}
+
+waveObj::waveObj(const fileRec& file) {
+    std::uint64_t size = 0;
+    ThrowIfError(file.getSize(size));
+    OpenFile(file, 0, size);
+}
+
+void waveObj::OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length) {
+    if (mFile.Open(file.getPath().native(), platform::File::kRead)) throw CAException(kUnspecifiedError);
+    mFileOffset = offset;
+    mLength = length;
+    ReadChunks();
+}
+
+std::size_t waveObj::ReadSource(MutableByteSpan destination, std::uint64_t offset) const {
+    if (offset >= mLength) return 0;
+    const std::size_t count = std::min<std::uint64_t>(destination.size(), mLength - offset);
+    if (!IsInMemory())
+        return std::max<ssize_t>(
+            pread(mFile.Descriptor(), destination.data(), count, static_cast<off_t>(mFileOffset + offset)), 0);
+    std::ranges::copy(mMemory.subspan(offset, count), destination.begin());
+    return count;
+}
+
+Bytes waveObj::ReadExactly(std::uint64_t offset, std::uint64_t size) const {
+    if (offset + size > mLength) throw CAException(platform::kEndOfFileError);
+    Bytes bytes(size);
+    if (ReadSource(bytes, offset) != size) throw CAException(platform::kEndOfFileError);
+    return bytes;
+}
+
+Status waveObj::ReadBytes(MutableByteSpan destination, std::uint64_t offset) const {
+    const std::size_t count = ReadSource(destination, mDataOffset + offset);
+    const bool isUnsigned = mHeader.encoding == kPcmEncoding && mHeader.bitsPerSample == 8;
+    std::ranges::fill(destination.subspan(count), isUnsigned ? kUnsignedSilence : 0);
+    return count == 0 && !destination.empty() ? platform::kEndOfFileError : kNoError;
+}
+
+ByteSpan waveObj::FindChunk(FourCC type) const {
+    const auto found = mChunks.find(type);
+    return found != mChunks.end() ? ByteSpan(found->second) : ByteSpan();
+}
+
+void waveObj::ReadChunks() {
+    std::array<std::uint8_t, kContainerHeaderSize> start{};
+    ReadSource(start, 0);
+    BigEndianReader container(start);
+    if (container.U32() != "GRVX"_cc || container.U32() < sizeof(FourCC) || container.U32() != "WAVE"_cc)
+        throw CAException(kAudioNotASound);
+
+    for (std::uint64_t position = kContainerHeaderSize;;) {
+        const Bytes header = ReadExactly(position, kChunkHeaderSize);
+        BigEndianReader in(header);
+        const FourCC type = in.U32();
+        const std::uint32_t size = in.U32();
+        position += kChunkHeaderSize;
+        if (type == "Data"_cc) {
+            ReadHeader(ReadExactly(position, kSoundHeaderSize));
+            mDataOffset = position + kSoundHeaderSize;
+            MakeDecoder(size);
+            return;
+        }
+        if (type == "Cue#"_cc)
+            ReadCues(ReadExactly(position, size));
+        else if (type != "Text"_cc)
+            mChunks[type] = ReadExactly(position, size);
+        position += size;
+    }
+}
+
+void waveObj::ReadCues(ByteSpan chunk) {
+    BigEndianReader in(chunk);
+    const int count = in.U16();
+    if (count > 0) mCues.clear();
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t frame = in.U32();
+        const std::string_view name = AsText(in.Take(in.U8()));
+        if (!in.Ok()) break;
+        mCues.push_back({frame, std::string(name)});
+        if (name.size() % 2 == 0) in.Skip(1);
+    }
+}
+
+void waveObj::ReadHeader(ByteSpan bytes) {
+    BigEndianReader in(bytes);
+    mHeader = {in.U16(), in.U32(), in.U8(), in.U8(), in.U16(), in.U16(), in.U32(), in.U32()};
+    if (mHeader.loopCount == 0) mHeader.loopStart = mHeader.loopEnd = 0;
+    if (mHeader.sampleRate == 0 || mHeader.channels == 0 || mHeader.channels > 2)
+        throw CAException(kAudioUnsupportedFormat);
+    mFormat = {mHeader.sampleRate, mHeader.channels, mHeader.bitsPerSample, false, true};
+}
+
+void waveObj::MakeDecoder(std::uint32_t dataChunkSize) {
+    mDecoder = audioMakeDecoder(mHeader.encoding, *this);
+    if (!mDecoder) throw CAException(kAudioUnsupportedFormat);
+    // Unlike the other chunks, 'Data' counts its own header in its size.
+    const std::uint32_t dataBytes = dataChunkSize - std::min(dataChunkSize, kChunkHeaderSize + kSoundHeaderSize);
+    ThrowIfError(mDecoder->Init(mFormat, std::min<std::uint64_t>(dataBytes, mLength - mDataOffset)));
+    mChunks.clear();
+}

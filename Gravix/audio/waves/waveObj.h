@@ -1,0 +1,76 @@
+#pragma once
+
+// A sound in the engine's own format: 'GRVX', a size, 'WAVE', then unpadded chunks of type, size and data, all
+// big-endian. 'Data' holds a waveHeader and the samples, and is the last chunk read.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Gravix/audio/waves/waveXDec.h"
+#include "Gravix/resources/archives/resObject.h"
+#include "Gravix/resources/memory/memory.h"
+#include "platform/files/File.h"
+
+class fileRec;
+
+struct waveHeader {
+    static constexpr int kEndless = 0xFFFF;
+
+    int sampleRate = 0;
+    std::uint32_t frameCount = 0;
+    int bitsPerSample = 0;
+    int channels = 0;
+    int encoding = 0;
+    int loopCount = 0;
+    std::uint32_t loopStart = 0;
+    std::uint32_t loopEnd = 0;
+};
+
+struct waveCue {
+    std::uint32_t frame = 0;
+    std::string name;
+};
+
+class waveObj {
+public:
+    // These throw a CAException with one of the engine's codes. A handle stays locked for the life of the wave; a file
+    // is opened a second time, so the caller's is neither kept nor closed.
+    explicit waveObj(memHandle handle);
+    explicit waveObj(const resObject& resource);
+    explicit waveObj(const fileRec& file);
+
+    const waveHeader& GetHeader() const { return mHeader; }
+    // Of the decoded samples.
+    const platform::AudioFormat& GetFormat() const { return mFormat; }
+    const std::vector<waveCue>& GetCues() const { return mCues; }
+    waveXDec& GetDecoder() { return *mDecoder; }
+    bool IsInMemory() const { return mLock.has_value(); }
+
+    // For decoders. Chunks are kept only until Init has returned; empty when there is none.
+    ByteSpan FindChunk(FourCC type) const;
+    // Encoded data. What lies past its end reads as silence; end-of-file when there is nothing at all.
+    [[nodiscard]] Status ReadBytes(MutableByteSpan destination, std::uint64_t offset) const;
+
+private:
+    void OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length);
+    std::size_t ReadSource(MutableByteSpan destination, std::uint64_t offset) const;
+    Bytes ReadExactly(std::uint64_t offset, std::uint64_t size) const;
+    void ReadChunks();
+    void ReadCues(ByteSpan chunk);
+    void ReadHeader(ByteSpan bytes);
+    void MakeDecoder(std::uint32_t dataChunkSize);
+
+    std::optional<HandleLock> mLock;
+    ByteSpan mMemory;
+    platform::File mFile;
+    std::uint64_t mFileOffset = 0;
+    std::uint64_t mLength = 0;
+    std::uint64_t mDataOffset = 0;
+
+    waveHeader mHeader;
+    platform::AudioFormat mFormat;
+    std::vector<waveCue> mCues;
+    std::map<FourCC, Bytes> mChunks;
+    std::unique_ptr<waveXDec> mDecoder;
+};

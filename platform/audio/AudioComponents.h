@@ -1,0 +1,37 @@
+#pragma once
+
+// The registry of the kinds of audio unit. Main thread only.
+
+#include <compare>
+#include <memory>
+
+#include "platform/audio/AudioUnit.h"
+#include "platform/base/FourCC.h"
+
+namespace platform {
+
+struct ComponentDescription {
+    FourCC type = 0;
+    FourCC subtype = 0;
+    FourCC manufacturer = 0;
+
+    friend auto operator<=>(const ComponentDescription&, const ComponentDescription&) = default;
+};
+
+// These two are always there.
+inline constexpr ComponentDescription kStereoMixerComponent{"aumx"_cc, "smxr"_cc, "syst"_cc};
+inline constexpr ComponentDescription kDefaultOutputComponent{"auou"_cc, "def "_cc, "syst"_cc};
+
+using AudioUnitFactory = std::unique_ptr<AudioUnit> (*)();
+
+template <typename Unit>
+std::unique_ptr<AudioUnit> MakeAudioUnit() {
+    return std::make_unique<Unit>();
+}
+
+// Replaces an earlier component of the same description.
+void RegisterAudioComponent(const ComponentDescription& description, AudioUnitFactory factory);
+// Null for an unknown description.
+std::unique_ptr<AudioUnit> OpenAudioComponent(const ComponentDescription& description);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/audio/AudioUnit.h"
+#include "platform/audio/Speaker.h"
+
+namespace platform {
+
+// Plays its input through the speaker.
+class DefaultOutput : public OutputUnit {
+public:
+    ~DefaultOutput() override { RemoveFromSpeaker(*this); }
+
+    Status Start() override {
+        AddToSpeaker(*this);
+        mRunning = true;
+        return kNoError;
+    }
+    void Stop() override {
+        RemoveFromSpeaker(*this);
+        mRunning = false;
+    }
+    bool IsRunning() const override { return mRunning; }
+
+private:
+    std::atomic<bool> mRunning = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/audio/Microphone.h"
+
+#include "platform/audio/Sdl.h"
+
+namespace platform {
+
+bool Microphone::IsPresent() {
+    return HasSdlDevice(true);
+}
+
+Microphone::Microphone(Listener listener) : mListener(std::move(listener)) {
+    const auto hear = [](void* self, Uint8* stream, int size) {
+        static_cast<Microphone*>(self)->mListener({reinterpret_cast<const float*>(stream), size / sizeof(float)});
+    };
+    mDevice = OpenSdlDevice(true, 1, hear, this);
+}
+
+Microphone::~Microphone() {
+    if (mDevice != 0) SDL_CloseAudioDevice(mDevice);
+}
+
+bool Microphone::IsListening() const {
+    return mDevice != 0 && SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_PLAYING;
+}
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/audio/Speaker.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <thread>
+#include <utility>
+
+#include "platform/audio/AudioUnit.h"
+#include "platform/audio/Sdl.h"
+#include "platform/base/Immortal.h"
+#include "platform/system/Clock.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using RealClock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kSliceTime =
+    std::chrono::nanoseconds(1s) * std::int64_t{kSliceFrames} / kOutputSampleRate;
+constexpr auto kDeviceCheckInterval = 1s;
+constexpr std::size_t kMostHeardFrames = 60 * kOutputSampleRate;
+
+class Speaker {
+public:
+    std::recursive_mutex lock;
+    std::atomic<bool> present = true;
+    HeardSound heard;
+
+    void Open(std::function<void(bool)> changed) {
+        Close();
+        if (IsTestClockInUse()) {
+            SetTestClockListener([](Duration passed) { Immortal<Speaker>().FollowTestClock(passed); });
+            return;
+        }
+        mChanged = std::move(changed);
+        mDevice = OpenSdlDevice(false, 2, Feed, this);
+        present = mDevice != 0;
+        if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
+        mKeeper = std::jthread([this](const std::stop_token& stop) { Keep(stop); });
+    }
+
+    void Close() {
+        mKeeper = {};
+        if (mDevice != 0) SDL_CloseAudioDevice(std::exchange(mDevice, 0));
+    }
+
+    void Add(AudioUnit& unit) {
+        const std::scoped_lock guard(lock);
+        if (mUnits.empty()) mOwed = {};
+        if (std::ranges::find(mUnits, &unit) == mUnits.end()) mUnits.push_back(&unit);
+        mWake.notify_all();
+    }
+
+    void Remove(AudioUnit& unit) {
+        const std::scoped_lock guard(lock);
+        std::erase(mUnits, &unit);
+    }
+
+private:
+    static void Feed(void* self, Uint8* stream, int size) {
+        const SliceBuffer mix = static_cast<Speaker*>(self)->RenderSlice();
+        auto* out = reinterpret_cast<float*>(stream);
+        const std::size_t frames = std::min(size / (2 * sizeof(float)), kSliceFrames);
+        for (std::size_t i = 0; i < frames; ++i) {
+            *out++ = mix.left[i];
+            *out++ = mix.right[i];
+        }
+    }
+
+    SliceBuffer RenderSlice() {
+        const std::scoped_lock guard(lock);
+        SliceBuffer mix;
+        // By index, since a unit may leave during its own pull.
+        for (std::size_t index = 0; index < mUnits.size(); ++index) {
+            AudioSlice slice = mScratch.Slice();
+            if (mUnits[index]->Render(slice) != kNoError) continue;
+            for (std::size_t i = 0; i < kSliceFrames; ++i) {
+                mix.left[i] = std::clamp(mix.left[i] + slice.left[i], -1.0F, 1.0F);
+                mix.right[i] = std::clamp(mix.right[i] + slice.right[i], -1.0F, 1.0F);
+            }
+        }
+        return mix;
+    }
+
+    void FollowTestClock(Duration passed) {
+        const std::scoped_lock guard(lock);
+        if (mUnits.empty()) return;
+        for (mOwed += passed; mOwed >= kSliceTime; mOwed -= kSliceTime) {
+            const SliceBuffer mix = RenderSlice();
+            if (heard.left.size() >= kMostHeardFrames) continue;
+            heard.left.insert(heard.left.end(), mix.left.begin(), mix.left.end());
+            heard.right.insert(heard.right.end(), mix.right.begin(), mix.right.end());
+        }
+    }
+
+    // Watches the sound card, and keeps time in its place while there is none.
+    void Keep(const std::stop_token& stop) {
+        const auto mustStandIn = [this] { return mDevice == 0 && !mUnits.empty(); };
+        while (!stop.stop_requested()) {
+            const RealClock::time_point nextCheck = RealClock::now() + kDeviceCheckInterval;
+            std::unique_lock guard(lock);
+            mWake.wait_until(guard, stop, nextCheck, mustStandIn);
+            for (auto due = RealClock::now(); due < nextCheck && mustStandIn() && !stop.stop_requested();) {
+                RenderSlice();
+                mWake.wait_until(guard, stop, due += kSliceTime, [] { return false; });
+            }
+            guard.unlock();
+            if (!stop.stop_requested()) CheckDevice();
+        }
+    }
+
+    void CheckDevice() {
+        if (mDevice == 0)
+            mDevice = OpenSdlDevice(false, 2, Feed, this);
+        else if (SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_STOPPED)
+            SDL_CloseAudioDevice(std::exchange(mDevice, 0));
+        const bool isPresent = mDevice != 0;
+        if (present.exchange(isPresent) != isPresent && mChanged) mChanged(isPresent);
+    }
+
+    std::vector<AudioUnit*> mUnits;
+    SliceBuffer mScratch;
+    std::chrono::nanoseconds mOwed{};
+    SDL_AudioDeviceID mDevice = 0;
+    std::function<void(bool)> mChanged;
+    std::condition_variable_any mWake;
+    std::jthread mKeeper;
+};
+
+}  // namespace
+
+std::recursive_mutex& OutputLock() {
+    return Immortal<Speaker>().lock;
+}
+
+void OpenSpeaker(std::function<void(bool)> changed) {
+    Immortal<Speaker>().Open(std::move(changed));
+}
+
+void CloseSpeaker() {
+    Immortal<Speaker>().Close();
+}
+
+bool IsSoundCardPresent() {
+    return Immortal<Speaker>().present;
+}
+
+void AddToSpeaker(AudioUnit& unit) {
+    Immortal<Speaker>().Add(unit);
+}
+
+void RemoveFromSpeaker(AudioUnit& unit) {
+    Immortal<Speaker>().Remove(unit);
+}
+
+HeardSound TakeHeardSound() {
+    const std::scoped_lock guard(OutputLock());
+    return std::exchange(Immortal<Speaker>().heard, {});
+}
+
+}  // namespace platform

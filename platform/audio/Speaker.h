@@ -1,0 +1,33 @@
+#pragma once
+
+// The sound output. While there is no sound card, sounds still take their time and come to their end, unheard. On the
+// test clock no device is opened: slices are rendered as the clock advances, and kept for the test to hear.
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+class AudioUnit;
+
+// Held while a slice is rendered. Whoever starts, stops or connects something that plays takes it first.
+std::recursive_mutex& OutputLock();
+
+// `changed` is called on a thread of the layer when the sound card goes or comes.
+void OpenSpeaker(std::function<void(bool present)> changed);
+// Not under the output lock.
+void CloseSpeaker();
+bool IsSoundCardPresent();
+
+void AddToSpeaker(AudioUnit& unit);
+void RemoveFromSpeaker(AudioUnit& unit);
+
+struct HeardSound {
+    std::vector<float> left;
+    std::vector<float> right;
+};
+// What was played on the test clock since the last call, up to a minute of it. Times when nothing ran are left out.
+HeardSound TakeHeardSound();
+
+}  // namespace platform

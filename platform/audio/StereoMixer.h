@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/audio/AudioUnit.h"
+
+namespace platform {
+
+// Adds up its input buses. Volume and pan may be set from any thread at any time; the rest needs the output lock.
+class StereoMixer : public AudioUnit {
+public:
+    static constexpr int kBusCount = 64;
+
+    // Null disconnects, which a unit may ask for from inside its own pull.
+    void Connect(int bus, AudioUnit* source) { mBuses.at(bus).source = source; }
+    // May exceed 1.
+    void SetVolume(int bus, float volume) { mBuses.at(bus).volume = volume; }
+    // From 0 (left) to 1 (right). The far side is turned down; the middle leaves both alone.
+    void SetPan(int bus, float pan) { mBuses.at(bus).pan = std::clamp(pan, 0.0F, 1.0F); }
+    // The last frames of a sound that is leaving its bus. They are heard at the start of the next slice.
+    void AddTail(int bus, const AudioSlice& tail);
+
+protected:
+    Status DoRender(AudioSlice& slice) override;
+
+private:
+    struct Bus {
+        AudioUnit* source = nullptr;
+        std::atomic<float> volume = 1;
+        std::atomic<float> pan = 0.5F;
+
+        void Mix(const AudioSlice& from, const AudioSlice& into) const;
+    };
+
+    std::array<Bus, kBusCount> mBuses;
+    SliceBuffer mScratch;
+    SliceBuffer mTails;
+};
+
+}  // namespace platform
