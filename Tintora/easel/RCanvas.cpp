@@ -106,11 +106,17 @@ void RCanvas::ShowObjectMode(bool editing) {
     mHotSpots->Reinsert(editing);
 }
 
+void RCanvas::SettleTool() {
+    if (mToolManager) mToolManager->SettleTool();
+}
+
 void RCanvas::PaintWhite() {
+    SettleTool();
     PaintPictureWhite(mRect);
 }
 
 void RCanvas::ShowPage(RPage* page, bool drawBitmap) {
+    SettleTool();
     if (page) {
         RPageData& data = page->GetData();
         if (drawBitmap) {
@@ -134,6 +140,7 @@ void RCanvas::SetPage(RPage& page) {
 }
 
 void RCanvas::EraseToWhite() {
+    SettleTool();
     RPage* page = App().GetCurrentPage();
     if (!page || (page->GetData().IsPristine() && !page->IsModified())) return;
     PaintPictureWhite(page->GetData().RecordBitmapChange({}, PageAction::kBackground));

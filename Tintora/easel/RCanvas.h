@@ -49,6 +49,8 @@ public:
     // Null before Init.
     RToolMgr* GetToolManager() const { return mToolManager.get(); }
 
+    // See RToolMgr::SettleTool.
+    void SettleTool();
     void PaintWhite();
     // Loads the page's objects and, with `drawBitmap`, replaces the painting by the page's.
     void ShowPage(RPage* page, bool drawBitmap);

@@ -175,6 +175,7 @@ void REasel::ReleaseHeldButton() {
 }
 
 void REasel::StopActivity() {
+    if (mCanvas) mCanvas->SettleTool();
     if (mPlayMode) StopPlaying();
     if (const RFrameMaker* frames = FindFrameMaker(); frames && frames->GetEditFrame()) frames->GetEditFrame()->Stop();
 }

@@ -16,7 +16,9 @@
     F(glBegin) F(glBlendFuncSeparate) F(glColor4ub) F(glDisable) F(glDrawPixels) F(glEnable) F(glEnd) \
     F(glGetDoublev) F(glLoadIdentity) F(glLoadMatrixd) F(glMatrixMode) F(glMultMatrixd) F(glOrtho) \
     F(glPixelStorei) F(glPixelZoom) F(glPopAttrib) F(glPushAttrib) F(glFinish) F(glRecti) F(glTexCoord2d) \
-    F(glTexImage2D) F(glTexParameteri) F(glVertex2d) F(glViewport) F(glWindowPos2i)
+    F(glTexImage2D) F(glTexParameteri) F(glVertex2d) F(glViewport) F(glWindowPos2i) F(glBindTexture) \
+    F(glBlendFunc) F(glCallList) F(glColor4f) F(glDeleteLists) F(glDeleteTextures) F(glEndList) F(glGenLists) \
+    F(glGenTextures) F(glNewList) F(glRotated) F(glScaled) F(glTexImage1D) F(glTranslated)
 #define PLATFORM_GLU_FUNCTIONS(F) \
     F(gluDeleteTess) F(gluNewTess) F(gluTessBeginContour) F(gluTessBeginPolygon) F(gluTessCallback) \
     F(gluTessEndContour) F(gluTessEndPolygon) F(gluTessNormal) F(gluTessVertex)

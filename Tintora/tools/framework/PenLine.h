@@ -4,9 +4,16 @@
 #include "Gravix/graphics/dcTypes.h"
 #include "platform/graphics/Path.h"
 
+class dcRegion;
+
 namespace Tintora {
 
 void DrawPenLine(Point from, Point to, const dcPenState& pen);
+// Also adds what the line covers to `dirty`.
+void DrawPenLine(Point from, Point to, const dcPenState& pen, dcRegion& dirty);
 void DrawPenLineF(platform::PointF from, platform::PointF to, const dcPenState& pen);
+
+// The angle is in radians, clockwise from the right.
+Point PointOnCircle(Point center, int radius, double angle);
 
 }  // namespace Tintora

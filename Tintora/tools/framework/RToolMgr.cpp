@@ -66,6 +66,7 @@ void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
         case ToolMessage::kDeactivate:
         case ToolMessage::kEraseBegan:
             FinishStroke();
+            SettleTool();
             mEnabled = false;
             break;
         case ToolMessage::kUndo:
@@ -98,7 +99,6 @@ bool RToolMgr::MouseDown(const MousePress& press) {
     Register(kAllEvents);
     mMouse = press.where;
     if (!mStroking) {
-        mTool->PrepareStroke();
         SaveUndoState(mCanvasRect, nullptr);
         dcHideCursor();
         mStroking = true;
@@ -152,6 +152,10 @@ void RToolMgr::FinishStroke() {
     CancelStroke();
 }
 
+void RToolMgr::SettleTool() {
+    if (mTool && !mStroking) mTool->PrepareStroke();
+}
+
 void RToolMgr::AbortStroke() {
     CancelStroke();
     mTool = nullptr;
@@ -183,6 +187,7 @@ void RToolMgr::ClickAutomatically() {
 }
 
 void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
+    SettleTool();
     dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
     App().GetUndoManager().Register(this, ToolMessage::kUndo);
     mUndoListener = listener;

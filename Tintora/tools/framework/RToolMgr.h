@@ -28,6 +28,8 @@ public:
     void AbortStroke();
     // Ends a stroke where the mouse last was.
     void FinishStroke();
+    // Stills what the last stroke left moving, such as sparks and spray drops, which would paint over a later change.
+    void SettleTool();
     // Call before changing the picture. `listener`, if any, hears of each undo and redo.
     void SaveUndoState(const Rect& rect, CListener* listener);
     // Holds the picture as it was before the last change, in layout coordinates.

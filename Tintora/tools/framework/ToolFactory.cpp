@@ -2,11 +2,29 @@
 
 #include <algorithm>
 
+#include "Tintora/tools/opengl/RParticle.h"
+#include "Tintora/tools/opengl/RTriSpin.h"
+#include "Tintora/tools/opengl/RWhispyCircle.h"
 #include "Tintora/tools/patterns/R8WayMirror.h"
 #include "Tintora/tools/patterns/RABC.h"
 #include "Tintora/tools/patterns/RBricks.h"
 #include "Tintora/tools/patterns/RLog.h"
+#include "Tintora/tools/patterns/RLoopingLine.h"
+#include "Tintora/tools/patterns/RScratchyPen.h"
 #include "Tintora/tools/patterns/RTree.h"
+#include "Tintora/tools/patterns/figures/RColorTile.h"
+#include "Tintora/tools/patterns/figures/RDoor.h"
+#include "Tintora/tools/patterns/figures/RDoorPlain.h"
+#include "Tintora/tools/patterns/figures/RHalo.h"
+#include "Tintora/tools/patterns/figures/RPoly.h"
+#include "Tintora/tools/patterns/figures/RRainbow.h"
+#include "Tintora/tools/patterns/figures/RRoof.h"
+#include "Tintora/tools/patterns/figures/RWindow.h"
+#include "Tintora/tools/patterns/timed/RDotToDot.h"
+#include "Tintora/tools/patterns/timed/RGarland.h"
+#include "Tintora/tools/patterns/timed/RLeakyPen.h"
+#include "Tintora/tools/patterns/timed/RSpiral.h"
+#include "Tintora/tools/patterns/timed/RSplat.h"
 #include "Tintora/tools/pencils/RCircle.h"
 #include "Tintora/tools/stamps/RSprayGun.h"
 
@@ -27,6 +45,25 @@ constexpr ToolRow kTools[] = {
     // Wacky brushes.
     {tool::kBricks, Make<RBricks>},
     {tool::kLog, Make<RLog>},
+    {tool::kHalo, Make<RHalo>},
+    {tool::kSpiral, Make<RSpiral>},
+    {tool::kPoly, Make<RPoly>},
+    {tool::kTriSpin, Make<RTriSpin>},
+    {tool::kWhispyCircle, Make<RWhispyCircle>},
+    {tool::kParticle, Make<RParticle>},
+    {tool::kGarland, Make<RGarland>},
+    {tool::kLeakyPen, Make<RLeakyPen>},
+    {tool::kScratchyPen, Make<RScratchyPen>},
+    {tool::kLoopingLine, Make<RLoopingLine, tool::kLoopingLine>},
+    {tool::kLoopingLine2, Make<RLoopingLine, tool::kLoopingLine2>},
+    {tool::kWindow, Make<RWindow>},
+    {tool::kDoor, Make<RDoor>},
+    {tool::kDoorPlain, Make<RDoorPlain>},
+    {tool::kRoof, Make<RRoof>},
+    {tool::kDotToDot, Make<RDotToDot>},
+    {tool::kRainbow, Make<RRainbow>},
+    {tool::kColorTile, Make<RColorTile>},
+    {tool::kSplat, Make<RSplat>},
     {tool::kABC, Make<RABC>},
     {tool::kEightWayMirror, Make<R8WayMirror>},
     {tool::kTree, Make<RTree>},

@@ -18,11 +18,19 @@ bool IsBlank(const platform::Image& image) {
     return true;
 }
 
+// In a picture without any transparency, white stands for it.
+void ClearWhiteIfOpaque(PixelView pixels) {
+    for (int y = 0; y < pixels.height; ++y)
+        if (std::ranges::any_of(pixels.RowSpan(y), [](Pixel p) { return AlphaOf(p) != 255; })) return;
+    pixels.Transform([](Pixel p) { return p == kDcWhite.pixel() ? WithAlpha(p, 0) : p; });
+}
+
 }  // namespace
 
 void RSimpleBitmap::SetStampBitmap(ByteSpan picture) {
     platform::Image image = dcDecodeBitmap(picture);
     if (IsBlank(image)) return;
+    ClearWhiteIfOpaque(image.View());
     mPicture = std::move(image);
     mBrushRect = GetStampRect(mLastPoint);
 }

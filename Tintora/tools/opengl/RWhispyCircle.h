@@ -1,0 +1,24 @@
+// Leaves a tube of faint rings in the child's colour, lined with its pale opposite. Shift makes them fainter still.
+#pragma once
+
+#include "Tintora/tools/opengl/RGLTool.h"
+
+namespace Tintora {
+
+class RWhispyCircle : public RGLTool {
+public:
+    RWhispyCircle() : RGLTool(tool::kWhispyCircle, kIconID) {}
+
+    void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
+    void PaintAt(int x, int y, dcRegion& dirty) override;
+
+protected:
+    void InitSizes() override { mSizePresets = {5, 15, 25}; }
+
+private:
+    static constexpr int kIconID = 3525;
+
+    void CompileRings();
+};
+
+}  // namespace Tintora

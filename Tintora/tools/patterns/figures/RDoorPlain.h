@@ -1,0 +1,21 @@
+// A brown door whose rows of panels take three shapes in turn.
+#pragma once
+
+#include "Tintora/tools/patterns/figures/RDoor.h"
+
+namespace Tintora {
+
+class RDoorPlain : public RDoor {
+public:
+    RDoorPlain() : RDoor(tool::kDoorPlain, kIconID) {}
+
+protected:
+    void LoadPictures() override;
+    void DrawFrame(const Rect& door) override;
+    void DrawPanels(const Rect& door) override;
+
+private:
+    static constexpr int kIconID = 3536;
+};
+
+}  // namespace Tintora

@@ -1,0 +1,25 @@
+// A roof of tiles that keep their size, however far it is stretched.
+#pragma once
+
+#include "Tintora/tools/patterns/figures/RDragFigure.h"
+
+namespace Tintora {
+
+class RRoof : public RDragFigure {
+public:
+    RRoof() : RDragFigure(tool::kRoof, kIconID) {}
+    ~RRoof() override;
+
+    ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
+
+protected:
+    Rect DrawFigure(Point point) override;
+
+private:
+    static constexpr int kIconID = 3537;
+
+    unsigned mTexture = 0;
+    Size mTextureSize;
+};
+
+}  // namespace Tintora
