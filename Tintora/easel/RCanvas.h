@@ -81,8 +81,9 @@ public:
 
     // Picture files. RCanvasPictures.cpp. Failures have been reported.
     void PlacePictureFile(const tFilePath& path, PictureLayout layout);
-    // Makes it the page's background.
-    void AddPictureToLibrary(const tFilePath& path, PictureLayout layout);
+    // Makes it the page's background and, with `toLibrary`, one of the user's own, named by the caption or the file.
+    void AddPictureToLibrary(const tFilePath& path, bool toLibrary, PictureLayout layout,
+                             std::string_view caption = {});
 
     // RCanvasClipboard.cpp.
     void Copy() override;

@@ -64,8 +64,12 @@ void RCanvas::ControlPageMedia(CanvasMessage message) {
         mMediaStarted = true;
     }
 
-    if (REditFrame* frame = FindFrameMaker() ? FindFrameMaker()->GetEditFrame() : nullptr)
-        stop ? frame->Stop() : frame->Play();
+    REditFrame* frame = FindFrameMaker() ? FindFrameMaker()->GetEditFrame() : nullptr;
+    if (!frame) return;
+    if (stop)
+        frame->Stop();
+    else
+        frame->Play();
 }
 
 void RCanvas::PlayPageSounds() {

@@ -1,10 +1,18 @@
 // Picture files, as something to place and as backgrounds.
 #include "Tintora/easel/RCanvas.h"
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Gravix/resources/archives/resources.h"
+#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/pages/RPage.h"
 
 namespace Tintora {
@@ -27,6 +35,63 @@ OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout lay
     dcPaintRect(area, kDcWhite);
     dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
     return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
+}
+
+enum class Added { kYes, kNoLibrary, kFailed };
+
+int Alert(const char* text, AlertKind kind = AlertKind::kNotice) {
+    return ShowAlert(GetLocalizedString("FileStrings", text), kind);
+}
+
+void ReportAddFailure(Status status) {
+    switch (status) {
+        case kFileDiskFull:
+            Alert("CantAddBackgroundToLibrary_DiskFull");
+            break;
+        case kFileAccessRefused:
+        case kFileInvalidPath:
+        case kFileNotFound:
+        case kResReadOnly:
+            Alert("CantAddFileToLibrary_NoAccess");
+            break;
+        default:
+            Alert("GeneralErrorOccured");
+    }
+}
+
+Status AddItem(const RLibrary& library, ByteSpan image, Size size, std::string_view name) {
+    if (const Status status = library->ReadHeader()) return status;
+    if (const Status status = library->AddItem(kBitmapObject, image, Rect::OfSize(size), name)) return status;
+    return library->Close();
+}
+
+Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
+    const tFilePath path = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
+    const AlertArgument libraryFile("library-file", path.getFileName());
+    Status status = kNoError;
+    try {
+        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        if (!CanWriteFile(path)) {
+            Alert("CantOpenLibrary_NoAccess");
+            return Added::kNoLibrary;
+        }
+        status = AddItem(library, image, size, name);
+    } catch (const FileException& failure) {
+        ReportAddFailure(failure.GetError());
+        return Added::kNoLibrary;
+    }
+
+    if (status == RLibraryData::kDamaged || status == kResNotAnArchive) {
+        if (Alert("CantAddFileToLibrary_Damaged", AlertKind::kContinue) != AlertResult::kYes) return Added::kFailed;
+        status = fileDelete(path);
+        if (status == kNoError) return AddToUserLibrary(image, size, name);
+    }
+    if (status != kNoError) {
+        ReportAddFailure(status);
+        return Added::kFailed;
+    }
+    PostLibraryChanged(path);
+    return Added::kYes;
 }
 
 }  // namespace
@@ -52,9 +117,14 @@ void RCanvas::FramePicture(OwnedHandle image, const Rect& rect) {
 }
 
 // The canvas is touched only at the very end, so that any failure leaves the painting as it was.
-void RCanvas::AddPictureToLibrary(const tFilePath& path, PictureLayout layout) {
+void RCanvas::AddPictureToLibrary(const tFilePath& path, bool toLibrary, PictureLayout layout,
+                                  std::string_view caption) {
     OwnedHandle image = ReadBackground(path, mRect.GetSize(), layout);
     if (!image) return;
+
+    const std::string fileName = path.getFileName();
+    const std::string name(caption.empty() ? fileName.substr(0, fileName.rfind('.')) : caption);
+    if (toLibrary && AddToUserLibrary(memBytes(image), mRect.GetSize(), name) == Added::kFailed) return;
 
     const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, mRect, 0, nullptr, nullptr);
     background->SetMedia(std::move(image));

@@ -52,8 +52,15 @@ void AnnounceDrag(bool dragging) {
     App().Receive({AppMessage::kAllowExtendedHelp, {}, !dragging});
     if (REasel* easel = FindEasel())
         easel->Receive({dragging ? EaselMessage::kBlockColors : EaselMessage::kRestoreColors});
-    if (RCanvas* canvas = FindEaselCanvas()) dragging ? canvas->DisableHotSpot() : canvas->EnableHotSpot();
-    dragging ? RHotSpotList::LockCursor() : RHotSpotList::ResetCursorLock();
+
+    RCanvas* canvas = FindEaselCanvas();
+    if (dragging) {
+        if (canvas) canvas->DisableHotSpot();
+        RHotSpotList::LockCursor();
+    } else {
+        if (canvas) canvas->EnableHotSpot();
+        RHotSpotList::ResetCursorLock();
+    }
 }
 
 }  // namespace

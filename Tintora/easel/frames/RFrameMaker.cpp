@@ -153,7 +153,9 @@ void RFrameMaker::OpenEditFrame(int index) {
 void RFrameMaker::CloseEditFrame() {
     const int index = GetSelectedIndex();
     DiscardEditFrame();
-    if (index != kNoSelection) mFrames[index]->Show();
+    if (index == kNoSelection) return;
+    mFrames[index]->Show();
+    PageScreen::ObjectsChanged();
 }
 
 void RFrameMaker::DiscardEditFrame() {

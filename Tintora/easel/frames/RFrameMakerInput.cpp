@@ -10,12 +10,12 @@
 #include "Tintora/easel/REasel.h"
 #include "Tintora/easel/frames/REditFrame.h"
 #include "Tintora/easel/frames/RObjectFrame.h"
+#include "platform/events/Keys.h"
 
 namespace Tintora {
 namespace {
 
 constexpr int kLongStep = 10;
-constexpr char16_t kDeleteCharacter = 127;
 
 bool IsPanel(EaselMessage panel) {
     return FindEasel() && FindEasel()->GetCurrentPanelMessage() == panel;
@@ -108,8 +108,9 @@ bool RFrameMaker::TextInput(std::u16string_view text) {
     if (!mEditFrame) return false;
     if (mEditFrame->IsPressed()) return true;
     const char16_t typed = text.front();
-    if (typed == zfxKey::kTab) return KeyDown({zfxKey::kTab});
-    return (typed == zfxKey::kBackspace || typed == kDeleteCharacter) && KeyDown({zfxKey::kDelete});
+    if (typed == platform::kTabCharacter) return KeyDown({zfxKey::kTab});
+    return (typed == platform::kBackspaceCharacter || typed == platform::kDeleteCharacter) &&
+           KeyDown({zfxKey::kDelete});
 }
 
 bool RFrameMaker::Nudge(const zfxKeyStroke& key) {

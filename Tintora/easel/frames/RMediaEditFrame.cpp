@@ -20,7 +20,10 @@ void RMediaEditFrame::Stop() {
 }
 
 void RMediaEditFrame::SetPlaying(bool playing) {
-    playing ? GetObject().StartPlaying() : GetObject().StopPlaying();
+    if (playing)
+        GetObject().StartPlaying();
+    else
+        GetObject().StopPlaying();
     if (std::exchange(mHoldsHelp, playing) != playing) {
         App().Receive({AppMessage::kAllowCoaching, {}, !playing});
         App().Receive({AppMessage::kAllowHints, {}, !playing});

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
+#include "Tintora/Sources/vDriver/vObject.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/libraries/RLibrary.h"
+#include "Tintora/document/objects/RBMP.h"
+#include "Tintora/document/objects/RMoveableBMPPageObject.h"
 #include "platform/windows/Clipboard.h"
+#include "tests/Tintora/document/TestObjects.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -9,6 +17,14 @@ namespace test {
 namespace {
 
 using namespace Tintora;
+
+tFilePath WritePicture(const std::filesystem::path& path, Size size) {
+    const dcOwnedPort port(size);
+    port.pixels().Fill(0xFF000000 | kBlue);
+    const tFilePath file(path.string());
+    EXPECT_EQ(ExportPortRectToImageFile(file, port.id(), port.rect(), "PNGf"_cc), kNoError);
+    return file;
+}
 
 void PasteFromAnotherProgram(Size size) {
     Do([=] { platform::PutClipboardPicture(platform::Image(size, 0xFF000000 | kBlue).View()); });
@@ -49,7 +65,7 @@ TEST_F(Scenario, ANewAnimationJoinsThePageOnlyWhenItIsPlaced) {
         Do([] { FindEaselCanvas()->SelectNewObject(Item(kFlashObject, FlashFile(5))); });
         EXPECT_TRUE(StickerRects().empty());
         Drag(OnCanvas(50, 70), OnCanvas(250, 270));
-        Click("Undo");
+        Click(OnCanvas(550, 20));
         EXPECT_EQ(StickerRects(), std::vector{Square(200, 200)});
         EXPECT_EQ(ColorAt(290, 290), kBlue);
         Click("Undo");
@@ -57,12 +73,80 @@ TEST_F(Scenario, ANewAnimationJoinsThePageOnlyWhenItIsPlaced) {
     });
 }
 
+TEST_F(Scenario, AMovieKeepsAUsefulSizeAndHardlyLeavesTheCanvas) {
+    Run([] {
+        Do([] { AddBox(Page().GetData(), kMovieObject, Rect::At(OnCanvas(200, 200), {100, 100})); });
+        ShowFrames();
+        Drag(OnCanvas(250, 250), OnCanvas(-50, 250));
+        EXPECT_EQ(Page().GetData().GetSelectedObject()->GetRect(), Rect::At(OnCanvas(-16, 200), {100, 100}));
+        Click("Undo");
+        Drag(BoundsOf("Frame.BottomRight").Center(), OnCanvas(10, 10));
+        EXPECT_EQ(BoundsOf("Frame").GetSize(), (Size{34, 34}));
+    });
+}
+
+TEST_F(Scenario, AMovableBitmapFollowsItsSprite) {
+    Run([] {
+        const dcOwnedPort port(Size{20, 20});
+        port.pixels().Fill(0xFF000000 | kBlue);
+        RMoveableBMPPageObject picture(kMovableBitmapObject, 1);
+        picture.SetMedia(CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality));
+        picture.SetRect(Rect::At(OnCanvas(10, 10), {20, 20}));
+        picture.SetModified(false);
+        picture.LoadData(true);
+        Wait(100ms);
+        EXPECT_EQ(ColorAt(15, 15), kBlue);
+        EXPECT_FALSE(picture.IsModified());
+
+        picture.GetSprite()->GetSprite()->moveTo(OnCanvas(100, 100));
+        Wait(100ms);
+        EXPECT_EQ(PaintedPixels(), 20 * 20);
+        EXPECT_EQ(ColorAt(105, 105), kBlue);
+        EXPECT_EQ(picture.GetRect().TopLeft(), OnCanvas(100, 100));
+        EXPECT_TRUE(picture.IsModified());
+    });
+}
+
 TEST_F(Scenario, QuittingWhileAPictureIsBeingPlacedAsksToSaveIt) {
     Run([] {
         PasteFromAnotherProgram({100, 52});
         Do([] { FindEasel()->Receive({EaselMessage::kQuit}); });
-        EXPECT_EQ(AlertText(), "");
-        EXPECT_TRUE(Page().IsModified());
+        EXPECT_TRUE(AlertText().starts_with("Save your picture"));
+    });
+}
+
+TEST_F(Scenario, APictureFileIsPlacedInsideTheCanvas) {
+    Run([&] {
+        const tFilePath file = WritePicture(Home() / "wide.png", {1200, 300});
+        Do([&] { FindEaselCanvas()->PlacePictureFile(file, PictureLayout::kCenter); });
+        EXPECT_EQ(BoundsOf("Frame"), Rect::At(OnCanvas(20, 156), {560, 140}));
+        EXPECT_EQ(ColorAt(300, 200), kBlue);
+    });
+}
+
+TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWithoutConsent) {
+    Run([&] {
+        const tFilePath file = WritePicture(Home() / "beach.png", {600, 100});
+        const tFilePath library = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
+        (void)App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        ASSERT_EQ(fileWriteAll(library, AsBytes("This is no library, though it is long enough to be one.")), kNoError);
+        const auto add = [&] { FindEaselCanvas()->AddPictureToLibrary(file, true, PictureLayout::kFit); };
+
+        DrawMark(226);
+        Do(add);
+        Answer("Cancel");
+        EXPECT_EQ(ColorAt(60, 226), kFirstGreen);
+        Do(add);
+        Answer("Continue");
+        EXPECT_EQ(ColorAt(60, 226), kBlue);
+        EXPECT_EQ(ColorAt(60, 50), kPaperWhite);
+        Click("Undo");
+        EXPECT_EQ(ColorAt(60, 226), kFirstGreen);
+
+        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        ASSERT_EQ(mine->ReadHeader(), kNoError);
+        ASSERT_EQ(mine->GetItems().size(), 1U);
+        EXPECT_EQ(mine->ReadItemName(mine->GetItems().front().itemId), "beach");
     });
 }
 
