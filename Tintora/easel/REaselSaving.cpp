@@ -129,9 +129,8 @@ Status REasel::SavePageToFile(RPage& page, const tFilePath& path, bool checkOuts
 void REasel::AskForName() {
     if (mNameDialog) return;
     std::string name = mPage->GetData().GetName();
-    if (name.ends_with(kPictureExtension)) name.resize(name.size() - kPictureExtension.size());
     if (MakeUniqueFileName(App().GetPortfolio().GetEaselDocumentsPath(), name, kPictureExtension, nullptr,
-                           kMaxPageNameLength) != kNoError)
+                           kMaxPageNameLength, {}, true) != kNoError)
         name.clear();
 
     mNameDialog = std::make_unique<RDlgEnterName>(this, EaselMessage::kNameReply);

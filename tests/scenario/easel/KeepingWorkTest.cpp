@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgEnterName.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
+#include "Tintora/document/projects/RDocument.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/WriteFault.h"
 #include "tests/scenario/easel/EaselSteps.h"
@@ -275,8 +277,12 @@ TEST_F(Scenario, SmallKidsNameTheirPictureInPlaceOfAnyQuestion) {
 
         DrawMark();
         Click("New");
+        EXPECT_EQ(static_cast<RDlgEnterName*>(RDlgBase::GetFront())->GetText(), "Picture 1");
         Click("Cancel");
         EXPECT_TRUE(HasMark());
+
+        // The name is checked where the picture goes, not where an open slide show lies.
+        App().SetCurrentProject(std::make_unique<RDocument>(tFilePath(UserFolder() / "Show.cnp"), true));
 
         Click("New");
         for (const char* refused : {"Taken", "", "../Out"}) {
