@@ -186,7 +186,12 @@ TEST_F(Scenario, APagesSoundIsKeptAndPlaysWithPlay) {
         Menu("Noisy.crn");
         ASSERT_TRUE(sound());
         EXPECT_FALSE(sound()->IsPlaying());
-        EXPECT_TRUE(CanClick("Play"));
+        Do([&] {
+            FindEasel()->Receive({EaselMessage::kPlay});
+            EXPECT_TRUE(sound()->IsPlaying());
+            FindEasel()->StopActivity();
+            EXPECT_FALSE(sound()->IsPlaying());
+        });
     });
 }
 
