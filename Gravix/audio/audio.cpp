@@ -5,7 +5,9 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/audioObj.h"
+#include "Gravix/audio/units/AudioPlugIns.h"
 #include "platform/base/Immortal.h"
+#include "platform/system/Bundle.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ std::unique_ptr<waveObj> ReadEngineSound(const tFilePath& path) {
 
 Status audioInit() {
     audioTerminate();
+    if (RegisterAudioPlugIns(platform::Bundle::PlugInsFolder()) != kNoError)
+        return audioSetLastError(kAudioStartFailed);
     // One player is made and parked now, so that the first sound starts as promptly as the others.
     if (CatchStatus([] { GXPlayerFactory::GetPlayer(kAudioPlain); }) != kNoError)
         return audioSetLastError(kAudioStartFailed);
@@ -111,6 +115,12 @@ Status audioDelete(audioHandle sound) {
         if (object.GetStatus() & kAudioIsOpen) throw CAException(kAudioAlreadyOpen);
         Module().objects.erase(&object);
     });
+}
+
+void audioDispose(audioHandle sound) {
+    audioStop(sound);
+    audioClose(sound);
+    audioDelete(sound);
 }
 
 Status audioOpen(audioHandle sound) {

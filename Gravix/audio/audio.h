@@ -54,6 +54,8 @@ audioHandle audioNewFromFile(const tFilePath& path, std::uint32_t startMs = 0, i
                              std::optional<Point> position = {});
 // No notice comes, and none of the sound's data is read, after this has succeeded.
 Status audioDelete(audioHandle sound);
+// Stops, closes and deletes the sound, whatever its state. Null is allowed.
+void audioDispose(audioHandle sound);
 
 Status audioOpen(audioHandle sound);
 Status audioClose(audioHandle sound);

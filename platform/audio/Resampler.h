@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Changes the rate of a stream of interleaved floats. It holds back some hundred frames: feed it silence at the end.
+// Changes the rate of a stream of interleaved floats. It holds back some hundred frames: feed it on past the end.
 class Resampler {
 public:
     Resampler(int channels, int fromRate, int toRate);

@@ -19,16 +19,20 @@ constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker
 constexpr std::int64_t kFadeFrames = 256;
 constexpr std::int64_t kBufferSeconds = 15;
 
-enum class Fade { kIn, kOut };
+void Scale(const AudioSlice& slice, std::int64_t frame, std::int64_t framesFromSilence) {
+    const float gain = static_cast<float>(framesFromSilence) / kFadeFrames;
+    slice.left[frame] *= gain;
+    slice.right[frame] *= gain;
+}
 
-// A fade-in begins with the slice and a fade-out ends with it; a short slice gets the quiet end of the curve.
-void ApplyFade(const AudioSlice& slice, Fade fade) {
-    for (std::int64_t i = 0; i < std::min(kFadeFrames, slice.Frames()); ++i) {
-        const std::int64_t frame = fade == Fade::kIn ? i : slice.Frames() - 1 - i;
-        const float gain = static_cast<float>(i) / kFadeFrames;
-        slice.left[frame] *= gain;
-        slice.right[frame] *= gain;
-    }
+void FadeFromStart(const AudioSlice& slice) {
+    for (std::int64_t i = 0; i < std::min(kFadeFrames, slice.Frames()); ++i) Scale(slice, i, i);
+}
+
+// The end may lie beyond the slice.
+void FadeToEnd(const AudioSlice& slice, std::int64_t end) {
+    for (std::int64_t i = std::max<std::int64_t>(end - kFadeFrames, 0); i < std::min(end, slice.Frames()); ++i)
+        Scale(slice, i, end - 1 - i);
 }
 
 }  // namespace
@@ -146,12 +150,12 @@ void AUPlayerBase::FadeOut() {
     mTimeManagerUnit->Render(tail);
     mFadingOut = false;
     mTimeManagerUnit->SetCurrentTime(position);
-    ApplyFade(tail, Fade::kOut);
+    FadeToEnd(tail, kFadeFrames);
     PlayTail(tail);
 }
 
 Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
-    if (event.events & AUTimeEvent::kReachedEnd) mFramesBeforeEnd = event.framesBeforeEnd;
+    mFramesBeforeEnd = event.framesBeforeEnd;
     if (mFadingOut) return kNoError;
     if (event.events & AUTimeEvent::kPastEnd) {
         mAtEnd = true;
@@ -163,6 +167,6 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
     const std::optional<std::int64_t> framesBeforeEnd = std::exchange(mFramesBeforeEnd, std::nullopt);
     if (!mFadesEnabled) return;
-    if (std::exchange(mFadeInPending, false)) ApplyFade(slice, Fade::kIn);
-    if (framesBeforeEnd) ApplyFade(slice.Part(0, *framesBeforeEnd), Fade::kOut);
+    if (std::exchange(mFadeInPending, false)) FadeFromStart(slice);
+    if (framesBeforeEnd) FadeToEnd(slice, *framesBeforeEnd);
 }

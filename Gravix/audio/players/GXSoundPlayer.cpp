@@ -1,6 +1,7 @@
 #include "Gravix/audio/players/GXSoundPlayer.h"
 
 #include "Gravix/additions/CANotificationCenter.h"
+#include "Gravix/audio/units/QNDStereoPanUnit.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void GXSoundPlayer::SetSpatialType(int type) {
     if (!audioIsSpatialEnabled()) type = kAudioPlain;
     if (type != kAudioPlain && type != kAudioFollowsPointer && type != kAudioStaysInPlace)
         throw CAException(kBadSpatialType);
-    mSpatialType = type;
+    const std::scoped_lock lock(ActionGuard());
+    if (mSpatialType.exchange(type) != kAudioPlain && type == kAudioPlain) SetBusPan(QNDStereoPanUnit::kCentre);
     SetPanEnabled(type != kAudioPlain);
     if (type == kAudioFollowsPointer && IsLooping()) SetBuffered(false);
 }

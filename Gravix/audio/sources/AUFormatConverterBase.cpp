@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -52,11 +53,8 @@ Status AUFormatConverterBase::FillBufferList(const platform::AudioSlice& slice, 
     produced = 0;
     const std::int64_t frames = std::min(slice.Frames(), GetFrameCount() - slice.time);
     if (frames <= 0 || slice.time < 0) return platform::kEndOfFileError;
-    if (mNextTime != slice.time) {
-        mSourcePosition = slice.time * mProvider.GetFormat().sampleRate / mRate;
-        if (mResampler) mResampler->Clear();
-    }
-    mNextTime.reset();
+    if (std::exchange(mNextTime, std::nullopt) != slice.time)
+        if (const Status status = Seek(slice.time)) return status;
 
     const int channels = mProvider.GetFormat().channels;
     std::array<float, 2 * platform::kSliceFrames> buffer{};
@@ -71,17 +69,37 @@ Status AUFormatConverterBase::FillBufferList(const platform::AudioSlice& slice, 
     return kNoError;
 }
 
+Status AUFormatConverterBase::Seek(std::int64_t time) {
+    const AudioFormat& format = mProvider.GetFormat();
+    mSourcePosition = time * format.sampleRate / mRate;
+    if (!mResampler) return kNoError;
+    // The resampler gets a run-up of one piece, whose output is dropped.
+    const auto runUp = static_cast<std::int64_t>(mResampler->PieceFrames());
+    mResampler->Clear();
+    mSourcePosition -= runUp;
+    std::vector<float> dropped(runUp * mRate / format.sampleRate * format.channels);
+    return Resample(dropped);
+}
+
+// Outside the data its first or last frame is held: a drop to silence there would click at the seam of a loop.
 Status AUFormatConverterBase::ReadSource(std::span<float> samples) {
     const AudioFormat& format = mProvider.GetFormat();
     const std::int64_t position = mSourcePosition;
     mSourcePosition += std::ssize(samples) / format.channels;
-    const std::int64_t frames = std::min(mSourcePosition, mProvider.GetFrameCount()) - position;
-    std::ranges::fill(samples, 0.0F);
-    if (frames <= 0) return kNoError;
-    mRaw.resize(frames * format.BytesPerFrame());
-    const Status status = mProvider.ReadFrames(position, mRaw);
-    if (status == kNoError) ToFloats(format, mRaw, samples.data());
-    return status;
+    const std::int64_t first = std::clamp<std::int64_t>(position, 0, mProvider.GetFrameCount() - 1);
+    const std::int64_t last = std::clamp<std::int64_t>(mSourcePosition - 1, 0, mProvider.GetFrameCount() - 1);
+    mRaw.resize((last - first + 1) * format.BytesPerFrame());
+    if (const Status status = mProvider.ReadFrames(first, mRaw)) {
+        std::ranges::fill(samples, 0.0F);
+        return status;
+    }
+    const std::ptrdiff_t count = (last - first + 1) * format.channels;
+    const std::ptrdiff_t before =
+        std::clamp<std::ptrdiff_t>(-position * format.channels, 0, std::ssize(samples) - count);
+    ToFloats(format, mRaw, &samples[before]);
+    for (std::ptrdiff_t i = before - 1; i >= 0; --i) samples[i] = samples[i + format.channels];
+    for (std::size_t i = before + count; i < samples.size(); ++i) samples[i] = samples[i - format.channels];
+    return kNoError;
 }
 
 Status AUFormatConverterBase::Resample(std::span<float> samples) {

@@ -21,6 +21,7 @@ public:
 private:
     AUFormatConverterBase(AULimitedDataProvider& provider, int sampleRate) : mProvider(provider), mRate(sampleRate) {}
 
+    Status Seek(std::int64_t time);
     Status ReadSource(std::span<float> samples);
     Status Resample(std::span<float> samples);
 

@@ -47,14 +47,17 @@ Status TimeManagerUnit::DoRender(platform::AudioSlice& slice) {
     // The timeline moves on whatever fails, so that a damaged sound still ends.
     Status failure = kNoError;
     std::int64_t done = 0;
+    const auto loopLiesAhead = [&] {
+        return mLooped && mLoopsDone < mLoopCount && loopStart < loopEnd && position <= loopEnd;
+    };
     const auto play = [&](std::int64_t frames, unsigned events) {
-        const Status status =
-            Play(slice.Part(done, frames), {position, frames, AUTimeEvent::kRendered | events, done + frames});
+        AUTimeEvent event{position, frames, AUTimeEvent::kRendered | events};
+        if (!loopLiesAhead()) event.framesBeforeEnd = done + (end - position);
+        const Status status = Play(slice.Part(done, frames), event);
         if (failure == kNoError) failure = status;
         done += frames;
     };
-    while (mLooped && mLoopsDone < mLoopCount && loopStart < loopEnd && position <= loopEnd &&
-           position + slice.Frames() - done >= loopEnd) {
+    while (loopLiesAhead() && position + slice.Frames() - done >= loopEnd) {
         play(loopEnd - position, AUTimeEvent::kLooped);
         position = loopStart;
         if (mLoopCount != kEndless) ++mLoopsDone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "platform/audio/AudioUnit.h"
 
@@ -14,7 +15,8 @@ struct AUTimeEvent {
     std::int64_t position = 0;
     std::int64_t frames = 0;
     unsigned events = kRendered;
-    std::int64_t framesBeforeEnd = 0;  // With kReachedEnd: how much of the slice holds sound.
+    // From the start of the slice to the end of the sound; none while a loop lies ahead.
+    std::optional<std::int64_t> framesBeforeEnd;
 };
 
 // Keeps a sound's own timeline (start, end, position and loop, all in frames) and pulls its input by that time. Times
@@ -44,7 +46,7 @@ protected:
     platform::Status DoRender(platform::AudioSlice& slice) override;
 
 private:
-    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max() / 2;
 
     platform::Status Play(platform::AudioSlice piece, const AUTimeEvent& event);
 

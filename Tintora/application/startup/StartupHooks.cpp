@@ -3,6 +3,7 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/zfxStartupHook.h"
 #include "Gravix/audio/audio.h"
+#include "Gravix/flash/sound/waveplay.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 
 namespace Tintora {
@@ -18,6 +19,7 @@ int StartAudio() {
     sysAtExit(audioTerminate);
     audioSetSpatialEnabled(true);
     sysSetActivateCallback([](bool active) { audioSetActive(active); });
+    swf::setHost(&swf::getAudioHost());
     return 0;
 }
 

@@ -23,13 +23,13 @@ OpenDialogPreview::OpenDialogPreview(OpenCommand command, DialogKind kind, ByteS
 std::vector<Control> OpenDialogPreview::MakeControls() const {
     const Control picture{kPictureItem, Control::Kind::kPicture};
     const Control addToLibrary{kAddToLibraryItem, Control::Kind::kCheckBox, NavigationString("addToLibrary")};
+    const Control showPreview{kShowPreviewItem, Control::Kind::kCheckBox, NavigationString("showPreview")};
     if (DescribeOpenCommand(mCommand).previewsDocuments)
         return {picture, {kFileInformationItem, Control::Kind::kCaption}};
-    if (mKind == DialogKind::kImportSound || mKind == DialogKind::kImportSong) return {addToLibrary};
+    if (mKind == DialogKind::kImportSound || mKind == DialogKind::kImportSong) return {showPreview, addToLibrary};
     if (mKind != DialogKind::kImportBackground && mKind != DialogKind::kAddGraphic) return {};
 
-    std::vector<Control> controls{
-        picture, {kShowPreviewItem, Control::Kind::kCheckBox, NavigationString("showPreview")}, addToLibrary};
+    std::vector<Control> controls{picture, showPreview, addToLibrary};
     for (const auto& [layout, key] : kPlacements)
         controls.push_back({static_cast<int>(layout), Control::Kind::kRadioButton, NavigationString(key)});
     return controls;
@@ -54,16 +54,19 @@ bool OpenDialogPreview::DialogEventCallback(const zfxGetFileEvent& event) {
         case kSelected:
             event.dialog->SetAcceptAllowed(RecognizeFileType(event.path) != kSavedSearchFileType);
             ShowSelection(*event.dialog, event.path);
+            PlaySoundPreview(event.path);
             break;
         case kControlChanged:
             ChangeControl(*event.dialog, event.item);
             if (event.item != kAddToLibraryItem) ShowSelection(*event.dialog, event.path);
+            if (event.item == kShowPreviewItem) PlaySoundPreview(event.path);
             break;
         case kAccepted:
             RememberChoices();
             break;
         case kEnding:
         case kEnded:
+            mSoundPreview.reset();
             break;
     }
     return false;
@@ -111,6 +114,13 @@ void OpenDialogPreview::RememberChoices() const {
 bool OpenDialogPreview::ListsFolder(const tFilePath& folder) const {
     const std::string& name = folder.getPath();
     return mCommand != OpenCommand::kImportSong || !(name.ends_with(".rtfd") || name.ends_with(".iMovieProject"));
+}
+
+void OpenDialogPreview::PlaySoundPreview(const tFilePath& selection) {
+    mSoundPreview.reset();
+    if (!mShowPreview || (mKind != DialogKind::kImportSound && mKind != DialogKind::kImportSong)) return;
+    mSoundPreview.emplace(RecognizeFileType(selection) == kSongFileType ? tFilePath(selection, kSongSoundPath)
+                                                                        : selection);
 }
 
 void OpenDialogPreview::ShowSelection(platform::FileDialog& dialog, const tFilePath& selection) const {

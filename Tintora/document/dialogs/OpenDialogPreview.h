@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gravix/Sources/ZFX/files/zfxCustomGetFile.h"
+#include "Gravix/audio/AudioFilePlayback.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 
 namespace Tintora {
@@ -31,6 +32,7 @@ private:
     void ChangeControl(platform::FileDialog& dialog, int item);
     void RememberChoices() const;
     bool ListsFolder(const tFilePath& folder) const;
+    void PlaySoundPreview(const tFilePath& selection);
     void ShowSelection(platform::FileDialog& dialog, const tFilePath& selection) const;
 
     OpenCommand mCommand{};
@@ -41,6 +43,7 @@ private:
     bool mShowPreview = true;
     bool mAddToLibrary = false;
     int mPopupItem = 0;
+    std::optional<AudioFilePlayback> mSoundPreview;
 };
 
 }  // namespace Tintora

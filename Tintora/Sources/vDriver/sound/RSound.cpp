@@ -86,12 +86,7 @@ audioHandle RSound::CreatePlayerFromResource(const resObject& resource, int stre
 }
 
 void RSound::Unload() {
-    if (mPlayer) {
-        // A paused sound has to be stopped too, or it could not be closed.
-        audioStop(mPlayer);
-        audioClose(mPlayer);
-        audioDelete(std::exchange(mPlayer, nullptr));
-    }
+    if (mPlayer) audioDispose(std::exchange(mPlayer, nullptr));
     mPlaying = mPaused = false;
     mCompleted = false;
     mData.reset();

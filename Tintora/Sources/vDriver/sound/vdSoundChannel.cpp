@@ -106,10 +106,7 @@ void vdSoundChannel::stop() {
 
 void vdSoundChannel::reset() {
     halt();
-    if (mAudio) {
-        if (audioGetStatus(mAudio) & kAudioIsOpen) audioClose(mAudio);
-        audioDelete(std::exchange(mAudio, nullptr));
-    }
+    if (mAudio) audioDispose(std::exchange(mAudio, nullptr));
     mData.reset();
     mSoundId = 0;
     mTime = 0;

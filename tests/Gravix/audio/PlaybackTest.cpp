@@ -1,0 +1,353 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <future>
+
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/audio/audio.h"
+#include "Gravix/audio/audioDevices.h"
+#include "Gravix/audio/units/AudioPlugIns.h"
+#include "Gravix/flash/sound/waveplay.h"
+#include "platform/audio/Microphone.h"
+#include "platform/events/Timer.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
+
+namespace {
+
+using namespace test;
+using Code = audioNotice::Code;
+using testing::ElementsAre;
+
+class AudioFixture : public testing::Test {
+protected:
+    void TearDown() override { audioTerminate(); }
+
+    audioHandle Create(const Bytes& sound, int type = kAudioPlain, std::optional<Point> position = {}) {
+        return audioNewFromHandle(mData.emplace_back(memMakeHandle(sound)).get(), type, position);
+    }
+    audioHandle Play(audioHandle sound) {
+        EXPECT_EQ(audioOpen(sound), kNoError);
+        EXPECT_EQ(audioPlay(sound,
+                            [this](audioHandle, const audioNotice& notice) {
+                                mNotices.push_back(notice.code);
+                                mCues += notice.cueName;
+                            }),
+                  kNoError);
+        return sound;
+    }
+    audioHandle Play(const SoundRecipe& recipe, int type = kAudioPlain, std::optional<Point> position = {}) {
+        return Play(Create(recipe.Build(), type, position));
+    }
+
+    std::vector<OwnedHandle> mData;
+    std::vector<Code> mNotices;
+    std::string mCues;
+    TemporaryFolder mFolder;
+};
+
+class AudioPlayback : public AudioFixture {
+protected:
+    void SetUp() override {
+        platform::UseTestClock();
+        ASSERT_EQ(audioInit(), kNoError);
+    }
+
+    static std::pair<float, float> Levels(int slices = 4) {
+        const platform::HeardSound heard = Listen(slices);
+        return {heard.left.at(heard.left.size() - 1), heard.right.back()};
+    }
+    static double ToneError(const platform::HeardSound& heard, int from, int to, int offset = 0) {
+        double worst = 0;
+        for (int i = from; i < to; ++i) worst = std::max(worst, std::abs(heard.left.at(i) - ToneAt(i + offset, 44100)));
+        return worst;
+    }
+};
+
+TEST_F(AudioPlayback, ASoundFadesInPlaysExactlyFadesOutAndReportsItsEnd) {
+    const audioHandle sound = Play(SteadySound(1600));
+    EXPECT_TRUE(audioIsBusy());
+    const platform::HeardSound heard = Listen(5);
+    for (const auto& [frame, level] :
+         {std::pair{0, 0.0F}, {128, 0.125F}, {256, 0.25F}, {1300, 0.25F}, {1599, 0.0F}, {1600, 0.0F}})
+        EXPECT_EQ(heard.right.at(frame), level) << frame;
+    EXPECT_THAT(mNotices, ElementsAre(Code::kStarted, Code::kEnded));
+    EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen);
+    EXPECT_FALSE(audioIsBusy());
+    audioPlay(sound);
+    EXPECT_EQ(Listen(5).left, heard.left);
+}
+
+TEST_F(AudioPlayback, NoSoundEndsWithAJumpWhereverInASliceItEnds) {
+    for (const int frames : {1024, 1040, 1136, 1296, 1520}) {
+        const audioHandle sound = Play(SteadySound(frames));
+        const std::vector<float> heard = Listen(5).left;
+        for (std::size_t i = 1; i < heard.size(); ++i)
+            ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 0.002) << frames << " at " << i;
+        audioDispose(sound);
+    }
+}
+
+TEST_F(AudioPlayback, EveryRatePlaysInTuneAndWithoutSeams) {
+    for (const int rate : {8000, 11025, 22050, 22254, 44100, 48000}) {
+        const audioHandle sound = Play(Tone(rate, rate));
+        EXPECT_EQ(audioGetDuration(sound), 1000);
+        EXPECT_LT(ToneError(Listen(88), 300, 43000), 0.03) << rate;
+        EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen);
+    }
+}
+
+TEST_F(AudioPlayback, AResampledLoopHasNoSeam) {
+    SoundRecipe recipe = MonoSound(1000, 22050, [](int) { return 0.5; });
+    recipe.loopCount = 0xFFFF;
+    recipe.loopEnd = 1000;
+    Play(recipe, kAudioFollowsPointer, Point{400, 0});
+    Listen(4);
+    const std::vector<float> heard = Listen(20).left;
+    EXPECT_NEAR(std::ranges::min(heard), 0.5, 0.01);
+    EXPECT_NEAR(std::ranges::max(heard), 0.5, 0.01);
+}
+
+TEST_F(AudioPlayback, SoundsAreMixedAndAReusedBusForgetsItsSettings) {
+    const audioHandle loud = Play(SteadySound(44100));
+    audioSetVolume(loud, 2 * kAudioUnityGain);
+    audioSetPlayerPan(audioGetPlayer(loud), 0.25F);
+    Play({.data = Bytes(44100, 0x90), .frames = 44100, .bits = 8});
+    EXPECT_EQ(Levels(), std::pair(0.625F, 0.375F));
+    audioDispose(loud);
+    mData.front().reset();
+    Play(SteadySound(44100, -0.5));
+    EXPECT_EQ(Levels(), std::pair(-0.375F, -0.375F));
+}
+
+TEST_F(AudioPlayback, MoreSoundsThanOneMixerHasBusesAreAllHeard) {
+    std::vector<audioHandle> sounds;
+    for (int i = 0; i < 70; ++i) sounds.push_back(Play(SteadySound(8000, 1.0 / 128)));
+    EXPECT_EQ(Levels().first, 70.0F / 128);
+    for (const audioHandle sound : sounds) audioDispose(sound);
+    EXPECT_EQ(Levels().first, 0);
+}
+
+TEST_F(AudioPlayback, PausingAndDeactivatingFadeOutAndKeepThePosition) {
+    const audioHandle sound = Play(Tone(44100, 44100));
+    Listen(2);
+    audioPause(sound);
+    const platform::HeardSound tail = Listen(2);
+    EXPECT_LT(ToneError(tail, 0, 2, 1024), 0.01);
+    EXPECT_EQ(Peak(std::span(tail.left).subspan(255)), 0);
+    audioResume(sound);
+    EXPECT_LT(ToneError(Listen(2), 256, 1024, 1024), 0.001);
+    audioSetActive(false);
+    EXPECT_EQ(Levels().first, 0);
+    EXPECT_EQ(audioPause(sound), kAudioDisabled);
+    audioSetActive(true);
+    EXPECT_LT(ToneError(Listen(2), 256, 1024, 2048), 0.001);
+    audioDispose(sound);
+    Listen(100);
+    EXPECT_THAT(mNotices, ElementsAre(Code::kStarted, Code::kPaused, Code::kResumed, Code::kStopped));
+}
+
+TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
+    const audioHandle sound = Create(SteadySound(8000).Build());
+    const auto play = [](audioHandle one) { return audioPlay(one); };
+    const std::pair<Status (*)(audioHandle), Status> steps[] = {
+        {play, 10755},    {audioStop, 10755},  {audioOpen, 0},      {audioOpen, 10758},   {audioPause, 10754},
+        {play, 0},        {play, 10757},       {audioClose, 10757}, {audioResume, 10753}, {audioPause, 0},
+        {play, 10756},    {audioClose, 10756}, {audioStop, 0},      {audioDelete, 10758}, {audioClose, 0},
+        {audioDelete, 0}, {audioOpen, 10751}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(step.first(sound), step.second) << "step " << &step - steps;
+        EXPECT_EQ(audioGetLastError(), step.second);
+    }
+}
+
+TEST_F(AudioPlayback, AnEndlessLoopPlaysUntilReleasedAndReportsItsCues) {
+    SoundRecipe recipe = SteadySound(2048);
+    recipe.loopCount = 0xFFFF;
+    recipe.loopEnd = 1024;
+    recipe.chunks = {'C', 'u', 'e', '#', 0, 0, 0, 16, 0, 2, 0, 0, 0, 10, 2, 'g', 'o', 0, 0, 0, 6, 0, 1, '!'};
+    const audioHandle sound = Play(recipe);
+    EXPECT_EQ(Levels(6).first, 0.25F);
+    audioReleaseLoop(sound);
+    Listen(5);
+    EXPECT_EQ(mCues, "gogogogo!");
+    EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen | kAudioIsLooping | kAudioLoopIsReleased);
+    audioSetPositionToCue(sound, "!");
+    audioPlay(sound);
+    EXPECT_EQ(Levels(2).first, 0);
+}
+
+TEST_F(AudioPlayback, DamagedSoundsGiveTheirCodes) {
+    Bytes midi = SteadySound(4).Build();
+    std::memcpy(&midi[8], "MIDI", 4);
+    Bytes cutOff = SteadySound(4).Build();
+    cutOff.resize(30);
+    const std::pair<Bytes, Status> cases[] = {
+        {{'G', 'R'}, 10704},
+        {midi, 10704},
+        {cutOff, -39},
+        {SoundRecipe{.chunks = {'T', 'e', 'x', 't', 0xFF, 0xFF, 0xFF, 0xF8}}.Build(), -39},
+        {SoundRecipe{.chunks = {'C', 'u', 'e', '#', 0xFF, 0xFF, 0xFF, 0xFC}}.Build(), -39},
+        {SoundRecipe{.rate = 0}.Build(), 10705},
+        {SoundRecipe{.bits = 0}.Build(), 10705},
+        {SoundRecipe{.channels = 3}.Build(), 10705},
+        {SoundRecipe{.encoding = 7}.Build(), 10705},
+        {SoundRecipe{.bits = 8, .encoding = 1}.Build(), 10705}};
+    for (const auto& one : cases) {
+        EXPECT_EQ(Create(one.first), nullptr);
+        EXPECT_EQ(audioGetLastError(), one.second) << "case " << &one - cases;
+    }
+}
+
+TEST_F(AudioPlayback, ASoundThatLacksItsDataIsSilentThereAndEnds) {
+    for (const int rate : {22050, 44100}) {
+        const audioHandle sound = Play({.data = Bytes(100, 0xC0), .frames = 4000, .rate = rate, .bits = 8});
+        const platform::HeardSound heard = Listen(20);
+        EXPECT_GT(Peak(heard.left), 0.1);
+        EXPECT_EQ(Peak(std::span(heard.left).subspan(300)), 0);
+        EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen);
+    }
+}
+
+TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
+    audioSetSpatialSpace({0, 0, 800, 600});
+    const audioHandle placed = Play(SteadySound(10240), kAudioStaysInPlace, Point{-50, 0});
+    EXPECT_EQ(Levels(2), std::pair(0.25F, 0.0625F));
+    audioSetSpatialSecondPosition(audioGetPlayer(placed), Point{1600, 0});
+    const auto [left, right] = Levels(16);
+    EXPECT_LT(left, right);
+    EXPECT_EQ(audioSetSpatialType(nullptr, kAudioPlain), 5);
+    audioDispose(placed);
+
+    sysSetPositionProvider([] { return Point{800, 0}; });
+    Play(SteadySound(44100), kAudioFollowsPointer);
+    EXPECT_EQ(Levels(), std::pair(0.0625F, 0.25F));
+    audioSetSpatialEnabled(false);
+    EXPECT_EQ(Levels(), std::pair(0.25F, 0.25F));
+    audioSetSpatialEnabled(true);
+    sysSetPositionProvider({});
+}
+
+TEST_F(AudioPlayback, TheOutputRestsTwoSecondsAfterTheLastSound) {
+    Play(SteadySound(512));
+    int running = 0;
+    for (int step = 0; step < 40; ++step) {
+        running += !Listen(9).left.empty();
+        platform::Timer::FireDue();
+    }
+    EXPECT_NEAR(running, 20, 2);
+}
+
+TEST_F(AudioPlayback, FilesOfEveryKindPlayFromAnyPosition) {
+    WriteFile(mFolder / "tone.snd", Tone(22050, 22050).Build());
+    for (const char* name : {"tone.snd", "tone.aiff", "tone.wav", "tone.flac", "tone.mp3"}) {
+        const std::string path = mFolder / name;
+        if (!std::filesystem::exists(path))
+            RunProgram("ffmpeg",
+                       {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t):s=22050:d=1", "-b:a", "128k", path});
+        const audioHandle sound = audioNewFromFile(tFilePath(path));
+        EXPECT_NEAR(audioGetDuration(sound), 1000, 100) << name;
+        audioSetPosition(sound, 640);
+        Play(sound);
+        EXPECT_LT(ToneError(Listen(10), 1000, 5000, 28224), 0.05) << name;
+        Listen(40);
+        EXPECT_EQ(mNotices.back(), Code::kEnded) << name;
+    }
+    WriteFile(mFolder / "words.mp3", "No sound at all.");
+    EXPECT_EQ(audioNewFromFile(tFilePath(mFolder / "words.mp3")), nullptr);
+    EXPECT_EQ(audioGetLastError(), kAudioUnsupportedFormat);
+    EXPECT_EQ(audioNewFromFile(tFilePath(mFolder / "missing.aif")), nullptr);
+    EXPECT_EQ(audioGetLastError(), kFileNotFound);
+}
+
+TEST_F(AudioPlayback, AMoviesSoundPlaysFromItsOffsetToItsEnd) {
+    struct Ramp : swf::i_wavedata {
+        swf::waveFormat getFormat() const override { return {.rate = 44100, .frames = 8000}; }
+        void read(std::size_t frame, std::span<std::int16_t> samples) override {
+            for (std::int16_t& sample : samples) sample = static_cast<std::int16_t>(frame++);
+        }
+    } source;
+    const auto player = swf::getAudioHost().createWavePlayer(source);
+    ASSERT_EQ(player->play(160, 0), kNoError);
+    EXPECT_EQ(Levels(1).first * 32768, 7056 + 511);
+    EXPECT_FALSE(player->isFinished());
+    Listen(2);
+    EXPECT_TRUE(player->isFinished());
+}
+
+TEST_F(AudioPlayback, OnlyABrokenPlugInFailsTheRegistration) {
+    EXPECT_EQ(RegisterAudioPlugIns(mFolder / "missing"), kNoError);
+    WriteFile(mFolder / "Other.bundle/Info.plist", "");
+    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), kNoError);
+    WriteFile(mFolder / "Echo.component/Info.plist", "");
+    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), -114);
+}
+
+// These run in real time, with the render thread. SDL picks its driver once in a process.
+class AudioDevice : public AudioFixture {
+protected:
+    void Start(const char* driver) {
+        if (platform::IsTestClockInUse() || std::exchange(sStarted, true)) GTEST_SKIP() << "needs a process of its own";
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("SDL_DISKAUDIOFILE", (mFolder / "heard.raw").c_str(), 1);
+        ASSERT_EQ(audioInit(), kNoError);
+    }
+    void PlayToTheEnd(const SoundRecipe& recipe) {
+        std::promise<void> ended;
+        const audioHandle sound = Create(recipe.Build());
+        audioOpen(sound);
+        audioPlay(sound, [&](audioHandle, const audioNotice& notice) {
+            if (notice.code == Code::kEnded) ended.set_value();
+        });
+        ended.get_future().wait();
+        audioDispose(sound);
+    }
+
+    static inline bool sStarted = false;
+};
+
+TEST_F(AudioDevice, TheSoundCardGetsTheSamples) {
+    Start("disk");
+    if (IsSkipped()) return;
+    PlayToTheEnd(SteadySound(4096));
+    audioTerminate();
+    const Bytes file = ReadFile(mFolder / "heard.raw");
+    std::vector<float> samples(file.size() / sizeof(float));
+    std::memcpy(samples.data(), file.data(), samples.size() * sizeof(float));
+    EXPECT_EQ(std::ranges::count(samples, 0.25F), 2 * (4096 - 2 * 256));
+}
+
+TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
+    Start("none");
+    if (IsSkipped()) return;
+    EXPECT_FALSE(audioIsOutputDeviceAlive());
+    EXPECT_FALSE(platform::Microphone([](std::span<const float>) {}).IsListening());
+    PlayToTheEnd(SteadySound(2048));
+}
+
+TEST_F(AudioDevice, SoundsMayBeRestartedAndFreedWhileTheyAreRendered) {
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    Start("disk");
+    if (IsSkipped()) return;
+    const Bytes tone = Tone(30000, 22050).Build();
+    for (int round = 0; round < 100; ++round) {
+        const auto alive = std::make_unique<int>(0);
+        const audioHandle sound = Create(tone, round % 3, Point{round, 0});
+        audioOpen(sound);
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_EQ(audioSetPosition(sound, i * 150), kNoError);
+            ASSERT_EQ(audioPlay(sound, [count = alive.get()](audioHandle, const audioNotice&) { ++*count; }), kNoError);
+            audioSetVolume(sound, i * 1000);
+            audioSetSpatialSecondPosition(audioGetPlayer(sound), Point{i, 0});
+            std::this_thread::yield();
+            audioStop(sound);
+        }
+        audioDispose(sound);
+        mData.clear();
+    }
+    EXPECT_FALSE(audioIsBusy());
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CANotificationCenter.h"
+#include "Gravix/additions/CAVolumeCurve.h"
+#include "Gravix/audio/audioErrors.h"
+#include "Gravix/audio/units/BufferUnit.h"
+#include "Gravix/audio/units/TimeManagerUnit.h"
+#include "Gravix/audio/waves/waveObj.h"
+#include "tests/support/Sounds.h"
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+struct Wave {
+    explicit Wave(const SoundRecipe& recipe) : handle(memMakeHandle(recipe.Build())) {
+        audioRegisterStandardDecoders();
+        wave.emplace(handle.get());
+    }
+
+    std::vector<std::int16_t> Decode(std::int64_t position, std::size_t count) {
+        std::vector<std::int16_t> samples(count, 999);
+        EXPECT_EQ(wave->GetDecoder().Read({reinterpret_cast<std::uint8_t*>(samples.data()), 2 * count}, position),
+                  kNoError);
+        return samples;
+    }
+
+    OwnedHandle handle;
+    std::optional<waveObj> wave;
+};
+
+TEST(AudioWaves, AdpcmDecodesFromAnyFrameAndIsSilentPastItsData) {
+    // Nibble 7 adds 11 at step 7, 30 at step 16 and 63 at step 34; 15 takes 136 at step 73.
+    Wave mono({.data = {0x77, 0x7F}, .frames = 4'000'000'000, .encoding = 1});
+    EXPECT_THAT(mono.Decode(0, 6), ElementsAre(11, 41, 104, -32, 0, 0));
+    EXPECT_THAT(mono.Decode(1, 2), ElementsAre(41, 104));
+    EXPECT_THAT(mono.Decode(3'000'000'000, 2), ElementsAre(0, 0));
+    EXPECT_THAT(Wave({.data = {0x7F}, .frames = 1, .channels = 2, .encoding = 1}).Decode(0, 2), ElementsAre(11, -11));
+}
+
+TEST(AudioWaves, AdpcmSeeksByItsTableWhoseStepIndexesAreClamped) {
+    const Bytes table{'A', 'D', 'P', 'C', 0, 0, 0, 12, 0, 9, 0, 1, 0, 0, 0, 2, 0, 100, 0x7F, 0xFF};
+    Wave sound({.data = {0x00, 0x07}, .frames = 4, .encoding = 1, .chunks = table});
+    EXPECT_THAT(sound.Decode(2, 2), ElementsAre(100 + 32767 / 8, 32767));
+}
+
+TEST(AudioWaves, APartialReadIsFilledWithSilence) {
+    Wave sound({.data = {1, 2}, .frames = 100, .bits = 8});
+    Bytes bytes(4, 9);
+    EXPECT_EQ(sound.wave->ReadBytes(bytes, 1), kNoError);
+    EXPECT_THAT(bytes, ElementsAre(2, 0x80, 0x80, 0x80));
+    EXPECT_EQ(sound.wave->ReadBytes(bytes, 2), platform::kEndOfFileError);
+}
+
+// Each frame's value is its time.
+struct Counter : platform::AudioUnit {
+    Status DoRender(platform::AudioSlice& slice) override {
+        for (int i = 0; i < slice.Frames(); ++i) slice.left[i] = slice.right[i] = static_cast<float>(slice.time + i);
+        return kNoError;
+    }
+};
+
+TEST(AudioUnits, TheTimelineLoopsItsCountAndSkipsLoopsThatCannotBePlayed) {
+    const struct {
+        int count, start, end, position, expected;
+    } cases[] = {
+        {2, 0, 1024, 0, 4095 - 2048},
+        {TimeManagerUnit::kEndless, 100, 200, 0, 96 + (4095 - 192) % 96},
+        {TimeManagerUnit::kEndless, 0, 64, 1000, 992 + 4095},
+        {TimeManagerUnit::kEndless, 33, 47, 0, 4095},
+    };
+    for (const auto& one : cases) {
+        Counter input;
+        TimeManagerUnit unit;
+        unit.SetInput(&input);
+        unit.SetLooped(true);
+        unit.SetLoop(one.count, one.start, one.end);
+        unit.SetCurrentTime(one.position);
+        platform::SliceBuffer buffer;
+        for (int i = 0; i < 8; ++i) {
+            platform::AudioSlice slice = buffer.Slice();
+            unit.Render(slice);
+        }
+        EXPECT_EQ(buffer.left.back(), one.expected) << one.start << " to " << one.end;
+    }
+}
+
+TEST(AudioUnits, TheBufferGivesTheRightFramesAfterAnyJumpAndMayGoWhileItIsFilled) {
+    Counter input;
+    for (int round = 0; round < 200; ++round) {
+        const auto unit = std::make_unique<BufferUnit>();
+        unit->SetInput(&input);
+        unit->GetQueue().SetCapacity(1000 + round * 100);
+        for (const int time : {0, 500, 1000, 1500, 2000, 100, 441000, 441500, 7}) {
+            platform::SliceBuffer buffer;
+            platform::AudioSlice slice = buffer.Slice(time, 500);
+            unit->Render(slice);
+            for (int i = 0; i < 500; ++i) ASSERT_EQ(slice.right[i], time + i) << round;
+        }
+    }
+}
+
+TEST(AudioSupport, ObserversHearOnlyWhatTheyAskedForUntilTheyAreRemoved) {
+    CANotificationCenter center;
+    std::string heard;
+    const int first = 0, second = 0, sender = 0;
+    center.AddObserver(
+        &first,
+        [&](const CANotification&) {
+            heard += "1";
+            center.RemoveObserver(&second);
+        },
+        "a", &sender);
+    center.AddObserver(
+        &second, [&](const CANotification&) { heard += "2"; }, CANotificationCenter::EveryName);
+    center.PostNotification({"a"});
+    center.PostNotification({"b", &sender});
+    center.PostNotification({"a", &sender});
+    EXPECT_EQ(heard, "221");
+}
+
+TEST(AudioSupport, AVolumeCurveIsStraightWithinEachRange) {
+    CAVolumeCurve curve;
+    curve.AddRange(100, 200, 0, 1);
+    curve.AddRange(200, 600, 1, 0);
+    for (const auto& [time, gain] : {std::pair{0, 0.0F}, {150, 0.5F}, {200, 1.0F}, {300, 0.75F}, {900, 0.0F}})
+        EXPECT_FLOAT_EQ(curve.ConvertRawToDB(time), gain) << time;
+}
+
+}  // namespace
