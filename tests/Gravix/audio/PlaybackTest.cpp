@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <future>
+#include <semaphore>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
@@ -325,6 +327,25 @@ TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
     EXPECT_FALSE(audioIsOutputDeviceAlive());
     EXPECT_FALSE(platform::Microphone([](std::span<const float>) {}).IsListening());
     PlayToTheEnd(SteadySound(2048));
+}
+
+TEST_F(AudioDevice, ASoundCardThatGoesAndComesBackIsUsedAgain) {
+    std::counting_semaphore<> announced(0);
+    CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+    center.AddObserver(
+        this, [&](const CANotification&) { announced.release(); }, center.EveryName, kAUAudioOutputDeviceObject);
+    const ScopeExit stopObserving([&] { center.RemoveObserver(this); });
+    std::filesystem::create_symlink("/dev/full", mFolder / "heard.raw");
+    Start("disk");
+    if (IsSkipped()) return;
+    announced.acquire();
+    PlayToTheEnd(SteadySound(1024));
+    std::filesystem::remove(mFolder / "heard.raw");
+    do announced.acquire();
+    while (!audioIsOutputDeviceAlive() || !std::filesystem::exists(mFolder / "heard.raw"));
+    PlayToTheEnd(SteadySound(1024));
+    audioTerminate();
+    EXPECT_GT(std::ranges::max(ReadFile(mFolder / "heard.raw")), 0);
 }
 
 TEST_F(AudioDevice, SoundsMayBeRestartedAndFreedWhileTheyAreRendered) {

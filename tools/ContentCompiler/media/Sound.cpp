@@ -16,6 +16,8 @@ constexpr double kLoudnessWindow = 0.1;
 constexpr double kLoudness = 0.14;  // RMS of the loudest window
 constexpr double kLoudestPeak = 0.85;
 constexpr double kLoopOverlap = 0.04;
+// The player loops at multiples of 16 frames of its output, which runs at twice the effects' rate.
+constexpr std::size_t kLoopGrain = 8;
 
 bool HasSpeech(const Node& layer) {
     return layer["say"] || std::ranges::any_of(layer["layers"].Items(), HasSpeech);
@@ -85,7 +87,7 @@ Samples RenderLayer(const Node& layer, int rate, bool loops) {
 // Fades the end into the start, so that the first sample follows the last.
 void CloseLoop(Samples& samples, int rate) {
     const std::size_t overlap = std::min(SampleCount(kLoopOverlap, rate), samples.size() / 4);
-    const std::size_t length = samples.size() - overlap;
+    const std::size_t length = (samples.size() - overlap) / kLoopGrain * kLoopGrain;
     for (std::size_t i = 0; i < overlap; ++i) {
         samples[i] = std::lerp(samples[length + i], samples[i], static_cast<float>(i) / static_cast<float>(overlap));
     }
