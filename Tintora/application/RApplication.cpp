@@ -1,5 +1,6 @@
 #include "Tintora/application/RApplication.h"
 
+#include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/vDriver/sound/RSoundManager.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/ProductName.h"
@@ -128,6 +129,7 @@ void RApplication::ReleaseDocuments() {
 void RApplication::idle() {
     PumpMessages();
     HandleDocumentRequest();
+    if (HasFontMenuLoader()) GetFontMenuLoader().BuildStep();
 }
 
 bool RApplication::canQuit() {

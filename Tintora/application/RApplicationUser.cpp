@@ -1,6 +1,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResetToolPanelPrefs.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -66,6 +68,10 @@ Status RApplication::StartUserSession(const std::string& userName) {
     ApplyToolSoundsSetting();
     SelectRecentFiles();
     OpenDialogStuff::ResetAll();
+    if (mWindow) mWindow->IsSpellCheckingOn(true);
+    if (HasSharedSpeechHandler()) GetSharedSpeechHandler().ReloadUserDictionary();
+    GetFontMenuLoader().SetActive(true);
+    GetFontMenuLoader().SetPacing(FontMenuLoader::Pacing::kFiveASecond);
     return kNoError;
 }
 

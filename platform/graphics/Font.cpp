@@ -1,5 +1,6 @@
 #include "platform/graphics/Font.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/files/Folders.h"
 #include "platform/graphics/QtConversions.h"
 #include "platform/windows/Application.h"
 
@@ -21,19 +23,24 @@ struct Alias {
 
 // Names that the program and its documents use for the two faces that it comes with.
 constexpr Alias kAliases[] = {
-    {"Zorid", kSystemFontFamily},
-    {"Helvetica", kSystemFontFamily},
-    {"Jester", kPlayfulFontFamily},
+    {"Zorid", kSystemFontFamily},   {"Helvetica", kSystemFontFamily},   {"Lucida Grande", kSystemFontFamily},
+    {"Jester", kPlayfulFontFamily}, {"Dovevovezo", kPlayfulFontFamily},
 };
 
 // Some fonts, the system font among them, leave room for accents stacked several high. Lines of such a font are set
 // no further apart than this many times its size.
 constexpr double kMaxLineSpacing = 1.3;
 
+void ActivateApplicationFonts() {
+    QDirIterator files(QString::fromStdString(ResourcesFolder() / "Fonts"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) QFontDatabase::addApplicationFont(files.next());
+}
+
 // The families do not change while the program runs, and listing them is slow.
 const std::map<QString, std::string>& FamiliesByFoldedName() {
     static const auto families = [] {
         StartApplication();
+        ActivateApplicationFonts();
         std::map<QString, std::string> found;
         for (const QString& family : QFontDatabase::families())
             if (!QFontDatabase::isPrivateFamily(family)) found.emplace(family.toCaseFolded(), family.toStdString());

@@ -2,12 +2,15 @@
 
 // Menus are plain data; the desktop's menus are made from them each time they open.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/events/Event.h"
 
 namespace platform {
+
+class Image;
 
 inline constexpr FourCC kQuitCommand = "quit"_cc;
 inline constexpr FourCC kPreferencesCommand = "pref"_cc;
@@ -21,6 +24,9 @@ struct MenuItem {
     Modifiers modifiers = 0;
     // When not zero, the item sends kCommandStatus and kCommand events. An unhandled kQuitCommand posts kQuit.
     FourCC command = 0;
+    bool bold = false;
+    // Premultiplied. A pop-up menu shows it in place of the text.
+    std::shared_ptr<const Image> picture{};
 
     bool IsSeparator() const { return text == "-"; }
 };
@@ -40,6 +46,7 @@ public:
     std::string title;
     std::vector<MenuItem> items;
     bool enabled = true;
+    int minimumWidth = 0;
     bool autoDisable = false;  // The title is greyed while no item is enabled.
 };
 

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "platform/base/Immortal.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Input.h"
+#include "platform/graphics/Image.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Desktop.h"
 #include "platform/windows/ToolkitKeys.h"
@@ -47,9 +49,53 @@ void Fill(QMenu& widget, const Menu& menu, MenuSelection& picked, int depth = 0)
             action->setChecked(item.checked);
             QObject::connect(action, &QAction::triggered, [&picked, place] { picked = place; });
         }
+        if (item.bold) {
+            QFont font = widget.font();
+            font.setBold(true);
+            action->setFont(font);
+        }
         action->setEnabled(item.enabled && menu.enabled);
     }
 }
+
+// Paints the items' pictures over rows that are left blank, and scrolls when it is taller than the screen.
+class PopUpWidget : public QMenu {
+public:
+    PopUpWidget(QWidget* parent, const Menu& menu, MenuSelection& picked) : QMenu(parent), mItems(menu.items) {
+        setCursor(Qt::ArrowCursor);
+        Fill(*this, menu, picked);
+        int width = menu.minimumWidth;
+        bool hasPictures = false;
+        for (int index = 0; index < std::ssize(mItems); ++index) {
+            if (!mItems[index].picture) continue;
+            hasPictures = true;
+            actions()[index]->setText(" ");
+            width = std::max(width, mItems[index].picture->GetSize().width + 2 * kPictureIndent);
+        }
+        setMinimumWidth(width);
+        if (hasPictures) setStyleSheet("QMenu { menu-scrollable: 1 } QMenu::item { height: 32px }");
+    }
+
+private:
+    static constexpr int kPictureIndent = 28;
+
+    void paintEvent(QPaintEvent* event) override {
+        QMenu::paintEvent(event);
+        QPainter painter(this);
+        for (int index = 0; index < std::ssize(mItems); ++index) {
+            const Image* const picture = mItems[index].picture.get();
+            const QRect row = actionGeometry(actions()[index]);
+            if (!picture || actionAt(row.center()) != actions()[index]) continue;
+            const Size size = picture->GetSize();
+            const QImage image(reinterpret_cast<const uchar*>(&picture->View().At(0, 0)), size.width, size.height,
+                               QImage::Format_ARGB32_Premultiplied);
+            painter.setClipRect(row);
+            painter.drawImage(row.left() + kPictureIndent, row.top() + (row.height() - size.height) / 2, image);
+        }
+    }
+
+    const std::vector<MenuItem>& mItems;
+};
 
 void WaitForPopUpsToClose() {
     WaitUntil([] { return !QApplication::activePopupWidget(); });
@@ -168,9 +214,7 @@ MenuSelection RunPopUpWidget(const Menu& menu, Point where) {
     const Point local = parent ? where - window->Bounds().TopLeft() : where;
     const QPoint place(local.x, local.y);
 
-    QMenu widget(parent);
-    widget.setCursor(Qt::ArrowCursor);
-    Fill(widget, menu, picked);
+    PopUpWidget widget(parent, menu, picked);
     widget.popup(parent ? parent->mapToGlobal(place) : place);
     WaitForPopUpsToClose();
     return picked;

@@ -1,6 +1,7 @@
 #include "Tintora/application/settings/RGlobalSave.h"
 
 #include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Text/speech/RUserDict.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
@@ -46,6 +47,7 @@ RGlobalSave::RGlobalSave(GlobalUserSettings& settings)
 
 Status RGlobalSave::Load() {
     if (const Status status = RUserFile::Load()) return status;
+    if (mImportLegacy) RUserDict().ImportOldDictionary(mLegacyFile);
     const GlobalUserSettings fresh;
     for (const Flag& flag : kFlags) mSettings.*flag.field = ReadFlag(flag.key, fresh.*flag.field);
     mSettings.projectString = ReadText(kSection, kProjectKey, RApplication::GetDefaultProjectString(), kMaxShortText);

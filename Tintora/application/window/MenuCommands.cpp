@@ -18,6 +18,11 @@ void ShowAbout() {
     ShowAlert(GetLocalizedString("MenuStrings", "AboutText"));
 }
 
+void ToggleSpellChecking() {
+    RDisplayWindow& window = *App().getDisplayWindow();
+    window.SetSpellCheckingOn(!window.IsSpellCheckingOn());
+}
+
 using Settings = GlobalUserSettings;
 constexpr unsigned kForSmallKids = MenuCommand::kForSmallKids;
 constexpr unsigned kEditing = MenuCommand::kForSmallKids | MenuCommand::kInDialogs;
@@ -40,6 +45,7 @@ constexpr MenuCommand kCommands[] = {
     {.item = kCopyItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Copy(); }},
     {.item = kPasteItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Paste(); }},
     {.item = kClearItem, .flags = kForSmallKids, .action = [] { App().GetEditCommandRouter().Clear(); }},
+    {.item = kCheckSpellingItem, .action = ToggleSpellChecking},
 
     {.item = kSmallKidsItem,
      .flags = kForSmallKids,

@@ -1,4 +1,5 @@
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
@@ -103,6 +104,7 @@ bool RDisplayWindow::IsSpellCheckingOn(bool reread) {
 void RDisplayWindow::SetSpellCheckingOn(bool on) {
     mSpellChecking = on;
     SetUserSetting(on ? "Yes" : "No", kCheckSpellingKey);
+    vdInvalRect(App().GetLayoutCanvasRect());
 }
 
 void RDisplayWindow::UpdateMenuStates() {
@@ -112,6 +114,7 @@ void RDisplayWindow::UpdateMenuStates() {
         mMenus->setEnabled(KeyOf(command.item), IsMenuItemEnabled(command.item), false);
         if (command.setting && settings) mMenus->setChecked(KeyOf(command.item), settings->*command.setting, false);
     }
+    mMenus->setChecked(KeyOf(kCheckSpellingItem), mSpellChecking, false);
     zfxMenu::drawMenuBar();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/settings/Settings.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -43,7 +45,10 @@ void VDriverAlert::HandleCommand(FourCC command) {
 
 int VDriverAlert::Run() {
     if (!GetWindow()) CreateFromNib();
+    const bool readAloud = CopyUserSetting(kReadAloudAlertsKey).AsBool();
+    if (readAloud) GetSharedSpeechHandler().Speak(mContents.message + '\n' + mContents.explanation);
     platform::WaitUntil([this] { return mResult.has_value(); });
+    if (readAloud) GetSharedSpeechHandler().Stop();
     HideWindow();
     return *mResult;
 }

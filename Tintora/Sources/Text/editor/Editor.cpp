@@ -83,6 +83,7 @@ void Editor::Select(int anchor, int caret) {
     mAnchor = anchor;
     mSelection = {std::min(anchor, caret), std::max(anchor, caret)};
     mTypingStyle.reset();
+    mTypingOffset.reset();
     if (mTracking == Tracking::kNone) ScrollIntoView(caret);
     RestartBlink();
     Invalidate();

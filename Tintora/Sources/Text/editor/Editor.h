@@ -7,6 +7,7 @@
 
 #include "Gravix/Sources/OS/tString.h"
 #include "Tintora/Sources/Interface/widgets/UEditKeyFilters.h"
+#include "Tintora/Sources/Text/spelling/ChSpAsYouType.h"
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/window/RDisplayWindow.h"
@@ -138,6 +139,13 @@ public:
     bool Paste();
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
+    // Spelling. EditorSpelling.cpp. An active text on a page has marks while the user's setting is on.
+    std::vector<WordSpellInfo> GetSpellingMarks();
+    // For a Control-click. Carries out the choice, but for kCheckSpelling, which is the owner's. The frame may grow.
+    SpellingCommand SpellingMenu(Point point);
+    // One step to undo. False, with the text as it was, when the frame cannot grow to hold the replacement.
+    bool ReplaceWord(Selection word, std::u16string_view replacement);
+
     // Styles. EditorStyles.cpp. The setters answer false when the frame could not grow to hold the text.
     bool SetStyle(const EditorTextStyle& style, StyleOptions options);
     bool SetStyleRuns(MultiStyleStorage runs, StyleOptions options);
@@ -200,6 +208,7 @@ private:
     Rect VisibleArea(const Rect& area, dcPortID port) const;
     void DrawLines(const Rect& frame, const Rect& clip) const;
     void DrawHighlight(const Rect& clip) const;
+    void DrawSpellingMarks(const Rect& clip);
     Rect CaretRect() const;
     void RestartBlink();
 
@@ -260,6 +269,9 @@ private:
     int mTrackingStart = 0;
     int mScrollDirection = 0;
     platform::Timer mScrollTimer;
+
+    ChSpAsYouType mSpeller;
+    std::optional<int> mTypingOffset;  // The caret, while the last thing done was to type or delete.
 
     EditMenuStates mMenuStates;
     std::optional<Snapshot> mUndoRecord;

@@ -36,6 +36,7 @@ void Editor::Draw(bool erase, dcPortID port) {
     const bool highlighted = mActive && !mSelection.IsCaret();
     if (highlighted && mTextObject) DrawHighlight(clip);
     DrawLines(mFrame, clip);
+    if (port == mPort) DrawSpellingMarks(clip);
     if (highlighted && !mTextObject) DrawHighlight(clip);
 }
 

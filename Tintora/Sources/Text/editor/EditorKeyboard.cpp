@@ -109,6 +109,7 @@ void Editor::Type(std::u16string_view text) {
     BeginTypingStep(!mSelection.IsCaret());
     Snapshot before = TakeSnapshot();
     InsertText(text);
+    mTypingOffset = mSelection.start;
     if (GrowFrameForTyping()) return;
     Restore(std::move(before));
     Beep();
@@ -126,6 +127,7 @@ void Editor::DeleteChar(bool backwards) {
     mSelection = doomed;
     mFrameGrew = false;
     InsertText({});
+    mTypingOffset = mSelection.start;
 }
 
 bool Editor::CheckNumberEntry(Selection replaced, std::u16string_view text) const {

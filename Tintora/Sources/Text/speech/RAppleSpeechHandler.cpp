@@ -1,0 +1,77 @@
+#include "Tintora/Sources/Text/speech/RAppleSpeechHandler.h"
+
+#include "Tintora/Sources/Text/speech/SpeechChannel.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/easel/EaselMessage.h"
+#include "Tintora/easel/REasel.h"
+#include "platform/events/EventLoop.h"
+
+namespace Tintora {
+namespace {
+
+constexpr platform::VoiceTuning kTunings[] = {
+    {46, 148, 100},  // Juniper
+    {40, 148, 5},    // Cobalt
+    {59, 490, 5},    // Juniper
+    {30, 100, 5},    // Tundra
+    {33, 148, 0},    // Clankard
+    {48, 148, 0},    // Whirligig
+    {57, 148, 100},  // Saffron
+    {47, 148, 100},  // Mr. Pebble
+};
+constexpr int kFemaleRow = 6;
+constexpr int kMaleRow = 7;
+
+}  // namespace
+
+RAppleSpeechHandler::RAppleSpeechHandler() : mVoices(platform::SpeechVoices()) {
+    for (const platform::Voice& voice : mVoices) mVoiceNames.emplace_back(voice.name);
+    if (!mVoices.empty()) mChannel = std::make_unique<SpeechChannel>([this] { SpeechDone(); });
+}
+
+RAppleSpeechHandler::~RAppleSpeechHandler() = default;
+
+void RAppleSpeechHandler::Speak(std::string_view text, SpeakOptions options) {
+    if (text.empty() || !mChannel) return;
+    mOptions = options;
+    mChannel->Speak(PrepareSpeechText(text, options.skipDictionary, options.utf8), mVoices[mVoiceIndex], mTuning);
+    if (!options.asynchronous) platform::WaitUntil([this] { return !IsBusy(); });
+}
+
+bool RAppleSpeechHandler::IsBusy() {
+    return mChannel && mChannel->IsBusy();
+}
+
+void RAppleSpeechHandler::Stop() {
+    if (mChannel) mChannel->Stop();
+}
+
+void RAppleSpeechHandler::Shutdown() {
+    mChannel.reset();
+    mCurrentVoice = kNoVoice;
+    mVoiceNames.clear();
+}
+
+bool RAppleSpeechHandler::SetVoice(int index) {
+    if (!mChannel) return false;
+    if (index < 0 || index >= GetVoiceCount()) return true;
+    const platform::Voice& voice = mVoices[index];
+    mVoiceIndex = index;
+    mCurrentVoice = index + 1;
+    mTuning.reset();
+    if (!voice.wantsTuning) return true;
+    if (voice.gender == platform::Voice::Gender::kFemale) mCurrentVoice = kFemaleRow;
+    if (voice.gender == platform::Voice::Gender::kMale) mCurrentVoice = kMaleRow;
+    if (mCurrentVoice < std::ssize(kTunings)) mTuning = kTunings[mCurrentVoice];
+    return true;
+}
+
+void RAppleSpeechHandler::SpeechDone() {
+    const SpeakOptions options = mOptions;
+    if (!options.asynchronous || !FindApp()) return;
+    App().Receive({AppMessage::kSpeechFinished});
+    REasel* const easel = App().GetCurrentModuleAs<REasel>();
+    if (easel && !options.quiet) easel->Receive({EaselMessage::kStopPlaying});
+}
+
+}  // namespace Tintora
