@@ -5,6 +5,7 @@
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
+#include "platform/audio/Speaker.h"
 #include "platform/events/TestDriver.h"
 #include "tests/scenario/easel/EaselSteps.h"
 
@@ -33,6 +34,32 @@ TEST_F(Scenario, AChildPicksAColourDrawsUndoesAndRedoes) {
         PressKey(platform::Key::kZ, platform::kCommandKey);
         EXPECT_TRUE(Picture() == first);
         EXPECT_TRUE(Page().IsModified());
+    });
+}
+
+bool HeardAnything() {
+    return std::ranges::any_of(platform::TakeHeardSound().left, [](float sample) { return std::abs(sample) > 0.001F; });
+}
+
+TEST_F(Scenario, ThePenSoundsOnlyWhileItMovesAndToolSoundsAreOn) {
+    Run([] {
+        for (const bool on : {true, false}) {
+            Wait(5s);
+            HeardAnything();
+            PressMouse(OnCanvas(40, 50));
+            for (int x = 50; x < 200; x += 10) {
+                MoveMouse(OnCanvas(x, 50));
+                Wait(20ms);
+            }
+            EXPECT_EQ(HeardAnything(), on);
+
+            Wait(500ms);
+            HeardAnything();
+            Wait(500ms);
+            EXPECT_FALSE(HeardAnything()) << "at rest";
+            ReleaseMouse();
+            Menu("Tool Sounds");
+        }
     });
 }
 
