@@ -42,8 +42,11 @@ const std::map<QString, std::string>& FamiliesByFoldedName() {
         StartApplication();
         ActivateApplicationFonts();
         std::map<QString, std::string> found;
-        for (const QString& family : QFontDatabase::families())
-            if (!QFontDatabase::isPrivateFamily(family)) found.emplace(family.toCaseFolded(), family.toStdString());
+        for (const QString& family : QFontDatabase::families()) {
+            // A family that is installed twice comes as "Name [foundry]" each time.
+            const QString name = family.section(" [", 0, 0);
+            if (!QFontDatabase::isPrivateFamily(family)) found.emplace(name.toCaseFolded(), name.toStdString());
+        }
         return found;
     }();
     return families;

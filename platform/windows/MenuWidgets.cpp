@@ -73,11 +73,20 @@ public:
             width = std::max(width, mItems[index].picture->GetSize().width + 2 * kPictureIndent);
         }
         setMinimumWidth(width);
-        if (hasPictures) setStyleSheet("QMenu { menu-scrollable: 1 } QMenu::item { height: 32px }");
+        if (hasPictures)
+            setStyleSheet("QMenu { menu-scrollable: 1 } QMenu::item { height: 32px } QMenu::scroller { height: 24px }");
     }
 
 private:
     static constexpr int kPictureIndent = 28;
+    static constexpr int kScrollerHeight = 24;
+
+    // Without the strips of the arrows that say there is more.
+    QRect ItemArea() const {
+        const bool moreAbove = actionGeometry(actions().front()).top() < 0;
+        const bool moreBelow = actionGeometry(actions().back()).bottom() > height();
+        return rect().adjusted(0, moreAbove ? kScrollerHeight : 0, 0, moreBelow ? -kScrollerHeight : 0);
+    }
 
     void paintEvent(QPaintEvent* event) override {
         QMenu::paintEvent(event);
@@ -85,11 +94,11 @@ private:
         for (int index = 0; index < std::ssize(mItems); ++index) {
             const Image* const picture = mItems[index].picture.get();
             const QRect row = actionGeometry(actions()[index]);
-            if (!picture || actionAt(row.center()) != actions()[index]) continue;
+            if (!picture || !ItemArea().contains(row.center())) continue;
             const Size size = picture->GetSize();
             const QImage image(reinterpret_cast<const uchar*>(&picture->View().At(0, 0)), size.width, size.height,
                                QImage::Format_ARGB32_Premultiplied);
-            painter.setClipRect(row);
+            painter.setClipRect(row & ItemArea());
             painter.drawImage(row.left() + kPictureIndent, row.top() + (row.height() - size.height) / 2, image);
         }
     }

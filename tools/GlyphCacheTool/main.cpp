@@ -17,5 +17,6 @@ int main(int argumentCount, char**) {
     } catch (const std::exception&) {
         std::fputs("exception handled\n", stderr);
     }
-    return 0;
+    // The program waits for this exit, and nothing here is worth taking apart first.
+    std::_Exit(0);
 }

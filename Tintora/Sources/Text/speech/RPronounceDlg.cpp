@@ -94,10 +94,10 @@ bool RPronounceDlg::TextInput(std::u16string_view text) {
             break;
         case platform::kReturnCharacter:
         case platform::kEnterCharacter:
-            ClickButtonWithId(GetButtons(), ids::RPronounceDlg::kAddWord);
+            GetButtons()[FindButtonIndex(ids::RPronounceDlg::kAddWord)].Click();
             break;
         case platform::kEscapeCharacter:
-            ClickButtonWithId(GetButtons(), ids::RPronounceDlg::kDone);
+            GetButtons()[FindButtonIndex(ids::RPronounceDlg::kDone)].Click();
             break;
         default:
             mFocus->TextInput(text);
