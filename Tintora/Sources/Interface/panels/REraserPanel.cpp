@@ -1,0 +1,149 @@
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/easel/EaselMessage.h"
+#include "Tintora/tools/erasers/RDFirecracker.h"
+#include "Tintora/tools/erasers/REraserTool.h"
+#include "Tintora/tools/erasers/RFullCutEraser.h"
+#include "Tintora/tools/erasers/RQuickTimeEraser.h"
+#include "content/ids/Easel.h"
+#include "content/ids/ToolPanels.h"
+
+namespace Tintora {
+namespace {
+
+using Prefs = RPanelPrefsTmpl<REraserPanel::tEraserSaveData>;
+using enum EraserMessage;
+
+constexpr int kEffectCount = tool::kVanish - tool::kClockFace + 1;
+constexpr int kItemHelp = 148;
+constexpr int kSizeHelp = 101;
+constexpr int kPlainCoachingDetail = 898;
+constexpr int kEffectCoachingDetail = 899;
+
+constexpr std::int16_t Word(EraserMessage message) {
+    return static_cast<std::int16_t>(message);
+}
+
+}  // namespace
+
+REraserPanel::REraserPanel(CListener* owner) : RScrollToolPanel(owner, "Transitions") {
+    mItemHelpNumber = kItemHelp;
+}
+
+REraserPanel::~REraserPanel() {
+    REraserPanel::SaveSettings();
+    mEffect.reset();
+    RemoveToolCursor();
+    mOwner->Receive({EaselMessage::kEnableTextures});
+    mOwner->Receive({EaselMessage::kEnableColors});
+}
+
+Status REraserPanel::Load() {
+    mOwner->Receive({EaselMessage::kDisableTextures});
+    mOwner->Receive({EaselMessage::kDisableColors});
+    vdDrawAnimationOnce(ids::Easel::kEraserTray);
+    const Status status = LoadStrip(ids::Easel::kEraserStrip, RScroller::kNoItem);
+    LoadDefaultButtons(ids::ToolPanels::kEraserModes);
+    RestoreSettings();
+    return status;
+}
+
+void REraserPanel::RestoreSettings() {
+    const tEraserSaveData saved = Prefs(kSectionName).Read();
+    if (saved.size != Prefs::kUnsaved) {
+        mChoices.mode = Prefs::InRangeOr(saved.mode, Word(kEffectMode), Word(kPlainMode), mChoices.mode);
+        mChoices.size = Prefs::InRangeOr(saved.size, 1, kSizeCount, mChoices.size);
+        mChoices.shape = Prefs::InRangeOr(saved.shape, Word(kCircle), Word(kSquare), mChoices.shape);
+        mChoices.variant = Prefs::InRangeOr(saved.variant, 0, kEffectCount - 1, mChoices.variant);
+    }
+    SendTo(this, PanelMessage::kSize, {}, mChoices.size);
+    SendTo(this, static_cast<EraserMessage>(mChoices.mode));
+    SelectButton(mButtons, mChoices.mode - Word(kEffectMode));
+}
+
+void REraserPanel::SaveSettings() {
+    Prefs(kSectionName).Write(mChoices);
+}
+
+void REraserPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
+    const MessageCode code = message.code;
+    if (code == kEffectMode || code == kPlainMode)
+        SetMode(code.As<EraserMessage>());
+    else if (code == kCircle || code == kSquare)
+        SetShape(code.As<EraserMessage>());
+    else if (code == PanelMessage::kSize)
+        mChoices.size = ChooseSize(message.shortParam) + 1;
+    else if (code == EaselMessage::kSetPanelActive)
+        SetActive(message.shortParam != 0);
+    else if (code == StripMessage::kItemPicked || code == StripMessage::kItemDoubleClicked)
+        PickEffect(message.shortParam, code == StripMessage::kItemDoubleClicked);
+    else
+        RScrollToolPanel::HandleMessage(message, extra);
+}
+
+void REraserPanel::SetMode(EraserMessage mode) {
+    mChoices.mode = Word(mode);
+    ReleaseTool();
+    ShowStrip(mode == kEffectMode);
+    if (mode == kEffectMode)
+        EnterEffectMode();
+    else
+        EnterPlainMode();
+}
+
+void REraserPanel::EnterPlainMode() {
+    App().SetCoachingDetail(kPlainCoachingDetail);
+    mEffect.reset();
+    if (mShapeButtons.IsEmpty()) LoadButtons(ids::ToolPanels::kEraserShapes, mShapeButtons);
+    ChooseTool(tool::kEraser);
+    SetShape(static_cast<EraserMessage>(mChoices.shape));
+    ShowToolCursor(CursorID::kEraser);
+}
+
+void REraserPanel::EnterEffectMode() {
+    App().SetCoachingDetail(kEffectCoachingDetail);
+    mShapeButtons.Clear();
+    mSizeButtons.Clear();
+    std::vector<int> icons;
+    for (int i = 0; i < kEffectCount; ++i) icons.push_back(MakeEffect(this, tool::kClockFace + i)->GetIconID());
+    mStrip->SetBitmapIDs(icons);
+    SelectItem(mChoices.variant);
+    ShowToolCursor(CursorID::kMagicEraser);
+}
+
+void REraserPanel::SetShape(EraserMessage shape) {
+    mChoices.shape = Word(shape);
+    auto* eraser = dynamic_cast<REraserTool*>(mTool.get());
+    if (!eraser) return;
+    eraser->SetShape(shape == kCircle ? EraserShape::kCircle : EraserShape::kSquare);
+    mSizeButtons.Clear();
+    LoadButtons(shape == kCircle ? ids::ToolPanels::kSizeButtons : ids::ToolPanels::kSquareSizeButtons, mSizeButtons);
+    SelectButton(mSizeButtons, mChoices.size - 1);
+    SelectButton(mShapeButtons, mChoices.shape - Word(kCircle));
+    SetButtonHelp(mSizeButtons, kSizeHelp);
+}
+
+void REraserPanel::PickEffect(int index, bool atOnce) {
+    if (mChoices.mode != Word(kEffectMode)) return;
+    mOwner->Receive({EaselMessage::kStopPlaying});
+    if (IsActive()) {
+        mChoices.variant = index;
+        mEffect = MakeEffect(this, tool::kClockFace + index);
+        mEffect->Install(mCanvasRect);
+    }
+    if (atOnce && mEffect) mEffect->MouseDown({.where = mCanvasRect.Center()});
+}
+
+std::unique_ptr<REraser> REraserPanel::MakeEffect(CListener* owner, int number) {
+    if (number == tool::kVanish) return std::make_unique<RFullCutEraser>(owner, number);
+    if (number >= tool::kClockFace && number <= tool::kWipeRight)
+        return std::make_unique<RQuickTimeEraser>(owner, number);
+    return std::make_unique<RDFirecracker>(owner);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,36 @@
+// The base of the tools that change the whole picture with one click.
+#pragma once
+
+#include "Tintora/tools/framework/RTool.h"
+
+namespace Tintora {
+
+// The part `area` of the picture as it was before the press; empty when no snapshot holds all of it.
+PixelView GetSnapshotPixels(const Rect& area);
+
+class RWackyEffect : public RTool {
+public:
+    struct Click {
+        Point where;  // From the picture's corner.
+        int sizeLevel = 1;
+        bool option = false;
+    };
+
+    explicit RWackyEffect(int toolNumber) : RTool(toolNumber, kImageIDBase + toolNumber) {}
+
+    void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
+    void StartSound(Point point) override;
+    void UpdateSound(Point) override {}
+    void StopSound(Point) override {}
+
+    // `picture` starts as a copy of `source`.
+    virtual void Apply(PixelView source, PixelView picture, const Click& click) = 0;
+
+protected:
+    void OpenContents() override {}
+
+private:
+    static constexpr int kImageIDBase = 3835;
+};
+
+}  // namespace Tintora

@@ -1,0 +1,29 @@
+#include "Tintora/tools/effects/RWackyEffectBrush.h"
+
+#include "Tintora/tools/effects/RWackyEffect.h"
+
+namespace Tintora {
+
+void RWackyEffectBrush::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
+    // Alpha bytes are scratch, so other drawing may have left some that look like marks.
+    GetPicture().Crop(mClipBounds).Transform([](Pixel p) { return WithAlpha(p, 255); });
+    RWackyBrush::MouseDown(point, dirty, settings);
+}
+
+void RWackyEffectBrush::BlendStamp(const Rect& stamp, Pass /*pass*/) {
+    ForEachPainted(stamp, [](const Spot& spot) {
+        if (AlphaOf(spot.pixel) != kMarkAlpha) spot.pixel = WithAlpha(~spot.pixel, kMarkAlpha);
+    });
+}
+
+bool RWackyEffectBrush::MouseUp(Point point, dcRegion& dirty) {
+    const PixelView source = GetSnapshotPixels(mClipBounds);
+    const PixelView picture = GetPicture().Crop(mClipBounds);
+    if (!source.IsEmpty() && source.GetSize() == picture.GetSize()) {
+        RunPass(source, picture);
+        dcRegionBoundsUnionRect(dirty, mClipBounds);
+    }
+    return RWackyBrush::MouseUp(point, dirty);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,119 @@
+#include "Tintora/tools/erasers/REraser.h"
+
+#include <utility>
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/pages/RPageData.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/ToolSection.h"
+#include "Tintora/tools/framework/ToolSounds.h"
+
+namespace Tintora {
+namespace {
+
+RPanel* FindPanel() {
+    const REasel* easel = FindEasel();
+    return easel ? easel->GetOpenPanel() : nullptr;
+}
+
+void LetChildWork(bool allow) {
+    App().GetUndoManager().SetUndoAllowed(allow);
+    if (RPanel* panel = FindPanel()) panel->SetActive(allow);
+    if (REasel* easel = FindEasel())
+        easel->Receive({allow ? EaselMessage::kActivateTools : EaselMessage::kDeactivateTools});
+    App().Receive({allow ? AppMessage::kCoachOn : AppMessage::kCoachOff});
+    App().Receive({allow ? AppMessage::kActivityEnded : AppMessage::kActivityBegan});
+}
+
+}  // namespace
+
+REraser::~REraser() {
+    Stop();
+}
+
+void REraser::Install(const Rect& area) {
+    mArea = area;
+    Register(kAllEvents);
+    LoadStartSound();
+}
+
+void REraser::LoadStartSound() {
+    int id = 0;
+    ToolSection::Sounds(mEraserNumber).Read("startSoundID", id);
+    if (id == 0) return;
+    mStartSound = std::make_unique<RSpatialSound>(id, SpatialRecord{GetSoundKind()});
+    mStartSound->Load();
+}
+
+// While it runs it swallows every press, so that no button changes the page under it.
+bool REraser::MouseDown(const MousePress& press) {
+    if (mRunning) return true;
+    const RPanel* panel = FindPanel();
+    if (press.contextual || !mArea.Contains(press.where) || (panel && !panel->IsActive())) return false;
+    return Start(press.where);
+}
+
+bool REraser::Start(Point point) {
+    if (std::exchange(mRunning, true)) return false;
+    LetChildWork(false);
+    if (RPage* page = App().GetCurrentPage()) ClearPage(page->GetData());
+    mPendingPoint = point;
+    mPendingIsDue = false;
+    return true;
+}
+
+void REraser::ClearPage(RPageData& page) {
+    UndoManager& undo = App().GetUndoManager();
+    mWasModified = page.IsModified();
+    if (mWasModified || !page.IsPristine() || undo.GetAction() != 0) {
+        undo.Clear();
+        page.ClearPicture(mArea);
+    }
+    if (!page.IsPristine() || page.IsModified())
+        mCleanAndSaved = !mWasModified && !page.GetSaveState();
+    else if (page.GetSaveState())
+        undo.Clear();
+}
+
+void REraser::Idle(std::uint32_t /*now*/) {
+    if (mPendingPoint && std::exchange(mPendingIsDue, true)) Run(*std::exchange(mPendingPoint, std::nullopt));
+}
+
+void REraser::Run(Point /*point*/) {
+    if (!mStartSound || !ToolSounds::AreOn()) return;
+    mStartSound->Stop();
+    mStartSound->Play();
+}
+
+void REraser::Stop() {
+    if (!mRunning) return;
+    dcGetPixels(GetPicturePort()).Crop(mArea).Fill(kDcWhite.pixel());
+    vdInvalRect(mArea);
+    Finish();
+}
+
+void REraser::Finish() {
+    mRunning = false;
+    mPendingPoint.reset();
+    if (RPage* page = App().GetCurrentPage()) SettlePage(page->GetData());
+    LetChildWork(true);
+}
+
+// Wiping a saved picture leaves nothing to ask about, and the next save wants a new name: the file keeps the old one.
+void REraser::SettlePage(RPageData& page) const {
+    page.UpdateBitmapFromCanvas(false);
+    page.SetModified(mWasModified);
+    if (!mCleanAndSaved) return;
+    page.SetModifiedAll(false);
+    page.SetPristine(true);
+    page.SetSaveState(true);
+}
+
+}  // namespace Tintora
