@@ -35,6 +35,7 @@ enum class ToolFeedback {
     kCrayon = 10001,
     kMarker = 10002,
     kPen = 10003,
+    kEraser = 10005,
     kEffectBrush = 10011,
     kScissors = 10013,
     kBrush = 10015,

@@ -44,6 +44,10 @@ Status RMixerPanel::Load() {
     vdDrawAnimationOnce(ids::Easel::kMixerTray);
     const Status status = LoadStrip(ids::Easel::kMixerStrip, RScroller::kNoItem);
     LoadDefaultButtons(ids::ToolPanels::kMixerModes);
+    for (const auto& button : mButtons) {
+        button->SetStateNotify(ButtonState::kNormal, true);
+        button->SetStateNotify(ButtonState::kPressed, true);
+    }
     LoadButtons(ids::ToolPanels::kSizeButtons, mSizeButtons);
     SetButtonHelp(mSizeButtons, kSizeHelp);
     RestoreSettings();
@@ -82,6 +86,9 @@ void RMixerPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     const MessageCode code = message.code;
     if (code == MixerMessage::kPictureEffects || code == MixerMessage::kEffectBrushes)
         SetMode(static_cast<int>(code) - kFirstMode);
+    else if (code == ButtonMessage::kDrawn)
+        mOwner->Receive({message.shortParam == static_cast<int>(ButtonState::kPressed) ? EaselMessage::kDisableColors
+                                                                                       : EaselMessage::kEnableColors});
     else if (code == PanelMessage::kSize)
         mChoices.sizeIndex = ChooseSize(message.shortParam);
     else if (code == StripMessage::kItemPicked || code == StripMessage::kItemDoubleClicked)

@@ -55,6 +55,11 @@ Status RPanel::LoadButtons(int resourceID, RButtonSet& buttons) {
     return kNoError;
 }
 
+void RPanel::SetButtonHelp(const RButtonSet& buttons, int helpNumber) {
+    for (const auto& button : buttons)
+        if (RHotSpotItem* hotSpot = button->GetHotSpot()) hotSpot->setHelpItemNumber(helpNumber);
+}
+
 void RPanel::SelectButton(const RButtonSet& buttons, int index) {
     if (index >= 0 && index < buttons.GetCount()) buttons[index].HandleHotSpotMessage(ButtonMessage::kLock);
 }

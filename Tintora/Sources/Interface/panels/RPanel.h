@@ -54,6 +54,8 @@ protected:
     virtual Status LoadButtons(int resourceID, RButtonSet& buttons);
     // Shows a button as the chosen one of its family, without its message. Does nothing for a missing button.
     static void SelectButton(const RButtonSet& buttons, int index);
+    // Gives them one help text; each keeps its own hint.
+    static void SetButtonHelp(const RButtonSet& buttons, int helpNumber);
 
     // See RPanelPrefs. A panel saves at the start of its destructor.
     virtual void RestoreSettings() {}

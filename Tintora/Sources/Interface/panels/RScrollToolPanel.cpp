@@ -45,6 +45,7 @@ std::unique_ptr<RBitmapScroller> RScrollToolPanel::CreateStrip() {
 }
 
 void RScrollToolPanel::SetUpStrip(int layoutAnimationID) {
+    mLayoutAnimationID = layoutAnimationID;
     mStrip->Setup(layoutAnimationID);
     mStrip->SetPageScrolling();
     mStrip->SetWrapAround(true);
@@ -52,6 +53,13 @@ void RScrollToolPanel::SetUpStrip(int layoutAnimationID) {
     mStrip->SetArrowHints(kBackArrowHint, kForwardArrowHint);
     mStrip->SetArrowHelp(kBackArrowHelp, kForwardArrowHelp);
     mStrip->AddListener(this);
+}
+
+void RScrollToolPanel::ShowStrip(bool show) {
+    vdRemoveObjectRef(&mCounterID);
+    if (!show) return mStrip->Hide();
+    mStrip->Show();
+    CreateCounter(mLayoutAnimationID);
 }
 
 void RScrollToolPanel::FillStrip() {

@@ -26,6 +26,8 @@ protected:
     virtual std::unique_ptr<RBitmapScroller> CreateStrip();
     // Lays mStrip out and gives it its help; for panels that replace their strip.
     void SetUpStrip(int layoutAnimationID);
+    // With its counter.
+    void ShowStrip(bool show);
 
     std::unique_ptr<RBitmapScroller> mStrip;
 
@@ -33,6 +35,7 @@ private:
     void CreateCounter(int layoutAnimationID);
     void ShowCount(int value);
 
+    int mLayoutAnimationID = 0;
     int mCounterID = 0;
     int mCount = 1;
 };

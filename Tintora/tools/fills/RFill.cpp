@@ -1,0 +1,68 @@
+#include "Tintora/tools/fills/RFill.h"
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Gravix/graphics/effects/PixelMath.h"
+#include "platform/events/EventLoop.h"
+
+namespace Tintora {
+namespace {
+
+FillTolerance ToleranceFromKeys() {
+    const platform::Modifiers keys = platform::CurrentModifiers();
+    if (keys & platform::kCommandKey) return FillTolerance::kLoose;
+    return keys & platform::kShiftKey ? FillTolerance::kStrict : FillTolerance::kNormal;
+}
+
+}  // namespace
+
+PixelView RFill::GetFilledPixels() const {
+    return dcGetPixels(mWorkPort).Crop(mClipBounds).Crop(mMask.box);
+}
+
+void RFill::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
+    RTool::MouseDown(point, dirty, settings);
+    const Point seed = point - mClipBounds.TopLeft();
+    mMask = SeedFillMask(dcGetPixels(mWorkPort).Crop(mClipBounds), seed, ToleranceFromKeys());
+    if (mMask.box.IsEmpty()) return;
+    mSaved = platform::Image(GetFilledPixels());
+    mSource = dcOwnedPort(mClipBounds.GetSize());
+    PrepareSource(seed, mMask.box);
+    Pour(point, dirty);
+}
+
+void RFill::MouseDrag(Point point, dcRegion& dirty) {
+    Pour(point, dirty);
+}
+
+bool RFill::MouseUp(Point point, dcRegion& dirty) {
+    mMask = {};
+    mSaved = {};
+    mSource.reset();
+    return RTool::MouseUp(point, dirty);
+}
+
+void RFill::Pour(Point point, dcRegion& dirty) {
+    if (!mSource) return;
+    const Rect& box = mMask.box;
+    const PixelView source = mSource.pixels().Crop(box);
+    const PixelView saved = mSaved.View();
+    platform::CopyPixels(source, saved);
+    {
+        const dcPortScope port(mSource);
+        RenderSource(point - mClipBounds.TopLeft(), box);
+    }
+
+    const PixelView picture = GetFilledPixels();
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* coverage = mMask.Row(box.top + y) + box.left;
+        const Pixel* under = saved.Row(y);
+        const Pixel* over = source.Row(y);
+        for (Pixel& pixel : picture.RowSpan(y)) {
+            const unsigned share = *coverage++;
+            pixel = MixPixels(*under++, *over++, share + share / 128);
+        }
+    }
+    dcRegionBoundsUnionRect(dirty, box.Offset(mClipBounds.TopLeft()));
+}
+
+}  // namespace Tintora
