@@ -20,6 +20,7 @@
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/frames/REditFrame.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/tools/erasers/REraser.h"
 #include "content/ids/Easel.h"
 
 namespace Tintora {
@@ -52,6 +53,9 @@ REasel::REasel() : RModule("Easel"), mStars(std::make_unique<RStarsDraw>([this] 
 // What goes here may call back, so each member is null before its object is destroyed.
 REasel::~REasel() {
     for (const InterfaceSound sound : kItemSounds) vdStopSound(static_cast<int>(sound));
+    mWholePictureEraser.reset();
+    vdRemoveObjectRef(&mWashBubblesID);
+    for (const InterfaceSound sound : kOpeningSounds) vdStopSound(static_cast<int>(sound));
     mNameDialog.reset();
     mTexturePicker.reset();
     ClosePage();
@@ -72,6 +76,7 @@ Status REasel::Load() {
     mStars->Start();
     DrawBackground();
     vdLoadAnimation(ids::Easel::kPanels);
+    vdLoadAnimation(ids::Easel::kWashBubbles);
     vdInvalScreen();
 
     LoadControls();

@@ -21,6 +21,7 @@ class RColorPicker;
 class RDlgEnterName;
 class RDlgWarnings;
 class REasel;
+class REraser;
 class RHotSpotItem;
 class RPage;
 class RPanel;
@@ -168,6 +169,8 @@ private:
     std::unique_ptr<RColorPicker> mColorPicker;
     std::unique_ptr<RTexturePicker> mTexturePicker;
     std::unique_ptr<RPanel> mOpenPanel;
+    std::unique_ptr<REraser> mWholePictureEraser;  // While the Wash button is at work.
+    int mWashBubblesID = 0;
     EaselMessage mCurrentPanelMessage{};
     // Each from its opening until its reply has been handled.
     std::unique_ptr<RDlgWarnings> mWarningsDialog;

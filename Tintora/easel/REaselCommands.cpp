@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RTexturePicker.h"
@@ -13,9 +14,11 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/tools/erasers/RBubbleCleaner.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
 
@@ -47,7 +50,7 @@ bool IsPlayable(const RPageObject* object) {
 }  // namespace
 
 void REasel::HandleMessage(const zfMessage& message, MessageWord extra) {
-    if (!mCanvas) return;
+    if (!mCanvas || (mWholePictureEraser && mWholePictureEraser->IsBusy())) return;
     if (IsBetween(message.code, EaselMessage::kStickersPanel, EaselMessage::kMixerPanel))
         ChoosePanel(message.code.As<EaselMessage>());
     else if (!HandleScreenMessage(message, extra) && !HandleFileMessage(message, extra) &&
@@ -253,6 +256,7 @@ void REasel::ForwardMessage(const zfMessage& message, MessageWord extra) {
     } else if (code == ButtonMessage::kDrawn && extra.As<RButton*>() == GetButton(ids::Easel::kWash)) {
         const bool pressed = message.shortParam == static_cast<int>(ButtonState::kPressed);
         SetUndoState(pressed ? UndoState::kRefused : UndoState::kAllowed, true);
+        if (auto* panel = GetOpenPanelAs<REraserPanel>()) panel->SetActive(!pressed);
     }
 }
 
@@ -315,17 +319,27 @@ void REasel::CountPlayableObjects() {
 }
 
 void REasel::EraseAll(const zfMessage& message) {
-    if (App().getDisplayWindow()->IsBusy() || IsAsking()) return;
+    if (App().getDisplayWindow()->IsBusy() || IsAsking() || mWholePictureEraser) return;
     mErasing = true;
     StopActivity();
     App().DisableMenuItem(kPasteItem);
     GetToolManager()->Receive(message);
     EnableButton(ids::Easel::kWash, false);
     TellButton(ids::Easel::kWash, ButtonMessage::kShowPressed);
-    Receive({EaselMessage::kEraseEnded});
+    if (mUndoState != UndoState::kRefused) return Receive({EaselMessage::kEraseEnded});
+
+    constexpr float kStartAboveBottom = 50;
+    const Rect& area = mCanvas->GetRect();
+    mWashBubblesID = vdNewObject(vObject::kStopAtEnd, ids::Easel::kWashBubbles);
+    mWholePictureEraser = std::make_unique<RBubbleCleaner>(this);
+    mWholePictureEraser->Install(area);
+    mWholePictureEraser->Start(
+        {area.Center().x, area.bottom - static_cast<int>(kStartAboveBottom * RDocumentTransformer().GetMeanScale())});
 }
 
 void REasel::EndErasing(const zfMessage& message) {
+    mWholePictureEraser.reset();
+    vdRemoveObjectRef(&mWashBubblesID);
     TellButton(ids::Easel::kWash, ButtonMessage::kShowReleased);
     EnableButton(ids::Easel::kWash, true);
     GetToolManager()->Receive(message);

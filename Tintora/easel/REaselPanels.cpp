@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/RFillPanel.h"
+#include "Tintora/Sources/Interface/panels/RMixerPanel.h"
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
 #include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
@@ -42,6 +45,9 @@ void OpenToolPanel(REasel& easel, RPanel& panel) {
 }
 
 constexpr PanelRow kPanels[] = {
+    {EaselMessage::kEraserPanel, MakeToolPanel<REraserPanel>, OpenToolPanel, 897, 898},
+    {EaselMessage::kFillPanel, MakeToolPanel<RFillPanel>, OpenToolPanel, 847, 848},
+    {EaselMessage::kMixerPanel, MakeToolPanel<RMixerPanel>, OpenToolPanel, 857, 858},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
 };

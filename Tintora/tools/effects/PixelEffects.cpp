@@ -63,7 +63,7 @@ void RPointilize::Apply(PixelView, PixelView picture, const Click& click) {
         Hsv color = RgbToHsv(p);
         color.hue = (color.hue + 360 + pool.NextUpTo(2 * hueSpread) - hueSpread) % 360;
         color.value += pool.NextUpTo(valueSpread);
-        return WithAlpha(HsvToRgb(color), 255);
+        return HsvToRgb(color);
     });
 }
 

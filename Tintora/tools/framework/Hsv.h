@@ -32,11 +32,12 @@ constexpr Hsv RgbToHsv(Pixel color) {
 
 // The result has the alpha of `original`. For a hue off the circle it is `original` altogether.
 constexpr Pixel HsvToRgb(Hsv color, Pixel original = MakePixel(0, 0, 0)) {
-    const int high = color.value;
-    const int low = ((255 - color.saturation) * high + 127) / 255;
+    const int high = color.value & 0xFF;  // A value above 255 wraps around in each channel.
+    const int floor = ((255 - color.saturation) * color.value + 127) / 255;
+    const int low = floor & 0xFF;
     const int degrees = color.hue % 60;
-    const int up = ((degrees * (high - low) + 30) / 60 + low) & 0xFF;
-    const int down = (((60 - degrees) * (high - low) + 30) / 60 + low) & 0xFF;
+    const int up = ((degrees * (color.value - floor) + 30) / 60 + floor) & 0xFF;
+    const int down = (((60 - degrees) * (color.value - floor) + 30) / 60 + floor) & 0xFF;
     const int alpha = AlphaOf(original);
     switch (color.hue / 60) {
         case 0:

@@ -5,6 +5,12 @@
 #include "Tintora/tools/opengl/RParticle.h"
 #include "Tintora/tools/opengl/RTriSpin.h"
 #include "Tintora/tools/opengl/RWhispyCircle.h"
+#include "Tintora/tools/effects/Distortions.h"
+#include "Tintora/tools/effects/EffectBrushes.h"
+#include "Tintora/tools/effects/PixelEffects.h"
+#include "Tintora/tools/erasers/REraserTool.h"
+#include "Tintora/tools/fills/RGradientFill.h"
+#include "Tintora/tools/fills/RSolidFill.h"
 #include "Tintora/tools/patterns/R8WayMirror.h"
 #include "Tintora/tools/patterns/RABC.h"
 #include "Tintora/tools/patterns/RBricks.h"
@@ -70,6 +76,46 @@ constexpr ToolRow kTools[] = {
 
     // The spray gun.
     {tool::kSprayGun, Make<RSprayGun>},
+
+    // Picture effects.
+    {tool::kXRay, Make<RXRay>},
+    {tool::kNuclear, Make<RNuclear>},
+    {tool::kEmboss, Make<REmboss>},
+    {tool::kLighten, Make<RLighten>},
+    {tool::kSepia, Make<RSepia>},
+    {tool::kColorize, Make<RColorize>},
+    {tool::kColorCycle, Make<RHueShift>},
+    {tool::kStripColor, Make<RStripColor>},
+    {tool::kPointilize, Make<RPointilize>},
+    {tool::kPosterize, Make<RPosterize>},
+    {tool::kSolarize, Make<RSolarize>},
+    {tool::kPinch, Make<RPinch>},
+    {tool::kSpherize, Make<RSpherize>},
+    {tool::kRipple, Make<RRipple>},
+    {tool::kBubbles, Make<RBubbles>},
+    {tool::kBurlap, Make<RBurlap>},
+    {tool::kWhirl, Make<RWhirl>},
+    {tool::kPulse, Make<RPulse>},
+    {tool::kWavelet, Make<RWavelet>},
+    {tool::kMosaic, Make<RKaleidoscope>},
+    {tool::kShear, Make<RShear>},
+    {tool::kFlip, Make<RFlip>},
+
+    // Brushes that paint a picture effect.
+    {tool::kXRayBrush, Make<RXRayBrush>},
+    {tool::kEmbossBrush, Make<REmbossBrush>},
+    {tool::kEdgeBrush, Make<REdgeBrush>},
+    {tool::kNuclearBrush, Make<RNuclearBrush>},
+    {tool::kSolarizeBrush, Make<RSolarizeBrush>},
+    {tool::kHueShiftBrush, Make<RHueShiftBrush>},
+    {tool::kPosterizeBrush, Make<RPosterizeBrush>},
+    {tool::kMosaicBrush, Make<RMosaicBrush>},
+
+    // The eraser and the fills.
+    {tool::kEraser, Make<REraserTool>},
+    {tool::kFillSolid, Make<RSolidFill>},
+    {tool::kFillPattern, Make<RPatternFill>},
+    {tool::kFillGradient, Make<RGradientFill>},
 
     // Pencils.
     {tool::kCircle, Make<RCircle>},

@@ -57,7 +57,7 @@ Status RPanel::LoadButtons(int resourceID, RButtonSet& buttons) {
 
 void RPanel::SetButtonHelp(const RButtonSet& buttons, int helpNumber) {
     for (const auto& button : buttons)
-        if (RHotSpotItem* hotSpot = button->GetHotSpot()) hotSpot->setHelpItemNumber(helpNumber);
+        if (RHotSpotItem* hotSpot = button->GetHotSpot()) hotSpot->RExtendedHelpItem::SetHelpId(helpNumber);
 }
 
 void RPanel::SelectButton(const RButtonSet& buttons, int index) {

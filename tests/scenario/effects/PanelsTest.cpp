@@ -1,0 +1,184 @@
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/document/pages/RPageData.h"
+#include "Tintora/tools/erasers/REraser.h"
+#include "Tintora/tools/framework/RTool.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/support/scenario/HeldTool.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+
+// The strip is on its first page, and is again afterwards.
+void ForEachItem(int count, int perPage, const std::function<void(int)>& visit) {
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        Wait(1s);
+        Click("Strip." + std::to_string(i % perPage + 1));
+        visit(i);
+        if (i % perPage == perPage - 1 || i == count - 1) Click("Strip.Forward");
+    }
+}
+
+// Without the alpha bytes, which are scratch.
+platform::Image Painting() {
+    platform::Image picture = Picture();
+    picture.View().Transform(RgbOf);
+    return picture;
+}
+
+void ExpectNewAndUndoable(std::vector<platform::Image>& seen) {
+    const platform::Image result = Painting();
+    EXPECT_EQ(std::ranges::count(seen, result), 0);
+    seen.push_back(result);
+    Click("Undo");
+    EXPECT_TRUE(Painting() == seen.front());
+}
+
+void FillWithRainbow() {
+    Click("Fill");
+    Click("Pattern");
+    Click(OnCanvas(5, 5));
+}
+
+void WaitForEraser() {
+    Wait(3s);
+}
+
+TEST_F(Scenario, EveryFillLooksDifferentAndIsUndone) {
+    Run([] {
+        Click("Fill");
+        std::vector seen{Painting()};
+        for (const auto& [mode, count] : {std::pair{"Color", 18}, {"Blend", 22}, {"Pattern", 22}}) {
+            if (CanClick(mode)) Click(mode);
+            ForEachItem(count, 9, [&](int) {
+                Click(OnCanvas(300, 200));
+                ExpectNewAndUndoable(seen);
+            });
+        }
+    });
+}
+
+TEST_F(Scenario, AFillStaysInsideItsLineAndItsGradientFollowsTheMouse) {
+    Run([] {
+        Drag({OnCanvas(100, 100), OnCanvas(300, 100), OnCanvas(300, 300), OnCanvas(100, 300), OnCanvas(100, 100)});
+        Click("Fill");
+        Click("Blend");
+        Click("Strip.7");  // Pink, white, blue.
+        Drag(OnCanvas(200, 200), OnCanvas(150, 400));
+        EXPECT_GT(GreenOf(PixelAt(OnCanvas(150, 200))), 250);
+        EXPECT_LT(RedOf(PixelAt(OnCanvas(290, 200))), 140);
+        EXPECT_EQ(PaintedPixels(Rect::At(OnCanvas(310, 0), {290, 452})), 0);
+
+        Click("Strip.2");  // The sky, which is darkest at the top.
+        Click(OnCanvas(500, 226));
+        EXPECT_LT(RedOf(PixelAt(OnCanvas(500, 2))), 60);
+        EXPECT_GT(RedOf(PixelAt(OnCanvas(500, 450))), 230);
+    });
+    Run([] {
+        Click("Fill");
+        Click(OnCanvas(500, 226));
+        EXPECT_LT(RedOf(PixelAt(OnCanvas(500, 2))), 60) << "the choice is remembered";
+    });
+}
+
+TEST_F(Scenario, EveryEffectAndEffectBrushLooksDifferentAndIsUndone) {
+    Run([] {
+        FillWithRainbow();
+        // Stripes alone would look the same in a mirror.
+        Click("Draw");
+        DrawMark();
+        Click("Mix");
+        std::vector seen{Painting()};
+        const auto stroke = [&](int) {
+            EXPECT_FALSE(App().GetToolManager()->GetTool()->CopyName().empty());
+            Drag({OnCanvas(250, 200), OnCanvas(350, 260), OnCanvas(620, 470)});
+            ExpectNewAndUndoable(seen);
+        };
+        ForEachItem(22, 8, stroke);
+        Click("Part");
+        ForEachItem(12, 8, stroke);
+    });
+}
+
+TEST_F(Scenario, AnEffectBrushShadesItsStrokeOnceOrWithOptionEverythingElse) {
+    Run([] {
+        const HeldTool brush(tool::kXRayBrush);
+        Drag({OnCanvas(100, 100), OnCanvas(200, 100), OnCanvas(100, 100)});
+        EXPECT_EQ(PixelAt(OnCanvas(150, 100)), 0U);
+        EXPECT_EQ(PixelAt(OnCanvas(150, 200)), kPaperWhite);
+        Drag(OnCanvas(100, 300), OnCanvas(200, 300), platform::kOptionKey);
+        EXPECT_EQ(PixelAt(OnCanvas(150, 300)), kPaperWhite);
+        EXPECT_EQ(PixelAt(OnCanvas(150, 200)), 0U);
+    });
+}
+
+TEST_F(Scenario, TheEraserRubsOutRoundOrSquare) {
+    Run([] {
+        FillWithRainbow();
+        Click("Erase");
+        const int whole = PaintedPixels();
+        Click(OnCanvas(100, 100));
+        EXPECT_NEAR(whole - PaintedPixels(), 314, 15);
+        Click("Undo");
+        Click("Square");
+        Click(OnCanvas(100, 100));
+        EXPECT_EQ(whole - PaintedPixels(), 400);
+    });
+}
+
+TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
+    Run([] {
+        FillWithRainbow();
+        const platform::Image before = Painting();
+        Click("Erase");
+        Click("Poof");
+        const auto wipe = [&](int) {
+            Click(OnCanvas(0, 0));
+            WaitForEraser();
+            EXPECT_EQ(PaintedPixels(), 0);
+            Click("Undo");
+            EXPECT_TRUE(Painting() == before);
+        };
+        ForEachItem(14, 10, wipe);
+
+        const auto firecracker = REraserPanel::MakeEffect(nullptr, tool::kFirecracker);
+        firecracker->Install(GetCanvasRect());
+        Click(OnCanvas(300, 200));
+        WaitUntil([&] { return !firecracker->IsBusy(); });
+        Wait(100ms);
+        EXPECT_EQ(PaintedPixels(), 0);
+    });
+}
+
+TEST_F(Scenario, WashingIgnoresClicksAndIsUndone) {
+    Run([] {
+        DrawMark();
+        Click("Wash");
+        Wait(600ms);
+        DrawMark(200);
+        Click("Undo");
+        WaitForEraser();
+        EXPECT_EQ(PaintedPixels(), 0);
+        Click("Undo");
+        EXPECT_TRUE(HasMark());
+        DrawMark(200);
+        EXPECT_TRUE(HasMark(200));
+    });
+}
+
+TEST_F(Scenario, WashingASavedPictureDoesNotEndangerItsFile) {
+    Run([] {
+        DrawMark();
+        SaveAs("Sun");
+        Click("Wash");
+        WaitForEraser();
+        EXPECT_FALSE(Page().IsModified());
+        EXPECT_TRUE(Page().GetData().GetSaveState());
+    });
+}
+
+}  // namespace
+}  // namespace test
