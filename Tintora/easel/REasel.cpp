@@ -55,7 +55,6 @@ REasel::~REasel() {
     for (const InterfaceSound sound : kItemSounds) vdStopSound(static_cast<int>(sound));
     mWholePictureEraser.reset();
     vdRemoveObjectRef(&mWashBubblesID);
-    for (const InterfaceSound sound : kOpeningSounds) vdStopSound(static_cast<int>(sound));
     mNameDialog.reset();
     mTexturePicker.reset();
     ClosePage();

@@ -1,5 +1,8 @@
 #include "Tintora/tools/fills/RGradientFill.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "platform/graphics/OpenGL.h"

@@ -93,7 +93,7 @@ TEST_F(Scenario, EveryEffectAndEffectBrushLooksDifferentAndIsUndone) {
         Click("Mix");
         std::vector seen{Painting()};
         const auto stroke = [&](int) {
-            EXPECT_FALSE(App().GetToolManager()->GetTool()->CopyName().empty());
+            EXPECT_FALSE(App().GetToolManager()->GetTool()->CopyName().isEmpty());
             Drag({OnCanvas(250, 200), OnCanvas(350, 260), OnCanvas(620, 470)});
             ExpectNewAndUndoable(seen);
         };
