@@ -99,7 +99,10 @@ TEST_F(Scenario, EveryEffectAndEffectBrushLooksDifferentAndIsUndone) {
         };
         ForEachItem(22, 8, stroke);
         Click("Part");
-        ForEachItem(12, 8, stroke);
+        for (int number = tool::kXRayBrush; number <= tool::kMosaicBrush; ++number) {
+            const HeldTool brush(number);
+            stroke(number);
+        }
     });
 }
 

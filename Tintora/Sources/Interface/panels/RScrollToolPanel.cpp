@@ -65,8 +65,10 @@ void RScrollToolPanel::ShowStrip(bool show) {
 void RScrollToolPanel::FillStrip() {
     if (!mStrip) return;
     std::vector<Bytes> icons;
-    for (int number = GetFirstTool(); number < GetEndTool(); ++number)
-        if (const auto tool = CreateTool(number)) icons.push_back(tool->LoadBitmaps());
+    for (int number = GetFirstTool(); number < GetEndTool(); ++number) {
+        const auto tool = CreateTool(number);
+        icons.push_back(tool ? tool->LoadBitmaps() : Bytes());
+    }
     mStrip->SetBitmaps(std::move(icons));
 }
 
