@@ -37,9 +37,10 @@ void ExpectNewAndUndoable(std::vector<platform::Image>& seen) {
     EXPECT_TRUE(Painting() == seen.front());
 }
 
-void FillWithRainbow() {
+void FillWithPattern(const std::string& item = "Strip.1") {
     Click("Fill");
     Click("Pattern");
+    Click(item);
     Click(OnCanvas(5, 5));
 }
 
@@ -86,10 +87,7 @@ TEST_F(Scenario, AFillStaysInsideItsLineAndItsGradientFollowsTheMouse) {
 
 TEST_F(Scenario, EveryEffectAndEffectBrushLooksDifferentAndIsUndone) {
     Run([] {
-        FillWithRainbow();
-        // Stripes alone would look the same in a mirror.
-        Click("Draw");
-        DrawMark();
+        FillWithPattern("Strip.4");
         Click("Mix");
         std::vector seen{Painting()};
         const auto stroke = [&](int) {
@@ -120,7 +118,7 @@ TEST_F(Scenario, AnEffectBrushShadesItsStrokeOnceOrWithOptionEverythingElse) {
 
 TEST_F(Scenario, TheEraserRubsOutRoundOrSquare) {
     Run([] {
-        FillWithRainbow();
+        FillWithPattern();
         Click("Erase");
         const int whole = PaintedPixels();
         Click(OnCanvas(100, 100));
@@ -134,7 +132,7 @@ TEST_F(Scenario, TheEraserRubsOutRoundOrSquare) {
 
 TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
     Run([] {
-        FillWithRainbow();
+        FillWithPattern();
         const platform::Image before = Painting();
         Click("Erase");
         Click("Poof");
