@@ -3,6 +3,7 @@
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/RToolMgr.h"
+#include "platform/audio/Speaker.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/HeldTool.h"
 
@@ -17,6 +18,8 @@ void ForEachItem(int count, int perPage, const std::function<void(int)>& visit) 
         SCOPED_TRACE(i);
         Wait(1s);
         Click("Strip." + std::to_string(i % perPage + 1));
+        Wait(2s);
+        platform::TakeHeardSound();
         visit(i);
         if (i % perPage == perPage - 1 || i == count - 1) Click("Strip.Forward");
     }
@@ -29,7 +32,13 @@ platform::Image Painting() {
     return picture;
 }
 
+void ExpectHeard() {
+    Wait(200ms);
+    EXPECT_TRUE(std::ranges::any_of(platform::TakeHeardSound().left, [](float sample) { return sample > 0.005F; }));
+}
+
 void ExpectNewAndUndoable(std::vector<platform::Image>& seen) {
+    ExpectHeard();
     const platform::Image result = Painting();
     EXPECT_EQ(std::ranges::count(seen, result), 0);
     seen.push_back(result);
@@ -139,6 +148,7 @@ TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
         const auto wipe = [&](int) {
             Click(OnCanvas(0, 0));
             WaitForEraser();
+            ExpectHeard();
             EXPECT_EQ(PaintedPixels(), 0);
             Click("Undo");
             EXPECT_TRUE(Painting() == before);
@@ -150,6 +160,24 @@ TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
         Click(OnCanvas(300, 200));
         WaitUntil([&] { return !firecracker->IsBusy(); });
         Wait(100ms);
+        EXPECT_EQ(PaintedPixels(), 0);
+    });
+}
+
+TEST_F(Scenario, ADoubleClickInTheStripActsAtOnce) {
+    Run([] {
+        const auto doubleClick = [](const std::string& name) {
+            Wait(1s);
+            Click(BoundsOf(name).Center());
+            Click(BoundsOf(name).Center());
+            WaitForEraser();
+        };
+        Click("Mix");
+        doubleClick("Strip.1");
+        EXPECT_EQ(PixelAt(OnCanvas(9, 9)), 0U);
+        Click("Erase");
+        Click("Poof");
+        doubleClick("Strip.2");
         EXPECT_EQ(PaintedPixels(), 0);
     });
 }
