@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/panels/RMixerPanel.h"
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
 #include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
+#include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
@@ -50,6 +51,7 @@ constexpr PanelRow kPanels[] = {
     {EaselMessage::kMixerPanel, MakeToolPanel<RMixerPanel>, OpenToolPanel, 857, 858},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
+    {EaselMessage::kPaintPanel, MakeToolPanel<RRealMediaToolPanel>, OpenToolPanel, 837, 838},
 };
 
 const PanelRow* FindPanelRow(EaselMessage message) {

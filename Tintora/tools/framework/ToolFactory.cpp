@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+#include "Tintora/tools/brushes/paint/RAirbrush.h"
+#include "Tintora/tools/brushes/paint/RBristleBrush.h"
+#include "Tintora/tools/brushes/paint/RDrippy.h"
+#include "Tintora/tools/brushes/paint/RExtrusionBrush.h"
+#include "Tintora/tools/brushes/paint/RRealBrush.h"
+#include "Tintora/tools/brushes/voice/RCustomVoiceBrush.h"
+#include "Tintora/tools/brushes/voice/RHandsFreeBrush.h"
+#include "Tintora/tools/brushes/wacky/RBlurBrush.h"
+#include "Tintora/tools/brushes/wacky/RColorizeBrush.h"
+#include "Tintora/tools/brushes/wacky/RGreyscaleBrush.h"
+#include "Tintora/tools/brushes/wacky/RSmearBrush.h"
 #include "Tintora/tools/opengl/RParticle.h"
 #include "Tintora/tools/opengl/RTriSpin.h"
 #include "Tintora/tools/opengl/RWhispyCircle.h"
@@ -31,7 +42,10 @@
 #include "Tintora/tools/patterns/timed/RLeakyPen.h"
 #include "Tintora/tools/patterns/timed/RSpiral.h"
 #include "Tintora/tools/patterns/timed/RSplat.h"
+#include "Tintora/tools/pencils/RChalk.h"
 #include "Tintora/tools/pencils/RCircle.h"
+#include "Tintora/tools/pencils/RCrayon.h"
+#include "Tintora/tools/pencils/RMarker.h"
 #include "Tintora/tools/stamps/RSprayGun.h"
 
 namespace Tintora {
@@ -48,7 +62,20 @@ struct ToolRow {
 };
 
 constexpr ToolRow kTools[] = {
+    // Paint brushes.
+    {tool::kRealBrush, Make<RRealBrush>},
+    {tool::kAirbrush, Make<RAirbrush>},
+    {tool::kBristleBrush, Make<RBristleBrush>},
+    {tool::kExtrusionBrush, Make<RExtrusionBrush>},
+
+    // Brushes that change what they cross.
+    {tool::kSmearBrush, Make<RSmearBrush>},
+    {tool::kBlurBrush, Make<RBlurBrush>},
+    {tool::kGreyscaleBrush, Make<RGreyscaleBrush>},
+    {tool::kColorizeBrush, Make<RColorizeBrush>},
+
     // Wacky brushes.
+    {tool::kDrippy, Make<RDrippy>},
     {tool::kBricks, Make<RBricks>},
     {tool::kLog, Make<RLog>},
     {tool::kHalo, Make<RHalo>},
@@ -119,11 +146,20 @@ constexpr ToolRow kTools[] = {
 
     // Pencils.
     {tool::kCircle, Make<RCircle>},
+    {tool::kChalk, Make<RChalk>},
+    {tool::kCrayon, Make<RCrayon>},
+    {tool::kMarker, Make<RMarker>},
 };
 
 }  // namespace
 
 std::unique_ptr<RTool> CreateTool(int toolNumber) {
+    const auto among = [toolNumber](int first, int count) { return toolNumber >= first && toolNumber < first + count; };
+    if (among(tool::kCustomBrush1, RCustomBrush::kNumberedCount)) return std::make_unique<RCustomBrush>(toolNumber);
+    if (among(tool::kCustomVoiceBrush1, RCustomVoiceBrush::kCount))
+        return std::make_unique<RCustomVoiceBrush>(toolNumber);
+    if (among(tool::kTouchless1, RHandsFreeBrush::kCount)) return std::make_unique<RHandsFreeBrush>(toolNumber);
+
     const auto* row = std::ranges::find(kTools, toolNumber, &ToolRow::number);
     return row != std::end(kTools) ? row->make() : nullptr;
 }

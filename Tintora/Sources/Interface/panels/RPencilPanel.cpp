@@ -6,6 +6,11 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolMessage.h"
+#include "Tintora/tools/shapes/RCurve.h"
+#include "Tintora/tools/shapes/RFilledCircle.h"
+#include "Tintora/tools/shapes/RFilledPoly.h"
+#include "Tintora/tools/shapes/RFilledSquare.h"
+#include "Tintora/tools/shapes/RLine.h"
 #include "content/ids/Easel.h"
 #include "content/ids/ToolPanels.h"
 
@@ -20,10 +25,21 @@ constexpr int kFreehand = static_cast<int>(PencilMessage::kFreehand);
 constexpr int kPencilCursors[] = {CursorID::kPencil, CursorID::kChalk, CursorID::kCrayon, CursorID::kMarker};
 constexpr int kFirstCoachingDetail = 828;
 
+template <typename Shape>
+std::unique_ptr<RToolModifier> MakeShape(CListener* listener) {
+    return std::make_unique<Shape>(listener);
+}
+
+constexpr std::array kShapes{MakeShape<RLine>,         MakeShape<RCurve>,     MakeShape<ROSquare>,
+                             MakeShape<RFilledSquare>, MakeShape<ROCircle>,   MakeShape<RFilledCircle>,
+                             MakeShape<ROPoly>,        MakeShape<RFilledPoly>};
+
 }  // namespace
 
 RPencilPanel::~RPencilPanel() {
     RPencilPanel::SaveSettings();
+    // The tool manager must let go of the shape while that still exists.
+    ReleaseTool();
     RemoveToolCursor();
 }
 
@@ -73,6 +89,7 @@ void RPencilPanel::ChoosePencil(int index) {
     if (index < 0 || index >= kPencilCount) return;
     mChoices.pencilIndex = index;
     if (!ChooseTool(tool::kCircle + index)) return RemoveToolCursor();
+    if (mShapeTool) AnnounceChoice();
     App().SetCoachingDetail(kFirstCoachingDetail + index);
     ShowToolCursor(kPencilCursors[index]);
 }
@@ -80,7 +97,14 @@ void RPencilPanel::ChoosePencil(int index) {
 void RPencilPanel::ChooseShape(int shapeCode) {
     mChoices.shapeCode = shapeCode;
     Broadcast({ToolMessage::kKilled});
-    AnnounceTool(mTool.get());
+    mShapeTool = shapeCode != kFreehand ? kShapes[shapeCode - kFirstShape](this) : nullptr;
+    if (mShapeTool) ActivateTool(*mShapeTool);
+    AnnounceChoice();
+}
+
+void RPencilPanel::AnnounceChoice() {
+    if (mShapeTool) mShapeTool->SetInnerTool(mTool.get());
+    AnnounceTool(mShapeTool ? mShapeTool.get() : mTool.get());
 }
 
 }  // namespace Tintora

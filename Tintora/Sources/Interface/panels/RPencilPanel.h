@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Tintora/Sources/Interface/panels/RToolPanel.h"
+#include "Tintora/tools/drag/RToolModifier.h"
 
 namespace Tintora {
 
@@ -40,7 +41,9 @@ private:
 
     void ChoosePencil(int index);
     void ChooseShape(int shapeCode);
+    void AnnounceChoice();
 
+    std::unique_ptr<RToolModifier> mShapeTool;  // Null for freehand.
     RButtonSet mSizeButtons;
     tPencilPanelSaveData mChoices;
 };

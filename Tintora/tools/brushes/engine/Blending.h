@@ -26,6 +26,10 @@ inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
                      channel(BlueOf(under), BlueOf(paint)), AlphaOf(under));
 }
 
+constexpr float ShareOf(int coverage) {
+    return static_cast<float>(std::min(coverage, kFullCoverage)) / kFullCoverage;
+}
+
 constexpr Pixel Opaque(Pixel p) {
     return WithAlpha(p, 255);
 }

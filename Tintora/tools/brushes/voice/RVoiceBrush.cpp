@@ -1,0 +1,101 @@
+#include "Tintora/tools/brushes/voice/RVoiceBrush.h"
+
+#include "Tintora/tools/framework/Hsv.h"
+#include "Tintora/tools/framework/ToolSection.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kFirstIconID = 3547;
+constexpr int kLargestDot = 127;
+constexpr float kQuietestVoice = 5;
+constexpr float kLowestColoringFrequency = 10;
+
+}  // namespace
+
+RVoiceBrush::RVoiceBrush(int toolNumber, VoiceDots dots, int defaultDotSize)
+    : RRealMedia(toolNumber, kFirstIconID + toolNumber - tool::kCustomVoiceBrush1),
+      mDots(dots),
+      mDefaultDotSize(defaultDotSize) {}
+
+void RVoiceBrush::LoadSettings(int toolNumber) {
+    const ToolSection section = ToolSection::Parameters(toolNumber);
+    section.Read("frequencyBias", mFrequencyBias);
+    section.Read("amplitudeBias", mAmplitudeBias);
+    RRealMedia::LoadSettings(toolNumber);
+}
+
+// Dots are drawn, not stamped, so "brushID" is their size. A brush without a default size takes that of a real pad.
+bool RVoiceBrush::LoadBrushPad(int padID) {
+    if (mDefaultDotSize == 0) return RRealMedia::LoadBrushPad(padID);
+    mSize = mConfig.brushID >= 1 && mConfig.brushID <= kLargestDot ? mConfig.brushID : mDefaultDotSize;
+    return true;
+}
+
+void RVoiceBrush::Hear(const VoiceSpectrum& spectrum) {
+    mSpectrum = spectrum;
+    mHasSpectrum = true;
+    const auto peak = std::ranges::max_element(mSpectrum);
+    mPeakBin = static_cast<int>(peak - mSpectrum.begin());
+    mPeakLevel = *peak;
+}
+
+void RVoiceBrush::BeginListening(Point point, dcRegion& dirty, const ToolSettings& settings) {
+    RRealMedia::MouseDown(point, dirty, settings);
+    mMaxBin = 0;
+    mAmplitude = mFrequency = 0;
+    mVoiceColor = mBaseColor = GetPaintColor();
+    mPreviousPoint = point;
+    mActive = true;
+}
+
+void RVoiceBrush::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
+    BeginListening(point, dirty, settings);
+    PlayFeedback(ToolFeedback::kVoiceBrush);
+}
+
+bool RVoiceBrush::MouseUp(Point point, dcRegion& dirty) {
+    mActive = false;
+    return RRealMedia::MouseUp(point, dirty);
+}
+
+void RVoiceBrush::Track(Point point, dcRegion& dirty) {
+    if (!IsListening()) return;
+    MeasureVoice(kQuietestVoice);
+    if (!IsSilent()) ChooseVoiceColor(kLowestColoringFrequency);
+    RRealMedia::Track(point, dirty);
+    dcRegionBoundsSectRegion(dirty, mClipRegion);
+}
+
+void RVoiceBrush::MeasureVoice(float leastAmplitude) {
+    mMaxBin = std::max(mMaxBin, mPeakBin);
+    mAmplitude = static_cast<float>(mPeakLevel * mAmplitudeBias) / 100;
+    mFrequency = static_cast<float>(mPeakBin * 10 * mFrequencyBias) / 100;
+    if (IsSilent() || mAmplitude < leastAmplitude) mAmplitude = mFrequency = 0;
+}
+
+void RVoiceBrush::ChooseVoiceColor(float threshold) {
+    mVoiceColor = mBaseColor;
+    if (mFrequency > threshold) TurnHue(mFrequency);
+}
+
+void RVoiceBrush::TurnHue(float degrees) {
+    Hsv color = RgbToHsv(mBaseColor);
+    color.hue = (color.hue + static_cast<int>(degrees)) % 360;
+    mVoiceColor = HsvToRgb(color);
+}
+
+Point RVoiceBrush::GetJitterOffset() {
+    return RandomOffset(std::min(mConfig.oscillation, static_cast<int>(mAmplitude) * mSizeLevel));
+}
+
+void RVoiceBrush::PaintAt(int dx, int dy, dcRegion& dirty) {
+    if (!mActive) return;
+    // The line's brush stays at the start of the segment.
+    const Rect start = mBrushRect;
+    mBrushRect = mBrushRect.Offset(dx, dy);
+    DrawDots(dirty);
+    if (mDots == VoiceDots::kLine) mBrushRect = start;
+}
+
+}  // namespace Tintora

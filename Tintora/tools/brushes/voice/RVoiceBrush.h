@@ -1,0 +1,88 @@
+// The base of the brushes that paint with the child's voice: loudness shakes and grows their dots, and pitch turns
+// their colour.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Tintora/tools/brushes/engine/RRealMedia.h"
+
+namespace Tintora {
+
+// The level of each band, from the lowest pitch up.
+using VoiceSpectrum = std::array<std::uint16_t, 512>;
+
+// What a step draws. RVoiceBrushDots.cpp has the rules.
+enum class VoiceDots {
+    kDotsByPitch,
+    kRingsByLoudness,
+    kRingsByPitch,
+    kInvertedByPitch,
+    kInvertedByShake,
+    kDotForEachBand,
+    kSquashedRings,
+    kRingForEachBand,
+    kThickRings,
+    kThickRingsWhenHeard,
+    kScatteredRings,
+    kFramedInversions,
+    kScatteredInversions,
+    kLine,
+};
+
+class RVoiceBrush : public RRealMedia {
+public:
+    // Holds for the polls that follow. A brush that has been given nothing to hear does not move.
+    void Hear(const VoiceSpectrum& spectrum);
+
+    void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
+    void Track(Point point, dcRegion& dirty) override;
+    bool MouseUp(Point point, dcRegion& dirty) override;
+    void PaintAt(int dx, int dy, dcRegion& dirty) override;
+
+protected:
+    RVoiceBrush(int toolNumber, VoiceDots dots, int defaultDotSize);
+
+    void LoadSettings(int toolNumber) override;
+    bool LoadBrushPad(int padID) override;
+    void SyncTexture() override {}
+    Point GetJitterOffset() override;
+
+    // The engine's press, after which the brush is active.
+    void BeginListening(Point point, dcRegion& dirty, const ToolSettings& settings);
+    bool IsListening() const { return mActive && mHasSpectrum; }
+    bool IsSilent() const { return mPeakBin == 0 || mPeakLevel == 0; }
+    // Works out amplitude and frequency, which count only from `leastAmplitude` on.
+    void MeasureVoice(float leastAmplitude);
+    // Turns the colour by the frequency when that is above `threshold`.
+    void ChooseVoiceColor(float threshold);
+    void DrawDots(dcRegion& dirty);
+
+    bool mActive = false;
+    float mAmplitude = 0;
+    float mFrequency = 0;
+
+private:
+    Rect DrawStep();
+    Rect DrawBands(bool rings);
+    Rect DrawLine();
+    Rect PaintDot(const Rect& oval) const;
+    Rect FrameRing(const Rect& oval, int penSize = 1) const;
+    void TurnHue(float degrees);
+
+    VoiceDots mDots = VoiceDots::kDotsByPitch;
+    int mDefaultDotSize = 1;
+    int mFrequencyBias = 1;
+    int mAmplitudeBias = 1;
+
+    VoiceSpectrum mSpectrum{};
+    bool mHasSpectrum = false;
+    int mPeakBin = 0;
+    int mPeakLevel = 0;
+    int mMaxBin = 0;  // The highest peak of this stroke.
+    Pixel mBaseColor = 0;
+    Pixel mVoiceColor = 0;
+    Point mPreviousPoint;
+};
+
+}  // namespace Tintora
