@@ -1,0 +1,132 @@
+#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/tools/brushes/paint/RCustomBrush.h"
+#include "Tintora/tools/framework/Hsv.h"
+#include "Tintora/tools/shapes/RLine.h"
+#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/support/scenario/HeldTool.h"
+#include "tests/support/scenario/RecordedVoice.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using Brushes = Scenario;
+
+RTool& Tool() {
+    return *App().GetToolManager()->GetTool();
+}
+
+PixelView Paper() {
+    return dcGetPixels(GetPicturePort()).Crop(GetCanvasRect());
+}
+
+TEST(BrushArithmetic, ColorsAndSnappedLines) {
+    EXPECT_EQ(RgbToHsv(0x0000FF), (Hsv{240, 255, 255}));
+    EXPECT_EQ(RgbToHsv(0xC83264), (Hsv{341, 191, 200}));
+    EXPECT_EQ(RgbOf(HsvToRgb({30, 255, 255})), 0xFF8000U);
+    EXPECT_EQ(HsvToRgb({360, 255, 255}, 0x12345678), 0x12345678U);
+    EXPECT_EQ(RLine::Snap({10, 6}), (Point{10, 0}));
+    EXPECT_EQ(RLine::Snap({-10, 8}), (Point{-8, 8}));
+    EXPECT_EQ(RLine::Snap({3, -10}), (Point{0, -10}));
+}
+
+TEST_F(Brushes, OneDabOfRedFollowsEachBrushsRule) {
+    Run([] {
+        struct Case {
+            int tool;
+            int densityBias;
+            Pixel under;
+            Pixel expected;
+        };
+        SetCurrentColor({255, 0, 0});
+        for (const Case& c : {Case{tool::kCustomBrush1, 1, 0x204060, 0xFF0000},
+                              {tool::kCustomBrush1, 2, 0x204061, 0x8F2030},
+                              {tool::kGreyscaleBrush, 1, 0x0AC81E, 0xC8C8C8},
+                              {tool::kColorizeBrush, 1, 0x808080, 0x800000},
+                              {tool::kMarker, 1, 0x208080, 0x204040},
+                              {tool::kBlurBrush, 1, 0x336699, 0x336699}}) {
+            const HeldTool brush(c.tool);
+            static_cast<RRealMedia&>(Tool()).GetConfig().densityBias = c.densityBias;
+            Paper().Fill(c.under);
+            Click(OnCanvas(200, 200));
+            EXPECT_EQ(RgbOf(Paper().At(200, 200)), c.expected) << GetToolName(c.tool);
+        }
+    });
+}
+
+TEST_F(Brushes, ABlurThatRunsOffTheEdgeStillShowsWhatItChanged) {
+    Run([] {
+        const HeldTool blur(tool::kBlurBrush);
+        dcRegion dirty;
+        blur->MouseDown(OnCanvas(100, 100), dirty, {});
+        dirty = {};
+        blur->Track(OnCanvas(0, 100), dirty);
+        EXPECT_TRUE(dirty.bounds().Contains(OnCanvas(70, 100)));
+        blur->MouseUp(OnCanvas(0, 100), dirty);
+    });
+}
+
+TEST_F(Brushes, PitchTurnsTheColorAndSilencePaintsNothing) {
+    Run([] {
+        SetCurrentColor({255, 0, 0});
+        const HeldTool dots(tool::kCustomVoiceBrush1);
+        static_cast<RRealMedia&>(Tool()).GetConfig().oscillation = 0;
+        SingTo(Tool(), 8, 0);
+        DrawMark();
+        EXPECT_EQ(PaintedPixels(Rect::At(OnCanvas(30, 40), {30, 20})), 0);
+        SingTo(Tool(), 8);  // 80 at a bias of 150 is 120 degrees.
+        DrawMark();
+        EXPECT_THAT(Paper().RowSpan(50), testing::Contains(MakePixel(0, 255, 0)));
+    });
+}
+
+TEST_F(Brushes, ShapesLeaveNoRubberBandAndFillByTheEvenOddRule) {
+    Run([] {
+        for (const char* pencil : {"Marker", "Pen"}) {
+            SCOPED_TRACE(pencil);
+            Click(pencil);
+            Click("Ball");
+            Drag({OnCanvas(20, 20), OnCanvas(150, 400), OnCanvas(100, 100)});
+            EXPECT_NE(PixelAt(OnCanvas(60, 60)), kPaperWhite);
+            EXPECT_EQ(PaintedPixels(Rect::At(OnCanvas(0, 115), {190, 320})), 0);
+
+            Click("Patch");
+            const Point star[] = {{400, 30}, {510, 390}, {210, 170}, {590, 170}, {290, 390}};
+            for (const Point p : star) Click(OnCanvas(p.x, p.y));
+            PressKey(platform::Key::kEscape);
+            EXPECT_EQ(PixelAt(OnCanvas(400, 170)), kPaperWhite);
+            for (const Point p : star) Click(OnCanvas(p.x, p.y));
+            Click(OnCanvas(409, 39));
+            EXPECT_NE(PixelAt(OnCanvas(400, 130)), kPaperWhite);
+            EXPECT_EQ(PixelAt(OnCanvas(400, 230)), kPaperWhite);
+            Click("Undo");
+        }
+        EXPECT_EQ(Tool().CopyName().bytes(), "Pen: Patch");
+    });
+}
+
+TEST_F(Brushes, ThePaintPanelRemembersEachKindsChoice) {
+    Run([] {
+        Click("Paint");
+        EXPECT_EQ(Tool().GetToolNumber(), tool::kRealBrush);
+        Click("Strip.3");
+        Click("Things");
+        EXPECT_FALSE(CanClick("Big"));
+        Click("Spray");
+        EXPECT_EQ(Tool().GetToolNumber(), tool::kSprayGun);
+        Click("Voice");
+        Click("Steer");
+        Click("Strip.4");
+        Click("Draw");
+    });
+    Run([] {
+        if (CanClick("Paint")) Click("Paint");
+        EXPECT_EQ(Tool().GetToolNumber(), tool::kTouchless1 + 3);
+        Click("Brush");
+        EXPECT_EQ(Tool().GetToolNumber(), tool::kBristleBrush);
+        EXPECT_TRUE(CanClick("Big"));
+    });
+}
+
+}  // namespace
+}  // namespace test

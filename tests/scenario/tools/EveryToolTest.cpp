@@ -1,0 +1,165 @@
+// One stroke through every tool that a panel offers. With SCENARIO_SHOTS set, each tool leaves its tile of the contact
+// sheet.
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/tools/framework/RToolMgr.h"
+#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/support/scenario/RecordedVoice.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+
+enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone };
+
+struct Family {
+    std::string name;
+    std::vector<std::string> clicks;  // From the easel's first panel to the family.
+    int firstTool = 0;
+    int count = 1;  // More than one are in the strip.
+    Gesture gesture = Gesture::kStroke;
+    bool needsPicture = false;
+};
+
+void PrintTo(const Family& family, std::ostream* out) {
+    *out << family.name;
+}
+
+const Family kFamilies[] = {
+    {"Pen", {"Pen"}, tool::kCircle},
+    {"Chalk", {"Chalk"}, tool::kChalk},
+    {"Crayon", {"Crayon"}, tool::kCrayon},
+    {"Marker", {"Marker"}, tool::kMarker},
+    {"Line", {"Line", "Chalk"}, tool::kModifierLine},
+    {"Curve", {"Marker", "Curve"}, tool::kModifierCurve, 1, Gesture::kTwoStrokes},
+    {"Box", {"Box"}, tool::kModifierOSquare},
+    {"Block", {"Crayon", "Block"}, tool::kModifierFSquare},
+    {"Ring", {"Ring"}, tool::kModifierOCircle},
+    {"Ball", {"Chalk", "Ball"}, tool::kModifierFCircle},
+    {"Shape", {"Shape"}, tool::kModifierOPoly, 1, Gesture::kCorners},
+    {"Patch", {"Marker", "Patch"}, tool::kModifierFPoly, 1, Gesture::kCorners},
+    {"PaintBrushes", {"Paint"}, tool::kRealBrush, 20},
+    {"WackyBrushes", {"Paint", "Silly"}, tool::kHalo, 25},
+    {"VoiceBrushes", {"Paint", "Voice"}, tool::kCustomVoiceBrush1, 10},
+    {"HandsFreeBrushes", {"Paint", "Voice", "Steer"}, tool::kTouchless1, 10, Gesture::kVoiceAlone},
+};
+
+RTool& Tool() {
+    return *App().GetToolManager()->GetTool();
+}
+
+platform::Image Painting() {
+    platform::Image copy(dcGetPixels(GetPicturePort()).Crop(GetCanvasRect()));
+    copy.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
+    return copy;
+}
+
+void LayPaper(bool withPicture) {
+    const PixelView paper = dcGetPixels(GetPicturePort()).Crop(GetCanvasRect());
+    for (int y = 0; y < paper.height; ++y)
+        for (int x = 0; x < paper.width; ++x)
+            paper.At(x, y) = withPicture ? MakePixel(x / 3, (x / 25 + y / 25) % 2 * 160, y / 2) : kDcWhite.pixel();
+    vdInvalRect(GetCanvasRect());
+}
+
+void Replay(Gesture gesture) {
+    if (gesture == Gesture::kCorners) {
+        for (const Point p : {Point{300, 130}, {355, 310}, {205, 200}, {395, 200}, {245, 310}, {303, 133}})
+            Click(OnCanvas(p.x, p.y));
+        return;
+    }
+    const bool byMouse = gesture != Gesture::kVoiceAlone;
+    if (byMouse) PressMouse(OnCanvas(170, 170));
+    for (int i = 1; i <= 64; ++i) {
+        SingTo(Tool(), 10 + i / 3);
+        if (byMouse) MoveMouse(OnCanvas(170 + 4 * i, 170 + 2 * i + static_cast<int>(55 * std::sin(i * 0.15))));
+        Wait(16ms);
+    }
+    if (byMouse) ReleaseMouse();
+    SingTo(Tool(), 1, 0);
+    if (gesture == Gesture::kTwoStrokes) Drag(OnCanvas(300, 230), OnCanvas(380, 110));
+    if (byMouse) Wait(1s);
+}
+
+void CrossTheEdges() {
+    const Rect canvas = GetCanvasRect();
+    const Point last = canvas.BottomRight() - Point{1, 1};
+    for (const auto& [corner, outwards] : {std::pair{canvas.TopLeft(), Point{-40, -40}}, {last, {40, 40}}}) {
+        SingTo(Tool(), 20, 900);
+        Drag({corner, corner + outwards, corner - outwards});
+    }
+    SingTo(Tool(), 1, 0);
+    PressKey(platform::Key::kEscape);
+}
+
+void SaveTiles(const std::string& name, const std::map<int, std::pair<tString, platform::Image>>& shots) {
+    const char* folder = std::getenv("SCENARIO_SHOTS");
+    if (!folder) return;
+    for (const auto& [number, shot] : shots) {
+        const PixelView view = shot.second.View();
+        QImage tile = QImage(reinterpret_cast<uchar*>(view.pixels), view.width, view.height, QImage::Format_RGB32)
+                          .copy(130, 90, 340, 280);
+        QPainter(&tile).drawText(tile.rect().adjusted(4, 0, 0, -2), Qt::AlignBottom, shot.first.cString());
+        tile.save(QString("%1/tool-%2-%3.png").arg(folder).arg(number, 3, 10, QChar('0')).arg(name.c_str()));
+    }
+}
+
+class EveryTool : public Scenario, public testing::WithParamInterface<Family> {};
+
+TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
+    Run([&family = GetParam()] {
+        std::map<int, std::pair<tString, platform::Image>> shots;
+        const auto tryTool = [&] {
+            const int number = Tool().GetToolNumber();
+            if (shots.contains(number)) return;
+            SCOPED_TRACE(GetToolName(number));
+            GetRandomFloatPool().Seed(1);
+            const platform::Image before = Painting();
+            Replay(family.gesture);
+            const platform::Image after = Painting();
+            EXPECT_TRUE(after != before) << "paints nothing";
+            for (const auto& [other, shot] : shots)
+                EXPECT_TRUE(shot.second != after) << "paints like " << GetToolName(other);
+            shots[number] = {Tool().CopyName(), after};
+            Click("Undo");
+            EXPECT_TRUE(Painting() == before) << "is not undone";
+
+            const platform::Image screen(dcGetPixels(GetPicturePort()));
+            CrossTheEdges();
+            Tool().PrepareStroke();
+            platform::CopyPixels(dcGetPixels(GetPicturePort()).Crop(GetCanvasRect()),
+                                 screen.View().Crop(GetCanvasRect()));
+            EXPECT_TRUE(platform::Image(dcGetPixels(GetPicturePort())) == screen) << "paints outside the canvas";
+        };
+
+        for (const std::string& button : family.clicks)
+            if (CanClick(button)) Click(button);
+        LayPaper(family.needsPicture);
+        if (family.count == 1) tryTool();
+        for (int page = 0; page < family.count && std::ssize(shots) < family.count; ++page) {
+            for (int cell = 1; CanClick("Strip." + std::to_string(cell)); ++cell) {
+                LayPaper(family.needsPicture);
+                Click("Strip." + std::to_string(cell));
+                tryTool();
+            }
+            if (CanClick("Strip.Forward")) Click("Strip.Forward");
+        }
+        SaveTiles(family.name, shots);
+        ASSERT_EQ(std::ssize(shots), family.count);
+        EXPECT_EQ(shots.begin()->first, family.firstTool);
+        EXPECT_EQ(shots.rbegin()->first, family.firstTool + family.count - 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryTool, testing::ValuesIn(kFamilies), [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace test
