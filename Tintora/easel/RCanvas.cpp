@@ -58,6 +58,7 @@ RCanvas::RCanvas(const Rect& rect) : ClipNode({kAnimationClip}), RSender("cnvs"_
 }
 
 RCanvas::~RCanvas() {
+    StopReadAloud();
     // Breaking off a stroke reaches back here.
     if (mToolManager) mToolManager->AbortStroke();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/graphics/dcTypes.h"
@@ -27,6 +28,7 @@ class RMBitmapEditFrame;
 class RPage;
 class RPageObject;
 class RToolMgr;
+struct SpeakOptions;
 
 // That of the last canvas made; all zeros before the first.
 Rect GetCanvasRect();
@@ -36,6 +38,9 @@ dcPortID GetPicturePort();
 // Areas that only have a cursor of their own.
 std::unique_ptr<RHotSpotItem> MakeHotSpotItem(int cursorID, const Rect& rect);
 std::unique_ptr<RHotSpotItem> MakeHotSpotItemFromRegion(int cursorID, const dcRegion& region);
+
+// The words of these texts from the top of the page down and from left to right, each followed by a space.
+std::string JoinInReadingOrder(std::vector<RPageObject*> texts);
 
 class RCanvas : public RInputObject, public CListener, public ClipNode, public RSender {
 public:
@@ -99,8 +104,10 @@ public:
     void ControlPageMedia(CanvasMessage message);
     void PlayPageSounds();
     void StopPageSounds();
-    // Whether the last kPlayAll found an animation, a movie or a sound.
-    bool HasStartedMedia() const { return mMediaStarted; }
+    // Reads the page's texts, if the user's settings allow it. Unless `quiet`, their end also ends the playing.
+    void ReadAloud(bool quiet);
+    void StopReadAloud();
+    void SpeakTextObject(const RPageObject& text);
 
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     bool MouseDown(const MousePress& press) override;
@@ -124,6 +131,7 @@ private:
     void PasteObject(const RPageObject& original);
     void PasteDesktopPicture();
     bool HandleMediaMessage(CanvasMessage message);
+    void Speak(std::string_view text, const SpeakOptions& options);
 
     Rect mRect;
     std::unique_ptr<RToolMgr> mToolManager;
@@ -134,7 +142,8 @@ private:
     std::unique_ptr<RPageObject> mFramedObject;
     std::string mLastImportName;
     std::optional<Point> mPastePosition;
-    bool mMediaStarted = false;
+    bool mMediaStarted = false;  // By the last kPlayAll: an animation, a movie or a sound.
+    bool mSpeaking = false;
     bool mPageSoundsPlaying = false;
 };
 

@@ -1,6 +1,9 @@
 // Playing what is on the page.
 #include "Tintora/easel/RCanvas.h"
 
+#include <algorithm>
+
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/pages/RPage.h"
@@ -23,10 +26,19 @@ bool MayPlayHere(PlayPlaces GlobalUserSettings::*setting) {
 
 }  // namespace
 
+std::string JoinInReadingOrder(std::vector<RPageObject*> texts) {
+    std::ranges::stable_sort(
+        texts, {}, [](const RPageObject* text) { return std::pair(text->GetRect().top, text->GetRect().left); });
+    std::string words;
+    for (const RPageObject* text : texts) words += text->GetSpokenText() + ' ';
+    return words;
+}
+
 bool RCanvas::HandleMediaMessage(CanvasMessage message) {
     switch (message) {
         case CanvasMessage::kStopMedia:
         case CanvasMessage::kPlaySelected:
+            StopReadAloud();
             StopPageSounds();
             ControlPageMedia(message);
             return true;
@@ -34,12 +46,23 @@ bool RCanvas::HandleMediaMessage(CanvasMessage message) {
             mMediaStarted = false;
             ControlPageMedia(message);
             PlayPageSounds();
+            ReadAloud(mMediaStarted);
             return true;
         case CanvasMessage::kPlayPageSounds:
             PlayPageSounds();
             return true;
         case CanvasMessage::kStopPageSounds:
             StopPageSounds();
+            return true;
+        case CanvasMessage::kReadAloud:
+            ReadAloud(true);
+            return true;
+        case CanvasMessage::kStopReadAloud:
+            StopReadAloud();
+            return true;
+        case CanvasMessage::kSpeakSelectedText:
+            if (const RPage* page = App().GetCurrentPage(); page && page->GetData().GetSelectedObject())
+                SpeakTextObject(*page->GetData().GetSelectedObject());
             return true;
         default:
             return false;
@@ -83,6 +106,27 @@ void RCanvas::PlayPageSounds() {
 void RCanvas::StopPageSounds() {
     for (RPageObject* sound : ObjectsOnPage(kSoundObject)) sound->RestartSound(false);
     mPageSoundsPlaying = false;
+}
+
+void RCanvas::ReadAloud(bool quiet) {
+    StopReadAloud();
+    if (MayPlayHere(&GlobalUserSettings::readAloud))
+        Speak(JoinInReadingOrder(ObjectsOnPage(kTextObject)), {.quiet = quiet});
+}
+
+void RCanvas::SpeakTextObject(const RPageObject& text) {
+    StopReadAloud();
+    Speak(text.GetSpokenText(), {});
+}
+
+void RCanvas::Speak(std::string_view text, const SpeakOptions& options) {
+    if (text.empty()) return;
+    GetSharedSpeechHandler().Speak(text, options);
+    mSpeaking = true;
+}
+
+void RCanvas::StopReadAloud() {
+    if (std::exchange(mSpeaking, false) && HasSharedSpeechHandler()) GetSharedSpeechHandler().Stop();
 }
 
 }  // namespace Tintora

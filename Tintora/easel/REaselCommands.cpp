@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RTexturePicker.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -42,8 +43,10 @@ bool IsForCanvas(MessageCode code) {
 }
 
 bool IsPlayable(const RPageObject* object) {
-    if (object->GetType() != kSoundObject) return object->IsPlayable();
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    if (object->GetType() == kTextObject)
+        return settings && PlaysInEasel(settings->readAloud) && SpeechSynthesisAvailable();
+    if (object->GetType() != kSoundObject) return object->IsPlayable();
     return settings && PlaysInEasel(settings->attachedSounds);
 }
 

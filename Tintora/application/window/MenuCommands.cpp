@@ -45,6 +45,7 @@ constexpr MenuCommand kCommands[] = {
     {.item = kCopyItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Copy(); }},
     {.item = kPasteItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Paste(); }},
     {.item = kClearItem, .flags = kForSmallKids, .action = [] { App().GetEditCommandRouter().Clear(); }},
+    {.item = kSpeakTextItem, .flags = kForSmallKids, .message = CanvasMessage::kSpeakSelectedText},
     {.item = kCheckSpellingItem, .action = ToggleSpellChecking},
 
     {.item = kSmallKidsItem,

@@ -6,7 +6,7 @@
 namespace Tintora {
 
 // Toons are stored as Flash objects too. Only their folder tells them from stickers.
-inline constexpr FourCC kToonLibrary = "tSWA"_cc;
+inline constexpr FourCC kToonLibrary = kAnimationObject;
 inline constexpr FourCC kIdeaLibrary = 4;
 
 // A set of stamps has no header: it is the square bitmaps with ids from kFirstStampId on, without a gap.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Gravix/graphics/dcTypes.h"
 #include "Gravix/resources/memory/memory.h"
@@ -84,6 +85,9 @@ public:
     virtual void DrawFlattened(const Rect& /*rect*/) {}
     // For sounds: stops, and starts over when `play` is set.
     virtual void RestartSound(bool /*play*/) {}
+
+    // For texts: their words, in UTF-8.
+    virtual std::string GetSpokenText() const { return {}; }
 
     // For animations and movies.
     virtual void StartPlaying() {}

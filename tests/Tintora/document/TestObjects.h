@@ -18,6 +18,7 @@ public:
     void LoadData(bool) override { mLoaded = CopyData() != nullptr; }
     void UnloadData() override { mLoaded = false; }
     Rect GetScreenRect() const override { return mRect; }
+    std::string GetSpokenText() const override { return std::string(AsText(memBytes(mData))); }
     bool PrepareToFlatten() override { return !mRect.IsEmpty(); }
     void DrawFlattened(const Rect& rect) override { dcPaintRect(rect, kDcBlack); }
     bool Draw(const Rect& rect, dcPortID) override { return dcPaintRect(rect, kDcBlack) == kNoError; }
