@@ -10,6 +10,7 @@
 #include "Tintora/application/locator/GameFileMgr.h"
 #include "Tintora/application/login/RLoginDialog.h"
 #include "Tintora/application/messaging/zfMessageQueue.h"
+#include "Tintora/application/panels/UpdateCheck.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"

@@ -29,6 +29,7 @@ class RSoundManager;
 class RTool;
 class RToolMgr;
 class UndoManager;
+class UpdateCheck;
 struct GlobalUserSettings;
 struct vdDriverState;
 
@@ -172,6 +173,7 @@ private:
     std::unique_ptr<RPortfolio> mPortfolio;
     std::unique_ptr<UndoManager> mUndoManager;
     std::unique_ptr<GlobalUserSettings> mUserSettings;
+    std::unique_ptr<UpdateCheck> mUpdateCheck;
     std::unique_ptr<RModule> mModule;
     Screen mScreen = Screen::kSplash;
     std::optional<Screen> mNextScreen;

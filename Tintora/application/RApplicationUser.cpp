@@ -10,6 +10,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/login/RLoginDialog.h"
+#include "Tintora/application/panels/UpdateCheck.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/portfolio/Users.h"
@@ -72,6 +73,7 @@ Status RApplication::StartUserSession(const std::string& userName) {
     if (HasSharedSpeechHandler()) GetSharedSpeechHandler().ReloadUserDictionary();
     GetFontMenuLoader().SetActive(true);
     GetFontMenuLoader().SetPacing(FontMenuLoader::Pacing::kFiveASecond);
+    mUpdateCheck = std::make_unique<UpdateCheck>();
     return kNoError;
 }
 

@@ -187,6 +187,11 @@ void FlushEvents(EventMask kinds) {
     std::erase_if(TheLoop().queue, [&](const Event& event) { return kinds.Has(event.kind); });
 }
 
+void RunWhatIsDue() {
+    Pump({});
+    RunCallsAndTimers();
+}
+
 void CallOnMainThread(std::function<void()> function) {
     {
         const std::scoped_lock lock(TheLoop().callsMutex);

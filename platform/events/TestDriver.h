@@ -46,6 +46,9 @@ void InjectApplicationFront(bool inFront);
 // Without a real display the screen is 800 x 600 until this is called.
 void InjectScreenSize(Size size);
 
+// Runs the calls and timers that are due, without waiting and without moving the test clock.
+void RunWhatIsDue();
+
 int BeepCount();
 
 }  // namespace platform

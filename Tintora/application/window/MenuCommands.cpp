@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/panels/zfxPreferences.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/easel/CanvasMessage.h"
@@ -29,6 +30,7 @@ constexpr unsigned kEditing = MenuCommand::kForSmallKids | MenuCommand::kInDialo
 
 constexpr MenuCommand kCommands[] = {
     {.item = kAboutItem, .flags = kForSmallKids, .action = ShowAbout},
+    {.item = kPreferencesItem, .action = EditPreferences},
     {.item = kSwitchUserItem, .message = AppMessage::kLogIn},
     {.item = kQuitItem, .action = zfxApplication::requestQuit},
 

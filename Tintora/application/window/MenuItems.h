@@ -53,6 +53,7 @@ enum MenuItem : int {
     kFlattenAllItem = 238,
     kOpenTemplateItem = 239,
     kAboutItem = 320,
+    kPreferencesItem = 321,
     kClearRecentItem = 400,  // The recent files follow it.
 };
 

@@ -1,0 +1,135 @@
+#include "Tintora/application/panels/zfxPreferences.h"
+
+#include "Gravix/resources/archives/StringList.h"
+#include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
+#include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/application/panels/UpdateCheck.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/application/settings/Settings.h"
+#include "platform/system/SystemVersion.h"
+
+namespace Tintora {
+namespace {
+
+using platform::Value;
+
+constexpr char kPreferencesKey[] = "CRNPreferences";
+constexpr int kTransitionNames = 7500;
+constexpr int kTransitionSoundNames = 8500;
+
+// The panel's keys for what GlobalUserSettings holds.
+constexpr char kMenuBarHiding[] = "Menu Bar Hiding";
+constexpr char kToolSounds[] = "Tool Sounds";
+
+struct PlacesKeys {
+    PlayPlaces GlobalUserSettings::*setting;
+    const char* easel;
+    const char* slideShow;
+};
+constexpr PlacesKeys kReadAloud{&GlobalUserSettings::readAloud, "Read Aloud Text Feature",
+                                "Read Aloud Text During Slide Show"};
+constexpr PlacesKeys kSounds{&GlobalUserSettings::attachedSounds, "Play Added Music Or Sounds",
+                             "Play Sounds During Slide Show"};
+constexpr PlacesKeys kPlaces[] = {kReadAloud, kSounds};
+// Disables a check box.
+constexpr int kUnavailable = -1;
+
+// These are stored under the panel's own keys.
+constexpr const char* kApplicationKeys[] = {kSkipStartupMovieKey, kLoginlessKey};
+constexpr const char* kUserKeys[] = {"Last Preferences Active Page",
+                                     kDefaultFontNameKey,
+                                     kDefaultFontSizeKey,
+                                     kBackgroundColorKey,
+                                     kProvideCoachingKey,
+                                     kDelayBeforeCoachingKey,
+                                     kProvideHintsKey,
+                                     kSpeakHintsKey,
+                                     kDelayBeforeSpeakingHintsKey,
+                                     kTransitionEffectKey,
+                                     kTransitionSoundKey,
+                                     kSlideShowIntervalKey,
+                                     kReadAloudAlertsKey,
+                                     kAutomaticUpdatesKey,
+                                     kManualUpdatesKey};
+
+Value CollectPreferences(const GlobalUserSettings& settings) {
+    Value preferences = Value::Dictionary{{kMenuBarHiding, int{settings.menuHide}},
+                                          {kToolSounds, int{settings.toolSounds}},
+                                          {kUpdateAddressKey, CopyAppPreference(kUpdateAddressKey).AsString()},
+                                          {"CrayoniaVersion", platform::ProgramVersion()}};
+    for (const PlacesKeys& keys : kPlaces) {
+        preferences.Set(keys.easel, int{PlaysInEasel(settings.*keys.setting)});
+        preferences.Set(keys.slideShow, int{PlaysInSlideShow(settings.*keys.setting)});
+    }
+    if (!SpeechSynthesisAvailable())
+        for (const char* key : {kReadAloud.easel, kReadAloud.slideShow}) preferences.Set(key, kUnavailable);
+    for (const char* key : kApplicationKeys) preferences.Set(key, CopyAppPreference(key));
+    for (const char* key : kUserKeys) preferences.Set(key, CopyUserSetting(key));
+    return preferences;
+}
+
+PlayPlaces PlacesOf(bool easel, bool slideShow) {
+    if (easel) return slideShow ? PlayPlaces::kEverywhere : PlayPlaces::kEaselOnly;
+    return slideShow ? PlayPlaces::kSlideShowOnly : PlayPlaces::kNowhere;
+}
+
+void StorePreferences(const Value& preferences, GlobalUserSettings& settings) {
+    settings.menuHide = preferences[kMenuBarHiding].AsBool();
+    settings.toolSounds = preferences[kToolSounds].AsBool();
+    for (const PlacesKeys& keys : kPlaces)
+        if (preferences[keys.easel].AsInt() != kUnavailable)
+            settings.*keys.setting = PlacesOf(preferences[keys.easel].AsBool(), preferences[keys.slideShow].AsBool());
+    for (const char* key : kApplicationKeys) SetAppPreference(preferences[key], key);
+    for (const char* key : kUserKeys) SetUserSetting(preferences[key], key);
+}
+
+Value TransitionNames(int listId) {
+    const ContentArchive archive("Transitions");
+    StringList list;
+    Value names;
+    if (list.load(listId) == kNoError)
+        for (int i = 0; i < list.getCount(); ++i) names.Append(list.copyString(i).value_or(""));
+    return names;
+}
+
+Value BackgroundColors() {
+    Value colors;
+    for (const auto& [name, color] : BackgroundColorTable)
+        colors.Append(Value::Dictionary{{"Name", name}, {"Color", RgbOf(color.pixel())}});
+    return colors;
+}
+
+}  // namespace
+
+Value zfxPreferences::edit(const Value& preferences, bool useAdapter) {
+    if (!loadPanel("CRNPrefPanel.bundle", useAdapter)) return {};
+    setOptions(Value::Dictionary{{kPreferencesKey, preferences}});
+    const Value result = runPanel();
+    return result[kUPPanelResultKey].AsInt(-1) == 0 ? result[kPreferencesKey] : Value();
+}
+
+Value zfxPreferences::provideOption(const std::string& name) {
+    if (name == "Font Data Array") return GetFontMenuLoader().GetFontImages();
+    if (name == "Transition Names") return TransitionNames(kTransitionNames);
+    if (name == "Transition Sound Names") return TransitionNames(kTransitionSoundNames);
+    if (name == "BackgroundColors") return BackgroundColors();
+    return {};
+}
+
+void EditPreferences() {
+    GlobalUserSettings* const settings = App().GetGlobalUserSettings();
+    if (!settings) return;
+    const Value edited = zfxPreferences().edit(CollectPreferences(*settings));
+    if (edited.IsNull()) return;
+    StorePreferences(edited, *settings);
+    App().SaveGlobalSettings();
+    App().ApplyToolSoundsSetting();
+    App().UpdateMenusForModule();
+    for (const AppMessage message : {AppMessage::kRestartHints, AppMessage::kRestartCoach})
+        App().SendTo(&App(), message);
+}
+
+}  // namespace Tintora

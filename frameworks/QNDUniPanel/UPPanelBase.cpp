@@ -1,0 +1,75 @@
+#include "frameworks/QNDUniPanel/UPPanelBase.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+#include "platform/events/EventLoop.h"
+#include "platform/windows/Window.h"
+
+UPPanelBase::UPPanelBase() = default;
+
+UPPanelBase::~UPPanelBase() {
+    UPPanelBase::setDelegate(nullptr);
+}
+
+QDialog& UPPanelBase::window() {
+    if (!mWindow) {
+        mWindow = makeWindow(platform::Window::DialogParent());
+        QObject::connect(mWindow.get(), &QDialog::finished, [this](int code) {
+            mRunning = false;
+            const platform::Value result = windowWillClose(code);
+            if (mDelegate) mDelegate->panelDidEndWithData(result);
+        });
+    }
+    return *mWindow;
+}
+
+void UPPanelBase::setDelegate(UPPanelDelegate* delegate) {
+    if (delegate == mDelegate) return;
+    if (mDelegate) mDelegate->panelDisconnected();
+    mDelegate = delegate;
+    if (mDelegate) mDelegate->panelConnected();
+}
+
+void UPPanelBase::run() {
+    if (!window().parentWidget()) window().setWindowFlag(Qt::WindowStaysOnTopHint, mWindowLevel > 0);
+    mRunning = true;
+    showWindow();
+}
+
+void UPPanelBase::runModal() {
+    window().setModal(true);
+    run();
+    platform::WaitUntil([this] { return !mRunning; });
+}
+
+void UPPanelBase::terminate() {
+    if (mRunning) window().QDialog::done(QDialog::Rejected);
+}
+
+void UPPanelBase::showWindow() {
+    if (!mRunning) return;
+    window().show();
+    window().raise();
+    window().activateWindow();
+    restoreSheet();
+}
+
+void UPPanelBase::hideWindow() {
+    if (mSheet) mSheet->hide();
+    if (mWindow) mWindow->hide();
+}
+
+void UPPanelBase::beginSheet(std::unique_ptr<QMessageBox> sheet) {
+    mSheet = sheet.release();
+    mSheet->setParent(&window(), mSheet->windowFlags());
+    mSheet->setWindowModality(Qt::WindowModal);
+    QObject::connect(mSheet, &QDialog::finished, [this, shown = mSheet] {
+        if (mSheet == shown) mSheet = nullptr;
+    });
+    restoreSheet();
+}
+
+void UPPanelBase::restoreSheet() {
+    if (mSheet && window().isVisible()) mSheet->show();
+}

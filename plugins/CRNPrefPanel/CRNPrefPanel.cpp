@@ -1,0 +1,148 @@
+#include "plugins/CRNPrefPanel/CRNPrefPanel.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+#include "platform/windows/Theme.h"
+
+namespace {
+
+using platform::Value;
+namespace theme = platform::theme;
+
+constexpr char kPreferencesKey[] = "CRNPreferences";
+enum Result { kOK = 0, kCancel = 1 };
+constexpr int kIconSize = 40;
+
+// Stays open while an update check runs.
+class PreferencesWindow : public QDialog {
+public:
+    PreferencesWindow(QWidget* parent, const CRNPrefPanel& panel) : QDialog(parent), mPanel(panel) {
+        setObjectName("Preferences");
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this, &QWidget::close);
+        setStyleSheet(QString("#Preferences { border: 3px solid %1; }"
+                              "QToolButton { border: none; border-radius: 12px; padding: 6px; min-width: 84px; }"
+                              "QToolButton:checked { background: %2; font-weight: bold; }")
+                          .arg(QColor(theme::kNight).name(), QColor(theme::kChosen).name()));
+    }
+
+    void done(int code) override {
+        if (!mPanel.isInUpdateMode()) QDialog::done(code);
+    }
+
+private:
+    const CRNPrefPanel& mPanel;
+};
+
+QPixmap LoadIcon(const std::filesystem::path& svg) {
+    QPixmap icon(2 * kIconSize, 2 * kIconSize);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    QSvgRenderer(QString::fromStdString(svg.string())).render(&painter);
+    return icon;
+}
+
+}  // namespace
+
+extern "C" UPUniPanel* CreateCRNPrefPanel() {
+    std::optional<platform::Bundle> bundle = platform::Bundle::Containing(kPreferencesKey);
+    return bundle ? new CRNPrefPanel(std::move(*bundle)) : nullptr;
+}
+
+CRNPrefPanel::CRNPrefPanel(platform::Bundle bundle)
+    : mBundle(std::move(bundle)), mValueByKey(mBundle.ReadResource("preferences.keyvalue")) {}
+
+void CRNPrefPanel::setPanelOptions(const Value& options) {
+    mUserDefaults = options[kPreferencesKey];
+    if (PreferencesPage* page = currentPage()) page->updatePreferencesView();
+}
+
+std::string CRNPrefPanel::keyOf(PreferenceTag tag) const {
+    return mValueByKey[std::to_string(static_cast<int>(tag))].AsString();
+}
+
+void CRNPrefPanel::change(PreferenceTag tag, const Value& value) {
+    if (const std::string key = keyOf(tag); !key.empty()) mUserDefaults.Set(key, value);
+    if (PreferencesPage* page = currentPage()) page->updatePreferencesView();
+}
+
+Value CRNPrefPanel::option(const std::string& name) const {
+    if (mUserDefaults.Contains(name) || !delegate()) return mUserDefaults[name];
+    const Value answer = delegate()->requestPanelOptions(Value::Array{name});
+    return answer[name];
+}
+
+PreferencesPage* CRNPrefPanel::currentPage() const {
+    return mMainView ? static_cast<PreferencesPage*>(mMainView->currentWidget()) : nullptr;
+}
+
+std::unique_ptr<QDialog> CRNPrefPanel::makeWindow(QWidget* parent) {
+    const Value inspector = mBundle.ReadResource("preferences.inspector");
+    auto dialog = std::make_unique<PreferencesWindow>(parent, *this);
+    dialog->setWindowTitle(QString::fromStdString(inspector["DefaultInspectorTitle"].AsString()));
+    mMainView = new QStackedWidget;
+    auto* const column = new QVBoxLayout(dialog.get());
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addWidget(mToolbar = makeToolbar(inspector["Panels"]));
+    column->addWidget(mMainView);
+    column->addWidget(mButtons = makeButtons(*dialog));
+    return dialog;
+}
+
+QWidget* CRNPrefPanel::makeToolbar(const Value& pages) {
+    auto* const toolbar = new QWidget;
+    auto* const row = new QHBoxLayout(toolbar);
+    const std::string lastActivePage = setting(PreferenceTag::kLastPage).AsString();
+    for (const auto& [identifier, description] : pages.AsDictionary()) {
+        PreferencesPage* const page = PreferencesPage::Make(description["PreferencesClass"].AsString(), *this);
+        if (!page) continue;
+        mMainView->addWidget(page);
+
+        auto* const item = new QToolButton;
+        item->setText(QString::fromStdString(description["PreferencesName"].AsString()));
+        item->setIcon(LoadIcon(mBundle.ResourcePath(description["PreferencesItemImage"].AsString())));
+        item->setIconSize({kIconSize, kIconSize});
+        item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        item->setCheckable(true);
+        item->setAutoExclusive(true);
+        row->addWidget(item);
+        QObject::connect(item, &QToolButton::clicked, [this, page, name = identifier] {
+            mSelectedIdentifier = name;
+            mMainView->setCurrentWidget(page);
+            page->updatePreferencesView();
+        });
+        if (mSelectedIdentifier.empty() || identifier == lastActivePage) item->click();
+    }
+    return toolbar;
+}
+
+QWidget* CRNPrefPanel::makeButtons(QDialog& dialog) {
+    auto* const buttons = new QWidget(&dialog);
+    auto* const row = new QHBoxLayout(buttons);
+    row->addStretch();
+    for (const Result result : {kCancel, kOK}) {
+        auto* const button = new QPushButton(result == kOK ? "OK" : "Cancel");
+        row->addWidget(button);
+        button->setAutoDefault(false);
+        button->setDefault(result == kOK);
+        QObject::connect(button, &QPushButton::clicked, [this, &dialog, button, result] {
+            // A number that is still being typed is taken when its field loses the focus.
+            button->setFocus();
+            mResultNumber = result;
+            dialog.accept();
+        });
+    }
+    return buttons;
+}
+
+Value CRNPrefPanel::windowWillClose(int) {
+    if (!mResultNumber) return Value::Dictionary();
+    change(PreferenceTag::kLastPage, mSelectedIdentifier);
+    return Value::Dictionary{{kUPPanelResultKey, *mResultNumber}, {kPreferencesKey, mUserDefaults}};
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFormLayout>
+#include <QWidget>
+#include <functional>
+
+#include "platform/base/Value.h"
+
+class CRNPrefPanel;
+class QCheckBox;
+class QComboBox;
+
+// Controls know their setting by a tag; Resources/preferences.keyvalue gives each tag its key.
+enum class PreferenceTag {
+    kLastPage = 1,
+    kMenuBarHiding = 101,
+    kFontName,
+    kFontSize,
+    kSkipStartupMovie,
+    kLoginless,
+    kToolSounds = 201,
+    kPlayAdded,
+    kReadAloud,
+    kSlideShowSounds = 301,
+    kSlideShowReadAloud,
+    kTransition,
+    kTransitionSound,
+    kInterval,
+    kBackground,
+    kCoaching = 401,
+    kCoachingDelay,
+    kHints,
+    kSpokenHints,
+    kSpokenHintsDelay,
+    kReadAlerts,
+    kAutomaticUpdates = 501,
+    kManualUpdates,
+};
+
+// One page of the panel: a column of controls that edit the panel's working copy of the preferences.
+class PreferencesPage : public QWidget {
+public:
+    // By the name that Resources/preferences.inspector gives; null for an unknown one.
+    static PreferencesPage* Make(const std::string& className, CRNPrefPanel& owner);
+
+    explicit PreferencesPage(CRNPrefPanel& owner);
+
+    // Sets every control from the working copy.
+    void updatePreferencesView();
+    virtual void showProgress(bool /*checking*/) {}
+
+protected:
+    using Changed = std::function<void(const platform::Value&)>;
+
+    // A stored -1 disables the box.
+    QCheckBox* addCheckBox(PreferenceTag tag, const QString& title);
+    // The setting is the data of the chosen item.
+    QComboBox* addPopUp(PreferenceTag tag, const QString& label);
+    // The setting is the title of the chosen item.
+    void addNumberPopUp(PreferenceTag tag, const QString& label, std::initializer_list<int> numbers);
+    void addRow(PreferenceTag tag, const QString& label, QWidget* control, Changed show);
+
+    CRNPrefPanel& mOwner;
+    QFormLayout* mForm = nullptr;
+
+private:
+    std::vector<std::pair<PreferenceTag, Changed>> mControls;
+};

@@ -1,0 +1,164 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "plugins/CRNPrefPanel/CRNPrefPanel.h"
+#include "plugins/CRNPrefPanel/PreferencesPage.h"
+
+namespace {
+
+using platform::Value;
+using enum PreferenceTag;
+
+QString TextOf(const Value& value) {
+    return QString::fromStdString(value.AsString());
+}
+
+// Null unless the entry's pixels are all there.
+QImage FontImage(const Value& entry) {
+    const int width = entry["Image Width"].AsInt();
+    const int height = entry["Image Height"].AsInt();
+    const platform::Bytes& pixels = entry["Image Raw Data"].AsData();
+    if (width <= 0 || height <= 0 || pixels.size() != std::size_t{4} * width * height) return {};
+    return QImage(pixels.data(), width, height, width * 4, QImage::Format_RGBA8888_Premultiplied).copy();
+}
+
+class PreferencesGeneralPage : public PreferencesPage {
+public:
+    explicit PreferencesGeneralPage(CRNPrefPanel& owner) : PreferencesPage(owner) {
+        addCheckBox(kMenuBarHiding, "Hide the menu bar (Ctrl+M brings it back)");
+        addCheckBox(kSkipStartupMovie, "Skip the opening animation");
+        addCheckBox(kLoginless, "Start without asking who is painting");
+        fillFontPopUp(*addPopUp(kFontName, "Letters for new text:"));
+        addNumberPopUp(kFontSize, "Size of the letters:", {12, 14, 18, 24, 28, 32, 36, 48, 72, 96});
+    }
+
+private:
+    // Each family is shown by its picture when the program has one.
+    void fillFontPopUp(QComboBox& popUp) {
+        const Value fonts = mOwner.option("Font Data Array");
+        for (const Value& font : fonts.AsArray()) {
+            const QString name = TextOf(font["Font Name"]);
+            const QImage image = FontImage(font);
+            if (name.isEmpty()) continue;
+            popUp.addItem(QPixmap::fromImage(image), image.isNull() ? name : QString(), name);
+            popUp.setIconSize(popUp.iconSize().expandedTo(image.size()).boundedTo({240, 32}));
+        }
+    }
+};
+
+class PreferencesDrawingPage : public PreferencesPage {
+public:
+    explicit PreferencesDrawingPage(CRNPrefPanel& owner) : PreferencesPage(owner) {
+        addCheckBox(kToolSounds, "Tools and buttons make sounds");
+        addCheckBox(kPlayAdded, "Play the music and sounds on a picture");
+        addCheckBox(kReadAloud, "Read the words on a picture aloud");
+    }
+};
+
+class PreferencesSlideShowPage : public PreferencesPage {
+public:
+    explicit PreferencesSlideShowPage(CRNPrefPanel& owner) : PreferencesPage(owner) {
+        addCheckBox(kSlideShowSounds, "Play the music and sounds of each slide");
+        addCheckBox(kSlideShowReadAloud, "Read the words of each slide aloud");
+        QComboBox* const transition = addTransitionPopUp(kTransition, "Change between new slides:", "Transition Names");
+        addTransitionPopUp(kTransitionSound, "Sound of the change:", "Transition Sound Names");
+        // Each transition has the sound of the same number as its own.
+        connect(transition, &QComboBox::activated,
+                [this] { mOwner.change(kTransitionSound, mOwner.setting(kTransition)); });
+        addIntervalField();
+        addColorPopUp();
+    }
+
+private:
+    static constexpr int kNoTransition = 30;
+
+    QComboBox* addTransitionPopUp(PreferenceTag tag, const QString& label, const char* namesKey) {
+        QComboBox* const popUp = addPopUp(tag, label);
+        const Value names = mOwner.option(namesKey);
+        for (int i = 0; i < kNoTransition && i < std::ssize(names.AsArray()); ++i)
+            popUp->addItem(TextOf(names.At(i)), i);
+        popUp->insertSeparator(popUp->count());
+        popUp->addItem("None", kNoTransition);
+        return popUp;
+    }
+
+    void addIntervalField() {
+        auto* const field = new QDoubleSpinBox;
+        field->setDecimals(1);
+        field->setRange(1, 60);
+        field->setWrapping(true);
+        field->setKeyboardTracking(false);
+        field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        addRow(kInterval, "Seconds for each new slide:", field, [field](const Value& value) {
+            const QSignalBlocker quiet(field);
+            field->setValue(value.AsReal());
+        });
+        connect(field, &QDoubleSpinBox::valueChanged, [this](double seconds) { mOwner.change(kInterval, seconds); });
+    }
+
+    void addColorPopUp() {
+        QComboBox* const popUp = addPopUp(kBackground, "Colour around the slides:");
+        const Value colors = mOwner.option("BackgroundColors");
+        for (const Value& color : colors.AsArray()) {
+            QPixmap swatch(popUp->iconSize());
+            swatch.fill(QColor::fromRgb(static_cast<QRgb>(color["Color"].AsInt())));
+            popUp->addItem(swatch, TextOf(color["Name"]), popUp->count());
+        }
+    }
+};
+
+class PreferencesHelpPage : public PreferencesPage {
+public:
+    explicit PreferencesHelpPage(CRNPrefPanel& owner) : PreferencesPage(owner) {
+        addCheckBox(kHints, "Show a hint when the pointer rests on a button");
+        addCheckBox(kSpokenHints, "Say the hint aloud");
+        addNumberPopUp(kSpokenHintsDelay, "Seconds before it is said:", {0, 1, 2, 3, 5, 10});
+        addCheckBox(kCoaching, "Offer ideas when nothing is happening");
+        addNumberPopUp(kCoachingDelay, "Seconds before an idea:", {15, 30, 45, 60, 120, 300});
+        addCheckBox(kReadAlerts, "Read questions and warnings aloud");
+    }
+};
+
+class PreferencesUpdatePage : public PreferencesPage {
+public:
+    explicit PreferencesUpdatePage(CRNPrefPanel& owner) : PreferencesPage(owner) {
+        addChoice(kAutomaticUpdates, kManualUpdates, "Look for a newer Crayonia at each log-in");
+        addChoice(kManualUpdates, kAutomaticUpdates, "Look only when I ask");
+        mCheckButton->setAutoDefault(false);
+        mProgress->setRange(0, 0);
+        mForm->addRow(mCheckButton, mProgress);
+        connect(mCheckButton, &QPushButton::clicked, [this] { mOwner.onCheckNowUpdates(); });
+        PreferencesUpdatePage::showProgress(false);
+    }
+
+    void showProgress(bool checking) override {
+        mCheckButton->setText(checking ? "Cancel" : "Check Now");
+        mProgress->setVisible(checking);
+    }
+
+private:
+    // One of the two is always on.
+    void addChoice(PreferenceTag tag, PreferenceTag other, const QString& title) {
+        connect(addCheckBox(tag, title), &QCheckBox::clicked, [this, tag, other] {
+            mOwner.change(other, 0);
+            mOwner.change(tag, 1);
+        });
+    }
+
+    QPushButton* mCheckButton = new QPushButton;
+    QProgressBar* mProgress = new QProgressBar;
+};
+
+}  // namespace
+
+PreferencesPage* PreferencesPage::Make(const std::string& className, CRNPrefPanel& owner) {
+    if (className == "PreferencesGeneralPage") return new PreferencesGeneralPage(owner);
+    if (className == "PreferencesDrawingPage") return new PreferencesDrawingPage(owner);
+    if (className == "PreferencesSlideShowPage") return new PreferencesSlideShowPage(owner);
+    if (className == "PreferencesHelpPage") return new PreferencesHelpPage(owner);
+    if (className == "PreferencesUpdatePage") return new PreferencesUpdatePage(owner);
+    return nullptr;
+}

@@ -1,0 +1,186 @@
+#include <signal.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMessageBox>
+
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/panels/UpdateCheck.h"
+#include "Tintora/application/panels/zfxPreferences.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/application/settings/Settings.h"
+#include "frameworks/QNDCheckForUpdates/CheckForUpdates.h"
+#include "frameworks/QNDUniPanel/UPLoader.h"
+#include "platform/events/TestDriver.h"
+#include "tests/scenario/preferences/UpdateServer.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using testing::HasSubstr;
+
+QWidget& Panel() {
+    return *QApplication::activeModalWidget();
+}
+
+template <typename Control = QAbstractButton>
+Control& ControlFor(const char* key) {
+    return *Panel().findChild<Control*>(key);
+}
+
+void Press(const QString& title) {
+    for (QAbstractButton* button : Panel().findChildren<QAbstractButton*>())
+        if (button->text() == title && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "No button " << title.toStdString();
+}
+
+void Choose(const char* key, int index) {
+    ControlFor<QComboBox>(key).setCurrentIndex(index);
+    ControlFor<QComboBox>(key).activated(index);
+}
+
+std::string SheetText() {
+    const auto* sheet = qobject_cast<QMessageBox*>(&Panel());
+    return sheet ? sheet->text().toStdString() : std::string();
+}
+
+// For what happens outside this thread. The program's clock stands still meanwhile, so nothing times out.
+void AwaitRealWorld(const std::function<bool()>& happened) {
+    while (!happened()) {
+        platform::RunWhatIsDue();
+        std::this_thread::yield();
+    }
+}
+
+std::string AnswerWithVersion(const std::string& version) {
+    return "<plist><dict><key>Version</key><string>" + version + "</string></dict></plist>";
+}
+
+TEST_F(Scenario, PreferencesTakeEffectAtOKAndAreThereTheNextDay) {
+    Run([] {
+        Menu("Preferences…");
+        ControlFor("Skip Startup Movie").click();
+        Press("Painting");
+        ControlFor("Tool Sounds").click();
+        ControlFor("Read Aloud Text Feature").click();
+        Press("Slide Show");
+        Choose("Transition Effect", 31);
+        auto& interval = ControlFor<QDoubleSpinBox>("Slide Show Interval");
+        interval.setValue(59);
+        for (const double expected : {60, 1}) {
+            interval.stepUp();
+            EXPECT_EQ(interval.value(), expected);
+        }
+        if (const char* folder = std::getenv("SCENARIO_SHOTS"))
+            Panel().grab().save(QString(folder) + "/Preferences.png");
+        Press("OK");
+        Wait();
+        EXPECT_FALSE(App().AreToolSoundsOn());
+    });
+    Run([] {
+        EXPECT_EQ(App().GetGlobalUserSettings()->readAloud, PlayPlaces::kSlideShowOnly);
+        EXPECT_EQ(CopyAppPreference(kSkipStartupMovieKey).AsInt(), 1);
+        EXPECT_EQ(CopyUserSetting(kTransitionEffectKey).AsInt(), 30);
+        EXPECT_EQ(CopyUserSetting(kTransitionSoundKey).AsInt(), 30);
+        EXPECT_EQ(CopyUserSetting(kSlideShowIntervalKey).AsReal(), 1);
+        Menu("Preferences…");
+        EXPECT_TRUE(ControlFor<QComboBox>("Transition Effect").isVisible());
+        Press("Cancel");
+        Wait();
+    });
+}
+
+TEST_F(Scenario, LeavingThePreferencesWithoutOKChangesNothing) {
+    Run([] {
+        for (const bool byButton : {true, false}) {
+            Menu("Preferences…");
+            ControlFor("Loginless").click();
+            if (byButton)
+                Press("Cancel");
+            else
+                Panel().close();
+            Wait();
+            EXPECT_EQ(CopyAppPreference(kLoginlessKey).AsInt(), 0);
+        }
+    });
+}
+
+TEST_F(Scenario, APanelRunsInTheAdapterAndItsDeathHarmsNothing) {
+    Run([] {
+        Drag(OnCanvas(50, 50), OnCanvas(200, 50));
+        const Pixel painted = PixelAt(OnCanvas(100, 50));
+        for (const bool killed : {false, true}) {
+            std::optional<platform::Value> result;
+            Do([&] {
+                zfxPreferences panel;
+                if (panel.loadPanel("CRNPrefPanel.bundle", true)) result = panel.runPanel();
+            });
+            UPAdapterConnection* const adapter = UPLoader::sharedInstance().panelHostAdapter();
+            ASSERT_TRUE(adapter);
+            if (killed)
+                kill(adapter->processId(), SIGKILL);
+            else
+                adapter->panel().terminate();
+            while (!result) Wait();
+            EXPECT_EQ(result->IsDictionary(), !killed);
+        }
+        EXPECT_EQ(PixelAt(OnCanvas(100, 50)), painted);
+    });
+}
+
+TEST_F(Scenario, CheckingForUpdatesTellsWhatTheServerSaid) {
+    SetPreference(kUpdateProbeAddressKey, "127.0.0.1");
+    Run([] {
+        const auto check = [](const std::string& address, bool answers) {
+            SetAppPreference(address, kUpdateAddressKey);
+            Menu("Preferences…");
+            Press("Updates");
+            Press("Check Now");
+            Panel().close();
+            if (answers)
+                AwaitRealWorld([] { return !SheetText().empty(); });
+            else
+                Wait(11s);
+            const std::string text = SheetText();
+            Panel().close();
+            Wait();
+            Press("Cancel");
+            Wait();
+            return text;
+        };
+        EXPECT_THAT(check(UpdateServer(AnswerWithVersion("99.0")).Address(), true), HasSubstr("new Crayonia"));
+        EXPECT_THAT(check(UpdateServer(AnswerWithVersion("1.0.0")).Address(), true), HasSubstr("up to date"));
+        EXPECT_THAT(check(UpdateServer("<html>Not here</html>").Address(), true), HasSubstr("failed"));
+        EXPECT_THAT(check(UpdateServer(std::nullopt).Address(), false), HasSubstr("failed"));
+        const std::string gone = UpdateServer(std::nullopt).Address();
+        for (const std::string& absent : {gone, std::string(), std::string("file:///etc/passwd")})
+            EXPECT_THAT(check(absent, true), HasSubstr("failed"));
+    });
+}
+
+TEST_F(Scenario, ANewerVersionIsOfferedToWhoeverAskedForThat) {
+    SetPreference(kUpdateProbeAddressKey, "127.0.0.1");
+    Run([] {
+        const UpdateServer server(AnswerWithVersion("99.0"));
+        SetAppPreference(server.Address(), kUpdateAddressKey);
+        SetUserSetting(1, kAutomaticUpdatesKey);
+        bool answered = false;
+        const platform::NotificationObserver observer(kCFUCheckForUpdatesCompletedNotificationName, "Crayonia",
+                                                      [&](const platform::Notification&) { answered = true; });
+        const UpdateCheck check;
+        AwaitRealWorld([&] { return answered; });
+        Wait(2s);
+        EXPECT_THAT(AlertText(), HasSubstr("new Crayonia"));
+        Answer("No");
+    });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,109 @@
+// Hosts a panel for the program that started it, and ends when that program says so or is gone.
+
+#include <cstdio>
+#include <deque>
+#include <utility>
+
+#include "frameworks/QNDUniPanel/UPMessage.h"
+#include "frameworks/QNDUniPanel/UPUniPanel.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/Timer.h"
+#include "platform/windows/Application.h"
+
+namespace {
+
+class UPPAPanelHostAdapter : public UPPanelDelegate {
+public:
+    explicit UPPAPanelHostAdapter(platform::MessageChannel& channel) : mChannel(channel) {}
+
+    void run() {
+        platform::Timer poll([this] { serve(); });
+        poll.Start({}, kUPPollInterval);
+        platform::WaitUntil([this] { return mTerminated || mChannel.HasEnded(); });
+        mPanel.reset();
+        send(Kind::kWillTerminate);
+    }
+
+    void panelDidEndWithData(const platform::Value& result) override { send(Kind::kPanelDidEnd, result); }
+
+    platform::Value requestPanelOptions(const platform::Value& names) override {
+        send(Kind::kRequestPanelOptions, names);
+        while (std::optional<UPMessage> message = UPMessage::receive(mChannel, kUPPatience)) {
+            if (message->kind == Kind::kRequestedOptions) return message->argument;
+            mWaiting.push_back(std::move(*message));
+        }
+        return {};
+    }
+
+private:
+    using Kind = UPMessage::Kind;
+
+    void send(Kind kind, const platform::Value& argument = {}) { UPMessage{kind, argument}.send(mChannel); }
+
+    void serve() {
+        while (std::optional<UPMessage> message = UPMessage::receive(mChannel)) mWaiting.push_back(std::move(*message));
+        while (!mWaiting.empty()) {
+            const UPMessage message = std::move(mWaiting.front());
+            mWaiting.pop_front();
+            dispatch(message);
+        }
+        if (const bool active = platform::IsApplicationInFront(); std::exchange(mActive, active) != active)
+            send(active ? Kind::kDidBecomeActive : Kind::kDidResignActive);
+    }
+
+    void dispatch(const UPMessage& message) {
+        switch (message.kind) {
+            case Kind::kLoadPanel:
+                mPanel = UPCreatePanel(message.argument.AsString());
+                return send(Kind::kPanelLoaded, mPanel != nullptr);
+            case Kind::kTerminateAdapter:
+                mTerminated = true;
+                return;
+            case Kind::kReportActiveState:
+                return send(Kind::kActiveState, platform::IsApplicationInFront());
+            default:
+                if (mPanel) dispatchToPanel(message);
+        }
+    }
+
+    void dispatchToPanel(const UPMessage& message) {
+        switch (message.kind) {
+            case Kind::kRun:
+                return mPanel->run();
+            case Kind::kTerminatePanel:
+                return mPanel->terminate();
+            case Kind::kSetPanelOptions:
+                return mPanel->setPanelOptions(message.argument);
+            case Kind::kSetHasDelegate:
+                return mPanel->setDelegate(message.argument.AsBool() ? this : nullptr);
+            case Kind::kSetWindowLayer:
+                return mPanel->setWindowLayer(message.argument.AsInt());
+            case Kind::kActivate:
+            case Kind::kShowWindow:
+                return mPanel->showWindow();
+            case Kind::kHideWindow:
+                return mPanel->hideWindow();
+            default:
+                return;
+        }
+    }
+
+    platform::MessageChannel& mChannel;
+    std::deque<UPMessage> mWaiting;
+    std::unique_ptr<UPUniPanel> mPanel;
+    bool mActive = false;
+    bool mTerminated = false;
+};
+
+}  // namespace
+
+int main() {
+    const std::unique_ptr<platform::MessageChannel> channel = platform::MessageChannel::ToParent();
+    if (!channel) {
+        std::fputs("PanelHostAdapter is started by Crayonia.\n", stderr);
+        return 1;
+    }
+    platform::StartApplication();
+    UPPAPanelHostAdapter(*channel).run();
+    platform::StopApplication();
+}
