@@ -50,6 +50,8 @@ const Family kFamilies[] = {
     {"WackyBrushes", {"Paint", "Silly"}, tool::kHalo, 25},
     {"VoiceBrushes", {"Paint", "Voice"}, tool::kCustomVoiceBrush1, 10},
     {"HandsFreeBrushes", {"Paint", "Voice", "Steer"}, tool::kTouchless1, 10, Gesture::kVoiceAlone},
+    {"PictureEffects", {"Mix"}, tool::kXRay, 22, Gesture::kStroke, true},
+    {"EffectBrushes", {"Mix", "Part"}, tool::kSmearBrush, 12, Gesture::kStroke, true},
 };
 
 RTool& Tool() {
@@ -107,6 +109,7 @@ void SaveTiles(const std::string& name, const std::map<int, std::pair<tString, p
         const PixelView view = shot.second.View();
         QImage tile = QImage(reinterpret_cast<uchar*>(view.pixels), view.width, view.height, QImage::Format_RGB32)
                           .copy(130, 90, 340, 280);
+        QPainter(&tile).fillRect(0, tile.height() - 30, tile.width(), 30, Qt::white);
         QPainter(&tile).drawText(tile.rect().adjusted(4, 0, 0, -2), Qt::AlignBottom, shot.first.cString());
         tile.save(QString("%1/tool-%2-%3.png").arg(folder).arg(number, 3, 10, QChar('0')).arg(name.c_str()));
     }
