@@ -16,6 +16,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/frames/REditFrame.h"
@@ -81,6 +82,7 @@ Status REasel::Load() {
     LoadControls();
     CreateCanvas();
     CreateColorPicker();
+    mLibraryMgr = std::make_unique<RLibraryMgr>();
     Receive({EaselMessage::kPencilPanel});
     Receive({EaselMessage::kBlankPage});
     App().getDisplayWindow()->AddListener(this);

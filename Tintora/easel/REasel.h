@@ -23,6 +23,7 @@ class RDlgWarnings;
 class REasel;
 class REraser;
 class RHotSpotItem;
+class RLibraryMgr;
 class RPage;
 class RPanel;
 class RStarsDraw;
@@ -47,6 +48,7 @@ public:
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }
     RToolMgr* GetToolManager() const;
+    const RLibraryMgr& GetLibraryManager() const { return *mLibraryMgr; }
     RColorPicker* GetColorPicker() const { return mColorPicker.get(); }
     // The paper that brushes paint on; 0 is smooth.
     int GetTextureIndex() const { return mTextureIndex; }
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<RCanvas> mCanvas;
     std::unique_ptr<RColorPicker> mColorPicker;
     std::unique_ptr<RTexturePicker> mTexturePicker;
+    std::unique_ptr<RLibraryMgr> mLibraryMgr;
     std::unique_ptr<RPanel> mOpenPanel;
     std::unique_ptr<REraser> mWholePictureEraser;  // While the Wash button is at work.
     int mWashBubblesID = 0;

@@ -6,6 +6,8 @@
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
 #include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
 #include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
+#include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
+#include "Tintora/Sources/Interface/panels/libraries/RStickersPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
@@ -45,10 +47,25 @@ void OpenToolPanel(REasel& easel, RPanel& panel) {
     easel.GetCanvas()->AddListener(&panel);
 }
 
+template <typename Panel>
+std::unique_ptr<RPanel> MakeLibraryPanel(REasel& easel) {
+    return std::make_unique<Panel>(easel.GetCanvas(), easel.GetLibraryManager());
+}
+
+template <FourCC kType>
+void OpenLibraryPanel(REasel&, RPanel& panel) {
+    auto& libraryPanel = static_cast<RLibPanel&>(panel);
+    libraryPanel.SetItemType(kType);
+    libraryPanel.ShowLastLibrary();
+}
+
 constexpr PanelRow kPanels[] = {
     {EaselMessage::kEraserPanel, MakeToolPanel<REraserPanel>, OpenToolPanel, 897, 898},
     {EaselMessage::kFillPanel, MakeToolPanel<RFillPanel>, OpenToolPanel, 847, 848},
     {EaselMessage::kMixerPanel, MakeToolPanel<RMixerPanel>, OpenToolPanel, 857, 858},
+    {EaselMessage::kStickersPanel, MakeLibraryPanel<RStickersPanel>, OpenLibraryPanel<kFlashObject>, 797, 798},
+    {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, 807, 808},
+    {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>, 787, 788},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
     {EaselMessage::kPaintPanel, MakeToolPanel<RRealMediaToolPanel>, OpenToolPanel, 837, 838},

@@ -3,27 +3,15 @@
 #include <utility>
 
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
-#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/Sources/Interface/widgets/strips/RStripCounter.h"
 #include "Tintora/tools/framework/RTool.h"
-#include "content/ids/Easel.h"
 
 namespace Tintora {
-namespace {
-
-constexpr int kBackArrowHint = 159;
-constexpr int kForwardArrowHint = 160;
-constexpr int kBackArrowHelp = 29;
-constexpr int kForwardArrowHelp = 30;
-constexpr int kCounterHelp = 17;
-
-}  // namespace
 
 RScrollToolPanel::RScrollToolPanel(CListener* owner, std::string archiveName)
     : RToolPanel(owner, std::move(archiveName)) {}
 
-RScrollToolPanel::~RScrollToolPanel() {
-    vdRemoveObjectRef(&mCounterID);
-}
+RScrollToolPanel::~RScrollToolPanel() = default;
 
 Status RScrollToolPanel::LoadStrip(int layoutAnimationID, int initialIndex) {
     const Status status = RToolPanel::Load();
@@ -31,7 +19,7 @@ Status RScrollToolPanel::LoadStrip(int layoutAnimationID, int initialIndex) {
     if (!mStrip) return status;
 
     SetUpStrip(layoutAnimationID);
-    CreateCounter(layoutAnimationID);
+    mCounter = std::make_unique<RStripCounter>(layoutAnimationID);
     FillStrip();
     if (initialIndex != RScroller::kNoItem) {
         mStrip->SelectItem(initialIndex, true);
@@ -46,12 +34,7 @@ std::unique_ptr<RBitmapScroller> RScrollToolPanel::CreateStrip() {
 
 void RScrollToolPanel::SetUpStrip(int layoutAnimationID) {
     mLayoutAnimationID = layoutAnimationID;
-    mStrip->Setup(layoutAnimationID);
-    mStrip->SetPageScrolling();
-    mStrip->SetWrapAround(true);
-    mStrip->SetItemHelp(GetItemHintNumber(), GetItemHelpNumber());
-    mStrip->SetArrowHints(kBackArrowHint, kForwardArrowHint);
-    mStrip->SetArrowHelp(kBackArrowHelp, kForwardArrowHelp);
+    mStrip->SetUpForPanel(layoutAnimationID, GetItemHintNumber(), GetItemHelpNumber());
     mStrip->AddListener(this);
 }
 
@@ -82,32 +65,7 @@ void RScrollToolPanel::HandleMessage(const zfMessage& message, MessageWord /*ext
     if (message.code == PanelMessage::kSelectItem)
         SelectItem(message.shortParam);
     else if (message.code == StripMessage::kScrolled && message.param.As<RScroller*>() == mStrip.get())
-        ShowCount(message.shortParam + 1);
-}
-
-// The counter sits under the forward arrow. Both its parts are the digit 0, which the other nine follow.
-void RScrollToolPanel::CreateCounter(int layoutAnimationID) {
-    const std::vector<Rect> cells = vdGetAnimationPartRects(layoutAnimationID);
-    if (cells.empty()) return;
-    const Point anchor = cells.back().BottomRight() + Point{RScroller::kArrowWidth / 2, -6};
-
-    mCounterID = vdNewObject(vObject::kStopAtEnd | vObject::kHasHint | vObject::kHasHelp, ids::Easel::kStripCounter);
-    vObject* counter = vdFindObject(mCounterID);
-    if (!counter) return;
-    counter->setHintNumber(kCounterHelp);
-    counter->setHelpItemNumber(kCounterHelp);
-    counter->framePartProc = [this, anchor](vObject& self) {
-        vObject::Part& tens = self.parts[0];
-        vObject::Part& units = self.parts[1];
-        tens = {tens.cel + mCount / 10, anchor - Point{self.partRect(tens).Width(), 0}};
-        units = {units.cel + mCount % 10, anchor};
-    };
-}
-
-void RScrollToolPanel::ShowCount(int value) {
-    while (value > 99) value /= 10;
-    mCount = value;
-    if (vObject* counter = vdFindObject(mCounterID)) counter->playAnimation();
+        mCounter->Show(message.shortParam + 1);
 }
 
 }  // namespace Tintora

@@ -6,6 +6,7 @@
 namespace Tintora {
 
 class RBitmapScroller;
+class RStripCounter;
 
 class RScrollToolPanel : public RToolPanel {
 public:
@@ -32,12 +33,8 @@ protected:
     std::unique_ptr<RBitmapScroller> mStrip;
 
 private:
-    void CreateCounter(int layoutAnimationID);
-    void ShowCount(int value);
-
     int mLayoutAnimationID = 0;
-    int mCounterID = 0;
-    int mCount = 1;
+    std::unique_ptr<RStripCounter> mCounter;
 };
 
 }  // namespace Tintora

@@ -13,6 +13,10 @@ enum class PartMessage { kCellPressed = 1381, kCellReleased = 1382, kBack = 1383
 
 constexpr int kArrowHeight = 56;
 constexpr int kArrowGap = 2;
+constexpr int kBackArrowHint = 159;
+constexpr int kForwardArrowHint = 160;
+constexpr int kBackArrowHelp = 29;
+constexpr int kForwardArrowHelp = 30;
 constexpr Pixel kEmptyCell = 0x30000000;
 
 }  // namespace
@@ -48,6 +52,15 @@ void RScroller::Setup(std::vector<Rect> cells) {
     AddArrow(ButtonStyle::kRightArrow, arrow.MovedTo({bounds.right + kArrowGap, arrow.top}), PartMessage::kForward);
     SetName(mName);
     Refresh();
+}
+
+void RScroller::SetUpForPanel(int layoutAnimationID, int itemHint, int itemHelp) {
+    Setup(layoutAnimationID);
+    SetPageScrolling();
+    SetWrapAround(true);
+    SetItemHelp(itemHint, itemHelp);
+    SetArrowHints(kBackArrowHint, kForwardArrowHint);
+    SetArrowHelp(kBackArrowHelp, kForwardArrowHelp);
 }
 
 void RScroller::AddArrow(ButtonStyle style, const Rect& rect, MessageCode message) {

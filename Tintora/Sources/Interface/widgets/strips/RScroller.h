@@ -30,11 +30,14 @@ public:
     // The cells are the parts of a loaded sequence, or rectangles in layout coordinates. Call it once.
     void Setup(int layoutAnimationID);
     void Setup(std::vector<Rect> cells);
+    // The strip of a panel: it turns whole pages, wraps around, and has help.
+    void SetUpForPanel(int layoutAnimationID, int itemHint, int itemHelp);
     void SetName(const std::string& name);
 
     int GetItemCount() const { return mItemCount; }
     int GetVisibleCount() const { return static_cast<int>(mCells.size()); }
     int GetFirstVisible() const { return mFirstVisible; }
+    int GetPage() const { return mFirstVisible / GetStep(); }
     int GetSelectedIndex() const { return mSelected; }
     // Empty for an item that is not showing.
     Rect GetItemRect(int index) const;

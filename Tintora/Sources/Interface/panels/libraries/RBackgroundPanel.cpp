@@ -1,0 +1,56 @@
+#include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
+
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/easel/CanvasMessage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "content/ids/Easel.h"
+#include "content/ids/LibraryPanels.h"
+
+namespace Tintora {
+namespace {
+
+constexpr const char* kCategoryKeys[] = {"colorBackgroundsNames", "blackAndWhiteOutlines", "countries"};
+constexpr int kFirstCategoryMessage = 200;
+constexpr int kImportBackgroundCommand = 122;
+
+enum class BackgroundMessage { kPaintWhite = 216, kDeletePicture = 217, kImport = 218 };
+
+}  // namespace
+
+RBackgroundPanel::RBackgroundPanel(CListener* owner, const RLibraryMgr& manager)
+    : RCategoryLibPanel(owner, manager, "BGRD"_cc, kCategoryKeys, ids::LibraryPanels::kBackgroundButtons,
+                        kFirstCategoryMessage) {}
+
+RLibPanel::Layout RBackgroundPanel::GetLayout() const {
+    return {.chooserButtons = ids::LibraryPanels::kUpperChooser,
+            .strip = ids::Easel::kBackgroundStrip,
+            .itemHelp = 27,
+            .nameHelp = 28};
+}
+
+void RBackgroundPanel::UpdateButtonStates() {
+    if (RButton* remove = mButtons.Find(ids::LibraryPanels::kRemoveScene)) remove->SetDimmed(!CanDeleteCurrentItem());
+}
+
+void RBackgroundPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
+    switch (message.code.As<BackgroundMessage>()) {
+        case BackgroundMessage::kPaintWhite:
+            mOwner->Receive({CanvasMessage::kStopPlaying});
+            FindEaselCanvas()->EraseToWhite();
+            break;
+        case BackgroundMessage::kDeletePicture:
+            if (ShowAlert(GetLocalizedString("ContentStrings", "DeletePicture"), AlertKind::kDelete) ==
+                AlertResult::kYes)
+                DeleteCurrentItem();
+            break;
+        case BackgroundMessage::kImport:
+            SendTo(mOwner, CanvasMessage::kImportCommand, {}, kImportBackgroundCommand);
+            break;
+        default:
+            RCategoryLibPanel::HandleMessage(message, extra);
+    }
+}
+
+}  // namespace Tintora

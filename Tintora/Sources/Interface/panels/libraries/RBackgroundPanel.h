@@ -1,0 +1,19 @@
+// The panel of backgrounds: scenes in colour, outlines to colour in, and countries. It also keeps the child's own.
+#pragma once
+
+#include "Tintora/Sources/Interface/panels/libraries/RCategoryLibPanel.h"
+
+namespace Tintora {
+
+class RBackgroundPanel : public RCategoryLibPanel {
+public:
+    RBackgroundPanel(CListener* owner, const RLibraryMgr& manager);
+
+    void UpdateButtonStates() override;
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+private:
+    Layout GetLayout() const override;
+};
+
+}  // namespace Tintora

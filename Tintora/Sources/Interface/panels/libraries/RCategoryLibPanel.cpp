@@ -1,0 +1,65 @@
+#include "Tintora/Sources/Interface/panels/libraries/RCategoryLibPanel.h"
+
+#include <algorithm>
+
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+
+namespace Tintora {
+namespace {
+
+// The category, then the chooser's position in each.
+class CategoryPrefs : public RPanelPrefs {
+public:
+    CategoryPrefs(FourCC panelKind, std::size_t categories)
+        : RPanelPrefs(std::to_string(panelKind)), mCount(1 + static_cast<int>(categories)) {}
+
+    int GetCount() const override { return mCount; }
+
+private:
+    int mCount = 0;
+};
+
+}  // namespace
+
+RCategoryLibPanel::RCategoryLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind,
+                                     std::span<const char* const> categoryKeys, int buttonSetID,
+                                     int firstCategoryMessage)
+    : RLibPanel(owner, manager, senderKind),
+      mCategoryKeys(categoryKeys),
+      mButtonSetID(buttonSetID),
+      mFirstCategoryMessage(firstCategoryMessage),
+      mPositions(categoryKeys.size()) {}
+
+RCategoryLibPanel::~RCategoryLibPanel() {
+    CategoryPrefs prefs(GetBroadcasterKind(), mPositions.size());
+    prefs.GetData()[0] = static_cast<std::int16_t>(GetCategory());
+    std::ranges::copy(mPositions, prefs.GetData().begin() + 1);
+    prefs.Save();
+}
+
+Status RCategoryLibPanel::Load() {
+    const Status status = RLibPanel::Load();
+    LoadDefaultButtons(mButtonSetID);
+    return status;
+}
+
+// The category follows from the library that was shown last.
+void RCategoryLibPanel::RestoreSettings() {
+    RLibPanel::RestoreSettings();
+    CategoryPrefs prefs(GetBroadcasterKind(), mPositions.size());
+    std::ranges::copy(prefs.GetData().subspan(1), mPositions.begin());
+}
+
+void RCategoryLibPanel::LibraryLoaded() {
+    mPositions[GetCategory()] = GetChooserPosition();
+    SelectButton(mButtons, GetCategory());
+}
+
+void RCategoryLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
+    const int category = static_cast<int>(message.code - mFirstCategoryMessage);
+    if (category < 0 || category >= std::ssize(mPositions)) return RLibPanel::HandleMessage(message, extra);
+    ChooseInCategory(category, mPositions[category]);
+    SelectButton(mButtons, GetCategory());
+}
+
+}  // namespace Tintora

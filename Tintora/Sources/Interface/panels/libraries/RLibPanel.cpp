@@ -1,0 +1,341 @@
+#include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
+
+#include <algorithm>
+
+#include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/PanelMessage.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
+#include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/Sources/Interface/widgets/strips/RStripCounter.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/sound/RSound.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+#include "content/ids/Easel.h"
+#include "content/ids/LibraryPanels.h"
+
+namespace Tintora {
+namespace {
+
+using platform::Value;
+
+constexpr char kCurrentNameKey[] = "Current Library Name";
+constexpr char kNamesKey[] = "Library Names";
+constexpr char kPagesKey[] = "Current Pages";
+constexpr std::size_t kMostSavedPages = 75;
+
+constexpr int kNameHeight = 21;
+constexpr int kNameSize = 15;
+
+void TellEasel(std::initializer_list<EaselMessage> messages) {
+    for (const EaselMessage message : messages)
+        if (REasel* easel = FindEasel()) easel->Receive({message});
+}
+
+Bytes ToBitmap(Bytes thumbnail) {
+    return IsJPEGImage(thumbnail) ? dcBuildBitmap(DecodeImage(thumbnail).View()) : thumbnail;
+}
+
+}  // namespace
+
+RLibPanel::RLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind)
+    : RPanel(owner, senderKind, "LibraryPanels"), ClipNode({kBitmapObject}), mManager(manager) {}
+
+RLibPanel::~RLibPanel() {
+    RLibPanel::SaveSettings();
+    StopPreview();
+    TellEasel({EaselMessage::kEnableTextures, EaselMessage::kEnableColors});
+}
+
+RLibPanel::Layout RLibPanel::GetLayout() const {
+    return {.chooserButtons = ids::LibraryPanels::kChooser,
+            .strip = ids::Easel::kLibraryStrip,
+            .itemHelp = 39,
+            .nameHelp = 40};
+}
+
+Status RLibPanel::SetItemType(FourCC type) {
+    mItemType = type;
+    return Load();
+}
+
+Status RLibPanel::Load() {
+    TellEasel({EaselMessage::kDisableTextures, EaselMessage::kDisableColors});
+    Register(kAllEvents);
+    const Status status = RPanel::Load();
+    vdDrawAnimationOnce(ids::Easel::kLibraryTray);
+    const Layout layout = GetLayout();
+    mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, layout.chooserButtons,
+                                                 [this](int position) { ChooseInCategory(GetCategory(), position); });
+    CreateThumbnails(layout);
+    return status;
+}
+
+void RLibPanel::CreateThumbnails(const Layout& layout) {
+    mThumbnails = std::make_unique<RDblClckBitmapScroller>(this, kSpriteFlags);
+    mThumbnails->SetUpForPanel(layout.strip, layout.itemHelp, layout.itemHelp);
+    mPageCounter = std::make_unique<RStripCounter>(layout.strip);
+
+    Rect cells;
+    for (const Rect& cell : vdGetAnimationPartRects(layout.strip)) cells = cells.Union(cell);
+    const Rect below{cells.left, cells.bottom, cells.right, cells.bottom + kNameHeight};
+    mItemNameDisplay = std::make_unique<RDrawnSprite>(
+        below, [this, below] { DrawCaption(tString(mItemName).utf16(), below, kNameSize, HouseColor::kKey); },
+        kSpriteFlags);
+    mHotSpots->AddHotSpot({.kind = HotSpotKind::kArea,
+                           .rect = below,
+                           .hoverCursor = CursorID::kArrow,
+                           .hintNumber = layout.nameHelp,
+                           .helpNumber = layout.nameHelp});
+}
+
+void RLibPanel::ShowLastLibrary() {
+    RebuildLibraryList();
+    if (mLibraryList.empty()) {
+        ShowStandardAlert(StandardAlert::kResourceNotFound);
+        EndProgram();
+    }
+    RestoreSettings();
+    const int last = FindLibrary(mShown.path);
+    ChooseLibrary(last != kNoItem ? last : GetDefaultLibraryIndex());
+    if (GetLibrary()->GetStoredType() == kFlashObject) GetFrameMaker()->CreateObjectFrames(kFlashObject);
+}
+
+void RLibPanel::SetActive(bool active) {
+    RPanel::SetActive(active);
+    if (mThumbnails) mThumbnails->UpdateHotSpots(active);
+}
+
+void RLibPanel::ReloadContent() {
+    mSavedPages.clear();
+    RebuildLibraryList();
+    ChooseLibrary(GetDefaultLibraryIndex());
+}
+
+void RLibPanel::ReleaseContent() {
+    RememberPage();
+    StopPreview();
+    mDragPicture.reset();
+    mItemIds.clear();
+    mLibrary.reset();
+}
+
+void RLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
+    constexpr Point kDoubleClickPlace{25, 25};
+    const MessageCode code = message.code;
+    if (code == StripMessage::kItemPicked) {
+        PickItem(message.shortParam);
+    } else if (code == StripMessage::kItemDoubleClicked) {
+        PlaceItem(GetCurrentItemId(), GetCanvasRect().TopLeft() + kDoubleClickPlace);
+    } else if (code == Message::kPlaceItem) {
+        PlaceItem(message.param.AsInt(), message.data.AsPoint());
+    } else if (code == StripMessage::kScrolled) {
+        StopPreview();
+        ShowPage();
+    } else if (code == AppMessage::kLibraryChanged) {
+        ReloadIfShowing(*message.param.As<const tFilePath*>());
+    } else if (code == AppMessage::kLibraryCreated) {
+        RebuildLibraryList();
+        ShowChooser();
+    } else if (code == Message::kRefresh) {
+        Refresh();
+    } else if (code == PanelMessage::kSmallKidsChanged) {
+        UpdateButtonStates();
+    } else if (code == FrameMessage::kFlattenSelected || code == FrameMessage::kFlattenType) {
+        GetFrameMaker()->HandleMessage(message, extra);
+    }
+}
+
+void RLibPanel::RebuildLibraryList() {
+    mLibraryList = BuildLibraryList(mManager, mItemType, GetCategoryKeys());
+}
+
+std::vector<int> RLibPanel::GetLibrariesOf(int category) const {
+    std::vector<int> indices;
+    for (int index = 0; index < std::ssize(mLibraryList); ++index)
+        if (mLibraryList[index].category == category) indices.push_back(index);
+    return indices;
+}
+
+int RLibPanel::FindLibrary(const tFilePath& path) const {
+    for (int index = 0; path.isValid() && index < std::ssize(mLibraryList); ++index)
+        if (mLibraryList[index].file.path == path) return index;
+    return kNoItem;
+}
+
+int RLibPanel::GetDefaultLibraryIndex() const {
+    for (const int index : GetLibrariesOf(GetCategory()))
+        if (!mLibraryList[index].file.IsUserLibrary()) return index;
+    return 0;
+}
+
+int RLibPanel::GetCategory() const {
+    const int index = FindLibrary(mShown.path);
+    return index != kNoItem ? mLibraryList[index].category : 0;
+}
+
+int RLibPanel::GetChooserPosition() const {
+    const std::vector<int> offered = GetLibrariesOf(GetCategory());
+    const auto found = std::ranges::find(offered, FindLibrary(mShown.path));
+    return found != offered.end() ? static_cast<int>(found - offered.begin()) : 0;
+}
+
+void RLibPanel::ShowChooser() {
+    std::vector<std::string> names;
+    for (const int index : GetLibrariesOf(GetCategory())) names.push_back(mLibraryList[index].displayName);
+    mChooser->Show(std::move(names), GetChooserPosition());
+}
+
+void RLibPanel::ChooseInCategory(int category, int position) {
+    const std::vector<int> offered = GetLibrariesOf(category);
+    if (offered.empty()) return;
+    const bool isLibrary =
+        position >= 0 && position < std::ssize(offered) && mLibraryList[offered[position]].file.path.isValid();
+    ChooseLibrary(offered[isLibrary ? position : 0]);
+}
+
+void RLibPanel::ChooseLibrary(int index) {
+    if (index < std::ssize(mLibraryList)) OpenLibrary(mLibraryList[index].file);
+}
+
+void RLibPanel::SelectLibraryByName(std::string_view name) {
+    if (name.empty()) return;
+    RebuildLibraryList();
+    const std::optional<LibraryFile> file = mManager.FindLibraryByName(name, mItemType);
+    if (!file || !file->path.isValid()) return ChooseLibrary(GetDefaultLibraryIndex());
+    OpenLibrary(*file);
+    ShowItem(mThumbnails->GetItemCount() - 1);
+}
+
+// The file is a copy, since the list may be rebuilt while an alert shows.
+void RLibPanel::OpenLibrary(LibraryFile file) {
+    std::optional<LibraryFile> fallback = mShown;
+    if (!mShown.path.isFile() || mShown.path == file.path) fallback = mManager.GetDefaultLibrary(mItemType);
+    const bool isLast = !fallback || fallback->path == file.path;
+    ReleaseContent();
+    while (!mLibrary) {
+        AfterLibraryAlert next = TryLibrary(file, isLast);
+        if (!mLibrary && next == AfterLibraryAlert::kUseAnother) next = TryLibrary(*fallback, true);
+        if (!mLibrary && next == AfterLibraryAlert::kQuit) QuitUnlessCancelled();
+    }
+    ShowChooser();
+    ShowItems();
+    LibraryLoaded();
+}
+
+// Sets mLibrary, or answers what is to happen instead. A library whose header is damaged shows as empty.
+AfterLibraryAlert RLibPanel::TryLibrary(const LibraryFile& file, bool isLast) {
+    RLibrary library(file.path, mItemType, !file.IsUserLibrary(), file.IsUserLibrary());
+    const Status status = library->ReadHeader();
+    if (status != kNoError && status != RLibraryData::kDamaged && status != RGVXFile::kMissingResource)
+        return ReportUnopenedLibrary(file, status, isLast);
+    mLibrary = std::move(library);
+    mShown = file;
+    return {};
+}
+
+void RLibPanel::ShowItems() {
+    std::vector<Bytes> pictures;
+    for (const RLibHeader::Entry& item : GetLibrary()->GetItems()) {
+        mItemIds.push_back(item.itemId);
+        pictures.push_back(ToBitmap(GetLibrary()->ReadItemCompanion(item.itemId, RLibraryData::Companion::kThumbnail)));
+    }
+    mThumbnails->SetBitmaps(std::move(pictures));
+    const std::int64_t first = std::int64_t{mSavedPages[mShown.GetName()]} * mThumbnails->GetVisibleCount();
+    ShowItem(first > 0 && first < std::ssize(mItemIds) ? static_cast<int>(first) : 0);
+}
+
+void RLibPanel::ShowItem(int index) {
+    mThumbnails->SelectItem(index, false);
+    mThumbnails->ScrollTo(index);
+    ShowPage();
+}
+
+void RLibPanel::ShowPage() {
+    mPageCounter->Show(mThumbnails->GetPage() + 1);
+    const bool showing = mLibrary && !mThumbnails->GetItemRect(mThumbnails->GetSelectedIndex()).IsEmpty();
+    SetItemName(showing ? GetLibrary()->ReadItemName(GetCurrentItemId()) : "");
+    UpdateButtonStates();
+}
+
+void RLibPanel::SetItemName(std::string name) {
+    mItemName = std::move(name);
+    mItemNameDisplay->Invalidate();
+}
+
+int RLibPanel::GetCurrentItemId() const {
+    const int index = mThumbnails ? mThumbnails->GetSelectedIndex() : kNoItem;
+    return index >= 0 && index < std::ssize(mItemIds) ? mItemIds[index] : kNoItem;
+}
+
+void RLibPanel::ReloadIfShowing(const tFilePath& path) {
+    if (!mLibrary || mShown.path != path) return;
+    const int selected = mThumbnails->GetSelectedIndex();
+    const int count = mThumbnails->GetItemCount();
+    OpenLibrary(mShown);
+    const int last = mThumbnails->GetItemCount() - 1;
+    if (mShown.path == path) ShowItem(last >= count ? last : std::min(selected, last));
+}
+
+bool RLibPanel::CanDeleteCurrentItem() const {
+    return !App().IsSmallKidsMode() && mShown.IsUserLibrary() && GetCurrentItemId() != kNoItem;
+}
+
+void RLibPanel::DeleteCurrentItem() {
+    if (!CanDeleteCurrentItem()) return;
+    StopPreview();
+    Status status = GetLibrary()->DeleteItem(GetCurrentItemId());
+    if (status == kNoError) status = GetLibrary()->Close();
+    if (status != kNoError) ReportUnsavedLibrary(mShown.fileName, status);
+    ReloadIfShowing(tFilePath(mShown.path));
+}
+
+void RLibPanel::Activate(bool active) {
+    if (active) SendTo(this, Message::kRefresh);
+}
+
+void RLibPanel::Refresh() {
+    if (!mLibrary || mDragPicture || App().getDisplayWindow()->GetCommandDepth() > 0) return;
+    RebuildLibraryList();
+    if (!mThumbnails->IsActive()) return ShowChooser();
+    if (FindLibrary(mShown.path) == kNoItem) return ChooseLibrary(GetDefaultLibraryIndex());
+    const int first = mThumbnails->GetFirstVisible();
+    ReloadIfShowing(tFilePath(mShown.path));
+    mThumbnails->SetFirstVisible(first);
+}
+
+void RLibPanel::RememberPage() {
+    if (mLibrary) mSavedPages[mShown.GetName()] = mThumbnails->GetPage();
+}
+
+void RLibPanel::RestoreSettings() {
+    const Value state = CopyUserSetting(std::to_string(mItemType));
+    for (std::size_t i = 0; i < state[kNamesKey].AsArray().size(); ++i)
+        mSavedPages.emplace(state[kNamesKey].At(i).AsString(), state[kPagesKey].At(i).AsInt());
+    for (const LibraryListEntry& entry : mLibraryList)
+        if (entry.file.GetName() == state[kCurrentNameKey].AsString()) mShown = entry.file;
+}
+
+void RLibPanel::SaveSettings() {
+    if (!mLibrary) return;
+    RememberPage();
+    Value::Array names;
+    Value::Array pages;
+    for (const LibraryListEntry& entry : mLibraryList) {
+        names.emplace_back(entry.file.GetName());
+        if (pages.size() < kMostSavedPages) pages.emplace_back(mSavedPages[entry.file.GetName()]);
+    }
+    SetUserSetting(Value::Dictionary{{kCurrentNameKey, mShown.GetName()}, {kNamesKey, names}, {kPagesKey, pages}},
+                   std::to_string(mItemType));
+}
+
+}  // namespace Tintora

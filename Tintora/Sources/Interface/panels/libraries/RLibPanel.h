@@ -1,0 +1,140 @@
+// The panel that shows one library at a time as a strip of thumbnails, from which the child drags items onto the page.
+// As it is, it shows the toons; the other libraries' panels derive from it. Its owner is the canvas.
+#pragma once
+
+#include <map>
+
+#include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/Interface/panels/libraries/LibraryList.h"
+#include "Tintora/document/clipboard/ClipNode.h"
+#include "Tintora/document/libraries/RLibrary.h"
+
+namespace Tintora {
+
+class PageClip;
+class RDblClckBitmapScroller;
+class RDrawnSprite;
+class RLibraryChooser;
+class RSound;
+class RStripCounter;
+
+class RLibPanel : public RPanel, public ClipNode {
+public:
+    static constexpr int kNoItem = -1;
+
+    RLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind = "RLIB"_cc);
+    ~RLibPanel() override;
+
+    // The easel calls these two in turn. The first loads the panel; the second opens the library that this user saw
+    // last.
+    virtual Status SetItemType(FourCC type);
+    void ShowLastLibrary();
+
+    Status Load() override;
+    void SetActive(bool active) override;
+    void ReloadContent() override;
+    void ReleaseContent() override;
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+    // Shows the library whose name begins that file name, at its last item; without one, the default library.
+    void SelectLibraryByName(std::string_view name);
+    void ReloadIfShowing(const tFilePath& path);
+
+    // Null while none is shown.
+    RLibraryData* GetLibrary() const { return mLibrary ? &**mLibrary : nullptr; }
+    const RLibraryChooser& GetChooser() const { return *mChooser; }
+    const RDblClckBitmapScroller& GetThumbnails() const { return *mThumbnails; }
+    int GetCurrentItemId() const;
+    const std::string& GetItemName() const { return mItemName; }
+
+    // RLibPanelItems.cpp.
+    bool MouseDown(const MousePress& press) override;
+    bool MouseMoved(Point point) override;
+    bool MouseUp(Point point) override;
+    void KeyEvent(const InputEvent& event) override;
+    void Copy() override;
+    void Cut() override;
+    void Paste() override;
+    bool CanPaste() override;
+
+    // Others may have changed the libraries while the program was in the background.
+    void Activate(bool active) override;
+
+protected:
+    // Where the panel's parts are, and what help says about them.
+    struct Layout {
+        int chooserButtons = 0;
+        int strip = 0;  // A sequence whose parts are the cells.
+        int itemHelp = 0;
+        int nameHelp = 0;
+    };
+
+    virtual Layout GetLayout() const;
+    virtual std::span<const char* const> GetCategoryKeys() const { return {}; }
+    // Called when the shown library or its items have changed.
+    virtual void LibraryLoaded() {}
+
+    void RestoreSettings() override;
+    void SaveSettings() override;
+
+    // The chooser offers the libraries of one category. Both kinds of number count from 0.
+    int GetCategory() const;
+    int GetChooserPosition() const;
+    // Falls back to the category's first library; an empty category changes nothing.
+    void ChooseInCategory(int category, int position);
+
+    void SetItemName(std::string name);
+    // Takes the selected item out of the shown library, and reports a failure.
+    void DeleteCurrentItem();
+    // Only the user's own items, and not by small children.
+    bool CanDeleteCurrentItem() const;
+    void StopPreview();
+
+    std::unique_ptr<RLibraryChooser> mChooser;
+    std::unique_ptr<RDblClckBitmapScroller> mThumbnails;
+    std::unique_ptr<RStripCounter> mPageCounter;
+    std::unique_ptr<RDrawnSprite> mItemNameDisplay;
+
+private:
+    enum class Message { kPlaceItem = 5573, kRefresh = "diac"_cc };
+
+    void CreateThumbnails(const Layout& layout);
+    void RebuildLibraryList();
+    std::vector<int> GetLibrariesOf(int category) const;
+    int FindLibrary(const tFilePath& path) const;
+    int GetDefaultLibraryIndex() const;
+    void ShowChooser();
+    void ChooseLibrary(int index);
+    void OpenLibrary(LibraryFile file);
+    AfterLibraryAlert TryLibrary(const LibraryFile& file, bool isLast);
+    void ShowItems();
+    void ShowItem(int index);
+    void ShowPage();
+    void RememberPage();
+    void Refresh();
+
+    // RLibPanelItems.cpp.
+    void PickItem(int index);
+    void PlayPreview();
+    void StartDrag(int index);
+    void PlaceItem(int id, Point where);
+    PageClip* FindClip() const;
+
+    const RLibraryMgr& mManager;
+    FourCC mItemType = 0;
+    LibraryList mLibraryList;
+    LibraryFile mShown;
+    std::optional<RLibrary> mLibrary;
+    std::vector<int> mItemIds;  // One for each cell.
+    std::map<std::string, int> mSavedPages;
+    std::string mItemName;
+
+    std::unique_ptr<RSound> mPreview;
+    int mPreviewId = kNoItem;
+    // From the events, since the strip reports a press only later.
+    std::optional<Point> mPressedAt;
+    std::unique_ptr<RDrawnSprite> mDragPicture;
+    Point mGrabOffset;
+};
+
+}  // namespace Tintora

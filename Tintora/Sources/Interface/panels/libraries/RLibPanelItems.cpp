@@ -1,0 +1,149 @@
+// How an item gets from the strip onto the page, and the Edit menu's commands for those that are there.
+
+#include <algorithm>
+
+#include "Gravix/graphics/bitmaps/dcBitmap.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
+#include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/Sources/vDriver/sound/RSound.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/document/clipboard/PageClip.h"
+#include "Tintora/easel/CanvasMessage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+
+namespace Tintora {
+namespace {
+
+constexpr FourCC kClipKinds[] = {kToonLibrary, kFlashObject, kMovieObject, kTextObject};
+
+bool CheckMemory() {
+    constexpr std::size_t kReserve = 1'000'000;
+    return memMakeHandle(kReserve) || ShowAlert("Your canvas is getting full.\rDo you still wish to add this item?",
+                                                AlertKind::kAddItem) == AlertResult::kYes;
+}
+
+}  // namespace
+
+void RLibPanel::PickItem(int index) {
+    if (!IsActive() || mDragPicture || GetCurrentItemId() == kNoItem || !CheckMemory()) return;
+    mOwner->Receive({CanvasMessage::kStopPlaying});
+    ShowPage();
+    if (mItemType == kSoundObject)
+        PlayPreview();
+    else
+        PlayInterfaceSound(InterfaceSound::kItemClicked);
+    if (mPressedAt && !mThumbnails->WasChosenWithKeys()) StartDrag(index);
+}
+
+void RLibPanel::PlayPreview() {
+    const int id = GetCurrentItemId();
+    if (mPreview && id == mPreviewId && mPreview->IsPlaying()) return;
+    StopPreview();
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    OwnedHandle data;
+    if (!settings || !settings->toolSounds || GetLibrary()->GetFile()->ReadResource(id, kSoundObject, data) != kNoError)
+        return;
+    App().Receive({AppMessage::kCoachOff});
+    // From memory, so that the library can be written meanwhile.
+    mPreview = std::make_unique<RSound>();
+    mPreviewId = id;
+    mPreview->LoadFromSource(data.release(), true);
+    mPreview->Play(true);
+}
+
+void RLibPanel::StopPreview() {
+    if (!mPreview) return;
+    mPreview.reset();
+    App().Receive({AppMessage::kCoachOn});
+}
+
+void RLibPanel::StartDrag(int index) {
+    const Rect start = Rect::OfSize(kItemThumbnailSize).CenteredIn(mThumbnails->GetItemRect(index));
+    mGrabOffset = *mPressedAt - start.TopLeft();
+    mDragPicture = std::make_unique<RDrawnSprite>(
+        start, [this, index] { DrawBitmapPicture(mThumbnails->GetBitmap(index), mDragPicture->GetBounds()); });
+    // Until it moves it would only blur the thumbnail under it.
+    mDragPicture->SetVisible(false);
+}
+
+bool RLibPanel::MouseDown(const MousePress&) {
+    StopPreview();
+    return false;
+}
+
+bool RLibPanel::MouseMoved(Point point) {
+    if (!mDragPicture) return false;
+    mDragPicture->SetBounds(mDragPicture->GetBounds().MovedTo(point - mGrabOffset));
+    mDragPicture->SetVisible(true);
+    return true;
+}
+
+bool RLibPanel::MouseUp(Point point) {
+    mPressedAt.reset();
+    if (!mDragPicture) return false;
+    mDragPicture.reset();
+    if (const Rect canvas = GetCanvasRect(); canvas.Contains(point)) {
+        const Point corner = point - mGrabOffset;
+        SendToWithData(this, Message::kPlaceItem, GetCurrentItemId(), 0,
+                       Point{std::max(corner.x, canvas.left), std::max(corner.y, canvas.top)});
+    }
+    return true;
+}
+
+// The strip takes the press that begins a drag, and so the rest of it.
+void RLibPanel::KeyEvent(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::kMouseDown) mPressedAt = event.where;
+    if (event.kind == InputEvent::Kind::kMouseMoved) RLibPanel::MouseMoved(event.where);
+    if (event.kind == InputEvent::Kind::kMouseUp) RLibPanel::MouseUp(event.where);
+}
+
+void RLibPanel::PlaceItem(int id, Point where) {
+    const REasel* easel = FindEasel();
+    if (!easel || !mLibrary || !easel->CheckObjectLimit(GetLibrary()->GetStoredType())) return;
+    // Another running program may have moved the items within the file.
+    static_cast<void>(GetLibrary()->ReadHeader());
+    const std::unique_ptr<RPageObject> object = GetLibrary()->CreateItemObject(id);
+    OwnedHandle data = object ? object->CopyData() : nullptr;
+    if (!data) return PlayInterfaceSound(InterfaceSound::kRefused);
+
+    StopPreview();
+    if (mItemType != kSoundObject) PlayInterfaceSound(InterfaceSound::kItemPlaced);
+    if (mItemType == kBitmapObject) object->SetRect(Rect::OfSize(dcGetBitmapSize(memBytes(data))));
+    object->SetMedia(std::move(data));
+    mOwner->Receive({.code = CanvasMessage::kInsertObject, .param = object.get(), .data = where});
+}
+
+void RLibPanel::Copy() {
+    GetFrameMaker()->Receive({FrameMessage::kCopySelected});
+}
+
+void RLibPanel::Cut() {
+    Copy();
+    GetFrameMaker()->Receive({FrameMessage::kDeleteSelected});
+}
+
+PageClip* RLibPanel::FindClip() const {
+    return dynamic_cast<PageClip*>(App().GetClipboard().FindAnyOf(kClipKinds));
+}
+
+bool RLibPanel::CanPaste() {
+    return !mDragPicture && FindClip();
+}
+
+void RLibPanel::Paste() {
+    PageClip* clip = FindClip();
+    if (!clip || !mLibrary) return FindEaselCanvas()->Paste();
+    GetFrameMaker()->Receive({FrameMessage::kAddCopy, clip});
+    if (GetLibrary()->GetStoredType() != kFlashObject) GetFrameMaker()->RemoveEditedFrame();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,70 @@
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
+
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/document/libraries/RLibraryMgr.h"
+
+namespace Tintora {
+namespace {
+
+enum class ChooserMessage { kChosen = 14769, kPopUp = 18801, kPrevious = 18802, kNext = 18803 };
+enum Button { kPlate, kPreviousArrow, kNextArrow, kButtonCount };
+
+}  // namespace
+
+RLibraryChooser::RLibraryChooser(RHotSpotList& hotSpots, int buttonSetID, std::function<void(int)> choose)
+    : mChoose(std::move(choose)), mButtons(LoadButtonsFromGVX(this, hotSpots, buttonSetID, RPanel::kSpriteFlags)) {
+    if (mButtons.GetCount() < kButtonCount) {
+        ShowStandardAlert(StandardAlert::kResourceNotFound);
+        EndProgram();
+    }
+    mPopup.SetMessage(ChooserMessage::kChosen);
+    mPopup.SetBounds(mButtons[kPlate].GetRect());
+}
+
+void RLibraryChooser::Show(std::vector<std::string> names, int position) {
+    mNames = std::move(names);
+    mPosition = position;
+    mPopup.Init(position, mNames);
+    UpdateButtons();
+}
+
+void RLibraryChooser::SetVisible(bool visible) {
+    for (const auto& button : mButtons) visible ? button->Enable() : button->Disable();
+    UpdateButtons();
+}
+
+void RLibraryChooser::UpdateButtons() {
+    if (!mButtons[kPlate].IsEnabled()) return;
+    mButtons[kPlate].SetWord(GetCurrentName());
+    mButtons[kPreviousArrow].SetDimmed(GetNeighbour(-1) == RPopup::kNoIndex);
+    mButtons[kNextArrow].SetDimmed(GetNeighbour(1) == RPopup::kNoIndex);
+}
+
+int RLibraryChooser::GetNeighbour(int direction) const {
+    for (int position = mPosition + direction; position >= 0 && position < std::ssize(mNames); position += direction)
+        if (mNames[position] != RLibraryMgr::kSeparator) return position;
+    return RPopup::kNoIndex;
+}
+
+void RLibraryChooser::Choose(int position) {
+    mPopup.SetCurrentIndex(mPosition);
+    if (position >= 0 && position < std::ssize(mNames) && mNames[position] != RLibraryMgr::kSeparator)
+        mChoose(position);
+}
+
+void RLibraryChooser::HandleMessage(const zfMessage& message, MessageWord) {
+    switch (message.code.As<ChooserMessage>()) {
+        case ChooserMessage::kChosen:
+            return Choose(message.shortParam);
+        case ChooserMessage::kPopUp:
+            return mPopup.Track();
+        case ChooserMessage::kPrevious:
+            return Choose(GetNeighbour(-1));
+        case ChooserMessage::kNext:
+            return Choose(GetNeighbour(1));
+    }
+}
+
+}  // namespace Tintora

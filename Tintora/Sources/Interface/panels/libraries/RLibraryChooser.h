@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "Tintora/Sources/Interface/widgets/RButtonSet.h"
+#include "Tintora/Sources/Interface/widgets/popups/RTextPopup.h"
+#include "Tintora/application/messaging/CListener.h"
+
+namespace Tintora {
+
+// A panel's name plate, which pops up a menu of libraries, between the arrows to the previous and the next one.
+class RLibraryChooser : public CListener {
+public:
+    // The set has the plate and the two arrows, in that order. `choose` gets a position among the names, and the owner
+    // answers with Show.
+    RLibraryChooser(RHotSpotList& hotSpots, int buttonSetID, std::function<void(int)> choose);
+
+    void Show(std::vector<std::string> names, int position);
+    // Hides it altogether, or brings it back.
+    void SetVisible(bool visible);
+    const std::vector<std::string>& GetNames() const { return mNames; }
+    std::string GetCurrentName() const { return mPopup.GetCurrentText(); }
+
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+private:
+    // The next position that way, over the separator; RPopup::kNoIndex at the end.
+    int GetNeighbour(int direction) const;
+    void Choose(int position);
+    void UpdateButtons();
+
+    std::function<void(int)> mChoose;
+    RButtonSet mButtons;
+    RTextPopup mPopup{this};
+    std::vector<std::string> mNames;
+    int mPosition = 0;
+};
+
+}  // namespace Tintora

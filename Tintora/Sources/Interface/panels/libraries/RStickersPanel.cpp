@@ -1,0 +1,25 @@
+#include "Tintora/Sources/Interface/panels/libraries/RStickersPanel.h"
+
+#include "content/ids/Easel.h"
+#include "content/ids/LibraryPanels.h"
+
+namespace Tintora {
+namespace {
+
+constexpr const char* kCategoryKeys[] = {"differentStickers", "flagsStickers"};
+constexpr int kFirstCategoryMessage = 205;
+
+}  // namespace
+
+RStickersPanel::RStickersPanel(CListener* owner, const RLibraryMgr& manager)
+    : RCategoryLibPanel(owner, manager, "STIC"_cc, kCategoryKeys, ids::LibraryPanels::kStickerButtons,
+                        kFirstCategoryMessage) {}
+
+RLibPanel::Layout RStickersPanel::GetLayout() const {
+    return {.chooserButtons = ids::LibraryPanels::kUpperChooser,
+            .strip = ids::Easel::kLibraryStrip,
+            .itemHelp = 34,
+            .nameHelp = 35};
+}
+
+}  // namespace Tintora
