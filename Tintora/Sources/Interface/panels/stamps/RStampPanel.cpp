@@ -1,0 +1,205 @@
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
+
+#include "Gravix/graphics/bitmaps/dcBitmap.h"
+#include "Tintora/Sources/Interface/panels/PanelMessage.h"
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampEditor.h"
+#include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/stamps/RStampSimpleBitmap.h"
+#include "content/ids/Easel.h"
+#include "content/ids/LibraryPanels.h"
+#include "content/ids/ToolPanels.h"
+
+namespace Tintora {
+namespace {
+
+using Prefs = RPanelPrefsTmpl<RStampPanel::tStampPanelSaveData>;
+
+constexpr char kSectionName[] = "StampPanel";
+constexpr int kStampHelp = 83;
+constexpr Status kNoSets = 1;
+
+enum class StampMessage { kHidePreview = 6614, kEditorEnded = 8000, kNewStamp = 18700, kEditStamp = 18701 };
+
+// Shows the key through a stamp's blank pixels.
+class StampStrip : public RDblClckBitmapScroller {
+public:
+    using RDblClckBitmapScroller::RDblClckBitmapScroller;
+
+private:
+    void DrawItem(int index, const Rect& face) override {
+        const platform::Image stamp = dcDecodeBitmap(GetBitmap(index));
+        stamp.View().Transform([](Pixel p) { return p == kBlankStampPixel ? WithAlpha(p, 0) : p; });
+        DrawPicture(stamp.View(), GetPictureArea(face));
+    }
+};
+
+}  // namespace
+
+RStampPanel::RStampPanel(CListener* owner) : RScrollToolPanel(owner, "LibraryPanels") {
+    mItemHelpNumber = kStampHelp;
+}
+
+RStampPanel::~RStampPanel() {
+    if (mStampTool) RStampPanel::SaveSettings();
+    RemoveToolCursor();
+    mOwner->Receive({EaselMessage::kEnableTextures});
+    mOwner->Receive({EaselMessage::kEnableColors});
+}
+
+std::unique_ptr<RBitmapScroller> RStampPanel::CreateStrip() {
+    return std::make_unique<StampStrip>(this, kSpriteFlags);
+}
+
+Status RStampPanel::Load() {
+    mOwner->Receive({EaselMessage::kDisableTextures});
+    mOwner->Receive({EaselMessage::kDisableColors});
+    Register(kActivationEvents);
+    vdDrawAnimationOnce(ids::Easel::kLibraryTray);
+    LoadStrip(ids::Easel::kStampStrip, RScroller::kNoItem);
+    LoadDefaultButtons(ids::LibraryPanels::kStampButtons);
+    LoadButtons(ids::ToolPanels::kSizeButtons, mSizeButtons);
+    BuildSetList();
+    if (mSets.empty()) return kNoSets;
+
+    mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, ids::LibraryPanels::kUpperChooser,
+                                                 [this](int index) { SelectSet(index); });
+    CreateStampTool();
+    RestoreSettings();
+    return kNoError;
+}
+
+// The user's files only change stamps of the other sets.
+void RStampPanel::BuildSetList() {
+    mSets = BuildLibraryList(FindEasel()->GetLibraryManager(), kStampLibrary);
+    std::erase_if(mSets, [](const LibraryListEntry& set) { return set.file.IsUserLibrary(); });
+}
+
+void RStampPanel::CreateStampTool() {
+    auto tool = std::make_unique<RStampSimpleBitmap>();
+    mStampTool = tool.get();
+    mTool = std::move(tool);
+    ActivateTool(*mTool);
+    AnnounceTool(mTool.get());
+}
+
+void RStampPanel::RestoreSettings() {
+    if (const tStampPanelSaveData saved = Prefs(kSectionName).Read(); saved.setIndex >= 0) mChoices = saved;
+    mChoices.sizeIndex = Prefs::InRangeOr(mChoices.sizeIndex, 0, kSizeCount - 1, 0);
+    SelectSize(mChoices.sizeIndex + 1);
+    SelectButton(mSizeButtons, mChoices.sizeIndex);
+    SelectSet(Prefs::InRangeOr(mChoices.setIndex, 0, static_cast<int>(mSets.size()) - 1, 0));
+}
+
+void RStampPanel::SaveSettings() {
+    Prefs(kSectionName).Write(mChoices);
+}
+
+void RStampPanel::ReloadContent() {
+    if (mChooser) SelectSet(mChoices.setIndex);
+}
+
+void RStampPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
+    const MessageCode code = message.code;
+    if (!mStampTool) return;
+    if (code == StripMessage::kItemPicked) {
+        mOwner->Receive({EaselMessage::kStopPlaying});
+        ChooseStamp(message.shortParam);
+    } else if (code == StripMessage::kItemDoubleClicked || code == StampMessage::kEditStamp) {
+        EditStamp(false);
+    } else if (code == StampMessage::kNewStamp) {
+        EditStamp(true);
+    } else if (code == StampMessage::kEditorEnded) {
+        CloseEditor();
+    } else if (code == PanelMessage::kSize) {
+        SelectSize(message.shortParam);
+    } else if (code == StampMessage::kHidePreview) {
+        ShowPreview(!message.param);
+    } else {
+        RScrollToolPanel::HandleMessage(message, extra);
+    }
+}
+
+void RStampPanel::SelectSet(int index) {
+    const LibraryListEntry& set = mSets[index];
+    const bool renamed = set.displayName != set.file.GetName();
+    mSet = {set.file.path,
+            {App().GetPortfolio().GetLibraryPathForType(kStampLibrary),
+             renamed ? set.displayName + ".clb" : set.file.fileName}};
+    std::vector<Bytes> stamps;
+    while (const Status status = mSet.LoadStamps(stamps))
+        if (ReportUnopenedLibrary(set.file, status, true) == AfterLibraryAlert::kQuit) QuitUnlessCancelled();
+    mStrip->SetBitmaps(std::move(stamps));
+    mChoices.setIndex = static_cast<std::int16_t>(index);
+
+    std::vector<std::string> names;
+    for (const LibraryListEntry& entry : mSets) names.push_back(entry.displayName);
+    mChooser->Show(std::move(names), index);
+
+    const int remembered = index < kRememberedSets ? mChoices.stamps[index] : 0;
+    const int stamp = Prefs::InRangeOr(remembered, 0, mStrip->GetItemCount() - 1, 0);
+    mStrip->ScrollTo(stamp);
+    mStrip->SelectItem(stamp, false);
+    ChooseStamp(stamp);
+}
+
+void RStampPanel::SelectSize(int size) {
+    mChoices.sizeIndex = static_cast<std::int16_t>(ChooseSize(size));
+    mTool->SelectSizePreset(mChoices.sizeIndex);
+    ShowPreview(true);
+}
+
+void RStampPanel::ChooseStamp(int index) {
+    if (mChoices.setIndex < kRememberedSets) mChoices.stamps[mChoices.setIndex] = static_cast<std::int16_t>(index);
+    mStampTool->SetStampBitmap(mStrip->GetBitmap(index));
+    ShowPreview(true);
+}
+
+void RStampPanel::ShowPreview(bool show) {
+    if (show && !mEditor) {
+        mTool->PlayFeedback(ToolFeedback::kOutlineOnly);
+        ShowToolCursor(CursorID::kDot);
+    } else {
+        mTool->EndStrokeDisplay();
+        RemoveToolCursor();
+    }
+}
+
+void RStampPanel::Activate(bool active) {
+    if (mStampTool) ShowPreview(active);
+}
+
+void RStampPanel::EditStamp(bool blank) {
+    const int index = mStrip->GetSelectedIndex();
+    if (mEditor || mStrip->GetBitmap(index).empty()) return;
+    App().Receive({AppMessage::kActivityBegan});
+    ShowPreview(false);
+    mEditor = std::make_unique<RStampEditor>(
+        this, StampMessage::kEditorEnded, StampDraft(mStrip->GetBitmap(index), blank), mSet.LoadOriginalStamp(index));
+    if (mEditor->Open() != kNoError) CloseEditor();
+}
+
+void RStampPanel::CloseEditor() {
+    const int index = mStrip->GetSelectedIndex();
+    const bool accepted = mEditor->GetResult() == DialogResult::kOK;
+    const StampDraft draft = mEditor->GetDraft();
+    mEditor.reset();
+    App().Receive({AppMessage::kActivityEnded});
+    if (accepted && draft.IsChanged()) {
+        mStrip->SetBitmap(index, draft.ToBitmap());
+        const bool reverted = draft.GetModifiedState() == StampDraft::ModifiedState::kReverted;
+        if (const Status status = mSet.SaveStamp(index, reverted ? ByteSpan() : mStrip->GetBitmap(index)))
+            ReportUnsavedLibrary(mSets[mChoices.setIndex].file.fileName, status);
+    }
+    ChooseStamp(index);
+    mOwner->Receive({EaselMessage::kObjectsChanged});
+}
+
+}  // namespace Tintora

@@ -1,0 +1,62 @@
+// The panel of the stamp tool: a chooser of sets, the strip of the set's stamps, three sizes, and the way to the
+// editor.
+#pragma once
+
+#include "Tintora/Sources/Interface/panels/RScrollToolPanel.h"
+#include "Tintora/Sources/Interface/panels/libraries/LibraryList.h"
+#include "Tintora/document/libraries/StampSet.h"
+
+namespace Tintora {
+
+class RLibraryChooser;
+class RStampEditor;
+class RStampSimpleBitmap;
+
+class RStampPanel : public RScrollToolPanel {
+public:
+    static constexpr int kRememberedSets = 50;
+
+    struct tStampPanelSaveData {
+        std::int16_t setIndex = 0;
+        std::int16_t sizeIndex = 0;
+        std::int16_t stamps[kRememberedSets]{};  // The one chosen last in each set.
+    };
+
+    explicit RStampPanel(CListener* owner);
+    ~RStampPanel() override;
+
+    // Fails when there are no sets; the panel then has no tool.
+    Status Load() override;
+    void ReloadContent() override;
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+    void Activate(bool active) override;
+
+    const RLibraryChooser& GetChooser() const { return *mChooser; }
+    const RBitmapScroller& GetStrip() const { return *mStrip; }
+    // Null while it is closed.
+    const RStampEditor* GetEditor() const { return mEditor.get(); }
+
+private:
+    std::unique_ptr<RBitmapScroller> CreateStrip() override;
+    void RestoreSettings() override;
+    void SaveSettings() override;
+
+    void BuildSetList();
+    void CreateStampTool();
+    void SelectSet(int index);
+    void SelectSize(int size);
+    void ChooseStamp(int index);
+    void ShowPreview(bool show);
+    void EditStamp(bool blank);
+    void CloseEditor();
+
+    tStampPanelSaveData mChoices;
+    LibraryList mSets;
+    StampSet mSet;
+    std::unique_ptr<RLibraryChooser> mChooser;
+    RButtonSet mSizeButtons;
+    RStampSimpleBitmap* mStampTool = nullptr;  // mTool, as what it is.
+    std::unique_ptr<RStampEditor> mEditor;
+};
+
+}  // namespace Tintora
