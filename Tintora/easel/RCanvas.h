@@ -94,6 +94,8 @@ public:
     void Copy() override;
     void Cut() override;
     bool CanPaste() override;
+    // Whether nothing has been copied in another program since the last copy in this one.
+    static bool HasOwnClip();
     void Paste() override;
     // The middle of the canvas after a reset, and from then on a little further each time.
     Point NextPastePosition(Size size);

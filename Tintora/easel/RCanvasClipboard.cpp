@@ -50,17 +50,20 @@ void RCanvas::Cut() {
     if (RPageObject* object = SelectedObject()) RemoveFromPage(*object);
 }
 
+bool RCanvas::HasOwnClip() {
+    return platform::HasClipboardFlavor(kOwnClipFlavor);
+}
+
 bool RCanvas::CanPaste() {
     if (gDriver && gDriver->dragCount > 0) return false;
-    if (platform::HasClipboardFlavor(kOwnClipFlavor)) return App().GetClipboard().FindAnyOf(kAcceptedClipKinds);
+    if (HasOwnClip()) return App().GetClipboard().FindAnyOf(kAcceptedClipKinds);
     return platform::HasClipboardPicture();
 }
 
 void RCanvas::Paste() {
     const REasel* easel = FindEasel();
     if (!easel || !App().GetCurrentPage()) return;
-    const ClipObject* clip =
-        platform::HasClipboardFlavor(kOwnClipFlavor) ? App().GetClipboard().FindAnyOf(kAcceptedClipKinds) : nullptr;
+    const ClipObject* clip = HasOwnClip() ? App().GetClipboard().FindAnyOf(kAcceptedClipKinds) : nullptr;
     if (!clip) return PasteDesktopPicture();
     if (!easel->CheckObjectLimit(clip->GetKind())) return;
 

@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RStickersPanel.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
@@ -67,6 +68,7 @@ constexpr PanelRow kPanels[] = {
     {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, 807, 808},
     {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>, 787, 788},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
+    {EaselMessage::kStampPanel, MakeToolPanel<RStampPanel>, OpenToolPanel, 867, 868},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
     {EaselMessage::kPaintPanel, MakeToolPanel<RRealMediaToolPanel>, OpenToolPanel, 837, 838},
 };

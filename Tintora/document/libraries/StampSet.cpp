@@ -6,6 +6,7 @@
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
+#include "Gravix/resources/archives/resources.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/files/SharedWriteLock.h"
 #include "Tintora/document/libraries/LibraryTypes.h"

@@ -8,6 +8,7 @@
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "tools/ContentCompiler/driver/Kind.h"
 #include "tools/ContentCompiler/media/Bitmaps.h"
+#include "tools/ContentCompiler/media/Flash.h"
 #include "tools/ContentCompiler/media/Picture.h"
 #include "tools/ContentCompiler/media/Sound.h"
 
@@ -17,6 +18,7 @@ namespace {
 using namespace Tintora;
 
 constexpr QSize kThumbnailSize(kItemThumbnailSize.width, kItemThumbnailSize.height);
+constexpr QSize kFlashSize(120, 120);
 
 struct Item {
     Bytes data;
@@ -35,6 +37,13 @@ Item MakeSound(const Node& item, const Sources&) {
     return {EncodeSound(RenderSound(item)), {}};
 }
 
+Item MakeFlash(const Node& item, const Sources& sources) {
+    const QSize size = item["size"] ? ReadSize(item["size"]) : kFlashSize;
+    const std::vector<Node> frames = item["frames"] ? item["frames"].Items() : std::vector{item};
+    if (frames.empty()) item.Fail("has no frames");
+    return {EncodeFlash(frames, size, sources), RenderPicture(frames.front(), sources, size)};
+}
+
 struct Folder {
     const char* name = "";
     FourCC type = 0;
@@ -44,6 +53,8 @@ struct Folder {
 constexpr Folder kFolders[] = {
     {"Backgrounds", kBitmapObject, MakeBackground},
     {"Sounds", kSoundObject, MakeSound},
+    {"Stickers", kFlashObject, MakeFlash},
+    {"Toons", kFlashObject, MakeFlash},
 };
 
 const Folder& FindFolder(const Node& name) {

@@ -52,6 +52,8 @@ void RCategoryLibPanel::RestoreSettings() {
 
 void RCategoryLibPanel::LibraryLoaded() {
     mPositions[GetCategory()] = GetChooserPosition();
+    for (int category = 0; category < std::min<int>(mPositions.size(), mButtons.GetCount()); ++category)
+        if (GetLibrariesOf(category).empty()) mButtons[category].Disable();
     SelectButton(mButtons, GetCategory());
 }
 

@@ -82,6 +82,8 @@ protected:
     int GetChooserPosition() const;
     // Falls back to the category's first library; an empty category changes nothing.
     void ChooseInCategory(int category, int position);
+    // Indices into the list of all libraries.
+    std::vector<int> GetLibrariesOf(int category) const;
 
     void SetItemName(std::string name);
     // Takes the selected item out of the shown library, and reports a failure.
@@ -100,7 +102,6 @@ private:
 
     void CreateThumbnails(const Layout& layout);
     void RebuildLibraryList();
-    std::vector<int> GetLibrariesOf(int category) const;
     int FindLibrary(const tFilePath& path) const;
     int GetDefaultLibraryIndex() const;
     void ShowChooser();

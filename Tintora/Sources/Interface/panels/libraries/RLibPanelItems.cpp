@@ -132,11 +132,12 @@ void RLibPanel::Cut() {
 }
 
 PageClip* RLibPanel::FindClip() const {
+    if (!RCanvas::HasOwnClip()) return nullptr;
     return dynamic_cast<PageClip*>(App().GetClipboard().FindAnyOf(kClipKinds));
 }
 
 bool RLibPanel::CanPaste() {
-    return !mDragPicture && FindClip();
+    return !mDragPicture && (FindClip() || FindEaselCanvas()->CanPaste());
 }
 
 void RLibPanel::Paste() {

@@ -31,7 +31,12 @@ void RLibraryChooser::Show(std::vector<std::string> names, int position) {
 }
 
 void RLibraryChooser::SetVisible(bool visible) {
-    for (const auto& button : mButtons) visible ? button->Enable() : button->Disable();
+    for (const auto& button : mButtons) {
+        if (visible)
+            button->Enable();
+        else
+            button->Disable();
+    }
     UpdateButtons();
 }
 

@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
+#include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
@@ -28,16 +29,20 @@ constexpr Status kNoSets = 1;
 
 enum class StampMessage { kHidePreview = 6614, kEditorEnded = 8000, kNewStamp = 18700, kEditStamp = 18701 };
 
-// Shows the key through a stamp's blank pixels.
+// The stamp with its blank pixels transparent.
+platform::Image CutOut(ByteSpan stamp) {
+    platform::Image picture = dcDecodeBitmap(stamp);
+    picture.View().Transform([](Pixel p) { return p == kBlankStampPixel ? 0 : p; });
+    return picture;
+}
+
 class StampStrip : public RDblClckBitmapScroller {
 public:
     using RDblClckBitmapScroller::RDblClckBitmapScroller;
 
 private:
     void DrawItem(int index, const Rect& face) override {
-        const platform::Image stamp = dcDecodeBitmap(GetBitmap(index));
-        stamp.View().Transform([](Pixel p) { return p == kBlankStampPixel ? WithAlpha(p, 0) : p; });
-        DrawPicture(stamp.View(), GetPictureArea(face));
+        DrawPicture(CutOut(GetBitmap(index)).View(), GetPictureArea(face));
     }
 };
 
@@ -158,7 +163,7 @@ void RStampPanel::SelectSize(int size) {
 
 void RStampPanel::ChooseStamp(int index) {
     if (mChoices.setIndex < kRememberedSets) mChoices.stamps[mChoices.setIndex] = static_cast<std::int16_t>(index);
-    mStampTool->SetStampBitmap(mStrip->GetBitmap(index));
+    mStampTool->SetStampBitmap(dcBuildBitmap(CutOut(mStrip->GetBitmap(index)).View()));
     ShowPreview(true);
 }
 

@@ -1,0 +1,162 @@
+#include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
+#include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/libraries/RLibHeader.h"
+#include "platform/files/FileSystem.h"
+#include "tests/scenario/easel/EaselSteps.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using Libraries = Scenario;
+
+RLibPanel& Panel() {
+    return *FindEasel()->GetOpenPanelAs<RLibPanel>();
+}
+
+void DragOntoPage(const std::string& cell, Point to = OnCanvas(200, 200)) {
+    Wait(1s);
+    Drag(BoundsOf(cell).Center(), to);
+    Wait(1s);
+}
+
+// The one in the middle has lost its thumbnail.
+void KeepThreeBackgrounds() {
+    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+    for (const auto& [name, colour] : {std::pair{"Red", 0xFFFF0000}, {"Green", 0xFF00FF00}, {"Blue", 0xFF0000FF}}) {
+        const Bytes picture = dcBuildBitmap(platform::Image({600, 452}, colour).View());
+        ASSERT_EQ(library->AddItem(kBitmapObject, picture, {0, 0, 600, 452}, name), kNoError);
+    }
+    ASSERT_EQ(library->Close(), kNoError);
+    ASSERT_EQ(library->GetFile()->RemoveResource(2, kThumbnailResource), kNoError);
+}
+
+TEST_F(Libraries, ItemsAreDraggedOntoThePageAndNowhereElse) {
+    Run([] {
+        Click("Stickers");
+        DragOntoPage("Strip.1", BoundsOf("Strip.4").Center());
+        EXPECT_EQ(PaintedPixels(), 0);
+        DragOntoPage("Strip.1", OnCanvas(100, 100));
+        EXPECT_GT(PaintedPixels(), 2000);
+
+        const int withSticker = PaintedPixels();
+        Click("Toons");
+        DragOntoPage("Strip.1", OnCanvas(400, 300));
+        EXPECT_GT(PaintedPixels(), withSticker + 1000);
+
+        Click("Scenes");
+        DragOntoPage("Strip.1");
+        EXPECT_NE(PixelAt(OnCanvas(590, 440)), kPaperWhite);
+    });
+}
+
+TEST_F(Libraries, AChildsOwnScenesComeFirstAndCanBeDeleted) {
+    Run([] {
+        KeepThreeBackgrounds();
+        Click("Scenes");
+        EXPECT_FALSE(CanClick("RemoveScene"));
+        EXPECT_EQ(Panel().GetChooser().GetNames()[1], "-");
+        Click("PreviousLibrary");
+        EXPECT_EQ(Panel().GetChooser().GetCurrentName(), "My Backgrounds");
+        DragOntoPage("Strip.3");
+        EXPECT_EQ(PixelAt(OnCanvas(300, 300)), 0x0000FF);
+
+        Click("RemoveScene");
+        Answer("Cancel");
+        EXPECT_EQ(Panel().GetItemName(), "Blue");
+        Click("RemoveScene");
+        Answer("Delete");
+        EXPECT_EQ(Panel().GetItemName(), "Green");
+    });
+    Run([] {
+        Click("Scenes");
+        EXPECT_EQ(Panel().GetThumbnails().GetItemCount(), 2);
+        Click("Outlines");
+        EXPECT_FALSE(Panel().GetLibrary()->IsUserLibrary());
+        Click("ColorScenes");
+        EXPECT_EQ(Panel().GetChooser().GetCurrentName(), "My Backgrounds");
+    });
+}
+
+TEST_F(Libraries, ADamagedLibraryIsReportedAndLeftAlone) {
+    Run([] {
+        const tFilePath path = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
+        ASSERT_FALSE(platform::WriteWholeFile(path.native(), Bytes(100, 7)));
+        Click("Scenes");
+        const std::string before = Panel().GetChooser().GetCurrentName();
+        Click("PreviousLibrary");
+        EXPECT_NE(AlertText().find("My Backgrounds"), std::string::npos);
+        Answer("OK");
+        EXPECT_EQ(Panel().GetChooser().GetCurrentName(), before);
+        EXPECT_EQ(std::filesystem::file_size(path.native()), 100U);
+    });
+}
+
+TEST_F(Libraries, ThePageOfALibraryIsRemembered) {
+    Run([] {
+        Click("Stickers");
+        Click("Strip.Forward");
+        Click("Draw");
+        Click("Stickers");
+        EXPECT_EQ(Panel().GetThumbnails().GetPage(), 1);
+    });
+}
+
+TEST_F(Libraries, AnEditedStampIsKeptUntilItIsReset) {
+    const auto stampedColour = [](int x) {
+        Click(OnCanvas(x, 100));
+        MoveMouse(OnCanvas(300, 400));
+        return PixelAt(OnCanvas(x, 100));
+    };
+    constexpr Pixel kRed = 0xF8524A;
+    Run([&] {
+        Click("Stamp");
+        Click("NextLibrary");
+        Click("NewStamp");
+        Click(BoundsOf("Palette").TopLeft() + Point{62, 20});
+        Click("StampFill");
+        Click("Grid");
+        Click("EraseAll");
+        WaitUntil([] { return CanClick("StampUndo"); });
+        Click("StampUndo");
+        Click("Mirror");
+        Click("StampUndo");
+        Click("StampUndo");
+        Click("OK");
+        EXPECT_EQ(stampedColour(100), kRed);
+    });
+    Run([&] {
+        Click("Stamp");
+        EXPECT_EQ(stampedColour(100), kRed);
+        Click("EditStamp");
+        Click("Revert");
+        Click("Cancel");
+        EXPECT_EQ(stampedColour(200), kRed);
+        Click("EditStamp");
+        Click("Revert");
+        Click("OK");
+        EXPECT_NE(stampedColour(300), kRed);
+    });
+}
+
+TEST_F(Libraries, PaintShowsAroundAStamp) {
+    Run([] {
+        KeepThreeBackgrounds();
+        Click("Scenes");
+        Click("PreviousLibrary");
+        DragOntoPage("Strip.3");
+        Click("Stamp");
+        Click("Big");
+        Click(OnCanvas(200, 200));
+        MoveMouse(OnCanvas(500, 400));
+        EXPECT_NE(PixelAt(OnCanvas(200, 200)), 0x0000FF);
+        EXPECT_EQ(PixelAt(OnCanvas(138, 138)), 0x0000FF);
+    });
+}
+
+}  // namespace
+}  // namespace test
