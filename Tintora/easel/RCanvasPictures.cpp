@@ -7,6 +7,7 @@
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
@@ -14,6 +15,7 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -90,6 +92,8 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
         ReportAddFailure(status);
         return Added::kFailed;
     }
+    if (auto* panel = FindEasel() ? FindEasel()->GetOpenPanelAs<RBackgroundPanel>() : nullptr)
+        panel->SelectLibraryByName(path.getFileName());
     PostLibraryChanged(path);
     return Added::kYes;
 }
