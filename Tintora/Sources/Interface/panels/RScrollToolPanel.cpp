@@ -39,10 +39,10 @@ void RScrollToolPanel::SetUpStrip(int layoutAnimationID) {
 }
 
 void RScrollToolPanel::ShowStrip(bool show) {
-    vdRemoveObjectRef(&mCounterID);
+    mCounter.reset();
     if (!show) return mStrip->Hide();
     mStrip->Show();
-    CreateCounter(mLayoutAnimationID);
+    mCounter = std::make_unique<RStripCounter>(mLayoutAnimationID);
 }
 
 void RScrollToolPanel::FillStrip() {
