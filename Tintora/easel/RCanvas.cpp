@@ -15,6 +15,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/RGraphicClip.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
 
@@ -108,6 +109,7 @@ void RCanvas::ShowObjectMode(bool editing) {
 }
 
 void RCanvas::SettleTool() {
+    mGraphicClip.reset();
     if (mToolManager) mToolManager->SettleTool();
 }
 
@@ -151,6 +153,7 @@ void RCanvas::EraseToWhite() {
 void RCanvas::StartNewPage(int number) {
     REasel* easel = FindEasel();
     if (!easel) return;
+    SettleTool();
     DisableHotSpot();
     easel->DropPanelFrames();
     App().GetClipboard().RemoveNonBitmapClips();
@@ -209,6 +212,9 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
             break;
         case CanvasMessage::kAttachHotSpot:
             AttachHotSpot(std::unique_ptr<RHotSpotItem>(message.param.As<RHotSpotItem*>()));
+            break;
+        case CanvasMessage::kDropClip:
+            SettleTool();
             break;
         case CanvasMessage::kSaveAsTemplate:
             SaveAsTemplate();

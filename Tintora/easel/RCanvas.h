@@ -22,6 +22,8 @@ class tFilePath;
 namespace Tintora {
 
 enum class PictureLayout;
+class BitmapClip;
+class RGraphicClip;
 class RHotSpotItem;
 class RHotSpotList;
 class RMBitmapEditFrame;
@@ -54,7 +56,7 @@ public:
     // Null before Init.
     RToolMgr* GetToolManager() const { return mToolManager.get(); }
 
-    // See RToolMgr::SettleTool.
+    // Puts into the painting whatever still floats or moves over it. See RToolMgr::SettleTool.
     void SettleTool();
     void PaintWhite();
     // Loads the page's objects and, with `drawBitmap`, replaces the painting by the page's.
@@ -130,6 +132,7 @@ private:
     void CommitPicture(const RMBitmapEditFrame& frame);
     void CommitObject(std::unique_ptr<RPageObject> object);
     void RemoveFromPage(RPageObject& object);
+    void PastePiece(const BitmapClip& piece);
     void PasteObject(const RPageObject& original);
     void PasteDesktopPicture();
     bool HandleMediaMessage(CanvasMessage message);
@@ -143,6 +146,7 @@ private:
 
     std::unique_ptr<RPageObject> mFramedObject;
     std::string mLastImportName;
+    std::unique_ptr<RGraphicClip> mGraphicClip;  // A pasted piece of a painting.
     std::optional<Point> mPastePosition;
     bool mMediaStarted = false;  // By the last kPlayAll: an animation, a movie or a sound.
     bool mSpeaking = false;

@@ -4,18 +4,19 @@
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/clipboard/BitmapClip.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/RGraphicClip.h"
+#include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/windows/Clipboard.h"
 
 namespace Tintora {
 namespace {
 
-// On the desktop's clipboard it says that the real clip is on the program's own.
-constexpr FourCC kOwnClipFlavor = "CNIF"_cc;
 constexpr std::uint8_t kOwnClipMark[] = {0, 0, 0, 1};
 
 constexpr FourCC kAcceptedClipKinds[] = {kAnimationObject, kFlashObject, kBitmapObject, kMovableBitmapObject,
@@ -67,9 +68,19 @@ void RCanvas::Paste() {
     if (!clip) return PasteDesktopPicture();
     if (!easel->CheckObjectLimit(clip->GetKind())) return;
 
+    if (const auto* piece = dynamic_cast<const BitmapClip*>(clip)) return PastePiece(*piece);
     if (const auto* pageClip = dynamic_cast<const PageClip*>(clip)) {
         if (pageClip->GetObject() && clip->GetKind() == kFlashObject) PasteObject(*pageClip->GetObject());
     }
+}
+
+void RCanvas::PastePiece(const BitmapClip& piece) {
+    SettleTool();
+    mToolManager->SaveUndoState(mRect, nullptr);
+    App().GetCurrentPage()->SetModified(true);
+    mGraphicClip = std::make_unique<RGraphicClip>(nullptr, true);
+    mGraphicClip->SetContent(memBytes(piece.GetBitmap()), piece.GetRegion(), mRect, nullptr);
+    mGraphicClip->CenterOn(mRect.Center());
 }
 
 void RCanvas::PasteObject(const RPageObject& original) {

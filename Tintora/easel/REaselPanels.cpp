@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/RFillPanel.h"
 #include "Tintora/Sources/Interface/panels/RMixerPanel.h"
+#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
 #include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
 #include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
@@ -67,6 +68,7 @@ constexpr PanelRow kPanels[] = {
     {EaselMessage::kStickersPanel, MakeLibraryPanel<RStickersPanel>, OpenLibraryPanel<kFlashObject>, 797, 798},
     {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, 807, 808},
     {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>, 787, 788},
+    {EaselMessage::kCutPanel, MakeToolPanel<RCutMovePanel>, OpenToolPanel, 887, 888},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
     {EaselMessage::kStampPanel, MakeToolPanel<RStampPanel>, OpenToolPanel, 867, 868},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},

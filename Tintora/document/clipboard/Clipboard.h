@@ -8,6 +8,9 @@
 
 namespace Tintora {
 
+// On the desktop's clipboard it says that the real clip is on the program's own.
+inline constexpr FourCC kOwnClipFlavor = "CNIF"_cc;
+
 // The program's own clipboard, owned by the application. It keeps the newest clip of each kind.
 class Clipboard {
 public:

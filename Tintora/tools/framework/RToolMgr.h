@@ -23,6 +23,7 @@ public:
 
     // Null when there is none.
     RTool* GetTool() const { return mTool; }
+    bool IsEnabled() const { return mEnabled; }
     bool IsStroking() const { return mStroking; }
     // Breaks off a stroke and forgets the tool.
     void AbortStroke();

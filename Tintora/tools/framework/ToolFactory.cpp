@@ -13,6 +13,7 @@
 #include "Tintora/tools/brushes/wacky/RColorizeBrush.h"
 #include "Tintora/tools/brushes/wacky/RGreyscaleBrush.h"
 #include "Tintora/tools/brushes/wacky/RSmearBrush.h"
+#include "Tintora/tools/cut/RMarchingAnts.h"
 #include "Tintora/tools/opengl/RParticle.h"
 #include "Tintora/tools/opengl/RTriSpin.h"
 #include "Tintora/tools/opengl/RWhispyCircle.h"
@@ -101,7 +102,8 @@ constexpr ToolRow kTools[] = {
     {tool::kEightWayMirror, Make<R8WayMirror>},
     {tool::kTree, Make<RTree>},
 
-    // The spray gun.
+    // The spray gun and the selection pen.
+    {tool::kMarchingAnts, Make<RMarchingAnts>},
     {tool::kSprayGun, Make<RSprayGun>},
 
     // Picture effects.

@@ -5,6 +5,8 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -57,6 +59,8 @@ void RStampSimpleBitmap::PlayFeedback(ToolFeedback /*picture*/) {
 
 // A preview left at the canvas's edge would look as if it had been stamped.
 Rect RStampSimpleBitmap::GetPreviewRect() const {
+    const RCanvas* canvas = FindEaselCanvas();
+    if (canvas && canvas->IsInObjectEditMode()) return {};
     const Point mouse = App().GetMouseInLayout();
     return !IsLocked() && mClipBounds.Contains(mouse) ? GetStampRect(mouse) : Rect{};
 }
