@@ -4,6 +4,7 @@
 #include <future>
 
 #include "Gravix/audio/audio.h"
+#include "platform/audio/AudioFormat.h"
 #include "tests/support/Sounds.h"
 
 namespace {
@@ -44,8 +45,7 @@ void SixteenSounds(benchmark::State& state) {
             audioOpen(sound);
             audioPlay(sound);
         }
-        platform::AdvanceTestClock(std::chrono::seconds(kSeconds));
-        platform::TakeHeardSound();
+        for (int slice = 0; slice < kSeconds * platform::kOutputSampleRate / 512; slice += 8) test::Listen(8);
         for (const audioHandle sound : sounds) audioDispose(sound);
     }
     state.counters["times real time"] = {kSeconds, benchmark::Counter::kIsIterationInvariantRate};

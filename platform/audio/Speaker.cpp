@@ -19,6 +19,8 @@ using RealClock = std::chrono::steady_clock;
 constexpr std::chrono::nanoseconds kSliceTime =
     std::chrono::nanoseconds(1s) * std::int64_t{kSliceFrames} / kOutputSampleRate;
 constexpr auto kDeviceCheckInterval = 1s;
+// An open device is fed even when nothing plays, so it is closed after this many checks that found it idle.
+constexpr int kIdleChecksBeforeRest = 10;
 constexpr std::size_t kMostHeardFrames = 60 * kOutputSampleRate;
 
 class Speaker {
@@ -34,6 +36,7 @@ public:
             return;
         }
         mChanged = std::move(changed);
+        mIdleChecks = 0;
         mDevice = OpenSdlDevice(false, 2, Feed, this);
         present = mDevice != 0;
         if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
@@ -42,12 +45,13 @@ public:
 
     void Close() {
         mKeeper = {};
-        if (mDevice != 0) SDL_CloseAudioDevice(std::exchange(mDevice, 0));
+        CloseDevice();
     }
 
     void Add(AudioUnit& unit) {
         const std::scoped_lock guard(lock);
         if (mUnits.empty()) mOwed = {};
+        mIdleChecks = 0;
         if (std::ranges::find(mUnits, &unit) == mUnits.end()) mUnits.push_back(&unit);
         mWake.notify_all();
     }
@@ -101,20 +105,29 @@ private:
             const RealClock::time_point nextCheck = RealClock::now() + kDeviceCheckInterval;
             std::unique_lock guard(lock);
             mWake.wait_until(guard, stop, nextCheck, mustStandIn);
-            for (auto due = RealClock::now(); due < nextCheck && mustStandIn() && !stop.stop_requested();) {
+            for (auto due = RealClock::now(); !present && due < nextCheck && mustStandIn() && !stop.stop_requested();) {
                 RenderSlice();
                 mWake.wait_until(guard, stop, due += kSliceTime, [] { return false; });
             }
+            if (mUnits.empty() && mIdleChecks < kIdleChecksBeforeRest) ++mIdleChecks;
+            const bool resting = mIdleChecks == kIdleChecksBeforeRest;
             guard.unlock();
-            if (!stop.stop_requested()) CheckDevice();
+            if (resting || stop.stop_requested())
+                CloseDevice();
+            else
+                CheckDevice();
         }
+    }
+
+    void CloseDevice() {
+        if (mDevice != 0) SDL_CloseAudioDevice(std::exchange(mDevice, 0));
     }
 
     void CheckDevice() {
         if (mDevice == 0)
             mDevice = OpenSdlDevice(false, 2, Feed, this);
         else if (SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_STOPPED)
-            SDL_CloseAudioDevice(std::exchange(mDevice, 0));
+            CloseDevice();
         const bool isPresent = mDevice != 0;
         if (present.exchange(isPresent) != isPresent && mChanged) mChanged(isPresent);
     }
@@ -122,6 +135,7 @@ private:
     std::vector<AudioUnit*> mUnits;
     SliceBuffer mScratch;
     std::chrono::nanoseconds mOwed{};
+    int mIdleChecks = 0;
     SDL_AudioDeviceID mDevice = 0;
     std::function<void(bool)> mChanged;
     std::condition_variable_any mWake;

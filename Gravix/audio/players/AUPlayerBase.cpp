@@ -17,7 +17,8 @@ constexpr ComponentDescription kBuffer{"aufx"_cc, "BUFF"_cc, kEngineUnitMaker};
 constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker};
 
 constexpr std::int64_t kFadeFrames = 256;
-constexpr std::int64_t kBufferSeconds = 15;
+// Ample for a slow disk, and small enough that a page full of sounds costs little memory.
+constexpr std::int64_t kBufferSeconds = 2;
 
 void Scale(const AudioSlice& slice, std::int64_t frame, std::int64_t framesFromSilence) {
     const float gain = static_cast<float>(framesFromSilence) / kFadeFrames;

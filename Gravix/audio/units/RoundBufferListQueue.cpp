@@ -29,8 +29,8 @@ void CopyFromRing(const std::vector<float>& ring, std::int64_t time, std::span<f
 
 void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
     const std::scoped_lock lock(mPullGuard, mDataGuard);
-    mLeft = mRight = std::vector<float>(WholeBlocks(frames) + kBlockFrames);
-    mLeft.shrink_to_fit();
+    mLeft = std::vector<float>(WholeBlocks(frames) + kBlockFrames);
+    mRight = std::vector<float>(mLeft.size());
     SetTime(0);
 }
 
