@@ -14,7 +14,6 @@
 #include "platform/audio/Microphone.h"
 #include "platform/events/Timer.h"
 #include "tests/support/Folders.h"
-#include "tests/support/Programs.h"
 #include "tests/support/Sounds.h"
 
 namespace {
@@ -244,11 +243,13 @@ TEST_F(AudioPlayback, TheOutputRestsTwoSecondsAfterTheLastSound) {
 
 TEST_F(AudioPlayback, FilesOfEveryKindPlayFromAnyPosition) {
     WriteFile(mFolder / "tone.snd", Tone(22050, 22050).Build());
+    // Not through RunProgram: the thread sanitizer loses sight of all locks once Qt has started a process.
+    const std::string encode =
+        "cd '" + mFolder.Path().string() + "' && ffmpeg -nostdin -v error -f lavfi -i " +
+        "'aevalsrc=0.5*sin(2*PI*440*t):s=22050:d=1' tone.aiff tone.wav tone.flac -b:a 128k tone.mp3";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
     for (const char* name : {"tone.snd", "tone.aiff", "tone.wav", "tone.flac", "tone.mp3"}) {
         const std::string path = mFolder / name;
-        if (!std::filesystem::exists(path))
-            RunProgram("ffmpeg",
-                       {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*440*t):s=22050:d=1", "-b:a", "128k", path});
         const audioHandle sound = audioNewFromFile(tFilePath(path));
         EXPECT_NEAR(audioGetDuration(sound), 1000, 100) << name;
         audioSetPosition(sound, 640);
