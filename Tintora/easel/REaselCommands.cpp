@@ -247,6 +247,8 @@ void REasel::ForwardMessage(const zfMessage& message, MessageWord extra) {
     } else if (code == AppMessage::kLibraryChanged || code == AppMessage::kLibraryCreated ||
                code == EaselMessage::kLibraryNotice) {
         TellPanel(message, extra);
+    } else if (code == AppMessage::kSpeechFinished) {
+        TellPanel(message, extra);
     } else if (code == AppMessage::kGoToPicker) {
         RequestPicker();
     } else if (code == AppMessage::kLogIn) {
@@ -325,6 +327,7 @@ void REasel::EraseAll(const zfMessage& message) {
     if (App().getDisplayWindow()->IsBusy() || IsAsking() || mWholePictureEraser) return;
     mErasing = true;
     StopActivity();
+    if (mCurrentPanelMessage == EaselMessage::kTextPanel) TellPanel(message);
     App().DisableMenuItem(kPasteItem);
     GetToolManager()->Receive(message);
     EnableButton(ids::Easel::kWash, false);
@@ -372,6 +375,7 @@ void REasel::ChangeSmallKidsMode() {
     else
         App().getDisplayWindow()->BuildMenus(kEaselMenus);
     CreateColorPicker();
+    if (mCurrentPanelMessage == EaselMessage::kTextPanel) SwitchPanel(mCurrentPanelMessage);
     TellPanel({PanelMessage::kSmallKidsChanged});
 }
 

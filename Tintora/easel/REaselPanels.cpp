@@ -6,10 +6,12 @@
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
 #include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
-#include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RStickersPanel.h"
+#include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
+#include "Tintora/Sources/Interface/panels/text/RAlphaPanel.h"
+#include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
@@ -42,6 +44,10 @@ std::unique_ptr<RPanel> MakeToolPanel(REasel& easel) {
     return panel;
 }
 
+std::unique_ptr<RPanel> MakeTextPanel(REasel& easel) {
+    return App().IsSmallKidsMode() ? MakeToolPanel<RAlphaPanel>(easel) : MakeToolPanel<RTextPanel>(easel);
+}
+
 void OpenToolPanel(REasel& easel, RPanel& panel) {
     panel.AddListener(easel.GetToolManager());
     panel.AddListener(easel.GetCanvas());
@@ -69,6 +75,7 @@ constexpr PanelRow kPanels[] = {
     {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, 807, 808},
     {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>, 787, 788},
     {EaselMessage::kCutPanel, MakeToolPanel<RCutMovePanel>, OpenToolPanel, 887, 888},
+    {EaselMessage::kTextPanel, MakeTextPanel, OpenToolPanel, 877, 0},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
     {EaselMessage::kStampPanel, MakeToolPanel<RStampPanel>, OpenToolPanel, 867, 868},
     {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},

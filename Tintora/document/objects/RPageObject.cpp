@@ -6,6 +6,7 @@
 #include "Tintora/document/files/RTinFile.h"
 #include "Tintora/document/objects/RMoveableBMPPageObject.h"
 #include "Tintora/document/objects/RSoundPageObject.h"
+#include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 
 namespace Tintora {
@@ -24,6 +25,8 @@ std::unique_ptr<RPageObject> MakeOfType(FourCC type, int id, std::uint32_t extra
             return Make<RBitMapPageObject>(source, type, id);
         case kMovableBitmapObject:
             return Make<RMoveableBMPPageObject>(source, type, id);
+        case kTextObject:
+            return Make<RTextPageObject>(source, type, id);
         case kFlashObject:
             return Make<RVectorGraphicPageObject>(source, type, id, extra);
         case kSoundObject:

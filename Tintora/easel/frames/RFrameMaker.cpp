@@ -4,6 +4,7 @@
 
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
@@ -13,6 +14,7 @@
 #include "Tintora/easel/frames/RMBitmapEditFrame.h"
 #include "Tintora/easel/frames/RMovieEditFrame.h"
 #include "Tintora/easel/frames/RObjectFrame.h"
+#include "Tintora/easel/frames/RTextEditFrame.h"
 
 namespace Tintora {
 namespace {
@@ -125,6 +127,8 @@ int RFrameMaker::GetSelectedIndex() const {
 std::unique_ptr<REditFrame> RFrameMaker::MakeEditFrame(RPageObject& object) const {
     if (auto* flash = dynamic_cast<RVectorGraphicPageObject*>(&object))
         return flash->IsLoaded() ? std::make_unique<RFlashEditFrame>(*flash, mHotSpots) : nullptr;
+    if (auto* text = dynamic_cast<RTextPageObject*>(&object))
+        return text->IsLoaded() ? std::make_unique<RTextEditFrame>(*text, mHotSpots) : nullptr;
     switch (object.GetType()) {
         case kMovieObject:
             return std::make_unique<RMovieEditFrame>(object, mHotSpots);

@@ -12,7 +12,7 @@ Editor::Editor(dcPortID port)
     : mPort(port),
       mBlinkTimer([this] {
           mCaretLit = !mCaretLit;
-          if (mSelection.IsCaret() && mDisplayObject && !mSuspendDraw) vdInvalRect(CaretRect());
+          if (mSelection.IsCaret() && IsShown()) vdInvalRect(CaretRect());
       }),
       mScrollTimer([this] { AutoScrollTick(); }) {}
 

@@ -90,10 +90,12 @@ public:
     bool IsModified() const { return mModified; }
     // Gives the flag's previous value.
     bool SetModified(bool modified) { return std::exchange(mModified, modified); }
+    // The sound of a refusal.
+    void Beep() const;
 
     // Frame and lines. EditorLayout.cpp.
     const Rect& GetFrameRect() const { return mFrame; }
-    void SetFrameRect(const Rect& frame, bool moveDisplay = true);
+    void SetFrameRect(const Rect& frame);
     // The frame grows downwards, as far as the bottom of this rectangle.
     void SetMaxFrameRect(const Rect& limit) { mMaxFrame = limit; }
     // Whether the last edit made the frame taller.
@@ -149,10 +151,10 @@ public:
     // Styles. EditorStyles.cpp. The setters answer false when the frame could not grow to hold the text.
     bool SetStyle(const EditorTextStyle& style, StyleOptions options);
     bool SetStyleRuns(MultiStyleStorage runs, StyleOptions options);
-    // With a caret in a text, the attributes go to what is typed next. `undoRuns` is what undoing brings back, when
-    // that is not the present runs.
-    bool SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options,
-                                const MultiStyleStorage* undoRuns = nullptr);
+    // With a caret in a text, the attributes go to what is typed next.
+    bool SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options);
+    // The same as the child's own act: one step to undo, and refused when the frame cannot grow to hold the result.
+    bool Restyle(const TextAttributes& attributes);
     const MultiStyleStorage& GetStyleStorage() const { return mLayout.GetStyles(); }
     const EditorTextStyle& GetStyleAt(int offset) const { return GetStyleStorage().FindRun(offset).style; }
     // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
@@ -192,7 +194,6 @@ private:
     void Select(int anchor, int caret);
     int CaretOffset() const { return mAnchor == mSelection.end ? mSelection.start : mSelection.end; }
     bool Accepts(std::u16string_view text) const;
-    void Beep() const;
 
     void LayoutLines();
     LineMetrics ComputeLineMetrics(int line) const;
@@ -205,6 +206,7 @@ private:
     void ScrollBy(int distance);
     void ScrollIntoView(int offset);
 
+    bool IsShown() const;
     Rect VisibleArea(const Rect& area, dcPortID port) const;
     void DrawLines(const Rect& frame, const Rect& clip) const;
     void DrawHighlight(const Rect& clip) const;

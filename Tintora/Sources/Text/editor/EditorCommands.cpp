@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
+#include "Tintora/Sources/Text/styles/StyledTextScrap.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "platform/windows/Clipboard.h"
@@ -8,13 +9,24 @@
 namespace Tintora {
 namespace {
 
-// Beside the text that any program can paste: the text as UTF-8, and its runs as a style table.
+// Beside the text that any program can paste: the text as UTF-8, its runs as a style table, and the classic pair.
 constexpr FourCC kOwnTextFlavor = "CIFT"_cc;
 constexpr FourCC kStyleRunsFlavor = "ustl"_cc;
+constexpr FourCC kClassicTextFlavor = "TEXT"_cc;
+constexpr FourCC kClassicStylesFlavor = "styl"_cc;
+
+std::u16string ReadScrapText() {
+    if (std::optional<std::u16string> text = platform::GetClipboardText()) return *text;
+    const Bytes bytes = platform::GetClipboardFlavor(kClassicTextFlavor).value_or(Bytes{});
+    if (auto text = platform::DecodeText(AsText(bytes), platform::TextEncoding::kUtf8)) return *text;
+    return platform::DecodeText(AsText(bytes), platform::TextEncoding::kMacRoman).value_or(u"");
+}
 
 std::optional<MultiStyleStorage> ReadScrapStyles(int textLength) {
     const std::optional<Bytes> table = platform::GetClipboardFlavor(kStyleRunsFlavor);
     std::optional<MultiStyleStorage> runs = table ? RTextStyleTable(*table).ToStyleRuns(textLength) : std::nullopt;
+    if (const auto classic = table ? std::nullopt : platform::GetClipboardFlavor(kClassicStylesFlavor))
+        runs = ReadStyleScrap(*classic, textLength);
     if (runs) runs->ReplaceMissingFonts();
     return runs;
 }
@@ -51,8 +63,12 @@ void Editor::Copy() const {
     platform::PutClipboardFlavor(kOwnTextFlavor, AsBytes(platform::ToUtf8(text)));
     platform::PutClipboardText(text);
     if (!mMultiStyle) return;
-    const RTextStyleTable table(GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length()));
-    platform::PutClipboardFlavor(kStyleRunsFlavor, table.GetData());
+    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length());
+    platform::PutClipboardFlavor(kStyleRunsFlavor, RTextStyleTable(runs).GetData());
+    if (const std::optional<StyledTextScrap> classic = ExportStyledText(text, runs)) {
+        platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
+        platform::PutClipboardFlavor(kClassicStylesFlavor, classic->styles);
+    }
 }
 
 void Editor::Cut() {
@@ -63,7 +79,7 @@ void Editor::Cut() {
 }
 
 bool Editor::Paste() {
-    std::u16string text = platform::GetClipboardText().value_or(u"");
+    std::u16string text = ReadScrapText();
     if (text.empty()) return false;
     if (mSingleLine) std::ranges::replace(text, u'\r', u' ');
     if (!Accepts(text)) {

@@ -14,8 +14,13 @@ constexpr dcColor kFieldCaret{250, 250, 255};
 
 }  // namespace
 
+// A page's editors can outlive the screen that showed them.
+bool Editor::IsShown() const {
+    return !mSuspendDraw && mDisplayObject && vObject::isAlive(mDisplayObject);
+}
+
 void Editor::Invalidate() {
-    if (mSuspendDraw || !mDisplayObject) return;
+    if (!IsShown()) return;
     mDisplayObject->nextFrameTime = 0;
     vdInvalRect(mFrame);
 }
@@ -26,7 +31,7 @@ Rect Editor::VisibleArea(const Rect& area, dcPortID port) const {
 }
 
 void Editor::Draw(bool erase, dcPortID port) {
-    if (mSuspendDraw || !mDisplayObject) return;
+    if (!IsShown()) return;
     if (port == kNoPort) port = mPort;
     const dcPortScope drawing(port);
     if (erase) dcEraseRect(VisibleArea(mFrame, port).Inset(1, 1));

@@ -17,14 +17,14 @@ double FlushFactor(Editor::Justification justification) {
 
 }  // namespace
 
-void Editor::SetFrameRect(const Rect& frame, bool moveDisplay) {
+void Editor::SetFrameRect(const Rect& frame) {
+    if (dcEqualRect(mFrame, frame)) return;
+    Invalidate();
     const Rect old = std::exchange(mFrame, frame);
-    if (!dcEqualRect(old, frame)) mModified = true;
+    mModified = true;
     if (old.Width() != frame.Width()) LayoutLines();
-    if (mActive && moveDisplay && mDisplayObject) {
-        mDisplayObject->nextFrameTime = 0;
-        mDisplayObject->bounds = frame;
-    }
+    if (IsShown()) mDisplayObject->bounds = frame;
+    Invalidate();
 }
 
 void Editor::LayoutLines() {
@@ -100,7 +100,6 @@ bool Editor::GrowFrameTo(int bottom) {
     if (bottom > mMaxFrame.bottom) return false;
     SetFrameRect({mFrame.left, mFrame.top, mFrame.right, bottom});
     mFrameGrew = true;
-    Invalidate();
     return true;
 }
 

@@ -12,23 +12,34 @@ bool Editor::SetStyleRuns(MultiStyleStorage runs, StyleOptions options) {
     return FinishStyleChange(options);
 }
 
-bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options,
-                                    const MultiStyleStorage* undoRuns) {
+bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options) {
     if (mSelection.IsCaret() && !mBuffer.empty()) {
         mTypingStyle = GetSelectionStyle();
         attributes.ApplyTo(*mTypingStyle);
         mFrameGrew = false;
         return true;
     }
-    if (options.undoable) {
-        BeginUndoStep(EditorMessage::kUndoStyle);
-        if (undoRuns) mUndoRecord->runs = *undoRuns;
-    }
+    if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
     // The return of an empty paragraph before the selection takes the style too.
     int start = mSelection.start;
     if (start > 0 && mBuffer[start] == u'\r' && mBuffer[start - 1] == u'\r') --start;
     mLayout.GetStyles().SetRangeAttribute(start, mSelection.end - start, attributes);
     return FinishStyleChange(options);
+}
+
+bool Editor::Restyle(const TextAttributes& attributes) {
+    Snapshot before = TakeSnapshot();
+    SetSelectionAttributes(attributes, {});
+    if (GetStyleStorage() == before.runs) return true;
+    if (TextHeight() > mFrame.Height() && !GrowFrameTo(mFrame.top + TextHeight())) {
+        Restore(std::move(before));
+        Beep();
+        return false;
+    }
+    BeginUndoStep(EditorMessage::kUndoStyle);
+    mUndoRecord = std::move(before);
+    mModified = true;
+    return true;
 }
 
 // A style that makes the text too tall stays, and the frame cuts the text off.

@@ -8,6 +8,10 @@
 
 namespace Tintora {
 
+// The sizes on offer, in points.
+inline constexpr int kTextSizes[] = {7,  9,  10, 12, 14,  16,  18,  20,  22,  24,  28, 32,
+                                     36, 48, 72, 96, 120, 144, 168, 192, 240, 288, 336};
+
 // How a run of text looks. Fonts are named by family, so that a picture means the same on another machine.
 struct EditorTextStyle {
     static constexpr unsigned kBold = 1;
@@ -26,12 +30,12 @@ struct EditorTextStyle {
 
 // A change to some attributes of a style, which leaves the others as they are.
 struct TextAttributes {
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> underline;
-    std::optional<std::string> fontName;
-    std::optional<int> size;
-    std::optional<dcColor> color;
+    std::optional<bool> bold{};
+    std::optional<bool> italic{};
+    std::optional<bool> underline{};
+    std::optional<std::string> fontName{};
+    std::optional<int> size{};
+    std::optional<dcColor> color{};
 
     void ApplyTo(EditorTextStyle& style) const;
 };

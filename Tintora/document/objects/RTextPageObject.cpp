@@ -1,0 +1,164 @@
+#include "Tintora/document/objects/RTextPageObject.h"
+
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/Text/styles/RTextStyleTable.h"
+#include "Tintora/document/files/RTinFile.h"
+#include "Tintora/document/objects/TextEditorHost.h"
+#include "Tintora/document/objects/TextRecord.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RDocumentTransformer.h"
+
+namespace Tintora {
+
+RTextPageObject::RTextPageObject(FourCC type, int id) : RPageObject(type, id) {}
+
+RTextPageObject::RTextPageObject(const RTextPageObject& source) : RPageObject(source), mStyles(source.CopyStyles()) {
+    if (const Editor* editor = source.GetEditor())
+        UpdateFromEditor(*editor);
+    else
+        mData = source.CopyData();
+}
+
+RTextPageObject::~RTextPageObject() = default;
+
+Editor* RTextPageObject::GetEditor() const {
+    return mHost ? &mHost->GetEditor() : nullptr;
+}
+
+void RTextPageObject::SetRecord(ByteSpan record) {
+    SetData(record);
+    mStyles.emplace();
+}
+
+Bytes RTextPageObject::CopyStyles() const {
+    if (mStyles) return *mStyles;
+    OwnedHandle table;
+    RGVXFile* file = GetArchive();
+    if (!file || file->ReadResource(GetId(), kTextStylesResource, table) != kNoError) return {};
+    return RTextStyleTable(memBytes(table)).GetData();
+}
+
+void RTextPageObject::LoadData(bool onScreen) {
+    if (!mHost) {
+        ReadData();
+        mStyles = CopyStyles();
+        mHost = std::make_unique<TextEditorHost>();
+        ApplyRecordToEditor(mHost->GetEditor());
+        mLoaded = true;
+    }
+    if (!onScreen) return;
+    mHost->PutOnScreen();
+    mHost->SetVisible(!IsDeleted());
+}
+
+void RTextPageObject::ApplyRecordToEditor(Editor& editor) {
+    const std::optional<TextRecord> record = TextRecord::Read(memBytes(mData));
+    if (!record) {
+        // An empty text in its place lets the rest of the page be saved again.
+        editor.Init(mRect, {});
+        return UpdateFromEditor(editor);
+    }
+    mRect = RDocumentTransformer().ToCanvasRect(record->rect);
+    editor.Init(mRect, record->style);
+    editor.SetJustification(static_cast<Editor::Justification>(record->justification));
+    editor.SetText(record->text, true, false, true);
+    if (std::optional<MultiStyleStorage> runs = RTextStyleTable(*mStyles).ToStyleRuns(editor.GetLength()))
+        editor.SetStyleRuns(std::move(*runs), {});
+}
+
+void RTextPageObject::UpdateFromEditor(const Editor& editor) {
+    mRect = editor.GetFrameRect();
+    SetData(TextRecord{.rect = RDocumentTransformer().ToDocumentRect(mRect),
+                       .style = editor.GetStyleAt(editor.GetSelection().start),
+                       .justification = static_cast<int>(editor.GetJustification()),
+                       .text = editor.CopyTextUTF8()}
+                .Write());
+    mStyles = RTextStyleTable(editor.GetStyleStorage()).GetData();
+}
+
+void RTextPageObject::UpdateData() {
+    Editor* editor = GetEditor();
+    if (!editor || !editor->SetModified(false)) return;
+    UpdateFromEditor(*editor);
+    RPageObject::SetModified(true);
+}
+
+void RTextPageObject::UnloadData() {
+    if (!mHost) return;
+    // Its frame works on the editor.
+    PageScreen::ForgetObject(*this);
+    UpdateData();
+    mHost.reset();
+    mLoaded = false;
+}
+
+Status RTextPageObject::WriteToPage(RTinFile& file) {
+    if (const Status status = RPageObject::WriteToPage(file)) return status;
+    const Bytes styles = CopyStyles();
+    return styles.empty() ? kNoError : file.WriteObject({kTextStylesResource, GetId(), mRect}, styles);
+}
+
+Status RTextPageObject::WriteToFile(RTinFile& file) {
+    if (const Status status = WriteToPage(file)) return status;
+    if (const Status status = file.WriteHeader()) return status;
+    return file.Commit();
+}
+
+void RTextPageObject::FollowEditorFrame() {
+    mRect = GetScreenRect();
+}
+
+void RTextPageObject::SetRect(const Rect& rect) {
+    mRect = rect;
+    if (Editor* editor = GetEditor()) editor->SetFrameRect(rect);
+}
+
+void RTextPageObject::ShowAt(const Rect& rect) {
+    Editor* editor = GetEditor();
+    if (!editor) return;
+    const bool modified = editor->IsModified();
+    editor->SetFrameRect(rect);
+    editor->SetModified(modified);
+}
+
+Rect RTextPageObject::GetScreenRect() const {
+    return mHost ? GetEditor()->GetFrameRect() : mRect;
+}
+
+bool RTextPageObject::Draw(const Rect& rect, dcPortID port) {
+    if (!mHost) return false;
+    const dcPortScope drawing(port);
+    GetEditor()->DrawTextInRect(rect.Inset(-1, -1));
+    return true;
+}
+
+bool RTextPageObject::PrepareToFlatten() {
+    UpdateData();
+    return mHost && GetEditor()->GetLength() > 0;
+}
+
+std::string RTextPageObject::GetSpokenText() const {
+    if (mHost) return GetEditor()->CopyTextUTF8();
+    return TextRecord::Read(memBytes(CopyData())).value_or(TextRecord{}).text;
+}
+
+void RTextPageObject::Hide() {
+    RPageObject::Hide();
+    if (mHost) mHost->SetVisible(false);
+}
+
+void RTextPageObject::Show() {
+    RPageObject::Show();
+    if (mHost) mHost->SetVisible(true);
+}
+
+bool RTextPageObject::IsModified() const {
+    return mModified || (mHost && GetEditor()->IsModified());
+}
+
+bool RTextPageObject::SetModified(bool modified, bool force) {
+    UpdateData();
+    return RPageObject::SetModified(modified, force);
+}
+
+}  // namespace Tintora

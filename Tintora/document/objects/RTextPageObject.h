@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "Tintora/document/objects/RPageObject.h"
+
+namespace Tintora {
+
+class Editor;
+class TextEditorHost;
+
+// A text on a page: a TextRecord, with its style runs beside it as the 'tSTL' resource of the same id. While it is
+// loaded the text lives in an editor, whose changes UpdateData carries back.
+class RTextPageObject final : public RPageObject {
+public:
+    RTextPageObject(FourCC type, int id);
+    RTextPageObject(const RTextPageObject& source);
+    ~RTextPageObject() override;
+
+    // Null while it is not loaded.
+    Editor* GetEditor() const;
+    // For a new object: its bytes become this TextRecord, in one style.
+    void SetRecord(ByteSpan record);
+    // Takes the rectangle of an editor that has grown with its text.
+    void FollowEditorFrame();
+
+    void SetRect(const Rect& rect) override;
+    void ShowAt(const Rect& rect) override;
+    Rect GetScreenRect() const override;
+
+    void UpdateData() override;
+    void LoadData(bool onScreen) override;
+    void UnloadData() override;
+    Status WriteToFile(RTinFile& file) override;
+    Status WriteToPage(RTinFile& file) override;
+
+    bool Draw(const Rect& rect, dcPortID port) override;
+    bool PrepareToFlatten() override;
+    std::string GetSpokenText() const override;
+
+    void Hide() override;
+    void Show() override;
+    bool IsModified() const override;
+    bool SetModified(bool modified, bool force = false) override;
+
+private:
+    void ApplyRecordToEditor(Editor& editor);
+    void UpdateFromEditor(const Editor& editor);
+    Bytes CopyStyles() const;
+
+    std::unique_ptr<TextEditorHost> mHost;
+    // The style table's bytes, which may be none. Unset until they have been looked for in the archive.
+    std::optional<Bytes> mStyles;
+};
+
+}  // namespace Tintora

@@ -1,0 +1,142 @@
+#include "Tintora/easel/frames/RTextEditFrame.h"
+
+#include <algorithm>
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
+#include "Tintora/Sources/Text/editor/Editor.h"
+#include "Tintora/document/objects/RTextPageObject.h"
+#include "Tintora/easel/RCanvas.h"
+
+namespace Tintora {
+namespace {
+
+constexpr dcColor kBarColor{80, 0, 255};
+// The bar is thin for a small hand, so it can also be taken from a little above.
+constexpr int kBarReach = 10;
+constexpr int kRoomAroundCharacter = 5;
+// What stays on the canvas of a text that is dragged off its bottom.
+constexpr int kVisibleHeight = 20;
+
+void TellTextPanel() {
+    if (RTextPanel* panel = FindTextPanel()) panel->SendTo(panel, TextPanelMessage::kEditorChanged);
+}
+
+}  // namespace
+
+Size RTextEditFrame::GetSizeForOneCharacter(const EditorTextStyle& style) {
+    const platform::FontMetrics font = platform::MetricsOf(style.GetFont());
+    return {font.maxWidth + kRoomAroundCharacter, font.LineHeight() * 6 / 5 + font.descent + kRoomAroundCharacter};
+}
+
+RTextEditFrame::RTextEditFrame(RTextPageObject& text, RHotSpotList& hotSpots)
+    : REditFrame(text, hotSpots), mText(text), mEditor(*text.GetEditor()), mEditable(FindTextPanel() != nullptr) {}
+
+RTextEditFrame::~RTextEditFrame() {
+    if (IsMoving()) mText.ShowAt(mText.GetRect());
+    mText.UpdateData();
+    mEditor.SetChangeProc({});
+    mEditor.Deactivate();
+    TellTextPanel();
+}
+
+void RTextEditFrame::Open() {
+    REditFrame::Open();
+    UpdateGrowthLimit();
+    if (!mEditable) return;
+    mEditor.SetChangeProc([](Editor&) { TellTextPanel(); });
+    mEditor.Activate();
+    TellTextPanel();
+}
+
+Rect RTextEditFrame::GetBounds() const {
+    Rect bounds = mEditor.GetFrameRect();
+    bounds.top -= GetBarHeight();
+    return bounds;
+}
+
+Rect RTextEditFrame::GetTextRect(Rect bounds) const {
+    bounds.top += GetBarHeight();
+    return bounds;
+}
+
+Rect RTextEditFrame::GetBodyRect() const {
+    const Rect bounds = GetBounds();
+    return mEditable ? Rect{bounds.left, bounds.top - kBarReach, bounds.right, bounds.top + kBarHeight} : bounds;
+}
+
+bool RTextEditFrame::IsGrip(Point point) const {
+    return HitTest(point) || GetBodyRect().Contains(point);
+}
+
+bool RTextEditFrame::IsBlank() const {
+    return mEditor.GetLength() == 0;
+}
+
+Rect RTextEditFrame::GetMoveLimits(const Rect& bounds) const {
+    Rect limits = REditFrame::GetMoveLimits(bounds);
+    limits.top = GetCanvasRect().top;
+    limits.bottom = GetCanvasRect().bottom + std::max(bounds.Height() - kVisibleHeight, 0);
+    return limits;
+}
+
+Size RTextEditFrame::GetMinimumSize() const {
+    const Size size = GetSizeForOneCharacter(mEditor.GetStyleAt(mEditor.GetSelection().start));
+    return {size.width, size.height + GetBarHeight()};
+}
+
+// Leaves room for the handles.
+Rect RTextEditFrame::GetResizeLimits() const {
+    return GetCanvasRect().Inset(kFrameHandleSize, kFrameHandleSize);
+}
+
+void RTextEditFrame::UpdateGrowthLimit() {
+    Rect limit = mEditor.GetFrameRect();
+    limit.bottom = std::max(limit.bottom, GetResizeLimits().bottom);
+    mEditor.SetMaxFrameRect(limit);
+}
+
+void RTextEditFrame::FollowText() {
+    if (IsPressed() || mText.GetRect() == mEditor.GetFrameRect()) return;
+    mText.FollowEditorFrame();
+    Relayout();
+}
+
+void RTextEditFrame::ApplyBounds(const Rect& bounds, FrameAction action) {
+    const Rect rect = GetTextRect(bounds);
+    if (action != FrameAction::kMove && mEditor.MeasureTextHeight(rect) > rect.Height()) return mEditor.Beep();
+    REditFrame::ApplyBounds(rect, action);
+    UpdateGrowthLimit();
+}
+
+void RTextEditFrame::PreviewBounds(const Rect& bounds) {
+    if (!IsResizing()) mText.ShowAt(GetTextRect(bounds));
+}
+
+void RTextEditFrame::StartDrag(FrameAction /*action*/) {
+    mText.FollowEditorFrame();
+    mEditor.Deactivate();
+}
+
+void RTextEditFrame::EndDrag(FrameAction /*action*/) {
+    if (!mEditable) return;
+    mEditor.Activate();
+    TellTextPanel();
+}
+
+void RTextEditFrame::DrawOutline(const Rect& bounds) {
+    DrawFrameOutline(bounds, true);
+    if (mEditable) dcPaintRect({bounds.left, bounds.top, bounds.right, bounds.top + kBarHeight}, kBarColor);
+}
+
+void RTextEditFrame::AddHotSpots() {
+    if (mEditable) {
+        AddHotSpot({.name = "Frame.Text",
+                    .rect = mEditor.GetFrameRect(),
+                    .hoverCursor = CursorID::kTextBeam,
+                    .pressCursor = CursorID::kTextBeam});
+    }
+    REditFrame::AddHotSpots();
+}
+
+}  // namespace Tintora

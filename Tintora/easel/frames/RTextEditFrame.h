@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Tintora/easel/frames/REditFrame.h"
+
+namespace Tintora {
+
+class Editor;
+class RTextPageObject;
+struct EditorTextStyle;
+
+// The frame of a loaded text. Under the text panel it is editable: the editor is active, a press in the text is the
+// panel's, and the frame is moved by a bar above it. Under any other panel it only moves and resizes.
+class RTextEditFrame final : public REditFrame {
+public:
+    static constexpr int kBarHeight = 10;
+
+    // The least that holds one character.
+    static Size GetSizeForOneCharacter(const EditorTextStyle& style);
+
+    RTextEditFrame(RTextPageObject& text, RHotSpotList& hotSpots);
+    ~RTextEditFrame() override;
+
+    void Open() override;
+    Rect GetBounds() const override;
+    Rect GetMoveLimits(const Rect& bounds) const override;
+    bool IsBlank() const override;
+
+    Editor& GetEditor() const { return mEditor; }
+    // Whether a press there moves or resizes the frame.
+    bool IsGrip(Point point) const;
+    // Catches up with an editor that has changed its own frame.
+    void FollowText();
+
+private:
+    void ApplyBounds(const Rect& bounds, FrameAction action) override;
+    void PreviewBounds(const Rect& bounds) override;
+    void StartDrag(FrameAction action) override;
+    void EndDrag(FrameAction action) override;
+    Size GetMinimumSize() const override;
+    Rect GetResizeLimits() const override;
+    Rect GetBodyRect() const override;
+    void DrawOutline(const Rect& bounds) override;
+    void AddHotSpots() override;
+
+    int GetBarHeight() const { return mEditable ? kBarHeight : 0; }
+    Rect GetTextRect(Rect bounds) const;
+    void UpdateGrowthLimit();
+
+    RTextPageObject& mText;
+    Editor& mEditor;
+    bool mEditable = false;
+};
+
+}  // namespace Tintora

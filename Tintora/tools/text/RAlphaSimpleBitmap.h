@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Tintora/tools/stamps/RStampSimpleBitmap.h"
+#include "platform/graphics/Font.h"
+
+namespace Tintora {
+
+// The stamp of the alphabet panel: its picture is one character.
+class RAlphaSimpleBitmap final : public RStampSimpleBitmap {
+public:
+    // The character in the middle of a clear square, with straight alpha.
+    static platform::Image RenderLetter(char16_t letter, const platform::Font& font, Pixel color);
+
+    // Also shows it under the pointer.
+    void SetLetter(char16_t letter, const platform::Font& font, Pixel color);
+
+private:
+    Size GetStampSize() const override { return mPicture.GetSize(); }
+};
+
+}  // namespace Tintora

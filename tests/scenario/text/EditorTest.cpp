@@ -1,0 +1,118 @@
+#include "Tintora/Sources/Interface/widgets/voTextEdit.h"
+#include "Tintora/Sources/Text/styles/StyledTextScrap.h"
+#include "Tintora/document/objects/TextRecord.h"
+#include "tests/scenario/text/TextSteps.h"
+
+namespace Tintora {
+namespace {
+
+using namespace test;
+using Editing = Scenario;
+
+struct Field : voTextEdit {
+    explicit Field(int lineLimit, int maxLength = 0, int width = 200) {
+        Init(Rect::At({150, 100}, {width, 300}), {}, lineLimit, maxLength);
+        Editor::Activate();
+    }
+};
+
+TEST_F(Editing, LengthLimitsHold) {
+    Run([] {
+        Field field(1, 10);
+        field.TextInput(u"0123456789");
+        field.SetSelection(0, 5);
+        field.TextInput(u"abcdef");
+        EXPECT_EQ(field.GetText(), u"0123456789");
+        field.TextInput(u"abcde");
+        EXPECT_EQ(field.GetText(), u"abcde56789");
+
+        Field page(0);
+        page.TextInput(std::u16string(300, u'i'));
+        EXPECT_EQ(page.GetLength(), 300);
+        page.SetText(std::string(40000, ' '));
+        EXPECT_EQ(page.GetLength(), Editor::kMaxTextLength);
+    });
+}
+
+TEST_F(Editing, LinesFollowTheTextHoweverManyOrNarrow) {
+    Run([] {
+        Field field(0);
+        field.SetText(std::string(200, '\r'));
+        EXPECT_EQ(field.CountLines(), 128);
+        EXPECT_EQ(field.CaretPointAt(200).y, field.CaretPointAt(127).y);
+        field.SetText("a\r");
+        EXPECT_EQ(field.CountLines(), 2);
+
+        Field sliver(0, 0, 3);
+        sliver.SetText("abc");
+        EXPECT_EQ(sliver.CountLines(), 3);
+        sliver.MouseDown({0, 0});
+        EXPECT_EQ(sliver.GetSelection().start, 3);
+    });
+}
+
+TEST_F(Editing, AnEditedTextIsLaidOutLikeAFreshOne) {
+    Run([] {
+        Field edited(0, 0, 90);
+        edited.SetText("a bb ccc dddddddddddddddddddddddddddddddd e\rff ggg hhhh iiiii jj k ll mmm nnnn oo");
+        for (int step = 1; step < 60; ++step) {
+            const int at = step * 37 % edited.GetLength();
+            edited.SetSelection(at, std::min(at + step % 3, edited.GetLength()));
+            if (step % 7 == 0)
+                edited.SetSelectionAttributes({.size = 24}, {});
+            else
+                edited.InsertText(std::u16string_view(u" xy\r").substr(step % 4, step % 3));
+            Field fresh(0, 0, 90);
+            fresh.SetStyle(edited.GetStyleAt(0), {});
+            fresh.SetTextChars(edited.GetText());
+            fresh.SetStyleRuns(edited.GetStyleStorage(), {});
+            for (int offset = 0; offset <= edited.GetLength(); ++offset)
+                ASSERT_EQ(edited.CaretPointAt(offset), fresh.CaretPointAt(offset)) << step;
+        }
+    });
+}
+
+TEST_F(Editing, ANumberFieldTakesOnlyNumbersBelowAHundred) {
+    Run([] {
+        for (const auto& [typed, kept] :
+             {std::pair{u"12.55", u"12.5"}, {u".5", u"5"}, {u"100", u"10"}, {u"a1", u"1"}}) {
+            Field field(1, 5);
+            field.SetKeyFilter(UEditKeyFilters::NumberFieldFilter);
+            for (const char16_t key : std::u16string_view(typed)) field.TextInput({&key, 1});
+            EXPECT_EQ(field.GetText(), kept);
+        }
+    });
+}
+
+TEST_F(Editing, TheClassicScrapSnapsSizesAndIgnoresRunsThatLie) {
+    Run([] {
+        MultiStyleStorage runs({"Comic Neue", 11, 1, dcColor{1, 2, 3}}, 2);
+        runs.Append({"Andika", 400}, 1);
+        StyledTextScrap scrap = *ExportStyledText(u"aé☃", runs);
+        EXPECT_EQ(scrap.text, "a\x8E?");
+        ASSERT_EQ(scrap.styles.size(), 42u);
+        const MultiStyleStorage read = *ReadStyleScrap(scrap.styles, 3);
+        EXPECT_EQ(read.FindRun(1).style, (EditorTextStyle{"Comic Neue", 10, 1, dcColor{1, 2, 3}}));
+        EXPECT_EQ(read.FindRun(3).style.size, 336);
+        EXPECT_FALSE(ReadStyleScrap(scrap.styles, 1));
+        scrap.styles[1] = 3;
+        EXPECT_FALSE(ReadStyleScrap(scrap.styles, 3));
+    });
+}
+
+TEST(TextRecord, HasItsLayoutAndReadsNothingBeyondItsBytes) {
+    Bytes data = TextRecord{{1, 2, 3, 4}, {"Font", 48, 5, dcColor{7, 8, 9}}, -1, "hi"}.Write();
+    ASSERT_EQ(data.size(), 58u);
+    EXPECT_EQ(Bytes(data.begin(), data.begin() + 13), (Bytes{0, 0, 0, 2, 0, 2, 0, 1, 0, 4, 0, 3, 'F'}));
+    EXPECT_EQ(Bytes(data.begin() + 44, data.end()), (Bytes{0, 48, 0, 5, 0, 2, 7, 8, 9, 0, 255, 255, 'h', 'i'}));
+
+    data[0] = 0x7F;
+    std::fill_n(data.begin() + 12, 33, 'x');
+    EXPECT_EQ(TextRecord::Read(data)->text, "hi");
+    EXPECT_EQ(TextRecord::Read(data)->style.fontName.size(), 32u);
+    data.resize(55);
+    EXPECT_FALSE(TextRecord::Read(data));
+}
+
+}  // namespace
+}  // namespace Tintora

@@ -1,0 +1,285 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/Sources/vDriver/sound/vdSound.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+#include "platform/audio/Speaker.h"
+#include "tests/scenario/text/TextSteps.h"
+
+namespace Tintora {
+namespace {
+
+using namespace test;
+using platform::kCommandKey;
+using Writing = Scenario;
+using Range = Editor::Selection;
+
+const dcColor kGreen{0x55, 0xC6, 0x6C};
+
+void PickColor(const dcColor& color) {
+    Click(FindEasel()->GetColorPicker()->GetSwatchRect(color).Center());
+}
+
+void PressInDialog(const char* title) {
+    for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+        if (button->text() == title) button->click();
+    Wait(50ms);
+}
+
+float Loudness() {
+    float peak = 0;
+    for (const float sample : platform::TakeHeardSound().left) peak = std::max(peak, sample);
+    return peak;
+}
+
+TEST_F(Writing, AStyledTextIsStillThereTheNextDayAndCanBeEditedOn) {
+    const auto expectStyles = [] {
+        EXPECT_EQ(Edited().GetStyleAt(1), (EditorTextStyle{"Andika", 36, 0, kDcBlack}));
+        EXPECT_EQ(Edited().GetStyleAt(7), (EditorTextStyle{"Comic Neue", 48, 5, kGreen}));
+        EXPECT_EQ(Edited().GetJustification(), Editor::Justification::kCenter);
+        EXPECT_EQ(Edited().GetFrameRect().top, OnCanvas(0, 160).y);
+    };
+    Run([&] {
+        StartText("Zoë’s dragon");
+        Drag(Before(6), Before(12));
+        Choose("Font", "Comic Neue");
+        Click("Larger");
+        Click("Bold");
+        PressKey(Key::kU, kCommandKey);
+        PickColor(kGreen);
+        Click("Middle");
+        Drag(BoundsOf("Frame").Center(), BoundsOf("Frame").Center() + Point{0, 100});
+        expectStyles();
+        PressKey(Key::kRight);
+        SaveAs("Story");
+        EXPECT_FALSE(Page().IsModified());
+        Type("!");
+        EXPECT_TRUE(Page().IsModified());
+        Click("Draw");
+        EXPECT_TRUE(Page().IsModified());
+        Menu("Save");
+    });
+    Run([&] {
+        Menu("Story.crn");
+        EXPECT_GT(PaintedPixels(), 1500);
+        Click("Text");
+        expectStyles();
+        EXPECT_FALSE(Page().IsModified());
+        Click(Before(5));
+        Type(" big");
+        EXPECT_EQ(TextsOnPage(), Words{"Zoë’s big dragon!"});
+    });
+}
+
+TEST_F(Writing, AClickWithoutWordsLeavesNothingBehind) {
+    Run([] {
+        const dcColor paint = GetCurrentColor();
+        SaveAs("Blank");
+        StartText("");
+        StartText("", 250);
+        EXPECT_EQ(TextsOnPage(), Words{""});
+        Click("Draw");
+        Wait(3s);
+        EXPECT_EQ(TextsOnPage(), Words{});
+        EXPECT_EQ(PaintedPixels(), 0);
+        EXPECT_FALSE(Page().IsModified());
+        EXPECT_EQ(GetCurrentColor(), paint);
+    });
+}
+
+TEST_F(Writing, TheClipboardCarriesStylesAndTakesOtherProgramsText) {
+    Run([] {
+        StartText("red ");
+        PressKey(Key::kI, kCommandKey);
+        Type("fox");
+        Drag(Before(4), Before(7));
+        Menu("Cut");
+        EXPECT_EQ(QApplication::clipboard()->text(), "fox");
+        PressKey(Key::kHome);
+        Menu("Paste");
+        EXPECT_EQ(TextsOnPage(), Words{"foxred "});
+        EXPECT_EQ(Edited().GetStyleAt(2).face, EditorTextStyle::kItalic);
+        EXPECT_EQ(Edited().GetStyleAt(5).face, 0u);
+        Undo();
+        EXPECT_EQ(TextsOnPage(), Words{"red "});
+
+        QApplication::clipboard()->setText("à\nb ");
+        PressKey(Key::kV, kCommandKey);
+        EXPECT_EQ(TextsOnPage(), Words{"à\rb red "});
+        EXPECT_EQ(BoundsOf("Frame.Text"), Edited().GetFrameRect());
+        QApplication::clipboard()->setText(QString(40, '\n'));
+        Menu("Paste");
+        EXPECT_EQ(TextsOnPage(), Words{"à\rb red "});
+    });
+}
+
+TEST_F(Writing, TypingAndStylesAreUndoneAndRedoneByTurns) {
+    Run([] {
+        StartText("cat");
+        Undo();
+        EXPECT_EQ(TextsOnPage(), Words{""});
+        Undo();
+        PressKey(Key::kA, kCommandKey);
+        Choose("Size", "72");
+        Undo();
+        EXPECT_EQ(TextsOnPage(), Words{"cat"});
+        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 36);
+        Undo();
+        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 72);
+
+        PressKey(Key::kBackspace, kCommandKey);
+        EXPECT_EQ(TextsOnPage(), Words{});
+        Undo();
+        EXPECT_EQ(TextsOnPage(), Words{"cat"});
+    });
+}
+
+TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
+    Run([] {
+        StartText("top", 250);
+        for (int line = 0; line < 10; ++line) PressKey(Key::kReturn);
+        const std::u16string full = Edited().GetText();
+        EXPECT_THAT(full, testing::AnyOf(u"top\r", u"top\r\r"));
+        EXPECT_LE(Edited().GetFrameRect().bottom, GetCanvasRect().bottom);
+
+        Drag(Before(0), Before(2));
+        Do([] { FindTextPanel()->TextInput(std::u16string(300, u'm')); });
+        Choose("Size", "240");
+        EXPECT_EQ(Edited().GetText(), full);
+        EXPECT_EQ(Edited().GetSelection(), (Range{0, 2}));
+        EXPECT_EQ(Edited().GetStyleAt(1).size, 36);
+        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 36);
+    });
+}
+
+TEST_F(Writing, TheFrameResizesOnlyWhileTheTextFits) {
+    Run([] {
+        StartText("one two three");
+        const Rect first = Edited().GetFrameRect();
+        const auto pull = [](Point by) {
+            const Point handle = BoundsOf("Frame.BottomRight").Center();
+            Drag(handle, handle + by);
+        };
+        pull({150 - first.Width(), 0});
+        EXPECT_EQ(Edited().GetFrameRect(), first);
+        pull({150 - first.Width(), 150});
+        EXPECT_EQ(Edited().GetFrameRect().Width(), 150);
+        EXPECT_EQ(Edited().CountLines(), 2);
+        Undo();
+        EXPECT_EQ(Edited().GetFrameRect(), first);
+
+        Drag(BoundsOf("Frame").Center(), {BoundsOf("Frame").Center().x, 0});
+        EXPECT_EQ(Edited().GetFrameRect().top, GetCanvasRect().top + 10);
+    });
+}
+
+TEST_F(Writing, ClicksAndKeysSelectWordsParagraphsAndOtherTexts) {
+    Run([] {
+        StartText("hello, world\rbye");
+        Wait(1s);
+        for (const Range expected : {Range{9, 9}, Range{7, 12}, Range{0, 13}}) {
+            Click(Before(9));
+            EXPECT_EQ(Edited().GetSelection(), expected);
+        }
+        PressKey(Key::kLeft);
+        PressKey(Key::kRight, platform::kOptionKey | platform::kShiftKey);
+        EXPECT_EQ(Edited().GetSelection(), (Range{0, 5}));
+        Menu("Clear");
+        const Point inFirst = Before(2);
+        StartText("two", 300);
+        Click(inFirst);
+        PressKey(Key::kDelete);
+        EXPECT_EQ(TextsOnPage(), (Words{", orld\rbye", "two"}));
+        PressKey(Key::kTab);
+        EXPECT_EQ(Edited().GetText(), u"two");
+    });
+}
+
+TEST_F(Writing, AFlattenedTextIsPaintWithoutItsFrame) {
+    Run([] {
+        StartText("paint");
+        Click("Draw");
+        const int letters = PaintedPixels();
+        Click("Text");
+        Do([] { FindFrameMaker()->Receive({FrameMessage::kFlattenSelected, kTextObject}); });
+        EXPECT_EQ(TextsOnPage(), Words{});
+        EXPECT_EQ(PaintedPixels(), letters);
+    });
+}
+
+TEST_F(Writing, TheTextIsReadAloudUntilItEndsOrIsStopped) {
+    Run([] {
+        Click("Text");
+        EXPECT_FALSE(CanClick("Read"));
+        StartText("A red hen");
+        const int usual = GetSharedSpeechHandler().GetCurrentVoice();
+        Click("PreviousVoice");
+        Click("Read");
+        EXPECT_NE(GetSharedSpeechHandler().GetCurrentVoice(), usual);
+        EXPECT_TRUE(GetSharedSpeechHandler().IsBusy());
+        WaitUntil([] { return !FindTextPanel()->IsSpeaking(); });
+        Click("Read");
+        Click(OnCanvas(300, 300));
+        EXPECT_FALSE(GetSharedSpeechHandler().IsBusy());
+        EXPECT_EQ(TextsOnPage().size(), 1u);
+
+        Click("Teach");
+        Type("hen");
+        Click("HearWord");
+        EXPECT_TRUE(FindTextPanel()->IsSpeaking());
+        Click("Done");
+        EXPECT_EQ(RDlgBase::GetFront(), nullptr);
+        Type("!");
+        EXPECT_EQ(TextsOnPage(), Words{"A red hen!"});
+    });
+}
+
+TEST_F(Writing, SpellingVisitsEveryTextAndComesBack) {
+    Run([] {
+        StartText("my freind");
+        StartText("a littel dog", 250);
+        Click("Spell");
+        for (const char* word : {"little", "friend"}) {
+            ASSERT_TRUE(QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->findChild<QLineEdit*>()->setText(word);
+            PressInDialog("Change");
+        }
+        PressInDialog("Done");
+        EXPECT_EQ(TextsOnPage(), (Words{"my friend", "a little dog"}));
+        EXPECT_EQ(Edited().GetText(), u"a little dog");
+    });
+}
+
+TEST_F(Writing, SmallKidsStampLettersThatSayTheirNames) {
+    Run([] {
+        StartText("");
+        Menu("Small Kids Mode");
+        ASSERT_EQ(FindTextPanel(), nullptr);
+        Wait(3s);
+        Loudness();
+        Click("Strip.9");
+        Wait(300ms);
+        EXPECT_NE(vdFindSoundChannel(22037 + 8), -1);
+        EXPECT_GT(Loudness(), 0.05);
+        Click(OnCanvas(100, 100));
+        MoveMouse({0, 0});
+        EXPECT_EQ(PixelAt(OnCanvas(100, 100)), kFirstGreen);
+        EXPECT_EQ(PaintedPixels(), PaintedPixels(Rect::At(OnCanvas(88, 80), {24, 40})));
+        EXPECT_EQ(TextsOnPage(), Words{});
+
+        Click("Draw");
+        Click("Text");
+        Click(OnCanvas(200, 100));
+        MoveMouse({0, 0});
+        EXPECT_EQ(PaintedPixels(), 2 * PaintedPixels(Rect::At(OnCanvas(88, 80), {24, 40})));
+    });
+}
+
+}  // namespace
+}  // namespace Tintora
