@@ -82,7 +82,8 @@ bool RFrameMaker::MayDuplicate() const {
 }
 
 void RFrameMaker::DuplicateDragged(Point point) {
-    const Point by = mEditFrame->MouseUp(point, false).TopLeft() - mEditFrame->GetBounds().TopLeft();
+    const Point dropped = mEditFrame->MouseUp(point, false).TopLeft();
+    const Point by = dropped - mEditFrame->GetBounds().TopLeft();
     RPageObject& original = mEditFrame->GetObject();
     if (by == Point{}) return;
     if (!FindEasel()->CheckObjectLimit(original.GetType())) {

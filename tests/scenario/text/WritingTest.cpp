@@ -213,6 +213,25 @@ TEST_F(Writing, AFlattenedTextIsPaintWithoutItsFrame) {
     });
 }
 
+TEST_F(Writing, TheScissorsMoveAndCopyATextWithItsStylesButDoNotEditIt) {
+    Run([] {
+        StartText("big");
+        Click("Bold");
+        Type("ger");
+        Click("Cut");
+        EXPECT_FALSE(CanClick("Frame.Text"));
+        const Rect first = BoundsOf("Frame");
+        Type("x");
+        Drag(first.Center(), first.Center() + Point{0, 200}, platform::kOptionKey);
+        EXPECT_EQ(BoundsOf("Frame"), first.Offset(0, 200));
+        EXPECT_EQ(TextsOnPage(), (Words{"bigger", "bigger"}));
+        Click("Text");
+        PressKey(Key::kTab);
+        EXPECT_EQ(Edited().GetFrameRect(), first.Offset(0, 200));
+        EXPECT_EQ(Edited().GetStyleAt(5).face, EditorTextStyle::kBold);
+    });
+}
+
 TEST_F(Writing, TheTextIsReadAloudUntilItEndsOrIsStopped) {
     Run([] {
         Click("Text");
