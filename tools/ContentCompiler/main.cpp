@@ -22,7 +22,9 @@ void WriteSheet(const Catalog& catalog, const EntryCache& cache, const QString& 
                              [&](const Entry& entry) { return entry.manifest.startsWith(prefix); });
     }
     if (entries.empty()) throw ContentError("there are no entries in " + prefix);
-    if (!ContactSheet(CompileEntries(entries, cache).resources).save(path)) throw ContentError("cannot write " + path);
+    Output output = CompileEntries(entries, cache);
+    for (LooseFile& file : output.files) std::ranges::move(file.resources, std::back_inserter(output.resources));
+    if (!ContactSheet(output.resources).save(path)) throw ContentError("cannot write " + path);
 }
 
 void Run(const QStringList& arguments) {

@@ -7,6 +7,7 @@
 #include "platform/base/BigEndian.h"
 #include "tools/ContentCompiler/media/Bitmaps.h"
 #include "tools/ContentCompiler/media/Sound.h"
+#include "tools/ContentCompiler/vector/FlashMovies.h"
 
 namespace content {
 namespace {
@@ -69,6 +70,18 @@ QImage SoundImage(ByteSpan sound) {
     return image;
 }
 
+QImage BitmapImage(ByteSpan bitmap) {
+    constexpr int kWidest = kSheetWidth / 4 - 2 * kGap;
+    const QImage image = DecodeBitmap(bitmap);
+    return image.width() > kWidest ? image.scaledToWidth(kWidest, Qt::SmoothTransformation) : image;
+}
+
+QImage MovieImage(ByteSpan movie) {
+    constexpr QSize kFrameSize(98, 98);
+    constexpr int kFramesShown = 4;
+    return FilmStrip(movie, kFrameSize, kFramesShown);
+}
+
 QImage StepImage(const vdFrameRecord& record, const vdFrameRecord::Command& cels, const ResourceIndex& index) {
     const int animation = record.animationId();
     const ByteSpan frameSet = index.at({Tintora::kFrameSetType, animation});
@@ -100,8 +113,11 @@ void AddSteps(Resource sequence, const ResourceIndex& index, std::vector<Tile>& 
 }
 
 std::vector<Tile> Tiles(const std::vector<Resource>& resources) {
-    static const std::map<FourCC, QImage (*)(ByteSpan)> kViewers{
-        {kBitmapType, DecodeBitmap}, {"tCUR"_cc, CursorImage}, {"MRGN"_cc, RegionImage}, {kSoundType, SoundImage}};
+    static const std::map<FourCC, QImage (*)(ByteSpan)> kViewers{{kBitmapType, BitmapImage},
+                                                                 {kFlashType, MovieImage},
+                                                                 {"tCUR"_cc, CursorImage},
+                                                                 {"MRGN"_cc, RegionImage},
+                                                                 {kSoundType, SoundImage}};
     ResourceIndex index;
     for (const Resource& resource : resources) index[{resource.type, resource.id}] = resource.data;
 

@@ -10,6 +10,7 @@
 
 #include "tools/ContentCompiler/driver/Kind.h"
 #include "tools/ContentCompiler/manifest/Files.h"
+#include "tools/ContentCompiler/manifest/KeyCheck.h"
 
 namespace content {
 namespace {
@@ -81,8 +82,11 @@ Output EntryCache::Compile(const Entry& entry) const {
 
     Output output;
     const Node node(entry.json);
-    Within(entry.Place(),
-           [&] { Kind::Named(node["kind"]).compile(node, Sources(mContentRoot, entry.manifest), output); });
+    Within(entry.Place(), [&] {
+        KeyCheck keys;
+        Kind::Named(node["kind"]).compile(node, Sources(mContentRoot, entry.manifest), output);
+        keys.RequireAllAsked(entry.json);
+    });
     try {
         constexpr int kFastest = 1;
         WriteFileIfChanged(path, qCompress(output.Serialize(), kFastest));

@@ -11,6 +11,8 @@
 #include "tools/ContentCompiler/media/Flash.h"
 #include "tools/ContentCompiler/media/Picture.h"
 #include "tools/ContentCompiler/media/Sound.h"
+#include "tools/ContentCompiler/vector/FlashMovies.h"
+#include "tools/ContentCompiler/vector/LineArt.h"
 
 namespace content {
 namespace {
@@ -29,7 +31,9 @@ Item MakeBackground(const Node& item, const Sources& sources) {
     constexpr Size kCanvas = RDocumentTransformer::kReferenceRect.GetSize();
     QJsonObject description = item.Json().toObject();
     if (!item["fill"]) description["fill"] = "white";
-    const QImage picture = RenderPicture(Node(description), sources, {kCanvas.width, kCanvas.height});
+    const QSize size(kCanvas.width, kCanvas.height);
+    const QImage picture =
+        item["lineArt"].Bool() ? RenderLineArt(item, sources, size) : RenderPicture(Node(description), sources, size);
     return {dcPackBitmap(EncodeBitmap(picture)), picture};
 }
 
@@ -37,11 +41,11 @@ Item MakeSound(const Node& item, const Sources&) {
     return {EncodeSound(RenderSound(item)), {}};
 }
 
-Item MakeFlash(const Node& item, const Sources& sources) {
-    const QSize size = item["size"] ? ReadSize(item["size"]) : kFlashSize;
-    const std::vector<Node> frames = item["frames"] ? item["frames"].Items() : std::vector{item};
-    if (frames.empty()) item.Fail("has no frames");
-    return {EncodeFlash(frames, size, sources), RenderPicture(frames.front(), sources, size)};
+template <Bytes (*encode)(const Node&, const Sources&)>
+Item MakeMovie(const Node& item, const Sources& sources) {
+    Bytes file = encode(item, sources);
+    QImage picture = FilmStrip(file, kThumbnailSize);
+    return {std::move(file), std::move(picture)};
 }
 
 struct Folder {
@@ -53,8 +57,8 @@ struct Folder {
 constexpr Folder kFolders[] = {
     {"Backgrounds", kBitmapObject, MakeBackground},
     {"Sounds", kSoundObject, MakeSound},
-    {"Stickers", kFlashObject, MakeFlash},
-    {"Toons", kFlashObject, MakeFlash},
+    {"Stickers", kFlashObject, MakeMovie<EncodeSticker>},
+    {"Toons", kFlashObject, MakeMovie<EncodeToon>},
 };
 
 const Folder& FindFolder(const Node& name) {
@@ -71,12 +75,18 @@ Bytes Thumbnail(const Node& item, const QImage& picture, const Sources& sources)
     return EncodeBitmap(RenderPicture(icon, sources, kThumbnailSize));
 }
 
+Node NamedEmoji(const QString& name) {
+    const QString title = name.left(1).toUpper() + name.mid(1).replace('-', ' ');
+    return Node(QJsonObject{{"emoji", name}, {"title", title}}, name);
+}
+
 void CompileLibrary(const Node& entry, const Sources& sources, Output& output) {
     const Folder& folder = FindFolder(entry["folder"]);
     LooseFile file{QString("Libraries/%1/%2.clb").arg(folder.name, entry["title"].Text()), {}, {}};
     RLibHeader header(folder.type);
     int id = 0;
-    for (const Node& description : entry["items"].Items()) {
+    for (const Node& listed : entry["items"].Items()) {
+        const Node description = listed.IsText() ? NamedEmoji(listed.Text()) : listed;
         Item item = folder.make(description, sources);
         const std::string title = description["title"].Text().toStdString();
         ++id;

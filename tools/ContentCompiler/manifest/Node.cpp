@@ -5,10 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/ContentCompiler/manifest/KeyCheck.h"
+
 namespace content {
 
 Node Node::operator[](const char* key) const {
     const QString name = QString::fromUtf8(key);
+    KeyCheck::NoteAsked(name);
     return Node(mValue[name], mPath.isEmpty() ? name : mPath + '.' + name);
 }
 

@@ -118,21 +118,11 @@ void PaintText(QPainter& painter, const Node& picture, const QRectF& box) {
     painter.fillPath(path, ReadColor(picture["color"] ? picture["color"] : Node("ink")));
 }
 
-QRectF LayerBox(const Node& layer, const QRectF& parent) {
-    const QPointF at = layer["at"] ? ReadPair(layer["at"]) : QPointF();
-    QRectF box(parent.topLeft() + at, parent.bottomRight());
-    if (layer["size"]) {
-        const QPointF size = ReadPair(layer["size"]);
-        box.setSize({size.x(), size.y()});
-    }
-    if (layer["center"]) box.moveCenter(parent.topLeft() + ReadPair(layer["center"]));
-    return box;
-}
-
 void PaintContents(QPainter& painter, const Node& picture, const Sources& sources, const QRectF& box) {
     if (picture["fill"] || picture["stroke"]) PaintBox(painter, picture, box);
     if (const Node svg = picture["svg"]) PaintSvg(painter, svg, SvgDocument(picture, sources, box.size()), box);
     if (const Node emoji = picture["emoji"]) PaintSvg(painter, emoji, sources.Emoji(emoji.Text()), box);
+    if (const Node flag = picture["flag"]) PaintSvg(painter, flag, sources.Flag(flag.Text()), box);
     if (picture["text"]) PaintText(painter, picture, box);
     for (const Node& layer : picture["layers"].Items()) PaintPicture(painter, layer, sources, LayerBox(layer, box));
 }
@@ -167,6 +157,17 @@ void PaintAsGroup(QPainter& painter, const Node& picture, const Sources& sources
 
 }  // namespace
 
+QRectF LayerBox(const Node& layer, const QRectF& parent) {
+    const QPointF at = layer["at"] ? ReadPair(layer["at"]) : QPointF();
+    QRectF box(parent.topLeft() + at, parent.bottomRight());
+    if (layer["size"]) {
+        const QPointF size = ReadPair(layer["size"]);
+        box.setSize({size.x(), size.y()});
+    }
+    if (layer["center"]) box.moveCenter(parent.topLeft() + ReadPair(layer["center"]));
+    return box;
+}
+
 void PaintPicture(QPainter& painter, const Node& picture, const Sources& sources, const QRectF& outer) {
     if (!picture.IsObject()) picture.Fail("must be a picture");
     const double inset = picture["inset"].Number(0);
@@ -198,7 +199,7 @@ QImage RenderPicture(const Node& picture, const Sources& sources, QSize fallback
 }
 
 bool PaintsSomething(const Node& picture) {
-    return std::ranges::any_of(std::array{"fill", "stroke", "svg", "emoji", "text", "layers"},
+    return std::ranges::any_of(std::array{"fill", "stroke", "svg", "emoji", "flag", "text", "layers"},
                                [&](const char* key) { return static_cast<bool>(picture[key]); });
 }
 

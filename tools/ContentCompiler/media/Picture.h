@@ -18,6 +18,9 @@ QImage RenderPicture(const Node& picture, const Sources& sources, QSize fallback
 // Everything but "opacity", "grey" and "tint" reaches the painter as paths.
 void PaintPicture(QPainter& painter, const Node& picture, const Sources& sources, const QRectF& box);
 
+// Where "at", "center" and "size" put a layer.
+QRectF LayerBox(const Node& layer, const QRectF& parent);
+
 bool PaintsSomething(const Node& picture);
 
 QColor ReadColor(const Node& color);

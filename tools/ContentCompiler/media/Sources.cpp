@@ -17,6 +17,10 @@ QByteArray Sources::Read(const QString& name) const {
     throw ContentError("there is no file " + name + " beside the manifest or in art/");
 }
 
+QByteArray Sources::Flag(const QString& country) const {
+    return ReadFile("/usr/share/iso-flags-svg/country-4x3/" + country + ".svg");
+}
+
 QByteArray Sources::Emoji(const QString& name) const {
     static const QJsonObject kSet = ReadJsonFile(mRoot + "/node_modules/@iconify-json/fluent-emoji-flat/icons.json");
     const QJsonValue icon = kSet["icons"][kSet["aliases"][name]["parent"].toString(name)];

@@ -14,6 +14,8 @@ public:
     QByteArray Read(const QString& name) const;
     // A whole SVG document.
     QByteArray Emoji(const QString& name) const;
+    // The same, by a country's two letters.
+    QByteArray Flag(const QString& country) const;
 
 private:
     QString mRoot;
