@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "Gravix/flash/streams/mstream.h"
 #include "Gravix/resources/archives/LoadedResource.h"
+#include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
 #include "platform/base/BigEndian.h"
 #include "tests/support/DriverRig.h"
 #include "tests/support/Folders.h"
@@ -38,8 +42,8 @@ protected:
         ASSERT_EQ(result.exitStatus, 0) << result.errors;
     }
 
-    Bytes Resource(FourCC type, int id) {
-        const OwnedArchive archive(resOpenArchive(tFilePath(mFolder / "out/Toys.gvx"), true));
+    Bytes Resource(FourCC type, int id, const char* file = "Toys.gvx") {
+        const OwnedArchive archive(resOpenArchive(tFilePath(mFolder / "out" / file), true));
         const LoadedResource resource(type, id);
         return {resource.bytes().begin(), resource.bytes().end()};
     }
@@ -51,6 +55,16 @@ protected:
         for (int& sample : samples) sample = in.I16();
         EXPECT_TRUE(in.Ok() && in.Remaining() == 0);
         return samples;
+    }
+
+    // The first item of a library, at its frame from 1.
+    platform::Image FlashFrame(const char* library, int side, int frame = 1) {
+        swf::mstream file(Resource("tSWF"_cc, 1, library));
+        Tintora::RFlashMovie movie(Rect::OfSize({side, side}));
+        EXPECT_TRUE(movie.Load(file));
+        movie.SetRect(Rect::OfSize({side, side}));
+        for (int shown = 1; shown < frame; ++shown) movie.StepForward();
+        return dcDecodeBitmap(movie.RenderToPixels());
     }
 
     std::string Text(const char* path) { return std::string(AsText(test::ReadFile(mFolder / path))); }
@@ -99,6 +113,72 @@ TEST_F(ContentCompiler, SequencesOfSeveralManifestsPlayAsOneAnimation) {
     EXPECT_THAT(seen, ElementsAre(0xFF0000, 0xFF0000, 0));
     EXPECT_EQ(rig.Shown({122, 104}), 0x0000FFU);
     EXPECT_EQ(rig.Shown({160, 110}), 0U);
+}
+
+TEST_F(ContentCompiler, AStickerLooksLikeItsSvgAtAnySize) {
+    // A hole, an overlap and a star that only the non-zero rule fills, a stroke that crosses itself, and an emoji.
+    Write("templates/art.json", R"json({"art": {"body": {"viewBox": [60, 60], "svg": [
+        "<path d='M2 2h26v26h-26zM8 8h14v14h-14z' fill-rule='evenodd' fill='red'/>",
+        "<path d='M32 2h18v18h-18zM40 10h18v18h-18zM15 31l9 27-23-17h28l-23 17z' fill='blue'/>",
+        "<path d='M4 4C50 40 0 40 26 4' fill='none' stroke='green' stroke-width='3' stroke-linecap='round'/>"],
+        "layers": [{"emoji": "panda", "scale": 0.5, "rotate": 20}]}}})json");
+    WriteEntries(R"({"kind": "library", "folder": "Stickers", "title": "S", "items": [{"use": "art", "title": "Art"}]},
+                    {"each": [60, 500], "make": {"kind": "bitmap", "id": "${item}", "use": "art", "size": ["${item}", "${item}"]}})");
+    Compile();
+    const test::DriverRig rig;
+    for (const int side : {60, 500}) {
+        const platform::Image expected = dcDecodeBitmap(Resource("tBMP"_cc, side));
+        const platform::Image sticker = FlashFrame("Libraries/Stickers/S.clb", side);
+        ASSERT_EQ(sticker.View().GetSize(), expected.View().GetSize());
+        int wrong = 0;
+        for (int i = 0; i < side * side; ++i) {
+            const Pixel a = expected.View().At(i % side, i / side), b = sticker.View().At(i % side, i / side);
+            const auto differs = [&](auto channel) { return std::abs(static_cast<int>(channel(a) - channel(b))) > 80; };
+            wrong += differs(AlphaOf) || (AlphaOf(a) == 255 && (differs(RedOf) || differs(GreenOf) || differs(BlueOf)));
+        }
+        EXPECT_LE(wrong, side / 10) << side;
+    }
+}
+
+TEST_F(ContentCompiler, AToonsKeyFramesMoveItsPartsAndBendItsPieces) {
+    WriteEntries(
+        R"({"kind": "library", "folder": "Toons", "title": "T", "items": [{"title": "Toon", "frames": 4, "parts": [
+        {"svg": "<path d='M0 0h4v4h-4z' fill='red'/>", "x": [0, 20]},
+        {"svg": "<path d='M0 10h4v20h-4z' fill='blue'/>", "bends": [{"from": [2, 20], "to": [2, 28], "x": [0, 10]}]}]}]})");
+    Compile();
+    const test::DriverRig rig;
+    const auto probes = [&](int frame) {
+        constexpr int kMargin = 4;
+        const platform::Image picture = FlashFrame("Libraries/Toons/T.clb", 40, frame);
+        std::vector<Pixel> seen;
+        for (const Point at : {Point{2, 2}, {22, 2}, {2, 12}, {2, 29}, {12, 29}})
+            seen.push_back(picture.View().At(kMargin + at.x, kMargin + at.y));
+        return seen;
+    };
+    constexpr Pixel kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+    EXPECT_THAT(probes(1), ElementsAre(kRed, 0, kBlue, kBlue, 0));
+    EXPECT_THAT(probes(3), ElementsAre(0, kRed, kBlue, 0, kBlue));
+}
+
+TEST_F(ContentCompiler, AColouringPageHasOnlyPaperAndUnbrokenLines) {
+    WriteEntries(
+        R"({"kind": "library", "folder": "Backgrounds", "title": "B", "items": [{"title": "Ball", "lineArt": true,
+        "layers": [{"each": [[100, 100]], "as": ["x", "y"],
+                    "make": {"center": ["${x}", "${y}"], "size": [100, 100], "radius": 50, "fill": "red"}}]}]})");
+    Compile();
+    const platform::Image page = dcDecodeBitmap(Resource("tBMP"_cc, 1, "Libraries/Backgrounds/B.clb"));
+    for (int y = 55; y < 145; ++y) {
+        const auto row = page.View().RowSpan(y);
+        ASSERT_THAT(std::set(row.begin(), row.begin() + 100), ElementsAre(0xFF000000, 0xFFFFFFFF)) << y;
+        EXPECT_EQ(row[100], 0xFFFFFFFF);
+    }
+}
+
+TEST_F(ContentCompiler, AMisspeltKeyIsRefusedAtAnyDepth) {
+    WriteEntries(R"({"kind": "bitmap", "id": 1, "size": [8, 8], "layers": [{"fill": "red", "raduis": 2}]})");
+    const test::ProgramResult result = Run();
+    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_THAT(result.errors, AllOf(HasSubstr("toys.json"), HasSubstr("raduis")));
 }
 
 TEST_F(ContentCompiler, SoundsAreInTuneLevelAndLoopWithoutAClick) {

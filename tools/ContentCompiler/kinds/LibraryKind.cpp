@@ -8,7 +8,6 @@
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "tools/ContentCompiler/driver/Kind.h"
 #include "tools/ContentCompiler/media/Bitmaps.h"
-#include "tools/ContentCompiler/media/Flash.h"
 #include "tools/ContentCompiler/media/Picture.h"
 #include "tools/ContentCompiler/media/Sound.h"
 #include "tools/ContentCompiler/vector/FlashMovies.h"
@@ -20,7 +19,6 @@ namespace {
 using namespace Tintora;
 
 constexpr QSize kThumbnailSize(kItemThumbnailSize.width, kItemThumbnailSize.height);
-constexpr QSize kFlashSize(120, 120);
 
 struct Item {
     Bytes data;

@@ -54,6 +54,7 @@ QJsonArray TemplateExpander::Repeat(const QJsonObject& repetition, const QJsonOb
         throw ContentError(R"("each" needs a list or a count, and "make")");
     }
     const QJsonArray rows = each.toArray();
+    const QJsonArray names = repetition["as"].toArray();
     const QJsonArray made = make.isArray() ? make.toArray() : QJsonArray{make};
     const qsizetype count = each.isArray() ? rows.size() : qRound(each.toDouble());
 
@@ -64,6 +65,8 @@ QJsonArray TemplateExpander::Repeat(const QJsonObject& repetition, const QJsonOb
         if (each.isArray()) {
             inner = Overlaid(inner, rows[i].toObject());
             inner["item"] = rows[i];
+            for (qsizetype column = 0; column < names.size(); ++column)
+                inner[names[column].toString()] = rows[i][column];
         }
         for (const QJsonValue item : made) Append(list, item, inner);
     }
