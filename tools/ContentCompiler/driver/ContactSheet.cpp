@@ -70,10 +70,12 @@ QImage SoundImage(ByteSpan sound) {
     return image;
 }
 
+// Whole scenes are shown smaller, since libraries have dozens.
 QImage BitmapImage(ByteSpan bitmap) {
-    constexpr int kWidest = kSheetWidth / 4 - 2 * kGap;
+    constexpr QSize kCanvas(600, 452);
+    constexpr int kFourToARow = kSheetWidth / 4 - 2 * kGap;
     const QImage image = DecodeBitmap(bitmap);
-    return image.width() > kWidest ? image.scaledToWidth(kWidest, Qt::SmoothTransformation) : image;
+    return image.size() == kCanvas ? image.scaledToWidth(kFourToARow, Qt::SmoothTransformation) : image;
 }
 
 QImage MovieImage(ByteSpan movie) {
