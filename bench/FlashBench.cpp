@@ -23,11 +23,12 @@ void Toons(benchmark::State& state, const char* library) {
         RFlashMovie& toon = *toons.emplace_back(std::make_unique<RFlashMovie>(Rect{0, 0, 800, 600}));
         if (!toon.Load(file)) return state.SkipWithError("the content is not built");
         toon.SetRect(Rect::At({i % 5 * kSide, i / 5 * kSide}, {kSide, kSide}));
+        toon.Start();
     }
 
     for (auto _ : state) {
         for (const auto& toon : toons) {
-            if (toon->GetPlayer().nextFrame() != kNoError || !toon->Draw())
+            if (toon->GetPlayer().nextFrame() != kNoError || !toon->Draw(rig.screen.id()))
                 return state.SkipWithError("nothing was drawn");
         }
     }
