@@ -48,10 +48,9 @@ void RScrollToolPanel::ShowStrip(bool show) {
 void RScrollToolPanel::FillStrip() {
     if (!mStrip) return;
     std::vector<Bytes> icons;
-    for (int number = GetFirstTool(); number < GetEndTool(); ++number) {
-        const auto tool = CreateTool(number);
-        icons.push_back(tool ? tool->LoadBitmaps() : Bytes());
-    }
+    // A number without a tool leaves no gap: the strip shows only the tools there are, in number order.
+    for (int number = GetFirstTool(); number < GetEndTool(); ++number)
+        if (const auto tool = CreateTool(number)) icons.push_back(tool->LoadBitmaps());
     mStrip->SetBitmaps(std::move(icons));
 }
 
