@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/RFillPanel.h"
 #include "Tintora/Sources/Interface/panels/RMixerPanel.h"
-#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Interface/panels/RPencilPanel.h"
 #include "Tintora/Sources/Interface/panels/RWackyToolPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
