@@ -25,6 +25,23 @@ TEST(Ports, AreLockedSelectedUnlockedAndClosedInThatOrder) {
     EXPECT_EQ(dcOwnedPort({1, 1}).id(), port);
 }
 
+TEST(Ports, ColoursKnowTheirPaletteEntryAndNoColourIsReported) {
+    const std::pair<int, int> entries[] = {{dcColor::kNone, -1}, {dcColor::kDefault, 0}, {0x10, 1}, {0, 2}, {0x05, 2}};
+    for (const auto& [kind, entry] : entries) EXPECT_EQ(dcColor(9, 9, 9, kind).paletteIndex(), entry) << kind;
+
+    const dcColor original(1, 2, 3, dcColor::kDefault | 0x10);
+    const dcColor copied = original;
+    EXPECT_EQ(copied, dcColor(1, 2, 3, 0x10));
+    const dcColor none;
+    EXPECT_TRUE(dcColor(none).isNone());
+
+    dcSetLastError(0);
+    EXPECT_EQ(dcColor(7, 7, 7, dcColor::kDefault).resolve(), dcColor());
+    EXPECT_EQ(dcGetLastError(), 0);
+    EXPECT_EQ(dcColor().resolve(), dcColor());
+    EXPECT_EQ(dcGetLastError(), 10852);
+}
+
 TEST(Ports, ImpossibleOnesAreRefused) {
     Bytes few(15);
     EXPECT_EQ(dcCreateMemoryPort(2, 2, 32, few), kNoPort);
