@@ -14,11 +14,17 @@ namespace platform {
 namespace {
 
 constexpr int kCaretWidth = 2;
+// Keeps the first letter and the caret off the field's frame.
+constexpr int kTextMargin = 4;
 
 }  // namespace
 
 TextField::TextField(Window& window, const Rect& bounds, bool wraps)
     : mWindow(window), mBounds(bounds), mWraps(wraps) {}
+
+Rect TextField::TextArea() const {
+    return mBounds.Inset(kTextMargin, 0);
+}
 
 void TextField::SetBounds(const Rect& bounds) {
     mBounds = bounds;
@@ -54,8 +60,8 @@ void TextField::RevealSelection() {
     const auto reveal = [](int scroll, int at, int extent, int room) {
         return std::max(std::min(std::max(scroll, at + extent - room), at), 0);
     };
-    mScroll = {mWraps ? 0 : reveal(mScroll.x, caret.x, kCaretWidth, mBounds.Width()),
-               reveal(mScroll.y, caret.y, ControlLineHeight(), mBounds.Height())};
+    mScroll = {mWraps ? 0 : reveal(mScroll.x, caret.x, kCaretWidth, TextArea().Width()),
+               reveal(mScroll.y, caret.y, ControlLineHeight(), TextArea().Height())};
 }
 
 void TextField::Key(const Event& keyPress) {
@@ -88,7 +94,7 @@ void TextField::Key(const Event& keyPress) {
 }
 
 void TextField::Click(Point point, bool extend, bool doubleClick) {
-    const auto offsetUnder = [&](Point local) { return OffsetAt(local - mBounds.TopLeft() + mScroll); };
+    const auto offsetUnder = [&](Point local) { return OffsetAt(local - TextArea().TopLeft() + mScroll); };
     MoveCaret(offsetUnder(point), extend);
     if (doubleClick) SelectWord();
     Draw();
@@ -108,11 +114,11 @@ void TextField::Idle() {
 }
 
 void TextField::Draw() const {
-    ControlPainter painter(mWindow, mBounds);
-    painter.Box(mBounds, 0, mEnabled ? theme::kPaper : theme::kKey);
+    ControlPainter(mWindow, mBounds).Box(mBounds, 0, mEnabled ? theme::kPaper : theme::kKey);
+    ControlPainter painter(mWindow, TextArea());
     const auto [start, end] = std::minmax({mAnchor, mCaret});
     const int height = ControlLineHeight();
-    const Point origin = mBounds.TopLeft() - mScroll;
+    const Point origin = TextArea().TopLeft() - mScroll;
 
     for (int line = mScroll.y / height; line < LineCount() && origin.y + line * height < mBounds.bottom; ++line) {
         const TextLine shaped = Shape(line);
@@ -194,7 +200,7 @@ void TextField::Wrap() {
     mLineStarts = {0};
     if (!mWraps || mText.empty()) return;
     const TextRun runs[] = {{0, ControlFont()}};
-    mLineStarts = BreakLines(mText, runs, mBounds.Width() - kCaretWidth);
+    mLineStarts = BreakLines(mText, runs, TextArea().Width() - kCaretWidth);
     if (mText.back() == kReturnCharacter) mLineStarts.push_back(Length());
 }
 

@@ -45,6 +45,8 @@ public:
     void Draw() const;
 
 private:
+    // Where the letters go: the bounds less a margin on either side.
+    Rect TextArea() const;
     // These count UTF-16 units.
     int Length() const { return static_cast<int>(mText.size()); }
     int ToBytes(int offset) const;

@@ -72,10 +72,11 @@ TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedAndScaled) {
         for (int number = 0; number < 10; ++number) {
             SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(number));
             const auto mode = static_cast<dcMode>(number);
-            // Paletted pictures have ways of their own into memory ports.
-            if (isPaletted8 && mode != kCopy) continue;
+            // Paletted pictures go straight into memory ports, where every mode but the transparent one copies; that
+            // one has a test of its own.
+            if (isPaletted8 && mode == kTransparent) continue;
             const bool showsThrough = mode == kCopy && header.encoding() == dcFormat::kRunLength16;
-            const std::string expected = kOverYellow[showsThrough ? 8 : number];
+            const std::string expected = kOverYellow[isPaletted8 ? 0 : showsThrough ? 8 : number];
 
             const Sheet plain("yyy/yyy");
             EXPECT_EQ(dcDrawBitmap(bitmap, 0, 0, mode), 0);
@@ -92,7 +93,8 @@ TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedAndScaled) {
             if (mode == kTransparent && header.bitsPerPixel() == 32) continue;
             const Sheet scaled("yyyyyy/yyyyyy");
             dcDrawBitmapInRect(bitmap, scaled.rect(), mode);
-            EXPECT_EQ(scaled.sketch(), doubled(expected));
+            // Scaling draws the picture into a port of its own first, and the copy from there takes the mode.
+            EXPECT_EQ(scaled.sketch(), doubled(isPaletted8 ? kOverYellow[number] : expected));
         }
     }
 }

@@ -25,6 +25,23 @@ TEST(Ports, AreLockedSelectedUnlockedAndClosedInThatOrder) {
     EXPECT_EQ(dcOwnedPort({1, 1}).id(), port);
 }
 
+TEST(Ports, ColoursKnowTheirPaletteEntryAndNoColourIsReported) {
+    const std::pair<int, int> entries[] = {{dcColor::kNone, -1}, {dcColor::kDefault, 0}, {0x10, 1}, {0, 2}, {0x05, 2}};
+    for (const auto& [kind, entry] : entries) EXPECT_EQ(dcColor(9, 9, 9, kind).paletteIndex(), entry) << kind;
+
+    const dcColor original(1, 2, 3, dcColor::kDefault | 0x10);
+    const dcColor copied = original;
+    EXPECT_EQ(copied, dcColor(1, 2, 3, 0x10));
+    const dcColor none;
+    EXPECT_TRUE(dcColor(none).isNone());
+
+    dcSetLastError(0);
+    EXPECT_EQ(dcColor(7, 7, 7, dcColor::kDefault).resolve(), dcColor());
+    EXPECT_EQ(dcGetLastError(), 0);
+    EXPECT_EQ(dcColor().resolve(), dcColor());
+    EXPECT_EQ(dcGetLastError(), 10852);
+}
+
 TEST(Ports, ImpossibleOnesAreRefused) {
     Bytes few(15);
     EXPECT_EQ(dcCreateMemoryPort(2, 2, 32, few), kNoPort);
@@ -213,6 +230,41 @@ TEST(Text, FontsInUseCannotBeDeleted) {
     }
     EXPECT_EQ(dcDeleteFont(font), 0);
     EXPECT_EQ(dcDeleteFont(font), 10855);
+}
+
+TEST(Ports, PathsRawPixelsAndTextShareThePortsPixels) {
+    const Sheet sheet({60, 20});
+    dcSetOrigin(100, 0);
+    dcSetClipRect({100, 0, 140, 20});
+    platform::Canvas* canvas = dcBeginCGContext(sheet.id());
+    ASSERT_NE(canvas, nullptr);
+    canvas->FillRect({0, 0, 60, 20}, test::kRed);
+    EXPECT_EQ(dcEndCGContext(sheet.id(), canvas), 0);
+
+    dcPixelAccess access;
+    ASSERT_EQ(dcLockPixels(access), 0);
+    access.pixels.view().At(50, 10) = test::kBlue;
+    dcUnlockPixels(access);
+
+    const dcFontScope font(nullptr, 16);
+    // Text boxes are placed in the port's pixels, whatever its origin.
+    dcDrawTextBox({0, 0, 40, 20}, kDcAlignCentered, "HH");
+    // What the canvas drew before is still seen by the next one.
+    canvas = dcBeginCGContext(sheet.id(), false);
+    canvas->FillRect({55, 0, 60, 20}, test::kBlue);
+    dcEndCGContext(sheet.id(), canvas);
+
+    const PixelView pixels = sheet.pixels();
+    EXPECT_EQ(pixels.At(1, 1), test::kRed);
+    EXPECT_EQ(pixels.At(45, 1), test::kWhite);
+    EXPECT_EQ(pixels.At(50, 10), test::kBlue);
+    EXPECT_EQ(pixels.At(57, 1), test::kBlue);
+    Rect text;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (pixels.At(x, y) != test::kRed) text = text.Union(Rect::At({x, y}, {1, 1}));
+    EXPECT_NEAR(text.Center().x, 20, 2);
+    EXPECT_GT(text.Height(), 8);
 }
 
 TEST(Text, BoxesAlignWrapAndTruncate) {

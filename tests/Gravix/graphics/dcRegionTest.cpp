@@ -13,6 +13,24 @@ std::vector<Rect> rectsOf(const dcRegion& region) {
     return {region.rects().begin(), region.rects().end()};
 }
 
+TEST(Regions, RectangleHelpersCountEveryEmptyRectangleAsNothing) {
+    EXPECT_TRUE(dcEqualRect({5, 5, 5, 9}, {}));
+    EXPECT_FALSE(dcEqualRect({0, 0, 1, 1}, {0, 0, 1, 2}));
+
+    Rect rect{0, 0, 4, 4};
+    EXPECT_FALSE(dcIntersectRect(rect, {4, 0, 8, 4}));
+    EXPECT_EQ(rect, Rect{});
+    EXPECT_EQ(dcUnionRect(rect, {2, 2, 2, 9}), Rect{});
+    EXPECT_EQ(dcUnionRect(rect, {1, 2, 3, 4}), (Rect{1, 2, 3, 4}));
+
+    Point pinned{10, -3};
+    dcPinPointInRect({0, 0, 10, 10}, pinned);
+    Point clamped{10, -3};
+    dcClampPointToRect({0, 0, 10, 10}, clamped);
+    EXPECT_EQ(pinned, (Point{9, 0}));
+    EXPECT_EQ(clamped, (Point{10, 0}));
+}
+
 TEST(Regions, AHoleLeavesFourRectanglesAndFillingItOne) {
     dcRegion region({0, 0, 10, 10});
     dcDiffRegionRect(region, {3, 3, 6, 6});

@@ -124,14 +124,18 @@ TEST_F(Ini, TextThatWouldBreakTheFileChangesNothing) {
 }
 
 TEST_F(Ini, AFailedWriteKeepsTheOldFile) {
+    constexpr auto kShared = static_cast<fs::perms>(0640);
     for (int nth = 1;; ++nth) {
         Given("[s]\rk=old\r");
+        fs::permissions(mFile.native(), kShared);
         const platform::WriteFault fault(nth);
         const Status result = iniSetString(&mFile, "s", "k", "new");
         if (!fault.Struck()) break;
         EXPECT_EQ(result, kFileDiskFull);
         EXPECT_EQ(OnDisk(), "[s]\rk=old\r");
     }
+    EXPECT_EQ(fs::status(mFile.native()).permissions(), kShared);
+    EXPECT_EQ(std::distance(fs::directory_iterator(mFolder.Path()), {}), 1);
     ASSERT_EQ(mFile.setAttributes(kFileLocked), kNoError);
     EXPECT_EQ(iniSetString(&mFile, "s", "k", "locked"), kFileAccessRefused);
     EXPECT_EQ(OnDisk(), "[s]\rk=new\r");

@@ -119,6 +119,18 @@ TEST_F(Dialog, TypingStopsAtTheMaximumInBytes) {
     EXPECT_EQ(line.getSubText(1, zfxEditor::kToEnd), "os");
 }
 
+TEST_F(Dialog, LettersKeepClearOfTheFieldsFrame) {
+    const PixelView pixels = mDialog.getWindowRef()->Pixels();
+    const Rect field = Find(kLine).getBounds();
+    const Pixel paper = pixels.At(field.right - 2, field.bottom - 2);
+    int firstInk = field.right;
+    for (int y = field.top; y < field.bottom; ++y)
+        for (int x = field.left; x < field.right; ++x)
+            if (pixels.At(x, y) != paper) firstInk = std::min(firstInk, x);
+    EXPECT_GE(firstInk - field.left, 3);
+    EXPECT_LT(firstInk - field.left, 8);
+}
+
 TEST_F(Dialog, TheTextEditorWrapsAndPutsTheCaretWhereClicked) {
     auto& text = Find<zfxTextEditor>(kText);
     text.setText("one\r\ntwo\n\aa line that is much too long for the box");
