@@ -32,7 +32,8 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+# Libraries that Debian's mold links for clang's sanitizers crash while they are loaded, in their ifunc relocations.
+if(MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_link_options(-fuse-ld=mold)
 endif()
 
