@@ -49,7 +49,7 @@ int CompareVersionStrings(const Value& a, const Value& b) {
     const std::size_t width = std::max(first.size(), second.size());
     for (std::string_view left = first, right = second; !left.empty() || !right.empty();) {
         const std::strong_ordering order = TakeToken(left, width) <=> TakeToken(right, width);
-        if (order != 0) return order < 0 ? -1 : 1;
+        if (std::is_neq(order)) return std::is_lt(order) ? -1 : 1;
     }
     return 0;
 }

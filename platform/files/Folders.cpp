@@ -83,7 +83,7 @@ fs::path SharedSupportFolder() {
 }
 
 fs::path TemporaryItemsFolder() {
-    const fs::path shared = AbsolutePathIn("TMPDIR", "/tmp") / (kProgramName + ("-" + std::to_string(geteuid())));
+    fs::path shared = AbsolutePathIn("TMPDIR", "/tmp") / (kProgramName + ("-" + std::to_string(geteuid())));
     if (MakePrivateFolder(shared)) return shared;
     const fs::path own = CacheFolder() / "Temporary Items";
     return !MakeFolders(CacheFolder()) && MakePrivateFolder(own) ? own : fs::path();

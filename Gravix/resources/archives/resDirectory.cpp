@@ -95,6 +95,7 @@ std::size_t resDirectory::length() const {
 
 Bytes resDirectory::serialize() const {
     std::vector<const Type*> byRank;
+    byRank.reserve(mTypes.size());
     for (const Type& type : mTypes) byRank.push_back(&type);
     std::ranges::stable_sort(byRank, {}, &Type::rank);
 

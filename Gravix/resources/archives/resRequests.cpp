@@ -190,7 +190,8 @@ resRequestId resQueueLoad(const resObject& resource, resLoadCallback callback) {
                     .callback = MakeLoadHandler(std::move(callback), entry->length),
                     .length = entry->length,
                     .loadsResource = true});
-}
+    // The analyzer loses sight of the handler that the std::function keeps on the heap.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 std::optional<bool> resServeRequests(resArchive archive, int milliseconds) {
     if (resSetLastError(resIsOpen(archive) ? kNoError : kResInvalidArchive) != kNoError) return {};
