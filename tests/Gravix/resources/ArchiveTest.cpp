@@ -1,5 +1,6 @@
 #include <map>
 #include <random>
+#include <set>
 
 #include "Gravix/resources/archives/LoadedResource.h"
 #include "Gravix/resources/archives/ResLock.h"
@@ -7,6 +8,7 @@
 #include "platform/files/WriteFault.h"
 #include "tests/Gravix/resources/ArchiveFixture.h"
 
+namespace fs = std::filesystem;
 using namespace std::string_view_literals;
 
 namespace {
@@ -115,6 +117,26 @@ TEST_F(Archive, AFileCutShortWhileOpenGivesAnErrorInsteadOfData) {
     std::filesystem::resize_file(mPath.native(), 30);
     EXPECT_FALSE(resLoadData(resGetResource(kText, 5), false));
     EXPECT_EQ(resGetLastError(), kFileEndReached);
+}
+
+TEST_F(Archive, WhatTheBuildShipsIsWrittenBackByteForByte) {
+    constexpr std::uint16_t kMostEntries = 2181;
+    int checked = 0;
+    for (const auto& item : fs::recursive_directory_iterator(test::BuildFolder() / "share/Crayonia")) {
+        if (!std::set<fs::path>{".gvx", ".clb", ".cnt"}.contains(item.path().extension())) continue;
+        SCOPED_TRACE(item.path());
+        fs::copy_file(item.path(), mPath.native(), fs::copy_options::overwrite_existing);
+        const resArchive archive = resOpenArchive(mPath, false);
+        ASSERT_TRUE(archive);
+        for (std::uint16_t index = 1; index <= kMostEntries; ++index) {
+            const resObject resource{index, archive};
+            if (resLoadData(resource, false)) resSetChanged(resource, true);
+        }
+        ASSERT_EQ(resCloseArchive(archive, false, false), kNoError);
+        EXPECT_EQ(FileBytes(), test::ReadFile(item.path()));
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(Archive, LookupStartsAtTheCurrentArchiveAndGoesOnToOlderOnes) {
