@@ -27,19 +27,28 @@ TEST_F(Alerts, ButtonsAnswerByKindAndClosingNeverLosesWork) {
             int closed;
         };
         const Case cases[] = {
+            {0, {{"OK", 4}}, 4},
             {4, {{"OK", 4}}, 4},
             {9, {{"Try Again", 8}, {"Cancel", 1}}, 1},
             {18, {{"Yes", 16}, {"No", 2}}, 2},
             {4095, {{"Save", 1}, {"Cancel", 2}, {"Don't Save", 3}}, 2},
+            {4097, {{"Add Item", 16}, {"Cancel", 1}}, 1},
             {4098, {{"Replace", 16}, {"Cancel", 2}}, 2},
             {4099, {{"Delete", 16}, {"Cancel", 2}}, 2},
             {4102, {{"Continue", 16}, {"Cancel", 1}}, 1},
             {4105, {{"Try Again", 8}, {"Quit", 2}}, 0},
             {4106, {{"Remove", 1}, {"Find", 2}}, 2},
             {4108, {{"Find", 1}, {"Remove", 2}, {"Remove All Missing", 3}}, 1},
+            {4109, {{"Quit", 2}}, 2},
+            {4110, {{"Open", 16}, {"Cancel", 1}}, 1},
+            {4111, {{"Open", 16}, {"Cancel", 1}}, 1},
             {4112, {{"Quit", 16}, {"Cancel", 2}}, 2},
+            {4116, {{"Try Again", 8}, {"Quit", 1}}, 1},
+            {4117, {{"Try Again", 8}, {"Cancel", 1}}, 1},
             {4118, {{"Save As", 4}, {"Cancel", 1}}, 1},
+            {4119, {{"Save As", 4}, {"Cancel", 1}}, 1},
             {4121, {{"Save As", 16}, {"Cancel", 1}, {"Don't Save", 2}}, 1},
+            {4122, {{"Open", 16}, {"Cancel", 1}}, 1},
         };
         for (const Case& alert : cases) {
             int result = -1;
