@@ -1,5 +1,11 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Interface/dialogs/RDeleter.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
@@ -67,6 +73,41 @@ TEST_F(Alerts, ButtonsAnswerByKindAndClosingNeverLosesWork) {
         CloseAlert();
         EXPECT_EQ(AlertText().substr(0, 5), "Save?");
         Answer("Save");
+    });
+}
+
+QPushButton* AlertButton(const QString& title) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QDialog*>(window))
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->text() == title) return button;
+    return nullptr;
+}
+
+// Through the window, as the toolkit delivers a real press, which also moves the focus.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint where) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const QPoint inWindow = widget->mapTo(widget->window(), where);
+    QMouseEvent event(type, inWindow, widget->mapToGlobal(where), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget->window()->windowHandle(), &event);
+}
+
+TEST_F(Alerts, APressThatSlidesOffAButtonChangesNothing) {
+    Run([] {
+        int result = -1;
+        Do([&] { result = ShowAlert("Save?", AlertKind::kSaveChanges); });
+        QPushButton* const cancel = AlertButton("Cancel");
+        ASSERT_NE(cancel, nullptr);
+        // Off screen no window is ever active by itself, and only an active one moves its focus.
+        QApplication::setActiveWindow(cancel->window());
+        SendMouse(cancel, QEvent::MouseButtonPress, cancel->rect().center());
+        SendMouse(cancel, QEvent::MouseButtonRelease, {-40, -40});
+        Wait();
+        EXPECT_EQ(result, -1);
+        EXPECT_FALSE(cancel->isDefault());
+        EXPECT_TRUE(AlertButton("Save")->isDefault());
+        Answer("Save");
+        EXPECT_EQ(result, AlertResult::kFirstButton);
     });
 }
 
