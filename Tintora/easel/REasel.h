@@ -44,6 +44,9 @@ public:
     Status Load() override;
     bool MouseDown(const MousePress& press) override;
     bool UpdateCommandStatus(int /*item*/) override { return !mWarningsDialog; }
+    // REaselExport.cpp.
+    bool Print() override;
+    bool PageSetup() override;
 
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }

@@ -1,11 +1,16 @@
 #include "platform/graphics/PrintSession.h"
 
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStringList>
 
 #include "platform/events/EventLoop.h"
+#include "platform/graphics/PrintPaneWidget.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Window.h"
 
@@ -16,6 +21,31 @@ namespace {
 std::function<bool(PrintSession&)>& DialogAnswer() {
     static std::function<bool(PrintSession&)> answer;
     return answer;
+}
+
+// "key=value" lines, in the C locale.
+using Entries = std::vector<std::pair<QString, QString>>;
+
+std::string Join(const Entries& entries) {
+    QStringList lines;
+    for (const auto& [key, value] : entries) lines << key + u'=' + value;
+    return lines.join(u'\n').toStdString();
+}
+
+QString Find(const std::string& text, const char* key) {
+    for (const QString& line : QString::fromStdString(text).split(u'\n')) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0 && line.first(equals) == QLatin1StringView(key)) return line.sliced(equals + 1);
+    }
+    return {};
+}
+
+bool RunModally(QDialog& dialog) {
+    dialog.setModal(true);
+    dialog.show();
+    if (const QScreen* screen = dialog.screen()) dialog.move(screen->geometry().center() - dialog.rect().center());
+    WaitUntil([&] { return !dialog.isVisible(); });
+    return dialog.result() == QDialog::Accepted;
 }
 
 std::unique_ptr<QPrinter> MakePrinter() {
@@ -57,6 +87,53 @@ bool PrintSession::IsLandscape() const {
     return mPrinter->pageLayout().orientation() == QPageLayout::Landscape;
 }
 
+std::string PrintSession::PageFormat() const {
+    const QPageLayout layout = mPrinter->pageLayout();
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    return Join({{"paper", layout.pageSize().key()},
+                 {"width", QString::number(layout.pageSize().sizePoints().width())},
+                 {"height", QString::number(layout.pageSize().sizePoints().height())},
+                 {"landscape", layout.orientation() == QPageLayout::Landscape ? "1" : "0"},
+                 {"margins", QStringLiteral("%1 %2 %3 %4")
+                                 .arg(margins.left())
+                                 .arg(margins.top())
+                                 .arg(margins.right())
+                                 .arg(margins.bottom())}});
+}
+
+void PrintSession::SetPageFormat(const std::string& format) {
+    const QSizeF points(Find(format, "width").toDouble(), Find(format, "height").toDouble());
+    if (points.isEmpty()) return;
+    const QPageSize size(points, QPageSize::Point, Find(format, "paper"), QPageSize::FuzzyMatch);
+    const QStringList margins = Find(format, "margins").split(u' ');
+    QPageLayout layout = mPrinter->pageLayout();
+    layout.setPageSize(size);
+    layout.setOrientation(Find(format, "landscape") == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (margins.size() == 4)
+        layout.setMargins({margins[0].toDouble(), margins[1].toDouble(), margins[2].toDouble(), margins[3].toDouble()});
+    mPrinter->setPageLayout(layout);
+}
+
+std::string PrintSession::PrinterSettings() const {
+    return Join({{"printer", mPrinter->printerName()},
+                 {"color", mPrinter->colorMode() == QPrinter::Color ? "1" : "0"},
+                 {"duplex", QString::number(mPrinter->duplex())}});
+}
+
+void PrintSession::SetPrinterSettings(const std::string& settings) {
+    const QString printer = Find(settings, "printer");
+    if (!printer.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printer))
+        mPrinter->setPrinterName(printer);
+    mPrinter->setColorMode(Find(settings, "color") == "0" ? QPrinter::GrayScale : QPrinter::Color);
+    const int duplex = Find(settings, "duplex").toInt();
+    if (duplex >= QPrinter::DuplexNone && duplex <= QPrinter::DuplexShortSide)
+        mPrinter->setDuplex(static_cast<QPrinter::DuplexMode>(duplex));
+}
+
+std::filesystem::path PrintSession::OutputFile() const {
+    return mPrinter->outputFileName().toStdString();
+}
+
 std::vector<int> PrintSession::SupportedResolutions() const {
     const QList<int> resolutions = mPrinter->supportedResolutions();
     return {resolutions.begin(), resolutions.end()};
@@ -88,10 +165,12 @@ bool PrintSession::RunDialog() {
     mPrinter->setCollateCopies(mSettings.collate);
     QPrintDialog dialog(mPrinter.get(), Window::DialogParent());
     dialog.setWindowTitle(mPrinter->docName());
-    dialog.setModal(true);
-    dialog.show();
-    WaitUntil([&] { return !dialog.isVisible(); });
-    if (dialog.result() != QDialog::Accepted) return false;
+    if (mPane) {
+        // The pane chooses the sheets.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOptionTabs({MakePrintPaneWidget(*mPane)});
+    }
+    if (!RunModally(dialog)) return false;
 
     const bool isRange = mPrinter->printRange() == QPrinter::PageRange && mPrinter->fromPage() > 0;
     if (isRange) mSettings.firstPage = mPrinter->fromPage();
@@ -103,6 +182,12 @@ bool PrintSession::RunDialog() {
     mPrinter->setPageRanges({});
     mPrinter->setCopyCount(1);
     return true;
+}
+
+bool PrintSession::RunPageSetupDialog() {
+    if (DialogAnswer()) return DialogAnswer()(*this);
+    QPageSetupDialog dialog(mPrinter.get(), Window::DialogParent());
+    return RunModally(dialog);
 }
 
 void PrintSession::SetDialogAnswer(std::function<bool(PrintSession&)> answer) {

@@ -15,6 +15,8 @@ class QPrinter;
 
 namespace platform {
 
+class PrintPane;
+
 // What the user chooses in the print dialog.
 struct PrintSettings {
     static constexpr int kAllPages = 9999;
@@ -42,6 +44,14 @@ public:
     void SetPaperSize(double widthInPoints, double heightInPoints);
     void SetLandscape(bool landscape);
     bool IsLandscape() const;
+    // The paper, its orientation and margins, and the printer with its own settings, as text that SetPageFormat
+    // and SetPrinterSettings take back. Only what the printer still offers is taken.
+    std::string PageFormat() const;
+    void SetPageFormat(const std::string& format);
+    std::string PrinterSettings() const;
+    void SetPrinterSettings(const std::string& settings);
+    // Empty unless the user chose to print into a file.
+    std::filesystem::path OutputFile() const;
 
     // In dots per inch.
     std::vector<int> SupportedResolutions() const;
@@ -50,9 +60,15 @@ public:
     RectF PageRect() const;
     RectF PaperRect() const;
 
+    // Shown as a tab of the print dialog while it is open. It must outlive the dialog.
+    void SetPane(PrintPane* pane) { mPane = pane; }
+    PrintPane* Pane() const { return mPane; }
+
     // True when the user wants to print.
     bool RunDialog();
-    // While set, `answer` takes the place of the user in every print dialog.
+    // True when the user accepted a paper.
+    bool RunPageSetupDialog();
+    // While set, `answer` takes the place of the user in every print and page setup dialog.
     static void SetDialogAnswer(std::function<bool(PrintSession&)> answer);
 
     [[nodiscard]] Status BeginDocument();
@@ -67,6 +83,7 @@ private:
     std::vector<std::unique_ptr<QPicture>> mPages;
     std::unique_ptr<QPainter> mPainter;
     PrintSettings mSettings;
+    PrintPane* mPane = nullptr;
     bool mInDocument = false;
 };
 

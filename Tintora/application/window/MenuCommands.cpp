@@ -41,6 +41,8 @@ constexpr MenuCommand kCommands[] = {
     {.item = kSaveItem, .message = EaselMessage::kSaveCommand},
     {.item = kSaveAsItem, .message = EaselMessage::kSaveAsCommand},
     {.item = kSaveAsTemplateItem, .message = CanvasMessage::kSaveAsTemplate},
+    {.item = kPageSetupItem, .message = EaselMessage::kPageSetup},
+    {.item = kPrintItem, .message = EaselMessage::kPrintCommand},
 
     {.item = kUndoItem, .flags = kForSmallKids, .action = [] { App().GetUndoManager().Undo(); }},
     {.item = kCutItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Cut(); }},

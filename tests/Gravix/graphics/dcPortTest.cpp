@@ -169,6 +169,16 @@ TEST(Ports, CopiesAreClippedScaledAndSafeFromOverlap) {
     EXPECT_EQ(sheet.sketch(), "rrr.bb/.gg#y.");
 }
 
+TEST(Ports, TransparentCopiesBetweenIndexedPortsLeaveWhiteOut) {
+    const Sheet source("r.#", 8);
+    const Sheet sheet("yyy", 8);
+    dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect(), dcMode::kTransparent);
+    const Sheet copied("yyy", 8);
+    dcCopyBits(copied.id(), source.id(), copied.rect(), source.rect());
+    EXPECT_EQ(sheet.sketch(), "ry#");
+    EXPECT_EQ(copied.sketch(), "r.#");
+}
+
 TEST(Ports, CopiesKeepAlphaAndAverageWhenShrinking) {
     const Sheet source("#.");
     source.pixels().Transform([](Pixel p) { return WithAlpha(p, 128); });

@@ -4,6 +4,7 @@
 #include "Tintora/document/dialogs/FilePreviews.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/dialogs/OpenDialogPreview.h"
+#include "Tintora/document/dialogs/ROpen.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "platform/files/Folders.h"
 #include "platform/graphics/PictureCodecs.h"
@@ -55,6 +56,41 @@ TEST_F(FileDialogs, SavingGivesEveryNameItsExtensionAndRemembersTheFolder) {
         EXPECT_FALSE(chosen);
         EXPECT_FALSE(NavigationBase::IsDialogRunning());
         EXPECT_FALSE(App().IsModalTaskRunning());
+    });
+}
+
+TEST_F(FileDialogs, ThePlainOpenDialogRemembersTheFolderOfAChosenFileOnly) {
+    Run([&] {
+        const fs::path fridge = Home() / "Fridge";
+        fs::create_directory(fridge);
+        WriteFile(fridge / "Sun.crn", "sun");
+        WriteFile(PicturesOf() / "Moon.crn", "moon");
+        const auto folderOf = [](DialogKind kind) {
+            tFilePath folder;
+            EXPECT_EQ(OpenDialogStuff::ForKind(kind)->GetFolder(folder), kNoError);
+            return folder;
+        };
+        const tFilePath pictures = folderOf(DialogKind::kOpenPage);
+
+        ROpen open;
+        Do([&] { open.Open(DialogKind::kOpenPage); });
+        ChooseFile(fridge);
+        CancelFileDialog();
+        EXPECT_FALSE(open.GetResult());
+        EXPECT_EQ(folderOf(DialogKind::kOpenPage), pictures);
+
+        Do([&] { open.Open(DialogKind::kOpenPage); });
+        ChooseFile(fridge / "Sun.crn");
+        EXPECT_EQ(open.GetResult(), tFilePath(fridge / "Sun.crn"));
+        EXPECT_EQ(folderOf(DialogKind::kOpenPage), tFilePath(fridge));
+
+        // A kind without a record of its own keeps the choice and remembers nothing.
+        ROpen unknown;
+        Do([&] { unknown.Open(static_cast<DialogKind>(30)); });
+        ChooseFile(PicturesOf());
+        ChooseFile("Moon.crn");
+        EXPECT_EQ(unknown.GetResult(), tFilePath(PicturesOf() / "Moon.crn"));
+        EXPECT_EQ(folderOf(DialogKind::kOpenPage), tFilePath(fridge));
     });
 }
 

@@ -1,5 +1,11 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Interface/dialogs/RDeleter.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
@@ -27,19 +33,28 @@ TEST_F(Alerts, ButtonsAnswerByKindAndClosingNeverLosesWork) {
             int closed;
         };
         const Case cases[] = {
+            {0, {{"OK", 4}}, 4},
             {4, {{"OK", 4}}, 4},
             {9, {{"Try Again", 8}, {"Cancel", 1}}, 1},
             {18, {{"Yes", 16}, {"No", 2}}, 2},
             {4095, {{"Save", 1}, {"Cancel", 2}, {"Don't Save", 3}}, 2},
+            {4097, {{"Add Item", 16}, {"Cancel", 1}}, 1},
             {4098, {{"Replace", 16}, {"Cancel", 2}}, 2},
             {4099, {{"Delete", 16}, {"Cancel", 2}}, 2},
             {4102, {{"Continue", 16}, {"Cancel", 1}}, 1},
             {4105, {{"Try Again", 8}, {"Quit", 2}}, 0},
             {4106, {{"Remove", 1}, {"Find", 2}}, 2},
             {4108, {{"Find", 1}, {"Remove", 2}, {"Remove All Missing", 3}}, 1},
+            {4109, {{"Quit", 2}}, 2},
+            {4110, {{"Open", 16}, {"Cancel", 1}}, 1},
+            {4111, {{"Open", 16}, {"Cancel", 1}}, 1},
             {4112, {{"Quit", 16}, {"Cancel", 2}}, 2},
+            {4116, {{"Try Again", 8}, {"Quit", 1}}, 1},
+            {4117, {{"Try Again", 8}, {"Cancel", 1}}, 1},
             {4118, {{"Save As", 4}, {"Cancel", 1}}, 1},
+            {4119, {{"Save As", 4}, {"Cancel", 1}}, 1},
             {4121, {{"Save As", 16}, {"Cancel", 1}, {"Don't Save", 2}}, 1},
+            {4122, {{"Open", 16}, {"Cancel", 1}}, 1},
         };
         for (const Case& alert : cases) {
             int result = -1;
@@ -58,6 +73,41 @@ TEST_F(Alerts, ButtonsAnswerByKindAndClosingNeverLosesWork) {
         CloseAlert();
         EXPECT_EQ(AlertText().substr(0, 5), "Save?");
         Answer("Save");
+    });
+}
+
+QPushButton* AlertButton(const QString& title) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QDialog*>(window))
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->text() == title) return button;
+    return nullptr;
+}
+
+// Through the window, as the toolkit delivers a real press, which also moves the focus.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint where) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const QPoint inWindow = widget->mapTo(widget->window(), where);
+    QMouseEvent event(type, inWindow, widget->mapToGlobal(where), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget->window()->windowHandle(), &event);
+}
+
+TEST_F(Alerts, APressThatSlidesOffAButtonChangesNothing) {
+    Run([] {
+        int result = -1;
+        Do([&] { result = ShowAlert("Save?", AlertKind::kSaveChanges); });
+        QPushButton* const cancel = AlertButton("Cancel");
+        ASSERT_NE(cancel, nullptr);
+        // Off screen no window is ever active by itself, and only an active one moves its focus.
+        QApplication::setActiveWindow(cancel->window());
+        SendMouse(cancel, QEvent::MouseButtonPress, cancel->rect().center());
+        SendMouse(cancel, QEvent::MouseButtonRelease, {-40, -40});
+        Wait();
+        EXPECT_EQ(result, -1);
+        EXPECT_FALSE(cancel->isDefault());
+        EXPECT_TRUE(AlertButton("Save")->isDefault());
+        Answer("Save");
+        EXPECT_EQ(result, AlertResult::kFirstButton);
     });
 }
 

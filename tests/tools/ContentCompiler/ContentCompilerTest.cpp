@@ -6,6 +6,7 @@
 #include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
 #include "platform/base/BigEndian.h"
+#include "platform/graphics/PictureCodecs.h"
 #include "tests/support/DriverRig.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -308,6 +309,40 @@ TEST_F(ContentCompiler, AMistakeNamesTheFileAndTheEntry) {
         const test::ProgramResult result = Run();
         EXPECT_EQ(result.exitStatus, 1) << entries;
         EXPECT_THAT(result.errors, AllOf(HasSubstr("Toys/toys.json"), HasSubstr(complaint)));
+    }
+}
+
+// Every kind that a person would look at shows up on the sheet: keys and cards in the key colour, pictures as drawn.
+TEST_F(ContentCompiler, AContactSheetShowsWhatEachKindLooksLike) {
+    constexpr Pixel kKeyColour = 0xFFF6E3;
+    const std::pair<const char*, Pixel> cases[] = {
+        {R"({"kind": "bitmap", "id": 1, "size": [30, 30], "fill": "#FF0000"})", 0xFF0000},
+        {R"({"kind": "buttons", "id": 2, "buttons": [{"name": "Go", "rect": [0, 0, 60, 60], "word": "Go",
+            "icon": {"size": [20, 20], "fill": "#00FF00"}, "message": 1}]})",
+         0x00FF00},
+        {R"({"kind": "buttons", "id": 2, "buttons": [{"name": "Go", "rect": [0, 0, 60, 60], "message": 1}]})",
+         kKeyColour},
+        {R"({"kind": "menu", "id": 128, "title": "File", "items": [{"text": "New", "id": 1}, "-"]})", kKeyColour},
+        {R"({"kind": "stringList", "id": 3, "strings": ["one", "two"]})", kKeyColour},
+        {R"({"kind": "dialog", "id": 4, "title": "Name", "rect": [0, 0, 200, 100],
+            "items": [{"id": 1, "rect": [10, 60, 80, 20], "text": "OK", "type": "button"}]})",
+         kKeyColour},
+    };
+    for (const auto& [entry, colour] : cases) {
+        WriteEntries(entry);
+        const test::ProgramResult result =
+            test::RunProgram(Tool("ContentCompiler"),
+                             {"--content", mFolder / "content", "--cache", mFolder / "cache", "--compiler",
+                              mFolder / "tools/compiler", "--sheet", "Toys", "--output", mFolder / "sheet.png"});
+        ASSERT_EQ(result.exitStatus, 0) << result.errors;
+        platform::DecodedPicture sheet;
+        ASSERT_EQ(platform::DecodePicture(test::ReadFile(mFolder / "sheet.png"), sheet), kNoError);
+        const PixelView pixels = sheet.image.View();
+        bool shown = false;
+        for (int y = 0; y < pixels.height; ++y) {
+            shown = shown || std::ranges::any_of(pixels.RowSpan(y), [&](Pixel p) { return RgbOf(p) == colour; });
+        }
+        EXPECT_TRUE(shown) << entry;
     }
 }
 

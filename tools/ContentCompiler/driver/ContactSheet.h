@@ -7,7 +7,8 @@
 
 namespace content {
 
-// Shows bitmaps, cursors, regions, each step of each sequence, and the outlines of sounds.
+// Shows bitmaps, cursors, regions, each step of each sequence, the outlines of sounds, button sets as laid out,
+// dialogs, menus and texts.
 QImage ContactSheet(const std::vector<Resource>& resources);
 
 }  // namespace content

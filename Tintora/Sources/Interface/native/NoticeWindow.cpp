@@ -121,6 +121,8 @@ void AddButtons(QBoxLayout& row, VDriverDialog& dialog) {
         auto* button = new QPushButton(QString::fromStdString(contents.buttons[index]));
         button->setFont(HouseFont(19, true));
         button->setStyleSheet("min-width: 76px; min-height: 36px");
+        // Only Tab moves the focus, so that a press which slides off a button leaves Return as it was.
+        button->setFocusPolicy(Qt::TabFocus);
         row.addWidget(button);
         button->setDefault(index == contents.defaultButton);
         button->setAutoDefault(contents.defaultButton >= 0);

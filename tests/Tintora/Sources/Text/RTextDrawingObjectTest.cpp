@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Tintora/Sources/Text/RTextDrawerOwner.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "tests/support/DriverRig.h"
 
 namespace Tintora {
@@ -88,6 +89,24 @@ TEST(RTextDrawerOwner, ItsObjectsAndFontsGoWithIt) {
     owner.reset();
     EXPECT_EQ(vdFindObject(id), nullptr);
     EXPECT_EQ(dcDeleteFont(font), kDcBadFont);
+}
+
+TEST(RTextDrawerOwner, EveryShippedLabelShowsWordsAndHasAFont) {
+    const Value textObjects = LoadBundlePropertyList("TextObjects.plist");
+    ASSERT_TRUE(textObjects.IsDictionary());
+    int labels = 0;
+    for (const auto& [section, dictionary] : textObjects.AsDictionary()) {
+        if (!dictionary.IsDictionary()) continue;
+        RTextDrawerOwner owner(section, textObjects);
+        for (const auto& [name, label] : dictionary.AsDictionary()) {
+            const std::string key = label["text"].AsString();
+            const RTextDrawingObject drawn(label, &owner);
+            EXPECT_NE(drawn.GetText(), tString(key)) << section << '.' << name << " shows its key";
+            EXPECT_NE(drawn.GetFont(), 0) << section << '.' << name;
+            ++labels;
+        }
+    }
+    EXPECT_GT(labels, 0);
 }
 
 }  // namespace

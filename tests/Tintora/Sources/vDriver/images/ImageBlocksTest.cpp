@@ -7,6 +7,7 @@
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/Gravix/graphics/Sheet.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
 
 namespace Tintora {
 namespace {
@@ -34,6 +35,11 @@ TEST(ImageBlocks, ACapturedPictureComesBackUnchanged) {
     EXPECT_EQ(Bytes(block.begin(), block.begin() + 20),
               (Bytes{0, 101, 0, 50, 0x01, 0x94, 0x0F, 0x04, 'j', 'p', 'e', 'g', 0, 0, 0, 0, 0, 0, 0x4E, 0xE8}));
     EXPECT_EQ(GetJPEGData(block).size(), block.size() - 24);
+    const TemporaryFolder folder;
+    WriteFile(folder / "block.jpg", GetJPEGData(block));
+    const auto probe = RunProgram("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of",
+                                              "csv", folder / "block.jpg"});
+    EXPECT_EQ(probe.output, "stream,mjpeg,101,50\n");
 
     const Sheet target({120, 60});
     EXPECT_EQ(DrawImageBlock(block, target.id(), area, picture.Bounds()), 0);

@@ -1,0 +1,77 @@
+#include "Tintora/export/printing/PrintCommands.h"
+
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/export/printing/RPictureJob.h"
+#include "Tintora/export/printing/RSlideShowJob.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/graphics/PrintSession.h"
+
+namespace Tintora {
+namespace {
+
+std::optional<PrintJobKind> KindOfCurrentModule() {
+    if (App().GetCurrentModuleAs<REasel>()) return PrintJobKind::kPicture;
+    // The picker has no page being edited, but has the project.
+    if (!App().GetCurrentModule() || App().GetCurrentModule()->GetName() != "Picker") return std::nullopt;
+    return PrintJobKind::kSlides;
+}
+
+// A modal task: the menus wait, and the tool is held, until it ends.
+class ModalTask {
+public:
+    ModalTask() : mUndoText(App().ResetUndoMenuItemText()) {
+        App().Receive({.code = AppMessage::kModalBegan, .shortParam = 1});
+        if (RDisplayWindow* window = App().getDisplayWindow()) window->LockMenus(true);
+    }
+    ~ModalTask() {
+        if (RDisplayWindow* window = App().getDisplayWindow()) window->LockMenus(false);
+        App().UpdateMenusForModule();
+        App().Receive({AppMessage::kModalEnded});
+        App().SwapUndoMenuItemText(mUndoText);
+    }
+    ModalTask(const ModalTask&) = delete;
+    ModalTask& operator=(const ModalTask&) = delete;
+
+private:
+    tString mUndoText;
+};
+
+void UseCurrentUser(PrintSettings& settings) {
+    settings.SetPreferenceKey(App().GetPortfolio().GetUserName());
+    if (!settings.HasPageFormat()) (void)settings.LoadPageFormat();
+}
+
+}  // namespace
+
+void PrintCurrentDocument(PrintSettings& settings) {
+    const std::optional<PrintJobKind> kind = KindOfCurrentModule();
+    if (!kind) return;
+    UseCurrentUser(settings);
+    if (*kind == PrintJobKind::kPicture)
+        settings.SetJob(std::make_unique<RPictureJob>(settings.GetPictureOption()), *kind);
+    else
+        settings.SetJob(std::make_unique<RSlideShowJob>(settings.GetSlideLayout()), *kind);
+    const platform::ScopeExit dropJob([&] { settings.SetJob(nullptr, *kind); });
+    const ModalTask task;
+    settings.GetJob()->Run(*kind);
+}
+
+void ShowPageSetup(PrintSettings& settings) {
+    UseCurrentUser(settings);
+    platform::PrintSession session({});
+    settings.CopyPageFormatTo(session);
+    bool accepted = false;
+    {
+        const ModalTask task;
+        accepted = session.RunPageSetupDialog();
+    }
+    if (!accepted) return;
+    settings.StorePageFormat(session);
+    (void)settings.SavePageFormat();
+}
+
+}  // namespace Tintora

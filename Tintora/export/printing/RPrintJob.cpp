@@ -1,0 +1,350 @@
+#include "Tintora/export/printing/RPrintJob.h"
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/export/printing/PrintGeometry.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/files/FileSystem.h"
+#include "platform/graphics/PrintSession.h"
+
+namespace Tintora {
+namespace {
+
+namespace Command = platform::PrintPaneCommand;
+using Field = platform::PrintPane::Field;
+
+// Halves away from zero, as the sheet's size is measured.
+int Rounded(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+std::string WithoutExtension(std::string name) {
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+// Answers 0 for a field that holds no number.
+int NumberIn(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int SlidesPerSheet(int layout) {
+    switch (layout) {
+        case 5: return 6;
+        case 6: return 4;
+        case 7: return 24;
+        case 8: return 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+RPrintJob::RPrintJob(int itemsPerSheet) : mItemsPerSheet(itemsPerSheet) {
+    RememberScreenPort();
+}
+
+RPrintJob::~RPrintJob() {
+    CloseSheetPort();
+}
+
+void RPrintJob::RememberScreenPort() {
+    if (mScreenPort) return;
+    mScreenRect = PageScreen::CanvasRect();
+    // A picture of its own, laid out as the screen is, so that printing leaves what the child sees alone.
+    mScreenPort = dcOwnedPort(Size{mScreenRect.right, mScreenRect.bottom});
+}
+
+void RPrintJob::SetFirstPage(int page) {
+    mFirstPage = mCurrentPage = page;
+    if (mLastPage < page) mLastPage = page;
+    mPageCount = mLastPage - mFirstPage + 1;
+}
+
+void RPrintJob::SetLastPage(int page) {
+    mLastPage = page;
+    if (mFirstPage > page) mFirstPage = mCurrentPage = page;
+    mPageCount = mLastPage - mFirstPage + 1;
+}
+
+bool RPrintJob::CheckOrientation(bool landscape) {
+    if (landscape) return false;
+    ShowAlert(GetLocalizedString("PrintStrings", "ChooseLandscape"), AlertKind::kNotice);
+    return true;
+}
+
+std::string RPrintJob::JobName() const {
+    if (App().GetCurrentModuleAs<REasel>()) {
+        if (const RPage* page = App().GetCurrentPage()) {
+            const std::string file = page->GetPath().getFileName();
+            return WithoutExtension(file.empty() ? page->GetData().GetName() : file);
+        }
+    } else if (const RDocument* project = App().GetCurrentProject()) {
+        if (std::string name = project->GetNameWithoutExtension(); !name.empty()) return name;
+    }
+    return GetLocalizedString("NavigationStrings", "defaultFileName").bytes();
+}
+
+bool RPrintJob::PrintsToUsableFile() const {
+    const std::filesystem::path file = Session()->OutputFile();
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return true;
+    if (!platform::IsLocked(file) && !platform::CheckAccess(file, R_OK | W_OK)) return true;
+    const AlertArgument name("file", file.filename().string());
+    ShowAlert(GetLocalizedString("FileStrings", "CantSaveFile_FileAccess"), AlertKind::kNotice);
+    return false;
+}
+
+void RPrintJob::Run(PrintJobKind kind) {
+    PrintSettings& settings = PrintSettings::Shared();
+    mRecord = std::make_unique<dcPrintRecord>();
+    const platform::ScopeExit closeRecord([this] {
+        if (mRecord->isOpen()) {
+            dcPrintAbort();
+            CloseSheetPort();
+            dcPrintClose(*mRecord);
+        }
+        mRecord.reset();
+    });
+    // The sheets follow the pane's choices, so the record's range is left open.
+    if (dcPrintOpen(*mRecord, JobName().c_str(), kDcAnyPage, kDcAnyPage, kDcAnyPage, 1) != kNoError) return;
+    platform::PrintSession& session = *Session();
+    settings.CopyPageFormatTo(session);
+    settings.CopyPrintSettingsTo(session, kind);
+
+    mOptions.job = kind == PrintJobKind::kPicture ? platform::PrintJobOptions::Job::kPicture
+                                                  : platform::PrintJobOptions::Job::kSlides;
+    mOptions.option = kind == PrintJobKind::kPicture ? settings.GetPictureOption() : settings.GetSlideLayout();
+    mOptions.orientation = session.IsLandscape() ? 2 : 1;
+    SetOrientation(nullptr, mOptions.orientation);
+    platform::PrintPane pane(*this, mOptions);
+    session.SetPane(&pane);
+    const bool accepted = dcPrintDialog(*mRecord);
+    session.SetPane(nullptr);
+    if (!accepted || !PrintsToUsableFile()) return;
+    mRecord->firstPage = mRecord->lastPage = mRecord->pageCount = kDcAnyPage;
+
+    mOptions = pane.Options();
+    if (kind == PrintJobKind::kSlides && mOptions.orientation > 0) session.SetLandscape(mOptions.orientation != 1);
+    mCurrentPage = mFirstPage;
+    mSheetPosition = 1;
+
+    if (dcPrintBeginDocument() != kNoError) {
+        ShowAlert(GetLocalizedString("PrintStrings", "unableToPrint"), AlertKind::kNotice);
+    } else {
+        const bool printed = PrintSheets(kind);
+        const Status ended = printed && mSheetPort ? dcPrintEndDocument() : dcPrintAbort();
+        if (printed && ended == kNoError) StoreSettings(kind);
+        if (printed && ended != kNoError && !mRecord->cancelled)
+            ShowAlert(GetLocalizedString("PrintStrings", "unableToPrint"), AlertKind::kNotice);
+    }
+    vdInvalScreen();
+    vdUpdateScreen(true);
+}
+
+void RPrintJob::StoreSettings(PrintJobKind kind) {
+    PrintSettings& settings = PrintSettings::Shared();
+    settings.StoreJobOptions(mOptions);
+    settings.StorePrintSettings(*Session(), kind);
+    settings.SavePrintSettings();
+    if (mOptions.option == 4 || mOptions.option == 7) Session()->SetLandscape(mLandscape);
+    settings.StorePageFormat(*Session());
+    settings.SavePageFormat();
+}
+
+RPage* RPrintJob::PageToPrint(PrintJobKind kind) const {
+    if (kind == PrintJobKind::kSlides) {
+        const RDocument* project = App().GetCurrentProject();
+        return project ? project->GetPage(mCurrentPage) : nullptr;
+    }
+    RPage* page = App().GetCurrentPage();
+    if (page && App().GetCurrentModuleAs<REasel>()) (void)page->GetData().UpdateBitmapFromCanvas(false);
+    return page;
+}
+
+bool RPrintJob::PrintSheets(PrintJobKind kind) {
+    // The printer is told nothing of copies, so each copy of the whole range is drawn again, in order.
+    const int copies = std::max(1, mRecord->copies);
+    for (int copy = 1; copy <= copies; ++copy) {
+        mCurrentPage = mFirstPage;
+        mSheetPosition = 1;
+        for (; mCurrentPage - mFirstPage + 1 <= mPageCount; ++mCurrentPage) {
+            const bool last = mCurrentPage - mFirstPage + 1 == mPageCount;
+            if (IsPagePrintable()) {
+                RPage* page = PageToPrint(kind);
+                if (!page) return false;
+                PrintPage(*page, kind);
+                if (mSheetPosition == 1 && !BeginSheet()) return false;
+                if (!page->IsGreyPage()) {
+                    SetSourceRect();
+                    CopyToPrinter();
+                }
+                if (mSheetPosition == mItemsPerSheet || last) {
+                    const Status ended = dcPrintEndPage(last && copy == copies);
+                    if (ended != kNoError && ended != kDcPrintDone) return false;
+                }
+                if (mRecord->cancelled || mRecord->failed) return false;
+            }
+            if (++mSheetPosition > mItemsPerSheet) mSheetPosition = 1;
+        }
+    }
+    return true;
+}
+
+bool RPrintJob::BeginSheet() {
+    CloseSheetPort();
+    if (dcPrintBeginPage() != kNoError) return false;
+    mSheetPort = dcOwnedPort(dcPrintCreatePort(*mRecord));
+    if (!mSheetPort) return false;
+    dcLockPort(mSheetPort.id());
+    dcSelectPort(mSheetPort.id());
+    SetUpPrintableArea();
+    return true;
+}
+
+void RPrintJob::CloseSheetPort() {
+    if (!mSheetPort) return;
+    if (dcGetCurrentPort() == mSheetPort.id()) dcSelectPort(kNoPort);
+    dcUnlockPort(mSheetPort.id());
+    mSheetPort.reset();
+}
+
+void RPrintJob::SetUpPrintableArea() {
+    const platform::RectF page = Session()->PageRect();
+    const platform::RectF paper = Session()->PaperRect();
+    mPrinterRect = {0, 0, Rounded(page.width), Rounded(page.height)};
+    // The unprintable margins differ from side to side on some printers; the picture stays in the paper's middle.
+    const bool portrait = !Session()->IsLandscape();
+    const int before = Rounded(portrait ? -paper.x : -paper.y);
+    const int after = Rounded(portrait ? paper.width + paper.x - page.width : paper.height + paper.y - page.height);
+    if (before == after) return;
+    int& edge = before > after ? (portrait ? mPrinterRect.right : mPrinterRect.bottom)
+                               : (portrait ? mPrinterRect.left : mPrinterRect.top);
+    edge += before > after ? after - before : before - after;
+}
+
+Rect RPrintJob::SheetRect() const {
+    if (!mPrinterRect.IsEmpty()) return mPrinterRect;
+    const platform::RectF page = Session() ? Session()->PageRect() : platform::RectF{0, 0, 792, 612};
+    return {0, 0, Rounded(page.width), Rounded(page.height)};
+}
+
+Rect RPrintJob::PreviewPage() const {
+    return FitRect(Rect::OfSize(platform::PrintPane::kPreviewSize).Inset(6, 6), SheetRect());
+}
+
+void RPrintJob::PrintPage(RPage& page, PrintJobKind kind) {
+    if (!mScreenPort) return;
+    {
+        const dcPortScope scope(mScreenPort);
+        dcPaintRect(mScreenRect, kDcWhite);
+    }
+    RPageData& data = page.GetData();
+    if (kind == PrintJobKind::kSlides) {
+        OwnedHandle image;
+        if (!data.IsOpen()) (void)data.Load();
+        if (data.GetCompositeImage(image, false) == kNoError && image)
+            ImageHandleToGWorld(memBytes(image), mScreenPort.id(), mScreenRect);
+    } else {
+        data.Draw(mScreenPort.id());
+    }
+}
+
+void RPrintJob::CopyToPrinter() {
+    CopyToSheet(mPrinterRect, mSourceRect);
+}
+
+void RPrintJob::CopyToSheet(const Rect& destination, const Rect& source) const {
+    dcCopyBits(mSheetPort.id(), mScreenPort.id(), destination, source);
+}
+
+void RPrintJob::Command(platform::PrintPane& pane, FourCC command) {
+    platform::PrintJobOptions& options = pane.Options();
+    const auto redraw = [&] { DrawPreview(pane); };
+    switch (command) {
+        case Command::kFitToPage:
+            options.fitToPage = !options.fitToPage;
+            redraw();
+            return;
+        case Command::kMirror:
+            options.mirror = !options.mirror;
+            redraw();
+            return;
+        case Command::kOneSheet:
+        case Command::kPoster2x2:
+        case Command::kPoster3x3:
+            if (const int option = static_cast<int>(command - Command::kOneSheet) + 1; option != options.option) {
+                options.option = option;
+                options.tiles = {};
+                redraw();
+            }
+            return;
+        case Command::kOneSlide:
+        case Command::kSixSlides:
+        case Command::kFourSlides:
+        case Command::kTwentyFourSlides:
+        case Command::kTwoSlides:
+            if (const int layout = command == Command::kTwoSlides ? 8 : static_cast<int>(command - Command::kOneSlide) + 4;
+                layout != options.option) {
+                options.option = layout;
+                LayoutChanged(pane);
+                redraw();
+            }
+            return;
+        case Command::kPortrait:
+        case Command::kLandscape:
+            if (const int orientation = command == Command::kPortrait ? 1 : 2; orientation != options.orientation) {
+                options.orientation = orientation;
+                SetOrientation(nullptr, orientation);
+                SetOrientation(&pane, orientation);
+                redraw();
+            }
+            return;
+        case Command::kSetUp:
+            LayoutChanged(pane);
+            redraw();
+            return;
+        case Command::kRedraw:
+            redraw();
+            return;
+        default:
+            return;
+    }
+}
+
+void RPrintJob::RangeChanged(platform::PrintPane& pane) {
+    const int from = NumberIn(pane.FieldText(Field::kFrom));
+    int to = NumberIn(pane.FieldText(Field::kTo));
+    if (pane.Options().option == 4) to = from;
+    if (from > 0) SetFirstSlide(&pane, from, false);
+    if (to >= from) SetLastSlide(&pane, to, false);
+    DrawPreview(pane);
+}
+
+void RPrintJob::RangeLeft(platform::PrintPane& pane) {
+    if (pane.Options().job != platform::PrintJobOptions::Job::kSlides || pane.Options().option == 4) return;
+    const int from = NumberIn(pane.FieldText(Field::kFrom));
+    int to = NumberIn(pane.FieldText(Field::kTo));
+    const int most = SlidesPerSheet(pane.Options().option);
+    if (to - from + 1 > most) to = from + most - 1;
+    if (to < from) to = from;
+    pane.SetField(Field::kTo, std::to_string(to), pane.IsFieldEnabled(Field::kTo));
+}
+
+}  // namespace Tintora

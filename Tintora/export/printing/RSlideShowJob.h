@@ -1,0 +1,52 @@
+#pragma once
+
+// Prints a range of the project's slides, one, two, four, six or twenty-four to a sheet, each fitted into its cell
+// with the canvas's proportions. With four to a sheet, the first and the fourth are upside down in the top row, so that
+// the sheet folds into a card.
+
+#include "Tintora/export/printing/RPrintJob.h"
+
+namespace Tintora {
+
+class RSlideShowJob final : public RPrintJob {
+public:
+    static constexpr int kMostSlides = 96;
+
+    // Layouts 4 to 8.
+    explicit RSlideShowJob(int layout);
+
+    void SetLayout(int layout);
+    void LayoutChanged(platform::PrintPane& pane) override;
+    void SetFirstSlide(platform::PrintPane* pane, int slide, bool show) override;
+    void SetLastSlide(platform::PrintPane* pane, int slide, bool show) override;
+    void SetOrientation(platform::PrintPane* pane, int orientation) override;
+    void DrawPreview(platform::PrintPane& pane) override;
+
+    int GetLayout() const { return mLayout; }
+    int GetRows() const { return mRows; }
+    int GetColumns() const { return mColumns; }
+    int GetSlidesPerSheet() const { return mSlidesPerSheet; }
+    // Where the slide at `position` (from 1) of a sheet lies on `sheet`.
+    Rect SlideRect(const Rect& sheet, int position) const;
+    // Whether the slide at `position` is printed upside down.
+    bool IsTurned(int position) const { return mLayout == 6 && (position == 1 || position == 4); }
+    // The first slide when the pane names none; the slide chosen in the picker when there is one.
+    void SetChosenFirstSlide(int slide) { mChosenFirstSlide = slide; }
+
+protected:
+    void SetSourceRect() override;
+    void CopyToPrinter() override;
+
+private:
+    void TurnScreen() const;
+    void ShowField(platform::PrintPane& pane, platform::PrintPane::Field field, int slide) const;
+
+    Rect mSlideRect;
+    int mChosenFirstSlide = 0;
+    int mLayout = 4;
+    int mSlidesPerSheet = 1;
+    int mRows = 1;
+    int mColumns = 1;
+};
+
+}  // namespace Tintora

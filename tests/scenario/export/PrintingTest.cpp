@@ -1,0 +1,221 @@
+#include <sys/stat.h>
+
+#include "Tintora/export/printing/PrintSettings.h"
+#include "Tintora/export/printing/RSlideShowJob.h"
+#include "platform/graphics/PrintSession.h"
+#include "tests/scenario/export/ExportSteps.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Pictures.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Command = platform::PrintPaneCommand;
+using platform::PrintPane;
+using platform::PrintSession;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+// The canvas, one point to a pixel.
+constexpr double kCanvasWidth = 600, kCanvasHeight = 452;
+// The middles of the cells of a 2 x 2 poster in the preview.
+constexpr Point kPreviewQuarters[] = {{65, 50}, {195, 50}, {65, 150}, {195, 150}};
+
+bool IsMarked(const platform::Image& page, Point where) {
+    const Rect box = Rect::At(where - Point{6, 6}, {12, 12}).Intersection(page.Bounds());
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (RgbOf(page.View().At(x, y)) != 0xFFFFFF) return true;
+    return false;
+}
+
+class PrintingFromTheEasel : public Scenario {
+protected:
+    ~PrintingFromTheEasel() override { PrintSession::SetDialogAnswer({}); }
+
+    // Answers the next print dialog like a user who sets the pane up and prints into the PDF.
+    void AnswerPrintDialog(std::function<void(PrintPane&)> choose, Size paper = {600, 452}) {
+        PrintSession::SetDialogAnswer([this, choose, paper](PrintSession& session) {
+            session.SendToPdfFile(mPdf);
+            session.SetPaperSize(paper.width, paper.height);
+            PrintPane& pane = *session.Pane();
+            pane.Send(Command::kSetUp);
+            choose(pane);
+            return true;
+        });
+    }
+
+    std::vector<platform::Image> Print() {
+        Menu("Print…");
+        EXPECT_EQ(AlertText(), "");
+        return RenderPdf(mPdf);
+    }
+
+    TemporaryFolder mFolder;
+    fs::path mPdf = mFolder / "printed.pdf";
+};
+
+TEST_F(PrintingFromTheEasel, APictureGoesOnOneSheetOrOnTheSheetsOfAPoster) {
+    struct Case {
+        const char* what;
+        FourCC layout;
+        bool mirror;
+        std::vector<int> leftOut;
+        // Where each sheet has a mark, in points.
+        std::vector<std::vector<Point>> marks;
+    };
+    const Point kTopLeft{70, 30}, kBottomRight{530, 420};
+    const Case kCases[] = {
+        {"one sheet", Command::kOneSheet, false, {}, {{kTopLeft, kBottomRight}}},
+        {"mirrored", Command::kOneSheet, true, {}, {{{530, 30}, {70, 420}}}},
+        {"2 x 2 poster", Command::kPoster2x2, false, {}, {{{140, 60}}, {}, {}, {{460, 388}}}},
+        {"top right and bottom left", Command::kPoster2x2, false, {0, 3}, {{}, {}}},
+        {"top left and bottom right", Command::kPoster2x2, false, {1, 2}, {{{140, 60}}, {{460, 388}}}},
+    };
+    Run([&] {
+        DrawTwoMarks();
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.what);
+            AnswerPrintDialog([&](PrintPane& pane) {
+                pane.Send(c.layout);
+                if (c.mirror) pane.Send(Command::kMirror);
+                // Clicking the others chooses them; an empty choice prints every sheet.
+                if (!c.leftOut.empty())
+                    for (int tile = 0; tile < 4; ++tile)
+                        if (std::ranges::find(c.leftOut, tile) == c.leftOut.end())
+                            pane.ClickPreview(kPreviewQuarters[tile]);
+            });
+            const auto sheets = Print();
+            ASSERT_EQ(sheets.size(), c.marks.size());
+            EXPECT_THAT(PdfInfo(mPdf), HasSubstr("600 x 452 pts"));
+            for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+                const Rect marked = MarkedBounds(sheets[sheet].View());
+                EXPECT_EQ(marked.IsEmpty(), c.marks[sheet].empty()) << "sheet " << sheet;
+                for (const Point where : c.marks[sheet]) EXPECT_TRUE(IsMarked(sheets[sheet], where)) << where.x << "," << where.y;
+            }
+        }
+    });
+}
+
+TEST_F(PrintingFromTheEasel, WithoutFillingAPosterKeepsThePicturesProportions) {
+    Run([&] {
+        DrawTwoMarks();
+        for (const bool fill : {true, false}) {
+            AnswerPrintDialog(
+                [&](PrintPane& pane) {
+                    if (!fill) pane.Send(Command::kFitToPage);
+                },
+                {452, 600});
+            const auto sheets = Print();
+            ASSERT_EQ(sheets.size(), 1u);
+            const Rect marked = MarkedBounds(sheets[0].View());
+            // The picture is stretched over the standing sheet, or lies across its middle as wide as the sheet.
+            const double scale = fill ? 600 / kCanvasHeight : 452 / kCanvasWidth;
+            const double top = fill ? 0 : (600 - kCanvasHeight * scale) / 2;
+            EXPECT_NEAR((marked.top + marked.bottom) / 2.0, top + 225 * scale, 3) << fill;
+            EXPECT_NEAR(marked.Height(), 390 * scale, 20) << fill;
+            EXPECT_NEAR(marked.Width(), 560 * 452 / kCanvasWidth, 20) << fill;
+        }
+    });
+}
+
+TEST_F(PrintingFromTheEasel, ThePreviewShowsThePictureAndTheSheetsLeftOut) {
+    Run([&] {
+        DrawTwoMarks();
+        std::vector<platform::Image> previews;
+        AnswerPrintDialog([&](PrintPane& pane) {
+            previews.push_back(pane.Preview());
+            pane.Send(Command::kPoster2x2);
+            pane.ClickPreview(kPreviewQuarters[1]);
+            previews.push_back(pane.Preview());
+            pane.ClickPreview(kPreviewQuarters[1]);
+            EXPECT_THAT(pane.Options().tiles, testing::Each(false));
+        });
+        Print();
+        ASSERT_EQ(previews.size(), 2u);
+        EXPECT_EQ(previews[0].GetSize(), PrintPane::kPreviewSize);
+        EXPECT_TRUE(IsMarked(previews[0], {30, 27}));
+        // A sheet left out is greyed; the one chosen is framed in yellow.
+        EXPECT_NE(previews[1].View().At(65, 50), previews[0].View().At(65, 50));
+        EXPECT_EQ(RgbOf(previews[1].View().At(195, 50)), 0xFFFFFF);
+    });
+}
+
+TEST_F(PrintingFromTheEasel, TheChoicesOfTheLastPrintAreKeptForTheChild) {
+    Run([&] {
+        AnswerPrintDialog([](PrintPane& pane) { pane.Send(Command::kPoster3x3); }, {500, 700});
+        EXPECT_EQ(Print().size(), 9u);
+        int option = 0;
+        PrintSession::SetDialogAnswer([&](PrintSession& session) {
+            option = session.Pane()->Options().option;
+            EXPECT_THAT(session.PageFormat(), HasSubstr("width=500"));
+            return false;
+        });
+        Menu("Print…");
+        EXPECT_EQ(option, 3);
+    });
+    const platform::Value stored = ReadPreferences()["Mia"];
+    EXPECT_TRUE(stored["Page Format"].IsData());
+    EXPECT_TRUE(stored["Print Paint Mode"].IsData());
+}
+
+TEST_F(PrintingFromTheEasel, AFileThatCannotBeWrittenGetsAnAlertAndNothingIsPrinted) {
+    Run([&] {
+        WriteFile(mPdf, "old");
+        ::chmod(mPdf.c_str(), 0444);
+        AnswerPrintDialog([](PrintPane&) {});
+        Menu("Print…");
+        EXPECT_THAT(AlertText(), HasSubstr("can't be saved there"));
+        Answer("OK");
+        EXPECT_EQ(AsText(ReadFile(mPdf)), "old");
+    });
+}
+
+TEST_F(PrintingFromTheEasel, CancellingPrintsNothing) {
+    Run([&] {
+        PrintSession::SetDialogAnswer([](PrintSession&) { return false; });
+        Menu("Print…");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(fs::exists(mPdf));
+        EXPECT_FALSE(Tintora::App().IsModalTaskRunning());
+    });
+}
+
+TEST_F(PrintingFromTheEasel, FourSlidesFoldIntoACardAndTheRangeFitsTheSheet) {
+    Run([&] {
+        Tintora::RSlideShowJob job(6);
+        const Rect sheet{0, 0, 792, 612};
+        EXPECT_TRUE(job.IsTurned(1) && job.IsTurned(4) && !job.IsTurned(2) && !job.IsTurned(3));
+        EXPECT_EQ(job.SlideRect(sheet, 1).top, job.SlideRect(sheet, 4).top);
+        EXPECT_LT(job.SlideRect(sheet, 1).top, job.SlideRect(sheet, 2).top);
+        EXPECT_LT(job.SlideRect(sheet, 1).left, job.SlideRect(sheet, 4).left);
+
+        PrintPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 6});
+        job.SetChosenFirstSlide(10);
+        pane.Send(Command::kSetUp);
+        EXPECT_EQ(pane.FieldText(PrintPane::Field::kTo), "13");
+        pane.TypeRange("10", "30");
+        pane.LeaveRangeField();
+        EXPECT_EQ(pane.FieldText(PrintPane::Field::kTo), "13");
+        EXPECT_EQ(job.GetLastPage(), 13);
+
+        pane.Send(Command::kOneSlide);
+        EXPECT_FALSE(pane.IsFieldEnabled(PrintPane::Field::kTo));
+        EXPECT_FALSE(pane.IsOrientationEnabled());
+        EXPECT_TRUE(job.IsLandscape());
+        EXPECT_EQ(job.GetPageCount(), 1);
+        pane.Send(Command::kTwentyFourSlides);
+        EXPECT_FALSE(job.IsLandscape());
+        EXPECT_EQ(job.GetLastPage(), 33);
+        EXPECT_EQ(job.GetRows() * job.GetColumns(), 24);
+        pane.Send(Command::kTwoSlides);
+        pane.Send(Command::kLandscape);
+        EXPECT_EQ(job.GetColumns(), 2);
+        pane.Send(Command::kPortrait);
+        EXPECT_EQ(job.GetRows(), 2);
+    });
+}
+
+}  // namespace
+}  // namespace test
