@@ -13,6 +13,7 @@ canvas() { import -window root -crop 600x452+112+48 -depth 8 rgb:- | cksum; }
 shows() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 shows_picture() { [[ $(canvas) == "$1" ]]; }
 has_window() { xdotool search --onlyvisible --name "$1" >/dev/null; }
+has_focus() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == *"$1" ]]; }
 not() { ! "$@"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 
@@ -58,6 +59,8 @@ await shows_picture "$painted"
 
 click 228 20
 await has_window Save
+# Keys typed before the dialog has the focus would go to the easel.
+await has_focus Save
 xdotool mousemove 400 300 type Sun
 xdotool key Return
 await test -s "$picture"
