@@ -64,7 +64,17 @@ std::string doubled(std::string_view sketch) {
     return wide;
 }
 
-TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedAndScaled) {
+std::string mirrored(std::string_view sketch) {
+    std::string turned(sketch);
+    for (auto row = turned.begin(); row != turned.end();) {
+        const auto end = std::find(row, turned.end(), '/');
+        std::reverse(row, end);
+        row = end == turned.end() ? end : end + 1;
+    }
+    return turned;
+}
+
+TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedMirroredAndScaled) {
     for (const auto& [name, stored] : everyForm()) {
         const Bytes bitmap = name == std::string("LZ") ? unpacked(stored) : stored;
         const dcBitmap header = *dcBitmap::parse(bitmap);
@@ -88,6 +98,13 @@ TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedAndScaled) {
             dcSetClipRegion(clip);
             dcDrawBitmap(bitmap, -1, 0, mode);
             EXPECT_EQ(clipped.sketch(), "y" + expected.substr(2, 1) + "y/" + expected.substr(5) + "y");
+
+            // Only 8-bit run-length rows turn over.
+            if (header.encoding() == dcFormat::kRunLength8) {
+                const Sheet turned("yyy/yyy");
+                EXPECT_EQ(dcDrawBitmapInRect(bitmap, turned.rect(), mode, kDcMirror), 0);
+                EXPECT_EQ(turned.sketch(), mirrored(expected));
+            }
 
             // Blending scales smoothly.
             if (mode == kTransparent && header.bitsPerPixel() == 32) continue;
