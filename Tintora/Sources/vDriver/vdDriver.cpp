@@ -54,7 +54,7 @@ void vdResetDriver() {
     if (!gDriver) return;
     vdUnloadAnimation(0);
     gDriver->frameDirty = {};
-    gDriver->pendingDirty = {};
+    gDriver->pendingDirty.clear();
     vdResetSoundSettings();
 }
 

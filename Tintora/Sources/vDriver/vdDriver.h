@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
@@ -40,7 +41,8 @@ struct vdDriverState {
     bool blitSuppressed = false;
     bool flushRequested = false;   // The next blit reaches the display at once.
     bool boundsOnlyDirty = false;  // One rectangle around everything dirty, instead of a list.
-    dcRegion pendingDirty;
+    // What was marked dirty between frames, kept as it came: a region sorts itself at every addition.
+    std::vector<Rect> pendingDirty;
     dcRegion frameDirty;
 
     bool soundEnabled = true;

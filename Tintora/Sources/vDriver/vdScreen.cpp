@@ -1,6 +1,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/graphics/dcGraphics.h"
@@ -12,14 +13,13 @@
 namespace Tintora {
 namespace {
 
+// Beyond this many pending rectangles, those that overlap are merged, so that frames held back do not pile them up.
+constexpr std::size_t kMostPendingRects = 1024;
+
 // Smooth scaling reads a little beyond the pixels that the window shows.
 constexpr int kScalingReach = 2;
 // Presenting a piece has a fixed cost, about that of this many pixels.
 constexpr int kPieceOverhead = 1024;
-
-dcRegion& DirtyRegion() {
-    return gDriver->updating ? gDriver->frameDirty : gDriver->pendingDirty;
-}
 
 Rect VisibleRect() {
     const Rect& fitted = gDriver->layout.GetFittedRect();
@@ -44,21 +44,42 @@ void StepObjects() {
     }
 }
 
-// The new areas of changed objects are repaired too, or soft edges would be blended over themselves.
-void SettleDirtyArea() {
-    dcRegion& dirty = gDriver->frameDirty;
-    for (const vObject* object : vdAllObjects()) {
-        if (object->changed) object->addAreaTo(dirty);
-    }
-    if (gDriver->boundsOnlyDirty) dirty = dcRegion(dirty.bounds());
-    dcSectRegionRect(dirty, gDriver->screenRect);
+// What each changed object covers, as the dirty region was settled.
+using SettledAreas = std::unordered_map<const vObject*, Rect>;
+
+Rect CoveredRect(const vObject& object) {
+    return object.clipToRect ? object.clipRect : object.bounds;
 }
 
-void DrawObjects() {
+// The new areas of changed objects are repaired too, or soft edges would be blended over themselves. Rectangles are
+// added in one go, since each addition sorts the whole region.
+SettledAreas SettleDirtyArea() {
+    dcRegion& dirty = gDriver->frameDirty;
+    SettledAreas settled;
+    std::vector<Rect> areas;
+    for (const vObject* object : vdAllObjects()) {
+        if (!object->changed) continue;
+        if (object->region && !object->clipToRect) {
+            object->addAreaTo(dirty);
+        } else {
+            areas.push_back(settled[object] = CoveredRect(*object));
+        }
+    }
+    dcAddRectsToRegion(dirty, areas);
+    if (gDriver->boundsOnlyDirty) dirty = dcRegion(dirty.bounds());
+    dcSectRegionRect(dirty, gDriver->screenRect);
+    return settled;
+}
+
+// A drawing procedure may still move or change another object, whose new area must then be repaired too.
+void DrawObjects(const SettledAreas& settled) {
     dcRegion& dirty = gDriver->frameDirty;
     for (vObject* object : vdAllObjects()) {
         if (TakesPart(*object) && object->drawProc && (object->changed || dirty.intersects(object->bounds))) {
-            if (object->changed) object->addAreaTo(dirty);
+            const auto area = settled.find(object);
+            if (object->changed && (area == settled.end() || area->second != CoveredRect(*object))) {
+                object->addAreaTo(dirty);
+            }
             dcSetClipRegion(dirty);
             object->call(object->drawProc);
         }
@@ -68,12 +89,12 @@ void DrawObjects() {
 
 void vdComposeFrame() {
     StepObjects();
-    SettleDirtyArea();
+    const SettledAreas settled = SettleDirtyArea();
     dcSetClipRect(gDriver->screenRect);
     for (const Rect& rect : gDriver->frameDirty.rects()) {
         dcCopyBits(gDriver->screenPort, gDriver->backdropPort, rect, rect);
     }
-    DrawObjects();
+    DrawObjects(settled);
 }
 
 int AreaOf(const Rect& rect) {
@@ -113,11 +134,21 @@ void RunFrame(bool blit) {
         gDriver->updating = false;
     });
 
-    dcUnionRegion(gDriver->frameDirty, std::exchange(gDriver->pendingDirty, {}));
+    dcAddRectsToRegion(gDriver->frameDirty, gDriver->pendingDirty);
+    gDriver->pendingDirty.clear();
     gDriver->clock = sysGetMilliseconds();
     vdComposeFrame();
     vdServiceSounds();
     if (blit && !gDriver->frameDirty.isEmpty()) Present(PiecesToPresent(gDriver->frameDirty));
+}
+
+void AddPending(std::span<const Rect> rects) {
+    std::vector<Rect>& pending = gDriver->pendingDirty;
+    pending.insert(pending.end(), rects.begin(), rects.end());
+    if (pending.size() <= kMostPendingRects) return;
+    dcRegion merged;
+    dcAddRectsToRegion(merged, pending);
+    pending.assign(merged.rects().begin(), merged.rects().end());
 }
 
 }  // namespace
@@ -131,11 +162,23 @@ void vdUpdateScreen(bool blit) {
 }
 
 void vdInvalRect(const Rect& rect) {
-    if (gDriver) dcUnionRegionRect(DirtyRegion(), rect.Intersection(VisibleRect()));
+    if (!gDriver) return;
+    const Rect visible = rect.Intersection(VisibleRect());
+    if (visible.IsEmpty()) return;
+    if (gDriver->updating) {
+        dcUnionRegionRect(gDriver->frameDirty, visible);
+    } else {
+        AddPending({&visible, 1});
+    }
 }
 
 void vdInvalRegion(const dcRegion& region) {
-    if (gDriver && !region.isEmpty() && &region != &DirtyRegion()) dcUnionRegion(DirtyRegion(), region);
+    if (!gDriver || region.isEmpty() || &region == &gDriver->frameDirty) return;
+    if (gDriver->updating) {
+        dcUnionRegion(gDriver->frameDirty, region);
+    } else {
+        AddPending(region.rects());
+    }
 }
 
 void vdInvalScreen() {

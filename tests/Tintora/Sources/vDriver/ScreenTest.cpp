@@ -25,6 +25,9 @@ TEST_F(Screen, OnlyDirtyAreasAreRepairedAndShown) {
     driver.updatesSuspended = true;
     Frame();
     EXPECT_EQ(Shown({10, 10}), 0U);
+    // Frames held back for long do not gather every rectangle.
+    for (int i = 0; i < 5000; ++i) vdInvalRect({10 + i % 7, 10, 20, 20});
+    EXPECT_LE(driver.pendingDirty.size(), 1025U);
 
     driver.updatesSuspended = false;
     Frame();
@@ -60,6 +63,19 @@ TEST_F(Screen, SoftPixelsAreNotBlendedOverThemselves) {
     New(kStill, vObject::kBackLayer, corner);
     Frame();
     EXPECT_EQ(Shown(corner), once);
+}
+
+TEST_F(Screen, AnObjectMovedByAnotherOnesDrawingIsShownWhereItWent) {
+    vObject& mover = New(kStill, vObject::kBackLayer, Point{300, 300});
+    vObject& moved = New(kStill, 0, Point{400, 300});
+    Frame();
+    mover.drawProc = [&](vObject& self) {
+        self.draw();
+        moved.moveTo({400, 400});
+    };
+    mover.changed = true;
+    Frame();
+    EXPECT_EQ(CelAt({400, 400}), kRed);
 }
 
 TEST_F(Screen, ScaledPiecesMeetWithoutSeams) {
