@@ -50,6 +50,8 @@ constexpr MenuCommand kCommands[] = {
     {.item = kPasteItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Paste(); }},
     {.item = kClearItem, .flags = kForSmallKids, .action = [] { App().GetEditCommandRouter().Clear(); }},
     {.item = kSpeakTextItem, .flags = kForSmallKids, .message = CanvasMessage::kSpeakSelectedText},
+    {.item = kReadPageItem, .flags = kForSmallKids, .message = CanvasMessage::kReadAloud},
+    {.item = kStopReadingItem, .flags = kForSmallKids, .message = CanvasMessage::kStopReadAloud},
     {.item = kCheckSpellingItem, .action = ToggleSpellChecking},
 
     {.item = kSmallKidsItem,

@@ -44,6 +44,8 @@ enum MenuItem : int {
     kFlattenItem = 210,
     kSlideItem = 215,
     kSpeakTextItem = 225,
+    kReadPageItem = 226,
+    kStopReadingItem = 227,
     kSmallKidsItem = 230,
     kToolSoundsItem = 231,
     kManualAdvanceItem = 232,

@@ -1,9 +1,12 @@
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/window/MenuCommands.h"
 #include "platform/events/TestDriver.h"
 #include "platform/windows/Menu.h"
+#include "tests/Tintora/document/TestObjects.h"
+#include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -77,6 +80,19 @@ TEST_F(Scenario, EveryItemOfTheMenusHasACommand) {
         }
         Menu("About Crayonia");
         EXPECT_THAT(AlertText(), HasSubstr("Crayonia 1."));
+    });
+}
+
+TEST_F(Scenario, ThePageIsReadAloudFromTheMenuAlsoInSmallKidsMode) {
+    Run([] { Menu("Small Kids Mode"); });
+    Run([] {
+        Do([] {
+            Tintora::AddBox(Page().GetData(), Tintora::kTextObject, Rect::At(OnCanvas(100, 100), {50, 20}), "hello");
+        });
+        Menu("Read the Page Aloud");
+        EXPECT_TRUE(Tintora::GetSharedSpeechHandler().IsBusy());
+        Menu("Stop Reading");
+        EXPECT_FALSE(Tintora::GetSharedSpeechHandler().IsBusy());
     });
 }
 
