@@ -45,7 +45,7 @@ enum class PickerMessage : FourCC {
     kSaveAsCommand = 6646,
     kAddPictureCommand = 6649,
     kTrayRemovalEnded = 19603,  // The parameter is the RDeleter.
-    kLoopToggled = "loop"_cc,  // The Loop key.
+    kLoopToggled = "loop"_cc,   // The Loop key.
     kStarTimer = "TOut"_cc,
 };
 

@@ -160,14 +160,20 @@ void RPicker::LoadScreen() {
 }
 
 void RPicker::CreateLabels() {
-    mProjectLabel = std::make_unique<RDrawnSprite>(kProjectLabelRect,
-                                                   [this] { DrawLabel(mProjectName, kProjectLabelRect, true); });
+    mProjectLabel =
+        std::make_unique<RDrawnSprite>(kProjectLabelRect, [this] { DrawLabel(mProjectName, kProjectLabelRect, true); });
     mSlideLabel =
         std::make_unique<RDrawnSprite>(kSlideLabelRect, [this] { DrawLabel(mSlideName, kSlideLabelRect, false); });
-    mHotSpots->AddHotSpot({.name = "ProjectName", .rect = kProjectLabelRect, .hoverCursor = CursorID::kArrow,
-                           .pressCursor = CursorID::kArrow, .hintNumber = kProjectLabelHint});
-    mHotSpots->AddHotSpot({.name = "SlideName", .rect = kSlideLabelRect, .hoverCursor = CursorID::kArrow,
-                           .pressCursor = CursorID::kArrow, .hintNumber = kSlideLabelHint});
+    mHotSpots->AddHotSpot({.name = "ProjectName",
+                           .rect = kProjectLabelRect,
+                           .hoverCursor = CursorID::kArrow,
+                           .pressCursor = CursorID::kArrow,
+                           .hintNumber = kProjectLabelHint});
+    mHotSpots->AddHotSpot({.name = "SlideName",
+                           .rect = kSlideLabelRect,
+                           .hoverCursor = CursorID::kArrow,
+                           .pressCursor = CursorID::kArrow,
+                           .hintNumber = kSlideLabelHint});
 }
 
 void RPicker::DrawLabel(const std::string& text, const Rect& rect, bool bold) {
@@ -184,7 +190,8 @@ int RPicker::GetSelectedSlot() const {
 }
 
 void RPicker::EnableProjectMenuItems(bool enable) {
-    for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem}) App().EnableMenuItem(item, enable);
+    for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem})
+        App().EnableMenuItem(item, enable);
 }
 
 void RPicker::EnableSlideMenuItems(bool enable) {
@@ -226,7 +233,8 @@ void RPicker::Play() {
 }
 
 void RPicker::LeaveForEasel() {
-    if ((gDriver && gDriver->dragCount != 0) || App().getDisplayWindow()->GetCommandDepth() != 0 || NavigationBase::IsDialogRunning())
+    if ((gDriver && gDriver->dragCount != 0) || App().getDisplayWindow()->GetCommandDepth() != 0 ||
+        NavigationBase::IsDialogRunning())
         return;
     LeaveProject(true);
 }

@@ -65,7 +65,8 @@ public:
     // Project save prompts. RPickerSaving.cpp. The picker may be null, as for the slide show. Both answer kGoOn,
     // kCancelled or an error that has been shown.
     static Status AskToSaveProject(RPicker* picker, RDocument* project);
-    static Status SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog, bool* savedElsewhere = nullptr);
+    static Status SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog,
+                                  bool* savedElsewhere = nullptr);
     Status SaveProject(RDocument& project, bool refreshPicker, bool forceDialog);
 
     // Slots. RPickerStrip.cpp.
@@ -181,7 +182,6 @@ private:
     bool mAskBeforeOpen = true;
     // Whether the details were hidden when the picker last made way for the slide show.
     static inline bool sStripInactive = false;
-
 };
 
 }  // namespace Tintora

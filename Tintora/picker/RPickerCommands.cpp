@@ -1,8 +1,11 @@
 // Cutting, copying, pasting, dragging and removing slides, and their undo. Every change arrives as a PickerCommand
 // through the message queue, never inside the event that asked for it.
+#include "Gravix/resources/archives/resources.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDeleter.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
@@ -10,14 +13,11 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/picker/UndoPicker.h"
-#include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/document/files/FileErrors.h"
-#include "Gravix/resources/archives/resources.h"
 #include "content/ids/Picker.h"
 
 namespace Tintora {
@@ -81,7 +81,8 @@ void RPicker::TakeDrop(const StripDrop& drop, const void* strip) {
     command->destinationSlot = drop.destinationSlot;
     command->trayEntry = drop.entry;
     if (mSlideStrip) command->firstVisibleSlot = mSlideStrip->GetFirstVisible();
-    if (const RDocument* project = App().GetCurrentProject(); project && drop.source == StripDrop::Source::kSlideStrip) {
+    if (const RDocument* project = App().GetCurrentProject();
+        project && drop.source == StripDrop::Source::kSlideStrip) {
         const RPage* page = project->GetPage(drop.sourceSlot + 1);
         command->sourceName = page->GetData().GetName();
         command->sourceFile = page->GetPath();

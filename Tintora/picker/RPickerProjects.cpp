@@ -109,7 +109,8 @@ PortfolioEntry* RPicker::FindListedEntry(const PortfolioEntry& entry) const {
 // Asks where a project has gone. True when it was found and opened; without it, its entry leaves the tray.
 bool RPicker::LocateMissingProject(PortfolioEntry& entry) {
     RPortfolio& portfolio = App().GetPortfolio();
-    const int answer = ShowAlert(GetLocalizedString("FileStrings", "CantOpenSSFile_NotFound"), AlertKind::kRemoveOrFind);
+    const int answer =
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenSSFile_NotFound"), AlertKind::kRemoveOrFind);
     if (answer == kFind) {
         while (const auto chosen = RunOpenDialog(OpenCommand::kOpenProject, DialogKind::kOpenProject)) {
             const PortfolioEntry found(chosen->path);
@@ -152,7 +153,8 @@ void RPicker::OpenTrayEntry(const PortfolioEntry& entry) {
         if (mTray && mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
         return;
     }
-    if (GlobalUserSettings* settings = App().GetGlobalUserSettings()) settings->projectString = entry.GetPath().getPath();
+    if (GlobalUserSettings* settings = App().GetGlobalUserSettings())
+        settings->projectString = entry.GetPath().getPath();
     DropPendingCommand();
     OpenProjectEntry(entry, true, false);
 }
@@ -221,7 +223,8 @@ Status RPicker::SaveCurrentProject(bool forceDialog) {
 
 void RPicker::ShowProjectInTray(const tFilePath& path) {
     if (!mTray) return;
-    if (PortfolioEntry* listed = FindListedEntry(PortfolioEntry(path)); listed && mTray->FindEntry(*listed) == RScroller::kNoItem) {
+    if (PortfolioEntry* listed = FindListedEntry(PortfolioEntry(path));
+        listed && mTray->FindEntry(*listed) == RScroller::kNoItem) {
         mTray->AddEntry(listed);
         mTray->SortEntries();
     }

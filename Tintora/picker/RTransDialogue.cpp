@@ -28,7 +28,8 @@ constexpr int kFirstSoundIcon = 12031;
 const platform::Value& TransitionNames() {
     static const platform::Value names = [] {
         Bytes content;
-        if (platform::ReadWholeFile(platform::ResourcesFolder() / "Transitions.plist", content)) return platform::Value();
+        if (platform::ReadWholeFile(platform::ResourcesFolder() / "Transitions.plist", content))
+            return platform::Value();
         return platform::ParsePropertyList(content).value_or(platform::Value());
     }();
     return names;
@@ -46,7 +47,8 @@ std::vector<Rect> Cells(const Rect& area, int columns, int rows) {
     const int height = area.Height() / rows;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            cells.push_back(Rect::OfSize({width, height}).MovedTo({area.left + column * width, area.top + row * height}));
+            cells.push_back(
+                Rect::OfSize({width, height}).MovedTo({area.left + column * width, area.top + row * height}));
     return cells;
 }
 

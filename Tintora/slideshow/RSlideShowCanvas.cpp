@@ -11,8 +11,7 @@
 
 namespace Tintora {
 
-RSlideShowCanvas::RSlideShowCanvas(const Rect& bounds)
-    : mBounds(bounds), mCanvas(std::make_unique<RCanvas>(bounds)) {
+RSlideShowCanvas::RSlideShowCanvas(const Rect& bounds) : mBounds(bounds), mCanvas(std::make_unique<RCanvas>(bounds)) {
     Register(kIdleEvents);
 }
 

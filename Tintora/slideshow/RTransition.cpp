@@ -124,8 +124,8 @@ RPage* RTransition::ShowSlide(RPage& page) {
         mState = State::kAdvance;
         return nullptr;
     }
-    PlayTransition(dcGetPixels(mCurrentPicture.id()), dcGetPixels(mNextPicture.id()), mCanvasRect,
-                   page.GetTransition(), page.GetTransitionSound(), mSounds.get());
+    PlayTransition(dcGetPixels(mCurrentPicture.id()), dcGetPixels(mNextPicture.id()), mCanvasRect, page.GetTransition(),
+                   page.GetTransitionSound(), mSounds.get());
     std::swap(mCurrentPicture, mNextPicture);
 
     const SlideEntry& slide = page.GetSlideEntry();

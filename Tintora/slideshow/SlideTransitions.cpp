@@ -46,9 +46,8 @@ platform::Image GetSlidePicture(RPage& page) {
 
 void PlayTransition(PixelView from, PixelView to, const Rect& area, int transition, int sound, resArchive sounds) {
     if (!gDriver || area.IsEmpty()) return;
-    const Bytes description = transition >= 0 && transition < SlideEntry::kNoTransition
-                                  ? LoadTransitionEffectFile(transition)
-                                  : Bytes{};
+    const Bytes description =
+        transition >= 0 && transition < SlideEntry::kNoTransition ? LoadTransitionEffectFile(transition) : Bytes{};
     QTEffectRunner runner;
     if (description.empty() || runner.Setup(from, to, 0, kTransitionFrames, description) != kNoError ||
         runner.BeginSequence(gDriver->screenPort, area) != kNoError) {

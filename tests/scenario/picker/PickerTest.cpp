@@ -119,5 +119,18 @@ TEST_F(Scenario, ALoopingShowGoesRoundUntilStoppedAndAClickAdvancesBySlide) {
     });
 }
 
+TEST_F(Scenario, APictureThatCannotBeReadLeavesTheSlideInItsSlot) {
+    Run([] {
+        PaintAndKeep("Apple", 40);
+        WriteFile(PicturesOf() / "Broken.crn", "not a picture");
+        Click("Show");
+        PutIntoSlot(1, "Apple");
+        PutIntoSlot(1, "Broken");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("Broken"));
+        Answer("OK");
+        EXPECT_EQ(Slots(), "A");
+    });
+}
+
 }  // namespace
 }  // namespace test
