@@ -17,10 +17,10 @@ class RealScreens : public testing::TestWithParam<RealScreen> {};
 
 TEST_P(RealScreens, OpenWithoutLogInAndPaintUnderThePointer) {
     const RealScreen screen = GetParam();
-    const ProgramResult result =
-        RunProgram("xvfb-run", {"--auto-servernum", std::string("--server-args=-screen 0 ") + screen.size + "x24 -noreset",
-                                "env", std::string("QT_SCALE_FACTOR=") + screen.pixelsPerPoint,
-                                SourceFolder() / "tests/program/screens.sh", BuildFolder() / "bin/Crayonia"});
+    const ProgramResult result = RunProgram(
+        "xvfb-run", {"--auto-servernum", std::string("--server-args=-screen 0 ") + screen.size + "x24 -noreset", "env",
+                     std::string("QT_SCALE_FACTOR=") + screen.pixelsPerPoint,
+                     SourceFolder() / "tests/program/screens.sh", BuildFolder() / "bin/Crayonia"});
     EXPECT_EQ(result.exitStatus, 0) << result.output << result.errors;
 }
 
