@@ -17,6 +17,7 @@
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/slideshow/SlideShowMessage.h"
 
 namespace Tintora {
 namespace {
@@ -73,7 +74,12 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
             vdStopAllSounds();
             break;
         case AppMessage::kGoToPicker:
+            SetModule(Screen::kPicker);
+            break;
         case AppMessage::kGoToSlideShow:
+            SetModule(Screen::kSlideShow);
+            if (mScreen == Screen::kSlideShow) mModule->Receive({SlideShowMessage::kStart, {}, message.shortParam});
+            break;
         case AppMessage::kRestartCoach:
         case AppMessage::kSkipNextTip:
         case AppMessage::kCoachOff:
@@ -88,7 +94,7 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
         case AppMessage::kAllowExtendedHelp:
             break;
         default:
-            if (mModule && IsDocumentScreen()) mModule->HandleMessage(message, extra);
+            if (mModule && mScreen != Screen::kSplash) mModule->HandleMessage(message, extra);
     }
 }
 

@@ -128,7 +128,7 @@ public:
     tString SwapUndoMenuItemText(const tString& text);
 
 private:
-    enum class Screen { kSplash, kEasel };
+    enum class Screen { kSplash, kEasel, kPicker, kSlideShow };
     struct DocumentRequest {
         std::string path;
         bool print = false;
@@ -152,7 +152,7 @@ private:
     static std::unique_ptr<RModule> MakeModule(Screen screen);
     void SetModule(Screen screen);
     void ReplaceModule(Screen screen);
-    bool IsDocumentScreen() const { return mScreen == Screen::kEasel; }
+    bool IsDocumentScreen() const { return mScreen == Screen::kEasel || mScreen == Screen::kPicker; }
     void HoldTool(bool hold);
     void SelectRecentFiles();
     bool CanOpenDocuments() const;

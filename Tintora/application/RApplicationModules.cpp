@@ -9,6 +9,8 @@
 #include "Tintora/application/splash/RSplash.h"
 #include "Tintora/application/startup/EndProgram.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/picker/RPicker.h"
+#include "Tintora/slideshow/RSlideShowModule.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "platform/events/EventLoop.h"
@@ -31,7 +33,16 @@ void RApplication::HoldTool(bool hold) {
 }
 
 std::unique_ptr<RModule> RApplication::MakeModule(Screen screen) {
-    if (screen == Screen::kSplash) return std::make_unique<RSplash>();
+    switch (screen) {
+        case Screen::kSplash:
+            return std::make_unique<RSplash>();
+        case Screen::kPicker:
+            return std::make_unique<RPicker>();
+        case Screen::kSlideShow:
+            return std::make_unique<RSlideShowModule>();
+        case Screen::kEasel:
+            break;
+    }
     return std::make_unique<REasel>();
 }
 

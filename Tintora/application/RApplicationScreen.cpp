@@ -68,7 +68,11 @@ void RApplication::EnableMenuItem(int item, bool enable) {
 }
 
 void RApplication::UpdateMenusForModule() {
-    if (mWindow) mWindow->BuildMenus(mScreen == Screen::kEasel ? kEaselMenus : kMinimalMenus);
+    if (!mWindow) return;
+    const auto bar = mScreen == Screen::kEasel    ? kEaselMenus
+                     : mScreen == Screen::kPicker ? kPickerMenus
+                                                  : kMinimalMenus;
+    mWindow->BuildMenus(bar);
 }
 
 tString RApplication::ResetUndoMenuItemText() {

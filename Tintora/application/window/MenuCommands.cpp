@@ -27,6 +27,8 @@ void ToggleSpellChecking() {
 using Settings = GlobalUserSettings;
 constexpr unsigned kForSmallKids = MenuCommand::kForSmallKids;
 constexpr unsigned kEditing = MenuCommand::kForSmallKids | MenuCommand::kInDialogs;
+// The picker's.
+constexpr int kOpenProjectMessage = 6605;
 
 constexpr MenuCommand kCommands[] = {
     {.item = kAboutItem, .flags = kForSmallKids, .action = ShowAbout},
@@ -36,6 +38,7 @@ constexpr MenuCommand kCommands[] = {
 
     {.item = kNewItem, .flags = kForSmallKids, .message = EaselMessage::kNewCommand},
     {.item = kOpenPictureItem, .message = EaselMessage::kOpenPicture},
+    {.item = kOpenProjectItem, .message = kOpenProjectMessage},
     {.item = kOpenRecentItem},
     {.item = kOpenTemplateItem, .message = EaselMessage::kOpenTemplate},
     {.item = kSaveItem, .message = EaselMessage::kSaveCommand},

@@ -125,12 +125,63 @@ RPage* RDocument::CreatePage(const tFilePath& picture, int number, const SlideEn
 RPage* RDocument::DuplicatePage(int from, int to, const tFilePath* destination) {
     RPage* source = FindPage(from);
     if (!source || !ProjectConfigFile::IsPageNumber(to) || FindPage(to)) return nullptr;
+    BeginChange();
+    return AddDuplicate(*source, to, destination);
+}
+
+RPage* RDocument::AddDuplicate(RPage& source, int to, const tFilePath* destination) {
     tFilePath copy = destination ? *destination : tFilePath();
-    std::string name = source->GetPath().getFileName();
-    if (!destination && MakeUniquePageFileName(source->GetPath().parent(), name, copy) != kNoError) return nullptr;
-    if (source->GetData().CopyFileTo(copy) != kNoError) return nullptr;
-    if (AddPage(std::make_unique<RPage>(copy, this, to, source->GetSlideEntry())) != kNoError) return nullptr;
-    return FindPage(to);
+    std::string name = source.GetPath().getFileName();
+    if (!destination && MakeUniquePageFileName(source.GetPath().parent(), name, copy) != kNoError) return nullptr;
+    if (source.GetData().CopyFileTo(copy) != kNoError) return nullptr;
+    auto page = std::make_unique<RPage>(copy, this, to, source.GetSlideEntry());
+    if (page->GetData().Load() != kNoError || StorePageEntry(*page) != kNoError) return nullptr;
+    return mSlides.emplace_back(std::move(page)).get();
+}
+
+int RDocument::FindGap(int first, int last, int vacated) const {
+    for (int number = std::max(first, 1); number <= std::min(last, ProjectConfigFile::kMaxPages); ++number)
+        if (number == vacated || !FindPage(number)) return number;
+    return 0;
+}
+
+Status RDocument::MoveSlide(int from, int to, int last) {
+    RPage* page = FindPage(from);
+    if (!page || to < 1 || to > last) return kNoSuchPage;
+    if (from == to) return kNoError;
+    const int gap = FindGap(to, last, from);
+    if (gap == 0) return MovePage(from, to);
+    BeginChange().RemovePage(from);
+    page->SetNumber(kUnnumbered, false);
+    if (const Status status = Shift(to, gap - 1, 1)) return status;
+    page->SetNumber(to, false);
+    return StorePageEntry(*page);
+}
+
+RPage* RDocument::CopySlide(int from, int to, int last) {
+    RPage* source = FindPage(from);
+    const int gap = to >= 1 ? FindGap(to, last, 0) : 0;
+    if (!source || gap == 0) return nullptr;
+    BeginChange();
+    RPage* copy = Shift(to, gap - 1, 1) == kNoError ? AddDuplicate(*source, to, nullptr) : nullptr;
+    if (!copy) {
+        Undo();
+        mRedoConfig.reset();
+    }
+    return copy;
+}
+
+void RDocument::CloseGaps(int last) {
+    BeginChange();
+    int next = 1;
+    for (RPage* page : GetPages()) {
+        if (page->GetNumber() > last) break;
+        if (page->GetNumber() != next) {
+            mConfig.RenamePage(page->GetNumber(), next);
+            page->SetNumber(next, false);
+        }
+        ++next;
+    }
 }
 
 Status RDocument::RemovePage(int number, bool removeEntry) {

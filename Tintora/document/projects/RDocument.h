@@ -64,6 +64,13 @@ public:
     // Leaves the project file alone.
     void DeleteAllPages();
     Status MovePage(int from, int to);
+    // As one undo step each, for slides dragged in the picker: a slide at `to` moves up, with those after it up to the
+    // first free number; without one up to `last`, the slides between the two numbers close up instead. A copy has a
+    // picture file of its own beside the original's, and fails when no number up to `last` is free.
+    Status MoveSlide(int from, int to, int last);
+    RPage* CopySlide(int from, int to, int last);
+    // Moves each slide down into the first free number before it, keeping their order. One undo step.
+    void CloseGaps(int last);
     Status ShiftPages(int first, int last, int delta);
     // The slides from `newNumber` to `last` move up by one to make room.
     Status ChangePageNumber(int number, int newNumber, int last);
@@ -91,6 +98,9 @@ public:
 
 private:
     RPage* FindPage(int number) const;
+    // The first number from `first` to `last` without a slide, taking `vacated` as free; 0 when there is none.
+    int FindGap(int first, int last, int vacated) const;
+    RPage* AddDuplicate(RPage& source, int to, const tFilePath* destination);
     void DestroyPage(RPage* page);
     Status Shift(int first, int last, int delta);
     void SwitchConfig(std::optional<ProjectConfigFile>& from, std::optional<ProjectConfigFile>& to);

@@ -13,6 +13,7 @@ public:
 
     // Fails for an empty slot, which has nothing to switch.
     [[nodiscard]] Status Open(RPage* page);
+    RPage* GetPage() const { return mPage; }
 
 protected:
     bool Accept() override;

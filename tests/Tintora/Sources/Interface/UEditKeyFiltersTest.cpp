@@ -11,10 +11,10 @@ using UEditKeyFilters::Verdict;
 
 TEST(UEditKeyFilters, FieldsTakePrintableKeysAndSortTheRest) {
     const std::pair<char16_t, Verdict> cases[] = {
-        {u'a', Verdict::kAccept},      {u' ', Verdict::kAccept},       {u'\u00E9', Verdict::kAccept},
-        {u'\t', Verdict::kAccept},     {u'\r', Verdict::kAccept},      {u'\b', Verdict::kBackspace},
-        {28, Verdict::kArrow},         {31, Verdict::kArrow},          {127, Verdict::kEditingKey},
-        {1, Verdict::kEditingKey},     {11, Verdict::kEditingKey},     {27, Verdict::kUnprintable},
+        {u'a', Verdict::kAccept},   {u' ', Verdict::kAccept},   {u'\u00E9', Verdict::kAccept},
+        {u'\t', Verdict::kAccept},  {u'\r', Verdict::kAccept},  {u'\b', Verdict::kBackspace},
+        {28, Verdict::kArrow},      {31, Verdict::kArrow},      {127, Verdict::kEditingKey},
+        {1, Verdict::kEditingKey},  {11, Verdict::kEditingKey}, {27, Verdict::kUnprintable},
         {0, Verdict::kUnprintable},
     };
     for (const auto& [character, verdict] : cases) {

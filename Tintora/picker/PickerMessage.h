@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Gravix/BasicTypes.h"
+
+namespace Tintora {
+
+// What RPicker::HandleMessage understands: its buttons, strips, dialogs and menu commands. The application's codes
+// (AppMessage) and the strips' (DragStripMessage) come too.
+enum class PickerMessage : FourCC {
+    kQuit = 107,
+    kUndoPressed = 260,
+    kUndoHovered = 261,
+    kEditTransition = 1340,  // The short parameter is a slot, or -1 for the selected one; so for the next two.
+    kEditTiming = 1341,
+    kEditSwitches = 1342,
+    kAddPicture = 1343,
+    kNewProject = 1365,
+    kNewProjectWithoutAsking = 1367,
+    kPlay = 1370,
+    kToggleStrip = 1371,
+    kSave = 1373,
+    kHelp = 1374,
+    kRememberStripState = 1397,
+    kTransitionDialogEnded = 1418,  // These five have the dialog as parameter.
+    kTimingDialogEnded = 1420,
+    kSwitchesDialogEnded = 1422,
+    kWarningEnded = 1438,
+    kColorDialogEnded = 1450,
+    kCloseGaps = 1430,
+    kLogInAnswered = 1437,
+    kProjectIsFull = 1440,
+    kCannotDeleteProject = 1441,
+    kUndoCommand = 1447,  // The parameter is the PickerCommand*, for these two.
+    kRedoCommand = 1448,
+    kSyncStripOrder = 1455,
+    kDecorationPressed = 1458,  // The short parameter says which.
+    kReloadProject = 1461,
+    kNewCommand = 6603,
+    kSaveCommand = 6604,
+    kOpenProject = 6605,
+    kCutSlide = 6623,
+    kCopySlide = 6624,
+    kPasteSlide = 6625,
+    kBackgroundColor = 6635,
+    kSaveAsCommand = 6646,
+    kAddPictureCommand = 6649,
+    kTrayRemovalEnded = 19603,  // The parameter is the RDeleter.
+    kLoopToggled = "loop"_cc,   // The Loop key.
+    kStarTimer = "TOut"_cc,
+};
+
+}  // namespace Tintora

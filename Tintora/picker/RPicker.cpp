@@ -1,0 +1,279 @@
+#include "Tintora/picker/RPicker.h"
+
+#include "Gravix/Sources/ZFX/files/NavigationBase.h"
+#include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/Sources/vDriver/effects/RStarsDraw.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/Sources/vDriver/vdObjects.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/application/window/MenuItems.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/UndoPicker.h"
+#include "content/ids/Easel.h"
+#include "content/ids/Picker.h"
+
+namespace Tintora {
+namespace {
+
+constexpr int kUndoHint = 1094;
+constexpr int kProjectLabelHint = 149;
+constexpr int kSlideLabelHint = 163;
+constexpr int kFirstUndoReaction = ids::Easel::kUndoFigure + 1;
+constexpr int kUndoReactionCount = ids::Easel::kUndoFigureAtRest - kFirstUndoReaction;
+constexpr std::uint32_t kShortestStarPause = 3000;
+constexpr std::uint32_t kLongestStarPause = 7000;
+
+// A decoration at rest, and the reactions that it plays when pressed or now and then.
+struct Decoration {
+    const char* name;
+    int atRest;
+    int firstReaction;
+    int reactionCount;
+};
+constexpr Decoration kDecorations[] = {
+    {"Sun", ids::Picker::kSun, ids::Picker::kSunSpins, 2},
+    {"Balloon", ids::Picker::kBalloon, ids::Picker::kBalloonFloats, 3},
+    {"Snail", ids::Picker::kSnail, ids::Picker::kSnailCreeps, 2},
+};
+
+// Where the sequence kTrash lies.
+constexpr Rect kTrashRect{718, 250, 798, 360};
+constexpr Rect kProjectLabelRect{124, 48, 460, 72};
+constexpr Rect kSlideLabelRect{460, 48, 700, 72};
+
+}  // namespace
+
+RPicker* FindPicker() {
+    return FindApp() ? App().GetCurrentModuleAs<RPicker>() : nullptr;
+}
+
+RPicker::RPicker() : RModule("Picker"), mStars(std::make_unique<RStarsDraw>()) {
+    mBackgroundId = ids::Picker::kBackground;
+}
+
+// What goes here may call back, so each member is null before its object goes.
+RPicker::~RPicker() {
+    mStarTimer.Stop();
+    App().SetCoachingScreen(0);
+    if (RDocument* project = App().GetCurrentProject()) StorePickerPosition(*project);
+    RememberProjectPath();
+    mOpenDialog.reset();
+    vdRemoveObjectRef(&mTrashID);
+    vdRemoveObjectRef(&mUndoFigureID);
+    for (int& id : mDecorationIDs) vdRemoveObjectRef(&id);
+    mSlideStrip.reset();
+    mTray.reset();
+    mProjectLabel.reset();
+    mSlideLabel.reset();
+    mUndo.reset();
+    vdUnloadAnimation(ids::Easel::kScreen);
+    vdUnloadAnimation(ids::Picker::kScreen);
+}
+
+Status RPicker::Load() {
+    const ScopeExit applySounds([] { App().ApplyToolSoundsSetting(); });
+    if (const Status status = RModule::Load(); status != kNoError) return status;
+    mUndo = std::make_unique<UndoPicker>(*this);
+
+    vdLoadAnimation(ids::Picker::kScreen);
+    vdLoadAnimation(ids::Easel::kScreen);
+    mStars->Start();
+    DrawBackground();
+    vdInvalScreen();
+    App().SetCoachingScreen(2000);
+    App().SetCoachingTool(2002);
+    App().SetCoachingDetail(0);
+
+    LoadScreen();
+    mEmptySlideText = GetLocalizedString("SlideShow", "EmptySlide").bytes();
+    mLoadingText = GetLocalizedString("SlideShow", "LoadingSlideShow").bytes();
+    mSlotCount = App().GetPortfolio().GetMaxProjectSize();
+
+    App().GetPortfolio().ReloadEntries();
+    if (RDocument* project = App().GetCurrentProject()) {
+        SetCurrentProjectPath(project->GetPath());
+        RebuildTray(false, false);
+        mTopLeftSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kTopLeftPage) - 1;
+        mSelectedSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kSelectedPage) - 1;
+    } else {
+        RebuildTray(true, false);
+    }
+    if (!App().GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);
+    RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
+    EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    App().GetUndoManager().Clear();
+
+    App().getDisplayWindow()->AddListener(this);
+    mStarTimer.StartRandom(kShortestStarPause, kLongestStarPause);
+    vdUpdateScreen();
+    zfxApplication::flushKeyEvents();
+    zfxApplication::flushMouseEvents();
+    return kNoError;
+}
+
+void RPicker::LoadScreen() {
+    const std::vector<Rect> figure = vdGetAnimationPartRects(ids::Easel::kUndoFigureAtRest);
+    mHotSpots->AddHotSpot({.name = "Undo",
+                           .rect = figure.empty() ? Rect{} : figure.front(),
+                           .pressMessage = PickerMessage::kUndoPressed,
+                           .releaseMessage = PickerMessage::kUndoHovered,
+                           .hoverCursor = CursorID::kPointingHand,
+                           .pressCursor = CursorID::kPointingHand,
+                           .hintNumber = kUndoHint,
+                           .helpNumber = kUndoHint});
+    mUndoFigureID = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Easel::kUndoFigure);
+    mTrashID = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Picker::kTrash);
+
+    for (int which = 0; which < std::ssize(kDecorations); ++which) {
+        mDecorationIDs[which] =
+            vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, kDecorations[which].atRest);
+        const vObject* decoration = vdFindObject(mDecorationIDs[which]);
+        mHotSpots->AddHotSpot({.name = kDecorations[which].name,
+                               .rect = decoration ? decoration->bounds : Rect{},
+                               .pressMessage = PickerMessage::kDecorationPressed,
+                               .hoverCursor = CursorID::kPointingHand,
+                               .pressCursor = CursorID::kPointingHand,
+                               .number = which});
+    }
+
+    LoadButtons(ids::Picker::kButtons);
+    for (const int id : {ids::Picker::kLoop, ids::Picker::kDetails}) {
+        if (RButton* toggle = GetButton(id)) toggle->SetHotSpotFlags(true);
+    }
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    if (RButton* loop = GetButton(ids::Picker::kLoop); loop && settings && settings->loopSlideShow)
+        loop->Enable(ButtonState::kSelected);
+    CreateLabels();
+}
+
+void RPicker::CreateLabels() {
+    mProjectLabel =
+        std::make_unique<RDrawnSprite>(kProjectLabelRect, [this] { DrawLabel(mProjectName, kProjectLabelRect, true); });
+    mSlideLabel =
+        std::make_unique<RDrawnSprite>(kSlideLabelRect, [this] { DrawLabel(mSlideName, kSlideLabelRect, false); });
+    mHotSpots->AddHotSpot({.name = "ProjectName",
+                           .rect = kProjectLabelRect,
+                           .hoverCursor = CursorID::kArrow,
+                           .pressCursor = CursorID::kArrow,
+                           .hintNumber = kProjectLabelHint});
+    mHotSpots->AddHotSpot({.name = "SlideName",
+                           .rect = kSlideLabelRect,
+                           .hoverCursor = CursorID::kArrow,
+                           .pressCursor = CursorID::kArrow,
+                           .hintNumber = kSlideLabelHint});
+}
+
+void RPicker::DrawLabel(const std::string& text, const Rect& rect, bool bold) {
+    const Pixel color = bold ? HouseColor::kChosen : HouseColor::kKey;
+    DrawCaption(tString(text).utf16(), rect.Inset(6, 2), bold ? 16 : 14, color);
+}
+
+Rect RPicker::GetTrashRect() const {
+    return kTrashRect;
+}
+
+int RPicker::GetSelectedSlot() const {
+    return mSlideStrip ? mSlideStrip->GetSelectedIndex() : PickerCommand::kNoSlot;
+}
+
+void RPicker::EnableProjectMenuItems(bool enable) {
+    for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem})
+        App().EnableMenuItem(item, enable);
+}
+
+void RPicker::EnableSlideMenuItems(bool enable) {
+    for (const int item : {kCutItem, kCopyItem, kPasteItem}) App().EnableMenuItem(item, enable);
+}
+
+void RPicker::PressUndoFigure() {
+    if (vObject* figure = vdFindObject(mUndoFigureID))
+        figure->playAnimation(kFirstUndoReaction + GetRandomFloatPool().NextUpTo(kUndoReactionCount - 1));
+    App().GetUndoManager().Undo();
+}
+
+void RPicker::PlayOnDecoration(int which, bool fromTimer) {
+    if (which < 0 || which >= std::ssize(kDecorations)) return;
+    const Decoration& decoration = kDecorations[which];
+    vObject* object = vdFindObject(mDecorationIDs[which]);
+    if (!object || (fromTimer && object->running)) return;
+    object->playAnimation(decoration.firstReaction + GetRandomFloatPool().NextUpTo(decoration.reactionCount - 1));
+}
+
+void RPicker::Cut() {
+    MakeSlideCommand(PickerCommand::Operation::kRemove);
+}
+
+void RPicker::Copy() {
+    MakeSlideCommand(PickerCommand::Operation::kCopy);
+}
+
+void RPicker::Paste() {
+    PasteSlide();
+}
+
+void RPicker::Play() {
+    if (!mSlideStrip || App().getDisplayWindow()->GetCommandDepth() != 0 || NavigationBase::IsDialogRunning()) return;
+    ReloadProject();
+    const RDocument* project = App().GetCurrentProject();
+    if (!project || project->GetPageCount() == 0) return;
+    SendTo(&App(), AppMessage::kGoToSlideShow);
+}
+
+void RPicker::LeaveForEasel() {
+    if ((gDriver && gDriver->dragCount != 0) || App().getDisplayWindow()->GetCommandDepth() != 0 ||
+        NavigationBase::IsDialogRunning())
+        return;
+    LeaveProject(true);
+}
+
+void RPicker::StorePickerPosition(RDocument& project) const {
+    if (!mSlideStrip) return;
+    project.GetConfig().SetValue(ProjectConfigFile::Setting::kTopLeftPage, mSlideStrip->GetFirstVisible() + 1);
+    project.GetConfig().SetValue(ProjectConfigFile::Setting::kSelectedPage,
+                                 std::max(mSlideStrip->GetSelectedIndex(), 0) + 1);
+}
+
+// Answers false when the child cancelled a question about saving.
+bool RPicker::LeaveProject(bool toEasel) {
+    if (RDocument* project = App().GetCurrentProject()) {
+        StorePickerPosition(*project);
+        RememberProjectPath();
+        if (AskToSaveProject(this, project) != kGoOn) return false;
+        mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
+        App().GetUndoManager().Clear();
+        App().SetCurrentPage(nullptr);
+        App().SetCurrentProject(nullptr);
+    }
+    if (toEasel) SendTo(&App(), AppMessage::kGoToEasel);
+    return true;
+}
+
+void RPicker::RememberProjectPath() {
+    GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    if (settings && App().GetPortfolio().HasEntry(mCurrentProjectPath))
+        settings->projectString = mCurrentProjectPath.getPath();
+}
+
+bool RPicker::Quit() {
+    if (NavigationBase::IsDialogRunning()) return false;
+    const RDocument* project = App().GetCurrentProject();
+    if (project && !project->IsModified() &&
+        ShowAlert(GetLocalizedString("ContentStrings", "AreYouSureQuit"), AlertKind::kQuit) != AlertResult::kYes)
+        return false;
+    return LeaveProject(false);
+}
+
+}  // namespace Tintora

@@ -1,0 +1,187 @@
+// The screen on which the child puts a slide show together: a tray of their projects along the bottom and a grid of
+// slots for the open project's slides, each with its picture, its transition and its timing. From here a project is
+// made, opened, saved and played, and the easel is one click away. The application owns the one current module.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/application/RInputObject.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/application/messaging/RandomPeriodicTimer.h"
+#include "Tintora/application/portfolio/PortfolioEntry.h"
+#include "Tintora/document/clipboard/ClipNode.h"
+#include "Tintora/picker/PickerCommand.h"
+#include "Tintora/picker/PickerMessage.h"
+
+namespace Tintora {
+
+class RBBitmapScroller;
+class RBMOBitmapScroller;
+class RDlgBase;
+class RDocument;
+class RDrawnSprite;
+class RPage;
+class RStarsDraw;
+class UndoPicker;
+struct StripDrop;
+
+// Null unless the picker is showing.
+class RPicker* FindPicker();
+
+class RPicker : public RModule, public RInputObject, public ClipNode {
+public:
+    // Answers of AskToSaveProject and SaveProjectFile, beside the error codes of a save.
+    static constexpr Status kGoOn = 0;
+    static constexpr Status kCancelled = 1;
+
+    RPicker();
+    ~RPicker() override;
+
+    Status Load() override;
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+    bool Quit() override;
+    bool OpenDocument(const tFilePath& path) override;
+
+    // The Edit menu.
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+    bool CanPaste() override { return mPending != nullptr; }
+
+    RBMOBitmapScroller* GetSlideStrip() const { return mSlideStrip.get(); }
+    RBBitmapScroller* GetTray() const { return mTray.get(); }
+    RDlgBase* GetOpenDialog() const { return mOpenDialog.get(); }
+    const PickerCommand* GetPendingCommand() const { return mPending.get(); }
+    int GetSlotCount() const { return mSlotCount; }
+    int GetSelectedSlot() const;
+    const std::string& GetProjectName() const { return mProjectName; }
+    const std::string& GetSlideName() const { return mSlideName; }
+
+    // Project save prompts. RPickerSaving.cpp. The picker may be null, as for the slide show. Both answer kGoOn,
+    // kCancelled or an error that has been shown.
+    static Status AskToSaveProject(RPicker* picker, RDocument* project);
+    static Status SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog,
+                                  bool* savedElsewhere = nullptr);
+    Status SaveProject(RDocument& project, bool refreshPicker, bool forceDialog);
+
+    // Slots. RPickerStrip.cpp.
+    RPage* RefreshSlot(int slot);
+    void RebuildSlideStrip(int firstSlot, int selectedSlot);
+
+    // Undo. RPickerCommands.cpp.
+    void UndoCommand(PickerCommand* command);
+    void RedoCommand(PickerCommand* command);
+
+private:
+    void LoadScreen();
+    void CreateLabels();
+    void DrawLabel(const std::string& text, const Rect& rect, bool bold);
+    void EnableProjectMenuItems(bool enable);
+    void EnableSlideMenuItems(bool enable);
+    void PlayOnDecoration(int which, bool fromTimer);
+    void PressUndoFigure();
+    void ShowHelp();
+    void Play();
+    void LeaveForEasel();
+    bool LeaveProject(bool toEasel);
+    void RememberProjectPath();
+    void StorePickerPosition(RDocument& project) const;
+    Rect GetTrashRect() const;
+    PortfolioEntry* FindListedEntry(const PortfolioEntry& entry) const;
+    void ToggleDetails();
+    static void SetLooping(bool loop);
+    static int GetRandomDecoration();
+    void SwitchUser();
+    void CloseProjectForUserSwitch();
+    // Commands that the picker makes itself come back to it through the queue.
+    void PostCommand(std::unique_ptr<PickerCommand> command);
+    std::unique_ptr<PickerCommand> TakePosted(MessageWord word);
+
+    // Projects. RPickerProjects.cpp.
+    void RebuildTray(bool openLast, bool reload);
+    void OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool keepPositions);
+    bool LocateMissingProject(PortfolioEntry& entry);
+    void OpenTrayEntry(const PortfolioEntry& entry);
+    void NewProject(bool askToSave);
+    void CreateProject(const std::string& name);
+    void SetCurrentProjectPath(const tFilePath& path);
+    bool IsCurrentProjectEntry(const PortfolioEntry& entry) const;
+    void ReloadProject();
+    Status SaveCurrentProject(bool forceDialog);
+    void OpenProjectCommand();
+    void ShowProjectInTray(const tFilePath& path);
+
+    // Slots. RPickerStrip.cpp.
+    Bytes GetSlideThumbnail(RPage& page) const;
+    Bytes GetTransitionPicture(const RPage& page, int slot) const;
+    std::string MakeTimingCaption(const RPage& page) const;
+    Bytes LoadTransitionPicture(int slot) const;
+    Bytes GetPlaceholderThumbnail() const;
+    std::string MakePlaceholderCaption() const;
+    void ShowEmptySlot(int slot);
+    void SyncStripOrder();
+    void ShowSlideName(const RPage* page);
+
+    // Slide commands. RPickerCommands.cpp.
+    void MakeSlideCommand(PickerCommand::Operation operation);
+    void PasteSlide();
+    void TakeDrop(const StripDrop& drop, const void* strip);
+    void ExecuteCommand(std::unique_ptr<PickerCommand> command);
+    void RemoveSlide(PickerCommand& command);
+    void PasteInto(PickerCommand& command);
+    void MoveOrCopy(PickerCommand& command);
+    void CloseGaps();
+    void DropPendingCommand();
+    void RevealSlot(int slot);
+    void PlayTrashAnimation(int sequence);
+    void ConfirmTrayRemoval(PickerCommand& command);
+    void TrayRemovalConfirmed(const RDlgBase& dialog);
+    void AddPictureSlide();
+
+    // Slide dialogs. RPickerDialogs.cpp.
+    int SlotOrSelected(int slot) const;
+    void OpenTransitionDialog(int slot);
+    void OpenTimingDialog(int slot);
+    void OpenToggleDialog(int slot);
+    void OpenBackgroundColorDialog();
+    void ShowWarning(int warning);
+    void DialogEnded(RDlgBase* dialog);
+
+    ContentArchive mTransitionsArchive{"Transitions"};
+    ContentArchive mEaselArchive{"Easel"};
+    std::unique_ptr<RStarsDraw> mStars;
+    std::unique_ptr<RBBitmapScroller> mTray;
+    std::unique_ptr<RBMOBitmapScroller> mSlideStrip;
+    std::unique_ptr<UndoPicker> mUndo;
+    std::unique_ptr<RDlgBase> mOpenDialog;
+    std::unique_ptr<PickerCommand> mPending;
+    std::unique_ptr<PickerCommand> mTrayCommand;
+    std::vector<std::unique_ptr<PickerCommand>> mPosted;
+    std::unique_ptr<RDrawnSprite> mProjectLabel;
+    std::unique_ptr<RDrawnSprite> mSlideLabel;
+    RandomPeriodicTimer mStarTimer{this, PickerMessage::kStarTimer};
+    std::optional<PortfolioEntry> mCurrentEntry;
+    tFilePath mCurrentProjectPath;
+    std::string mProjectName;
+    std::string mSlideName;
+    std::string mEmptySlideText;
+    std::string mLoadingText;
+    int mSlotCount = 0;
+    int mTopLeftSlot = 0;
+    int mSelectedSlot = 0;
+    int mUndoFigureID = 0;
+    int mTrashID = 0;
+    int mDecorationIDs[3] = {};
+    bool mStripInactive = false;
+    // Cleared while a project chosen in the open dialog is opened, since the child was asked already.
+    bool mAskBeforeOpen = true;
+    // Whether the details were hidden when the picker last made way for the slide show.
+    static inline bool sStripInactive = false;
+};
+
+}  // namespace Tintora

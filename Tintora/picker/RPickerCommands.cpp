@@ -1,0 +1,285 @@
+// Cutting, copying, pasting, dragging and removing slides, and their undo. Every change arrives as a PickerCommand
+// through the message queue, never inside the event that asked for it.
+#include "Gravix/resources/archives/resources.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/dialogs/RDeleter.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/Sources/vDriver/vdObjects.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/window/MenuItems.h"
+#include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/RPicker.h"
+#include "Tintora/picker/UndoPicker.h"
+#include "content/ids/Picker.h"
+
+namespace Tintora {
+namespace {
+
+using Operation = PickerCommand::Operation;
+using List = PickerCommand::List;
+
+constexpr int kColumns = 4;
+constexpr int kVisibleSlots = 12;
+
+}  // namespace
+
+void RPicker::DropPendingCommand() {
+    mPending.reset();
+    if (mUndo) mUndo->SetAction(nullptr, UndoPicker::kCleared);
+}
+
+void RPicker::MakeSlideCommand(Operation operation) {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !mSlideStrip) return;
+    DropPendingCommand();
+    const int slot = mSlideStrip->GetSelectedIndex();
+    RPage* page = project->GetPage(slot + 1);
+    if (slot < 0 || page->IsGreyPage()) return;
+    auto command = std::make_unique<PickerCommand>();
+    command->owner = this;
+    command->operation = operation;
+    command->sourceList = List::kSlideStrip;
+    command->sourceSlot = slot;
+    command->sourceName = page->GetData().GetName();
+    command->sourceFile = page->GetPath();
+    command->firstVisibleSlot = mSlideStrip->GetFirstVisible();
+    PostCommand(std::move(command));
+}
+
+void RPicker::PasteSlide() {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !mPending || mPending->sourceList != List::kSlideStrip || !mSlideStrip) return;
+    const int slot = mSlideStrip->GetSelectedIndex();
+    if (slot < 0) return;
+    auto command = std::make_unique<PickerCommand>(*mPending);
+    command->operation = Operation::kPaste;
+    command->destinationList = command->sourceList;
+    command->destinationSlot = slot;
+    const RPage* page = project->GetPage(slot + 1);
+    command->destinationName = page->IsGreyPage() ? mEmptySlideText : page->GetData().GetName();
+    command->destinationFile = page->IsGreyPage() ? tFilePath() : page->GetPath();
+    command->firstVisibleSlot = mSlideStrip->GetFirstVisible();
+    PostCommand(std::move(command));
+}
+
+// A drag in one of the strips.
+void RPicker::TakeDrop(const StripDrop& drop, const void* strip) {
+    auto command = std::make_unique<PickerCommand>();
+    command->owner = strip;
+    command->operation = static_cast<Operation>(drop.operation);
+    command->sourceList = static_cast<List>(drop.source);
+    command->sourceSlot = drop.sourceSlot;
+    command->destinationList = command->sourceList;
+    command->destinationSlot = drop.destinationSlot;
+    command->trayEntry = drop.entry;
+    if (mSlideStrip) command->firstVisibleSlot = mSlideStrip->GetFirstVisible();
+    if (const RDocument* project = App().GetCurrentProject();
+        project && drop.source == StripDrop::Source::kSlideStrip) {
+        const RPage* page = project->GetPage(drop.sourceSlot + 1);
+        command->sourceName = page->GetData().GetName();
+        command->sourceFile = page->GetPath();
+    }
+    ExecuteCommand(std::move(command));
+}
+
+void RPicker::ExecuteCommand(std::unique_ptr<PickerCommand> command) {
+    if (!command || !App().GetCurrentProject() || !mSlideStrip || !mTray) return;
+    if (command->sourceList == List::kProjectTray) {
+        if (command->operation == Operation::kRemove) ConfirmTrayRemoval(*command);
+        return;
+    }
+    mPending = std::move(command);
+    switch (mPending->operation) {
+        case Operation::kCopy:
+            // Copied for a later paste, or dragged to another slot with Shift held.
+            if (mPending->destinationSlot == PickerCommand::kNoSlot) {
+                mUndo->SetAction(mPending.get(), UndoPicker::kCopied);
+                break;
+            }
+            [[fallthrough]];
+        case Operation::kMove:
+            MoveOrCopy(*mPending);
+            break;
+        case Operation::kRemove:
+            RemoveSlide(*mPending);
+            break;
+        case Operation::kPaste:
+            PasteInto(*mPending);
+            break;
+        default:
+            break;
+    }
+}
+
+void RPicker::RemoveSlide(PickerCommand& command) {
+    RDocument& project = *App().GetCurrentProject();
+    RPage* page = project.GetPage(command.sourceSlot + 1);
+    if (page->IsGreyPage()) return DropPendingCommand();
+    command.sourceFile = page->GetPath();
+    App().SetCurrentPage(nullptr);
+    static_cast<void>(project.RemovePage(command.sourceSlot + 1, true));
+    ShowEmptySlot(command.sourceSlot);
+    mSlideStrip->SelectItem(command.sourceSlot, false);
+    mUndo->SetAction(&command, UndoPicker::kRemoved);
+    PlayTrashAnimation(ids::Picker::kTrashGulp);
+    ShowSlideName(nullptr);
+    vdUpdateScreen();
+}
+
+// The picture is read before anything changes, so a paste that fails leaves the slot as it was.
+void RPicker::PasteInto(PickerCommand& command) {
+    RDocument& project = *App().GetCurrentProject();
+    if (command.sourceList != List::kSlideStrip) return;
+    const RPage* source = project.GetPage(command.sourceSlot + 1);
+    const RPage* destination = project.GetPage(command.destinationSlot + 1);
+    if (command.sourceSlot == command.destinationSlot && !source->IsGreyPage()) return;
+    if (!destination->IsGreyPage()) command.destinationFile = destination->GetPath();
+
+    // A slide that was cut is gone, and comes back with the settings of a new one.
+    const SlideEntry entry = source->IsGreyPage() ? SlideEntry::Defaults() : source->GetSlideEntry();
+    auto page = std::make_unique<RPage>(command.sourceFile, nullptr, command.destinationSlot + 1, entry);
+    if (page->GetData().Load() != kNoError || project.AddPage(std::move(page)) != kNoError) {
+        SendTo(this, PickerMessage::kProjectIsFull);
+        return;
+    }
+    RefreshSlot(command.destinationSlot);
+    mUndo->SetAction(&command, UndoPicker::kPasted);
+}
+
+void RPicker::MoveOrCopy(PickerCommand& command) {
+    RDocument& project = *App().GetCurrentProject();
+    const int from = command.sourceSlot + 1;
+    const int to = command.destinationSlot + 1;
+    if (project.GetPage(from)->IsGreyPage() || command.destinationSlot < 0) return DropPendingCommand();
+    App().SetCurrentPage(nullptr);
+    const bool copied = command.operation == Operation::kCopy;
+    if (copied ? project.CopySlide(from, to, mSlotCount) == nullptr
+               : project.MoveSlide(from, to, mSlotCount) != kNoError) {
+        if (copied) SendTo(this, PickerMessage::kProjectIsFull);
+        return DropPendingCommand();
+    }
+    RebuildSlideStrip(mSlideStrip->GetFirstVisible(), command.destinationSlot);
+    // A copy dragged into place undoes like a paste.
+    mUndo->SetAction(&command, copied ? UndoPicker::kPasted : UndoPicker::kMoved);
+}
+
+void RPicker::CloseGaps() {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !mSlideStrip) return;
+    App().SetCurrentPage(nullptr);
+    project->CloseGaps(mSlotCount);
+    RebuildSlideStrip(0, 0);
+    mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
+}
+
+void RPicker::UndoCommand(PickerCommand* command) {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !command || command != mPending.get()) return;
+    App().SetCurrentPage(nullptr);
+    project->Undo();
+    RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, command->sourceSlot);
+    RevealSlot(command->sourceSlot);
+}
+
+void RPicker::RedoCommand(PickerCommand* command) {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !command || command != mPending.get()) return;
+    App().SetCurrentPage(nullptr);
+    project->Redo();
+    const int shown = command->operation == Operation::kRemove ? command->sourceSlot : command->destinationSlot;
+    RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, shown);
+    RevealSlot(shown);
+}
+
+void RPicker::RevealSlot(int slot) {
+    if (!mSlideStrip || slot < 0) return;
+    const int first = std::min(slot / kColumns * kColumns, std::max(mSlotCount - kVisibleSlots, 0));
+    mSlideStrip->SetFirstVisible(first);
+    mSlideStrip->MakeItemVisible(slot);
+}
+
+void RPicker::PlayTrashAnimation(int sequence) {
+    if (vObject* trash = vdFindObject(mTrashID)) trash->playAnimation(sequence);
+}
+
+void RPicker::ConfirmTrayRemoval(PickerCommand& command) {
+    if (!command.trayEntry) return;
+    mTrayCommand = std::make_unique<PickerCommand>(command);
+    mTrayCommand->trayEntry = command.trayEntry;
+    auto dialog = std::make_unique<RDeleter>(this, PickerMessage::kTrayRemovalEnded);
+    const AlertArgument file("file", command.trayEntry->GetName());
+    mOpenDialog = std::move(dialog);
+    static_cast<RDeleter&>(*mOpenDialog).Open(RDeleter::kDeleteProjectText);
+}
+
+void RPicker::TrayRemovalConfirmed(const RDlgBase& dialog) {
+    const std::unique_ptr<PickerCommand> command = std::move(mTrayCommand);
+    if (dialog.GetResult() != DialogResult::kOK || !command || !command->trayEntry || !mTray || !mSlideStrip) return;
+    RPortfolio& portfolio = App().GetPortfolio();
+    PortfolioEntry* entry = command->trayEntry;
+    const bool wasOpen = IsCurrentProjectEntry(*entry);
+    if (portfolio.DeleteDocumentFile(*entry) != kNoError) {
+        SendTo(this, PickerMessage::kCannotDeleteProject);
+    } else {
+        PortfolioEntry* next = mTray->RemoveEntry(*entry);
+        const std::optional<PortfolioEntry> shown = next ? std::optional(*next) : std::nullopt;
+        portfolio.RemoveEntry(entry);
+        if (wasOpen) {
+            App().SetCurrentPage(nullptr);
+            App().SetCurrentProject(nullptr);
+            mCurrentEntry.reset();
+            mCurrentProjectPath = {};
+            mProjectName.clear();
+            if (shown)
+                OpenProjectEntry(*shown, true, false);
+            else
+                NewProject(false);
+            vdInvalScreen();
+        }
+        PlayTrashAnimation(ids::Picker::kTrashGulp);
+    }
+    mTray->SortEntries();
+    DropPendingCommand();
+    App().GetUndoManager().Clear();
+}
+
+// Puts a picture that the child has painted into the chosen slot. The slide that was there goes only once the new
+// picture has been read, so a picture that cannot be read loses nothing.
+void RPicker::AddPictureSlide() {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !mSlideStrip) return;
+    const int number = mSlideStrip->GetSelectedIndex() + 1;
+    if (number < 1 || number > mSlotCount) return;
+    const auto chosen = RunOpenDialog(OpenCommand::kLoadPage, DialogKind::kLoadPage);
+    if (!chosen) return;
+
+    auto page = std::make_unique<RPage>(chosen->path, nullptr, number, SlideEntry::Defaults());
+    const Status loaded = page->GetData().Load();
+    const bool readable = loaded == kNoError && page->GetData().ReadThumbnail() != nullptr;
+    if (!readable) {
+        const bool invalid = loaded == kNoError || loaded == kResNotAnArchive;
+        const AlertArgument picture("picture", chosen->path.getFileName());
+        const AlertArgument file("file", chosen->path.getFileName());
+        ShowAlert(GetLocalizedString("FileStrings", invalid ? "CantOpenPage_InvalidFile" : "CantOpenPage_NoAccess"),
+                  AlertKind::kNotice);
+        return;
+    }
+    if (number == 1) {
+        page->SetTransition(SlideEntry::kNoTransition);
+        page->SetTransitionSound(SlideEntry::kNoTransition);
+    }
+    App().SetCurrentPage(nullptr);
+    DropPendingCommand();
+    if (project->AddPage(std::move(page)) != kNoError) return;
+    RefreshSlot(number - 1);
+}
+
+}  // namespace Tintora

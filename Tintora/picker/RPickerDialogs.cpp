@@ -1,0 +1,79 @@
+// The small dialogs that edit one slide or the whole show, and the picker's warnings.
+#include "Tintora/Sources/Interface/dialogs/RDlgTiming.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgToggle.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
+#include "Tintora/Sources/Interface/dialogs/RPickBgColorDlg.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/RPicker.h"
+#include "Tintora/picker/RTransDialogue.h"
+
+namespace Tintora {
+
+int RPicker::SlotOrSelected(int slot) const {
+    return slot >= 0 ? slot : GetSelectedSlot();
+}
+
+namespace {
+
+// The page behind the slot, when it is a real slide.
+RPage* SlideInSlot(int slot) {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || slot < 0) return nullptr;
+    RPage* page = project->GetPage(slot + 1);
+    return page->GetNumber() > 0 ? page : nullptr;
+}
+
+}  // namespace
+
+void RPicker::OpenTransitionDialog(int slot) {
+    RPage* page = SlideInSlot(SlotOrSelected(slot));
+    if (!page || mOpenDialog) return;
+    auto dialog = std::make_unique<RTransDialogue>(this, PickerMessage::kTransitionDialogEnded);
+    if (dialog->Run(page) == kNoError) mOpenDialog = std::move(dialog);
+}
+
+void RPicker::OpenTimingDialog(int slot) {
+    RPage* page = SlideInSlot(SlotOrSelected(slot));
+    if (!page || mOpenDialog) return;
+    auto dialog = std::make_unique<RDlgTiming>(this, PickerMessage::kTimingDialogEnded);
+    if (dialog->Open(page) == kNoError) mOpenDialog = std::move(dialog);
+}
+
+void RPicker::OpenToggleDialog(int slot) {
+    RPage* page = SlideInSlot(SlotOrSelected(slot));
+    if (!page || mOpenDialog) return;
+    auto dialog = std::make_unique<RDlgToggle>(this, PickerMessage::kSwitchesDialogEnded);
+    if (dialog->Open(page) == kNoError) mOpenDialog = std::move(dialog);
+}
+
+void RPicker::OpenBackgroundColorDialog() {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || mOpenDialog) return;
+    auto dialog = std::make_unique<RPickBgColorDlg>(this, PickerMessage::kColorDialogEnded);
+    if (dialog->Open(project) == kNoError) mOpenDialog = std::move(dialog);
+}
+
+void RPicker::ShowWarning(int warning) {
+    auto dialog = std::make_unique<RDlgWarnings>(this, PickerMessage::kWarningEnded);
+    RDlgWarnings& shown = *dialog;
+    mOpenDialog = std::move(dialog);
+    shown.Show(static_cast<Warning>(warning));
+}
+
+// The slot shows what the dialog changed; then the dialog goes.
+void RPicker::DialogEnded(RDlgBase* dialog) {
+    if (!dialog || dialog != mOpenDialog.get()) return;
+    if (dialog->GetResult() == DialogResult::kOK) {
+        RPage* page = nullptr;
+        if (const auto* transitions = dynamic_cast<RTransDialogue*>(dialog)) page = transitions->GetPage();
+        if (const auto* timing = dynamic_cast<RDlgTiming*>(dialog)) page = timing->GetPage();
+        if (const auto* toggle = dynamic_cast<RDlgToggle*>(dialog)) page = toggle->GetPage();
+        if (page && page->GetNumber() > 0) RefreshSlot(page->GetNumber() - 1);
+    }
+    mOpenDialog.reset();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,281 @@
+// The tray of the child's projects, and opening, making and reloading the one that is open.
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/RPicker.h"
+#include "content/ids/Picker.h"
+
+namespace Tintora {
+namespace {
+
+constexpr char kProjectExtension[] = ".cnp";
+enum MissingProjectAnswer { kRemove = 1, kFind = 2 };
+
+bool ComesBefore(const PortfolioEntry& a, const PortfolioEntry& b) {
+    return strcasecmp(a.GetName().c_str(), b.GetName().c_str()) < 0;
+}
+
+}  // namespace
+
+void RPicker::RebuildTray(bool openLast, bool reload) {
+    RPortfolio& portfolio = App().GetPortfolio();
+    if (reload) portfolio.ReloadEntries();
+    if (!mTray) {
+        mTray = std::make_unique<RBBitmapScroller>(this);
+        mTray->Setup(ids::Picker::kTrayCells);
+        mTray->SetName("Tray");
+        mTray->SetOrder(ComesBefore);
+        mTray->SetTrashRect(GetTrashRect());
+        mTray->SetItemPicture(LoadBitmapResource(ids::Picker::kProjectKey));
+    } else {
+        mTray->RemoveAllEntries();
+    }
+    if (openLast) {
+        mProjectName.clear();
+        mCurrentEntry.reset();
+    }
+
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const PortfolioEntry* remembered = nullptr;
+    for (const PortfolioEntry& entry : portfolio.GetEntries()) {
+        if (!mCurrentEntry) SetCurrentProjectPath(entry.GetPath());
+        mTray->AddEntry(const_cast<PortfolioEntry*>(&entry));
+        if (settings && entry.GetPath().getPath() == settings->projectString) remembered = &entry;
+    }
+    if (portfolio.GetEntries().empty()) return;
+    mTray->SortEntries();
+    if (openLast) OpenProjectEntry(remembered ? *remembered : *mTray->GetEntryAt(0), false, false);
+    if (mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
+}
+
+void RPicker::OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool keepPositions) {
+    RPortfolio& portfolio = App().GetPortfolio();
+    const AlertArgument file("file", entry.GetName());
+    bool opened = portfolio.OpenProject(entry) == kNoError;
+    if (!opened && entry.GetPath().exists() != kNoError) {
+        opened = LocateMissingProject(entry);
+    } else if (!opened) {
+        // A damaged file leaves the tray and the project that was open stays.
+        const AlertArgument slideShow("slideshow", entry.GetName());
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenProject_InvalidFile"), AlertKind::kNotice);
+        if (PortfolioEntry* listed = FindListedEntry(entry)) {
+            mTray->RemoveEntry(*listed);
+            portfolio.RemoveEntry(listed);
+        }
+        opened = App().GetCurrentProject() != nullptr;
+    }
+
+    if (RDocument* project = App().GetCurrentProject(); opened && project) {
+        SetCurrentProjectPath(project->GetPath());
+        if (!keepPositions) {
+            mTopLeftSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kTopLeftPage) - 1;
+            mSelectedSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kSelectedPage) - 1;
+        }
+        mSlideName = mLoadingText;
+        RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
+        RememberProjectPath();
+        if (selectInTray && mTray && mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
+        GetRecentFiles().Add(project->GetPath());
+    } else {
+        NewProject(false);
+    }
+    EnableSlideMenuItems(true);
+    EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+}
+
+PortfolioEntry* RPicker::FindListedEntry(const PortfolioEntry& entry) const {
+    for (const PortfolioEntry& listed : App().GetPortfolio().GetEntries())
+        if (listed == entry) return const_cast<PortfolioEntry*>(&listed);
+    return nullptr;
+}
+
+// Asks where a project has gone. True when it was found and opened; without it, its entry leaves the tray.
+bool RPicker::LocateMissingProject(PortfolioEntry& entry) {
+    RPortfolio& portfolio = App().GetPortfolio();
+    const int answer =
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenSSFile_NotFound"), AlertKind::kRemoveOrFind);
+    if (answer == kFind) {
+        while (const auto chosen = RunOpenDialog(OpenCommand::kOpenProject, DialogKind::kOpenProject)) {
+            const PortfolioEntry found(chosen->path);
+            if (found == entry) return false;
+            if (mTray && mTray->FindEntry(found) != RScroller::kNoItem) {
+                const AlertArgument name("newfile", found.GetName());
+                ShowAlert(GetLocalizedString("FileStrings", "SSFileAlredyInTray"), AlertKind::kNotice);
+                continue;
+            }
+            if (PortfolioEntry* listed = FindListedEntry(entry)) {
+                if (mTray) mTray->RemoveEntry(*listed);
+                portfolio.RemoveEntry(listed);
+            }
+            portfolio.AddEntry(found);
+            if (PortfolioEntry* added = FindListedEntry(found); added && mTray) {
+                mTray->AddEntry(added);
+                mTray->SortEntries();
+            }
+            entry = found;
+            if (portfolio.OpenProject(found) != kNoError) return false;
+            portfolio.RememberSavedSlideShow(found.GetPath());
+            return true;
+        }
+        return false;
+    }
+    if (PortfolioEntry* listed = FindListedEntry(entry)) {
+        if (mTray) mTray->RemoveEntry(*listed);
+        if (portfolio.DeleteDocumentFile(*listed) != kNoError && entry.GetPath().isValid()) {
+            GetRecentFiles().Remove(entry.GetPath());
+            portfolio.ForgetSavedSlideShow(*listed);
+        }
+        portfolio.RemoveEntry(listed);
+    }
+    return false;
+}
+
+void RPicker::OpenTrayEntry(const PortfolioEntry& entry) {
+    if (IsCurrentProjectEntry(entry)) return;
+    if (AskToSaveProject(this, App().GetCurrentProject()) != kGoOn) {
+        if (mTray && mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
+        return;
+    }
+    if (GlobalUserSettings* settings = App().GetGlobalUserSettings())
+        settings->projectString = entry.GetPath().getPath();
+    DropPendingCommand();
+    OpenProjectEntry(entry, true, false);
+}
+
+void RPicker::NewProject(bool askToSave) {
+    if (askToSave && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn) return;
+    RPortfolio& portfolio = App().GetPortfolio();
+    std::string name = portfolio.GetUntitledProjectName();
+    const tFilePath folder = portfolio.GetProjectPath(name).parent();
+    if (MakeUniqueFileName(folder, name, kProjectExtension) != kNoError) name = portfolio.GetUntitledProjectName();
+    CreateProject(name);
+    EnableProjectMenuItems(false);
+}
+
+void RPicker::CreateProject(const std::string& name) {
+    tFilePath path = App().GetPortfolio().GetProjectPath(name);
+    if (!path.isValid()) path = tFilePath("/tmp/" + name + kProjectExtension);
+    DropPendingCommand();
+    App().SetCurrentPage(nullptr);
+    App().SetCurrentProject(std::make_unique<RDocument>(path, true));
+    SetCurrentProjectPath(path);
+    RebuildTray(false, false);
+    mSlideName = mLoadingText;
+    mTopLeftSlot = mSelectedSlot = 0;
+    RebuildSlideStrip(0, 0);
+    App().GetUndoManager().Clear();
+    if (GlobalUserSettings* settings = App().GetGlobalUserSettings(); settings && App().GetPortfolio().HasEntry(path))
+        settings->projectString = path.getPath();
+}
+
+void RPicker::SetCurrentProjectPath(const tFilePath& path) {
+    mCurrentProjectPath = path;
+    mCurrentEntry.emplace(path);
+    mProjectName = mCurrentEntry->GetName().substr(0, 511);
+    if (mProjectLabel) mProjectLabel->Invalidate();
+}
+
+bool RPicker::IsCurrentProjectEntry(const PortfolioEntry& entry) const {
+    return entry.GetPath() == mCurrentProjectPath && App().GetCurrentProject();
+}
+
+// Reads the pictures again, which someone may have painted on meanwhile.
+void RPicker::ReloadProject() {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || project->GetPageCount() == 0) return;
+    if (mSlideStrip) {
+        mTopLeftSlot = mSlideStrip->GetFirstVisible();
+        mSelectedSlot = std::max(mSlideStrip->GetSelectedIndex(), 0);
+    }
+    App().SetCurrentPage(nullptr);
+    if (!project->IsModified() && mCurrentEntry && project->GetPath().exists() == kNoError) {
+        project->DeleteAllPages();
+        OpenProjectEntry(*mCurrentEntry, false, true);
+    } else {
+        static_cast<void>(project->LoadSlides(false, true));
+        RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
+    }
+}
+
+Status RPicker::SaveCurrentProject(bool forceDialog) {
+    RDocument* project = App().GetCurrentProject();
+    if (!project) return kNoError;
+    RememberProjectPath();
+    return SaveProject(*project, true, forceDialog);
+}
+
+void RPicker::ShowProjectInTray(const tFilePath& path) {
+    if (!mTray) return;
+    if (PortfolioEntry* listed = FindListedEntry(PortfolioEntry(path));
+        listed && mTray->FindEntry(*listed) == RScroller::kNoItem) {
+        mTray->AddEntry(listed);
+        mTray->SortEntries();
+    }
+}
+
+void RPicker::OpenProjectCommand() {
+    if (RDocument* project = App().GetCurrentProject()) {
+        const Status answer = AskToSaveProject(this, project);
+        if (App().GetCurrentProject()) SetCurrentProjectPath(App().GetCurrentProject()->GetPath());
+        if (answer != kGoOn) return;
+    }
+    const auto chosen = RunOpenDialog(OpenCommand::kOpenProject, DialogKind::kOpenProject);
+    if (!chosen) return;
+    mAskBeforeOpen = false;
+    OpenDocument(chosen->path);
+    mAskBeforeOpen = true;
+}
+
+bool RPicker::OpenDocument(const tFilePath& path) {
+    if (path.exists() != kNoError) return true;
+    App().ClearDocumentRequest();
+    if (access(path.getPath().c_str(), R_OK) != 0 && errno == EACCES) {
+        const AlertArgument file("file", path.getFileName());
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenFile_NoAccess"), AlertKind::kNotice);
+        return true;
+    }
+    RPortfolio& portfolio = App().GetPortfolio();
+    if (portfolio.HasEntry(path)) {
+        OpenTrayEntry(PortfolioEntry(path));
+    } else {
+        if (App().GetCurrentProject() && mAskBeforeOpen && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn)
+            return false;
+        try {
+            auto project = std::make_unique<RDocument>(path, false);
+            static_cast<void>(project->LoadSlides(false, true));
+            DropPendingCommand();
+            App().SetCurrentPage(nullptr);
+            App().SetCurrentProject(std::move(project));
+            SetCurrentProjectPath(path);
+            if (mTray) mTray->DeselectItem();
+            mTopLeftSlot = mSelectedSlot = 0;
+            RebuildSlideStrip(0, 0);
+        } catch (const std::int16_t) {
+            const AlertArgument slideShow("slideshow", path.getFileName());
+            ShowAlert(GetLocalizedString("FileStrings", "CantOpenProject_InvalidFile"), AlertKind::kNotice);
+            if (!App().GetCurrentProject()) NewProject(false);
+        }
+    }
+    GetRecentFiles().Add(path);
+    EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    return true;
+}
+
+}  // namespace Tintora

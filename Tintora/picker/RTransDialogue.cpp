@@ -1,0 +1,170 @@
+#include "Tintora/picker/RTransDialogue.h"
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/Sources/vDriver/sound/vdSound.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/slideshow/SlideTransitions.h"
+#include "content/ids/TransSound.h"
+#include "platform/base/PropertyList.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Folders.h"
+
+namespace Tintora {
+namespace {
+
+enum Part { kTitlePart = 1, kPictureStripPart, kPictureNamePart, kSoundStripPart, kPreviewPart, kSoundNamePart };
+enum class DialogMessage { kPreview = 1433, kPicturePicked = 1500, kSoundPicked = 1501 };
+
+constexpr int kFirstPictureIcon = 12000;
+constexpr int kFirstSoundIcon = 12031;
+
+const platform::Value& TransitionNames() {
+    static const platform::Value names = [] {
+        Bytes content;
+        if (platform::ReadWholeFile(platform::ResourcesFolder() / "Transitions.plist", content))
+            return platform::Value();
+        return platform::ParsePropertyList(content).value_or(platform::Value());
+    }();
+    return names;
+}
+
+std::string NameAt(std::string_view list, int index) {
+    const platform::Value& names = TransitionNames()[list];
+    if (!names.IsArray() || index < 0 || index >= std::ssize(names.AsArray())) return {};
+    return names.AsArray()[index].AsString();
+}
+
+std::vector<Rect> Cells(const Rect& area, int columns, int rows) {
+    std::vector<Rect> cells;
+    const int width = area.Width() / columns;
+    const int height = area.Height() / rows;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(
+                Rect::OfSize({width, height}).MovedTo({area.left + column * width, area.top + row * height}));
+    return cells;
+}
+
+std::unique_ptr<RBMOBitmapScroller> MakeStrip(CListener* owner, DialogMessage message, const Rect& area, int columns,
+                                              int rows, int firstIcon, int count, const std::string& name) {
+    auto strip = std::make_unique<RBMOBitmapScroller>(owner, message);
+    strip->Setup(Cells(area, columns, rows));
+    strip->SetName(name);
+    strip->SetScrollStep(columns);
+    std::vector<Bytes> icons;
+    for (int index = 0; index < count; ++index) icons.push_back(LoadBitmapResource(firstIcon + index));
+    strip->SetThumbnails(std::move(icons));
+    return strip;
+}
+
+}  // namespace
+
+std::string RTransDialogue::GetGraphicsTransitionName(int index) {
+    return NameAt("GraphicsTransitions", index);
+}
+
+std::string RTransDialogue::GetSoundTransitionName(int index) {
+    return NameAt("SoundTransitions", index);
+}
+
+RTransDialogue::RTransDialogue(CListener* owner, MessageCode replyCode) : RDlgBase(owner, replyCode, "TransDialog") {}
+
+RTransDialogue::~RTransDialogue() = default;
+
+Status RTransDialogue::Run(RPage* page) {
+    if (!page || page->IsGreyPage()) return kCannotOpen;
+    if (const Status status = Open("TransSound", ids::TransSound::kTransDialog)) return status;
+    mPage = page;
+    AddLabel("Title", kTitlePart);
+
+    mPictureStrip = MakeStrip(this, DialogMessage::kPicturePicked, GetPartRect(kPictureStripPart), 6, 2,
+                              kFirstPictureIcon, kLastPictureTransition + 1, "Transition");
+    mSoundStrip = MakeStrip(this, DialogMessage::kSoundPicked, GetPartRect(kSoundStripPart), 8, 1, kFirstSoundIcon,
+                            kLastSoundTransition + 1, "TransitionSound");
+    mPictureIndex = page->GetTransition();
+    mSoundIndex = page->GetTransitionSound();
+    if (mPictureIndex <= kLastPictureTransition) mPictureStrip->MakeItemVisible(mPictureIndex);
+    if (mSoundIndex <= kLastSoundTransition) mSoundStrip->MakeItemVisible(mSoundIndex);
+    if (RButton* preview = GetButtons().Find(ids::TransSound::kPreview))
+        preview->EnableHotSpot(mPictureIndex <= kLastPictureTransition);
+    vdPlaySound(ids::TransSound::kSelect);
+    Redraw();
+    return kNoError;
+}
+
+void RTransDialogue::HandleMessage(const zfMessage& message, MessageWord extra) {
+    switch (message.code.As<DialogMessage>()) {
+        case DialogMessage::kPicturePicked:
+            SelectPictureTransition(message.shortParam);
+            vdPlaySound(ids::TransSound::kSelect);
+            break;
+        case DialogMessage::kSoundPicked:
+            SelectSoundTransition(message.shortParam);
+            vdPlaySound(ids::TransSound::kSelect);
+            break;
+        case DialogMessage::kPreview:
+            Preview();
+            break;
+        default:
+            RDlgBase::HandleMessage(message, extra);
+    }
+}
+
+// Choosing a picture transition also chooses the sound of the same number.
+void RTransDialogue::SelectPictureTransition(int index) {
+    if (GetGraphicsTransitionName(index).empty()) return;
+    mPictureIndex = index;
+    if (RButton* preview = GetButtons().Find(ids::TransSound::kPreview))
+        preview->EnableHotSpot(index <= kLastPictureTransition);
+    mPictureStrip->MakeItemVisible(index);
+    if (index <= kLastSoundTransition) {
+        mSoundStrip->MakeItemVisible(index);
+        SelectSoundTransition(index);
+    }
+    Redraw();
+}
+
+void RTransDialogue::SelectSoundTransition(int index) {
+    if (GetSoundTransitionName(index).empty()) return;
+    mSoundIndex = index;
+    Redraw();
+}
+
+bool RTransDialogue::Accept() {
+    mPage->SetTransition(mPictureIndex);
+    mPage->SetTransitionSound(mSoundIndex);
+    mPage->CommitToDocument();
+    return true;
+}
+
+void RTransDialogue::DrawContents() {
+    DrawCaption(tString(GetGraphicsTransitionName(mPictureIndex)).utf16(), GetPartRect(kPictureNamePart), 18,
+                HouseColor::kKey);
+    DrawCaption(tString(GetSoundTransitionName(mSoundIndex)).utf16(), GetPartRect(kSoundNamePart), 18,
+                HouseColor::kKey);
+}
+
+void RTransDialogue::Preview() {
+    if (!mPage || !gDriver) return;
+    const Rect area = App().GetLayoutCanvasRect();
+    const RDocument* project = App().GetCurrentProject();
+    platform::Image from(area.GetSize());
+    PaintShowBackground(project, from.View());
+    const dcOwnedPort to(area.GetSize());
+    DrawSlideInto(project, *mPage, to);
+    const OwnedArchive sounds = OpenTransitionSounds();
+    const int sound = mSoundIndex >= 0 && mSoundIndex <= kLastSoundTransition ? mSoundIndex : 0;
+    const int picture = mPictureIndex >= 0 && mPictureIndex <= kLastPictureTransition ? mPictureIndex : 0;
+    PlayTransition(from.View(), dcGetPixels(to.id()), area, picture, sound, sounds.get());
+    if (RModule* module = App().GetCurrentModule()) module->DrawBackground();
+    vdInvalScreen();
+}
+
+}  // namespace Tintora

@@ -1,0 +1,106 @@
+#include "Tintora/slideshow/RSlideShowCanvas.h"
+
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/easel/CanvasMessage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/slideshow/SlideShowMessage.h"
+
+namespace Tintora {
+
+RSlideShowCanvas::RSlideShowCanvas(const Rect& bounds) : mBounds(bounds), mCanvas(std::make_unique<RCanvas>(bounds)) {
+    Register(kIdleEvents);
+}
+
+RSlideShowCanvas::~RSlideShowCanvas() {
+    StopSpeech();
+    StopPageSounds();
+}
+
+void RSlideShowCanvas::ShowPage(RPage& page) {
+    if (RDocument* project = App().GetCurrentProject()) project->SetCurrentPage(&page);
+    App().SetCurrentPage(&page);
+    mCanvas->ShowPage(&page, true);
+}
+
+void RSlideShowCanvas::StartMedia() {
+    mCanvas->ControlPageMedia(CanvasMessage::kPlayAll);
+}
+
+void RSlideShowCanvas::StopMedia() {
+    if (App().GetCurrentPage()) mCanvas->ControlPageMedia(CanvasMessage::kStopMedia);
+}
+
+void RSlideShowCanvas::PlayPageSounds() {
+    mCanvas->PlayPageSounds();
+    mSoundsPlaying = AreSoundsPlaying();
+}
+
+void RSlideShowCanvas::StopPageSounds() {
+    if (App().GetCurrentPage()) mCanvas->StopPageSounds();
+    mSoundsPlaying = false;
+}
+
+void RSlideShowCanvas::ReadPageTextAloud() {
+    mCanvas->ReadAloud(true);
+    mSpeaking = HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy();
+}
+
+void RSlideShowCanvas::StopSpeech() {
+    mCanvas->StopReadAloud();
+    mSpeaking = false;
+}
+
+bool RSlideShowCanvas::AreSoundsPlaying() const {
+    const RPage* page = App().GetCurrentPage();
+    if (!page) return false;
+    for (const RPageObject* sound : page->GetData().GetExistingObjects(kSoundObject))
+        if (sound->IsPlaying()) return true;
+    return false;
+}
+
+void RSlideShowCanvas::HandleMessage(const zfMessage& message, MessageWord) {
+    switch (message.code.As<CanvasMessage>()) {
+        case CanvasMessage::kStopMedia:
+            StopSpeech();
+            StopPageSounds();
+            StopMedia();
+            break;
+        case CanvasMessage::kPlayAll:
+            StartMedia();
+            PlayPageSounds();
+            ReadPageTextAloud();
+            break;
+        default:
+            break;
+    }
+}
+
+// Reports the end of what the slide waits for to the module, which tells the transition player.
+void RSlideShowCanvas::Idle(std::uint32_t) {
+    if (!mRunning) {
+        StopPageSounds();
+        StopSpeech();
+        return;
+    }
+    switch (mWaitKind) {
+        case kNoWait:
+            return;
+        case kSound:
+            if (mSoundsPlaying && (mSoundsPlaying = AreSoundsPlaying())) return;
+            break;
+        case kReading:
+            if (mSpeaking && HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy()) return;
+            mSpeaking = false;
+            break;
+        default:
+            break;
+    }
+    const int kind = std::exchange(mWaitKind, kNoWait);
+    if (RModule* module = App().GetCurrentModule()) module->Receive({SlideShowMessage::kWaitOver, {}, 0, kind});
+}
+
+}  // namespace Tintora

@@ -1,0 +1,163 @@
+#include "Tintora/slideshow/RSlideShowModule.h"
+
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/RPicker.h"
+#include "Tintora/slideshow/RSlideShowCanvas.h"
+#include "Tintora/slideshow/RTransition.h"
+#include "Tintora/slideshow/SlideShowMessage.h"
+#include "platform/events/Keys.h"
+
+namespace Tintora {
+namespace {
+
+constexpr char16_t kStopCharacter = u'Q';
+
+bool IsManualAdvance() {
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    return settings && settings->manualAdvance;
+}
+
+}  // namespace
+
+RSlideShowModule::RSlideShowModule() : RModule("SlideShow") {
+    App().SetCurrentPage(nullptr);
+}
+
+RSlideShowModule::~RSlideShowModule() {
+    StopShow();
+    mCanvas.reset();
+    mTransition.reset();
+    App().SetCurrentPage(nullptr);
+}
+
+Status RSlideShowModule::Load() {
+    mCanvasRect = App().GetLayoutCanvasRect();
+    App().ApplyToolSoundsSetting();
+    return kNoError;
+}
+
+void RSlideShowModule::HandleMessage(const zfMessage& message, MessageWord) {
+    switch (message.code.As<SlideShowMessage>()) {
+        case SlideShowMessage::kStart:
+            StartShow(message.shortParam);
+            return;
+        case SlideShowMessage::kEnded:
+            StopShow();
+            BackToPicker();
+            return;
+        case SlideShowMessage::kWaitOver:
+            if (mTransition) mTransition->Receive({static_cast<FourCC>(message.data.AsInt())});
+            return;
+        default:
+            break;
+    }
+    if (message.code == AppMessage::kCloseDocument) {
+        StopShow();
+        mCanvas.reset();
+        mTransition.reset();
+        App().SetCurrentPage(nullptr);
+        if (RDocument* project = App().GetCurrentProject()) {
+            static_cast<void>(RPicker::AskToSaveProject(nullptr, project));
+            App().SetCurrentProject(nullptr);
+        }
+    }
+}
+
+void RSlideShowModule::StartShow(int pageNumber) {
+    RDocument* project = App().GetCurrentProject();
+    if (mCanvas || mTransition || !project) return BackToPicker();
+    mTransition = std::make_unique<RTransition>(*this, mCanvasRect);
+    RPage* start = pageNumber != 0 ? project->GetPage(pageNumber) : nullptr;
+    mCanvas = std::make_unique<RSlideShowCanvas>(mCanvasRect);
+    if (mTransition->Start(start, *mCanvas) != kNoError) {
+        mCanvas.reset();
+        mTransition.reset();
+        return BackToPicker();
+    }
+    mCanvas->SetRunning(true);
+    // In front of the canvas, to see every key and click first.
+    Register(kAllEvents);
+}
+
+void RSlideShowModule::SetWaitKind(int kind) {
+    if (!mCanvas) return;
+    const bool waits = kind >= RSlideShowCanvas::kReading && kind <= 6;
+    mCanvas->SetWaitKind(waits ? kind : RSlideShowCanvas::kOther);
+}
+
+void RSlideShowModule::Idle(std::uint32_t) {
+    if (!mCanvas || !mTransition) return;
+    if (!mCanvas->IsRunning()) {
+        mCanvas->StopPageSounds();
+        mCanvas->StopSpeech();
+        return;
+    }
+    RPage* page = mTransition->Step();
+    if (!page || !mCanvas) return;
+    mShownPage = page;
+    mCanvas->ShowPage(*page);
+    mCanvas->StartMedia();
+    const SlideEntry& slide = page->GetSlideEntry();
+    if (slide.mExtra == 0) {
+        if (slide.mPlaySound) mCanvas->PlayPageSounds();
+        const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+        if (slide.mReadText && settings && PlaysInSlideShow(settings->readAloud)) mCanvas->ReadPageTextAloud();
+    } else {
+        mCanvas->StopPageSounds();
+        mCanvas->StopSpeech();
+    }
+    vdUpdateScreen();
+}
+
+bool RSlideShowModule::TextInput(std::u16string_view text) {
+    if (!mTransition) return true;
+    if (text.front() == kStopCharacter || text.front() == platform::kEscapeCharacter) {
+        Stop(text.front());
+    } else if (mTransition->GetKind() == RTransition::kOnKey || IsManualAdvance()) {
+        mTransition->Receive({RTransition::kOnKey});
+    }
+    return true;
+}
+
+bool RSlideShowModule::KeyDown(const zfxKeyStroke& key) {
+    if (mTransition && key.character == 0 && (mTransition->GetKind() == RTransition::kOnKey || IsManualAdvance()))
+        mTransition->Receive({RTransition::kOnKey});
+    return true;
+}
+
+bool RSlideShowModule::MouseDown(const MousePress& press) {
+    if (!mTransition) return true;
+    if (press.contextual)
+        Stop(platform::kEscapeCharacter);
+    else if (mTransition->GetKind() == RTransition::kOnClick || IsManualAdvance())
+        mTransition->Receive({RTransition::kOnClick, {}, 0, press.where});
+    return true;
+}
+
+void RSlideShowModule::Stop(int key) {
+    mTransition->Receive({RTransition::kStop, {}, key});
+    StopShow();
+    BackToPicker();
+}
+
+void RSlideShowModule::StopShow() {
+    if (mCanvas) {
+        mCanvas->SetWaitKind(RSlideShowCanvas::kNoWait);
+        mCanvas->StopMedia();
+        mCanvas->SetRunning(false);
+        mCanvas->StopPageSounds();
+        mCanvas->StopSpeech();
+    }
+    if (RDocument* project = App().GetCurrentProject()) project->UnloadAllObjects();
+}
+
+void RSlideShowModule::BackToPicker() {
+    SendTo(&App(), AppMessage::kGoToPicker);
+}
+
+}  // namespace Tintora

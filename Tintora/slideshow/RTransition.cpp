@@ -1,0 +1,184 @@
+#include "Tintora/slideshow/RTransition.h"
+
+#include <cmath>
+
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/slideshow/RSlideShowCanvas.h"
+#include "Tintora/slideshow/RSlideShowModule.h"
+#include "Tintora/slideshow/SlideShowMessage.h"
+#include "Tintora/slideshow/SlideTransitions.h"
+#include "platform/system/Clock.h"
+
+namespace Tintora {
+
+RTransition::RTransition(RSlideShowModule& owner, const Rect& canvasRect)
+    : mOwner(owner),
+      mLastNumber(App().GetPortfolio().GetMaxProjectSize()),
+      mCanvasRect(canvasRect),
+      mCurrentPicture(canvasRect.GetSize()),
+      mNextPicture(canvasRect.GetSize()) {}
+
+RTransition::~RTransition() = default;
+
+std::int64_t RTransition::NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(platform::Now()).count();
+}
+
+bool RTransition::IsManualAdvance() {
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    return settings && settings->manualAdvance;
+}
+
+bool RTransition::IsLooping() {
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    return settings && settings->loopSlideShow;
+}
+
+Status RTransition::Start(RPage* page, RSlideShowCanvas& canvas) {
+    mProject = App().GetCurrentProject();
+    if (!mProject) return 1;
+    mCanvas = &canvas;
+    mSounds = OpenTransitionSounds();
+    PaintBackground();
+    if (page && page->GetNumber() >= 1 && page->GetNumber() <= mLastNumber) {
+        mCurrentPage = mSinglePage = page;
+    } else {
+        mCurrentPage = FindSlideAfter(0);
+    }
+    if (!mCurrentPage) {
+        mState = State::kFinished;
+        mKind = kFinishedKind;
+        return 1;
+    }
+    mCurrentNumber = mCurrentPage->GetNumber();
+    mState = State::kFirst;
+    return kNoError;
+}
+
+// The show's colour everywhere, on the screen and in both pictures.
+void RTransition::PaintBackground() {
+    PaintShowBackground(mProject, dcGetPixels(mCurrentPicture.id()));
+    PaintShowBackground(mProject, dcGetPixels(mNextPicture.id()));
+    if (!gDriver) return;
+    PaintShowBackground(mProject, dcGetPixels(gDriver->backdropPort));
+    PaintShowBackground(mProject, dcGetPixels(gDriver->screenPort));
+    vdInvalScreen();
+}
+
+RPage* RTransition::FindSlideAfter(int number) const {
+    for (int next = number + 1; next <= mLastNumber; ++next) {
+        RPage* page = mProject->GetPage(next);
+        if (!page->IsGreyPage()) return page;
+    }
+    return nullptr;
+}
+
+RPage* RTransition::Step() {
+    switch (mState) {
+        case State::kFirst:
+            return ShowSlide(*mCurrentPage);
+        case State::kNext:
+            if (RPage* page = ShowNextSlide()) return page;
+            if (IsLooping() && !mSinglePage) {
+                mCurrentNumber = 0;
+                if (RPage* page = ShowNextSlide()) return page;
+            }
+            mState = State::kFinished;
+            SetKind(kFinishedKind);
+            mCurrentPage = nullptr;
+            mOwner.Receive({SlideShowMessage::kEnded});
+            return nullptr;
+        case State::kAdvance:
+            mState = State::kNext;
+            return nullptr;
+        case State::kTimed:
+            if (!IsManualAdvance() && NowMs() >= mStartTime + 1000 * static_cast<std::int64_t>(mInterval))
+                mState = State::kAdvance;
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+RPage* RTransition::ShowNextSlide() {
+    if (mSinglePage) return nullptr;
+    RPage* next = FindSlideAfter(mCurrentNumber);
+    if (!next) return nullptr;
+    mCurrentNumber = next->GetNumber();
+    mCanvas->StopMedia();
+    mCanvas->StopSpeech();
+    mCanvas->StopPageSounds();
+    App().SetCurrentPage(nullptr);
+    return ShowSlide(*next);
+}
+
+RPage* RTransition::ShowSlide(RPage& page) {
+    mState = State::kDrawing;
+    if (!DrawSlideInto(mProject, page, mNextPicture)) {
+        mState = State::kAdvance;
+        return nullptr;
+    }
+    PlayTransition(dcGetPixels(mCurrentPicture.id()), dcGetPixels(mNextPicture.id()), mCanvasRect, page.GetTransition(),
+                   page.GetTransitionSound(), mSounds.get());
+    std::swap(mCurrentPicture, mNextPicture);
+
+    const SlideEntry& slide = page.GetSlideEntry();
+    mInterval = slide.mInterval;
+    mStartTime = NowMs();
+    mState = slide.mTimingMode == SlideEntry::TimingMode::kAfterInterval ? State::kTimed : State::kWaiting;
+    mCurrentPage = &page;
+
+    int kind = static_cast<int>(slide.mTimingMode);
+    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    if (kind == kAfterSound && !(slide.mPlaySound && !page.GetData().GetExistingObjects(kSoundObject).empty())) {
+        kind = kOnClick;
+    } else if (kind == kAfterReading) {
+        const bool reads = settings && PlaysInSlideShow(settings->readAloud);
+        if (slide.mReadText && reads && !page.GetData().GetExistingObjects(kTextObject).empty()) {
+            mInterval = 1;
+            mState = State::kReading;
+        } else {
+            kind = kOnClick;
+        }
+    }
+    SetKind(kind);
+    return &page;
+}
+
+void RTransition::SetKind(int kind) {
+    mKind = kind;
+    mOwner.SetWaitKind(kind);
+}
+
+void RTransition::HandleMessage(const zfMessage& message, MessageWord) {
+    const int code = static_cast<int>(static_cast<FourCC>(message.code));
+    switch (code) {
+        case kAfterInterval:
+        case kAfterSound:
+            if (!IsManualAdvance()) mState = State::kAdvance;
+            break;
+        case kOnClick:
+        case kOnKey:
+        case kAdvance:
+            if (mState != State::kFinished) mState = State::kAdvance;
+            break;
+        case kAfterReading:
+            if (mState == State::kReading && !IsManualAdvance())
+                mState = NowMs() >= mStartTime + 1000 ? State::kAdvance : State::kTimed;
+            break;
+        case kStop:
+            mState = State::kFinished;
+            mKind = kFinishedKind;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Tintora
