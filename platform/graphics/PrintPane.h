@@ -23,7 +23,7 @@ struct PrintJobOptions {
     bool collate = false;
     bool fitToPage = true;
     bool mirror = false;
-    int option = 1;  // 1 to 3 for pictures, 4 to 8 for slides.
+    int option = 1;                        // 1 to 3 for pictures, 4 to 8 for slides.
     std::array<bool, kTileCount> tiles{};  // None chosen means all.
     int firstSlide = 0;
     int lastSlide = 0;

@@ -111,17 +111,16 @@ private:
         controls.addLayout(range);
         for (const Field field : {Field::kFrom, Field::kTo}) {
             const int column = field == Field::kFrom ? 0 : 2;
-            range->addWidget(new QLabel(field == Field::kFrom ? QStringLiteral("From slide") : QStringLiteral("to")),
-                             0, column);
+            range->addWidget(new QLabel(field == Field::kFrom ? QStringLiteral("From slide") : QStringLiteral("to")), 0,
+                             column);
             auto* edit = new QLineEdit;
             edit->setValidator(new QIntValidator(1, 96, edit));
             edit->setMaximumWidth(60);
             edit->installEventFilter(this);
             range->addWidget(edit, 0, column + 1);
             mRange[field == Field::kFrom ? 0 : 1] = edit;
-            connect(edit, &QLineEdit::textEdited, this, [this] {
-                mPane.TypeRange(mRange[0]->text().toStdString(), mRange[1]->text().toStdString());
-            });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this] { mPane.TypeRange(mRange[0]->text().toStdString(), mRange[1]->text().toStdString()); });
         }
         mOrientation = new QComboBox;
         mOrientation->addItems({QStringLiteral("Standing up"), QStringLiteral("Lying down")});

@@ -59,7 +59,8 @@ void RPictureJob::SetSourceRect() {
 void RPictureJob::GetTileRects(const Rect& printerRect, Rect& source, Rect& destination) const {
     const Rect sheet = printerRect.IsEmpty() ? SheetRect() : printerRect;
     // The poster covers the sheets with the picture's proportions; what lies outside the picture stays white.
-    const Rect poster = CoverRect(mScreenRect, Rect::OfSize(Size{sheet.Width() * mTilesPerSide, sheet.Height() * mTilesPerSide}));
+    const Rect poster =
+        CoverRect(mScreenRect, Rect::OfSize(Size{sheet.Width() * mTilesPerSide, sheet.Height() * mTilesPerSide}));
     const Rect tile = TileRectOf(poster, mCurrentPage);
     source = tile.Intersection(mScreenRect);
     destination = MapRect(source, tile, sheet);

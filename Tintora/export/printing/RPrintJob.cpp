@@ -1,8 +1,8 @@
 #include "Tintora/export/printing/RPrintJob.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -46,11 +46,16 @@ int NumberIn(const std::string& text) {
 
 int SlidesPerSheet(int layout) {
     switch (layout) {
-        case 5: return 6;
-        case 6: return 4;
-        case 7: return 24;
-        case 8: return 2;
-        default: return 0;
+        case 5:
+            return 6;
+        case 6:
+            return 4;
+        case 7:
+            return 24;
+        case 8:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -300,7 +305,8 @@ void RPrintJob::Command(platform::PrintPane& pane, FourCC command) {
         case Command::kFourSlides:
         case Command::kTwentyFourSlides:
         case Command::kTwoSlides:
-            if (const int layout = command == Command::kTwoSlides ? 8 : static_cast<int>(command - Command::kOneSlide) + 4;
+            if (const int layout =
+                    command == Command::kTwoSlides ? 8 : static_cast<int>(command - Command::kOneSlide) + 4;
                 layout != options.option) {
                 options.option = layout;
                 LayoutChanged(pane);

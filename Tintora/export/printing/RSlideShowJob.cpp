@@ -23,11 +23,16 @@ struct Layout {
 
 Layout LayoutOf(int layout) {
     switch (layout) {
-        case 5: return {6, 3, 2, 2, 3};
-        case 6: return {4, 2, 2, 2, 2};
-        case 7: return {24, 6, 4, 6, 4};
-        case 8: return {2, 2, 1, 1, 2};
-        default: return {1, 1, 1, 1, 1};
+        case 5:
+            return {6, 3, 2, 2, 3};
+        case 6:
+            return {4, 2, 2, 2, 2};
+        case 7:
+            return {24, 6, 4, 6, 4};
+        case 8:
+            return {2, 2, 1, 1, 2};
+        default:
+            return {1, 1, 1, 1, 1};
     }
 }
 

@@ -92,7 +92,8 @@ TEST_F(PrintingFromTheEasel, APictureGoesOnOneSheetOrOnTheSheetsOfAPoster) {
             for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
                 const Rect marked = MarkedBounds(sheets[sheet].View());
                 EXPECT_EQ(marked.IsEmpty(), c.marks[sheet].empty()) << "sheet " << sheet;
-                for (const Point where : c.marks[sheet]) EXPECT_TRUE(IsMarked(sheets[sheet], where)) << where.x << "," << where.y;
+                for (const Point where : c.marks[sheet])
+                    EXPECT_TRUE(IsMarked(sheets[sheet], where)) << where.x << "," << where.y;
             }
         }
     });
