@@ -13,9 +13,12 @@ namespace {
 // The format pop-up that a kind of export offers: pictures and page movies, or project movies and copies.
 DialogKind ExportMode(DialogKind kind) {
     switch (kind) {
-        case DialogKind::kExportPageDocument: return DialogKind::kExportPagePicture;
-        case DialogKind::kExportProjectDocument: return DialogKind::kExportProjectPictures;
-        default: return kind;
+        case DialogKind::kExportPageDocument:
+            return DialogKind::kExportPagePicture;
+        case DialogKind::kExportProjectDocument:
+            return DialogKind::kExportProjectPictures;
+        default:
+            return kind;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportTarget.h"
+#include "Tintora/export/flash/ExportToFlashMovie.h"
 #include "platform/files/FileSystem.h"
 #include "platform/graphics/PdfPages.h"
 
@@ -28,18 +29,25 @@ bool gExportForMail = false;
 // rather than none, so that the child does not look for a picture that was never made.
 Status PictureFailureCode(Status status) {
     switch (status) {
-        case kNoError: return kNoError;
+        case kNoError:
+            return kNoError;
         case kFileAccessRefused:
         case platform::kPermissionError:
         case platform::kWriteProtectedError:
-        case kFileWriteProtected: return kExportNoAccess;
-        case kFileAlreadyExists: return kReplacedFileBusy;
-        case kExportTargetChanged: return kAlreadyReported;
+        case kFileWriteProtected:
+            return kExportNoAccess;
+        case kFileAlreadyExists:
+            return kReplacedFileBusy;
+        case kExportTargetChanged:
+            return kAlreadyReported;
         case kFileDiskFull:
         case kPictureCaptureFailed:
-        case -34: return kExportPictureDiskFull;
-        case kFileInvalidArgument: return kBadNameForExport;
-        default: return kSaveFailed;
+        case -34:
+            return kExportPictureDiskFull;
+        case kFileInvalidArgument:
+            return kBadNameForExport;
+        default:
+            return kSaveFailed;
     }
 }
 
@@ -78,9 +86,34 @@ Status ExportPicture(const tFilePath& destination, FourCC exportType) {
     return ExportPortRectToImageFile(destination, port.id(), canvas, ExportType::GetExporterSubtype(exportType));
 }
 
+Status FlashFailureCode(Status status) {
+    switch (status) {
+        case kNoError:
+        case -128:
+            return kNoError;
+        case kFileAccessRefused:
+        case platform::kPermissionError:
+        case platform::kWriteProtectedError:
+        case kFileWriteProtected:
+            return kExportNoAccess;
+        case kExportTargetChanged:
+            return kAlreadyReported;
+        case kPictureCaptureFailed:
+            return kSavePictureMemory;
+        case kFileDiskFull:
+        case -34:
+        case 28:
+        case 2:
+            return kExportPictureDiskFull;
+        default:
+            return status == kAlreadyReported ? kAlreadyReported : kSaveFailed;
+    }
+}
+
 bool IsPicture(FourCC exportType) {
     using namespace ExportType;
-    return exportType == kPdf || exportType == kTiff || exportType == kJpeg || exportType == kBmp || exportType == kPict;
+    return exportType == kPdf || exportType == kTiff || exportType == kJpeg || exportType == kBmp ||
+           exportType == kPict;
 }
 
 }  // namespace
@@ -103,6 +136,17 @@ Status ExportPDF(const tFilePath& file, dcPortID port, const Rect& rect) {
     return fileSetLastError(platform::WriteWholeFile(file.native(), pdf));
 }
 
+Status ExportFlashFile(const tFilePath& destination) {
+    RPage* page = App().GetCurrentPage();
+    if (!page) return kNoError;
+    Bytes movie;
+    Status status = ExportToFlashMovie(*page, movie);
+    if (status == kNoError && ExportTargetChanged(destination)) status = kExportTargetChanged;
+    if (status == kNoError) status = fileSetLastError(platform::WriteWholeFile(destination.native(), movie));
+    if (const Status code = FlashFailureCode(status)) ReportFileError(code, destination.getFileName());
+    return status;
+}
+
 Status ExportDocument(const tFilePath& destination, FourCC exportType) {
     REasel* easel = App().GetCurrentModuleAs<REasel>();
     const bool framesDropped = easel && easel->DropPanelFrames();
@@ -114,6 +158,14 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
         RememberExportTarget(destination);
         status = old.GetStatus() ? old.GetStatus() : ExportPicture(destination, exportType);
         ReportPictureFailure(status, destination);
+    } else if (exportType == ExportType::kFlash) {
+        const SetAsideFile old(destination);
+        RememberExportTarget(destination);
+        status = old.GetStatus();
+        if (status != kNoError)
+            ReportFileError(FlashFailureCode(status), destination.getFileName());
+        else
+            status = ExportFlashFile(destination);
     }
 
     vdInvalScreen();

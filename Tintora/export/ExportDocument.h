@@ -17,6 +17,9 @@ namespace Tintora {
 void SetExportForMail(bool forMail);
 bool IsExportForMail();
 
+// The current page as a Flash movie.
+[[nodiscard]] Status ExportFlashFile(const tFilePath& destination);
+
 // A one-page PDF of `rect` of `port`, one pixel to a point.
 [[nodiscard]] Status ExportPDF(const tFilePath& file, dcPortID port, const Rect& rect);
 

@@ -168,12 +168,14 @@ TEST_F(ExportingPictures, MailingAPictureAttachesAJpegAndAFailureSaysSo) {
         WaitUntil([&] { return fs::exists(arguments); });
         const std::string sent(AsText(ReadFile(arguments)));
         EXPECT_THAT(sent, HasSubstr("--attach\n"));
-        const fs::path attached = sent.substr(sent.rfind("--attach\n") + 9, sent.size() - sent.rfind("--attach\n") - 10);
+        const fs::path attached =
+            sent.substr(sent.rfind("--attach\n") + 9, sent.size() - sent.rfind("--attach\n") - 10);
         EXPECT_EQ(attached.extension(), ".jpeg");
         ExpectTheTwoMarks(ReadWithFfmpeg(attached));
 
         {
-            const platform::WriteFault fault(1, std::errc::no_space_on_device, platform::WriteFault::Duration::kFromThenOn);
+            const platform::WriteFault fault(1, std::errc::no_space_on_device,
+                                             platform::WriteFault::Duration::kFromThenOn);
             Menu("Send by E-mail…");
             EXPECT_THAT(AlertText(), HasSubstr("e-mail"));
             Answer("OK");
