@@ -15,7 +15,6 @@ namespace Tintora {
 class RPage;
 class RPageObject;
 
-
 // The movie in memory, so that it reaches its file in one write. Shows its progress. When an object cannot be converted
 // it shows the memory alert, makes nothing and answers FileFailure::kAlreadyReported; -128 when cancelled.
 [[nodiscard]] Status ExportToFlashMovie(RPage& page, Bytes& movie);

@@ -111,10 +111,13 @@ TEST_F(ExportingFlash, APageBecomesAOneFrameMovieWithItsPictureAndItsStickers) {
         const ProgramResult probe = RunProgram("ffprobe", {"-v", "error", "-show_streams", file.string()});
         EXPECT_THAT(probe.output, HasSubstr("width=600\nheight=452"));
         const fs::path frame = Home() / "frame.png";
-        EXPECT_EQ(RunProgram("ffmpeg", {"-v", "error", "-i", file.string(), "-frames:v", "1", frame.string()}).exitStatus, 0);
+        EXPECT_EQ(
+            RunProgram("ffmpeg", {"-v", "error", "-i", file.string(), "-frames:v", "1", frame.string()}).exitStatus, 0);
         platform::DecodedPicture picture;
         ASSERT_EQ(platform::DecodePicture(ReadFile(frame), picture), 0);
-        const auto dark = [&](int x, int y) { return RgbOf(picture.image.View().At(x, y)) != 0xFFFFFF && RedOf(picture.image.View().At(x, y)) < 200; };
+        const auto dark = [&](int x, int y) {
+            return RgbOf(picture.image.View().At(x, y)) != 0xFFFFFF && RedOf(picture.image.View().At(x, y)) < 200;
+        };
         EXPECT_TRUE(dark(70, 30));
         EXPECT_TRUE(dark(530, 420));
         EXPECT_FALSE(dark(350, 250)) << "a sticker is no part of the picture";
