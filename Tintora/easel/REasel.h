@@ -47,6 +47,8 @@ public:
     // REaselExport.cpp.
     bool Print() override;
     bool PageSetup() override;
+    // Asks where the picture goes and as what, and exports it.
+    void ExportPage();
 
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }

@@ -56,6 +56,8 @@ void REasel::HandleMessage(const zfMessage& message, MessageWord extra) {
     if (!mCanvas || (mWholePictureEraser && mWholePictureEraser->IsBusy())) return;
     if (IsBetween(message.code, EaselMessage::kStickersPanel, EaselMessage::kMixerPanel))
         ChoosePanel(message.code.As<EaselMessage>());
+    else if (message.code.As<CanvasMessage>() == CanvasMessage::kExport)
+        ExportPage();
     else if (!HandleScreenMessage(message, extra) && !HandleFileMessage(message, extra) &&
              !HandlePickerMessage(message, extra))
         ForwardMessage(message, extra);

@@ -1,4 +1,8 @@
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/export/ExportDialog.h"
+#include "Tintora/export/ExportDocument.h"
 #include "Tintora/export/printing/PrintCommands.h"
 #include "Tintora/export/printing/PrintSettings.h"
 
@@ -12,6 +16,14 @@ bool REasel::Print() {
 bool REasel::PageSetup() {
     ShowPageSetup(PrintSettings::Shared());
     return true;
+}
+
+void REasel::ExportPage() {
+    const RPage* page = App().GetCurrentPage();
+    if (!page) return;
+    tFilePath file(page->GetPath());
+    FourCC exportType = 0;
+    if (RunExportDialog(DialogKind::kExportPageDocument, file, exportType)) (void)ExportDocument(file, exportType);
 }
 
 }  // namespace Tintora

@@ -9,6 +9,7 @@
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/EaselMessage.h"
+#include "Tintora/export/MailCommand.h"
 #include "platform/system/SystemVersion.h"
 
 namespace Tintora {
@@ -44,6 +45,8 @@ constexpr MenuCommand kCommands[] = {
     {.item = kSaveItem, .message = EaselMessage::kSaveCommand},
     {.item = kSaveAsItem, .message = EaselMessage::kSaveAsCommand},
     {.item = kSaveAsTemplateItem, .message = CanvasMessage::kSaveAsTemplate},
+    {.item = kExportItem, .message = CanvasMessage::kExport},
+    {.item = kMailItem, .action = SendPictureByMail},
     {.item = kPageSetupItem, .message = EaselMessage::kPageSetup},
     {.item = kPrintItem, .message = EaselMessage::kPrintCommand},
 

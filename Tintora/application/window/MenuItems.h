@@ -37,6 +37,7 @@ enum MenuItem : int {
     kCheckSpellingItem = 125,
     kImportSongItem = 134,
     kExportToPlayerItem = 135,
+    kMailItem = 136,
     kUndoItem = 201,
     kCutItem = 202,
     kCopyItem = 203,

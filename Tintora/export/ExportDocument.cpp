@@ -1,0 +1,180 @@
+#include "Tintora/export/ExportDocument.h"
+
+#include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/graphics/dcGraphics.h"
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/images/PictureFiles.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/export/ExportTarget.h"
+#include "Tintora/export/flash/ExportToFlashMovie.h"
+#include "platform/files/FileSystem.h"
+#include "platform/graphics/PdfPages.h"
+
+namespace Tintora {
+namespace {
+
+using namespace FileFailure;
+
+bool gExportForMail = false;
+
+// What the user is told when a picture could not be written. A folder that may not be written gets its own alert
+// rather than none, so that the child does not look for a picture that was never made.
+Status PictureFailureCode(Status status) {
+    switch (status) {
+        case kNoError:
+            return kNoError;
+        case kFileAccessRefused:
+        case platform::kPermissionError:
+        case platform::kWriteProtectedError:
+        case kFileWriteProtected:
+            return kExportNoAccess;
+        case kFileAlreadyExists:
+            return kReplacedFileBusy;
+        case kExportTargetChanged:
+            return kAlreadyReported;
+        case kFileDiskFull:
+        case kPictureCaptureFailed:
+        case -34:
+            return kExportPictureDiskFull;
+        case kFileInvalidArgument:
+            return kBadNameForExport;
+        default:
+            return kSaveFailed;
+    }
+}
+
+void ReportPictureFailure(Status status, const tFilePath& destination) {
+    if (status == kNoError) return;
+    if (gExportForMail) {
+        gExportForMail = false;
+        ShowAlert(GetLocalizedString("FileStrings", "CantMailObject_DiskSpaceRequired"), AlertKind::kNotice);
+        return;
+    }
+    ReportFileError(PictureFailureCode(status), destination.getFileName());
+}
+
+// The page with all its objects, on white, laid out as on the screen.
+dcOwnedPort DrawPage(RPage& page) {
+    const Rect canvas = PageScreen::CanvasRect();
+    dcOwnedPort port(Size{canvas.right, canvas.bottom});
+    if (!port) return port;
+    {
+        const dcPortScope scope(port);
+        dcPaintRect(canvas, kDcWhite);
+    }
+    (void)page.GetData().UpdateBitmapFromCanvas(false);
+    page.GetData().Draw(port.id());
+    return port;
+}
+
+Status ExportPicture(const tFilePath& destination, FourCC exportType) {
+    RPage* page = App().GetCurrentPage();
+    if (!page) return kNoError;
+    const dcOwnedPort port = DrawPage(*page);
+    if (!port) return kPictureCaptureFailed;
+    const Rect canvas = PageScreen::CanvasRect();
+    if (exportType == ExportType::kPdf) return ExportPDF(destination, port.id(), canvas);
+    if (ExportTargetChanged(destination)) return kExportTargetChanged;
+    return ExportPortRectToImageFile(destination, port.id(), canvas, ExportType::GetExporterSubtype(exportType));
+}
+
+Status FlashFailureCode(Status status) {
+    switch (status) {
+        case kNoError:
+        case -128:
+            return kNoError;
+        case kFileAccessRefused:
+        case platform::kPermissionError:
+        case platform::kWriteProtectedError:
+        case kFileWriteProtected:
+            return kExportNoAccess;
+        case kExportTargetChanged:
+            return kAlreadyReported;
+        case kPictureCaptureFailed:
+            return kSavePictureMemory;
+        case kFileDiskFull:
+        case -34:
+        case 28:
+        case 2:
+            return kExportPictureDiskFull;
+        default:
+            return status == kAlreadyReported ? kAlreadyReported : kSaveFailed;
+    }
+}
+
+bool IsPicture(FourCC exportType) {
+    using namespace ExportType;
+    return exportType == kPdf || exportType == kTiff || exportType == kJpeg || exportType == kBmp ||
+           exportType == kPict;
+}
+
+}  // namespace
+
+void SetExportForMail(bool forMail) {
+    gExportForMail = forMail;
+}
+
+bool IsExportForMail() {
+    return gExportForMail;
+}
+
+Status ExportPDF(const tFilePath& file, dcPortID port, const Rect& rect) {
+    if (!file.isValid()) return fileSetLastError(kFileInvalidPath);
+    const PixelView pixels = dcGetPixels(port).Crop(rect);
+    if (pixels.IsEmpty()) return kPictureCaptureFailed;
+    const Bytes pdf = platform::EncodePdfPage({pixels}, file.native().stem().string());
+    if (pdf.empty()) return -34;
+    if (ExportTargetChanged(file)) return kExportTargetChanged;
+    return fileSetLastError(platform::WriteWholeFile(file.native(), pdf));
+}
+
+Status ExportFlashFile(const tFilePath& destination) {
+    RPage* page = App().GetCurrentPage();
+    if (!page) return kNoError;
+    Bytes movie;
+    Status status = ExportToFlashMovie(*page, movie);
+    if (status == kNoError && ExportTargetChanged(destination)) status = kExportTargetChanged;
+    if (status == kNoError) status = fileSetLastError(platform::WriteWholeFile(destination.native(), movie));
+    if (const Status code = FlashFailureCode(status)) ReportFileError(code, destination.getFileName());
+    return status;
+}
+
+Status ExportDocument(const tFilePath& destination, FourCC exportType) {
+    REasel* easel = App().GetCurrentModuleAs<REasel>();
+    const bool framesDropped = easel && easel->DropPanelFrames();
+    if (easel && easel->GetCanvas()) easel->GetCanvas()->SettleTool();
+
+    Status status = kNoError;
+    if (IsPicture(exportType)) {
+        const SetAsideFile old(destination);
+        RememberExportTarget(destination);
+        status = old.GetStatus() ? old.GetStatus() : ExportPicture(destination, exportType);
+        ReportPictureFailure(status, destination);
+    } else if (exportType == ExportType::kFlash) {
+        const SetAsideFile old(destination);
+        RememberExportTarget(destination);
+        status = old.GetStatus();
+        if (status != kNoError)
+            ReportFileError(FlashFailureCode(status), destination.getFileName());
+        else
+            status = ExportFlashFile(destination);
+    }
+
+    vdInvalScreen();
+    vdUpdateScreen(true);
+    if (framesDropped) {
+        vdInvalRect(PageScreen::CanvasRect());
+        easel->RebuildPanelFrames();
+    }
+    return status;
+}
+
+}  // namespace Tintora
