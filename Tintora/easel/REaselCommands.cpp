@@ -319,6 +319,9 @@ void REasel::CountPlayableObjects() {
 
     const RPageObject* selected = mPage ? mPage->GetData().GetSelectedObject() : nullptr;
     App().EnableMenuItem(kSpeakTextItem, selected && selected->GetType() == kTextObject);
+    App().EnableMenuItem(kReadPageItem, std::ranges::any_of(objects, [](const RPageObject* object) {
+                             return object->GetType() == kTextObject && IsPlayable(object);
+                         }));
     App().EnableMenuItem(kFlattenItem, selected != nullptr);
     App().EnableMenuItem(kFlattenAllItem, std::ranges::any_of(objects, [](const RPageObject* object) {
                              return object->GetType() != kSoundObject;

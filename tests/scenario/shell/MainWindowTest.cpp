@@ -86,9 +86,12 @@ TEST_F(Scenario, EveryItemOfTheMenusHasACommand) {
 TEST_F(Scenario, ThePageIsReadAloudFromTheMenuAlsoInSmallKidsMode) {
     Run([] { Menu("Small Kids Mode"); });
     Run([] {
+        const auto mayRead = [] { return App().getDisplayWindow()->IsMenuItemEnabled(Tintora::kReadPageItem); };
+        EXPECT_FALSE(mayRead());
         Do([] {
             Tintora::AddBox(Page().GetData(), Tintora::kTextObject, Rect::At(OnCanvas(100, 100), {50, 20}), "hello");
         });
+        EXPECT_TRUE(mayRead());
         Menu("Read the Page Aloud");
         EXPECT_TRUE(Tintora::GetSharedSpeechHandler().IsBusy());
         Menu("Stop Reading");
