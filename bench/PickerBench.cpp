@@ -1,7 +1,7 @@
 // Opening a project of 96 slides in the picker, with their thumbnails, through the whole program.
 
-#include "Tintora/picker/RPicker.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDragScroller.h"
+#include "Tintora/picker/RPicker.h"
 #include "bench/ProjectSteps.h"
 
 namespace test {
@@ -19,7 +19,8 @@ void OpenProjectInPicker(benchmark::State& state) {
             if (entry) App().GetCurrentModule()->Receive({DragStripMessage::kEntryChosen, {}, 0, entry});
         });
         state.PauseTiming();
-        if (App().GetCurrentProject()->GetPageCount() != kSlides) return state.SkipWithError("the project did not open");
+        if (App().GetCurrentProject()->GetPageCount() != kSlides)
+            return state.SkipWithError("the project did not open");
         Click("New");
         state.ResumeTiming();
     }

@@ -81,6 +81,8 @@ TEST_F(Scenario, AChildPutsASlideShowTogetherPlaysItAndFindsItAgain) {
         ASSERT_EQ(ScreenName(), "SlideShow");
         auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
         WaitUntil([&] { return show->GetShownPage() && show->GetShownPage()->GetNumber() == 2; });
+        EXPECT_NE(PixelAt(OnCanvas(60, 40)), kPaperWhite);
+        EXPECT_EQ(PixelAt(OnCanvas(60, 120)), kPaperWhite);
         PressKey(platform::Key::kEscape);
         EXPECT_EQ(ScreenName(), "Picker");
         Click("Paint");
