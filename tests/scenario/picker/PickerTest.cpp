@@ -1,47 +1,11 @@
-#include "Tintora/application/RApplication.h"
-#include "Tintora/document/pages/RPage.h"
-#include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
-#include "Tintora/slideshow/RTransition.h"
-#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
 
 namespace test {
 namespace {
 
 using namespace Tintora;
-
-RDocument& Project() {
-    return *App().GetCurrentProject();
-}
-
-// One letter for each slot up to the last slide, the first of its picture's name; a dot for an empty slot.
-std::string Slots() {
-    std::string slots;
-    for (int number = 1; number < Project().GetNextNumber(); ++number) {
-        const RPage* page = Project().GetPage(number);
-        slots += page->IsGreyPage() ? '.' : page->GetPath().getFileName()[0];
-    }
-    return slots;
-}
-
-Point Middle(const std::string& name) {
-    const Rect rect = BoundsOf(name);
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-void PaintAndKeep(const std::string& name, int row) {
-    Click("New");
-    DrawMark(row);
-    Click("Save");
-    ChooseFile(name);
-}
-
-void PutIntoSlot(int slot, const std::string& picture) {
-    Click("Slot." + std::to_string(slot));
-    Click("Picture");
-    ChooseFile(picture + ".crn");
-}
 
 TEST_F(Scenario, AChildPutsASlideShowTogetherPlaysItAndFindsItAgain) {
     Run([] {
