@@ -21,6 +21,7 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/PickerClip.h"
 #include "Tintora/picker/UndoPicker.h"
 #include "content/ids/Easel.h"
 #include "content/ids/Picker.h"
@@ -71,6 +72,7 @@ RPicker::~RPicker() {
     if (RDocument* project = App().GetCurrentProject()) StorePickerPosition(*project);
     RememberProjectPath();
     mOpenDialog.reset();
+    if (mPending) App().GetClipboard().Add(std::make_unique<PickerClip>(*mPending));
     vdRemoveObjectRef(&mTrashID);
     vdRemoveObjectRef(&mUndoFigureID);
     for (int& id : mDecorationIDs) vdRemoveObjectRef(&id);
@@ -114,6 +116,11 @@ Status RPicker::Load() {
     if (!App().GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);
     RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
     EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    if (const auto* clip = dynamic_cast<const PickerClip*>(App().GetClipboard().FindKind(kSlideClip))) {
+        mPending = std::make_unique<PickerCommand>(clip->GetCommand());
+        mPending->owner = this;
+    }
+    mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
     App().GetUndoManager().Clear();
 
     App().getDisplayWindow()->AddListener(this);

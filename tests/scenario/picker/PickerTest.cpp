@@ -85,6 +85,20 @@ TEST_F(Scenario, ALoopingShowGoesRoundUntilStoppedAndAClickAdvancesBySlide) {
     });
 }
 
+TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.2");
+        Click("Copy");
+        Click("Paint");
+        Click("New");
+        Click("Show");
+        Click("Slot.4");
+        Click("Paste");
+        EXPECT_EQ(Slots(), "AB.B");
+    });
+}
+
 TEST_F(Scenario, APictureThatCannotBeReadLeavesTheSlideInItsSlot) {
     Run([] {
         PaintAndKeep("Apple", 40);
