@@ -21,6 +21,8 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/printing/PrintCommands.h"
+#include "Tintora/export/printing/PrintSettings.h"
 #include "Tintora/picker/PickerClip.h"
 #include "Tintora/picker/UndoPicker.h"
 #include "content/ids/Easel.h"
@@ -217,6 +219,18 @@ void RPicker::PlayOnDecoration(int which, bool fromTimer) {
     vObject* object = vdFindObject(mDecorationIDs[which]);
     if (!object || (fromTimer && object->running)) return;
     object->playAnimation(decoration.firstReaction + GetRandomFloatPool().NextUpTo(decoration.reactionCount - 1));
+}
+
+bool RPicker::Print() {
+    App().ClearDocumentRequest();
+    PrintCurrentDocument(PrintSettings::Shared());
+    return true;
+}
+
+bool RPicker::PageSetup() {
+    App().ClearDocumentRequest();
+    ShowPageSetup(PrintSettings::Shared());
+    return true;
 }
 
 void RPicker::Cut() {

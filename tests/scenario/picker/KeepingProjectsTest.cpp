@@ -1,5 +1,8 @@
 #include "platform/files/WriteFault.h"
+#include "platform/graphics/PrintPane.h"
+#include "platform/graphics/PrintSession.h"
 #include "tests/scenario/picker/PickerSteps.h"
+#include "tests/support/Folders.h"
 
 namespace test {
 namespace {
@@ -83,6 +86,23 @@ TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
         EXPECT_THAT(AlertText(), HasSubstr("Apple.crn"));
         Answer("OK");
         EXPECT_EQ(Slots(), ".B");
+    });
+}
+
+TEST_F(Projects, TheSlidesArePrintedFromThePicker) {
+    const TemporaryFolder folder;
+    const fs::path pdf = folder / "slides.pdf";
+    Run([&] {
+        MakeTrip();
+        platform::PrintSession::SetDialogAnswer([&](platform::PrintSession& session) {
+            session.SendToPdfFile(pdf);
+            session.Pane()->Send(platform::PrintPaneCommand::kSetUp);
+            return true;
+        });
+        Click("Print");
+        platform::PrintSession::SetDialogAnswer({});
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_THAT(AsText(ReadFile(pdf)), testing::StartsWith("%PDF"));
     });
 }
 
