@@ -21,8 +21,6 @@ RSlideShowCanvas::~RSlideShowCanvas() {
 }
 
 void RSlideShowCanvas::ShowPage(RPage& page) {
-    // A project opens its slides with their headers only.
-    if (!page.GetData().IsObjectListBuilt()) static_cast<void>(page.GetData().LoadAll());
     if (RDocument* project = App().GetCurrentProject()) project->SetCurrentPage(&page);
     App().SetCurrentPage(&page);
     mCanvas->ShowPage(&page, true);

@@ -1,6 +1,12 @@
+#include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/easel/RCanvas.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
+#include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
+#include "tests/scenario/text/TextSteps.h"
 
 namespace test {
 namespace {
@@ -85,6 +91,45 @@ TEST_F(Scenario, ALoopingShowGoesRoundUntilStoppedAndAClickAdvancesBySlide) {
     });
 }
 
+TEST_F(Scenario, SlidesWaitForTheirSoundTheirWordsAndAClick) {
+    Run([] {
+        Click("New");
+        Do([] {
+            const Bytes data = LoadResourceHandle(kSoundObject, static_cast<int>(InterfaceSound::kFlattened));
+            FindEaselCanvas()->InsertObject(*Item(kSoundObject, data));
+        });
+        SaveAs("Noisy");
+        Click("New");
+        StartText("hello there");
+        SaveAs("Words");
+        PaintAndKeep("Apple", 40);
+        Click("Show");
+        PutIntoSlot(1, "Noisy");
+        PutIntoSlot(2, "Words");
+        PutIntoSlot(3, "Apple");
+        Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kAfterSound);
+        Project().GetPage(2)->SetSlideTiming(60, SlideEntry::TimingMode::kAfterReading);
+        Project().GetPage(3)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+        for (int number = 1; number <= 3; ++number) Project().GetPage(number)->CommitToDocument();
+
+        Click("Play");
+        auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
+        const auto shown = [show] { return show->GetShownPage() ? show->GetShownPage()->GetNumber() : 0; };
+        WaitUntil([&] { return shown() == 1; });
+        // Each goes on long before its minute is up.
+        WaitUntil([&] { return shown() == 2; });
+        EXPECT_TRUE(GetSharedSpeechHandler().IsBusy());
+        WaitUntil([&] { return shown() == 3; });
+        Wait(5s);
+        EXPECT_EQ(shown(), 3);
+        // Only a capital Q stops the show, and a key is not a click.
+        Type("q ");
+        EXPECT_EQ(shown(), 3);
+        Click(OnCanvas(300, 200));
+        WaitUntil([] { return ScreenName() == "Picker"; });
+    });
+}
+
 TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
     Run([] {
         MakeTrip();
@@ -96,6 +141,51 @@ TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
         Click("Slot.4");
         Click("Paste");
         EXPECT_EQ(Slots(), "AB.B");
+    });
+}
+
+TEST_F(Scenario, TheTransitionOfASlideIsChosenWithItsSoundAndTriedOut) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.2");
+        Click("Magic");
+        ASSERT_TRUE(CanClick("Transition.6"));
+        // A picture transition brings the sound of its number with it; a sound can then be chosen alone.
+        Click("Transition.6");
+        Click("TransitionSound.3");
+        Click("Preview");
+        PressKey(platform::Key::kEscape);
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), SlideEntry::kDefaultTransition);
+
+        Click("Magic");
+        Click("Transition.6");
+        Click("TransitionSound.3");
+        Click("OK");
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), 5);
+        EXPECT_EQ(Project().GetPage(2)->GetTransitionSound(), 2);
+        EXPECT_TRUE(Project().IsModified());
+        Click("Save");
+    });
+    Run([] {
+        Click("Show");
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), 5);
+        EXPECT_EQ(Project().GetPage(2)->GetTransitionSound(), 2);
+    });
+}
+
+TEST_F(Scenario, TheTimeAndTheSwitchesOfASlideAreChosenInTheirDialogs) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.1");
+        Click("Time");
+        Click("OnAClick");
+        Click("OK");
+        EXPECT_EQ(Project().GetPage(1)->GetSlideEntry().mTimingMode, SlideEntry::TimingMode::kOnInput);
+        Click("Sound");
+        Click("ReadText");
+        Click("OK");
+        EXPECT_EQ(Project().GetPage(1)->GetSlideEntry().mReadText, 0);
+        EXPECT_EQ(Project().GetPage(1)->GetSlideEntry().mPlaySound, 1);
     });
 }
 
