@@ -59,6 +59,43 @@ TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheOldFileAndTheWork) {
     });
 }
 
+TEST_F(Projects, AProjectTooLongToSaveIsReportedOnceAndStaysOpen) {
+    Run([] {
+        MakeTrip();
+        const Bytes before = ReadFile(Shows() / "Trip.cnp");
+        fs::path folder = PicturesOf();
+        for (int depth = 0; depth < 5; ++depth) folder /= std::string(240, static_cast<char>('k' + depth));
+        fs::create_directories(folder);
+        Do([&] {
+            for (int number = 3; number <= 60; ++number)
+                Project().AddPage(std::make_unique<Tintora::RPage>(tFilePath(folder / "x.crn"), nullptr, number));
+        });
+        Click("Save");
+        EXPECT_THAT(AlertText(), HasSubstr("couldn't be saved"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(ReadFile(Shows() / "Trip.cnp"), before);
+        EXPECT_TRUE(Project().IsModified());
+    });
+}
+
+TEST_F(Projects, ASaveUnderAnotherNameThatFailsLeavesTheFileThatWasThere) {
+    Run([] {
+        MakeTrip();
+        WriteFile(Shows() / "Other.cnp", "someone's notes");
+        {
+            const platform::WriteFault fault(1);
+            Menu("Save As…");
+            ChooseFile("Other");
+            Answer("Replace");
+        }
+        EXPECT_THAT(AlertText(), HasSubstr("no room to save “Other.cnp”"));
+        Answer("OK");
+        EXPECT_EQ(AsText(ReadFile(Shows() / "Other.cnp")), "someone's notes");
+        EXPECT_EQ(Project().GetPath().getFileName(), "Trip.cnp");
+    });
+}
+
 // Cancelling the alert about someone else's change cancels what the child was doing.
 TEST_F(Projects, CancellingASaveOverSomeoneElsesChangeKeepsThePickerAndTheWork) {
     Run([] {
