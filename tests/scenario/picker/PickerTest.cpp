@@ -189,6 +189,22 @@ TEST_F(Scenario, TheTimeAndTheSwitchesOfASlideAreChosenInTheirDialogs) {
     });
 }
 
+TEST_F(Scenario, ASlideShowDraggedToTheTrashIsDeletedOnlyWhenTheChildSaysSo) {
+    Run([] {
+        MakeTrip();
+        const Point trash{758, 300};
+        Drag(Middle("Tray.1"), trash);
+        EXPECT_THAT(AlertText(), testing::HasSubstr("Trip"));
+        Answer("Cancel");
+        EXPECT_TRUE(Project().GetPath().exists() == kNoError);
+        Drag(Middle("Tray.1"), trash);
+        Answer("Delete");
+        EXPECT_NE(Project().GetPath().getFileName(), "Trip.cnp");
+        EXPECT_FALSE(std::filesystem::exists(PicturesOf().parent_path() / "My Slide Shows" / "Trip.cnp"));
+        EXPECT_TRUE(std::filesystem::exists(PicturesOf() / "Apple.crn"));
+    });
+}
+
 TEST_F(Scenario, APictureThatCannotBeReadLeavesTheSlideInItsSlot) {
     Run([] {
         PaintAndKeep("Apple", 40);
