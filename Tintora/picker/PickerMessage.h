@@ -16,6 +16,7 @@ enum class PickerMessage : FourCC {
     kAddPicture = 1343,
     kNewProject = 1365,
     kNewProjectWithoutAsking = 1367,
+    kPrint = 1372,  // With short parameter 1, then quit.
     kPlay = 1370,
     kToggleStrip = 1371,
     kSave = 1373,
@@ -35,12 +36,15 @@ enum class PickerMessage : FourCC {
     kSyncStripOrder = 1455,
     kDecorationPressed = 1458,  // The short parameter says which.
     kReloadProject = 1461,
+    kPageSetup = 1520,
     kNewCommand = 6603,
     kSaveCommand = 6604,
     kOpenProject = 6605,
     kCutSlide = 6623,
     kCopySlide = 6624,
     kPasteSlide = 6625,
+    kPrintCommand = 6631,
+    kPageSetupCommand = 6632,
     kBackgroundColor = 6635,
     kSaveAsCommand = 6646,
     kAddPictureCommand = 6649,

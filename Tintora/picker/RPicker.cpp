@@ -21,6 +21,9 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/printing/PrintCommands.h"
+#include "Tintora/export/printing/PrintSettings.h"
+#include "Tintora/picker/PickerClip.h"
 #include "Tintora/picker/UndoPicker.h"
 #include "content/ids/Easel.h"
 #include "content/ids/Picker.h"
@@ -71,6 +74,7 @@ RPicker::~RPicker() {
     if (RDocument* project = App().GetCurrentProject()) StorePickerPosition(*project);
     RememberProjectPath();
     mOpenDialog.reset();
+    if (mPending) App().GetClipboard().Add(std::make_unique<PickerClip>(*mPending));
     vdRemoveObjectRef(&mTrashID);
     vdRemoveObjectRef(&mUndoFigureID);
     for (int& id : mDecorationIDs) vdRemoveObjectRef(&id);
@@ -114,6 +118,11 @@ Status RPicker::Load() {
     if (!App().GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);
     RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
     EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    if (const auto* clip = dynamic_cast<const PickerClip*>(App().GetClipboard().FindKind(kSlideClip))) {
+        mPending = std::make_unique<PickerCommand>(clip->GetCommand());
+        mPending->owner = this;
+    }
+    mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
     App().GetUndoManager().Clear();
 
     App().getDisplayWindow()->AddListener(this);
@@ -210,6 +219,18 @@ void RPicker::PlayOnDecoration(int which, bool fromTimer) {
     vObject* object = vdFindObject(mDecorationIDs[which]);
     if (!object || (fromTimer && object->running)) return;
     object->playAnimation(decoration.firstReaction + GetRandomFloatPool().NextUpTo(decoration.reactionCount - 1));
+}
+
+bool RPicker::Print() {
+    App().ClearDocumentRequest();
+    PrintCurrentDocument(PrintSettings::Shared());
+    return true;
+}
+
+bool RPicker::PageSetup() {
+    App().ClearDocumentRequest();
+    ShowPageSetup(PrintSettings::Shared());
+    return true;
 }
 
 void RPicker::Cut() {

@@ -46,6 +46,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     bool Quit() override;
     bool OpenDocument(const tFilePath& path) override;
+    bool Print() override;
+    bool PageSetup() override;
 
     // The Edit menu.
     void Cut() override;

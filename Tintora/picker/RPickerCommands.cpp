@@ -146,7 +146,12 @@ void RPicker::PasteInto(PickerCommand& command) {
     // A slide that was cut is gone, and comes back with the settings of a new one.
     const SlideEntry entry = source->IsGreyPage() ? SlideEntry::Defaults() : source->GetSlideEntry();
     auto page = std::make_unique<RPage>(command.sourceFile, nullptr, command.destinationSlot + 1, entry);
-    if (page->GetData().Load() != kNoError || project.AddPage(std::move(page)) != kNoError) {
+    if (page->GetData().Load() != kNoError) {
+        const AlertArgument file("file", command.sourceFile.getFileName());
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenPage_NoAccess"), AlertKind::kNotice);
+        return;
+    }
+    if (project.AddPage(std::move(page)) != kNoError) {
         SendTo(this, PickerMessage::kProjectIsFull);
         return;
     }

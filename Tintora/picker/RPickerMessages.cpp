@@ -78,6 +78,15 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kPlay:
             Play();
             break;
+        case kPrint:
+        case kPrintCommand:
+            Print();
+            if (code == kPrint && message.shortParam == 1 && Quit()) zfxApplication::requestQuit();
+            break;
+        case kPageSetup:
+        case kPageSetupCommand:
+            PageSetup();
+            break;
         case kToggleStrip:
             ToggleDetails();
             break;

@@ -22,7 +22,6 @@ namespace {
 
 enum SaveAnswer { kSave = 1, kCancel = 2, kDontSave = 3 };
 enum ChangedAnswer { kChangedCancel = 1, kChangedDontSave = 2, kChangedSaveAs = 16 };
-constexpr FourCC kPickerClip = "oPKR"_cc;
 
 std::string NameOf(const tFilePath& path) {
     return path.native().stem();
@@ -84,7 +83,7 @@ Status RPicker::SaveProject(RDocument& project, bool refreshPicker, bool forceDi
         RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, GetSelectedSlot());
     }
     if (mPending) {
-        App().GetClipboard().RemoveKind(kPickerClip);
+        App().GetClipboard().RemoveKind(kSlideClip);
         mPending.reset();
     }
     return kGoOn;

@@ -27,7 +27,8 @@ void Clipboard::RemoveKind(FourCC kind) {
 }
 
 void Clipboard::RemoveNonBitmapClips() {
-    std::erase_if(mClips, [](const auto& clip) { return clip->GetKind() != kBitmapObject; });
+    std::erase_if(mClips,
+                  [](const auto& clip) { return clip->GetKind() != kBitmapObject && clip->GetKind() != kSlideClip; });
 }
 
 }  // namespace Tintora

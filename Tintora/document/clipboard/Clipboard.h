@@ -10,6 +10,8 @@ namespace Tintora {
 
 // On the desktop's clipboard it says that the real clip is on the program's own.
 inline constexpr FourCC kOwnClipFlavor = "CNIF"_cc;
+// A slide that was cut or copied in the picker. It belongs to no page, so it outlives them.
+inline constexpr FourCC kSlideClip = "oPKR"_cc;
 
 // The program's own clipboard, owned by the application. It keeps the newest clip of each kind.
 class Clipboard {
@@ -20,7 +22,7 @@ public:
     ClipObject* FindAnyOf(std::span<const FourCC> kinds) const;
 
     void RemoveKind(FourCC kind);
-    // Called when a page closes: only pieces of paintings may outlive it.
+    // Called when a page closes: only pieces of paintings and slides may outlive it.
     void RemoveNonBitmapClips();
     void Clear() { mClips.clear(); }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Gravix/resources/ini/ini.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "platform/files/WriteFault.h"
 #include "tests/Tintora/document/DocumentFixture.h"
@@ -141,6 +142,22 @@ TEST_F(Project, SaveFailingAtAnyStepKeepsTheOldFile) {
     }
     EXPECT_GT(step, 2);
     EXPECT_EQ(Slides(*Load(PathOf("Show.cnp"))), ".bc");
+}
+
+TEST_F(Project, AProjectTooLongToBeReadIsNotSavedOverTheOldOne) {
+    const auto project = Make("a");
+    ASSERT_EQ(project->Save(true), kNoError);
+    const Bytes before = test::ReadFile(mFolder / "Show.cnp");
+    std::string folder = (mFolder / "").string();
+    for (int depth = 0; depth < 5; ++depth) folder += "/" + std::string(240, static_cast<char>('k' + depth));
+    fs::create_directories(folder);
+    for (int number = 2; number <= 60; ++number) {
+        const tFilePath picture(folder + "/" + std::to_string(number) + ".crn");
+        ASSERT_EQ(project->AddPage(std::make_unique<RPage>(picture, nullptr, number)), kNoError);
+    }
+    EXPECT_EQ(project->Save(true), kIniTooLong);
+    EXPECT_EQ(test::ReadFile(mFolder / "Show.cnp"), before);
+    EXPECT_TRUE(project->IsModified());
 }
 
 TEST_F(Project, RefusesWhatWouldLoseSlides) {

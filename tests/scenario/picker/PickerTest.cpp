@@ -1,47 +1,17 @@
-#include "Tintora/application/RApplication.h"
-#include "Tintora/document/pages/RPage.h"
-#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/easel/RCanvas.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
-#include "Tintora/slideshow/RTransition.h"
-#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
+#include "tests/scenario/text/TextSteps.h"
 
 namespace test {
 namespace {
 
 using namespace Tintora;
-
-RDocument& Project() {
-    return *App().GetCurrentProject();
-}
-
-// One letter for each slot up to the last slide, the first of its picture's name; a dot for an empty slot.
-std::string Slots() {
-    std::string slots;
-    for (int number = 1; number < Project().GetNextNumber(); ++number) {
-        const RPage* page = Project().GetPage(number);
-        slots += page->IsGreyPage() ? '.' : page->GetPath().getFileName()[0];
-    }
-    return slots;
-}
-
-Point Middle(const std::string& name) {
-    const Rect rect = BoundsOf(name);
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-void PaintAndKeep(const std::string& name, int row) {
-    Click("New");
-    DrawMark(row);
-    Click("Save");
-    ChooseFile(name);
-}
-
-void PutIntoSlot(int slot, const std::string& picture) {
-    Click("Slot." + std::to_string(slot));
-    Click("Picture");
-    ChooseFile(picture + ".crn");
-}
 
 TEST_F(Scenario, AChildPutsASlideShowTogetherPlaysItAndFindsItAgain) {
     Run([] {
@@ -81,6 +51,8 @@ TEST_F(Scenario, AChildPutsASlideShowTogetherPlaysItAndFindsItAgain) {
         ASSERT_EQ(ScreenName(), "SlideShow");
         auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
         WaitUntil([&] { return show->GetShownPage() && show->GetShownPage()->GetNumber() == 2; });
+        EXPECT_NE(PixelAt(OnCanvas(60, 40)), kPaperWhite);
+        EXPECT_EQ(PixelAt(OnCanvas(60, 120)), kPaperWhite);
         PressKey(platform::Key::kEscape);
         EXPECT_EQ(ScreenName(), "Picker");
         Click("Paint");
@@ -116,6 +88,120 @@ TEST_F(Scenario, ALoopingShowGoesRoundUntilStoppedAndAClickAdvancesBySlide) {
         WaitUntil(shown(2));
         PressKey(platform::Key::kEscape);
         EXPECT_EQ(ScreenName(), "Picker");
+    });
+}
+
+TEST_F(Scenario, SlidesWaitForTheirSoundTheirWordsAndAClick) {
+    Run([] {
+        Click("New");
+        Do([] {
+            const Bytes data = LoadResourceHandle(kSoundObject, static_cast<int>(InterfaceSound::kFlattened));
+            FindEaselCanvas()->InsertObject(*Item(kSoundObject, data));
+        });
+        SaveAs("Noisy");
+        Click("New");
+        StartText("hello there");
+        SaveAs("Words");
+        PaintAndKeep("Apple", 40);
+        Click("Show");
+        PutIntoSlot(1, "Noisy");
+        PutIntoSlot(2, "Words");
+        PutIntoSlot(3, "Apple");
+        Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kAfterSound);
+        Project().GetPage(2)->SetSlideTiming(60, SlideEntry::TimingMode::kAfterReading);
+        Project().GetPage(3)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+        for (int number = 1; number <= 3; ++number) Project().GetPage(number)->CommitToDocument();
+
+        Click("Play");
+        auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
+        const auto shown = [show] { return show->GetShownPage() ? show->GetShownPage()->GetNumber() : 0; };
+        WaitUntil([&] { return shown() == 1; });
+        // Each goes on long before its minute is up.
+        WaitUntil([&] { return shown() == 2; });
+        EXPECT_TRUE(GetSharedSpeechHandler().IsBusy());
+        WaitUntil([&] { return shown() == 3; });
+        Wait(5s);
+        EXPECT_EQ(shown(), 3);
+        // Only a capital Q stops the show, and a key is not a click.
+        Type("q ");
+        EXPECT_EQ(shown(), 3);
+        Click(OnCanvas(300, 200));
+        WaitUntil([] { return ScreenName() == "Picker"; });
+    });
+}
+
+TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.2");
+        Click("Copy");
+        Click("Paint");
+        Click("New");
+        Click("Show");
+        Click("Slot.4");
+        Click("Paste");
+        EXPECT_EQ(Slots(), "AB.B");
+    });
+}
+
+TEST_F(Scenario, TheTransitionOfASlideIsChosenWithItsSoundAndTriedOut) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.2");
+        Click("Magic");
+        ASSERT_TRUE(CanClick("Transition.6"));
+        // A picture transition brings the sound of its number with it; a sound can then be chosen alone.
+        Click("Transition.6");
+        Click("TransitionSound.3");
+        Click("Preview");
+        PressKey(platform::Key::kEscape);
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), SlideEntry::kDefaultTransition);
+
+        Click("Magic");
+        Click("Transition.6");
+        Click("TransitionSound.3");
+        Click("OK");
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), 5);
+        EXPECT_EQ(Project().GetPage(2)->GetTransitionSound(), 2);
+        EXPECT_TRUE(Project().IsModified());
+        Click("Save");
+    });
+    Run([] {
+        Click("Show");
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), 5);
+        EXPECT_EQ(Project().GetPage(2)->GetTransitionSound(), 2);
+    });
+}
+
+TEST_F(Scenario, TheTimeAndTheSwitchesOfASlideAreChosenInTheirDialogs) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.1");
+        Click("Time");
+        Click("OnAClick");
+        Click("OK");
+        EXPECT_EQ(Project().GetPage(1)->GetSlideEntry().mTimingMode, SlideEntry::TimingMode::kOnInput);
+        Click("Sound");
+        Click("ReadText");
+        Click("OK");
+        EXPECT_EQ(Project().GetPage(1)->GetSlideEntry().mReadText, 0);
+        EXPECT_EQ(Project().GetPage(1)->GetSlideEntry().mPlaySound, 1);
+    });
+}
+
+TEST_F(Scenario, ASlideShowDraggedToTheTrashIsDeletedOnlyWhenTheChildSaysSo) {
+    Run([] {
+        MakeTrip();
+        const Point trash{758, 300};
+        Drag(Middle("Tray.1"), trash);
+        EXPECT_THAT(AlertText(), testing::HasSubstr("Trip"));
+        Answer("Cancel");
+        EXPECT_TRUE(Project().GetPath().exists() == kNoError);
+        Drag(Middle("Tray.1"), trash);
+        Answer("Delete");
+        EXPECT_NE(Project().GetPath().getFileName(), "Trip.cnp");
+        EXPECT_FALSE(std::filesystem::exists(PicturesOf().parent_path() / "My Slide Shows" / "Trip.cnp"));
+        EXPECT_TRUE(std::filesystem::exists(PicturesOf() / "Apple.crn"));
     });
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/picker/PickerCommand.h"
+
+namespace Tintora {
+
+// The picker's pending slide command on the application's clipboard, so that a slide copied before a visit to the
+// easel can still be pasted after it.
+class PickerClip : public ClipObject {
+public:
+    explicit PickerClip(const PickerCommand& command) : ClipObject(kSlideClip, 0), mCommand(command) {}
+    const PickerCommand& GetCommand() const { return mCommand; }
+
+private:
+    PickerCommand mCommand;
+};
+
+}  // namespace Tintora

@@ -1,0 +1,147 @@
+#include "platform/files/WriteFault.h"
+#include "platform/graphics/PrintPane.h"
+#include "platform/graphics/PrintSession.h"
+#include "tests/scenario/picker/PickerSteps.h"
+#include "tests/support/Folders.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class Projects : public Scenario {
+protected:
+    static fs::path Shows() { return UserFolder() / "My Slide Shows"; }
+};
+
+void ChangeFromOutside(const fs::path& file) {
+    fs::last_write_time(file, fs::last_write_time(file) - 1h);
+}
+
+TEST_F(Projects, AMissingPictureIsAskedAboutAndTheOtherSlidesStay) {
+    Run([] { MakeTrip(); });
+    fs::remove(PicturesOf() / "Apple.crn");
+    Run([] {
+        Click("Show");
+        EXPECT_THAT(AlertText(), HasSubstr("Apple.crn"));
+        Answer("Remove");
+        EXPECT_EQ(Slots(), ".B");
+    });
+}
+
+TEST_F(Projects, ADamagedProjectFileIsReportedAndANewProjectTakesItsPlace) {
+    Run([] { MakeTrip(); });
+    WriteFile(Shows() / "Trip.cnp", "Once upon a time");
+    Run([] {
+        Click("Show");
+        EXPECT_THAT(AlertText(), HasSubstr("Trip"));
+        Answer("OK");
+        EXPECT_EQ(Project().GetPageCount(), 0);
+        EXPECT_EQ(AsText(ReadFile(Shows() / "Trip.cnp")), "Once upon a time");
+    });
+}
+
+TEST_F(Projects, AFailedSaveIsReportedAndLeavesTheOldFileAndTheWork) {
+    Run([] {
+        MakeTrip();
+        const Bytes before = ReadFile(Shows() / "Trip.cnp");
+        PutIntoSlot(3, "Apple");
+        {
+            const platform::WriteFault fault(1);
+            Click("Save");
+        }
+        EXPECT_NE(AlertText(), "");
+        Answer("OK");
+        EXPECT_EQ(ReadFile(Shows() / "Trip.cnp"), before);
+        EXPECT_TRUE(Project().IsModified());
+        EXPECT_EQ(Slots(), "ABA");
+    });
+}
+
+TEST_F(Projects, AProjectTooLongToSaveIsReportedOnceAndStaysOpen) {
+    Run([] {
+        MakeTrip();
+        const Bytes before = ReadFile(Shows() / "Trip.cnp");
+        fs::path folder = PicturesOf();
+        for (int depth = 0; depth < 5; ++depth) folder /= std::string(240, static_cast<char>('k' + depth));
+        fs::create_directories(folder);
+        Do([&] {
+            for (int number = 3; number <= 60; ++number)
+                Project().AddPage(std::make_unique<Tintora::RPage>(tFilePath(folder / "x.crn"), nullptr, number));
+        });
+        Click("Save");
+        EXPECT_THAT(AlertText(), HasSubstr("couldn't be saved"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(ReadFile(Shows() / "Trip.cnp"), before);
+        EXPECT_TRUE(Project().IsModified());
+    });
+}
+
+TEST_F(Projects, ASaveUnderAnotherNameThatFailsLeavesTheFileThatWasThere) {
+    Run([] {
+        MakeTrip();
+        WriteFile(Shows() / "Other.cnp", "someone's notes");
+        {
+            const platform::WriteFault fault(1);
+            Menu("Save As…");
+            ChooseFile("Other");
+            Answer("Replace");
+        }
+        EXPECT_THAT(AlertText(), HasSubstr("no room to save “Other.cnp”"));
+        Answer("OK");
+        EXPECT_EQ(AsText(ReadFile(Shows() / "Other.cnp")), "someone's notes");
+        EXPECT_EQ(Project().GetPath().getFileName(), "Trip.cnp");
+    });
+}
+
+// Cancelling the alert about someone else's change cancels what the child was doing.
+TEST_F(Projects, CancellingASaveOverSomeoneElsesChangeKeepsThePickerAndTheWork) {
+    Run([] {
+        MakeTrip();
+        PutIntoSlot(3, "Apple");
+        ChangeFromOutside(Shows() / "Trip.cnp");
+        Click("Paint");
+        Answer("Save");
+        EXPECT_THAT(AlertText(), HasSubstr("Someone else"));
+        Answer("Cancel");
+        EXPECT_EQ(ScreenName(), "Picker");
+        EXPECT_TRUE(Project().IsModified());
+    });
+}
+
+TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
+    Run([] {
+        MakeTrip();
+        Click("Slot.1");
+        Menu("Cut");
+        EXPECT_EQ(Slots(), ".B");
+        fs::remove(PicturesOf() / "Apple.crn");
+        Click("Slot.2");
+        Click("Paste");
+        EXPECT_THAT(AlertText(), HasSubstr("Apple.crn"));
+        Answer("OK");
+        EXPECT_EQ(Slots(), ".B");
+    });
+}
+
+TEST_F(Projects, TheSlidesArePrintedFromThePicker) {
+    const TemporaryFolder folder;
+    const fs::path pdf = folder / "slides.pdf";
+    Run([&] {
+        MakeTrip();
+        platform::PrintSession::SetDialogAnswer([&](platform::PrintSession& session) {
+            session.SendToPdfFile(pdf);
+            session.Pane()->Send(platform::PrintPaneCommand::kSetUp);
+            return true;
+        });
+        Click("Print");
+        platform::PrintSession::SetDialogAnswer({});
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_THAT(AsText(ReadFile(pdf)), testing::StartsWith("%PDF"));
+    });
+}
+
+}  // namespace
+}  // namespace test
