@@ -102,9 +102,9 @@ void EditableMovie::RenderSound(int rate, std::int64_t first, std::span<float> l
             const auto end = std::min(first + std::ssize(left),
                                       static_cast<std::int64_t>(std::ceil((editStart + editLength) * rate)));
             const double step = editLength > 0 ? edit.sourceDuration / editLength * sound.sampleRate / rate : 0;
-            double source = (edit.sourceStart + (static_cast<double>(begin) / rate - editStart) * step * rate /
-                                                    sound.sampleRate) *
-                            sound.sampleRate;
+            double source =
+                (edit.sourceStart + (static_cast<double>(begin) / rate - editStart) * step * rate / sound.sampleRate) *
+                sound.sampleRate;
             for (std::int64_t frame = begin; frame < end; ++frame, source += step) {
                 const auto at = static_cast<std::int64_t>(source);
                 if (at < 0 || at >= frames) continue;

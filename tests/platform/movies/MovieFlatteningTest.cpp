@@ -99,10 +99,12 @@ TEST(MovieFlattening, AMovieBecomesAVideoAndASoundTrackThatOtherPlayersRead) {
     movie.AddSoundTrack(Tone(0.5)).edits = movie.Fill(0, 600, 0.5, false);
 
     std::vector<double> progress;
-    ASSERT_EQ(platform::FlattenMovie(movie, file, {.progress = [&](double done) {
-                                                       progress.push_back(done);
-                                                       return true;
-                                                   }}),
+    ASSERT_EQ(platform::FlattenMovie(movie, file,
+                                     {.progress =
+                                          [&](double done) {
+                                              progress.push_back(done);
+                                              return true;
+                                          }}),
               0);
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the objects of a page become in an exported movie: its picture, its animations, its sounds and the transitions
+// between slides, as sources of the editable movie.
+
+#include <memory>
+
+#include "Gravix/BasicTypes.h"
+#include "platform/movies/EditableMovie.h"
+
+namespace Tintora {
+
+class RPageData;
+class RVectorGraphicPageObject;
+
+struct DecodedPageSound {
+    std::shared_ptr<platform::SoundSamples> samples;
+    bool repeats = false;  // The sound loops by itself on the page.
+};
+
+// A sound in the engine's own format; null samples when it cannot be read.
+DecodedPageSound DecodeEngineSound(ByteSpan sound);
+
+// The page's painting with its texts on it, or with every object when `allObjects`, at the size of the canvas.
+platform::Image DrawPagePicture(RPageData& page, bool allObjects);
+
+// The frames of an animation at its own speed, from a copy of its movie, so that the page is left as it was. Null
+// when the object has no movie.
+std::shared_ptr<platform::PictureSource> MakeAnimationSource(const RVectorGraphicPageObject& object);
+
+// A transition from one picture to another over its whole length. Without an effect the second picture simply shows.
+std::shared_ptr<platform::PictureSource> MakeTransitionSource(platform::Image from, platform::Image to,
+                                                              ByteSpan effectFile, double seconds);
+
+}  // namespace Tintora
