@@ -17,6 +17,7 @@
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/flash/ExportToFlashMovie.h"
 #include "Tintora/export/movies/ExportMovies.h"
+#include "Tintora/export/players/StandalonePlayer.h"
 #include "platform/files/FileSystem.h"
 #include "platform/graphics/PdfPages.h"
 
@@ -173,6 +174,14 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
             status = ExportPageMovie(*page, destination);
         else
             status = 1;
+    } else if (exportType == ExportType::kMacPlayer || exportType == ExportType::kWindowsPlayer) {
+        const SetAsideFile old(destination);
+        RememberExportTarget(destination);
+        status = old.GetStatus();
+        if (status != kNoError)
+            ReportFileError(FlashFailureCode(status), destination.getFileName());
+        else
+            status = ExportStandalonePlayer(destination, exportType);
     } else if (exportType == ExportType::kFlash) {
         const SetAsideFile old(destination);
         RememberExportTarget(destination);

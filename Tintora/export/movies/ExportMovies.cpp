@@ -63,8 +63,7 @@ int NextLayer(const EditableMovie& movie) {
     return -static_cast<int>(movie.GetPictureTracks().size());
 }
 
-void AddSlide(EditableMovie& movie, RPageData& data, const PageSounds& sounds, MovieTime start,
-              std::int64_t duration) {
+void AddSlide(EditableMovie& movie, RPageData& data, const PageSounds& sounds, MovieTime start, std::int64_t duration) {
     const Rect canvas = PageScreen::CanvasRect();
     const MovieTime length = movie.FromMilliseconds(duration);
     auto picture = std::make_shared<platform::StillPicture>(DrawPagePicture(data, false));
@@ -112,8 +111,8 @@ Status Flatten(const EditableMovie& movie, const tFilePath& destination) {
     if (ExportTargetChanged(destination)) return kExportTargetChanged;
     MovieProgress progress;
     if (!progress.Update(0)) return platform::kMovieCancelled;
-    const Status status =
-        platform::FlattenMovie(movie, destination.native(), {.progress = [&](double done) { return progress.Update(done); }});
+    const Status status = platform::FlattenMovie(movie, destination.native(),
+                                                 {.progress = [&](double done) { return progress.Update(done); }});
     return status == platform::kMovieEncodingFailed ? status : fileSetLastError(status);
 }
 
@@ -138,8 +137,8 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     } else if (status == kExportTargetChanged) {
         ReportFileError(kExportTargetChanged);
     } else {
-        const char* key = status == 10101 || status == kSoundUnreadable ? "CantExportPageAsMovie_Memory"
-                                                                         : "CantExportPageAsMovie";
+        const char* key =
+            status == 10101 || status == kSoundUnreadable ? "CantExportPageAsMovie_Memory" : "CantExportPageAsMovie";
         ShowAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
     }
 }

@@ -27,14 +27,17 @@ float SampleAt(const std::uint8_t* bytes, const platform::AudioFormat& format) {
         return value;
     };
     switch (format.bits) {
-        case 8: return (static_cast<float>(bytes[0]) - 128) / 128;
-        case 16: return static_cast<float>(static_cast<std::int16_t>(word(2))) / 32768;
+        case 8:
+            return (static_cast<float>(bytes[0]) - 128) / 128;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(word(2))) / 32768;
         case 32: {
             const std::uint32_t value = word(4);
             if (format.isFloat) return std::bit_cast<float>(value);
             return static_cast<float>(static_cast<std::int32_t>(value) / 2147483648.0);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -52,8 +55,8 @@ public:
     bool Render(double seconds, PixelView into) override {
         if (mMovie->IsAnimated()) {
             const int period = std::max(1, mMovie->GetFramePeriod());
-            const int wanted = 1 + std::min(mMovie->GetData().frameCount - 1,
-                                            static_cast<int>(std::floor(seconds * 1000 / period)));
+            const int wanted =
+                1 + std::min(mMovie->GetData().frameCount - 1, static_cast<int>(std::floor(seconds * 1000 / period)));
             if (wanted < mFrame) {
                 mMovie->Rewind();
                 mFrame = 1;

@@ -23,7 +23,8 @@ using testing::HasSubstr;
 constexpr int kMovieItem = 8;
 
 std::string Probe(const fs::path& file, const std::string& entries) {
-    return RunProgram("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "default=nw=1", file.string()}).output;
+    return RunProgram("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "default=nw=1", file.string()})
+        .output;
 }
 
 double DurationOf(const fs::path& file) {
