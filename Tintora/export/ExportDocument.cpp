@@ -9,12 +9,14 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportTarget.h"
+#include "Tintora/export/ProjectToGo.h"
 #include "Tintora/export/flash/ExportToFlashMovie.h"
 #include "Tintora/export/movies/ExportMovies.h"
 #include "Tintora/export/players/StandalonePlayer.h"
@@ -182,6 +184,9 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
             ReportFileError(FlashFailureCode(status), destination.getFileName());
         else
             status = ExportStandalonePlayer(destination, exportType);
+    } else if (exportType == kProjectFileType) {
+        RememberExportTarget(destination);
+        if (const RDocument* project = App().GetCurrentProject()) status = ExportProjectToGo(*project, destination);
     } else if (exportType == ExportType::kFlash) {
         const SetAsideFile old(destination);
         RememberExportTarget(destination);

@@ -30,18 +30,24 @@ std::uint32_t LittleEndianAt(ByteSpan bytes, std::size_t at) {
 Status PlayerFailureCode(Status status) {
     switch (status) {
         case kNoError:
-        case -128: return kNoError;
+        case -128:
+            return kNoError;
         case kFileAccessRefused:
         case platform::kPermissionError:
-        case kFileWriteProtected: return kExportNoAccess;
-        case kPictureCaptureFailed: return kSavePictureMemory;
+        case kFileWriteProtected:
+            return kExportNoAccess;
+        case kPictureCaptureFailed:
+            return kSavePictureMemory;
         case kFileAlreadyExists:
         case kExportTargetChanged:
-        case kAlreadyReported: return kAlreadyReported;
+        case kAlreadyReported:
+            return kAlreadyReported;
         case kFileDiskFull:
         case 28:
-        case -34: return kExportPictureDiskFull;
-        default: return kSaveFailed;
+        case -34:
+            return kExportPictureDiskFull;
+        default:
+            return kSaveFailed;
     }
 }
 

@@ -145,31 +145,8 @@ TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
 TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetween) {
     Run([&] {
         const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
-        std::vector<fs::path> pictures;
-        for (int slide = 0; slide < 3; ++slide) {
-            Click("New");
-            Do([&] {
-                const Rect canvas = GetCanvasRect();
-                const dcPortScope scope(gDriver->backdropPort);
-                dcPaintRect(canvas, dcColor::fromPixel(colors[slide]));
-                Page().SetModified(true);
-            });
-            pictures.push_back(PicturesOf() / ("Slide" + std::to_string(slide) + ".crn"));
-            Click("Save");
-            ChooseFile(pictures.back().stem());
-        }
-        Do([&] {
-            auto project = std::make_unique<RDocument>(tFilePath(PicturesOf() / "Show.cnp"), true);
-            for (int slide = 0; slide < 3; ++slide) {
-                SlideEntry entry = SlideEntry::Defaults();
-                entry.mInterval = 1.5F;
-                entry.mTransition = slide == 1 ? SlideEntry::kDefaultTransition : SlideEntry::kNoTransition;
-                entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
-                project->CreatePage(tFilePath(pictures[slide]), slide + 1, entry, false);
-            }
-            App().SetCurrentProject(std::move(project));
-            (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(Home() / "Show.mov"));
-        });
+        OpenProjectOfColors(PicturesOf(), colors);
+        Do([&] { (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(Home() / "Show.mov")); });
         EXPECT_EQ(AlertText(), "");
         const fs::path file = Home() / "Show.mov";
         // Three slides of 1.5 seconds and one transition of 2 before the second.

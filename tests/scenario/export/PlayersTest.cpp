@@ -39,8 +39,7 @@ TEST_F(ExportingPlayers, APlayerIsItsShellWithTheMovieAndTheTrailerThatTheShellR
     const Bytes oldMovie = Repeated('O', 150);
     const Case kCases[] = {
         {"Mac", ExportType::kMacPlayer, shell, Joined({shell, movie, {0, 0, 0, 100, 0xFA, 0x12, 0x34, 0x56}})},
-        {"Windows", ExportType::kWindowsPlayer, shell,
-         Joined({shell, movie, {0x56, 0x34, 0x12, 0xFA, 100, 0, 0, 0}})},
+        {"Windows", ExportType::kWindowsPlayer, shell, Joined({shell, movie, {0x56, 0x34, 0x12, 0xFA, 100, 0, 0, 0}})},
         {"Windows with a movie", ExportType::kWindowsPlayer,
          Joined({shell, oldMovie, {0x56, 0x34, 0x12, 0xFA, 150, 0, 0, 0}}),
          Joined({shell, movie, {0x56, 0x34, 0x12, 0xFA, 100, 0, 0, 0}})},
