@@ -30,10 +30,14 @@ Status FailureCode(Status status) {
         case kFileAccessRefused:
         case kFileBusy:
         case platform::kFileBusyError:
-        case platform::kPermissionError: return kBusy;
-        case kFileDiskFull: return kExportProjectDiskFull;
-        case kPictureCaptureFailed: return kSaveProjectMemory;
-        default: return kSaveFailed;
+        case platform::kPermissionError:
+            return kBusy;
+        case kFileDiskFull:
+            return kExportProjectDiskFull;
+        case kPictureCaptureFailed:
+            return kSaveProjectMemory;
+        default:
+            return kSaveFailed;
     }
 }
 

@@ -63,11 +63,12 @@ int NextLayer(const EditableMovie& movie) {
     return -static_cast<int>(movie.GetPictureTracks().size());
 }
 
-void AddSlide(EditableMovie& movie, RPageData& data, const PageSounds& sounds, MovieTime start, std::int64_t duration) {
+// The picture, its animations over it and its sounds.
+void AddSlide(EditableMovie& movie, RPageData& data, std::shared_ptr<platform::PictureSource> picture,
+              const PageSounds& sounds, MovieTime start, std::int64_t duration) {
     const Rect canvas = PageScreen::CanvasRect();
     const MovieTime length = movie.FromMilliseconds(duration);
-    auto picture = std::make_shared<platform::StillPicture>(DrawPagePicture(data, false));
-    movie.AddPictureTrack(picture, Rect::OfSize(canvas.GetSize()), NextLayer(movie)).edits =
+    movie.AddPictureTrack(std::move(picture), Rect::OfSize(canvas.GetSize()), NextLayer(movie)).edits =
         movie.Fill(start, length, 0, true);
 
     for (RPageObject* object : data.GetExistingObjects(kFlashObject)) {
@@ -166,14 +167,14 @@ Status BuildPageMovie(RPage& page, EditableMovie& movie) {
     PageSounds sounds;
     if (const Status status = ScanSounds(data, sounds)) return status;
     const std::int64_t duration = sounds.milliseconds > 0 ? sounds.milliseconds : kStillPageMilliseconds;
-    AddSlide(movie, data, sounds, 0, duration);
+    AddSlide(movie, data, std::make_shared<platform::StillPicture>(DrawPagePicture(data, false)), sounds, 0, duration);
     return kNoError;
 }
 
 Status BuildProjectMovie(const RDocument& project, float defaultInterval, EditableMovie& movie) {
     using Mode = SlideEntry::TimingMode;
     MovieTime time = 0;
-    std::optional<platform::Image> previous;
+    std::shared_ptr<platform::PictureSource> previous;
     for (RPage* page : project.GetPages()) {
         if (page->IsGreyPage()) continue;
         RPageData& data = page->GetData();
@@ -196,19 +197,19 @@ Status BuildProjectMovie(const RDocument& project, float defaultInterval, Editab
             duration = static_cast<std::int64_t>(static_cast<double>(interval) * 1000);
         if (duration <= 0) duration = kStillPageMilliseconds;
 
-        platform::Image picture = DrawPagePicture(data, true);
+        // The transitions go between whole slides; on the slide itself its animations play over its picture.
+        std::shared_ptr<platform::PictureSource> whole = MakeSlideSource(data, true);
         if (page->GetTransition() != kNoTransition) {
             const MovieTime length = movie.FromMilliseconds(kTransitionMilliseconds);
-            const platform::Image from = previous ? *previous : platform::Image(picture.GetSize(), 0xFFFFFFFF);
-            auto source = MakeTransitionSource(from, picture, LoadTransitionEffectFile(page->GetTransition()),
+            auto source = MakeTransitionSource(previous, whole, LoadTransitionEffectFile(page->GetTransition()),
                                                kTransitionMilliseconds / 1000.0);
-            movie.AddPictureTrack(source, Rect::OfSize(picture.GetSize()), NextLayer(movie)).edits =
+            movie.AddPictureTrack(source, Rect::OfSize(source->GetSize()), NextLayer(movie)).edits =
                 movie.Fill(time, length, source->GetDuration(), true);
             time += length;
         }
-        AddSlide(movie, data, sounds, time, duration);
+        AddSlide(movie, data, MakeSlideSource(data, false), sounds, time, duration);
         time += movie.FromMilliseconds(duration);
-        previous = std::move(picture);
+        previous = std::move(whole);
     }
     return kNoError;
 }

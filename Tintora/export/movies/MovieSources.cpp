@@ -78,25 +78,83 @@ private:
     int mFrame = 1;
 };
 
+// The pictures of the slides last drawn.
+class SlideCache {
+public:
+    static SlideCache& Shared() {
+        static SlideCache cache;
+        return cache;
+    }
+
+    const platform::Image* Find(const void* owner) const {
+        for (const auto& [key, image] : mEntries)
+            if (key == owner) return &image;
+        return nullptr;
+    }
+    const platform::Image& Keep(const void* owner, platform::Image image) {
+        if (mEntries.size() == kSize) mEntries.erase(mEntries.begin());
+        return mEntries.emplace_back(owner, std::move(image)).second;
+    }
+    void Forget(const void* owner) {
+        std::erase_if(mEntries, [owner](const auto& entry) { return entry.first == owner; });
+    }
+
+private:
+    // A transition needs two slides; a slide, its picture without animations.
+    static constexpr std::size_t kSize = 3;
+    std::vector<std::pair<const void*, platform::Image>> mEntries;
+};
+
+class SlideSource final : public platform::PictureSource {
+public:
+    SlideSource(RPageData& page, bool allObjects) : mPage(page), mAllObjects(allObjects) {}
+    ~SlideSource() override { SlideCache::Shared().Forget(this); }
+
+    Size GetSize() const override { return PageScreen::CanvasRect().GetSize(); }
+    double GetDuration() const override { return 0; }
+    bool Render(double /*seconds*/, PixelView into) override {
+        const platform::Image* picture = SlideCache::Shared().Find(this);
+        if (!picture) picture = &SlideCache::Shared().Keep(this, Draw());
+        if (picture->GetSize() != into.GetSize()) return false;
+        CopyPixels(into, picture->View());
+        return true;
+    }
+
+private:
+    platform::Image Draw() const {
+        const bool built = mPage.IsObjectListBuilt();
+        if (!built && mPage.LoadAll() != kNoError) return {};
+        platform::Image picture = DrawPagePicture(mPage, mAllObjects);
+        if (!built) mPage.ReleaseObjects();
+        return picture;
+    }
+
+    RPageData& mPage;
+    bool mAllObjects = false;
+};
+
 class TransitionSource final : public platform::PictureSource {
 public:
-    TransitionSource(platform::Image from, platform::Image to, std::optional<EffectDescription> effect, double seconds)
+    TransitionSource(std::shared_ptr<platform::PictureSource> from, std::shared_ptr<platform::PictureSource> to,
+                     std::optional<EffectDescription> effect, double seconds)
         : mFrom(std::move(from)), mTo(std::move(to)), mEffect(effect), mSeconds(seconds) {}
 
-    Size GetSize() const override { return mTo.GetSize(); }
+    Size GetSize() const override { return mTo->GetSize(); }
     double GetDuration() const override { return mSeconds; }
     bool Render(double seconds, PixelView into) override {
+        const platform::Image from(GetSize(), 0xFFFFFFFF), to(GetSize());
+        if (mFrom && mFrom->GetSize() == GetSize()) mFrom->Render(0, from.View());
+        mTo->Render(0, to.View());
         const float progress = mSeconds > 0 ? static_cast<float>(std::clamp(seconds / mSeconds, 0.0, 1.0)) : 1;
-        if (!mEffect || mFrom.GetSize() != mTo.GetSize() ||
-            !RenderTransition(*mEffect, mFrom.View(), mTo.View(), progress, into))
-            CopyPixels(into, mTo.View());
+        if (!mEffect || !RenderTransition(*mEffect, from.View(), to.View(), progress, into))
+            CopyPixels(into, to.View());
         into.Transform([](Pixel p) { return WithAlpha(p, 255); });
         return true;
     }
 
 private:
-    platform::Image mFrom;
-    platform::Image mTo;
+    std::shared_ptr<platform::PictureSource> mFrom;
+    std::shared_ptr<platform::PictureSource> mTo;
     std::optional<EffectDescription> mEffect;
     double mSeconds = 0;
 };
@@ -161,7 +219,12 @@ std::shared_ptr<platform::PictureSource> MakeAnimationSource(const RVectorGraphi
     return std::make_shared<AnimationSource>(std::move(movie), record->GetRect().GetSize());
 }
 
-std::shared_ptr<platform::PictureSource> MakeTransitionSource(platform::Image from, platform::Image to,
+std::shared_ptr<platform::PictureSource> MakeSlideSource(RPageData& page, bool allObjects) {
+    return std::make_shared<SlideSource>(page, allObjects);
+}
+
+std::shared_ptr<platform::PictureSource> MakeTransitionSource(std::shared_ptr<platform::PictureSource> from,
+                                                              std::shared_ptr<platform::PictureSource> to,
                                                               ByteSpan effectFile, double seconds) {
     return std::make_shared<TransitionSource>(std::move(from), std::move(to), EffectDescription::Parse(effectFile),
                                               seconds);

@@ -24,12 +24,18 @@ DecodedPageSound DecodeEngineSound(ByteSpan sound);
 // The page's painting with its texts on it, or with every object when `allObjects`, at the size of the canvas.
 platform::Image DrawPagePicture(RPageData& page, bool allObjects);
 
+// A slide's picture as DrawPagePicture makes it, drawn when the movie reaches it. Only the last few pictures drawn are
+// kept, so that a long project needs no more memory than a short one.
+std::shared_ptr<platform::PictureSource> MakeSlideSource(RPageData& page, bool allObjects);
+
 // The frames of an animation at its own speed, from a copy of its movie, so that the page is left as it was. Null
 // when the object has no movie.
 std::shared_ptr<platform::PictureSource> MakeAnimationSource(const RVectorGraphicPageObject& object);
 
-// A transition from one picture to another over its whole length. Without an effect the second picture simply shows.
-std::shared_ptr<platform::PictureSource> MakeTransitionSource(platform::Image from, platform::Image to,
+// A transition from one picture to another over its whole length, white when there is no first picture. Without an
+// effect the second picture simply shows.
+std::shared_ptr<platform::PictureSource> MakeTransitionSource(std::shared_ptr<platform::PictureSource> from,
+                                                              std::shared_ptr<platform::PictureSource> to,
                                                               ByteSpan effectFile, double seconds);
 
 }  // namespace Tintora
