@@ -9,12 +9,17 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportTarget.h"
+#include "Tintora/export/ProjectToGo.h"
 #include "Tintora/export/flash/ExportToFlashMovie.h"
+#include "Tintora/export/movies/ExportMovies.h"
+#include "Tintora/export/players/StandalonePlayer.h"
 #include "platform/files/FileSystem.h"
 #include "platform/graphics/PdfPages.h"
 
@@ -158,6 +163,30 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
         RememberExportTarget(destination);
         status = old.GetStatus() ? old.GetStatus() : ExportPicture(destination, exportType);
         ReportPictureFailure(status, destination);
+    } else if (exportType == ExportType::kPageMovie || exportType == ExportType::kProjectMovie) {
+        const SetAsideFile old(destination);
+        RememberExportTarget(destination);
+        const RDocument* project = App().GetCurrentProject();
+        RPage* page = App().GetCurrentPage();
+        if (old.GetStatus())
+            ReportFileError(PictureFailureCode(old.GetStatus()), destination.getFileName());
+        else if (exportType == ExportType::kProjectMovie && project)
+            status = ExportProjectMovie(*project, destination);
+        else if (exportType == ExportType::kPageMovie && page)
+            status = ExportPageMovie(*page, destination);
+        else
+            status = 1;
+    } else if (exportType == ExportType::kMacPlayer || exportType == ExportType::kWindowsPlayer) {
+        const SetAsideFile old(destination);
+        RememberExportTarget(destination);
+        status = old.GetStatus();
+        if (status != kNoError)
+            ReportFileError(FlashFailureCode(status), destination.getFileName());
+        else
+            status = ExportStandalonePlayer(destination, exportType);
+    } else if (exportType == kProjectFileType) {
+        RememberExportTarget(destination);
+        if (const RDocument* project = App().GetCurrentProject()) status = ExportProjectToGo(*project, destination);
     } else if (exportType == ExportType::kFlash) {
         const SetAsideFile old(destination);
         RememberExportTarget(destination);

@@ -188,6 +188,7 @@ private:
 Status CrayoniaEncodeMovie(const MovieEncoding& encoding) {
     if (encoding.size.IsEmpty() || encoding.framesPerSecond <= 0 || encoding.timeScale % encoding.framesPerSecond)
         return kEncodingFailed;
+    av_log_set_level(AV_LOG_ERROR);
     Encoder encoder(encoding);
     return encoder.Run();
 }

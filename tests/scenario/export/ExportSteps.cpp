@@ -1,5 +1,10 @@
 #include "tests/scenario/export/ExportSteps.h"
 
+#include "Gravix/graphics/dcGraphics.h"
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -24,6 +29,34 @@ std::vector<platform::Image> RenderPdf(const std::filesystem::path& pdf) {
 
 std::string PdfInfo(const std::filesystem::path& pdf) {
     return RunProgram("pdfinfo", {pdf.string()}).output;
+}
+
+void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval) {
+    using namespace Tintora;
+    std::vector<std::filesystem::path> pictures;
+    for (std::size_t slide = 0; slide < colors.size(); ++slide) {
+        Click("New");
+        Do([&] {
+            const dcPortScope scope(gDriver->backdropPort);
+            dcPaintRect(GetCanvasRect(), dcColor::fromPixel(colors[slide]));
+            Page().SetModified(true);
+        });
+        pictures.push_back(folder / ("Slide" + std::to_string(slide) + ".crn"));
+        Click("Save");
+        ChooseFile(pictures.back().stem().string());
+    }
+    Do([&] {
+        auto project = std::make_unique<RDocument>(tFilePath(folder / "Show.cnp"), true);
+        for (std::size_t slide = 0; slide < pictures.size(); ++slide) {
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mInterval = interval;
+            entry.mTransition = slide == 1 ? SlideEntry::kDefaultTransition : SlideEntry::kNoTransition;
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            RPage* page = project->CreatePage(tFilePath(pictures[slide]), static_cast<int>(slide) + 1, entry, false);
+            EXPECT_EQ(project->StorePageEntry(*page), 0);
+        }
+        App().SetCurrentProject(std::move(project));
+    });
 }
 
 void DrawTwoMarks() {

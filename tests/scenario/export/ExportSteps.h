@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,8 @@ std::vector<platform::Image> RenderPdf(const std::filesystem::path& pdf);
 std::string PdfInfo(const std::filesystem::path& pdf);
 // A mark in the top left corner of the picture and another in its bottom right corner.
 void DrawTwoMarks();
+// Pictures, each painted all over in one colour, saved in `folder`, and an open project with them as its slides, in
+// that order. Each lasts `interval` seconds; only the second has a transition before it.
+void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval = 1.5F);
 
 }  // namespace test

@@ -1,0 +1,171 @@
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/ExportFormats.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/movies/ExportMovies.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/files/WriteFault.h"
+#include "platform/graphics/PictureCodecs.h"
+#include "tests/scenario/export/ExportSteps.h"
+#include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tintora;
+using testing::HasSubstr;
+
+constexpr int kMovieItem = 8;
+
+std::string Probe(const fs::path& file, const std::string& entries) {
+    return RunProgram("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "default=nw=1", file.string()})
+        .output;
+}
+
+double DurationOf(const fs::path& file) {
+    const std::string text = Probe(file, "format=duration");
+    return text.size() > 9 ? std::stod(text.substr(9)) : 0;
+}
+
+platform::Image FrameAt(const fs::path& movie, double seconds) {
+    const TemporaryFolder folder;
+    RunProgram("ffmpeg", {"-v", "error", "-ss", std::to_string(seconds), "-i", movie.string(), "-frames:v", "1",
+                          (folder / "frame.png").string()});
+    platform::DecodedPicture picture;
+    EXPECT_EQ(platform::DecodePicture(ReadFile(folder / "frame.png"), picture), 0) << seconds;
+    return picture.image;
+}
+
+double VolumeBetween(const fs::path& movie, double from, double to) {
+    const std::string output =
+        RunProgram("ffmpeg", {"-v", "info", "-ss", std::to_string(from), "-t", std::to_string(to - from), "-i",
+                              movie.string(), "-af", "volumedetect", "-f", "null", "-"})
+            .errors;
+    const auto at = output.find("mean_volume: ");
+    return at == std::string::npos ? -1000 : std::stod(output.substr(at + 13));
+}
+
+bool Near(Pixel a, Pixel b) {
+    return std::abs(RedOf(a) - RedOf(b)) < 40 && std::abs(GreenOf(a) - GreenOf(b)) < 40 &&
+           std::abs(BlueOf(a) - BlueOf(b)) < 40;
+}
+
+void AddSound(double seconds) {
+    const Bytes sound = Tone(static_cast<std::uint32_t>(seconds * 22050), 22050).Build();
+    Do([&] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, sound)); });
+}
+
+void ExportMovie(const fs::path& file) {
+    Menu("Export…");
+    Do([] { platform::FileDialog::Front()->Operate(kExportFormatItem, kMovieItem); });
+    ChooseFile(file);
+}
+
+using ExportingMovies = Scenario;
+
+TEST_F(ExportingMovies, APageMoviePlaysItsPictureStickerAndSoundForAsLongAsTheSound) {
+    Run([&] {
+        DrawTwoMarks();
+        Place(300, 200);
+        const Rect sticker = StickerRects().at(0);
+        AddSound(2.9);
+        ExportMovie(Home() / "Sun");
+        EXPECT_EQ(AlertText(), "");
+
+        const fs::path file = Home() / "Sun.mov";
+        const std::string streams = Probe(file, "stream=codec_name,width,height,time_base");
+        EXPECT_THAT(streams, HasSubstr("codec_name=h264\nwidth=600\nheight=452\ntime_base=1/600"));
+        EXPECT_THAT(streams, HasSubstr("codec_name=aac"));
+        // 2.9 seconds, not cut to 2.
+        EXPECT_NEAR(DurationOf(file), 2.9, 0.05);
+
+        const platform::Image frame = FrameAt(file, 1.0);
+        EXPECT_FALSE(Near(frame.View().At(70, 30), kPaperWhite | 0xFF000000));
+        EXPECT_FALSE(Near(frame.View().At(530, 420), kPaperWhite | 0xFF000000));
+        EXPECT_TRUE(Near(frame.View().At(sticker.right - 20, sticker.bottom - 20), 0xFF0000FF)) << "the sticker's blue";
+        EXPECT_TRUE(Near(frame.View().At(200, 300), 0xFFFFFFFF));
+        EXPECT_GT(VolumeBetween(file, 0.2, 2.6), -20);
+    });
+}
+
+TEST_F(ExportingMovies, APageWithoutSoundLastsFiveSecondsAndAnAnimationPlaysOnItsOwn) {
+    Run([&] {
+        Place(100, 100, 12);
+        const Rect sticker = StickerRects().at(0);
+        ExportMovie(Home() / "Sun");
+        const fs::path file = Home() / "Sun.mov";
+        EXPECT_NEAR(DurationOf(file), 5.0, 0.05);
+        // The red quarter moves 5 pixels in each frame, at the animation's own speed.
+        const Point topLeft = sticker.TopLeft() + Point{10, 10};
+        EXPECT_TRUE(Near(FrameAt(file, 0.0).View().At(topLeft.x, topLeft.y), 0xFFFF0000));
+        const auto redSpan = [&](double seconds) {
+            const platform::Image image = FrameAt(file, seconds);
+            int right = 0;
+            for (int x = sticker.left; x < sticker.right; ++x)
+                if (Near(image.View().At(x, topLeft.y), 0xFFFF0000)) right = x;
+            return right - sticker.left;
+        };
+        EXPECT_GT(redSpan(0.5), redSpan(0.0) + 10);
+    });
+}
+
+TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
+    Run([&] {
+        DrawTwoMarks();
+        const fs::path fridge = Home() / "Fridge";
+        const fs::path file = fridge / "Sun.mov";
+        int failures = 0;
+        for (int nth = 1; nth <= 4; ++nth) {
+            SCOPED_TRACE(nth);
+            WriteFile(file, "old");
+            ExportMovie(fridge / "Sun");
+            {
+                const platform::WriteFault fault(nth);
+                Answer("Replace");
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(fridge), fs::directory_iterator()), 1);
+            if (AlertText().empty()) {
+                EXPECT_NEAR(DurationOf(file), 5.0, 0.05);
+                continue;
+            }
+            ++failures;
+            EXPECT_THAT(AlertText(), HasSubstr("no room to export"));
+            Answer("OK");
+            EXPECT_EQ(AsText(ReadFile(file)), "old");
+        }
+        EXPECT_GE(failures, 2);
+    });
+}
+
+TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetween) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Do([&] { (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(Home() / "Show.mov")); });
+        EXPECT_EQ(AlertText(), "");
+        const fs::path file = Home() / "Show.mov";
+        // Three slides of 1.5 seconds and one transition of 2 before the second.
+        EXPECT_NEAR(DurationOf(file), 6.5, 0.05);
+        EXPECT_TRUE(Near(FrameAt(file, 0.75).View().At(300, 226), colors[0]));
+        // Half way through the transition, both slides show.
+        const platform::Image during = FrameAt(file, 2.5);
+        int red = 0, green = 0;
+        during.View().Transform([&](Pixel p) {
+            red += Near(p, colors[0]);
+            green += Near(p, colors[1]);
+            return p;
+        });
+        EXPECT_GT(red, 600 * 452 / 10);
+        EXPECT_GT(green, 600 * 452 / 10);
+        EXPECT_TRUE(Near(FrameAt(file, 4.2).View().At(300, 226), colors[1]));
+        EXPECT_TRUE(Near(FrameAt(file, 5.75).View().At(300, 226), colors[2]));
+    });
+}
+
+}  // namespace
+}  // namespace test
