@@ -1,5 +1,6 @@
 #include "Tintora/tools/brushes/voice/RVoiceBrush.h"
 
+#include "Tintora/Sources/vDriver/sound/RSoundInputSampler.h"
 #include "Tintora/tools/framework/Hsv.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
@@ -17,6 +18,8 @@ RVoiceBrush::RVoiceBrush(int toolNumber, VoiceDots dots, int defaultDotSize)
     : RRealMedia(toolNumber, kFirstIconID + toolNumber - tool::kCustomVoiceBrush1),
       mDots(dots),
       mDefaultDotSize(defaultDotSize) {}
+
+RVoiceBrush::~RVoiceBrush() = default;
 
 void RVoiceBrush::LoadSettings(int toolNumber) {
     const ToolSection section = ToolSection::Parameters(toolNumber);
@@ -47,6 +50,9 @@ void RVoiceBrush::BeginListening(Point point, dcRegion& dirty, const ToolSetting
     mVoiceColor = mBaseColor = GetPaintColor();
     mPreviousPoint = point;
     mActive = true;
+    if (!mSampler) mSampler = std::make_unique<RSoundInputSampler>();
+    // Without a microphone the brush paints as it would in silence.
+    if (!mSampler->IsRecording()) (void)mSampler->Start();
 }
 
 void RVoiceBrush::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
@@ -60,6 +66,12 @@ bool RVoiceBrush::MouseUp(Point point, dcRegion& dirty) {
 }
 
 void RVoiceBrush::Track(Point point, dcRegion& dirty) {
+    if (mSampler && mSampler->IsRecording()) {
+        VoiceSpectrum spectrum{};
+        int peakBin = 0;
+        int peakLevel = 0;
+        if (mSampler->GetSpectrum(spectrum, peakBin, peakLevel) == kNoError) Hear(spectrum);
+    }
     if (!IsListening()) return;
     MeasureVoice(kQuietestVoice);
     if (!IsSilent()) ChooseVoiceColor(kLowestColoringFrequency);

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "Tintora/tools/brushes/engine/RRealMedia.h"
 
 namespace Tintora {
+
+class RSoundInputSampler;
 
 // The level of each band, from the lowest pitch up.
 using VoiceSpectrum = std::array<std::uint16_t, 512>;
@@ -32,6 +35,8 @@ enum class VoiceDots {
 
 class RVoiceBrush : public RRealMedia {
 public:
+    ~RVoiceBrush() override;
+
     // Holds for the polls that follow. A brush that has been given nothing to hear does not move.
     void Hear(const VoiceSpectrum& spectrum);
 
@@ -48,7 +53,8 @@ protected:
     void SyncTexture() override {}
     Point GetJitterOffset() override;
 
-    // The engine's press, after which the brush is active.
+    // The engine's press, after which the brush is active. The microphone is listened to from the first press until the
+    // brush is put away.
     void BeginListening(Point point, dcRegion& dirty, const ToolSettings& settings);
     bool IsListening() const { return mActive && mHasSpectrum; }
     bool IsSilent() const { return mPeakBin == 0 || mPeakLevel == 0; }
@@ -75,6 +81,7 @@ private:
     int mFrequencyBias = 1;
     int mAmplitudeBias = 1;
 
+    std::unique_ptr<RSoundInputSampler> mSampler;
     VoiceSpectrum mSpectrum{};
     bool mHasSpectrum = false;
     int mPeakBin = 0;
