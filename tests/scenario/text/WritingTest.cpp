@@ -140,6 +140,39 @@ TEST_F(Writing, TypingAndStylesAreUndoneAndRedoneByTurns) {
     });
 }
 
+// Only the lines that an edit changes are drawn again; the screen must still show what drawing it all would.
+TEST_F(Writing, EachEditShowsWhatRedrawingTheWholeTextWould) {
+    Run([] {
+        Click("Text");
+        Choose("Size", "14");
+        StartText("a nice long story about a dragon that wanted to fly over the hills and far away to see the sea ");
+        Type("and the moon and all the stars that shine at night, and then it came home for tea");
+        const auto expectFreshLook = [](const char* after) {
+            Wait();
+            const Rect frame = Edited().GetFrameRect();
+            const platform::Image shown = Screenshot(frame);
+            Do([] { Edited().Invalidate(); });
+            Wait();
+            EXPECT_TRUE(shown == Screenshot(frame)) << after;
+        };
+        Click(Before(2));
+        Type("very ");
+        expectFreshLook("typing that moves words to the next lines");
+        for (int key = 0; key < 5; ++key) PressKey(Key::kBackspace);
+        expectFreshLook("deleting that brings them back");
+        PressKey(Key::kDown);
+        PressKey(Key::kDown);
+        expectFreshLook("moving the caret down");
+        Drag(Before(30), Before(70));
+        expectFreshLook("selecting over lines");
+        Type("xq");
+        PressKey(Key::kRight);
+        expectFreshLook("replacing them with a word that gets its dots");
+        Undo();
+        expectFreshLook("undoing");
+    });
+}
+
 TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
     Run([] {
         StartText("top", 250);

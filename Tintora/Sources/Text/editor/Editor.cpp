@@ -86,7 +86,7 @@ void Editor::Select(int anchor, int caret) {
     mTypingOffset.reset();
     if (mTracking == Tracking::kNone) ScrollIntoView(caret);
     RestartBlink();
-    Invalidate();
+    InvalidateSelection();
 }
 
 bool Editor::FilterText(std::u16string_view text) const {

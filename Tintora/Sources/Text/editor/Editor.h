@@ -207,6 +207,13 @@ private:
     void ScrollIntoView(int offset);
 
     bool IsShown() const;
+    void InvalidateRect(const Rect& rect);
+    // The rows of the frame that a line of `lines` takes, widened for glyphs that reach out of their line.
+    Rect LineBand(const std::vector<LineMetrics>& lines, int line) const;
+    void InvalidateChangedLines(const std::vector<LineMetrics>& before, int scrollBefore);
+    // Where the selection or the caret shows.
+    Rect SelectionArea() const;
+    void InvalidateSelection();
     Rect VisibleArea(const Rect& area, dcPortID port) const;
     void DrawLines(const Rect& frame, const Rect& clip) const;
     void DrawHighlight(const Rect& clip) const;
@@ -263,6 +270,8 @@ private:
     int mScrollX = 0;  // How far a single line has moved to the left.
 
     Selection mSelection;
+    Rect mSelectionArea;      // As last invalidated.
+    int mMarksRevision = -1;  // Of the spelling checker, for the marks as last invalidated.
     int mAnchor = 0;
     bool mCaretLit = true;
     platform::Timer mBlinkTimer;

@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
@@ -20,9 +21,32 @@ bool Editor::IsShown() const {
 }
 
 void Editor::Invalidate() {
-    if (!IsShown()) return;
+    InvalidateRect(mFrame);
+}
+
+void Editor::InvalidateRect(const Rect& rect) {
+    if (!IsShown() || rect.IsEmpty()) return;
     mDisplayObject->nextFrameTime = 0;
-    vdInvalRect(mFrame);
+    vdInvalRect(rect);
+}
+
+Rect Editor::SelectionArea() const {
+    if (mLines.empty()) return mFrame;
+    const int first = mLayout.LineOfOffset(mSelection.start);
+    const int last = mLayout.LineOfOffset(mSelection.end);
+    return LineBand(mLines, first).Union(LineBand(mLines, last));
+}
+
+// The marks follow the caret, and whatever the spelling checker learnt since.
+void Editor::InvalidateSelection() {
+    const int revision = SpellCheckerBridge::Shared().GetRevision();
+    if (std::exchange(mMarksRevision, revision) != revision) {
+        Invalidate();
+    } else {
+        InvalidateRect(mSelectionArea);
+        InvalidateRect(SelectionArea());
+    }
+    mSelectionArea = SelectionArea();
 }
 
 // On the screen, text stays inside the canvas.
@@ -36,8 +60,12 @@ void Editor::Draw(bool erase, dcPortID port) {
     const dcPortScope drawing(port);
     if (erase) dcEraseRect(VisibleArea(mFrame, port).Inset(1, 1));
 
-    // On a page the highlight lies under the text; in a field it inverts the text.
-    const Rect clip = VisibleArea(mFrame.Inset(kTextMargin, 0), port);
+    // On a page the highlight lies under the text; in a field it inverts the text. Lines outside the part of the port
+    // being drawn are left out, since a frame may hold a page of text.
+    Rect clip = VisibleArea(mFrame.Inset(kTextMargin, 0), port);
+    if (dcRegion drawn; dcGetClipRegion(drawn) == kNoError && !drawn.isEmpty())
+        clip = clip.Intersection(drawn.bounds());
+    if (clip.IsEmpty()) return;
     const bool highlighted = mActive && !mSelection.IsCaret();
     if (highlighted && mTextObject) DrawHighlight(clip);
     DrawLines(mFrame, clip);
@@ -56,6 +84,7 @@ void Editor::DrawLines(const Rect& frame, const Rect& clip) const {
     for (int line = 0; line < CountLines(); ++line) {
         const int baseline = frame.top + mLines[line].baseline;
         if (baseline - mLines[line].height > clip.bottom) break;
+        if (baseline + mLines[line].height < clip.top) continue;
         mLayout.DrawText(line, {left, baseline}, region);
     }
 }

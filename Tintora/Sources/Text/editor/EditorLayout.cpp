@@ -28,6 +28,8 @@ void Editor::SetFrameRect(const Rect& frame) {
 }
 
 void Editor::LayoutLines() {
+    const std::vector<LineMetrics> before = std::exchange(mLines, {});
+    const int scrollBefore = mScrollX;
     mLayout.BreakLines(mFrame.Width() - 2 * kTextMargin, FlushFactor(mJustification), !mSingleLine);
     mLines.clear();
     for (int line = 0; line < CountLines(); ++line) {
@@ -38,6 +40,32 @@ void Editor::LayoutLines() {
         mLines.push_back(metrics);
     }
     ScrollBy(0);
+    InvalidateChangedLines(before, scrollBefore);
+}
+
+Rect Editor::LineBand(const std::vector<LineMetrics>& lines, int line) const {
+    const auto bottomOf = [&](int index) { return mFrame.top + lines[index].baseline + lines[index].descent; };
+    const int top = line == 0 ? mFrame.top : bottomOf(line - 1);
+    const int bottom = line + 1 == std::ssize(lines) ? mFrame.bottom : bottomOf(line);
+    const int overhang = lines[line].height / 2;
+    return Rect{mFrame.left, top - overhang, mFrame.right, bottom + overhang}.Intersection(mFrame);
+}
+
+// Only what changed is drawn again, which keeps typing in a long text quick.
+void Editor::InvalidateChangedLines(const std::vector<LineMetrics>& before, int scrollBefore) {
+    if (mSingleLine || scrollBefore != mScrollX) return Invalidate();
+    const auto same = [](const LineMetrics& a, const LineMetrics& b) {
+        return a.height == b.height && a.ascent == b.ascent && a.descent == b.descent && a.baseline == b.baseline;
+    };
+    Rect changed;
+    for (int line = 0; line < std::max(std::ssize(before), std::ssize(mLines)); ++line) {
+        const bool kept = line < std::ssize(before) && line < std::ssize(mLines) && mLayout.IsLineUnchanged(line) &&
+                          same(before[line], mLines[line]);
+        if (kept) continue;
+        if (line < std::ssize(before)) changed = changed.Union(LineBand(before, line));
+        if (line < std::ssize(mLines)) changed = changed.Union(LineBand(mLines, line));
+    }
+    InvalidateRect(changed);
 }
 
 Editor::LineMetrics Editor::ComputeLineMetrics(int line) const {

@@ -46,6 +46,8 @@ bool ChSpAsYouType::CheckWord(std::u16string_view word) {
 std::vector<WordSpellInfo> ChSpAsYouType::FindMarks(std::u16string_view text, std::optional<int> typingOffset) {
     std::vector<WordSpellInfo> marks;
     if (text.empty() || !SpellCheckerBridge::Shared().Bind()) return marks;
+    const bool learnt = mRevision != SpellCheckerBridge::Shared().GetRevision();
+    if (!learnt && text == mMarkedText && typingOffset == mMarkedTypingOffset) return mMarks;
     for (std::size_t start = 0, next = 0; start < text.size(); start = next + 1) {
         next = std::min(text.find_first_of(kSeparators, start), text.size());
         std::u16string_view word = text.substr(start, next - start);
@@ -54,6 +56,9 @@ std::vector<WordSpellInfo> ChSpAsYouType::FindMarks(std::u16string_view text, st
         const bool unfinished = typingOffset && mark.start < *typingOffset && *typingOffset <= mark.end;
         if (!unfinished && !CheckWord(word)) marks.push_back(mark);
     }
+    mMarkedText = text;
+    mMarkedTypingOffset = typingOffset;
+    mMarks = marks;
     return marks;
 }
 

@@ -40,6 +40,10 @@ private:
 
     std::map<std::u16string, bool, std::less<>> mVerdicts;
     int mRevision = 0;
+    // The last answer of FindMarks, which every drawing of the editor asks for.
+    std::u16string mMarkedText;
+    std::optional<int> mMarkedTypingOffset;
+    std::vector<WordSpellInfo> mMarks;
 };
 
 }  // namespace Tintora

@@ -40,13 +40,22 @@ void ATSUIInterface::BreakLines(int width, double flush, bool wrap) {
     }
     starts.push_back(length);
 
-    mLines.clear();
+    // Shaping is the slow part of a layout, and an edit changes few lines: the others keep their shaping.
+    std::vector<Line> previous = std::exchange(mLines, {});
+    std::size_t unused = 0;
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
         const int count = starts[i + 1] - starts[i];
-        const platform::TextLine shaped(std::u16string_view(mText).substr(starts[i], count),
-                                        ToTextRuns(mStorage.CopyStyleRange(starts[i], count)));
+        std::u16string text = mText.substr(starts[i], count);
+        MultiStyleStorage runs = mStorage.CopyStyleRange(starts[i], count);
+        const auto alike = [&](const Line& old) { return old.text == text && old.runs == runs; };
+        const auto found = std::find_if(previous.begin() + static_cast<std::ptrdiff_t>(unused), previous.end(), alike);
+        if (found != previous.end()) unused = static_cast<std::size_t>(found - previous.begin()) + 1;
+        platform::TextLine shaped =
+            found != previous.end() ? found->shaped : platform::TextLine(text, ToTextRuns(runs));
         const double spare = width - (wrap ? shaped.VisibleWidth() : shaped.Width());
-        mLines.push_back({starts[i], std::max(spare, 0.0) * flush, shaped});
+        const double indent = std::max(spare, 0.0) * flush;
+        const bool unchanged = i < previous.size() && alike(previous[i]) && previous[i].indent == indent;
+        mLines.push_back({starts[i], indent, std::move(text), std::move(runs), std::move(shaped), unchanged});
     }
 }
 

@@ -37,6 +37,9 @@ public:
     int LastCaretOffset(int line) const;
     int LineOfOffset(int offset) const;
     int LineWidth(int line) const;
+    // Whether the last BreakLines left this line as the line of that number was before: same text, styles and place
+    // in the width.
+    bool IsLineUnchanged(int line) const { return mLines[line].unchanged; }
 
     int OffsetToCursorPosition(int line, int offset) const;
     int PositionToOffset(int line, int x) const;
@@ -53,7 +56,10 @@ private:
     struct Line {
         int start = 0;
         double indent = 0;
+        std::u16string text;
+        MultiStyleStorage runs;
         platform::TextLine shaped;
+        bool unchanged = false;
     };
 
     const std::u16string& mText;
