@@ -3,20 +3,40 @@
 #include "Gravix/flash/streams/mstream.h"
 #include "fuzz/Fuzz.h"
 
+namespace {
+
+// Plays whatever could be read, as the page objects would, through one context.
+void Play(swf::movieData& movie, swf::swfRenderingContext& context) {
+    platform::Image pixels({48, 48});
+    if (context.attachGWorld(pixels.View()) != kNoError || !context.beginDraw(movie.frameRect)) return;
+    swf::player player(movie);
+    static_cast<void>(player.nextFrame());
+    player.start(0);
+    for (std::uint32_t second = 1; second <= 6; ++second) player.render(context, second * 1000);
+    static_cast<void>(player.gotoFrame(1));
+    static_cast<void>(player.gotoFrame(swf::movie::kBeforeLastFrame));
+    player.forceDraw();
+    player.render(context, 7000);
+    static_cast<void>(context.hitTest(player.getDisplayList(), {24, 24}));
+    context.endDraw();
+    context.detach();
+}
+
+}  // namespace
+
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     swf::mstream in(ByteSpan(data, size));
     swf::movieData movie;
-    if (movie.readHeader(in) != kNoError || movie.readAll() != kNoError) return 0;
-    swf::mstream out;
-    static_cast<void>(movie.write(out));
-
-    const platform::Image pixels({48, 48});
-    const auto context = swf::createQuartzRenderingContext();
-    if (context->attachGWorld(pixels.View()) != kNoError || !context->beginDraw(movie.frameRect)) return 0;
-    swf::player player(movie);
-    player.start(0);
-    for (std::uint32_t second = 1; second <= 6; ++second) player.render(*context, second * 1000);
-    player.gotoFrame(1);
-    context->endDraw();
+    if (movie.readHeader(in) != kNoError) return 0;
+    // A movie cut off or damaged part of the way shows what came before.
+    const bool whole = movie.readAll() == kNoError;
+    if (whole) {
+        swf::mstream out;
+        static_cast<void>(movie.write(out));
+    }
+    static const auto paths = swf::createQuartzRenderingContext();
+    static const auto gl = swf::createOpenGLRenderingContext();
+    Play(movie, *paths);
+    Play(movie, *gl);
     return 0;
 }

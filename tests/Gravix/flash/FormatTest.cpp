@@ -165,16 +165,22 @@ TEST(FlashSound, ADamagedEngineSoundAddsNothing) {
     EXPECT_EQ(writer.firstFreeId(), 1);
 }
 
-TEST(FlashFormat, FfmpegDecodesTheSoundOfAWrittenFile) {
+TEST(FlashFormat, FfmpegFindsTheFrameRateAndDecodesTheSoundOfAWrittenFile) {
     const test::TemporaryFolder folder;
     std::vector<int> samples(2205);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int>(i) * 7 - 8000;
     movieWriter writer({0, 0, 400, 400});
+    ASSERT_EQ(writer.addBitmap(platform::Image({8, 8}, kBlue.pixel()).View(), {}, 1), kNoError);
     ASSERT_EQ(writer.addSound(engineSound(22050, samples)), kNoError);
     {
         fstream out(folder / "a.swf", fstream::mode::kCreate);
         ASSERT_EQ(writer.write(out), kNoError);
     }
+    const std::string rates =
+        test::RunProgram("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,r_frame_rate", "-of", "csv=p=0",
+                                     folder / "a.swf"})
+            .output;
+    EXPECT_NE(rates.find("12/1"), std::string::npos) << rates;
     const std::string heard =
         test::RunProgram("ffmpeg", {"-v", "error", "-i", folder / "a.swf", "-f", "s16be", "-"}).output;
     ASSERT_EQ(heard.size(), samples.size() * 2);
