@@ -16,8 +16,8 @@ namespace {
 
 using namespace test;
 
-constexpr WAVEFORMAT kVoice{.channels = 1, .samplesPerSec = 22050, .avgBytesPerSec = 44100, .blockAlign = 2,
-                            .bitsPerSample = 16};
+constexpr WAVEFORMAT kVoice{
+    .channels = 1, .samplesPerSec = 22050, .avgBytesPerSec = 44100, .blockAlign = 2, .bitsPerSample = 16};
 
 // The microphone is SDL's disk driver, which hears a file of floats at the output rate, in real time.
 class Recording : public testing::Test {
@@ -27,7 +27,8 @@ protected:
         for (std::size_t i = 0; i < tone.size(); ++i)
             tone[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / 44100));
         std::ofstream(mFolder / "voice.raw", std::ios::binary)
-            .write(reinterpret_cast<const char*>(tone.data()), static_cast<std::streamsize>(tone.size() * sizeof(float)));
+            .write(reinterpret_cast<const char*>(tone.data()),
+                   static_cast<std::streamsize>(tone.size() * sizeof(float)));
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILEIN", (mFolder / "voice.raw").c_str(), 1);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
@@ -41,20 +42,21 @@ protected:
     }
 
     void Open(const WAVEFORMAT& format = kVoice) {
-        ASSERT_EQ(waveInOpen(&mDevice, kWaveAnyDevice, &format,
-                             [this](waveInHandle, waveInMessage message, std::uintptr_t instance, WAVEHDR* header,
-                                    std::uint32_t bytes) {
-                                 EXPECT_EQ(instance, 7U);
-                                 if (message != waveInMessage::kData) return;
-                                 if (header) {
-                                     EXPECT_EQ(bytes, header->bufferLength);
-                                     ++mFull;
-                                     mFilled.release();
-                                 } else {
-                                     ++mGivenBack;
-                                 }
-                             },
-                             7, kWaveCallbackFunction),
+        ASSERT_EQ(waveInOpen(
+                      &mDevice, kWaveAnyDevice, &format,
+                      [this](waveInHandle, waveInMessage message, std::uintptr_t instance, WAVEHDR* header,
+                             std::uint32_t bytes) {
+                          EXPECT_EQ(instance, 7U);
+                          if (message != waveInMessage::kData) return;
+                          if (header) {
+                              EXPECT_EQ(bytes, header->bufferLength);
+                              ++mFull;
+                              mFilled.release();
+                          } else {
+                              ++mGivenBack;
+                          }
+                      },
+                      7, kWaveCallbackFunction),
                   kNoError);
     }
     void Queue(std::size_t count, std::uint32_t bytes) {
@@ -119,7 +121,8 @@ TEST_F(Recording, StoppingInTheMiddleOfABufferSilencesTheRest) {
     EXPECT_EQ(mHeaders[0].bytesRecorded, 0U);
     const auto& first = mMemory[0];
     EXPECT_NE(first[2 * time.value - 1], std::byte{0xAA});
-    EXPECT_TRUE(std::all_of(first.begin() + 2 * time.value, first.end(), [](std::byte b) { return b == std::byte{0}; }));
+    EXPECT_TRUE(
+        std::all_of(first.begin() + 2 * time.value, first.end(), [](std::byte b) { return b == std::byte{0}; }));
     EXPECT_TRUE(std::ranges::all_of(mMemory[1], [](std::byte b) { return b == std::byte{0}; }));
 }
 

@@ -66,8 +66,8 @@ void RSoundInputSampler::Stop() {
 void RSoundInputSampler::ProcessInput() {
     if (!mBufferReady.exchange(false) || !mDevice) return;
     std::array<std::int16_t, kBufferBytes / 2> samples{};
-    platform::BigEndianReader in(std::span(reinterpret_cast<const std::uint8_t*>(mBuffers[mCurrentBuffer].data()),
-                                           kBufferBytes));
+    platform::BigEndianReader in(
+        std::span(reinterpret_cast<const std::uint8_t*>(mBuffers[mCurrentBuffer].data()), kBufferBytes));
     for (std::int16_t& sample : samples) sample = static_cast<std::int16_t>(in.U16());
     // After the last block the transform holds the newest 1024 samples.
     for (std::size_t block = 0; block < samples.size(); block += kBlockSamples) {

@@ -6,11 +6,7 @@
 namespace Tintora {
 
 SpectrumFFT::SpectrumFFT(int size, int sampleRate)
-    : mSampleRate(sampleRate),
-      mScale(std::sqrt(size)),
-      mBitReverse(size),
-      mWork(size),
-      mHistory(size) {
+    : mSampleRate(sampleRate), mScale(std::sqrt(size)), mBitReverse(size), mWork(size), mHistory(size) {
     while ((size - 1) >> mStages != 0) ++mStages;
     const double turn = 4 * std::asin(1.0);
     for (int stage = 1; stage <= mStages; ++stage) {

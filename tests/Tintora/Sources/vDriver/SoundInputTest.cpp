@@ -52,7 +52,8 @@ TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
     const test::TemporaryFolder folder;
     std::vector<float> heard(44100 * 4);
     for (std::size_t i = 0; i < heard.size(); ++i)
-        heard[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 100 * kBand * static_cast<double>(i) / 44100));
+        heard[i] =
+            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 100 * kBand * static_cast<double>(i) / 44100));
     std::ofstream(folder / "voice.raw", std::ios::binary)
         .write(reinterpret_cast<const char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
     setenv("SDL_AUDIODRIVER", "disk", 1);
