@@ -1,6 +1,8 @@
 // A show of 96 slides that goes round and round, through the whole program. Memory is the resident size of the
 // process.
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Tintora/slideshow/RSlideShowModule.h"
@@ -9,46 +11,12 @@
 namespace test {
 namespace {
 
-constexpr int kSlides = 96;
-
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-void LogIn() {
-    Do([] {
-        if (App().StartUserSession("Mia") != kNoError) return;
-        App().SendTo(&App(), AppMessage::kLogInFinished, {}, kUserLoggedIn);
-    });
-}
-
-// A project of 96 slides of three painted pictures, saved as "Full".
-void MakeFullProject() {
-    for (const char* name : {"Apple", "Boat", "Cat"}) {
-        Click("New");
-        Drag(OnCanvas(40, 40), OnCanvas(500, 400));
-        Click("Save");
-        ChooseFile(name);
-    }
-    Click("Show");
-    Do([] {
-        RDocument& project = *App().GetCurrentProject();
-        const tFilePath folder = App().GetPortfolio().GetEaselDocumentsPath();
-        for (int number = 1; number <= kSlides; ++number) {
-            const char* picture = number % 3 == 0 ? "Apple.crn" : number % 3 == 1 ? "Boat.crn" : "Cat.crn";
-            auto page = std::make_unique<RPage>(tFilePath(folder, picture), nullptr, number);
-            page->SetSlideTiming(1, SlideEntry::TimingMode::kAfterInterval);
-            page->SetTransition(SlideEntry::kNoTransition);
-            static_cast<void>(page->GetData().Load());
-            static_cast<void>(project.AddPage(std::move(page)));
-        }
-    });
-    Click("Save");
-    ChooseFile("Full");
 }
 
 void LoopingShow(benchmark::State& state) {
