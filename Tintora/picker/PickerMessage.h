@@ -40,6 +40,8 @@ enum class PickerMessage : FourCC {
     kNewCommand = 6603,
     kSaveCommand = 6604,
     kOpenProject = 6605,
+    kExport = 6615,
+    kExportAgain = 6616,
     kCutSlide = 6623,
     kCopySlide = 6624,
     kPasteSlide = 6625,

@@ -116,6 +116,8 @@ private:
     void ReloadProject();
     Status SaveCurrentProject(bool forceDialog);
     void OpenProjectCommand();
+    // As a movie, pictures, a player or a copy to take away, chosen in the export dialog.
+    void ExportProject();
     void ShowProjectInTray(const tFilePath& path);
 
     // Slots. RPickerStrip.cpp.

@@ -127,6 +127,7 @@ void RPicker::RemoveSlide(PickerCommand& command) {
     App().SetCurrentPage(nullptr);
     static_cast<void>(project.RemovePage(command.sourceSlot + 1, true));
     ShowEmptySlot(command.sourceSlot);
+    EnableProjectMenuItems(project.GetPageCount() > 0);
     mSlideStrip->SelectItem(command.sourceSlot, false);
     mUndo->SetAction(&command, UndoPicker::kRemoved);
     PlayTrashAnimation(ids::Picker::kTrashGulp);

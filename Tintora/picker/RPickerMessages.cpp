@@ -135,6 +135,10 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kOpenProject:
             OpenProjectCommand();
             break;
+        case kExport:
+        case kExportAgain:
+            ExportProject();
+            break;
         case kCutSlide:
             MakeSlideCommand(PickerCommand::Operation::kRemove);
             break;

@@ -19,6 +19,8 @@
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/ExportDialog.h"
+#include "Tintora/export/ExportDocument.h"
 #include "Tintora/picker/RPicker.h"
 #include "content/ids/Picker.h"
 
@@ -241,6 +243,16 @@ void RPicker::OpenProjectCommand() {
     mAskBeforeOpen = false;
     OpenDocument(chosen->path);
     mAskBeforeOpen = true;
+}
+
+void RPicker::ExportProject() {
+    ReloadProject();
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return;
+    tFilePath file = project->GetPath();
+    FourCC exportType = 0;
+    if (RunExportDialog(DialogKind::kExportProjectDocument, file, exportType))
+        static_cast<void>(ExportDocument(file, exportType));
 }
 
 bool RPicker::OpenDocument(const tFilePath& path) {

@@ -113,6 +113,7 @@ void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
     mSlideStrip->SetFirstVisible(std::clamp(firstSlot, 0, std::max(mSlotCount - 1, 0)) / kColumns * kColumns);
     mSlideStrip->MakeItemVisible(std::clamp(selectedSlot, 0, std::max(mSlotCount - 1, 0)));
     ShowSlideName(project->GetPage(mSlideStrip->GetSelectedIndex() + 1));
+    EnableProjectMenuItems(project->GetPageCount() > 0);
 }
 
 RPage* RPicker::RefreshSlot(int slot) {
@@ -129,6 +130,7 @@ RPage* RPicker::RefreshSlot(int slot) {
         App().EnableMenuItem(kSlideItem, true);
     }
     ShowSlideName(page);
+    EnableProjectMenuItems(project->GetPageCount() > 0);
     return page;
 }
 

@@ -126,6 +126,19 @@ TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
     });
 }
 
+TEST_F(Projects, TheSlideShowIsExportedFromThePicker) {
+    Run([&] {
+        MakeTrip();
+        Menu("Export…");
+        ChooseFile("Trip to go");
+        EXPECT_EQ(AlertText(), "");
+        int exported = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(Home()))
+            if (entry.path().filename().string().starts_with("Trip to go")) ++exported;
+        EXPECT_GT(exported, 0);
+    });
+}
+
 TEST_F(Projects, TheSlidesArePrintedFromThePicker) {
     const TemporaryFolder folder;
     const fs::path pdf = folder / "slides.pdf";
