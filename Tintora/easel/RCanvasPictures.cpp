@@ -23,22 +23,6 @@ namespace {
 // Leaves room for the handles of a picture that is placed at its own size.
 constexpr int kPlacingMargin = 20;
 
-// The picture on white, at the size of the canvas. Null when it cannot be read, which has been reported.
-OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout) {
-    const Rect area = Rect::OfSize(canvas);
-    const ImportedPicture picture = ImportPictureFile(path, true, area, layout);
-    const platform::Image pixels = DecodeImage(memBytes(picture.image));
-    const dcOwnedPort port(canvas);
-    if (pixels.IsEmpty() || !port) return nullptr;
-
-    const bool reachesEdges =
-        picture.layoutRect.Width() == canvas.width || picture.layoutRect.Height() == canvas.height;
-    const dcPortScope drawing(port);
-    dcPaintRect(area, kDcWhite);
-    dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
-    return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
-}
-
 enum class Added { kYes, kNoLibrary, kFailed };
 
 int Alert(const char* text, AlertKind kind = AlertKind::kNotice) {
@@ -99,6 +83,21 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
 }
 
 }  // namespace
+
+OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout) {
+    const Rect area = Rect::OfSize(canvas);
+    const ImportedPicture picture = ImportPictureFile(path, true, area, layout);
+    const platform::Image pixels = DecodeImage(memBytes(picture.image));
+    const dcOwnedPort port(canvas);
+    if (pixels.IsEmpty() || !port) return nullptr;
+
+    const bool reachesEdges =
+        picture.layoutRect.Width() == canvas.width || picture.layoutRect.Height() == canvas.height;
+    const dcPortScope drawing(port);
+    dcPaintRect(area, kDcWhite);
+    dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
+    return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
+}
 
 void RCanvas::PlacePictureFile(const tFilePath& path, PictureLayout layout) {
     const bool ownSize = layout == PictureLayout::kCenter;

@@ -40,6 +40,7 @@ enum class PickerMessage : FourCC {
     kNewCommand = 6603,
     kSaveCommand = 6604,
     kOpenProject = 6605,
+    kImportSlide = 6613,  // The short parameter is the kind of file, OpenCommand::kAddGraphic.
     kExport = 6615,
     kExportAgain = 6616,
     kCutSlide = 6623,

@@ -146,6 +146,7 @@ private:
     void ConfirmTrayRemoval(PickerCommand& command);
     void TrayRemovalConfirmed(const RDlgBase& dialog);
     void AddPictureSlide();
+    void ImportSlide(int kind);
 
     // Slide dialogs. RPickerDialogs.cpp.
     int SlotOrSelected(int slot) const;

@@ -1,11 +1,13 @@
 // Cutting, copying, pasting, dragging and removing slides, and their undo. Every change arrives as a PickerCommand
 // through the message queue, never inside the event that asked for it.
+#include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDeleter.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
@@ -14,8 +16,11 @@
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/easel/RCanvas.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/picker/UndoPicker.h"
 #include "content/ids/Picker.h"
@@ -286,6 +291,42 @@ void RPicker::AddPictureSlide() {
     DropPendingCommand();
     if (project->AddPage(std::move(page)) != kNoError) return;
     RefreshSlot(number - 1);
+}
+
+// Makes a slide of a photo or any other picture file: a new picture with it as its background, kept with the child's
+// other pictures. The slide that was in the slot goes only once the new picture has been saved.
+void RPicker::ImportSlide(int kind) {
+    RDocument* project = App().GetCurrentProject();
+    if (!project || !mSlideStrip || kind != static_cast<int>(OpenCommand::kAddGraphic)) return;
+    const int number = mSlideStrip->GetSelectedIndex() + 1;
+    if (number < 1 || number > mSlotCount) return;
+    const auto chosen = RunOpenDialog(OpenCommand::kAddGraphic, DialogKind::kLoadPage);
+    if (!chosen) return;
+
+    std::unique_ptr<RPage> page = App().GetPortfolio().NewPage();
+    if (!page) return;
+    const Rect canvas = PageScreen::CanvasRect();
+    OwnedHandle image = ReadBackground(chosen->path, canvas.GetSize(), PictureLayout::kFit);
+    if (!image) return;
+    const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, canvas, 0, nullptr, nullptr);
+    background->SetMedia(std::move(image));
+    page->GetData().InsertObject(*background);
+
+    const std::string fileName = chosen->path.getFileName();
+    tFilePath path;
+    Status status = RDocument::MakeNewPagePath(fileName.substr(0, fileName.rfind('.')), path);
+    if (status == kNoError) status = page->Save(path, false, false);
+    if (status != kNoError) {
+        const AlertArgument file("file", fileName);
+        ShowAlert(GetLocalizedString("FileStrings",
+                                     status == kFileDiskFull ? "CantPerformOperation_SystemDiskFull" : "CantSaveFile"),
+                  AlertKind::kNotice);
+        return;
+    }
+    page->SetNumber(number, false);
+    App().SetCurrentPage(nullptr);
+    DropPendingCommand();
+    if (project->AddPage(std::move(page)) == kNoError) RefreshSlot(number - 1);
 }
 
 }  // namespace Tintora

@@ -135,6 +135,10 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kOpenProject:
             OpenProjectCommand();
             break;
+        case kImportSlide:
+            ImportSlide(message.shortParam);
+            EnableSlideMenuItems(true);
+            break;
         case kExport:
         case kExportAgain:
             ExportProject();

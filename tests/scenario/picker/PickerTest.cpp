@@ -4,6 +4,7 @@
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
+#include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/scenario/text/TextSteps.h"
@@ -202,6 +203,25 @@ TEST_F(Scenario, ASlideShowDraggedToTheTrashIsDeletedOnlyWhenTheChildSaysSo) {
         EXPECT_NE(Project().GetPath().getFileName(), "Trip.cnp");
         EXPECT_FALSE(std::filesystem::exists(PicturesOf().parent_path() / "My Slide Shows" / "Trip.cnp"));
         EXPECT_TRUE(std::filesystem::exists(PicturesOf() / "Apple.crn"));
+    });
+}
+
+TEST_F(Scenario, APhotoBecomesASlideWithAPictureOfItsOwn) {
+    Run([this] {
+        const platform::Image photo(platform::Size{300, 200}, 0xFF2060E0);
+        WriteFile(Home() / "Holiday.png", platform::EncodePicture({photo.View()}, platform::PictureFormat::kPng));
+        Click("Show");
+        Click("Slot.2");
+        Click("Photo");
+        ChooseFile((Home() / "Holiday.png").string());
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(Slots(), ".H");
+        const std::filesystem::path picture = Project().GetPage(2)->GetPath().native();
+        EXPECT_EQ(picture.parent_path(), PicturesOf());
+        EXPECT_TRUE(std::filesystem::exists(picture));
+        Click("Play");
+        WaitUntil([] { return App().GetCurrentModuleAs<RSlideShowModule>()->GetShownPage() != nullptr; });
+        EXPECT_EQ(PixelAt(OnCanvas(300, 226)), 0x2060E0u);
     });
 }
 
