@@ -15,6 +15,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/ProjectToGo.h"
 #include "Tintora/export/flash/ExportToFlashMovie.h"
@@ -30,25 +31,16 @@ using namespace FileFailure;
 
 bool gExportForMail = false;
 
-// What the user is told when a picture could not be written. A folder that may not be written gets its own alert
-// rather than none, so that the child does not look for a picture that was never made.
+// What the user is told when a picture could not be written.
 Status PictureFailureCode(Status status) {
+    if (status == kNoError) return kNoError;
+    if (IsNoAccess(status)) return kExportNoAccess;
+    if (IsDiskFull(status) || status == kPictureCaptureFailed) return kExportPictureDiskFull;
     switch (status) {
-        case kNoError:
-            return kNoError;
-        case kFileAccessRefused:
-        case platform::kPermissionError:
-        case platform::kWriteProtectedError:
-        case kFileWriteProtected:
-            return kExportNoAccess;
         case kFileAlreadyExists:
             return kReplacedFileBusy;
         case kExportTargetChanged:
             return kAlreadyReported;
-        case kFileDiskFull:
-        case kPictureCaptureFailed:
-        case -34:
-            return kExportPictureDiskFull;
         case kFileInvalidArgument:
             return kBadNameForExport;
         default:
@@ -92,26 +84,17 @@ Status ExportPicture(const tFilePath& destination, FourCC exportType) {
 }
 
 Status FlashFailureCode(Status status) {
+    if (status == kNoError || status == -128) return kNoError;
+    if (IsNoAccess(status)) return kExportNoAccess;
+    if (IsDiskFull(status) || status == 28 || status == 2) return kExportPictureDiskFull;
     switch (status) {
-        case kNoError:
-        case -128:
-            return kNoError;
-        case kFileAccessRefused:
-        case platform::kPermissionError:
-        case platform::kWriteProtectedError:
-        case kFileWriteProtected:
-            return kExportNoAccess;
         case kExportTargetChanged:
+        case kAlreadyReported:
             return kAlreadyReported;
         case kPictureCaptureFailed:
             return kSavePictureMemory;
-        case kFileDiskFull:
-        case -34:
-        case 28:
-        case 2:
-            return kExportPictureDiskFull;
         default:
-            return status == kAlreadyReported ? kAlreadyReported : kSaveFailed;
+            return kSaveFailed;
     }
 }
 

@@ -11,8 +11,7 @@ void RPicker::ExportProject() {
     if (!project) return;
     tFilePath file(project->GetPath());
     FourCC exportType = 0;
-    if (RunExportDialog(DialogKind::kExportProjectDocument, file, exportType))
-        (void)ExportDocument(file, exportType);
+    if (RunExportDialog(DialogKind::kExportProjectDocument, file, exportType)) (void)ExportDocument(file, exportType);
 }
 
 }  // namespace Tintora
