@@ -98,6 +98,25 @@ Status FlashFailureCode(Status status) {
     }
 }
 
+bool IsMovieOrPlayer(FourCC exportType) {
+    using namespace ExportType;
+    return exportType == kFlash || exportType == kPageMovie || exportType == kProjectMovie ||
+           exportType == kMacPlayer || exportType == kWindowsPlayer;
+}
+
+// Each reports its own failures.
+Status ExportMovieOrPlayer(const tFilePath& destination, FourCC exportType) {
+    using namespace ExportType;
+    RPage* page = App().GetCurrentPage();
+    const RDocument* project = App().GetCurrentProject();
+    if (exportType == kFlash) return ExportFlashFile(destination);
+    if (exportType == kMacPlayer || exportType == kWindowsPlayer)
+        return ExportStandalonePlayer(destination, exportType);
+    if (exportType == kProjectMovie) return project ? ExportProjectMovie(*project, destination) : kNoError;
+    constexpr Status kNoPage = 1;
+    return page ? ExportPageMovie(*page, destination) : kNoPage;
+}
+
 bool IsPicture(FourCC exportType) {
     using namespace ExportType;
     return exportType == kPdf || exportType == kTiff || exportType == kJpeg || exportType == kBmp ||
@@ -141,43 +160,22 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
     if (easel && easel->GetCanvas()) easel->GetCanvas()->SettleTool();
 
     Status status = kNoError;
-    if (IsPicture(exportType)) {
-        const SetAsideFile old(destination);
-        RememberExportTarget(destination);
-        status = old.GetStatus() ? old.GetStatus() : ExportPicture(destination, exportType);
-        ReportPictureFailure(status, destination);
-    } else if (exportType == ExportType::kPageMovie || exportType == ExportType::kProjectMovie) {
-        const SetAsideFile old(destination);
-        RememberExportTarget(destination);
-        const RDocument* project = App().GetCurrentProject();
-        RPage* page = App().GetCurrentPage();
-        if (old.GetStatus())
-            ReportFileError(PictureFailureCode(old.GetStatus()), destination.getFileName());
-        else if (exportType == ExportType::kProjectMovie && project)
-            status = ExportProjectMovie(*project, destination);
-        else if (exportType == ExportType::kPageMovie && page)
-            status = ExportPageMovie(*page, destination);
-        else
-            status = 1;
-    } else if (exportType == ExportType::kMacPlayer || exportType == ExportType::kWindowsPlayer) {
-        const SetAsideFile old(destination);
-        RememberExportTarget(destination);
-        status = old.GetStatus();
-        if (status != kNoError)
-            ReportFileError(FlashFailureCode(status), destination.getFileName());
-        else
-            status = ExportStandalonePlayer(destination, exportType);
-    } else if (exportType == kProjectFileType) {
+    if (exportType == kProjectFileType) {
         RememberExportTarget(destination);
         if (const RDocument* project = App().GetCurrentProject()) status = ExportProjectToGo(*project, destination);
-    } else if (exportType == ExportType::kFlash) {
+    } else if (IsPicture(exportType) || IsMovieOrPlayer(exportType)) {
+        // The old file stays aside until the new one is whole, and comes back when there is none.
         const SetAsideFile old(destination);
         RememberExportTarget(destination);
         status = old.GetStatus();
-        if (status != kNoError)
+        if (IsPicture(exportType)) {
+            if (status == kNoError) status = ExportPicture(destination, exportType);
+            ReportPictureFailure(status, destination);
+        } else if (status != kNoError) {
             ReportFileError(FlashFailureCode(status), destination.getFileName());
-        else
-            status = ExportFlashFile(destination);
+        } else {
+            status = ExportMovieOrPlayer(destination, exportType);
+        }
     }
 
     vdInvalScreen();
