@@ -15,6 +15,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/ProjectToGo.h"
 #include "Tintora/export/flash/ExportToFlashMovie.h"
@@ -30,25 +31,16 @@ using namespace FileFailure;
 
 bool gExportForMail = false;
 
-// What the user is told when a picture could not be written. A folder that may not be written gets its own alert
-// rather than none, so that the child does not look for a picture that was never made.
+// What the user is told when a picture could not be written.
 Status PictureFailureCode(Status status) {
+    if (status == kNoError) return kNoError;
+    if (IsNoAccess(status)) return kExportNoAccess;
+    if (IsDiskFull(status) || status == kPictureCaptureFailed) return kExportPictureDiskFull;
     switch (status) {
-        case kNoError:
-            return kNoError;
-        case kFileAccessRefused:
-        case platform::kPermissionError:
-        case platform::kWriteProtectedError:
-        case kFileWriteProtected:
-            return kExportNoAccess;
         case kFileAlreadyExists:
             return kReplacedFileBusy;
         case kExportTargetChanged:
             return kAlreadyReported;
-        case kFileDiskFull:
-        case kPictureCaptureFailed:
-        case -34:
-            return kExportPictureDiskFull;
         case kFileInvalidArgument:
             return kBadNameForExport;
         default:
@@ -92,27 +84,37 @@ Status ExportPicture(const tFilePath& destination, FourCC exportType) {
 }
 
 Status FlashFailureCode(Status status) {
+    if (status == kNoError || status == -128) return kNoError;
+    if (IsNoAccess(status)) return kExportNoAccess;
+    if (IsDiskFull(status) || status == 28 || status == 2) return kExportPictureDiskFull;
     switch (status) {
-        case kNoError:
-        case -128:
-            return kNoError;
-        case kFileAccessRefused:
-        case platform::kPermissionError:
-        case platform::kWriteProtectedError:
-        case kFileWriteProtected:
-            return kExportNoAccess;
         case kExportTargetChanged:
+        case kAlreadyReported:
             return kAlreadyReported;
         case kPictureCaptureFailed:
             return kSavePictureMemory;
-        case kFileDiskFull:
-        case -34:
-        case 28:
-        case 2:
-            return kExportPictureDiskFull;
         default:
-            return status == kAlreadyReported ? kAlreadyReported : kSaveFailed;
+            return kSaveFailed;
     }
+}
+
+bool IsMovieOrPlayer(FourCC exportType) {
+    using namespace ExportType;
+    return exportType == kFlash || exportType == kPageMovie || exportType == kProjectMovie ||
+           exportType == kMacPlayer || exportType == kWindowsPlayer;
+}
+
+// Each reports its own failures.
+Status ExportMovieOrPlayer(const tFilePath& destination, FourCC exportType) {
+    using namespace ExportType;
+    RPage* page = App().GetCurrentPage();
+    const RDocument* project = App().GetCurrentProject();
+    if (exportType == kFlash) return ExportFlashFile(destination);
+    if (exportType == kMacPlayer || exportType == kWindowsPlayer)
+        return ExportStandalonePlayer(destination, exportType);
+    if (exportType == kProjectMovie) return project ? ExportProjectMovie(*project, destination) : kNoError;
+    constexpr Status kNoPage = 1;
+    return page ? ExportPageMovie(*page, destination) : kNoPage;
 }
 
 bool IsPicture(FourCC exportType) {
@@ -158,43 +160,22 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
     if (easel && easel->GetCanvas()) easel->GetCanvas()->SettleTool();
 
     Status status = kNoError;
-    if (IsPicture(exportType)) {
-        const SetAsideFile old(destination);
-        RememberExportTarget(destination);
-        status = old.GetStatus() ? old.GetStatus() : ExportPicture(destination, exportType);
-        ReportPictureFailure(status, destination);
-    } else if (exportType == ExportType::kPageMovie || exportType == ExportType::kProjectMovie) {
-        const SetAsideFile old(destination);
-        RememberExportTarget(destination);
-        const RDocument* project = App().GetCurrentProject();
-        RPage* page = App().GetCurrentPage();
-        if (old.GetStatus())
-            ReportFileError(PictureFailureCode(old.GetStatus()), destination.getFileName());
-        else if (exportType == ExportType::kProjectMovie && project)
-            status = ExportProjectMovie(*project, destination);
-        else if (exportType == ExportType::kPageMovie && page)
-            status = ExportPageMovie(*page, destination);
-        else
-            status = 1;
-    } else if (exportType == ExportType::kMacPlayer || exportType == ExportType::kWindowsPlayer) {
-        const SetAsideFile old(destination);
-        RememberExportTarget(destination);
-        status = old.GetStatus();
-        if (status != kNoError)
-            ReportFileError(FlashFailureCode(status), destination.getFileName());
-        else
-            status = ExportStandalonePlayer(destination, exportType);
-    } else if (exportType == kProjectFileType) {
+    if (exportType == kProjectFileType) {
         RememberExportTarget(destination);
         if (const RDocument* project = App().GetCurrentProject()) status = ExportProjectToGo(*project, destination);
-    } else if (exportType == ExportType::kFlash) {
+    } else if (IsPicture(exportType) || IsMovieOrPlayer(exportType)) {
+        // The old file stays aside until the new one is whole, and comes back when there is none.
         const SetAsideFile old(destination);
         RememberExportTarget(destination);
         status = old.GetStatus();
-        if (status != kNoError)
+        if (IsPicture(exportType)) {
+            if (status == kNoError) status = ExportPicture(destination, exportType);
+            ReportPictureFailure(status, destination);
+        } else if (status != kNoError) {
             ReportFileError(FlashFailureCode(status), destination.getFileName());
-        else
-            status = ExportFlashFile(destination);
+        } else {
+            status = ExportMovieOrPlayer(destination, exportType);
+        }
     }
 
     vdInvalScreen();

@@ -15,6 +15,7 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/movies/MovieSources.h"
 #include "platform/base/ScopeExit.h"
@@ -115,15 +116,6 @@ Status Flatten(const EditableMovie& movie, const tFilePath& destination) {
     const Status status = platform::FlattenMovie(movie, destination.native(),
                                                  {.progress = [&](double done) { return progress.Update(done); }});
     return status == platform::kMovieEncodingFailed ? status : fileSetLastError(status);
-}
-
-bool IsDiskFull(Status status) {
-    return status == -34 || status == -33 || status == -36 || status == kFileDiskFull;
-}
-
-bool IsNoAccess(Status status) {
-    return status == kFileAccessRefused || status == platform::kPermissionError ||
-           status == platform::kWriteProtectedError || status == kFileWriteProtected;
 }
 
 void ReportPageMovieFailure(Status status, const tFilePath& destination) {

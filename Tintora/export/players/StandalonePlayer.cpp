@@ -9,6 +9,7 @@
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/export/ExportDocument.h"
+#include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/flash/ExportToFlashMovie.h"
 #include "platform/base/BigEndian.h"
@@ -28,24 +29,16 @@ std::uint32_t LittleEndianAt(ByteSpan bytes, std::size_t at) {
 }
 
 Status PlayerFailureCode(Status status) {
+    if (status == kNoError || status == -128) return kNoError;
+    if (IsNoAccess(status)) return kExportNoAccess;
+    if (IsDiskFull(status) || status == 28) return kExportPictureDiskFull;
     switch (status) {
-        case kNoError:
-        case -128:
-            return kNoError;
-        case kFileAccessRefused:
-        case platform::kPermissionError:
-        case kFileWriteProtected:
-            return kExportNoAccess;
         case kPictureCaptureFailed:
             return kSavePictureMemory;
         case kFileAlreadyExists:
         case kExportTargetChanged:
         case kAlreadyReported:
             return kAlreadyReported;
-        case kFileDiskFull:
-        case 28:
-        case -34:
-            return kExportPictureDiskFull;
         default:
             return kSaveFailed;
     }

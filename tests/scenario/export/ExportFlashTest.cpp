@@ -5,6 +5,7 @@
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
 
 namespace test {
 namespace {
@@ -79,6 +80,8 @@ TEST_F(ExportingFlash, APageBecomesAOneFrameMovieWithItsPictureAndItsStickers) {
         DrawTwoMarks();
         Place(300, 200);
         Place(100, 300);
+        const Bytes sound = Tone(22050, 22050).Build();
+        Do([&] { Tintora::FindEaselCanvas()->InsertObject(*Item(Tintora::kSoundObject, sound)); });
         Menu("Export…");
         Do([] { platform::FileDialog::Front()->Operate(Tintora::kExportFormatItem, kFlashItem); });
         ChooseFile(Home() / "Sun");
@@ -104,6 +107,8 @@ TEST_F(ExportingFlash, APageBecomesAOneFrameMovieWithItsPictureAndItsStickers) {
         }
         EXPECT_EQ(codes.front(), 9);
         EXPECT_EQ(std::ranges::count(codes, 39), 2) << "sprites";
+        EXPECT_EQ(std::ranges::count(codes, 14), 1) << "the sound's definition";
+        EXPECT_EQ(std::ranges::count(codes, 15), 1) << "the sound starting with the frame";
         EXPECT_THAT(depths, testing::ElementsAre(0, 1, 2));
         EXPECT_THAT(std::vector(codes.end() - 2, codes.end()), testing::ElementsAre(1, 0));
 

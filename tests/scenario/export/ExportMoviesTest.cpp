@@ -3,6 +3,8 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/ExportTarget.h"
+#include "Tintora/export/TempExport.h"
 #include "Tintora/export/movies/ExportMovies.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/WriteFault.h"
@@ -164,6 +166,48 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         EXPECT_GT(green, 600 * 452 / 10);
         EXPECT_TRUE(Near(FrameAt(file, 4.2).View().At(300, 226), colors[1]));
         EXPECT_TRUE(Near(FrameAt(file, 5.75).View().At(300, 226), colors[2]));
+    });
+}
+
+TEST_F(ExportingMovies, ATemporaryExportLivesAsLongAsItsRequest) {
+    Run([&] {
+        DrawTwoMarks();
+        fs::path written;
+        {
+            TempExport request("Sun", 0);
+            request.Export();
+            ASSERT_EQ(request.GetFiles().size(), 1u);
+            written = request.GetFiles().front().file;
+            EXPECT_EQ(request.GetExportType(), "QTXF"_cc);
+            EXPECT_EQ(written.filename(), "Sun.mov");
+            EXPECT_NEAR(DurationOf(written), 5.0, 0.05);
+        }
+        EXPECT_FALSE(fs::exists(written));
+        EXPECT_FALSE(fs::exists(written.parent_path()));
+
+        for (const FourCC type : {"QTXF"_cc, "TIFF"_cc}) {
+            TempExport refused("Sun", type);
+            refused.Export();
+            EXPECT_EQ(refused.GetStatus(), TempExport::kCannotExportThat);
+            EXPECT_THROW(refused.GetFiles(), TempExportError);
+        }
+    });
+}
+
+TEST_F(ExportingMovies, ADestinationChangedByAnotherProgramIsNoticed) {
+    Run([&] {
+        const tFilePath missing(Home() / "missing.mov"), present(Home() / "present.mov");
+        WriteFile(present.native(), "old");
+        RememberExportTarget(missing);
+        EXPECT_FALSE(ExportTargetChanged(missing));
+        EXPECT_FALSE(ExportTargetChanged(present)) << "not the one remembered";
+        WriteFile(missing.native(), "new");
+        EXPECT_TRUE(ExportTargetChanged(missing));
+
+        RememberExportTarget(present);
+        EXPECT_FALSE(ExportTargetChanged(present));
+        fs::last_write_time(present.native(), fs::last_write_time(present.native()) - 1h);
+        EXPECT_TRUE(ExportTargetChanged(present));
     });
 }
 

@@ -1,0 +1,21 @@
+#include "Tintora/export/ExportFailures.h"
+
+#include <algorithm>
+
+#include "Gravix/Sources/OS/files/fileErrors.h"
+#include "platform/files/FileSystem.h"
+
+namespace Tintora {
+
+bool IsNoAccess(Status status) {
+    constexpr Status kNoAccess[] = {kFileAccessRefused, platform::kPermissionError, platform::kWriteProtectedError,
+                                    kFileWriteProtected};
+    return std::ranges::find(kNoAccess, status) != std::end(kNoAccess);
+}
+
+bool IsDiskFull(Status status) {
+    constexpr Status kDiskFull[] = {kFileDiskFull, -34, -33, -36};
+    return std::ranges::find(kDiskFull, status) != std::end(kDiskFull);
+}
+
+}  // namespace Tintora
