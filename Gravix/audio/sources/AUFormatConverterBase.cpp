@@ -21,6 +21,12 @@ void ToFloats(const AudioFormat& format, ByteSpan raw, float* out) {
             if (!std::isfinite(sample)) sample = 0;
         return;
     }
+    if (format.bits == 16 && format.isBigEndian) {
+        constexpr float kHalfScale = 0x8000;
+        for (std::size_t at = 0; at + 1 < raw.size(); at += 2)
+            *out++ = static_cast<float>(static_cast<std::int16_t>(raw[at] << 8 | raw[at + 1])) / kHalfScale;
+        return;
+    }
     constexpr float kFullScale = 0x80000000;
     const std::size_t width = format.bits / 8;
     const std::uint32_t bias = width == 1 ? 0x80000000 : 0;

@@ -29,8 +29,12 @@ void CopyFromRing(const std::vector<float>& ring, std::int64_t time, std::span<f
 
 void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
     const std::scoped_lock lock(mPullGuard, mDataGuard);
-    mLeft = std::vector<float>(WholeBlocks(frames) + kBlockFrames);
-    mRight = std::vector<float>(mLeft.size());
+    // A parked player's ring is kept when its size fits: what it holds is never read before it is written again.
+    const std::size_t size = WholeBlocks(frames) + kBlockFrames;
+    if (mLeft.size() != size) {
+        mLeft = std::vector<float>(size);
+        mRight = std::vector<float>(size);
+    }
     SetTime(0);
 }
 
