@@ -28,6 +28,17 @@ protected:
         WriteFile(CacheFile(), SerializePropertyList(cache));
     }
 
+    // As the helper writes them to the program.
+    static Bytes Framed(const std::vector<Value>& messages) {
+        Bytes framed;
+        for (const Value& message : messages) {
+            const Bytes bytes = SerializePropertyList(message);
+            platform::BigEndianWriter(framed).U32(bytes.size());
+            framed.insert(framed.end(), bytes.begin(), bytes.end());
+        }
+        return framed;
+    }
+
     fs::path MakeTool(const std::string& script) const {
         WriteFile(Home() / "tool", "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n" + script);
         permissions(Home() / "tool", fs::perms::owner_all);
@@ -75,11 +86,7 @@ TEST_F(FontMenu, ADamagedOrStaleCacheIsRebuilt) {
 }
 
 TEST_F(FontMenu, AFontThatCrashesTheHelperIsLeftOutFromThenOn) {
-    const Bytes message = SerializePropertyList(FontImageMessage::Make(FontImageMessage::kCrashedOnFont, 0));
-    Bytes report;
-    platform::BigEndianWriter(report).U32(message.size());
-    report.insert(report.end(), message.begin(), message.end());
-    WriteFile(Home() / "report", report);
+    WriteFile(Home() / "report", Framed({FontImageMessage::Make(FontImageMessage::kCrashedOnFont, 0)}));
     const fs::path crashesOnce =
         MakeTool("[ -e report ] || exec '" + RealTool().string() + "' \"$1\"\nmv report sent\ncat sent >&3\n");
 
@@ -91,6 +98,20 @@ TEST_F(FontMenu, AFontThatCrashesTheHelperIsLeftOutFromThenOn) {
         EXPECT_TRUE(loader.GetMenu().items.front().picture);
         EXPECT_TRUE(ReadCache()[installed[0].name].Contains(FontImageKey::kBadFont));
     }
+}
+
+TEST_F(FontMenu, ABadFontReportOutsideTheListChangesNothing) {
+    using FontImageMessage::kCorruptedFont;
+    const int count = static_cast<int>(platform::ListFontFamilies().size());
+    WriteFile(Home() / "report",
+              Framed({FontImageMessage::Make(kCorruptedFont, count), FontImageMessage::Make(kCorruptedFont, -1),
+                      FontImageMessage::Make(kCorruptedFont, "Andika")}));
+    FontMenuLoader loader(MakeTool("cat report >&3\nexec '" + RealTool().string() + "' \"$1\"\n"), CacheFile());
+    EXPECT_EQ(std::ssize(loader.WaitForFonts()), count);
+    const Value cache = ReadCache();
+    EXPECT_EQ(std::ssize(cache.AsDictionary()), count);
+    for (const auto& [name, record] : cache.AsDictionary())
+        EXPECT_FALSE(record.Contains(FontImageKey::kBadFont)) << name;
 }
 
 TEST_F(FontMenu, AHelperThatDiesOrIsMissingLeavesAMenuOfNames) {
