@@ -4,6 +4,7 @@
 
 #include "Gravix/flash/player/player.h"
 #include "Gravix/flash/rendering/swfRenderingContext.h"
+#include "Gravix/flash/sound/sound.h"
 #include "Gravix/flash/streams/fstream.h"
 #include "Gravix/flash/tags/buttonTags.h"
 #include "Gravix/flash/tags/extensionTags.h"
@@ -141,6 +142,29 @@ TEST(FlashSound, AdpcmDecodesFromItsPacketHeaderAndSeeksBack) {
         codec.decode(0, samples);
         // Step 7 gives 7 + 3 + 1 + 0; then step 16 gives 4 + 2.
         EXPECT_EQ(samples, (std::array<std::int16_t, 4>{100, 111, 105, 0}));
+    }
+}
+
+TEST(FlashSound, ASoundPlaysNoLongerThanItsDataLasts) {
+    struct Row {
+        bool adpcm;
+        int channels, bits;
+        Bytes data;
+        std::uint32_t claimed, played;
+    };
+    // The ADPCM bodies start with 4-bit codes, then a packet header of 22 bits a channel.
+    const Row kRows[] = {
+        {false, 1, 8, Bytes(100), 1'000'000, 100},          {false, 2, 16, Bytes(100), 10, 10},
+        {false, 2, 16, Bytes(101), 1'000'000, 25},          {true, 1, 16, {0x80, 0, 0, 0}, 1'000'000, 3},
+        {true, 2, 16, {0x80, 0, 0, 0, 0, 0}, 1'000'000, 1}, {true, 1, 16, {0x80}, 1'000'000, 0}};
+    movieData movie;
+    player showing(movie);
+    for (const Row& row : kRows) {
+        tagDefineSound definition;
+        definition.isAdpcm = row.adpcm;
+        definition.format = {row.channels, row.bits, 22050, row.claimed};
+        definition.soundData = row.data;
+        EXPECT_EQ(sound(showing, definition, {}).getFormat().frames, row.played) << row.data.size();
     }
 }
 

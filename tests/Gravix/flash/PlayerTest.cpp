@@ -55,6 +55,7 @@ protected:
     static std::unique_ptr<tagDefineSound> second() {
         auto sound = std::make_unique<tagDefineSound>();
         sound->format.frames = 22050;
+        sound->soundData.resize(2 * 22050);
         return sound;
     }
     static auto startSound(unsigned flags, int loops = 0) {
