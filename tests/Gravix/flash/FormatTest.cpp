@@ -66,6 +66,57 @@ TEST(FlashFormat, AnEmptyMovieIsTheBytesThatTheFormatPrescribes) {
     EXPECT_EQ(fileOf(movieWriter({0, 0, 400, 400})), expected);
 }
 
+TEST(FlashFormat, BitsAndRecordsTakeTheRoomThatTheFormatGivesThem) {
+    const std::pair<std::int32_t, int> kCounts[] = {{0, 2}, {1, 2}, {-1, 2}, {-2, 3}, {1 << 29, 31}, {1 << 30, 32}};
+    for (const auto& [value, bits] : kCounts) EXPECT_EQ(signedBitCount(value), bits) << value;
+
+    mstream packed;
+    packed.writeUB(3, 0b101);
+    packed.writeUB(5, 0b10011);
+    packed.writeU16(0x1234);
+    packed.writeMatrix({});
+    EXPECT_EQ(packed.getBuffer(), (Bytes{0b10110011, 0x34, 0x12, 0}));
+    packed.seek(3);
+    EXPECT_EQ(packed.readMatrix(), matrix());
+
+    // Alpha that alone differs is written only where alpha is.
+    const cxform fading{.multiply = {256, 256, 256, 128}};
+    for (const bool withAlpha : {false, true}) {
+        mstream out;
+        out.writeCxform(withAlpha, fading);
+        out.seek(0);
+        EXPECT_EQ(out.readCxform(withAlpha), withAlpha ? fading : cxform()) << withAlpha;
+    }
+}
+
+TEST(FlashFormat, ShortBodiesGetShortHeadersAndUnknownTagsStayAsTheyAre) {
+    // A stop takes one byte, and so does the end of the list.
+    const auto headerOf = [](const tag& one, std::size_t& length) {
+        mstream out;
+        one.write(out);
+        length = out.getLength();
+        out.seek(0);
+        return out.readU16();
+    };
+    std::size_t length = 0;
+    const tagDoAction shortest(actionList(61, {actionCode::kStop, {}}));
+    EXPECT_EQ(headerOf(shortest, length), 12 << 6 | 62);
+    EXPECT_EQ(length, 2U + 62);
+    const tagDoAction longer(actionList(62, {actionCode::kStop, {}}));
+    EXPECT_EQ(headerOf(longer, length), 12 << 6 | 63);
+    EXPECT_EQ(length, 6U + 63);
+
+    tagData unknown(static_cast<tagCode>(36));
+    unknown.data = {1, 2, 3};
+    EXPECT_EQ(headerOf(unknown, length), 36 << 6 | 63) << "raw tags keep the long form";
+    EXPECT_EQ(length, 6U + 3);
+    movieData read;
+    ASSERT_EQ(parse(fileOf(*Movie().add(std::make_unique<tagData>(static_cast<tagCode>(36))).show().end()), read),
+              kNoError);
+    EXPECT_EQ(read.frameRate, 0xC0000U);
+    EXPECT_EQ(read.tags().front()->code, static_cast<tagCode>(36));
+}
+
 TEST(FlashFormat, WhatIsWrittenReadsBackAndIsWrittenAlike) {
     const Bytes file = busyFile();
     movieData movie;
