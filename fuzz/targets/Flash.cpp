@@ -19,7 +19,6 @@ void Play(swf::movieData& movie, swf::swfRenderingContext& context) {
     player.render(context, 7000);
     static_cast<void>(context.hitTest(player.getDisplayList(), {24, 24}));
     context.endDraw();
-    context.detach();
 }
 
 }  // namespace

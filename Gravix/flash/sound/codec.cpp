@@ -1,5 +1,8 @@
 #include "Gravix/flash/sound/codec.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace swf {
 namespace {
 
@@ -8,6 +11,7 @@ constexpr std::size_t kPacketFrames = 4096;
 constexpr int kSampleBits = 16;
 constexpr int kStepIndexBits = 6;
 constexpr int kCodeSizeBits = 2;
+constexpr std::size_t kMostFrames = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -23,6 +27,10 @@ void pcmcodec::decode(std::size_t firstFrame, std::span<std::int16_t> samples) {
     }
 }
 
+std::uint32_t pcmcodec::framesHeld() const {
+    return static_cast<std::uint32_t>(std::min<std::size_t>(mData.size() / (mChannels * mSampleSize), kMostFrames));
+}
+
 imacodec::imacodec(ByteSpan data, int channels) : mData(data), mChannels(channels) {
     mCodeBits = static_cast<int>(readBits(kCodeSizeBits)) + 2;
 }
@@ -33,6 +41,16 @@ void imacodec::decode(std::size_t firstFrame, std::span<std::int16_t> samples) {
         if (i % mChannels == 0) decodeFrame();
         samples[i] = mBitPosition <= mData.size() * 8 ? mStates[i % mChannels].sample() : std::int16_t{0};
     }
+}
+
+std::uint32_t imacodec::framesHeld() const {
+    const std::size_t headerBits = mChannels * (kSampleBits + kStepIndexBits);
+    const std::size_t packetBits = headerBits + mChannels * (kPacketFrames - 1) * mCodeBits;
+    const std::size_t bits = mData.size() * 8 - std::min<std::size_t>(mData.size() * 8, kCodeSizeBits);
+    const std::size_t rest = bits % packetBits;
+    const std::size_t inLastPacket = rest < headerBits ? 0 : 1 + (rest - headerBits) / (mChannels * mCodeBits);
+    return static_cast<std::uint32_t>(
+        std::min<std::size_t>(bits / packetBits * kPacketFrames + inLastPacket, kMostFrames));
 }
 
 void imacodec::seek(std::size_t frame) {

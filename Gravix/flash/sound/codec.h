@@ -23,12 +23,15 @@ class codec {
 public:
     virtual ~codec() = default;
     virtual void decode(std::size_t firstFrame, std::span<std::int16_t> samples) = 0;
+    // The frames that the data holds, whatever its header claims.
+    virtual std::uint32_t framesHeld() const = 0;
 };
 
 class pcmcodec : public codec {
 public:
     pcmcodec(ByteSpan data, int channels, int bits) : mData(data), mChannels(channels), mSampleSize(bits / 8) {}
     void decode(std::size_t firstFrame, std::span<std::int16_t> samples) override;
+    std::uint32_t framesHeld() const override;
 
 private:
     ByteSpan mData;
@@ -40,6 +43,7 @@ class imacodec : public codec {
 public:
     imacodec(ByteSpan data, int channels);
     void decode(std::size_t firstFrame, std::span<std::int16_t> samples) override;
+    std::uint32_t framesHeld() const override;
 
 private:
     void seek(std::size_t frame);

@@ -17,6 +17,8 @@ sound::sound(const movie& instance, const tagDefineSound& definition, const soun
       mLoopCount(info.loopCount),
       mFormat(definition.format),
       mCodec(definition.makeCodec()) {
+    // A header may promise days of sound in a few bytes.
+    mFormat.frames = std::min(mFormat.frames, mCodec->framesHeld());
     const auto frameOf = [this](std::uint32_t point) {
         return std::min<std::uint32_t>(fixedMul(point, fixedDiv(mFormat.rate, soundReference::kPointRate)),
                                        mFormat.frames);

@@ -4,6 +4,7 @@
 
 #include "Gravix/flash/player/player.h"
 #include "Gravix/flash/rendering/swfRenderingContext.h"
+#include "Gravix/flash/sound/sound.h"
 #include "Gravix/flash/streams/fstream.h"
 #include "Gravix/flash/tags/buttonTags.h"
 #include "Gravix/flash/tags/extensionTags.h"
@@ -63,6 +64,57 @@ TEST(FlashFormat, AnEmptyMovieIsTheBytesThatTheFormatPrescribes) {
     const Bytes expected{'F', 'W', 'S', 3, 27,   0,    0,   0,   0x50, 0x00, 0xC8, 0x00, 0x0C, 0x80,
                          0,   12,  1,   0, 0x43, 0x02, 255, 255, 255,  0x40, 0,    0,    0};
     EXPECT_EQ(fileOf(movieWriter({0, 0, 400, 400})), expected);
+}
+
+TEST(FlashFormat, BitsAndRecordsTakeTheRoomThatTheFormatGivesThem) {
+    const std::pair<std::int32_t, int> kCounts[] = {{0, 2}, {1, 2}, {-1, 2}, {-2, 3}, {1 << 29, 31}, {1 << 30, 32}};
+    for (const auto& [value, bits] : kCounts) EXPECT_EQ(signedBitCount(value), bits) << value;
+
+    mstream packed;
+    packed.writeUB(3, 0b101);
+    packed.writeUB(5, 0b10011);
+    packed.writeU16(0x1234);
+    packed.writeMatrix({});
+    EXPECT_EQ(packed.getBuffer(), (Bytes{0b10110011, 0x34, 0x12, 0}));
+    packed.seek(3);
+    EXPECT_EQ(packed.readMatrix(), matrix());
+
+    // Alpha that alone differs is written only where alpha is.
+    const cxform fading{.multiply = {256, 256, 256, 128}};
+    for (const bool withAlpha : {false, true}) {
+        mstream out;
+        out.writeCxform(withAlpha, fading);
+        out.seek(0);
+        EXPECT_EQ(out.readCxform(withAlpha), withAlpha ? fading : cxform()) << withAlpha;
+    }
+}
+
+TEST(FlashFormat, ShortBodiesGetShortHeadersAndUnknownTagsStayAsTheyAre) {
+    // A stop takes one byte, and so does the end of the list.
+    const auto headerOf = [](const tag& one, std::size_t& length) {
+        mstream out;
+        one.write(out);
+        length = out.getLength();
+        out.seek(0);
+        return out.readU16();
+    };
+    std::size_t length = 0;
+    const tagDoAction shortest(actionList(61, {actionCode::kStop, {}}));
+    EXPECT_EQ(headerOf(shortest, length), 12 << 6 | 62);
+    EXPECT_EQ(length, 2U + 62);
+    const tagDoAction longer(actionList(62, {actionCode::kStop, {}}));
+    EXPECT_EQ(headerOf(longer, length), 12 << 6 | 63);
+    EXPECT_EQ(length, 6U + 63);
+
+    tagData unknown(static_cast<tagCode>(36));
+    unknown.data = {1, 2, 3};
+    EXPECT_EQ(headerOf(unknown, length), 36 << 6 | 63) << "raw tags keep the long form";
+    EXPECT_EQ(length, 6U + 3);
+    movieData read;
+    ASSERT_EQ(parse(fileOf(*Movie().add(std::make_unique<tagData>(static_cast<tagCode>(36))).show().end()), read),
+              kNoError);
+    EXPECT_EQ(read.frameRate, 0xC0000U);
+    EXPECT_EQ(read.tags().front()->code, static_cast<tagCode>(36));
 }
 
 TEST(FlashFormat, WhatIsWrittenReadsBackAndIsWrittenAlike) {
@@ -141,6 +193,29 @@ TEST(FlashSound, AdpcmDecodesFromItsPacketHeaderAndSeeksBack) {
         codec.decode(0, samples);
         // Step 7 gives 7 + 3 + 1 + 0; then step 16 gives 4 + 2.
         EXPECT_EQ(samples, (std::array<std::int16_t, 4>{100, 111, 105, 0}));
+    }
+}
+
+TEST(FlashSound, ASoundPlaysNoLongerThanItsDataLasts) {
+    struct Row {
+        bool adpcm;
+        int channels, bits;
+        Bytes data;
+        std::uint32_t claimed, played;
+    };
+    // The ADPCM bodies start with 4-bit codes, then a packet header of 22 bits a channel.
+    const Row kRows[] = {
+        {false, 1, 8, Bytes(100), 1'000'000, 100},          {false, 2, 16, Bytes(100), 10, 10},
+        {false, 2, 16, Bytes(101), 1'000'000, 25},          {true, 1, 16, {0x80, 0, 0, 0}, 1'000'000, 3},
+        {true, 2, 16, {0x80, 0, 0, 0, 0, 0}, 1'000'000, 1}, {true, 1, 16, {0x80}, 1'000'000, 0}};
+    movieData movie;
+    player showing(movie);
+    for (const Row& row : kRows) {
+        tagDefineSound definition;
+        definition.isAdpcm = row.adpcm;
+        definition.format = {row.channels, row.bits, 22050, row.claimed};
+        definition.soundData = row.data;
+        EXPECT_EQ(sound(showing, definition, {}).getFormat().frames, row.played) << row.data.size();
     }
 }
 

@@ -55,6 +55,7 @@ protected:
     static std::unique_ptr<tagDefineSound> second() {
         auto sound = std::make_unique<tagDefineSound>();
         sound->format.frames = 22050;
+        sound->soundData.resize(2 * 22050);
         return sound;
     }
     static auto startSound(unsigned flags, int loops = 0) {
@@ -97,6 +98,27 @@ TEST_F(FlashPlayer, ASyncedMovieShowsItsFramesInStep) {
         run(1);
         EXPECT_EQ(showing->sprites().at(0)->getCurrentFrame(), frame);
     }
+}
+
+TEST_F(FlashPlayer, AButtonShowsItsUpStateAndHoldsTheLastFrameUntilItGoes) {
+    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    button->records = {{buttonRecord::kUp, 1, 3}, {buttonRecord::kOver | buttonRecord::kHitTest, 2, 4}};
+    auto removal = std::make_unique<tagRemoveObject>();
+    removal->depth = 5;
+    start(Movie().square(1, kRed).square(2, kBlue).define(3, std::move(button)).place(3, 5).show(2).end());
+    EXPECT_EQ(run(4), (Frames{1, 2, 2, 2}));
+    ASSERT_EQ(showing->buttons().size(), 1U);
+    const displayEntry& face = *showing->buttons().front().entry;
+    ASSERT_EQ(face.children.size(), 1U);
+    EXPECT_EQ(face.children.begin()->second->object->id, 1) << "only the up state shows";
+
+    auto again = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    again->records = {{buttonRecord::kUp | buttonRecord::kHitTest, 1, 3}};
+    start(Movie().square(1, kRed).define(3, std::move(again)).place(3, 5).show().add(std::move(removal)).show().end());
+    EXPECT_EQ(run(4), (Frames{1, 2, 1, 2})) << "without its button the movie loops";
+    EXPECT_TRUE(showing->buttons().empty());
+    run(1);
+    EXPECT_EQ(showing->buttons().size(), 1U);
 }
 
 TEST_F(FlashPlayer, MoviesThatWouldRunForEverEnd) {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "Gravix/flash/streams/mstream.h"
+#include "Gravix/flash/tags/drawingTags.h"
+#include "Gravix/resources/archives/LoadedResource.h"
+#include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
+#include "tests/support/DriverRig.h"
+#include "tests/support/Folders.h"
+
+namespace Tintora {
+namespace {
+
+constexpr swf::color kExchanged{255, 0, 255};
+constexpr int kStickers = 3;
+
+struct Showing {
+    int side = 0;
+    bool flipX = false;
+    bool flipY = false;
+
+    friend void PrintTo(const Showing& s, std::ostream* out) {
+        *out << s.side << (s.flipX ? " across" : "") << (s.flipY ? " down" : "");
+    }
+};
+
+// The sticker's first colour, which the tests exchange.
+swf::color FirstColor(const swf::movieData& movie) {
+    for (const auto& one : movie.tags())
+        if (const auto* shape = dynamic_cast<const swf::tagDefineShape*>(one.get()))
+            return shape->shape.styles.fills.at(0).color;
+    ADD_FAILURE() << "the sticker has no shape";
+    return {};
+}
+
+// A shipped sticker, recoloured, at a size and turned over, as one context draws it.
+platform::Image Draw(int id, FlashRenderingType type, const Showing& showing) {
+    swf::mstream file(LoadedResource("tSWF"_cc, id).bytes());
+    RFlashMovie sticker(Rect::OfSize({showing.side, showing.side}), type);
+    EXPECT_TRUE(sticker.Load(file));
+    sticker.ExchangeColor(FirstColor(sticker.GetData()), kExchanged);
+    sticker.SetRect(Rect::OfSize({showing.side, showing.side}));
+    sticker.SetFlip(showing.flipX, showing.flipY);
+    EXPECT_TRUE(sticker.Render());
+    return platform::Image(sticker.GetFrameBuffer().GetPixels());
+}
+
+bool Near(Pixel a, Pixel b, int tolerance) {
+    const auto close = [&](auto channel) { return std::abs(static_cast<int>(channel(a)) - channel(b)) <= tolerance; };
+    return close(AlphaOf) && close(RedOf) && close(GreenOf) && close(BlueOf);
+}
+
+// Away from any edge: the pixel and its eight neighbours are alike.
+bool IsSolid(PixelView picture, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (!Near(picture.At(x + dx, y + dy), picture.At(x, y), 8)) return false;
+    return true;
+}
+
+class FlashMovie : public testing::TestWithParam<Showing> {
+protected:
+    test::DriverRig rig;
+    FlashMovie() { rig.Open(test::BuildFolder() / "share/Crayonia/Libraries/Stickers/Farm and Pets.clb"); }
+};
+
+TEST_P(FlashMovie, BothContextsPaintAStickerAlikeButForItsEdges) {
+    const Showing showing = GetParam();
+    for (int id = 1; id <= kStickers; ++id) {
+        const platform::Image paths = Draw(id, FlashRenderingType::kQuartz, showing);
+        const platform::Image gl = Draw(id, FlashRenderingType::kOpenGL, showing);
+        ASSERT_EQ(paths.GetSize(), gl.GetSize());
+        int solid = 0, differing = 0, exchanged = 0;
+        for (int y = 1; y + 1 < showing.side; ++y)
+            for (int x = 1; x + 1 < showing.side; ++x) {
+                exchanged += Near(paths.View().At(x, y), kExchanged.pixel(), 24);
+                if (!IsSolid(paths.View(), x, y)) continue;
+                ++solid;
+                differing += !Near(paths.View().At(x, y), gl.View().At(x, y), 12);
+            }
+        EXPECT_GT(solid, showing.side * showing.side / 4) << id;
+        EXPECT_LE(differing, solid / 200) << "sticker " << id << " at " << showing.side;
+        EXPECT_GT(exchanged, 0) << "sticker " << id << " keeps its own colour";
+    }
+}
+
+TEST_F(FlashMovie, ATurnedOverStickerIsTheMirrorOfTheUpright) {
+    for (const Showing showing : {Showing{150, true}, Showing{333, false, true}, Showing{600, true, true}}) {
+        for (const FlashRenderingType type : {FlashRenderingType::kQuartz, FlashRenderingType::kOpenGL}) {
+            const platform::Image upright = Draw(1, type, {showing.side});
+            const platform::Image turned = Draw(1, type, showing);
+            int solid = 0, differing = 0;
+            const int last = showing.side - 1;
+            for (int y = 1; y < last; ++y)
+                for (int x = 1; x < last; ++x) {
+                    if (!IsSolid(upright.View(), x, y)) continue;
+                    ++solid;
+                    const Pixel mirrored = turned.View().At(showing.flipX ? last - x : x, showing.flipY ? last - y : y);
+                    differing += !Near(upright.View().At(x, y), mirrored, 12);
+                }
+            EXPECT_LE(differing, solid / 200) << showing.side << " through " << static_cast<int>(type);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndFlips, FlashMovie,
+                         testing::Values(Showing{48}, Showing{150, true}, Showing{333, false, true},
+                                         Showing{600, true, true}),
+                         [](const auto& info) {
+                             const Showing& s = info.param;
+                             return std::to_string(s.side) + (s.flipX ? "Across" : "") + (s.flipY ? "Down" : "");
+                         });
+
+}  // namespace
+}  // namespace Tintora
