@@ -5,6 +5,7 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/audioObj.h"
+#include "Gravix/audio/recording/GXWaveInDevice.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
 #include "platform/base/Immortal.h"
 #include "platform/system/Bundle.h"
@@ -65,6 +66,8 @@ Status audioInit() {
     // One player is made and parked now, so that the first sound starts as promptly as the others.
     if (CatchStatus([] { GXPlayerFactory::GetPlayer(kAudioPlain); }) != kNoError)
         return audioSetLastError(kAudioStartFailed);
+    // The microphone is opened only while something records.
+    GXWaveInDevice::GetInstance();
     audioRegisterStandardDecoders();
     audioStartDeviceMonitor();
     Module().initialized = Module().active = true;

@@ -11,4 +11,13 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::filesystem::path& path, St
     return std::unique_ptr<SoundFile>(open ? open(path.c_str(), &status) : nullptr);
 }
 
+std::unique_ptr<SoundFileWriter> SoundFileWriter::Create(const std::filesystem::path& path, FourCC fileType,
+                                                         FourCC compression, const AudioFormat& format,
+                                                         Status& status) {
+    status = kAudioFormatNotSupported;
+    auto* create = FindModuleFunction<CreateSoundFileFunction>("CrayoniaSounds", "CrayoniaCreateSoundFile");
+    return std::unique_ptr<SoundFileWriter>(
+        create ? create(path.c_str(), fileType, compression, format.sampleRate, format.channels, &status) : nullptr);
+}
+
 }  // namespace platform

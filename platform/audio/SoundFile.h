@@ -28,4 +28,26 @@ public:
 // What the module exports as "CrayoniaOpenSoundFile".
 using OpenSoundFileFunction = SoundFile*(const char* path, Status* status);
 
+// Compressions of a written file; kNativeCompression keeps 16-bit linear samples.
+inline constexpr FourCC kNativeCompression = "NTIV"_cc;
+inline constexpr FourCC kAiffFileType = "AIFF"_cc;
+
+// Writes a new sound file of the given type ('AIFF' or 'WAVE') and compression ('NTIV', 'NONE', 'twos', 'sowt',
+// 'ulaw', 'alaw' or 'ima4'). Samples come as interleaved floats of the format's channels. For one thread at a time.
+class SoundFileWriter {
+public:
+    // Null when that kind of file cannot be written, and `status` says why. The file is created at once.
+    static std::unique_ptr<SoundFileWriter> Create(const std::filesystem::path& path, FourCC fileType,
+                                                   FourCC compression, const AudioFormat& format, Status& status);
+
+    virtual ~SoundFileWriter() = default;
+    [[nodiscard]] virtual Status Write(std::span<const float> samples) = 0;
+    // Writes what is held back and the file's trailer. Nothing may be written after it.
+    [[nodiscard]] virtual Status Finish() = 0;
+};
+
+// What the module exports as "CrayoniaCreateSoundFile".
+using CreateSoundFileFunction = SoundFileWriter*(const char* path, FourCC fileType, FourCC compression, int sampleRate,
+                                                 int channels, Status* status);
+
 }  // namespace platform

@@ -6,6 +6,9 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,7 +147,135 @@ private:
     Status mFailure = kNoError;
 };
 
+struct Encoding {
+    FourCC compression;
+    AVCodecID aiff;
+    AVCodecID wave;
+};
+
+constexpr std::array kEncodings{
+    Encoding{kNativeCompression, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE},
+    Encoding{"NONE"_cc, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE},
+    Encoding{"twos"_cc, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE},
+    Encoding{"sowt"_cc, AV_CODEC_ID_PCM_S16LE, AV_CODEC_ID_PCM_S16LE},
+    Encoding{"ulaw"_cc, AV_CODEC_ID_PCM_MULAW, AV_CODEC_ID_PCM_MULAW},
+    Encoding{"alaw"_cc, AV_CODEC_ID_PCM_ALAW, AV_CODEC_ID_PCM_ALAW},
+    Encoding{"ima4"_cc, AV_CODEC_ID_ADPCM_IMA_QT, AV_CODEC_ID_ADPCM_IMA_WAV},
+};
+// Linear encoders take any number of frames at a time.
+constexpr int kLinearFrames = 1024;
+
+class FfmpegSoundFileWriter : public SoundFileWriter {
+public:
+    ~FfmpegSoundFileWriter() override {
+        avcodec_free_context(&mEncoder);
+        if (mFile && mFile->pb) avio_closep(&mFile->pb);
+        avformat_free_context(mFile);
+        av_packet_free(&mPacket);
+        av_frame_free(&mFrame);
+    }
+
+    Status Open(const char* path, FourCC fileType, FourCC compression, int sampleRate, int channels) {
+        const bool wave = fileType == "WAVE"_cc;
+        const auto* encoding = std::ranges::find(kEncodings, compression, &Encoding::compression);
+        if ((!wave && fileType != kAiffFileType) || encoding == kEncodings.end() || channels < 1 || channels > 2 ||
+            sampleRate <= 0 || sampleRate > kHighestRate)
+            return kAudioFormatNotSupported;
+        const AVCodec* codec = avcodec_find_encoder(wave ? encoding->wave : encoding->aiff);
+        if (!codec || avformat_alloc_output_context2(&mFile, nullptr, wave ? "wav" : "aiff", nullptr) < 0 ||
+            !(mEncoder = avcodec_alloc_context3(codec)) || !mPacket || !mFrame)
+            return kAudioFormatNotSupported;
+        mChannels = channels;
+        mEncoder->sample_rate = sampleRate;
+        mEncoder->time_base = {1, sampleRate};
+        av_channel_layout_default(&mEncoder->ch_layout, channels);
+        mEncoder->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+        if (mFile->oformat->flags & AVFMT_GLOBALHEADER) mEncoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        AVStream* stream = avformat_new_stream(mFile, nullptr);
+        if (!stream || avcodec_open2(mEncoder, codec, nullptr) < 0 ||
+            avcodec_parameters_from_context(stream->codecpar, mEncoder) < 0)
+            return kAudioFormatNotSupported;
+        stream->time_base = mEncoder->time_base;
+        if (avio_open(&mFile->pb, (std::string("file:") + path).c_str(), AVIO_FLAG_WRITE) < 0) return kInputOutputError;
+        if (avformat_write_header(mFile, nullptr) < 0) return kInputOutputError;
+        mFrameSize = mEncoder->frame_size > 0 ? mEncoder->frame_size : kLinearFrames;
+        return kNoError;
+    }
+
+    Status Write(std::span<const float> samples) override {
+        mPending.insert(mPending.end(), samples.begin(), samples.end());
+        const std::size_t frameSamples = static_cast<std::size_t>(mFrameSize) * mChannels;
+        std::size_t used = 0;
+        for (; mPending.size() - used >= frameSamples; used += frameSamples)
+            if (const Status status = Encode({mPending.data() + used, frameSamples}); status != kNoError) return status;
+        mPending.erase(mPending.begin(), mPending.begin() + static_cast<std::ptrdiff_t>(used));
+        return kNoError;
+    }
+
+    Status Finish() override {
+        // An encoder of fixed blocks gets its last one padded with silence.
+        if (!mPending.empty()) {
+            if (mEncoder->frame_size > 0) mPending.resize(static_cast<std::size_t>(mFrameSize) * mChannels, 0.0F);
+            if (const Status status = Encode(mPending); status != kNoError) return status;
+            mPending.clear();
+        }
+        if (const Status status = Send(nullptr); status != kNoError) return status;
+        return av_write_trailer(mFile) < 0 || avio_closep(&mFile->pb) < 0 ? kInputOutputError : kNoError;
+    }
+
+private:
+    Status Encode(std::span<const float> samples) {
+        const int frames = static_cast<int>(samples.size()) / mChannels;
+        av_frame_unref(mFrame);
+        mFrame->nb_samples = frames;
+        mFrame->format = mEncoder->sample_fmt;
+        mFrame->sample_rate = mEncoder->sample_rate;
+        if (av_channel_layout_copy(&mFrame->ch_layout, &mEncoder->ch_layout) < 0 || av_frame_get_buffer(mFrame, 0) < 0)
+            return kOutOfMemoryError;
+        const bool planar = av_sample_fmt_is_planar(mEncoder->sample_fmt);
+        for (int frame = 0; frame < frames; ++frame)
+            for (int channel = 0; channel < mChannels; ++channel) {
+                const float sample = std::clamp(samples[frame * mChannels + channel], -1.0F, 1.0F);
+                const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0F));
+                if (planar)
+                    reinterpret_cast<std::int16_t*>(mFrame->extended_data[channel])[frame] = value;
+                else
+                    reinterpret_cast<std::int16_t*>(mFrame->extended_data[0])[frame * mChannels + channel] = value;
+            }
+        mFrame->pts = mNextTime;
+        mNextTime += frames;
+        return Send(mFrame);
+    }
+
+    Status Send(AVFrame* frame) {
+        if (avcodec_send_frame(mEncoder, frame) < 0) return kAudioFormatNotSupported;
+        int result = 0;
+        while ((result = avcodec_receive_packet(mEncoder, mPacket)) >= 0) {
+            av_packet_rescale_ts(mPacket, mEncoder->time_base, mFile->streams[0]->time_base);
+            if (av_interleaved_write_frame(mFile, mPacket) < 0) return kInputOutputError;
+        }
+        return result == AVERROR(EAGAIN) || result == AVERROR_EOF ? kNoError : kAudioFormatNotSupported;
+    }
+
+    AVFormatContext* mFile = nullptr;
+    AVCodecContext* mEncoder = nullptr;
+    AVPacket* mPacket = av_packet_alloc();
+    AVFrame* mFrame = av_frame_alloc();
+    int mChannels = 0;
+    int mFrameSize = kLinearFrames;
+    std::int64_t mNextTime = 0;
+    std::vector<float> mPending;
+};
+
 }  // namespace
+
+extern "C" SoundFileWriter* CrayoniaCreateSoundFile(const char* path, FourCC fileType, FourCC compression,
+                                                    int sampleRate, int channels, Status* status) {
+    av_log_set_level(AV_LOG_QUIET);
+    auto file = std::make_unique<FfmpegSoundFileWriter>();
+    *status = file->Open(path, fileType, compression, sampleRate, channels);
+    return *status == kNoError ? file.release() : nullptr;
+}
 
 extern "C" SoundFile* CrayoniaOpenSoundFile(const char* path, Status* status) {
     av_log_set_level(AV_LOG_QUIET);

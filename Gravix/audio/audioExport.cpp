@@ -1,0 +1,62 @@
+#include "Gravix/audio/audioExport.h"
+
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/audio/export/GXExportFilePlayer.h"
+#include "Gravix/audio/sources/AUFileSource.h"
+#include "Gravix/audio/sources/GXSource.h"
+#include "Gravix/audio/waves/waveObj.h"
+
+namespace {
+
+// The wave is made inside, so that a sound that cannot be read gives its code like any other failure.
+template <typename MakeWave>
+Status ExportWaveObject(MakeWave makeWave, const std::filesystem::path& output, FourCC fileType, FourCC compression,
+                        GXExportProgressProc progress) {
+    return audioSetLastError(audioMapError(CatchStatus([&] {
+        const std::unique_ptr<waveObj> wave = makeWave();
+        // The player goes before the wave that it reads.
+        GXExportPlayer player;
+        player.SetSource(std::make_unique<GXSource>(*wave));
+        player.ExportToFile(output, fileType, compression, std::move(progress));
+    })));
+}
+
+Status ExportSoundFile(const std::filesystem::path& source, const std::filesystem::path& output, FourCC fileType,
+                       FourCC compression, GXExportProgressProc progress, double start, double end, double fadeIn,
+                       double fadeOut) {
+    return audioSetLastError(audioMapError(CatchStatus([&] {
+        GXExportFilePlayer player(fadeIn, fadeOut);
+        player.SetSource(std::make_unique<AUFileSource>(source));
+        player.ExportToFile(output, fileType, compression, std::move(progress), start, end);
+    })));
+}
+
+}  // namespace
+
+Status audioExportResource(const resObject& sound, const std::filesystem::path& output, FourCC fileType,
+                           FourCC compression, GXExportProgressProc progress) {
+    return ExportWaveObject([&] { return std::make_unique<waveObj>(sound); }, output, fileType, compression,
+                            std::move(progress));
+}
+
+Status audioExportHandle(memHandle sound, const std::filesystem::path& output, FourCC fileType, FourCC compression,
+                         GXExportProgressProc progress) {
+    return ExportWaveObject([&] { return std::make_unique<waveObj>(sound); }, output, fileType, compression,
+                            std::move(progress));
+}
+
+Status audioExportFile(const tFilePath& source, const std::filesystem::path& output, FourCC fileType,
+                       FourCC compression, GXExportProgressProc progress, double start, double end, double fadeIn,
+                       double fadeOut) {
+    std::unique_ptr<waveObj> wave;
+    {
+        const OwnedFile file = fileOpen(source, kFileRead);
+        if (!file) return audioSetLastError(fileGetLastError());
+        const Status status = CatchStatus([&] { wave = std::make_unique<waveObj>(*file); });
+        if (status != kNoError && status != kAudioNotASound) return audioSetLastError(audioMapError(status));
+    }
+    if (wave)
+        return ExportWaveObject([&] { return std::move(wave); }, output, fileType, compression, std::move(progress));
+    return ExportSoundFile(source.native(), output, fileType, compression, std::move(progress), start, end, fadeIn,
+                           fadeOut);
+}

@@ -1,0 +1,93 @@
+#include "Gravix/audio/export/GXExportPlayer.h"
+
+#include <cmath>
+
+#include "Gravix/audio/export/FileOutputUnit.h"
+
+namespace {
+
+constexpr platform::ComponentDescription kFileOutput{"auou"_cc, "FILE"_cc, kEngineUnitMaker};
+constexpr Status kExportCancelled = -88;
+
+}  // namespace
+
+GXExportPlayer::GXExportPlayer() = default;
+
+GXExportPlayer::~GXExportPlayer() {
+    CloseGraph();
+}
+
+void GXExportPlayer::WillOpenGraph() {
+    AUPlayerBase::WillOpenGraph();
+    platform::RegisterAudioComponent(kFileOutput, platform::MakeAudioUnit<FileOutputUnit>);
+}
+
+std::vector<platform::ComponentDescription> GXExportPlayer::GetNodeDescriptions() const {
+    auto descriptions = AUPlayerBase::GetNodeDescriptions();
+    descriptions.push_back(kFileOutput);
+    return descriptions;
+}
+
+std::optional<GXExportPlayer::AUNode> GXExportPlayer::GetInputSource(AUNode node) const {
+    return node == kOutputNode ? kTimeManagerNode : AUPlayerBase::GetInputSource(node);
+}
+
+void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC fileType, FourCC compression,
+                                  GXExportProgressProc progress, double startFraction, double endFraction) {
+    const Status status = CatchStatus([&] {
+        OpenGraph();
+        SetFadesEnabled(false);
+        // The file gets the sound as it is, not placed in the middle of the speakers.
+        SetPanEnabled(false);
+        SetDelegate(this);
+        InitializeGraph();
+
+        const std::int64_t length = GetEndPosition();
+        SetStartPosition(static_cast<std::int64_t>(std::floor(static_cast<double>(length) * startFraction)));
+        SetEndPosition(static_cast<std::int64_t>(std::floor(static_cast<double>(GetEndPosition()) * endFraction)));
+        SetPosition(GetStartPosition());
+        mProgress = std::move(progress);
+
+        platform::AudioFormat format = GetOutputFormat();
+        format.channels = std::clamp(GetInputFormat().channels, 1, 2);
+        GetNodeUnit<FileOutputUnit>(kOutputNode)
+            .SetFile(path, fileType, compression, format, GetEndPosition() - GetStartPosition());
+        Start();
+        Stop();
+        CloseGraph();
+    });
+    if (status == kNoError && !mCancelled) return;
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    throw CAException(mCancelled ? kExportCancelled : status);
+}
+
+void GXExportPlayer::Start() {
+    if (mProgress && mProgress(GXExportPhase::kStart, 0)) {
+        mCancelled = true;
+        return;
+    }
+    mCancelled = false;
+    mStarted = true;
+    // The whole export runs inside this call; what the output unit answers is its outcome.
+    AUPlayerBase::Start();
+}
+
+void GXExportPlayer::Stop() {
+    if (mStarted) {
+        mStarted = false;
+        AUPlayerBase::Stop();
+        if (mProgress) mProgress(GXExportPhase::kEnd, 1);
+    }
+}
+
+Status GXExportPlayer::TimeNotify(const AUTimeEvent& event) {
+    const std::int64_t end = GetEndPosition();
+    const double fraction = end > 0 ? static_cast<double>(event.position) / static_cast<double>(end) : 1;
+    if (mProgress && mProgress(GXExportPhase::kProgress, fraction)) {
+        mCancelled = true;
+        return FileOutputUnit::kCancelled;
+    }
+    return event.events & AUTimeEvent::kPastEnd ? platform::kEndOfFileError : kNoError;
+}

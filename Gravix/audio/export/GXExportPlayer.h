@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "Gravix/audio/players/AUPlayerBase.h"
+
+class FileOutputUnit;
+
+enum class GXExportPhase { kStart, kProgress, kEnd };
+// Answers true to cancel the export; the answer at the end is not used.
+using GXExportProgressProc = std::function<bool(GXExportPhase phase, double fraction)>;
+
+// Plays a sound into a file instead of the speaker, at the sound's own rate and channels, without fades. Made for one
+// export.
+class GXExportPlayer : public AUPlayerBase, private AUPlayerDelegate {
+public:
+    GXExportPlayer();
+    ~GXExportPlayer() override;
+
+    // Renders the part of the source between the two fractions of its length into a new file, which is removed when
+    // the export fails. Throws a CAException; -88 when the progress procedure cancelled.
+    void ExportToFile(const std::filesystem::path& path, FourCC fileType, FourCC compression,
+                      GXExportProgressProc progress, double startFraction = 0, double endFraction = 1);
+
+    void Start() override;
+    void Stop() override;
+    void SetVolume(float /*volume*/) override {}
+    // Its own: an export is not heard, so it need not hold up the speaker while it renders.
+    std::recursive_mutex& ActionGuard() override { return mActionGuard; }
+
+protected:
+    static constexpr AUNode kOutputNode = kInputNode + 1;
+
+    std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
+    AUNode GetOutputNode() const override { return kOutputNode; }
+    std::optional<AUNode> GetInputSource(AUNode node) const override;
+    int GetChainSampleRate(const platform::AudioFormat& input) const override { return input.sampleRate; }
+    void WillOpenGraph() override;
+
+private:
+    Status TimeNotify(const AUTimeEvent& event) override;
+
+    std::recursive_mutex mActionGuard;
+    GXExportProgressProc mProgress;
+    bool mStarted = false;
+    bool mCancelled = false;
+};

@@ -1,0 +1,157 @@
+#include "Gravix/audio/recording/GXWaveInDevice.h"
+
+#include <cmath>
+
+#include "Gravix/additions/CAException.h"
+#include "platform/audio/AudioUnit.h"
+#include "platform/base/Immortal.h"
+
+namespace {
+
+constexpr int kHighestRate = 192000;
+
+}  // namespace
+
+GXWaveInDevice& GXWaveInDevice::GetInstance() {
+    struct Shared : GXWaveInDevice {};
+    return platform::Immortal<Shared>();
+}
+
+void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
+    const std::scoped_lock lock(mBufferGuard);
+    if (IsRunning()) throw CAException(kWaveStillRecording);
+    const bool supported = format.formatTag == WAVEFORMAT::kPcm && (format.channels == 1 || format.channels == 2) &&
+                           (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
+                           format.blockAlign == format.channels * format.bitsPerSample / 8 &&
+                           format.samplesPerSec > 0 && format.samplesPerSec <= kHighestRate;
+    if (!supported) throw CAException(platform::kAudioFormatNotSupported);
+    mFormat = format;
+    mResampler.reset();
+    if (format.samplesPerSec != platform::kOutputSampleRate) {
+        mResampler.emplace(1, platform::kOutputSampleRate, static_cast<int>(format.samplesPerSec));
+        if (!mResampler->IsValid()) throw CAException(platform::kAudioFormatNotSupported);
+    }
+    mCurrent = nullptr;
+    mWritePosition = 0;
+    Send(waveInMessage::kOpened, nullptr, 0);
+}
+
+void GXWaveInDevice::TearDown() {
+    Stop();
+    const std::scoped_lock lock(mBufferGuard);
+    mResampler.reset();
+    Send(waveInMessage::kClosed, nullptr, 0);
+}
+
+void GXWaveInDevice::SetCallback(waveInProc callback, std::uintptr_t instance) {
+    const std::scoped_lock lock(mBufferGuard);
+    mCallback = std::move(callback);
+    mCallbackInstance = instance;
+}
+
+void GXWaveInDevice::AddBuffer(WAVEHDR& header) {
+    const std::scoped_lock lock(mBufferGuard);
+    header.next = nullptr;
+    WAVEHDR** end = &mFirst;
+    while (*end && *end != &header) end = &(*end)->next;
+    *end = &header;
+}
+
+void GXWaveInDevice::ClearQueue() {
+    const std::scoped_lock lock(mBufferGuard);
+    mFirst = mCurrent = nullptr;
+    mWritePosition = 0;
+}
+
+void GXWaveInDevice::Start() {
+    {
+        const std::scoped_lock lock(mBufferGuard);
+        if (!mFirst || IsRunning()) return;
+        for (WAVEHDR* header = mFirst; header; header = header->next)
+            if (!(header->flags & WAVEHDR::kPrepared)) throw CAException(kWaveUnprepared);
+        for (WAVEHDR* header = mFirst; header; header = header->next) header->flags &= ~WAVEHDR::kDone;
+        mCurrent = mFirst;
+        mWritePosition = 0;
+        mTime = 0;
+        if (mResampler) mResampler->Clear();
+        mRunning = true;
+    }
+    mMicrophone = std::make_unique<platform::Microphone>([this](std::span<const float> mono) { Hear(mono); });
+    if (!mMicrophone->IsListening()) {
+        mMicrophone.reset();
+        mRunning = false;
+        throw CAException(kWaveNoDevice);
+    }
+}
+
+void GXWaveInDevice::Stop() {
+    if (!IsRunning()) return;
+    {
+        const std::scoped_lock lock(mBufferGuard);
+        mRunning = false;
+    }
+    // Closing the microphone waits for its thread, so that no slice is heard after this.
+    mMicrophone.reset();
+    const std::scoped_lock lock(mBufferGuard);
+    bool unrecorded = false;
+    for (WAVEHDR* header = mFirst; header; header = header->next) {
+        if (header == mCurrent) unrecorded = true;
+        if (unrecorded) {
+            const std::uint32_t from = header == mCurrent ? mWritePosition : 0;
+            std::fill(header->data + from, header->data + header->bufferLength, std::byte{0});
+        }
+    }
+    for (WAVEHDR* header = mFirst; header; header = header->next) {
+        header->flags &= ~WAVEHDR::kDone;
+        Send(waveInMessage::kData, nullptr, 0);
+    }
+}
+
+std::int64_t GXWaveInDevice::GetPosition() const {
+    const std::scoped_lock lock(mBufferGuard);
+    return mTime;
+}
+
+void GXWaveInDevice::Hear(std::span<const float> mono) {
+    const std::scoped_lock lock(mBufferGuard);
+    if (!mRunning || !mFirst) return;
+    if (mResampler) {
+        if (!mResampler->Put(mono)) return;
+        mConverted.resize(mono.size() * mFormat.samplesPerSec / platform::kOutputSampleRate + 64);
+        mono = std::span(mConverted).first(mResampler->Get(mConverted));
+    }
+    // Past the last queued buffer, the next slice starts again at the first.
+    if (!mCurrent) {
+        mCurrent = mFirst;
+        mWritePosition = 0;
+    }
+    for (const float sample : mono) {
+        if (!mCurrent) break;
+        for (int channel = 0; channel < mFormat.channels; ++channel) Write(sample);
+        ++mTime;
+    }
+}
+
+// The buffers take the stored form of the engine's sounds: 8-bit samples unsigned, 16-bit ones big-endian.
+void GXWaveInDevice::Write(float sample) {
+    const float level = std::clamp(sample, -1.0F, 1.0F);
+    WAVEHDR& header = *mCurrent;
+    if (mFormat.bitsPerSample == 8) {
+        header.data[mWritePosition++] = static_cast<std::byte>(std::lround(level * 127.0F) + 128);
+    } else {
+        const auto value = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(level * 32767.0F)));
+        header.data[mWritePosition++] = static_cast<std::byte>(value >> 8);
+        header.data[mWritePosition++] = static_cast<std::byte>(value & 0xFF);
+    }
+    if (mWritePosition + mFormat.bitsPerSample / 8 > header.bufferLength) {
+        header.bytesRecorded = header.bufferLength;
+        header.flags |= WAVEHDR::kDone;
+        mCurrent = header.next;
+        mWritePosition = 0;
+        Send(waveInMessage::kData, &header, header.bufferLength);
+    }
+}
+
+void GXWaveInDevice::Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes) {
+    if (mCallback) mCallback(this, message, mCallbackInstance, header, bytes);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "Gravix/audio/recording/waveIn.h"
+#include "platform/audio/Microphone.h"
+#include "platform/audio/Resampler.h"
+
+// The one microphone of the program, shared by every client of the recording calls. It opens the default input only
+// while it records, converts what it hears to the client's format and writes it into the client's buffers in queue
+// order.
+class GXWaveInDevice {
+public:
+    static GXWaveInDevice& GetInstance();
+
+    // Throws a CAException when the format cannot be recorded.
+    void SetFormat(const WAVEFORMAT& format);
+    // Sends the closed message to a client that has one.
+    void TearDown();
+    void SetCallback(waveInProc callback, std::uintptr_t instance);
+    std::uint32_t GetDeviceID() const { return kDeviceID; }
+
+    void AddBuffer(WAVEHDR& header);
+    void ClearQueue();
+    // Throws with kWaveUnprepared for a queued buffer that is not prepared.
+    void Start();
+    void Stop();
+    bool IsRunning() const { return mMicrophone != nullptr; }
+    std::int64_t GetPosition() const;
+
+private:
+    static constexpr std::uint32_t kDeviceID = 1;
+
+    GXWaveInDevice() = default;
+    void Hear(std::span<const float> mono);
+    void Write(float sample);
+    void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
+
+    mutable std::recursive_mutex mBufferGuard;
+    WAVEFORMAT mFormat;
+    waveInProc mCallback;
+    std::uintptr_t mCallbackInstance = 0;
+    std::optional<platform::Resampler> mResampler;
+    std::vector<float> mConverted;
+    WAVEHDR* mFirst = nullptr;
+    WAVEHDR* mCurrent = nullptr;
+    std::uint32_t mWritePosition = 0;
+    std::int64_t mTime = 0;
+    bool mRunning = false;
+    std::unique_ptr<platform::Microphone> mMicrophone;
+};

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/audio/audio.h"
+#include "Gravix/audio/audioExport.h"
+#include "Gravix/audio/sources/AULimitedSource.h"
+#include "platform/audio/SoundFile.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
+
+namespace {
+
+using namespace test;
+
+class AudioExport : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseTestClock();
+        ASSERT_EQ(audioInit(), kNoError);
+    }
+    void TearDown() override { audioTerminate(); }
+
+    Status Export(const SoundRecipe& recipe, FourCC compression, GXExportProgressProc progress = {}) {
+        const OwnedHandle data = memMakeHandle(recipe.Build());
+        return audioExportHandle(data.get(), mOutput, "AIFF"_cc, compression, std::move(progress));
+    }
+
+    static std::string Probe(const std::filesystem::path& file) {
+        return RunProgram("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels", "-of",
+                                      "csv=p=0", file})
+            .output;
+    }
+    // The samples as another program reads them, from -1 to 1. This sox reads no compressed AIFF-C.
+    std::vector<float> Samples(const std::filesystem::path& file, bool compressed = false) const {
+        const std::filesystem::path raw = mFolder / "samples.f32";
+        std::filesystem::remove(raw);
+        if (compressed)
+            EXPECT_EQ(RunProgram("ffmpeg", {"-v", "error", "-i", file, "-f", "f32le", raw}).exitStatus, 0);
+        else
+            EXPECT_EQ(RunProgram("sox", {file, "-t", "f32", "-e", "floating-point", raw}).exitStatus, 0);
+        std::ifstream in(raw, std::ios::binary);
+        std::vector<float> samples(std::filesystem::file_size(raw) / sizeof(float));
+        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+        return samples;
+    }
+
+    TemporaryFolder mFolder;
+    std::filesystem::path mOutput = mFolder / "out.aiff";
+};
+
+TEST_F(AudioExport, EverySoundIsWrittenWholeAtItsOwnRateInTheAskedCompression) {
+    const struct {
+        FourCC compression;
+        const char* probe;
+        double tolerance;
+        std::size_t settled;  // ADPCM takes its first block to find the step.
+    } kCases[] = {
+        {platform::kNativeCompression, "pcm_s16be,22050,1\n", 1.0 / 32768, 0},
+        {"ulaw"_cc, "pcm_mulaw,22050,1\n", 0.02, 0},
+        {"ima4"_cc, "adpcm_ima_qt,22050,1\n", 0.05, 64},
+    };
+    const SoundRecipe tone = Tone(11025, 22050);
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(platform::FourCCToString(row.compression));
+        ASSERT_EQ(Export(tone, row.compression), kNoError);
+        EXPECT_EQ(Probe(mOutput), row.probe);
+        const std::vector<float> samples = Samples(mOutput, row.compression != platform::kNativeCompression);
+        // The timeline ends on a multiple of 16 frames; ima4 fills its last block of 64.
+        ASSERT_GE(samples.size(), 11024U);
+        ASSERT_LE(samples.size(), 11072U);
+        double worst = 0;
+        for (std::size_t i = row.settled; i < 11024; ++i)
+            worst = std::max(worst, std::abs(samples[i] - ToneAt(static_cast<double>(i), 22050)));
+        EXPECT_LE(worst, row.tolerance);
+    }
+}
+
+TEST_F(AudioExport, ProgressIsToldInOrderAndACancelLeavesNoFile) {
+    std::vector<std::pair<GXExportPhase, double>> told;
+    ASSERT_EQ(Export(Tone(44100, 44100), platform::kNativeCompression,
+                     [&](GXExportPhase phase, double fraction) {
+                         told.emplace_back(phase, fraction);
+                         return false;
+                     }),
+              kNoError);
+    ASSERT_GT(told.size(), 80U);
+    EXPECT_EQ(told.front(), std::pair(GXExportPhase::kStart, 0.0));
+    EXPECT_EQ(told.back(), std::pair(GXExportPhase::kEnd, 1.0));
+    EXPECT_TRUE(std::ranges::is_sorted(told, {}, [](const auto& entry) { return entry.second; }));
+
+    for (const GXExportPhase cancelAt : {GXExportPhase::kStart, GXExportPhase::kProgress}) {
+        std::filesystem::remove(mOutput);
+        // A cancel in the middle comes on the tenth slice.
+        int calls = 0;
+        const int cancelOn = cancelAt == GXExportPhase::kStart ? 1 : 10;
+        EXPECT_EQ(Export(Tone(44100, 44100), platform::kNativeCompression,
+                         [&](GXExportPhase phase, double) { return phase == cancelAt && ++calls == cancelOn; }),
+                  -88);
+        EXPECT_EQ(audioGetLastError(), -88);
+        EXPECT_FALSE(std::filesystem::exists(mOutput));
+    }
+}
+
+TEST_F(AudioExport, WhatCannotBeExportedGivesItsCodeAndNoFile) {
+    SoundRecipe midi = SteadySound(100);
+    Bytes notWave = midi.Build();
+    notWave[11] = 'I';  // 'WAVI'
+    const OwnedHandle foreign = memMakeHandle(notWave);
+    EXPECT_EQ(audioExportHandle(foreign.get(), mOutput, "AIFF"_cc, platform::kNativeCompression), kAudioNotASound);
+    EXPECT_EQ(audioGetLastError(), kAudioNotASound);
+
+    const std::filesystem::path garbage = mFolder / "noise.aiff";
+    std::ofstream(garbage) << std::string(5000, 'x');
+    EXPECT_EQ(audioExportFile(tFilePath(garbage), mOutput, "AIFF"_cc, platform::kNativeCompression),
+              kAudioUnsupportedFormat);
+
+    EXPECT_NE(audioExportFile(tFilePath(mFolder / "missing.aiff"), mOutput, "AIFF"_cc, platform::kNativeCompression),
+              kNoError);
+    EXPECT_FALSE(std::filesystem::exists(mOutput));
+}
+
+TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
+    class FailingSource : public AULimitedSource {
+        std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {
+            struct Provider : AULimitedDataProvider {
+                Provider()
+                    : AULimitedDataProvider({.sampleRate = 44100, .channels = 1, .bits = 16, .isFloat = false}, 44100) {
+                }
+                Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
+                    std::ranges::fill(destination, 0x10);
+                    return position < 20000 ? kNoError : platform::kInputOutputError;
+                }
+            };
+            return std::make_unique<Provider>();
+        }
+    };
+    GXExportPlayer player;
+    player.SetSource(std::make_unique<FailingSource>());
+    const Status status = CatchStatus([&] { player.ExportToFile(mOutput, "AIFF"_cc, "ulaw"_cc, {}); });
+    EXPECT_EQ(status, platform::kInputOutputError);
+    EXPECT_FALSE(std::filesystem::exists(mOutput));
+}
+
+TEST_F(AudioExport, ASoundFileIsCutFadedAndKeepsARateThatDividesTheOutputRate) {
+    const struct {
+        int rate;
+        const char* probe;
+    } kCases[] = {{48000, "pcm_s16be,44100,1\n"}, {11025, "pcm_s16be,11025,1\n"}};
+    for (const auto& row : kCases) {
+        const std::filesystem::path source = mFolder / "tone.wav";
+        ASSERT_EQ(RunProgram("sox", {"-n", "-r", std::to_string(row.rate), "-c", "1", "-b", "16", source, "synth", "2",
+                                     "sine", "440", "vol", "0.5"})
+                      .exitStatus,
+                  0);
+        ASSERT_EQ(audioExportFile(tFilePath(source), mOutput, "AIFF"_cc, platform::kNativeCompression, {}, 0.25, 0.75,
+                                  0.5, 1),
+                  kNoError);
+        EXPECT_EQ(Probe(mOutput), row.probe);
+        const std::vector<float> samples = Samples(mOutput);
+        const double expected = row.rate == 48000 ? 44100 : row.rate;
+        EXPECT_NEAR(static_cast<double>(samples.size()), expected, 64);
+        // Silent at first, full from the middle on.
+        EXPECT_LT(Peak(std::span(samples).first(samples.size() / 20)), 0.1);
+        EXPECT_NEAR(Peak(std::span(samples).last(samples.size() / 3)), 0.5, 0.02);
+    }
+}
+
+}  // namespace
