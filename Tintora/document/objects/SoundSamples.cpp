@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "platform/base/BigEndian.h"
 #include "Gravix/BasicTypes.h"
+#include "platform/base/BigEndian.h"
 
 namespace Tintora {
 

@@ -26,7 +26,8 @@ protected:
         const std::filesystem::path tone = std::filesystem::temp_directory_path() / "crayonia-tone.raw";
         std::vector<float> samples(44100 * 4);
         for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] = static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 330 * static_cast<double>(i) / 44100));
+            samples[i] =
+                static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 330 * static_cast<double>(i) / 44100));
         std::ofstream(tone, std::ios::binary)
             .write(reinterpret_cast<const char*>(samples.data()),
                    static_cast<std::streamsize>(samples.size() * sizeof(float)));
@@ -99,7 +100,8 @@ TEST_F(Sounds, AFailedKeepSaysSoAndTheRecordingCanStillBeKept) {
         Click("Sounds");
         RecordFor(400ms);
         {
-            const platform::WriteFault fault(1, std::errc::no_space_on_device, platform::WriteFault::Duration::kFromThenOn);
+            const platform::WriteFault fault(1, std::errc::no_space_on_device,
+                                             platform::WriteFault::Duration::kFromThenOn);
             Click("KeepSound");
             Type("Oink");
             PressKey(platform::Key::kReturn);

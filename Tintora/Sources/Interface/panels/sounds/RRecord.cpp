@@ -56,8 +56,8 @@ waveInResult RRecord::Setup(std::uint32_t seconds, std::uint32_t& rate, std::uin
         std::uint32_t onlyWhenAsked = 0;
     };
     // Older converters only offered these rates; the channel count never changes.
-    constexpr Try kFallbacks[] = {{11025, 16},         {11127, 16, 11025}, {22050, 16}, {22254, 16, 22050},
-                                  {22050, 8},          {22254, 8, 22050},  {44100, 16}};
+    constexpr Try kFallbacks[] = {{11025, 16}, {11127, 16, 11025}, {22050, 16}, {22254, 16, 22050},
+                                  {22050, 8},  {22254, 8, 22050},  {44100, 16}};
     mStarted = false;
     mFormat = PcmFormat(channels, rate, bits);
     waveInResult result = Query(mFormat);
@@ -92,8 +92,9 @@ RRecord::Result RRecord::StopRecording() {
 
 RRecord::Result RRecord::OpenRecordPrepare() {
     if (mWaveIn) return 0;
-    const auto callback = [this](waveInHandle, waveInMessage message, std::uintptr_t, WAVEHDR* header,
-                                 std::uint32_t) { Filled(message, header); };
+    const auto callback = [this](waveInHandle, waveInMessage message, std::uintptr_t, WAVEHDR* header, std::uint32_t) {
+        Filled(message, header);
+    };
     if (waveInOpen(&mWaveIn, kWaveAnyDevice, &mFormat, callback, 0, kWaveCallbackFunction) != 0) {
         mWaveIn = nullptr;
         return Failed("waveInOpen FAILED in OpenRecordPrepare()");

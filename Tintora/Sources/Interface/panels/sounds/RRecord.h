@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "Gravix/audio/recording/waveIn.h"
 #include "Gravix/BasicTypes.h"
+#include "Gravix/audio/recording/waveIn.h"
 
 namespace Tintora {
 
