@@ -26,9 +26,11 @@ enum class CanvasMessage {
     kAttachHotSpot = 6622,  // The parameter is a new RHotSpotItem*, which the canvas takes over.
     kSpeakSelectedText = 6630,
     kEditABCText = 6633,
+    kABCTextAnswered = 6634,
     kPickBackgroundColor = 6635,
     kDropClip = 6645,
     kFlatten = 6652,
+    kFlattenAnswered = 6653,
     kPlayPageSounds = 6654,
     kStopPageSounds = 6655,
     kReadAloud = 6656,

@@ -3,6 +3,8 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
+#include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
@@ -218,6 +220,18 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
             break;
         case CanvasMessage::kSaveAsTemplate:
             SaveAsTemplate();
+            break;
+        case CanvasMessage::kEditABCText:
+            EditABCText();
+            break;
+        case CanvasMessage::kABCTextAnswered:
+            ABCTextAnswered();
+            break;
+        case CanvasMessage::kFlatten:
+            AskWhatToFlatten();
+            break;
+        case CanvasMessage::kFlattenAnswered:
+            FlattenAnswered();
             break;
         default:
             break;

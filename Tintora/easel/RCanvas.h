@@ -23,6 +23,8 @@ namespace Tintora {
 
 enum class PictureLayout;
 class BitmapClip;
+class RABCTextDlg;
+class RFlattenDlg;
 class RGraphicClip;
 class RHotSpotItem;
 class RHotSpotList;
@@ -127,6 +129,11 @@ private:
     void ShowObjectMode(bool editing);
     void StartNewPage(int number);
     void SaveAsTemplate();
+    // RCanvasDialogs.cpp.
+    void EditABCText();
+    void ABCTextAnswered();
+    void AskWhatToFlatten();
+    void FlattenAnswered();
 
     void SetObjectEditMode(bool on);
     bool PressWhilePlacing(const MousePress& press);
@@ -153,6 +160,8 @@ private:
     bool mMediaStarted = false;  // By the last kPlayAll: an animation, a movie or a sound.
     bool mSpeaking = false;
     bool mPageSoundsPlaying = false;
+    std::unique_ptr<RABCTextDlg> mABCTextDialog;
+    std::unique_ptr<RFlattenDlg> mFlattenDialog;
 };
 
 }  // namespace Tintora

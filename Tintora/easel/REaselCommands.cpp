@@ -36,7 +36,8 @@ bool IsBetween(MessageCode code, Message first, Message last) {
 
 bool IsForCanvas(MessageCode code) {
     using enum CanvasMessage;
-    constexpr CanvasMessage kOthers[] = {kInsertObject, kEditABCText, kPickBackgroundColor, kDropClip, kFlatten};
+    constexpr CanvasMessage kOthers[] = {kInsertObject, kEditABCText, kABCTextAnswered, kPickBackgroundColor,
+                                         kDropClip,     kFlatten,     kFlattenAnswered};
     return IsBetween(code, kStopMedia, kImportCommand) || IsBetween(code, kExport, kSpeakSelectedText) ||
            IsBetween(code, kStopPageSounds, kStopReadAloud) ||
            std::ranges::find(kOthers, code.As<CanvasMessage>()) != std::end(kOthers);

@@ -9,6 +9,7 @@
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RStickersPanel.h"
 #include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Interface/panels/text/RAlphaPanel.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
@@ -74,6 +75,7 @@ constexpr PanelRow kPanels[] = {
     {EaselMessage::kStickersPanel, MakeLibraryPanel<RStickersPanel>, OpenLibraryPanel<kFlashObject>, 797, 798},
     {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, 807, 808},
     {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>, 787, 788},
+    {EaselMessage::kSoundsPanel, MakeLibraryPanel<RAudioPanel>, OpenLibraryPanel<kSoundObject>, 817, 818},
     {EaselMessage::kCutPanel, MakeToolPanel<RCutMovePanel>, OpenToolPanel, 887, 888},
     {EaselMessage::kTextPanel, MakeTextPanel, OpenToolPanel, 877, 0},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},

@@ -55,10 +55,12 @@ constexpr MenuCommand kCommands[] = {
     {.item = kCopyItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Copy(); }},
     {.item = kPasteItem, .flags = kEditing, .action = [] { App().GetEditCommandRouter().Paste(); }},
     {.item = kClearItem, .flags = kForSmallKids, .action = [] { App().GetEditCommandRouter().Clear(); }},
+    {.item = kFlattenAllItem, .message = CanvasMessage::kFlatten},
     {.item = kSpeakTextItem, .flags = kForSmallKids, .message = CanvasMessage::kSpeakSelectedText},
     {.item = kReadPageItem, .flags = kForSmallKids, .message = CanvasMessage::kReadAloud},
     {.item = kStopReadingItem, .flags = kForSmallKids, .message = CanvasMessage::kStopReadAloud},
     {.item = kCheckSpellingItem, .action = ToggleSpellChecking},
+    {.item = kABCLettersItem, .message = CanvasMessage::kEditABCText},
 
     {.item = kSmallKidsItem,
      .flags = kForSmallKids,

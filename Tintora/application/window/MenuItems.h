@@ -55,6 +55,7 @@ enum MenuItem : int {
     kMenuBarItem = 235,
     kFlattenAllItem = 238,
     kOpenTemplateItem = 239,
+    kABCLettersItem = 240,
     kAboutItem = 320,
     kPreferencesItem = 321,
     kClearRecentItem = 400,  // The recent files follow it.

@@ -1,0 +1,179 @@
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <thread>
+
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
+#include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
+#include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/libraries/RLibrary.h"
+#include "platform/base/BigEndian.h"
+#include "platform/files/WriteFault.h"
+#include "tests/scenario/easel/EaselSteps.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using namespace std::chrono_literals;
+
+// The microphone is SDL's disk driver, which hears a tone from a file of floats in real time.
+class Sounds : public Scenario {
+protected:
+    void SetUp() override {
+        Scenario::SetUp();
+        const std::filesystem::path tone = std::filesystem::temp_directory_path() / "crayonia-tone.raw";
+        std::vector<float> samples(44100 * 4);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] =
+                static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 330 * static_cast<double>(i) / 44100));
+        std::ofstream(tone, std::ios::binary)
+            .write(reinterpret_cast<const char*>(samples.data()),
+                   static_cast<std::streamsize>(samples.size() * sizeof(float)));
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILEIN", tone.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    }
+};
+
+RAudioPanel& Panel() {
+    return *FindEasel()->GetOpenPanelAs<RAudioPanel>();
+}
+
+void RecordFor(std::chrono::milliseconds length) {
+    Click("Record");
+    Do([] { ASSERT_TRUE(Panel().IsRecording()); });
+    std::this_thread::sleep_for(length);
+    Click("StopSound");
+}
+
+std::vector<std::string> KeptSounds() {
+    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
+    EXPECT_EQ(library->ReadHeader(), kNoError);
+    std::vector<std::string> names;
+    for (const RLibHeader::Entry& item : library->GetItems()) names.push_back(library->ReadItemName(item.itemId));
+    return names;
+}
+
+// The frames of the newest kept sound, read from the library's own resource.
+std::uint32_t FramesOfLastKept() {
+    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
+    EXPECT_EQ(library->ReadHeader(), kNoError);
+    OwnedHandle data;
+    EXPECT_EQ(library->GetFile()->ReadResource(library->GetItems().back().itemId, kSoundObject, data), kNoError);
+    platform::BigEndianReader in(memBytes(data));
+    in.Skip(20);
+    const std::uint16_t rate = in.U16();
+    EXPECT_EQ(rate, 44100);
+    return in.U32();
+}
+
+TEST_F(Sounds, ARecordingIsHeardThenKeptUnderItsNameWithItsPicture) {
+    Run([] {
+        Click("Sounds");
+        EXPECT_FALSE(CanClick("KeepSound"));
+        EXPECT_FALSE(CanClick("PlaySound"));
+        RecordFor(600ms);
+        ASSERT_TRUE(CanClick("KeepSound"));
+        Click("PlaySound");
+        Do([] { EXPECT_FALSE(CanClick("Record")); });
+        Click("StopSound");
+
+        Click("KeepSound");
+        Type("Moo");
+        PressKey(platform::Key::kReturn);
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Moo"}));
+        EXPECT_GT(FramesOfLastKept(), 44100 / 4);
+        EXPECT_FALSE(CanClick("KeepSound"));
+        Do([] {
+            EXPECT_TRUE(Panel().GetLibrary()->IsUserLibrary());
+            EXPECT_EQ(Panel().GetItemName(), "Moo");
+            EXPECT_FALSE(Panel().GetLibrary()->ReadItemCompanion(1, RLibraryData::Companion::kThumbnail).empty());
+        });
+    });
+}
+
+TEST_F(Sounds, AFailedKeepSaysSoAndTheRecordingCanStillBeKept) {
+    Run([] {
+        Click("Sounds");
+        RecordFor(400ms);
+        {
+            const platform::WriteFault fault(1, std::errc::no_space_on_device,
+                                             platform::WriteFault::Duration::kFromThenOn);
+            Click("KeepSound");
+            Type("Oink");
+            PressKey(platform::Key::kReturn);
+            EXPECT_NE(AlertText(), "");
+            Answer("OK");
+        }
+        ASSERT_TRUE(CanClick("KeepSound"));
+        Click("KeepSound");
+        Type("Oink");
+        PressKey(platform::Key::kReturn);
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Oink"}));
+    });
+}
+
+TEST_F(Sounds, ALibrarySoundGoesOnThePageAndComesOffWithUndo) {
+    const auto sound = [] { return Page().GetData().FindExistingObject(kSoundObject); };
+    Run([&] {
+        Click("Sounds");
+        EXPECT_FALSE(CanClick("RemovePageSound"));
+        Wait(1s);
+        Drag(BoundsOf("Strip.2").Center(), OnCanvas(200, 200));
+        Wait(1s);
+        ASSERT_TRUE(sound());
+        Click("RemovePageSound");
+        EXPECT_FALSE(sound());
+        EXPECT_FALSE(CanClick("RemovePageSound"));
+        Click("Undo");
+        Wait(1s);
+        EXPECT_TRUE(sound());
+        EXPECT_TRUE(CanClick("RemovePageSound"));
+    });
+}
+
+// The whole allowed length is queued before recording starts: 30 seconds are 2,646,000 bytes.
+class FailingRecorder : public RRecord {
+public:
+    explicit FailingRecorder(std::size_t failAt) : mFailAt(failAt) {}
+    std::size_t mQueued = 0;
+
+private:
+    Result GetBuffer(std::uint32_t size) override {
+        if (++mQueued == mFailAt) return 1;
+        return RRecord::GetBuffer(size);
+    }
+    std::size_t mFailAt = 0;
+};
+
+TEST_F(Sounds, TheRecorderQueuesTheWholeLengthOrNothing) {
+    Run([] {
+        Do([] {
+            std::uint32_t rate = 44100;
+            std::uint16_t bits = 16;
+            FailingRecorder whole(0);
+            ASSERT_EQ(whole.Setup(30, rate, bits, 1), 0);
+            EXPECT_EQ(whole.GetTotalBytes(), 2'646'000U);
+            ASSERT_EQ(whole.StartRecording(), 0);
+            EXPECT_EQ(whole.GetBufferCount(), 2584U);
+            whole.StopRecording();
+        });
+        Do([] {
+            std::uint32_t rate = 44100;
+            std::uint16_t bits = 16;
+            FailingRecorder failing(100);
+            ASSERT_EQ(failing.Setup(30, rate, bits, 1), 0);
+            EXPECT_EQ(failing.StartRecording(), 1);
+            EXPECT_EQ(failing.mQueued, 100U);
+            EXPECT_EQ(failing.GetBufferCount(), 0U);
+            EXPECT_TRUE(failing.GetRecordedData().empty());
+        });
+    });
+}
+
+}  // namespace
+}  // namespace test
