@@ -48,8 +48,6 @@ public:
     bool OpenDocument(const tFilePath& path) override;
     bool Print() override;
     bool PageSetup() override;
-    // Asks where the project goes, as a movie or as a copy to take away, and exports it. RPickerExport.cpp.
-    void ExportProject();
 
     // The Edit menu.
     void Cut() override;

@@ -13,8 +13,8 @@
 namespace Tintora {
 namespace {
 
-using platform::ByteSpan;
 using platform::Bytes;
+using platform::ByteSpan;
 
 // Samples ready for the encoder, interleaved.
 struct Pcm {
@@ -26,12 +26,12 @@ struct Pcm {
 };
 
 constexpr std::array<int, 89> kSteps{
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::array<int, 8> kIndexChanges{-1, -1, -1, -1, 2, 4, 6, 8};
 
 constexpr std::array<int, 16> kMsAdaptation{230, 230, 230, 230, 307, 409, 512, 614,
@@ -74,11 +74,16 @@ std::int16_t FromSigned8(int x) {
 
 int EngineRateOfAiff(ByteSpan image, std::size_t comm) {
     switch (BigAt(image, comm + 16, 2) & 0xFF) {
-        case 11: return 8012;
-        case 12: return 11025;
-        case 13: return 22050;
-        case 14: return 44100;
-        default: return 22050;
+        case 11:
+            return 8012;
+        case 12:
+            return 11025;
+        case 13:
+            return 22050;
+        case 14:
+            return 44100;
+        default:
+            return 22050;
     }
 }
 
@@ -173,13 +178,15 @@ SoundConversion ReadWav(ByteSpan image, Pcm& pcm) {
     std::int64_t space = static_cast<std::int64_t>(LittleAt(image, 4, 4)) - 4;
     for (const platform::FourCC id : {"fmt "_cc, "smpl"_cc, "fact"_cc, "cue "_cc, "plst"_cc, "list"_cc, "LIST"_cc,
                                       "labl"_cc, "ltxt"_cc, "note"_cc, "inst"_cc})
-        if (const auto chunk = FindChunk(image, id)) space -= 8 + static_cast<std::int64_t>(LittleAt(image, *chunk + 4, 4));
+        if (const auto chunk = FindChunk(image, id))
+            space -= 8 + static_cast<std::int64_t>(LittleAt(image, *chunk + 4, 4));
     const auto dataChunk = FindChunk(image, "data"_cc);
     if (!dataChunk) return SoundConversion::kNoDataChunk;
     space -= 8;
     const std::uint32_t size = LittleAt(image, *dataChunk + 4, 4);
     const ByteSpan data = Within(image, *dataChunk + 8, size);
-    SoundConversion status = size < space || data.size() < size ? SoundConversion::kShortData : SoundConversion::kConverted;
+    SoundConversion status =
+        size < space || data.size() < size ? SoundConversion::kShortData : SoundConversion::kConverted;
 
     pcm.channels = channels;
     pcm.sampleRate = EngineRate(static_cast<int>(rate));

@@ -38,8 +38,8 @@ Bytes Wav(int tag, int channels, int rate, int blockAlign, int bits, const Bytes
     Little(wav, 4 + 8 + 16 + 8 + data.size() + extraRiff, 4);
     wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     Little(wav, 16, 4);
-    for (const auto& [value, width] : {std::pair{tag, 2}, {channels, 2}, {rate, 4}, {rate * blockAlign, 4},
-                                      {blockAlign, 2}, {bits, 2}})
+    for (const auto& [value, width] :
+         {std::pair{tag, 2}, {channels, 2}, {rate, 4}, {rate * blockAlign, 4}, {blockAlign, 2}, {bits, 2}})
         Little(wav, value, width);
     wav.insert(wav.end(), {'d', 'a', 't', 'a'});
     Little(wav, data.size(), 4);
@@ -141,7 +141,8 @@ TEST(SoundConversion, ConvertedSoundsPlayAsTheyWereRecorded) {
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.name);
         SoundConversion status{};
-        Bytes sound = ConvertSoundFileData(SoxFile(folder, row.name, row.options, "2206s"), kProduceEngineSound, status);
+        Bytes sound =
+            ConvertSoundFileData(SoxFile(folder, row.name, row.options, "2206s"), kProduceEngineSound, status);
         ASSERT_EQ(status, SoundConversion::kConverted);
         ASSERT_EQ(audioInit(), kNoError);
         const OwnedHandle handle = memMakeHandle(sound);
@@ -171,7 +172,7 @@ TEST(SoundConversion, RatesAreRoundedToThoseTheEngineKnows) {
         const char* rate;
         int stored;
     } kCases[] = {{"a.aiff", "8000", 8012}, {"b.aiff", "16000", 11025}, {"c.aiff", "44100", 44100},
-                  {"d.wav", "8000", 22050}, {"e.wav", "11025", 11025}, {"f.wav", "48000", 22050}};
+                  {"d.wav", "8000", 22050}, {"e.wav", "11025", 11025},  {"f.wav", "48000", 22050}};
     for (const auto& row : kCases) {
         SoundConversion status{};
         const Bytes sound =
@@ -225,7 +226,8 @@ TEST(SoundConversion, ImagesThatAreNotSoundsOrPromiseTooMuchGiveTheirStatus) {
 TEST(SoundConversion, RawSamplesAreEncodedLikeAFilesSamples) {
     Bytes samples;
     BigEndianWriter out(samples);
-    for (int i = 0; i < 1001; ++i) out.U16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
+    for (int i = 0; i < 1001; ++i)
+        out.U16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
     SoundConversion status{};
     const Bytes sound = ConvertRawSoundData(samples, 16, 1, 22050, kProduceEngineSound, status);
     ASSERT_EQ(status, SoundConversion::kConverted);
