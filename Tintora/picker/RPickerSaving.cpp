@@ -45,8 +45,10 @@ Status RPicker::AskToSaveProject(RPicker* picker, RDocument* project) {
     if (!project) return kGoOn;
     if (project->IsModified()) {
         const AlertArgument file("file", NameOf(project->GetPath()));
-        const tString text = GetLocalizedString("FileStrings", "SaveProjectPrompt");
-        switch (ShowAlert(text, AlertKind::kSaveChanges)) {
+        // The text is a format with the name as its one argument.
+        std::string text = GetLocalizedString("FileStrings", "SaveProjectPrompt").bytes();
+        if (const std::size_t at = text.find("%@"); at != std::string::npos) text.replace(at, 2, "$file$");
+        switch (ShowAlert(tString(text), AlertKind::kSaveChanges)) {
             case kSave:
                 return picker ? picker->SaveProject(*project, false, false) : SaveProjectFile(nullptr, *project, false);
             case kCancel:

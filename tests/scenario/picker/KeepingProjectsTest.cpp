@@ -126,6 +126,26 @@ TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
     });
 }
 
+TEST_F(Projects, ByeAsksToSaveAChangedShowAndOtherwiseWhetherTheChildIsDone) {
+    Run([] {
+        MakeTrip();
+        PutIntoSlot(3, "Apple");
+        Click("Bye");
+        EXPECT_THAT(AlertText(), HasSubstr("Trip"));
+        Answer("Cancel");
+        EXPECT_TRUE(IsRunning());
+        Click("Save");
+        Click("Bye");
+        EXPECT_THAT(AlertText(), HasSubstr("All done"));
+        Answer("Quit");
+        EXPECT_FALSE(IsRunning());
+    });
+    Run([] {
+        Click("Show");
+        EXPECT_EQ(Slots(), "ABA");
+    });
+}
+
 TEST_F(Projects, TheSlideShowIsExportedFromThePicker) {
     Run([&] {
         MakeTrip();
