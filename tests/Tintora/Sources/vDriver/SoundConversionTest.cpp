@@ -19,8 +19,8 @@ using platform::Bytes;
 // Made by another program.
 Bytes SoxFile(const test::TemporaryFolder& folder, const std::string& name, std::vector<std::string> options,
               const std::string& length = "1001s") {
-    // The tone is made at the file's rate.
-    std::vector<std::string> arguments{"-r", options.at(1), "-n"};
+    // The tone is made at the file's rate, without the dither that would make its samples differ from run to run.
+    std::vector<std::string> arguments{"-D", "-r", options.at(1), "-n"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.push_back(folder / name);
     for (const char* word : {"synth", "", "sine", "440", "vol", "0.5"}) arguments.emplace_back(word);
