@@ -115,7 +115,7 @@ private:
                              column);
             auto* edit = new QLineEdit;
             edit->setValidator(new QIntValidator(1, 96, edit));
-            edit->setMaximumWidth(60);
+            edit->setMinimumWidth(90);
             edit->installEventFilter(this);
             range->addWidget(edit, 0, column + 1);
             mRange[field == Field::kFrom ? 0 : 1] = edit;

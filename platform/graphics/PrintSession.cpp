@@ -1,5 +1,6 @@
 #include "platform/graphics/PrintSession.h"
 
+#include <QEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
@@ -40,10 +41,26 @@ QString Find(const std::string& text, const char* key) {
     return {};
 }
 
+// Keeps a dialog in the middle of its screen, also when it grows to show more of itself.
+class Centring final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = static_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            if (const QScreen* screen = dialog->screen())
+                dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+        return false;
+    }
+};
+
 bool RunModally(QDialog& dialog) {
     dialog.setModal(true);
+    Centring centring;
+    dialog.installEventFilter(&centring);
     dialog.show();
-    if (const QScreen* screen = dialog.screen()) dialog.move(screen->geometry().center() - dialog.rect().center());
     WaitUntil([&] { return !dialog.isVisible(); });
     return dialog.result() == QDialog::Accepted;
 }
