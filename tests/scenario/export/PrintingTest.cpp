@@ -161,6 +161,33 @@ TEST_F(PrintingFromTheEasel, TheChoicesOfTheLastPrintAreKeptForTheChild) {
     EXPECT_TRUE(stored["Print Paint Mode"].IsData());
 }
 
+TEST_F(PrintingFromTheEasel, PageSetupChoosesThePaperOfTheNextPrints) {
+    Run([&] {
+        PrintSession::SetDialogAnswer([](PrintSession& session) {
+            EXPECT_TRUE(session.IsLandscape()) << "a child who never printed gets a sheet lying down";
+            session.SetPaperSize(300, 500);
+            return true;
+        });
+        Menu("Page Setup…");
+        std::string paper;
+        PrintSession::SetDialogAnswer([&](PrintSession& session) {
+            paper = session.PageFormat();
+            return false;
+        });
+        Menu("Print…");
+        EXPECT_THAT(paper, HasSubstr("width=300\nheight=500"));
+        // A cancelled page setup changes nothing.
+        PrintSession::SetDialogAnswer([](PrintSession& session) {
+            session.SetPaperSize(100, 100);
+            return false;
+        });
+        Menu("Page Setup…");
+    });
+    const platform::Value stored = ReadPreferences()["Mia"]["Page Format"];
+    ASSERT_TRUE(stored.IsData());
+    EXPECT_THAT(std::string(platform::AsText(stored.AsData())), HasSubstr("width=300\nheight=500"));
+}
+
 TEST_F(PrintingFromTheEasel, AFileThatCannotBeWrittenGetsAnAlertAndNothingIsPrinted) {
     Run([&] {
         WriteFile(mPdf, "old");
