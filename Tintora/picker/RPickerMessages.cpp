@@ -12,7 +12,6 @@
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/projects/RDocument.h"
-#include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/picker/UndoPicker.h"
 #include "content/ids/Easel.h"
@@ -36,10 +35,6 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
     if (code == DragStripMessage::kSlidePressed) {
         ShowSlideName(App().GetCurrentProject() ? App().GetCurrentProject()->GetPage(message.shortParam + 1) : nullptr);
         EnableSlideMenuItems(true);
-        return;
-    }
-    if (code == static_cast<FourCC>(CanvasMessage::kExport)) {
-        ExportProject();
         return;
     }
     if (code == DragStripMessage::kEntryChosen) {
@@ -72,8 +67,6 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kAddPictureCommand:
             AddPictureSlide();
             EnableSlideMenuItems(true);
-            // A project with slides can be exported.
-            EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
             break;
         case kNewProject:
         case kNewCommand:
