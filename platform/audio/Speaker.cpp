@@ -40,11 +40,19 @@ public:
         mDevice = OpenSdlDevice(false, 2, Feed, this);
         present = mDevice != 0;
         if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
-        mKeeper = std::jthread([this](const std::stop_token& stop) { Keep(stop); });
+        mStopping = false;
+        mKeeper = std::thread([this] { Keep(); });
     }
 
     void Close() {
-        mKeeper = {};
+        if (mKeeper.joinable()) {
+            {
+                const std::scoped_lock guard(lock);
+                mStopping = true;
+            }
+            mWake.notify_all();
+            mKeeper.join();
+        }
         CloseDevice();
     }
 
@@ -99,20 +107,23 @@ private:
     }
 
     // Watches the sound card, and keeps time in its place while there is none.
-    void Keep(const std::stop_token& stop) {
+    // Stopped by Close, under the lock.
+    void Keep() {
         const auto mustStandIn = [this] { return mDevice == 0 && !mUnits.empty(); };
-        while (!stop.stop_requested()) {
+        for (;;) {
             const RealClock::time_point nextCheck = RealClock::now() + kDeviceCheckInterval;
             std::unique_lock guard(lock);
-            mWake.wait_until(guard, stop, nextCheck, mustStandIn);
-            for (auto due = RealClock::now(); !present && due < nextCheck && mustStandIn() && !stop.stop_requested();) {
+            mWake.wait_until(guard, nextCheck, [&] { return mStopping || mustStandIn(); });
+            for (auto due = RealClock::now(); !present && due < nextCheck && mustStandIn() && !mStopping;) {
                 RenderSlice();
-                mWake.wait_until(guard, stop, due += kSliceTime, [] { return false; });
+                mWake.wait_until(guard, due += kSliceTime, [this] { return mStopping; });
             }
             if (mUnits.empty() && mIdleChecks < kIdleChecksBeforeRest) ++mIdleChecks;
             const bool resting = mIdleChecks == kIdleChecksBeforeRest;
+            const bool stopping = mStopping;
             guard.unlock();
-            if (resting || stop.stop_requested())
+            if (stopping) return;
+            if (resting)
                 CloseDevice();
             else
                 CheckDevice();
@@ -139,7 +150,8 @@ private:
     SDL_AudioDeviceID mDevice = 0;
     std::function<void(bool)> mChanged;
     std::condition_variable_any mWake;
-    std::jthread mKeeper;
+    bool mStopping = false;
+    std::thread mKeeper;
 };
 
 }  // namespace
