@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Gravix/audio/audio.h"
 #include "Gravix/audio/waves/waveObj.h"
 #include "Tintora/Sources/vDriver/sound/SoundConversion.h"
 #include "platform/base/BigEndian.h"
@@ -144,7 +143,7 @@ TEST(SoundConversion, ConvertedSoundsPlayAsTheyWereRecorded) {
         Bytes sound =
             ConvertSoundFileData(SoxFile(folder, row.name, row.options, "2206s"), kProduceEngineSound, status);
         ASSERT_EQ(status, SoundConversion::kConverted);
-        ASSERT_EQ(audioInit(), kNoError);
+        audioRegisterStandardDecoders();
         const OwnedHandle handle = memMakeHandle(sound);
         waveObj wave(handle.get());
         EXPECT_EQ(wave.GetHeader().sampleRate, row.rate);
@@ -161,7 +160,7 @@ TEST(SoundConversion, ConvertedSoundsPlayAsTheyWereRecorded) {
             worst = std::max(worst, std::abs(decoded[f * channels] / 32768.0 - expected));
         }
         EXPECT_LT(worst, 0.03);
-        audioTerminate();
+        audioUnregisterAllDecoders();
     }
 }
 
