@@ -227,6 +227,9 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
         case CanvasMessage::kABCTextAnswered:
             ABCTextAnswered();
             break;
+        case CanvasMessage::kImportCommand:
+            RunImportCommand(message.shortParam);
+            break;
         case CanvasMessage::kFlatten:
             AskWhatToFlatten();
             break;

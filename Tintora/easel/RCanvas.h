@@ -134,6 +134,7 @@ private:
     void ABCTextAnswered();
     void AskWhatToFlatten();
     void FlattenAnswered();
+    void RunImportCommand(int command);
 
     void SetObjectEditMode(bool on);
     bool PressWhilePlacing(const MousePress& press);

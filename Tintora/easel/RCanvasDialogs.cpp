@@ -1,17 +1,50 @@
-// The two questions that the canvas asks for the easel: which letters the alphabet brush paints, and which objects to
-// stick into the picture for good.
+// What the canvas asks for the easel: which file to bring into the page, which letters the alphabet brush paints, and
+// which objects to stick into the picture for good.
+
+#include <algorithm>
 
 #include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
 #include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/EaselMessage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 
 namespace Tintora {
+
+// The open dialog previews a picture over the page as it is now.
+void RCanvas::RunImportCommand(int command) {
+    struct Row {
+        OpenCommand command;
+        DialogKind kind;
+    };
+    constexpr Row kRows[] = {{OpenCommand::kAddGraphic, DialogKind::kAddGraphic},
+                             {OpenCommand::kImportSound, DialogKind::kImportSound},
+                             {OpenCommand::kImportBackground, DialogKind::kImportBackground},
+                             {OpenCommand::kImportSong, DialogKind::kImportSong}};
+    const auto* row = std::ranges::find(kRows, static_cast<OpenCommand>(command), &Row::command);
+    RPage* page = App().GetCurrentPage();
+    if (row == std::end(kRows) || !page) return;
+    DisableHotSpot();
+    static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
+    const OwnedHandle pageImage = page->DrawIntoCanvas();
+    const std::optional<OpenDialogResult> chosen =
+        RunOpenDialog(row->command, row->kind, pageImage ? memBytes(pageImage) : ByteSpan());
+    if (chosen && row->command == OpenCommand::kAddGraphic) {
+        PlacePictureFile(chosen->path, chosen->placement);
+    } else if (chosen && row->command == OpenCommand::kImportBackground) {
+        AddPictureToLibrary(chosen->path, chosen->addToLibrary, chosen->placement);
+    } else if (chosen) {
+        static_cast<void>(ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page));
+    }
+    EnableHotSpot();
+    if (REasel* easel = FindEasel()) easel->Receive({EaselMessage::kObjectsChanged});
+}
 
 void RCanvas::EditABCText() {
     DisableHotSpot();

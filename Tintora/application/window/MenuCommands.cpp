@@ -45,6 +45,9 @@ constexpr MenuCommand kCommands[] = {
     {.item = kSaveItem, .message = EaselMessage::kSaveCommand},
     {.item = kSaveAsItem, .message = EaselMessage::kSaveAsCommand},
     {.item = kSaveAsTemplateItem, .message = CanvasMessage::kSaveAsTemplate},
+    {.item = kAddGraphicItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kImportSoundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kImportBackgroundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kExportItem, .message = CanvasMessage::kExport},
     {.item = kMailItem, .action = SendPictureByMail},
     {.item = kPageSetupItem, .message = EaselMessage::kPageSetup},
@@ -81,7 +84,7 @@ void MenuCommand::Run(RDisplayWindow& window) const {
         App().SaveGlobalSettings();
     }
     if (action) action();
-    if (message) window.Broadcast({.code = message});
+    if (message) window.Broadcast({.code = message, .shortParam = sendsItem ? item : 0});
 }
 
 std::span<const MenuCommand> GetMenuCommands() {

@@ -24,7 +24,8 @@ struct MenuCommand {
     unsigned flags = 0;
     bool GlobalUserSettings::*setting = nullptr;  // Shown as the item's check mark, and switched by it.
     void (*action)() = nullptr;
-    MessageCode message{};  // Broadcast by the window, to the current module among others.
+    MessageCode message{};   // Broadcast by the window, to the current module among others.
+    bool sendsItem = false;  // The message carries the item as its short parameter.
 };
 
 std::span<const MenuCommand> GetMenuCommands();

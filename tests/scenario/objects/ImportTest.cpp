@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/libraries/RLibrary.h"
+#include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+
+std::size_t PageSounds() {
+    return Page().GetData().GetExistingObjects(kSoundObject).size();
+}
+
+Bytes PageSound() {
+    const OwnedHandle data = Page().GetData().GetExistingObjects(kSoundObject).at(0)->CopyData();
+    const ByteSpan bytes = data ? memBytes(data) : ByteSpan();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Sounds made by other programs, in each format that the import dialog lists.
+TEST_F(Scenario, SoundsOfEveryListedKindAreAddedToThePage) {
+    const std::filesystem::path folder = Home() / "Sounds";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> kMade = {
+        {"sox", {"-n", "-r", "22050", (folder / "hum.aiff").string(), "synth", "1", "sine", "300"}},
+        {"sox", {"-n", "-r", "96000", "-c", "2", (folder / "beep.wav").string(), "synth", "1", "square", "500"}},
+        {"sox", {"-n", "-r", "8000", (folder / "buzz.au").string(), "synth", "1", "saw", "200"}},
+        {"ffmpeg", {"-f", "lavfi", "-i", "sine=d=1", (folder / "tune.mp3").string()}},
+        {"ffmpeg", {"-f", "lavfi", "-i", "sine=d=1", (folder / "tune.m4a").string()}},
+    };
+    for (const auto& [program, arguments] : kMade) ASSERT_EQ(RunProgram(program, arguments).exitStatus, 0);
+
+    Run([&] {
+        std::vector<Bytes> heard;
+        for (const char* name : {"hum.aiff", "beep.wav", "buzz.au", "tune.mp3", "tune.m4a"}) {
+            Menu("Add a Sound…");
+            ChooseFile((folder / name).string());
+            ASSERT_EQ(PageSounds(), 1U) << "a page has one sound, and a new one takes its place";
+            heard.push_back(PageSound());
+            if (heard.size() > 1) {
+                EXPECT_NE(heard.back(), heard[heard.size() - 2]) << name;
+            }
+        }
+        Click("Undo");
+        EXPECT_EQ(PageSound(), heard[3]);
+        SaveAs("Noises");
+        std::ofstream(Home() / "kept.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(heard[3].data()), static_cast<std::streamsize>(heard[3].size()));
+    });
+    Run([&] {
+        Menu("Noises.crn");
+        ASSERT_EQ(PageSounds(), 1U);
+        EXPECT_EQ(PageSound(), ReadFile(Home() / "kept.bin"));
+    });
+}
+
+TEST_F(Scenario, ADamagedEmptyOrMisnamedSoundIsRefusedWithAnAlertAndThePageStaysAsItWas) {
+    const std::filesystem::path folder = Home() / "Sounds";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "empty.wav");
+    std::ofstream(folder / "noise.mp3") << std::string(5000, 'x');
+    ASSERT_EQ(RunProgram("sox", {"-n", (folder / "cut.wav").string(), "synth", "1", "sine", "300"}).exitStatus, 0);
+    std::filesystem::resize_file(folder / "cut.wav", 30);
+    ASSERT_EQ(RunProgram("convert", {"-size", "20x20", "xc:red", "png:" + (folder / "red.wav").string()}).exitStatus, 0);
+
+    Run([&] {
+        for (const char* name : {"empty.wav", "noise.mp3", "cut.wav", "red.wav"}) {
+            Menu("Add a Sound…");
+            ChooseFile((folder / name).string());
+            EXPECT_NE(AlertText(), "") << name;
+            Answer("OK");
+            EXPECT_EQ(PageSounds(), 0U) << name;
+        }
+        EXPECT_FALSE(Page().GetData().IsModified());
+    });
+}
+
+}  // namespace
+}  // namespace test
