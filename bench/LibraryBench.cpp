@@ -28,7 +28,8 @@ void Browse(benchmark::State& state) {
     });
     std::map<std::string, std::vector<double>> times;
     for ([[maybe_unused]] auto iteration : state) {
-        for (const char* panel : {"Scenes", "Toons", "Stickers", "Stamp"}) times[panel].push_back(TimeClick(panel));
+        for (const char* panel : {"Scenes", "Toons", "Stickers", "Sounds", "Stamp"})
+            times[panel].push_back(TimeClick(panel));
         times["Page"].push_back(TimeClick("Strip.Forward"));
     }
     for (auto& [name, samples] : times) {
