@@ -50,8 +50,8 @@ Bytes ToStoredSamples(std::vector<float> samples, int channels, std::uint32_t& r
         const std::size_t frames = samples.size() / channels / 2;
         for (std::size_t frame = 0; frame < frames; ++frame)
             for (int channel = 0; channel < channels; ++channel)
-                samples[frame * channels + channel] = (samples[2 * frame * channels + channel] +
-                                                       samples[(2 * frame + 1) * channels + channel]) / 2;
+                samples[frame * channels + channel] =
+                    (samples[2 * frame * channels + channel] + samples[(2 * frame + 1) * channels + channel]) / 2;
         samples.resize(frames * channels);
         rate /= 2;
     }
@@ -101,8 +101,8 @@ Status ReadSound(const tFilePath& path, Bytes& data) {
 Status ReadFlash(const tFilePath& path, Bytes& data) {
     constexpr std::size_t kSignatureSize = 3;
     const Status status = fileReadAll(path, data);
-    const bool isFlash = data.size() > kSignatureSize && (data[0] == 'F' || data[0] == 'C') && data[1] == 'W' &&
-                         data[2] == 'S';
+    const bool isFlash =
+        data.size() > kSignatureSize && (data[0] == 'F' || data[0] == 'C') && data[1] == 'W' && data[2] == 'S';
     if (status == kNoError && data.size() > kBiggestFlashFile) {
         Refuse(path, "CantImportFile_TooBigResource");
         return kResourceTooBig;
@@ -130,8 +130,9 @@ void KeepInLibrary(const tFilePath& path, FourCC objectType, const Bytes& data) 
         if (status == kNoError) status = library->AddItem(objectType, data, {}, ItemNameOf(path));
         if (status == kNoError) status = library->Close();
         if (status == kFileDiskFull)
-            ShowAlert(GetLocalizedString("FileStrings", objectType == kSoundObject ? "CantAddSoundToLibrary_DiskFull"
-                                                                                   : "CantPerformOperation_SystemDiskFull"));
+            ShowAlert(GetLocalizedString("FileStrings", objectType == kSoundObject
+                                                            ? "CantAddSoundToLibrary_DiskFull"
+                                                            : "CantPerformOperation_SystemDiskFull"));
         else if (status != kNoError)
             ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
         else

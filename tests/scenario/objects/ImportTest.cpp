@@ -69,7 +69,8 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedSoundIsRefusedWithAnAlertAndThePageStays
     std::ofstream(folder / "noise.mp3") << std::string(5000, 'x');
     ASSERT_EQ(RunProgram("sox", {"-n", (folder / "cut.wav").string(), "synth", "1", "sine", "300"}).exitStatus, 0);
     std::filesystem::resize_file(folder / "cut.wav", 30);
-    ASSERT_EQ(RunProgram("convert", {"-size", "20x20", "xc:red", "png:" + (folder / "red.wav").string()}).exitStatus, 0);
+    ASSERT_EQ(RunProgram("convert", {"-size", "20x20", "xc:red", "png:" + (folder / "red.wav").string()}).exitStatus,
+              0);
 
     Run([&] {
         for (const char* name : {"empty.wav", "noise.mp3", "cut.wav", "red.wav"}) {
