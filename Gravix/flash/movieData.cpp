@@ -16,6 +16,8 @@ constexpr std::string_view kSignature = "FWS";
 constexpr int kMaxNesting = 16;
 // The file has the frame rate in 8.8 fixed point.
 constexpr int kFrameRateShift = 8;
+// Hundreds of pages' pictures; a small file of deflated bitmaps could otherwise ask for gigabytes.
+constexpr std::size_t kMostDecodedPixels = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -150,6 +152,13 @@ void movieData::visitIds(const tag::idVisitor& visit) {
 std::optional<int> movieData::findLabel(std::string_view label) const {
     const auto found = mLabels.find(label);
     return found == mLabels.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool movieData::takePixels(std::size_t count) const {
+    if (mParent) return mParent->takePixels(count);
+    if (count > kMostDecodedPixels - mDecodedPixels) return false;
+    mDecodedPixels += count;
+    return true;
 }
 
 ByteSpan movieData::jpegTables() const {

@@ -48,6 +48,9 @@ public:
     // Adds the table, and the marker before it, when the movie has none.
     xtagColorXTable& requireColorTable();
 
+    // Counts the pixels that a bitmap takes once decoded against what the whole movie may hold. False past that.
+    bool takePixels(std::size_t count) const;
+
     int framesLoaded() const { return mFramesLoaded; }
     // In 16.16 frames a second. A sprite has the rate of the outermost movie.
     std::uint32_t effectiveFrameRate() const { return mParent ? mParent->effectiveFrameRate() : frameRate; }
@@ -70,6 +73,7 @@ private:
     const tagData* mJpegTables = nullptr;
     const tag* mExtensionMarker = nullptr;
     xtagColorXTable* mColorTable = nullptr;
+    mutable std::size_t mDecodedPixels = 0;
 };
 
 }  // namespace swf

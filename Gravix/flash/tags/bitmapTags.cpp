@@ -63,7 +63,10 @@ Pixel readLosslessPixel(platform::BigEndianReader& row, const Lossless& bitmap) 
 }  // namespace
 
 const platform::Image& tagDefineBits::decode() const {
-    if (!mPixels) mPixels = decodePixels();
+    if (mPixels) return *mPixels;
+    mPixels = decodePixels();
+    const Size size = mPixels->GetSize();
+    if (!owner || !owner->takePixels(std::size_t{1} * size.width * size.height)) mPixels.emplace();
     return *mPixels;
 }
 

@@ -12,7 +12,8 @@ class tagDefineBits : public tagObject {
 public:
     explicit tagDefineBits(tagCode kind = tagCode::kDefineBits) : tagObject(kind) {}
 
-    // Opaque pixels, decoded at the first call; empty when the data is bad.
+    // Opaque pixels, decoded at the first call; empty when the data is bad, or when the movie's bitmaps together would
+    // take more memory than any movie needs.
     const platform::Image& decode() const;
 
     Bytes data;

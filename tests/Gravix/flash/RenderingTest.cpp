@@ -66,6 +66,25 @@ TEST_P(FlashRendering, ALosslessBitmapRepeatsAtItsOwnSize) {
     EXPECT_EQ(std::vector(row.begin(), row.end()), (std::vector<Pixel>{kRed.pixel(), kBlue.pixel(), 0xFF000000}));
 }
 
+TEST(FlashBitmaps, ASmallFileCannotDecodeIntoGigabytes) {
+    constexpr int kSide = 4096;
+    Bytes expanded(3 + std::size_t{kSide} * kSide);
+    Bytes deflated(compressBound(expanded.size()));
+    uLongf length = deflated.size();
+    ASSERT_EQ(compress(deflated.data(), &length, expanded.data(), expanded.size()), Z_OK);
+    Movie movie;
+    for (int id = 1; id <= 5; ++id) {
+        auto bitmap = std::make_unique<tagDefineBitsLossLess>();
+        bitmap->data = {3, 0, kSide >> 8, 0, kSide >> 8, 0};
+        bitmap->data.insert(bitmap->data.end(), deflated.begin(),
+                            deflated.begin() + static_cast<std::ptrdiff_t>(length));
+        movie.define(id, std::move(bitmap));
+    }
+    const auto read = movie.end();
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_EQ(read->findCharacter<tagDefineBitsLossLess>(id)->decode().IsEmpty(), id == 5) << id;
+}
+
 TEST_P(FlashRendering, AWrittenPictureShowsTheRightWayUp) {
     const platform::Image page({16, 16}, 0xFFFFFFFF);
     page.View().Crop({0, 0, 16, 8}).Fill(0xFF000000);
