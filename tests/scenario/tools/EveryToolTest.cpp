@@ -19,7 +19,7 @@ namespace {
 
 using namespace Tintora;
 
-enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone };
+enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone, kCutAndMove };
 
 struct Family {
     std::string name;
@@ -30,6 +30,7 @@ struct Family {
     bool needsPicture = false;
     bool kinds = false;      // Each key of the strip gives the same tool something else to lay.
     std::string kindName{};  // Of the tiles of such a family, when the tool's own name does not say it.
+    int keys = 0;            // The first keys of the strip that give the family's tools, when not all do.
 };
 
 struct Shot {
@@ -68,6 +69,7 @@ const Family kFamilies[] = {
     {"PatternFills", {"Fill", "Pattern"}, tool::kFillPattern, 22, Gesture::kStroke, false, true},
     {"Rollers", {"Paint", "Things", "Roll"}, tool::kSimpleBitmap, 14, Gesture::kStroke, false, true, "Roller"},
     {"Sprays", {"Paint", "Things", "Spray"}, tool::kSprayGun, 14, Gesture::kStroke, false, true},
+    {"Cuts", {"Cut"}, tool::kModifierCutFree, 4, Gesture::kCutAndMove, true, false, {}, 4},
 };
 
 RTool& Tool() {
@@ -88,7 +90,33 @@ void LayPaper(bool withPicture) {
     vdInvalRect(GetCanvasRect());
 }
 
+// The free cut follows the stroke, and the others go around the middle of the tile. Then the piece is moved down and
+// to the right, and put down.
+void CutAndMove() {
+    const Point diamond[] = {OnCanvas(300, 120), OnCanvas(400, 226), OnCanvas(300, 330), OnCanvas(200, 226)};
+    Point inside = OnCanvas(300, 226);
+    switch (Tool().GetToolNumber()) {
+        case tool::kModifierCutFree: {
+            std::vector<Point> stroke;
+            for (int i = 0; i <= 64; ++i)
+                stroke.push_back(OnCanvas(170 + 4 * i, 170 + 2 * i + static_cast<int>(55 * std::sin(i * 0.15))));
+            Drag(stroke);
+            inside = OnCanvas(210, 215);
+            break;
+        }
+        case tool::kModifierCutPoly:
+            for (const Point p : diamond) Click(p);
+            Click(diamond[0] + Point{2, 2});
+            break;
+        default:
+            Drag(OnCanvas(220, 140), OnCanvas(380, 310));
+    }
+    Drag(inside, inside + Point{60, 34});
+    Click(OnCanvas(590, 440));
+}
+
 void Replay(Gesture gesture) {
+    if (gesture == Gesture::kCutAndMove) return CutAndMove();
     if (gesture == Gesture::kCorners) {
         for (const Point p : {Point{300, 130}, {355, 310}, {205, 200}, {395, 200}, {245, 310}, {303, 133}})
             Click(OnCanvas(p.x, p.y));
@@ -173,7 +201,8 @@ TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
         LayPaper(family.needsPicture);
         if (family.count == 1) tryTool();
         for (int page = 0; page < family.count && std::ssize(shots) < family.count; ++page) {
-            for (int cell = 1; CanClick("Strip." + std::to_string(cell)); ++cell) {
+            for (int cell = 1; CanClick("Strip." + std::to_string(cell)) && (family.keys == 0 || cell <= family.keys);
+                 ++cell) {
                 LayPaper(family.needsPicture);
                 Click("Strip." + std::to_string(cell));
                 tryTool();
