@@ -1,14 +1,30 @@
-// A 100-pixel stroke at the largest size, for every brush, effect and pencil. One counter a tool, in milliseconds.
+// A 100-pixel stroke at the largest size, for every tool. One counter a tool, in milliseconds. The shapes are drawn
+// with the marker, as the pencil panel makes them. The stamp and the rollers take their pictures from their panels,
+// which the stamp scenarios drive.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/easel/RCanvas.h"
+#include "Tintora/tools/cut/RCutCircle.h"
+#include "Tintora/tools/cut/RCutFree.h"
+#include "Tintora/tools/cut/RCutPoly.h"
+#include "Tintora/tools/cut/RCutSquare.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/framework/ToolFactory.h"
+#include "Tintora/tools/shapes/RCurve.h"
+#include "Tintora/tools/shapes/RFilledCircle.h"
+#include "Tintora/tools/shapes/RFilledPoly.h"
+#include "Tintora/tools/shapes/RFilledSquare.h"
+#include "Tintora/tools/shapes/RLine.h"
+#include "Tintora/tools/shapes/ROCircle.h"
+#include "Tintora/tools/shapes/ROPoly.h"
+#include "Tintora/tools/shapes/ROSquare.h"
+
 #include "tests/support/Folders.h"
 #include "tests/support/scenario/RecordedVoice.h"
 #include "tests/support/scenario/Session.h"
@@ -31,16 +47,45 @@ double TimeStroke(RTool& tool) {
     return static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
 }
 
+// Where the shapes and cuts send what they made.
+struct Ignoring : CListener {
+    void HandleMessage(const zfMessage& /*message*/, MessageWord /*extra*/) override {}
+};
+
+template <typename Tool>
+std::unique_ptr<RTool> Make() {
+    static Ignoring panel;
+    return std::make_unique<Tool>(&panel);
+}
+
+// The tools that only a panel makes.
+std::unique_ptr<RTool> MakeAsAPanelDoes(int number) {
+    using Maker = std::unique_ptr<RTool> (*)();
+    static const std::map<int, Maker> kMakers = {
+        {tool::kModifierLine, Make<RLine>},           {tool::kModifierCurve, Make<RCurve>},
+        {tool::kModifierOSquare, Make<ROSquare>},     {tool::kModifierFSquare, Make<RFilledSquare>},
+        {tool::kModifierOCircle, Make<ROCircle>},     {tool::kModifierFCircle, Make<RFilledCircle>},
+        {tool::kModifierOPoly, Make<ROPoly>},         {tool::kModifierFPoly, Make<RFilledPoly>},
+        {tool::kModifierCutFree, Make<RCutFree>},     {tool::kModifierCutCircle, Make<RCutCircle>},
+        {tool::kModifierCutSquare, Make<RCutSquare>}, {tool::kModifierCutPoly, Make<RCutPoly>},
+    };
+    const auto maker = kMakers.find(number);
+    return maker != kMakers.end() ? maker->second() : CreateTool(number);
+}
+
 void TimeEveryTool(benchmark::State& state) {
     Do([] {
         if (App().StartUserSession("Mia") == kNoError)
             App().SendTo(&App(), AppMessage::kLogInFinished, {}, kUserLoggedIn);
     });
     for ([[maybe_unused]] auto iteration : state) {
-        for (int number = 0; number <= tool::kMarker; ++number) {
+        for (int number = 0; number < tool::kCount; ++number) {
             Do([&] {
-                const auto tool = CreateTool(number);
+                const auto marker = CreateTool(tool::kMarker);
+                const auto tool = MakeAsAPanelDoes(number);
                 if (!tool) return;
+                marker->Activate(GetPicturePort(), GetCanvasRect());
+                if (auto* shape = dynamic_cast<RToolModifier*>(tool.get())) shape->SetInnerTool(marker.get());
                 tool->Activate(GetPicturePort(), GetCanvasRect());
                 std::array<double, 5> times{};
                 std::ranges::generate(times, [&] { return TimeStroke(*tool); });

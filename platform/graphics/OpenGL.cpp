@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,9 @@ std::optional<Libraries> OpenLibraries() {
         complete = complete && function;
     };
 #define BIND(name) bind(functions.name, #name);
+    // What is drawn here is small and drawn many times a second. Handing each piece to the software renderer's worker
+    // threads and waiting for them costs more than they save, and far more on a busy machine.
+    setenv("LP_NUM_THREADS", "0", 0);
     library = dlopen("libOSMesa.so.8", RTLD_LAZY);
     BIND(OSMesaCreateContext) BIND(OSMesaDestroyContext) BIND(OSMesaMakeCurrent) BIND(OSMesaPixelStore);
     PLATFORM_GL_FUNCTIONS(BIND);
@@ -52,8 +56,13 @@ const OpenGL* OpenGL::Load() {
 
 bool OpenGLSurface::Attach(PixelView pixels) {
     const Libraries* gl = pixels.IsEmpty() ? nullptr : Loaded();
-    if (!gl || pixels.GetSize() != GetSize()) Detach();
-    if (!gl) return false;
+    if (!gl) {
+        Detach();
+        return false;
+    }
+    // The context, with its lists and textures, outlives a change of size. Letting go of it makes it write its
+    // pixels, so that happens while the old copy still exists.
+    if (mContext && pixels.GetSize() != GetSize()) gl->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
     if (!mContext) mContext = gl->OSMesaCreateContext(OSMESA_BGRA, nullptr);
     mPixels = pixels;
     mCopy.resize(static_cast<std::size_t>(pixels.width) * pixels.height);

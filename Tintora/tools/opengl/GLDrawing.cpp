@@ -2,35 +2,51 @@
 
 #include <memory>
 
-#include "Gravix/flash/rendering/swfRenderingContext.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
 
 namespace Tintora {
 namespace {
 
-swf::swfRenderingContext& GetSharedOpenGLContext() {
-    static std::unique_ptr<swf::swfRenderingContext> context;
-    if (!context) {
-        context = swf::createOpenGLRenderingContext();
-        RegisterSharedCleanup([] { context.reset(); });
+// Far enough for the quadrics of the sparks.
+constexpr double kDepthRange = 65535;
+
+platform::OpenGLSurface& GetSharedSurface() {
+    static std::unique_ptr<platform::OpenGLSurface> surface;
+    if (!surface) {
+        surface = std::make_unique<platform::OpenGLSurface>();
+        RegisterSharedCleanup([] { surface.reset(); });
     }
-    return *context;
+    return *surface;
 }
 
 }  // namespace
 
-GLDrawing::GLDrawing(dcPortID port, const Rect& area) {
+GLDrawing::GLDrawing(dcPortID port, const Rect& area, const Rect& touched) {
     const PixelView pixels = dcGetPixels(port);
     if (area.IsEmpty() || !pixels.Bounds().Contains(area)) return;
-    swf::swfRenderingContext& context = GetSharedOpenGLContext();
-    const swf::rect shown{area.left, area.top, area.right, area.bottom};
-    if (context.attachGWorld(pixels.Crop(area)) == kNoError && context.beginDraw(shown))
-        mFunctions = platform::OpenGL::Load();
+    const Rect drawn = touched.IsEmpty() ? area : touched.Intersection(area);
+    if (drawn.IsEmpty()) return;
+    platform::OpenGLSurface& surface = GetSharedSurface();
+    if (!surface.Attach(pixels.Crop(drawn))) return;
+    mFunctions = platform::OpenGL::Load();
+    if (!mFunctions) return;
+
+    surface.LoadPixels();
+    mFunctions->glPushAttrib(GL_ENABLE_BIT);
+    mFunctions->glEnable(GL_BLEND);
+    mFunctions->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    mFunctions->glMatrixMode(GL_PROJECTION);
+    mFunctions->glLoadIdentity();
+    mFunctions->glOrtho(drawn.left, drawn.right, drawn.bottom, drawn.top, -kDepthRange, kDepthRange);
+    mFunctions->glMatrixMode(GL_MODELVIEW);
+    mFunctions->glLoadIdentity();
 }
 
 GLDrawing::~GLDrawing() {
-    if (mFunctions) GetSharedOpenGLContext().endDraw();
+    if (!mFunctions) return;
+    mFunctions->glPopAttrib();
+    GetSharedSurface().StorePixels();
 }
 
 void GLDrawing::SetColor(const dcColor& color, int alpha) const {

@@ -1,5 +1,5 @@
 // One pass of OpenGL over an area of a port, in the port's coordinates and with blending on. The pixels are up to date
-// when it ends. All tools share one context, whose lists and textures last for as long as the area keeps its size.
+// when it ends. All tools share one context, whose lists and textures last until the program ends.
 #pragma once
 
 #include "Gravix/graphics/dcTypes.h"
@@ -9,8 +9,9 @@ namespace Tintora {
 
 class GLDrawing {
 public:
-    // For a 32-bit port whose origin is 0, 0.
-    GLDrawing(dcPortID port, const Rect& area);
+    // For a 32-bit port whose origin is 0, 0. Only the pixels of `touched`, which is all of `area` when empty, are
+    // read and written, so that a pass over a small part of a large area is quick; what it draws elsewhere is lost.
+    GLDrawing(dcPortID port, const Rect& area, const Rect& touched = {});
     GLDrawing(const GLDrawing&) = delete;
     GLDrawing& operator=(const GLDrawing&) = delete;
     ~GLDrawing();

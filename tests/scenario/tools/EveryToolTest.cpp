@@ -10,6 +10,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/tools/framework/RToolMgr.h"
+#include "platform/audio/Speaker.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/RecordedVoice.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 using namespace Tintora;
 
-enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone };
+enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone, kCutAndMove };
 
 struct Family {
     std::string name;
@@ -27,6 +28,15 @@ struct Family {
     int count = 1;  // More than one are in the strip.
     Gesture gesture = Gesture::kStroke;
     bool needsPicture = false;
+    bool kinds = false;      // Each key of the strip gives the same tool something else to lay.
+    std::string kindName{};  // Of the tiles of such a family, when the tool's own name does not say it.
+    int keys = 0;            // The first keys of the strip that give the family's tools, when not all do.
+};
+
+struct Shot {
+    int number = tool::kNoNumber;
+    std::string name;
+    platform::Image painting;
 };
 
 void PrintTo(const Family& family, std::ostream* out) {
@@ -52,6 +62,14 @@ const Family kFamilies[] = {
     {"HandsFreeBrushes", {"Paint", "Voice", "Steer"}, tool::kTouchless1, 10, Gesture::kVoiceAlone},
     {"PictureEffects", {"Mix"}, tool::kXRay, 22, Gesture::kStroke, true},
     {"EffectBrushes", {"Mix", "Part"}, tool::kSmearBrush, 12, Gesture::kStroke, true},
+    {"Eraser", {"Erase"}, tool::kCircle, 1, Gesture::kStroke, true},
+    {"SquareEraser", {"Erase", "Square"}, tool::kCircle, 1, Gesture::kStroke, true},
+    {"ColorFills", {"Fill", "Color"}, tool::kFillSolid, 18, Gesture::kStroke, false, true},
+    {"BlendFills", {"Fill", "Blend"}, tool::kFillGradient, 22, Gesture::kStroke, false, true},
+    {"PatternFills", {"Fill", "Pattern"}, tool::kFillPattern, 22, Gesture::kStroke, false, true},
+    {"Rollers", {"Paint", "Things", "Roll"}, tool::kSimpleBitmap, 14, Gesture::kStroke, false, true, "Roller"},
+    {"Sprays", {"Paint", "Things", "Spray"}, tool::kSprayGun, 14, Gesture::kStroke, false, true},
+    {"Cuts", {"Cut"}, tool::kModifierCutFree, 4, Gesture::kCutAndMove, true, false, {}, 4},
 };
 
 RTool& Tool() {
@@ -72,7 +90,33 @@ void LayPaper(bool withPicture) {
     vdInvalRect(GetCanvasRect());
 }
 
+// The free cut follows the stroke, and the others go around the middle of the tile. Then the piece is moved down and
+// to the right, and put down.
+void CutAndMove() {
+    const Point diamond[] = {OnCanvas(300, 120), OnCanvas(400, 226), OnCanvas(300, 330), OnCanvas(200, 226)};
+    Point inside = OnCanvas(300, 226);
+    switch (Tool().GetToolNumber()) {
+        case tool::kModifierCutFree: {
+            std::vector<Point> stroke;
+            for (int i = 0; i <= 64; ++i)
+                stroke.push_back(OnCanvas(170 + 4 * i, 170 + 2 * i + static_cast<int>(55 * std::sin(i * 0.15))));
+            Drag(stroke);
+            inside = OnCanvas(210, 215);
+            break;
+        }
+        case tool::kModifierCutPoly:
+            for (const Point p : diamond) Click(p);
+            Click(diamond[0] + Point{2, 2});
+            break;
+        default:
+            Drag(OnCanvas(220, 140), OnCanvas(380, 310));
+    }
+    Drag(inside, inside + Point{60, 34});
+    Click(OnCanvas(590, 440));
+}
+
 void Replay(Gesture gesture) {
+    if (gesture == Gesture::kCutAndMove) return CutAndMove();
     if (gesture == Gesture::kCorners) {
         for (const Point p : {Point{300, 130}, {355, 310}, {205, 200}, {395, 200}, {245, 310}, {303, 133}})
             Click(OnCanvas(p.x, p.y));
@@ -102,16 +146,20 @@ void CrossTheEdges() {
     PressKey(platform::Key::kEscape);
 }
 
-void SaveTiles(const std::string& name, const std::map<int, std::pair<tString, platform::Image>>& shots) {
+void SaveTiles(const std::string& name, const std::map<int, Shot>& shots) {
     const char* folder = std::getenv("SCENARIO_SHOTS");
     if (!folder) return;
-    for (const auto& [number, shot] : shots) {
-        const PixelView view = shot.second.View();
+    for (const auto& [key, shot] : shots) {
+        const PixelView view = shot.painting.View();
         QImage tile = QImage(reinterpret_cast<uchar*>(view.pixels), view.width, view.height, QImage::Format_RGB32)
                           .copy(130, 90, 340, 280);
         QPainter(&tile).fillRect(0, tile.height() - 30, tile.width(), 30, Qt::white);
-        QPainter(&tile).drawText(tile.rect().adjusted(4, 0, 0, -2), Qt::AlignBottom, shot.first.cString());
-        tile.save(QString("%1/tool-%2-%3.png").arg(folder).arg(number, 3, 10, QChar('0')).arg(name.c_str()));
+        QPainter(&tile).drawText(tile.rect().adjusted(4, 0, 0, -2), Qt::AlignBottom, shot.name.c_str());
+        tile.save(QString("%1/tool-%2-%3-%4.png")
+                      .arg(folder)
+                      .arg(shot.number, 3, 10, QChar('0'))
+                      .arg(name.c_str())
+                      .arg(key, 3, 10, QChar('0')));
     }
 }
 
@@ -119,19 +167,24 @@ class EveryTool : public Scenario, public testing::WithParamInterface<Family> {}
 
 TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
     Run([&family = GetParam()] {
-        std::map<int, std::pair<tString, platform::Image>> shots;
+        std::map<int, Shot> shots;
         const auto tryTool = [&] {
             const int number = Tool().GetToolNumber();
-            if (shots.contains(number)) return;
-            SCOPED_TRACE(GetToolName(number));
+            const int key = family.kinds ? static_cast<int>(shots.size()) : number;
+            if (shots.contains(key)) return;
+            std::string name = family.kindName.empty() ? Tool().CopyName().cString() : family.kindName;
+            if (family.kinds) name += " " + std::to_string(key + 1);
+            SCOPED_TRACE(name);
             GetRandomFloatPool().Seed(1);
             const platform::Image before = Painting();
+            platform::TakeHeardSound();
             Replay(family.gesture);
             const platform::Image after = Painting();
             EXPECT_TRUE(after != before) << "paints nothing";
-            for (const auto& [other, shot] : shots)
-                EXPECT_TRUE(shot.second != after) << "paints like " << GetToolName(other);
-            shots[number] = {Tool().CopyName(), after};
+            EXPECT_TRUE(std::ranges::any_of(platform::TakeHeardSound().left, [](float s) { return s > 0.005F; }))
+                << "is silent";
+            for (const auto& [other, shot] : shots) EXPECT_TRUE(shot.painting != after) << "paints like " << shot.name;
+            shots[key] = {number, name, after};
             Click("Undo");
             EXPECT_TRUE(Painting() == before) << "is not undone";
 
@@ -148,7 +201,8 @@ TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
         LayPaper(family.needsPicture);
         if (family.count == 1) tryTool();
         for (int page = 0; page < family.count && std::ssize(shots) < family.count; ++page) {
-            for (int cell = 1; CanClick("Strip." + std::to_string(cell)); ++cell) {
+            for (int cell = 1; CanClick("Strip." + std::to_string(cell)) && (family.keys == 0 || cell <= family.keys);
+                 ++cell) {
                 LayPaper(family.needsPicture);
                 Click("Strip." + std::to_string(cell));
                 tryTool();
@@ -157,8 +211,8 @@ TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
         }
         SaveTiles(family.name, shots);
         ASSERT_EQ(std::ssize(shots), family.count);
-        EXPECT_EQ(shots.begin()->first, family.firstTool);
-        EXPECT_EQ(shots.rbegin()->first, family.firstTool + family.count - 1);
+        EXPECT_EQ(shots.begin()->second.number, family.firstTool);
+        EXPECT_EQ(shots.rbegin()->second.number, family.kinds ? family.firstTool : family.firstTool + family.count - 1);
     });
 }
 

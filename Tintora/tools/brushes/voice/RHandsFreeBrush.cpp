@@ -74,6 +74,7 @@ void RHandsFreeBrush::IdleStep() {
 }
 
 void RHandsFreeBrush::Track(Point /*point*/, dcRegion& dirty) {
+    Listen();
     if (!IsListening()) return;
     MeasureVoice(0);
     const std::uint32_t now = sysGetMilliseconds();

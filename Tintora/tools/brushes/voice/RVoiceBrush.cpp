@@ -36,6 +36,12 @@ bool RVoiceBrush::LoadBrushPad(int padID) {
 }
 
 void RVoiceBrush::Hear(const VoiceSpectrum& spectrum) {
+    mUsesMicrophone = false;
+    StopListening();
+    TakeSpectrum(spectrum);
+}
+
+void RVoiceBrush::TakeSpectrum(const VoiceSpectrum& spectrum) {
     mSpectrum = spectrum;
     mHasSpectrum = true;
     const auto peak = std::ranges::max_element(mSpectrum);
@@ -50,9 +56,23 @@ void RVoiceBrush::BeginListening(Point point, dcRegion& dirty, const ToolSetting
     mVoiceColor = mBaseColor = GetPaintColor();
     mPreviousPoint = point;
     mActive = true;
+    if (!mUsesMicrophone) return;
     if (!mSampler) mSampler = std::make_unique<RSoundInputSampler>();
-    // Without a microphone the brush paints as it would in silence.
-    if (!mSampler->IsRecording()) (void)mSampler->Start();
+    // What an earlier stroke heard does not carry over into this one. Without a microphone the brush paints as it
+    // would in silence.
+    if (mSampler->IsRecording() || mSampler->Start() == kNoError) mHasSpectrum = false;
+}
+
+void RVoiceBrush::Listen() {
+    if (!mSampler || !mSampler->IsRecording()) return;
+    VoiceSpectrum spectrum{};
+    int peakBin = 0;
+    int peakLevel = 0;
+    if (mSampler->GetSpectrum(spectrum, peakBin, peakLevel) == kNoError) TakeSpectrum(spectrum);
+}
+
+void RVoiceBrush::StopListening() {
+    if (mSampler && mSampler->IsRecording()) mSampler->Stop();
 }
 
 void RVoiceBrush::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
@@ -61,17 +81,13 @@ void RVoiceBrush::MouseDown(Point point, dcRegion& dirty, const ToolSettings& se
 }
 
 bool RVoiceBrush::MouseUp(Point point, dcRegion& dirty) {
+    StopListening();
     mActive = false;
     return RRealMedia::MouseUp(point, dirty);
 }
 
 void RVoiceBrush::Track(Point point, dcRegion& dirty) {
-    if (mSampler && mSampler->IsRecording()) {
-        VoiceSpectrum spectrum{};
-        int peakBin = 0;
-        int peakLevel = 0;
-        if (mSampler->GetSpectrum(spectrum, peakBin, peakLevel) == kNoError) Hear(spectrum);
-    }
+    Listen();
     if (!IsListening()) return;
     MeasureVoice(kQuietestVoice);
     if (!IsSilent()) ChooseVoiceColor(kLowestColoringFrequency);

@@ -37,7 +37,8 @@ class RVoiceBrush : public RRealMedia {
 public:
     ~RVoiceBrush() override;
 
-    // Holds for the polls that follow. A brush that has been given nothing to hear does not move.
+    // In place of the microphone, for the rest of the brush's life: holds for the polls that follow. A brush that has
+    // been given nothing to hear does not move.
     void Hear(const VoiceSpectrum& spectrum);
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
@@ -53,9 +54,11 @@ protected:
     void SyncTexture() override {}
     Point GetJitterOffset() override;
 
-    // The engine's press, after which the brush is active. The microphone is listened to from the first press until the
-    // brush is put away.
+    // The engine's press, after which the brush is active and the microphone records.
     void BeginListening(Point point, dcRegion& dirty, const ToolSettings& settings);
+    // Takes what the microphone has heard by this poll.
+    void Listen();
+    void StopListening();
     bool IsListening() const { return mActive && mHasSpectrum; }
     bool IsSilent() const { return mPeakBin == 0 || mPeakLevel == 0; }
     // Works out amplitude and frequency, which count only from `leastAmplitude` on.
@@ -81,7 +84,10 @@ private:
     int mFrequencyBias = 1;
     int mAmplitudeBias = 1;
 
+    void TakeSpectrum(const VoiceSpectrum& spectrum);
+
     std::unique_ptr<RSoundInputSampler> mSampler;
+    bool mUsesMicrophone = true;
     VoiceSpectrum mSpectrum{};
     bool mHasSpectrum = false;
     int mPeakBin = 0;

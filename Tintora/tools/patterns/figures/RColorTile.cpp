@@ -15,7 +15,7 @@ constexpr int kClearing = 10;
 
 Rect RColorTile::DrawFigure(Point point) {
     const Rect tile = Rect::Between(mAnchor, point);
-    const GLDrawing gl(mWorkPort, mClipBounds);
+    const GLDrawing gl(mWorkPort, mClipBounds, AroundFigure(tile));
     if (!gl) return tile;
 
     const dcColor& color = mSettings.colour;

@@ -54,7 +54,7 @@ Rect RDoor::DrawFigure(Point point) {
 }
 
 void RDoor::DrawFrame(const Rect& door) {
-    if (const GLDrawing gl(mWorkPort, mClipBounds); gl) {
+    if (const GLDrawing gl(mWorkPort, mClipBounds, AroundFigure(door)); gl) {
         gl->glBegin(GL_QUADS);
         gl.SetColor(kTopColor);
         gl->glVertex2d(door.left, door.top);

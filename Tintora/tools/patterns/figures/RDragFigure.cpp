@@ -3,13 +3,6 @@
 #include "Gravix/graphics/dcScopes.h"
 
 namespace Tintora {
-namespace {
-
-// Outlines and smooth edges reach this far beyond a figure's bounds.
-constexpr int kFringe = 2;
-
-}  // namespace
-
 void RDragFigure::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RDragTool::MouseDown(point, dirty, settings);
     PlayFeedback(ToolFeedback::kBrush);
@@ -18,7 +11,7 @@ void RDragFigure::MouseDown(Point point, dcRegion& dirty, const ToolSettings& se
 void RDragFigure::PaintAt(int x, int y, dcRegion& dirty) {
     const dcClipScope clip(mClipRegion);
     EraseRubberBand(dirty);
-    mDragRect = DrawFigure({x, y}).Inset(-kFringe, -kFringe);
+    mDragRect = AroundFigure(DrawFigure({x, y}));
     dcRegionBoundsUnionRect(dirty, mDragRect);
 }
 

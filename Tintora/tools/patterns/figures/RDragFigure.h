@@ -18,6 +18,12 @@ protected:
 
     // Draws into the clipped work port, and answers the figure's bounds.
     virtual Rect DrawFigure(Point point) = 0;
+
+    // What a figure may touch: outlines and smooth edges reach a little beyond its bounds.
+    static Rect AroundFigure(const Rect& figure) { return figure.Inset(-kFringe, -kFringe); }
+
+private:
+    static constexpr int kFringe = 2;
 };
 
 }  // namespace Tintora

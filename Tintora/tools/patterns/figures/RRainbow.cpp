@@ -87,7 +87,7 @@ Rect RRainbow::DrawFigure(Point point) {
     mOpacity = ChooseOpacity();
     mThin = IsOptionHeld();
     const Rect bounds = Rect::Between(mAnchor, point);
-    const GLDrawing gl(mWorkPort, mClipBounds);
+    const GLDrawing gl(mWorkPort, mClipBounds, AroundFigure(bounds));
     if (!gl) return bounds;
 
     gl->glEnable(GL_TEXTURE_1D);

@@ -31,7 +31,7 @@ ToolResult RRoof::ActivateInRegion(dcPortID port, const dcRegion& region) {
 
 Rect RRoof::DrawFigure(Point point) {
     const Rect roof = Rect::Between(mAnchor, point);
-    const GLDrawing gl(mWorkPort, mClipBounds);
+    const GLDrawing gl(mWorkPort, mClipBounds, AroundFigure(roof));
     if (!gl || mTexture == 0) return roof;
 
     const int slope = roof.Width() / 4;
