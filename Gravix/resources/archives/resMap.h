@@ -5,7 +5,7 @@
 #include "Gravix/resources/archives/resFormat.h"
 
 struct resUnmapper {
-    std::size_t length;
+    std::size_t length = 0;
     void operator()(const std::uint8_t* pages) const { fileUnmapFile(pages, length); }
 };
 
