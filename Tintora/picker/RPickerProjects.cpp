@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
@@ -173,7 +174,8 @@ void RPicker::NewProject(bool askToSave) {
 
 void RPicker::CreateProject(const std::string& name) {
     tFilePath path = App().GetPortfolio().GetProjectPath(name);
-    if (!path.isValid()) path = tFilePath("/tmp/" + name + kProjectExtension);
+    // The shared temporary folder would let another account put a link where the project is written.
+    if (!path.isValid()) path = tFilePath(fileGetTempFolder(), name + kProjectExtension);
     DropPendingCommand();
     App().SetCurrentPage(nullptr);
     App().SetCurrentProject(std::make_unique<RDocument>(path, true));

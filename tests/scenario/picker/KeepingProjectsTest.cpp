@@ -1,3 +1,4 @@
+#include "platform/files/Folders.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PrintPane.h"
 #include "platform/graphics/PrintSession.h"
@@ -156,6 +157,17 @@ TEST_F(Projects, TheSlideShowIsExportedFromThePicker) {
         for (const auto& entry : fs::recursive_directory_iterator(Home()))
             if (entry.path().filename().string().starts_with("Trip to go")) ++exported;
         EXPECT_GT(exported, 0);
+    });
+}
+
+TEST_F(Projects, ANewShowWhoseFolderIsGoneIsKeptInTheProgramsOwnTemporaryFolder) {
+    Run([] {
+        MakeTrip();
+        fs::remove_all(Shows());
+        Click("New");
+        const tFilePath folder(platform::TemporaryItemsFolder());
+        ASSERT_TRUE(folder.isValid());
+        EXPECT_EQ(Project().GetPath().parent().getPath(), folder.getPath());
     });
 }
 
