@@ -85,11 +85,6 @@ void RBMOBitmapScroller::MoveItem(int from, int to) {
     Redraw();
 }
 
-void RBMOBitmapScroller::SwapItems(int first, int second) {
-    if (Has(first) && Has(second)) std::swap(mItems[first], mItems[second]);
-    Redraw();
-}
-
 RBMOBitmapScroller::Places RBMOBitmapScroller::Divide(const Rect& face) const {
     const Rect inside = face.Inset(kMargin, kMargin);
     if (!mShowsDetails || face.IsEmpty()) return {.thumbnail = inside};

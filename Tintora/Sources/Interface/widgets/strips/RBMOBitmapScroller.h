@@ -31,7 +31,6 @@ public:
     void MakeItemVisible(int index);
     // The items in between close up.
     void MoveItem(int from, int to);
-    void SwapItems(int first, int second);
 
     // Empty for an item that is not showing, and while the details are hidden.
     Rect GetTransitionRect(int index) const;
