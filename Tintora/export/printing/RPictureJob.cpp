@@ -71,7 +71,8 @@ void RPictureJob::MirrorScreen() const {
 }
 
 void RPictureJob::CopyToPrinter() {
-    if (mOptions.mirror && mCurrentPage == mFirstPage) MirrorScreen();
+    // The picture is drawn afresh for every sheet, so every sheet of a poster is mirrored again.
+    if (mOptions.mirror) MirrorScreen();
     mFitToPage = mOptions.fitToPage;
     if (mFitToPage) {
         RPrintJob::CopyToPrinter();

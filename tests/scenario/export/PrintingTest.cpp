@@ -72,6 +72,7 @@ TEST_F(PrintingFromTheEasel, APictureGoesOnOneSheetOrOnTheSheetsOfAPoster) {
         {"2 x 2 poster", Command::kPoster2x2, false, {}, {{{140, 60}}, {}, {}, {{460, 388}}}},
         {"top right and bottom left", Command::kPoster2x2, false, {0, 3}, {{}, {}}},
         {"top left and bottom right", Command::kPoster2x2, false, {1, 2}, {{{140, 60}}, {{460, 388}}}},
+        {"mirrored 2 x 2 poster", Command::kPoster2x2, true, {}, {{}, {{460, 60}}, {{140, 388}}, {}}},
     };
     Run([&] {
         DrawTwoMarks();
