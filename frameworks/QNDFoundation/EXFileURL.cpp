@@ -70,6 +70,12 @@ std::optional<std::filesystem::path> ResolveAliasesInPath(const std::filesystem:
     return resolved;
 }
 
-bool IsReadablePath(const std::filesystem::path& path) { return HasAccess(path, R_OK); }
-bool IsWritablePath(const std::filesystem::path& path) { return HasAccess(path, W_OK); }
-bool IsExecutablePath(const std::filesystem::path& path) { return HasAccess(path, X_OK); }
+bool IsReadablePath(const std::filesystem::path& path) {
+    return HasAccess(path, R_OK);
+}
+bool IsWritablePath(const std::filesystem::path& path) {
+    return HasAccess(path, W_OK);
+}
+bool IsExecutablePath(const std::filesystem::path& path) {
+    return HasAccess(path, X_OK);
+}

@@ -61,10 +61,13 @@ TEST(FoundationTest, FileURLsRoundTripAndRefuseOtherHosts) {
 
 TEST(FoundationTest, BundleDictionariesAreFoundByExtensionInOrder) {
     test::TemporaryFolder folder;
-    test::WriteFile(folder / "Info.plist", R"(<plist><dict><key>CFBundleIdentifier</key><string>org.x</string></dict></plist>)");
+    test::WriteFile(folder / "Info.plist",
+                    R"(<plist><dict><key>CFBundleIdentifier</key><string>org.x</string></dict></plist>)");
     test::WriteFile(folder / "Resources/DefaultOptions.list", "not a list");
-    test::WriteFile(folder / "Resources/DefaultOptions.plist", R"(<plist><dict><key>a</key><integer>2</integer></dict></plist>)");
-    test::WriteFile(folder / "Resources/Localizable.plist", R"(<plist><dict><key>Hi</key><string>Hello</string></dict></plist>)");
+    test::WriteFile(folder / "Resources/DefaultOptions.plist",
+                    R"(<plist><dict><key>a</key><integer>2</integer></dict></plist>)");
+    test::WriteFile(folder / "Resources/Localizable.plist",
+                    R"(<plist><dict><key>Hi</key><string>Hello</string></dict></plist>)");
     const EXBundleID bundle(*platform::Bundle::Open(folder.Path()));
     EXPECT_EQ(bundle.identifier(), "org.x");
     EXPECT_EQ(bundle.dictionaryNamed("DefaultOptions")["a"].AsInt(), 2);

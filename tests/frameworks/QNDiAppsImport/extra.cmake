@@ -1,0 +1,2 @@
+target_link_libraries(${target} PRIVATE QNDiAppsImport)
+add_dependencies(${target} CrayoniaSounds)
