@@ -53,7 +53,9 @@ float VersionOfShortVersionString(std::string_view version) {
     return value;
 }
 
-std::vector<std::filesystem::path> iAppsHelper::iTunesRecentDatabases() { return Found({"iTunesRecentDatabases"}); }
+std::vector<std::filesystem::path> iAppsHelper::iTunesRecentDatabases() {
+    return Found({"iTunesRecentDatabases"});
+}
 
 std::vector<std::filesystem::path> iAppsHelper::iPhotoRecentDatabases() {
     return Found({"iPhotoRecentDatabases", "iPhotoRecentDatabases1"});
@@ -89,8 +91,12 @@ std::vector<std::filesystem::path> iAppsHelper::arrayByRemovingNonExistedPaths(c
     return readable;
 }
 
-float iAppsHelper::iTunesApplicationVersion() { return kStandInMusicVersion; }
-float iAppsHelper::iPhotoApplicationVersion() { return kStandInPhotoVersion; }
+float iAppsHelper::iTunesApplicationVersion() {
+    return kStandInMusicVersion;
+}
+float iAppsHelper::iPhotoApplicationVersion() {
+    return kStandInPhotoVersion;
+}
 
 std::filesystem::path iAppsHelper::defaultLibraryPath(std::string_view key) {
     const std::string path = iAppsLocalizedString(key);
@@ -102,8 +108,12 @@ std::filesystem::path iAppsHelper::standInLibraryPath(std::string_view key) {
     return platform::CacheFolder() / "Libraries" / name;
 }
 
-int number_of_iTunesRecentDatabases() { return static_cast<int>(iAppsHelper::iTunesRecentDatabases().size()); }
-int number_of_iPhotoRecentDatabases() { return static_cast<int>(iAppsHelper::iPhotoRecentDatabases().size()); }
+int number_of_iTunesRecentDatabases() {
+    return static_cast<int>(iAppsHelper::iTunesRecentDatabases().size());
+}
+int number_of_iPhotoRecentDatabases() {
+    return static_cast<int>(iAppsHelper::iPhotoRecentDatabases().size());
+}
 
 bool is_iTunesRecentDatabasesAccessWrite() {
     for (const auto& library : iAppsHelper::iTunesRecentDatabases()) {
@@ -112,10 +122,18 @@ bool is_iTunesRecentDatabasesAccessWrite() {
     return false;
 }
 
-float iTunesApplicationVersion() { return iAppsHelper::iTunesApplicationVersion(); }
-float iPhotoApplicationVersion() { return iAppsHelper::iPhotoApplicationVersion(); }
-bool present_iTunesApplication() { return iAppsHelper::iTunesApplicationVersion() > 0; }
-bool present_iPhotoApplication() { return iAppsHelper::iPhotoApplicationVersion() > 0; }
+float iTunesApplicationVersion() {
+    return iAppsHelper::iTunesApplicationVersion();
+}
+float iPhotoApplicationVersion() {
+    return iAppsHelper::iPhotoApplicationVersion();
+}
+bool present_iTunesApplication() {
+    return iAppsHelper::iTunesApplicationVersion() > 0;
+}
+bool present_iPhotoApplication() {
+    return iAppsHelper::iPhotoApplicationVersion() > 0;
+}
 
 bool open_iTunesApplication() {
     if (platform::OpenFolder(platform::MusicFolder())) return true;

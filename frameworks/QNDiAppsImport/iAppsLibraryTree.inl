@@ -17,7 +17,8 @@ namespace iapps_detail {
 
 // Searches from the last folder to the first, and each one's nested folders the same way.
 template <typename Folder>
-std::shared_ptr<Folder> FindParent(const platform::Value& parentID, const std::vector<std::shared_ptr<Folder>>& folders) {
+std::shared_ptr<Folder> FindParent(const platform::Value& parentID,
+                                   const std::vector<std::shared_ptr<Folder>>& folders) {
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
         if ((*folder)->folderID() == parentID) return *folder;
         if (auto found = FindParent(parentID, (*folder)->subItemsArray())) return found;

@@ -53,8 +53,8 @@ FolderNode ScanFolder(const fs::path& folder, const std::array<const char*, N>& 
         if (fs::is_directory(status)) {
             FolderNode child = ScanFolder(entry.path(), extensions);
             if (!child.IsEmpty()) node.folders.push_back(std::move(child));
-        } else if ((fs::is_regular_file(status) || fs::is_symlink(status)) && fs::is_regular_file(entry.path(), error) &&
-                   HasExtension(entry.path(), extensions)) {
+        } else if ((fs::is_regular_file(status) || fs::is_symlink(status)) &&
+                   fs::is_regular_file(entry.path(), error) && HasExtension(entry.path(), extensions)) {
             node.files.push_back(entry.path());
         }
     }
@@ -91,16 +91,17 @@ Value PhotoLibraryOfFolder(const fs::path& folder) {
         Value keys = Value::Array{};
         for (const fs::path& file : node.files) {
             const std::string key = std::to_string(nextKey++);
-            images.Set(key, Value::Dictionary{{"ImagePath", file.string()},
-                                              {"Caption", file.stem().string()},
-                                              {"MediaType", "Image"}});
+            images.Set(key,
+                       Value::Dictionary{
+                           {"ImagePath", file.string()}, {"Caption", file.stem().string()}, {"MediaType", "Image"}});
             keys.Append(key);
             master.EditDictionary()["KeyList"].Append(key);
         }
         if (depth == 0) return;
         const std::int64_t id = nextAlbum++;
         ids.emplace_back(&node, id);
-        Value album = Value::Dictionary{{"AlbumName", node.path.filename().string()}, {"AlbumId", id}, {"KeyList", keys}};
+        Value album =
+            Value::Dictionary{{"AlbumName", node.path.filename().string()}, {"AlbumId", id}, {"KeyList", keys}};
         if (depth > 1) {
             for (const auto& [parent, parentID] : ids) {
                 if (parent->path == node.path.parent_path()) album.Set("Parent", parentID);
@@ -123,7 +124,8 @@ Value MusicLibraryOfFolder(const fs::path& folder) {
     if (tree.IsEmpty()) return {};
     Value tracks = Value::Dictionary{};
     Value playlists = Value::Array{};
-    Value master = Value::Dictionary{{"Name", "Library"}, {"Master", true}, {"Playlist Persistent ID", "0000000000000001"}};
+    Value master =
+        Value::Dictionary{{"Name", "Library"}, {"Master", true}, {"Playlist Persistent ID", "0000000000000001"}};
     master.Set("Playlist Items", Value::Array{});
     std::int64_t nextTrack = 100;
     std::int64_t nextPlaylist = 2;

@@ -124,7 +124,9 @@ iPhotoDataProvider::iPhotoDataProvider(const std::vector<std::filesystem::path>&
     build(ReadLibraryFiles(libraryFiles));
 }
 
-iPhotoDataProvider::iPhotoDataProvider(const std::vector<Value>& libraries) { build(libraries); }
+iPhotoDataProvider::iPhotoDataProvider(const std::vector<Value>& libraries) {
+    build(libraries);
+}
 
 void iPhotoDataProvider::build(const std::vector<Value>& libraries) {
     if (libraries.empty()) return;
@@ -146,8 +148,7 @@ void iPhotoDataProvider::build(const std::vector<Value>& libraries) {
             if (entry.IsDictionary()) mPhotos.emplace(key, std::make_shared<iPhotoPhoto>(entry));
         }
         const std::string application = library["Application Version"].AsString();
-        const int albumVersion =
-            library.Contains("Application Version") && std::atoi(application.c_str()) == 6 ? 6 : 2;
+        const int albumVersion = library.Contains("Application Version") && std::atoi(application.c_str()) == 6 ? 6 : 2;
         for (const Value& entry : library["List of Albums"].AsArray()) {
             if (entry.IsDictionary()) add(std::make_shared<iPhotoAlbum>(entry, mPhotos, albumVersion));
         }
@@ -199,6 +200,12 @@ Value iPhotoDataProvider::updateLibrary(const Value& library, int majorVersion) 
     return copy;
 }
 
-bool iPhotoDataProvider::sourceApplicationPresents() { return iAppsHelper::iPhotoApplicationVersionSupported(); }
-int iPhotoDataProvider::defaultSortOrder() { return sSortOrder; }
-void iPhotoDataProvider::setDefaultSortOrder(int order) { sSortOrder = order; }
+bool iPhotoDataProvider::sourceApplicationPresents() {
+    return iAppsHelper::iPhotoApplicationVersionSupported();
+}
+int iPhotoDataProvider::defaultSortOrder() {
+    return sSortOrder;
+}
+void iPhotoDataProvider::setDefaultSortOrder(int order) {
+    sSortOrder = order;
+}

@@ -16,7 +16,9 @@ namespace {
 std::atomic<int> sSortOrder = static_cast<int>(iAppsSortOrder::kIncrease);
 
 // Present, then its own value.
-bool FlagOf(const Value& entry, std::string_view key) { return entry.Contains(key) && entry[key].AsBool(); }
+bool FlagOf(const Value& entry, std::string_view key) {
+    return entry.Contains(key) && entry[key].AsBool();
+}
 
 }  // namespace
 
@@ -109,7 +111,9 @@ iTunesDataProvider::iTunesDataProvider(const std::vector<std::filesystem::path>&
     build(ReadLibraryFiles(libraryFiles));
 }
 
-iTunesDataProvider::iTunesDataProvider(const std::vector<Value>& libraries) { build(libraries); }
+iTunesDataProvider::iTunesDataProvider(const std::vector<Value>& libraries) {
+    build(libraries);
+}
 
 void iTunesDataProvider::build(const std::vector<Value>& libraries) {
     if (libraries.empty()) return;
@@ -157,6 +161,12 @@ Value iTunesDataProvider::updateLibrary(const Value& library) {
     return copy;
 }
 
-bool iTunesDataProvider::sourceApplicationPresents() { return iAppsHelper::iTunesApplicationVersionSupported(); }
-int iTunesDataProvider::defaultSortOrder() { return sSortOrder; }
-void iTunesDataProvider::setDefaultSortOrder(int order) { sSortOrder = order; }
+bool iTunesDataProvider::sourceApplicationPresents() {
+    return iAppsHelper::iTunesApplicationVersionSupported();
+}
+int iTunesDataProvider::defaultSortOrder() {
+    return sSortOrder;
+}
+void iTunesDataProvider::setDefaultSortOrder(int order) {
+    sSortOrder = order;
+}

@@ -41,16 +41,11 @@ TEST(LibraryReadersTest, MusicPlaylistsAreSortedNestedAndRingsDropped) {
     const Value library = Dictionary{
         {"Tracks", Dictionary{{"1", Track(1, "One", "file:///m/1.mp3")}, {"2", Track(2, "Two", "file:///m/2.mp3")}}},
         {"Playlists",
-         Array{Playlist("Zoo", "Z", nullptr, {2, 1, 99}),
-               Playlist("Library", "L", nullptr, {1, 2}, {{"Master", true}}),
+         Array{Playlist("Zoo", "Z", nullptr, {2, 1, 99}), Playlist("Library", "L", nullptr, {1, 2}, {{"Master", true}}),
                Playlist("Recent", "S", nullptr, {}, {{"Smart Info", Value(platform::Bytes{})}}),
-               Playlist("Party Shuffle", "P", nullptr, {}),
-               Playlist("Kids", "K", nullptr, {}, {{"Folder", true}}),
-               Playlist("Bedtime", "B", "K", {1}),
-               Playlist("Songs", "F", "K", {}, {{"Folder", true}}),
-               Playlist("Lost", "X", "nobody", {1}),
-               Playlist("Ping", "A", "C", {}),
-               Playlist("Pong", "C", "A", {}),
+               Playlist("Party Shuffle", "P", nullptr, {}), Playlist("Kids", "K", nullptr, {}, {{"Folder", true}}),
+               Playlist("Bedtime", "B", "K", {1}), Playlist("Songs", "F", "K", {}, {{"Folder", true}}),
+               Playlist("Lost", "X", "nobody", {1}), Playlist("Ping", "A", "C", {}), Playlist("Pong", "C", "A", {}),
                Playlist("Self", "E", "E", {})}}};
     const iTunesDataProvider provider(std::vector<Value>{library});
     EXPECT_EQ(Outline(provider), "Library, Party Shuffle, Recent, Kids [Songs, Bedtime], Zoo");
@@ -71,9 +66,9 @@ TEST(LibraryReadersTest, MusicPlaylistsAreSortedNestedAndRingsDropped) {
 
 TEST(LibraryReadersTest, AChildJoinsTheLastOfTwoPlaylistsWithOneIdentity) {
     iTunesDataProvider::setDefaultSortOrder(0);
-    const Value library = Dictionary{{"Playlists", Array{Playlist("First", "D", nullptr, {}),
-                                                         Playlist("Second", "D", nullptr, {}),
-                                                         Playlist("Child", "C", "D", {})}}};
+    const Value library =
+        Dictionary{{"Playlists", Array{Playlist("First", "D", nullptr, {}), Playlist("Second", "D", nullptr, {}),
+                                       Playlist("Child", "C", "D", {})}}};
     const iTunesDataProvider provider(std::vector<Value>{library});
     EXPECT_EQ(Outline(provider), "First, Second [Child]");
 }
@@ -82,9 +77,9 @@ TEST(LibraryReadersTest, AMovedMusicFolderMovesTheSongsWithIt) {
     const auto moved = platform::HomeFolder() / "Music/Music Library/iTunes Music";
     std::filesystem::create_directories(moved);
     const std::string old = "file://localhost/Volumes/Old/iTunes%20Music/";
-    const Value library =
-        Dictionary{{"Music Folder", old},
-                   {"Tracks", Dictionary{{"1", Track(1, "In", old + "a/1.mp3")}, {"2", Track(2, "Out", "file:///x/2.mp3")}}}};
+    const Value library = Dictionary{
+        {"Music Folder", old},
+        {"Tracks", Dictionary{{"1", Track(1, "In", old + "a/1.mp3")}, {"2", Track(2, "Out", "file:///x/2.mp3")}}}};
     const Value updated = iTunesDataProvider::updateLibrary(library);
     const std::string now = FileURLOfPath(moved) + "/";
     EXPECT_EQ(updated["Music Folder"].AsString(), now);
@@ -123,19 +118,16 @@ Value Album(const char* name, int id, Value parent, Array keys, Dictionary extra
 
 Value SecondGeneration(const char* application) {
     test::WriteFile(platform::HomeFolder() / "lib/a.jpg", "x");
-    return Dictionary{
-        {"Major Version", 2},
-        {"Application Version", application},
-        {"Archive Path", (platform::HomeFolder() / "lib").string()},
-        {"Master Image List",
-         Dictionary{{"1", Dictionary{{"ImagePath", (platform::HomeFolder() / "lib/a.jpg").string()}}},
-                    {"2", Dictionary{{"ImagePath", "/gone/b.jpg"}, {"Caption", "Beach"}}}}},
-        {"List of Albums", Array{Album("Trips", 5, {}, {"2"}),
-                                 Album("Photos", 1, {}, {"1", "2", "9"}, {{"Master", true}}),
-                                 Album("Last Import", 0, {}, {"1"}),
-                                 Album("Snow", 6, 5, {"1"}, {{"Album Type", "Smart"}}),
-                                 Album("Ring A", 7, 8, {}),
-                                 Album("Ring B", 8, 7, {})}}};
+    return Dictionary{{"Major Version", 2},
+                      {"Application Version", application},
+                      {"Archive Path", (platform::HomeFolder() / "lib").string()},
+                      {"Master Image List",
+                       Dictionary{{"1", Dictionary{{"ImagePath", (platform::HomeFolder() / "lib/a.jpg").string()}}},
+                                  {"2", Dictionary{{"ImagePath", "/gone/b.jpg"}, {"Caption", "Beach"}}}}},
+                      {"List of Albums",
+                       Array{Album("Trips", 5, {}, {"2"}), Album("Photos", 1, {}, {"1", "2", "9"}, {{"Master", true}}),
+                             Album("Last Import", 0, {}, {"1"}), Album("Snow", 6, 5, {"1"}, {{"Album Type", "Smart"}}),
+                             Album("Ring A", 7, 8, {}), Album("Ring B", 8, 7, {})}}};
 }
 
 TEST(LibraryReadersTest, SecondGenerationAlbumsShareTheirPictures) {
@@ -163,8 +155,8 @@ TEST(LibraryReadersTest, AMovedSecondGenerationLibraryFollowsTheDefaultFolder) {
     std::filesystem::create_directories(moved);
     Value library = SecondGeneration("6.0");
     library.Set("Archive Path", "/Volumes/Old/Lib");
-    library.EditDictionary()["Master Image List"].Set("3", Dictionary{{"ImagePath", "/Volumes/Old/Lib/x/c.jpg"},
-                                                                        {"ThumbPath", "/Volumes/Old/Lib/t/c.jpg"}});
+    library.EditDictionary()["Master Image List"].Set(
+        "3", Dictionary{{"ImagePath", "/Volumes/Old/Lib/x/c.jpg"}, {"ThumbPath", "/Volumes/Old/Lib/t/c.jpg"}});
     library.EditDictionary()["List of Albums"].EditArray()[0].Set("SongPath", "/Volumes/Old/Lib/s.mp3");
     const Value updated = iPhotoDataProvider::updateLibrary(library, 2);
     EXPECT_EQ(updated["Archive Path"].AsString(), moved.string());
@@ -177,12 +169,13 @@ TEST(LibraryReadersTest, AMovedSecondGenerationLibraryFollowsTheDefaultFolder) {
 TEST(LibraryReadersTest, FirstGenerationAlbumsAreKeyedByNameAndMovedFromTheirOldRoot) {
     const auto moved = platform::HomeFolder() / "Pictures/Photo Library";
     std::filesystem::create_directories(moved);
-    const Value picture = Dictionary{{"ImagePath", "/Users/ann/Pictures/iPhoto Library/2004/a.jpg"}, {"Caption", "Cat"}};
+    const Value picture =
+        Dictionary{{"ImagePath", "/Users/ann/Pictures/iPhoto Library/2004/a.jpg"}, {"Caption", "Cat"}};
     const Value library = Dictionary{
         {"Major Version", 1},
-        {"List of Albums", Dictionary{{"Pets", Dictionary{{"PhotoList", Dictionary{{"k1", picture}}}}},
-                                      {"Photo Library", Dictionary{{"Master", true},
-                                                                   {"PhotoList", Dictionary{{"k1", picture}}}}}}}};
+        {"List of Albums",
+         Dictionary{{"Pets", Dictionary{{"PhotoList", Dictionary{{"k1", picture}}}}},
+                    {"Photo Library", Dictionary{{"Master", true}, {"PhotoList", Dictionary{{"k1", picture}}}}}}}};
     const iPhotoDataProvider provider(std::vector<Value>{library});
     EXPECT_EQ(Outline(provider), "Photo Library, Pets");
     EXPECT_EQ(provider.numberOfPhotos(), 1u);

@@ -32,9 +32,9 @@ TEST(LocatorTest, TheSharedDomainNamesLibrariesUpToOneThatCannotBeResolved) {
                                            FileURLOfPath(folder / "nothing.xml"), FileURLOfPath(folder / "c.xml")};
     EXPECT_EQ(iAppsHelper::arrayByRemovingNonExistedPaths(urls), std::vector{folder / "a.xml"});
 
-    WriteSharedDomain(Value::Dictionary{
-        {"iPhotoRecentDatabases", Value::Array{FileURLOfPath(folder / "text.xml")}},
-        {"iPhotoRecentDatabases1", Value::Array{FileURLOfPath(folder / "dangling.xml"), FileURLOfPath(folder / "c.xml")}}});
+    WriteSharedDomain(Value::Dictionary{{"iPhotoRecentDatabases", Value::Array{FileURLOfPath(folder / "text.xml")}},
+                                        {"iPhotoRecentDatabases1", Value::Array{FileURLOfPath(folder / "dangling.xml"),
+                                                                                FileURLOfPath(folder / "c.xml")}}});
     EXPECT_EQ(iAppsHelper::iPhotoRecentDatabases(), (std::vector{folder / "gone.xml", folder / "c.xml"}));
 }
 
