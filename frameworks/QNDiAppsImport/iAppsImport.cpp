@@ -93,7 +93,9 @@ OSStatus iAppsImportPanelDispose(iAppsImportPanelRef panel) {
     return Status([&] { delete panel; });
 }
 
-std::string iAppsImportPanelClassName(iAppsImportPanelRef panel) { return panel ? panel->className : std::string(); }
+std::string iAppsImportPanelClassName(iAppsImportPanelRef panel) {
+    return panel ? panel->className : std::string();
+}
 
 OSStatus iAppsImportPanelSetAllowsMultipleSelection(iAppsImportPanelRef panel, bool allows) {
     return Status([&] {
@@ -121,7 +123,9 @@ OSStatus iAppsImportPanelSetCanChooseFiles(iAppsImportPanelRef panel, bool can) 
     });
 }
 
-bool iAppsImportPanelCanChooseFiles(iAppsImportPanelRef panel) { return panel && panel->panel->canChooseFiles(); }
+bool iAppsImportPanelCanChooseFiles(iAppsImportPanelRef panel) {
+    return panel && panel->panel->canChooseFiles();
+}
 
 OSStatus iAppsImportPanelSetOptions(iAppsImportPanelRef panel, const platform::Value& options) {
     return Status([&] {
@@ -138,7 +142,9 @@ int iAppsImportPanelRunModalForTypes(iAppsImportPanelRef panel, const std::optio
     return Answer(-2, [&] { return panel->panel->runModalForTypes(types); });
 }
 
-int iAppsImportPanelRunModal(iAppsImportPanelRef panel) { return iAppsImportPanelRunModalForTypes(panel, std::nullopt); }
+int iAppsImportPanelRunModal(iAppsImportPanelRef panel) {
+    return iAppsImportPanelRunModalForTypes(panel, std::nullopt);
+}
 
 std::optional<std::vector<std::filesystem::path>> iAppsImportPanelCopyURLs(iAppsImportPanelRef panel) {
     using URLs = std::optional<std::vector<std::filesystem::path>>;

@@ -55,7 +55,9 @@ public:
 
 protected:
     virtual std::unique_ptr<QNDiAppsImportBundleID> newBundleID() = 0;
-    virtual std::unique_ptr<iAppsModelController> newModelController() { return std::make_unique<iAppsModelController>(); }
+    virtual std::unique_ptr<iAppsModelController> newModelController() {
+        return std::make_unique<iAppsModelController>();
+    }
     virtual std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() = 0;
     // Shows the window over the data source and returns when the user ends it, having set the model's result.
     virtual void runWindow(iAppsImportPanelDataProvider& dataSource) = 0;
