@@ -9,6 +9,7 @@
 #include "platform/base/PropertyList.h"
 #include "platform/files/Folders.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(LocatorTest, ThePicturesFolderStandsInForAPhotoLibrary) {
     EXPECT_EQ(iPhotoDataProvider().subfolderAtIndex(1)->numberOfFiles(), 2u);
 }
 
-TEST(LocatorTest, TheMusicFolderStandsInWithEachSongsLength) {
+TEST(LocatorTest, TheMusicFolderStandsInWithEachSongsTagsAndLength) {
     const auto song = platform::MusicFolder() / "Lullabies/Hush Little.aiff";
     std::filesystem::create_directories(song.parent_path());
     platform::Status status = 0;
@@ -104,6 +105,13 @@ TEST(LocatorTest, TheMusicFolderStandsInWithEachSongsLength) {
     ASSERT_EQ(writer->Finish(), 0);
     writer.reset();
     test::WriteFile(platform::MusicFolder() / "Lullabies/broken.mp3", "not a song");
+    const auto tagged = platform::MusicFolder() / "Lullabies/Night/track 1.mp3";
+    std::filesystem::create_directories(tagged.parent_path());
+    ASSERT_EQ(
+        test::RunProgram("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "sine=d=1", "-metadata", "title=Twinkle",
+                                    "-metadata", "artist=Ann", "-metadata", "album=Stars", tagged.string()})
+            .exitStatus,
+        0);
 
     iTunesDataProvider provider;
     ASSERT_EQ(provider.numberOfSubfolders(), 2u);
@@ -115,6 +123,13 @@ TEST(LocatorTest, TheMusicFolderStandsInWithEachSongsLength) {
     EXPECT_EQ(hush.URL(), song);
     EXPECT_TRUE(hush.hasAccessibleULR());
     EXPECT_NEAR(static_cast<double>(hush.info()["Total Time"].AsInt64()), 1500.0, 30.0);
+
+    ASSERT_EQ(lullabies.numberOfSubfolders(), 1u);
+    const iAppsFile& twinkle = *lullabies.subfolderAtIndex(0)->fileAtIndex(0);
+    EXPECT_EQ(twinkle.displayName(), "Twinkle");
+    EXPECT_EQ(twinkle.info()["Artist"].AsString(), "Ann");
+    EXPECT_EQ(twinkle.info()["Album"].AsString(), "Stars");
+    EXPECT_EQ(provider.subfolderAtIndex(0)->numberOfFiles(), 2u);
 }
 
 }  // namespace
