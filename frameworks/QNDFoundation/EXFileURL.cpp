@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "platform/files/FileSystem.h"
+
 namespace {
 
 int HexDigit(char c) {
@@ -14,7 +16,7 @@ int HexDigit(char c) {
 }
 
 bool HasAccess(const std::filesystem::path& path, int mode) {
-    return !path.empty() && access(path.c_str(), mode) == 0;
+    return !path.empty() && !platform::CheckAccess(path, mode);
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ std::vector<std::filesystem::path> Found(std::initializer_list<const char*> keys
 }  // namespace
 
 float VersionOfShortVersionString(std::string_view version) {
-    const std::size_t end = version.find('.', version.find('.') == std::string_view::npos ? 0 : version.find('.') + 1);
-    const std::string leading(version.substr(0, end));
+    // The major number and the first minor one: "4.7.1" reads as 4.7.
+    const std::size_t firstDot = version.find('.');
+    const std::size_t end = firstDot == std::string_view::npos ? firstDot : version.find('.', firstDot + 1);
+    const std::string_view leading = version.substr(0, end);
     float value = 0;
     std::from_chars(leading.data(), leading.data() + leading.size(), value);
     return value;
