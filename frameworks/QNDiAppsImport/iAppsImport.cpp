@@ -178,3 +178,21 @@ float iAppsImportPanelGetIPhotoApplicationVersion() {
 float iAppsImportPanelGetITunesApplicationVersion() {
     return Answer(0.0f, [] { return iTunesApplicationVersion(); });
 }
+
+std::optional<std::vector<std::string>> iAppsImportCopyAvailableImportPanelClassNames() {
+    return std::nullopt;
+}
+
+platform::Value iAppsImportInfoForImportPanelClass(const std::string&) {
+    return {};
+}
+
+OSStatus iAppsImportPanelBeginSheetForDirectory(iAppsImportPanelRef, const std::string&, const std::string&,
+                                                const std::vector<std::string>&, void*, void*, void*, void*) {
+    return 0;
+}
+
+int iAppsImportPanelRunModalForPath(iAppsImportPanelRef, const std::string&, const std::string&,
+                                    const std::vector<std::string>&) {
+    return -2;
+}

@@ -56,3 +56,12 @@ bool iAppsImportPanelIsThereITunesRecentDatabases();
 bool iAppsImportPanelIsThereITunesRecentDatabasesAccessWrite();
 float iAppsImportPanelGetIPhotoApplicationVersion();
 float iAppsImportPanelGetITunesApplicationVersion();
+
+// Reserved: none, none, 0 and -2, showing nothing.
+std::optional<std::vector<std::string>> iAppsImportCopyAvailableImportPanelClassNames();
+platform::Value iAppsImportInfoForImportPanelClass(const std::string& className);
+OSStatus iAppsImportPanelBeginSheetForDirectory(iAppsImportPanelRef panel, const std::string& path,
+                                                const std::string& name, const std::vector<std::string>& types,
+                                                void* window, void* delegate, void* selector, void* context);
+int iAppsImportPanelRunModalForPath(iAppsImportPanelRef panel, const std::string& path, const std::string& name,
+                                    const std::vector<std::string>& types);

@@ -59,6 +59,8 @@ TEST_F(ImportInterfaceTest, AConfirmedRunHandsBackItsFilesAndKeepsItsOptions) {
 }
 
 TEST_F(ImportInterfaceTest, FailuresComeBackAsStatusesAndRunResults) {
+    EXPECT_EQ(iAppsImportPanelRunModalForPath(panel, "/", "", {}), -2);
+    EXPECT_EQ(iAppsImportPanelOptions(panel)["runs"].AsInt(), 0);  // nothing ran
     Script({{"raise", -8887}});
     EXPECT_EQ(iAppsImportPanelRunModal(panel), -2);
     Script({{"raise", 0}});
@@ -94,6 +96,8 @@ TEST(ImportInterfaceNullTest, ANullHandleOrUnknownClassDoesNothing) {
     EXPECT_TRUE(iAppsImportPanelOptions(nullptr).IsNull());
     EXPECT_EQ(iAppsImportPanelDispose(nullptr), 0);
     EXPECT_EQ(iAppsImportLoadImportPanelsFromURL("/nonexistent"), 0);
+    EXPECT_EQ(iAppsImportCopyAvailableImportPanelClassNames(), std::nullopt);
+    EXPECT_TRUE(iAppsImportInfoForImportPanelClass("PhotoBrowserPanel").IsNull());
 }
 
 }  // namespace
