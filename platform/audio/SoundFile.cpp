@@ -1,5 +1,7 @@
 #include "platform/audio/SoundFile.h"
 
+#include <cctype>
+
 #include "platform/audio/AudioUnit.h"
 #include "platform/system/Modules.h"
 
@@ -18,6 +20,18 @@ std::unique_ptr<SoundFileWriter> SoundFileWriter::Create(const std::filesystem::
     auto* create = FindModuleFunction<CreateSoundFileFunction>("CrayoniaSounds", "CrayoniaCreateSoundFile");
     return std::unique_ptr<SoundFileWriter>(
         create ? create(path.c_str(), fileType, compression, format.sampleRate, format.channels, &status) : nullptr);
+}
+
+std::optional<SoundTags> ReadSoundTags(const std::filesystem::path& path) {
+    auto* read = FindModuleFunction<ReadSoundTagsFunction>("CrayoniaSounds", "CrayoniaReadSoundTags");
+    SoundTags result;
+    const auto each = [](void* context, const char* name, const char* value) {
+        std::string key(name);
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        static_cast<SoundTags*>(context)->tags.emplace(std::move(key), value);
+    };
+    if (!read || !read(path.c_str(), each, &result, &result.milliseconds)) return std::nullopt;
+    return result;
 }
 
 }  // namespace platform

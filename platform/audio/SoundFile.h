@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/base/FourCC.h"
@@ -49,5 +53,18 @@ public:
 // What the module exports as "CrayoniaCreateSoundFile".
 using CreateSoundFileFunction = SoundFileWriter*(const char* path, FourCC fileType, FourCC compression, int sampleRate,
                                                  int channels, Status* status);
+
+// The tags of a sound file by lower-case name ("title", "artist", "album"), and its length.
+struct SoundTags {
+    std::map<std::string, std::string> tags;
+    std::int64_t milliseconds = 0;
+};
+// Nothing when the file has no sound that can be read.
+std::optional<SoundTags> ReadSoundTags(const std::filesystem::path& path);
+
+// What the module exports as "CrayoniaReadSoundTags": `each` takes the context, a tag's name and its value.
+using SoundTagsFunction = void(void* context, const char* name, const char* value);
+using ReadSoundTagsFunction = bool(const char* path, SoundTagsFunction* each, void* context,
+                                   std::int64_t* milliseconds);
 
 }  // namespace platform

@@ -20,6 +20,13 @@ bool OpenWebPage(const std::string& address) {
     return IsWebAddress(address) && QProcess::startDetached("xdg-open", {QString::fromStdString(address)});
 }
 
+bool OpenFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) &&
+           QProcess::startDetached("xdg-open",
+                                   {QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString()});
+}
+
 bool IsHostReachable(const std::string& numericAddress) {
     constexpr int kAnyPort = 9;
     sockaddr_in host{.sin_family = AF_INET, .sin_port = htons(kAnyPort)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@ namespace platform {
 bool IsWebAddress(const std::string& address);
 // In the user's browser. Refuses all but http and https addresses.
 bool OpenWebPage(const std::string& address);
+// Shows a folder in the desktop's file manager. False when it is no folder or nothing could be started.
+bool OpenFolder(const std::filesystem::path& folder);
 
 // Whether the system knows a way to a numeric IPv4 address. Nothing is sent.
 bool IsHostReachable(const std::string& numericAddress);

@@ -284,4 +284,27 @@ extern "C" SoundFile* CrayoniaOpenSoundFile(const char* path, Status* status) {
     return *status == kNoError ? file.release() : nullptr;
 }
 
+extern "C" bool CrayoniaReadSoundTags(const char* path, SoundTagsFunction* each, void* context,
+                                      std::int64_t* milliseconds) {
+    av_log_set_level(AV_LOG_QUIET);
+    AVFormatContext* file = nullptr;
+    if (avformat_open_input(&file, path, nullptr, nullptr) < 0) return false;
+    const bool read = avformat_find_stream_info(file, nullptr) >= 0 &&
+                      av_find_best_stream(file, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
+    if (read) {
+        *milliseconds = file->duration > 0 ? file->duration / (AV_TIME_BASE / 1000) : 0;
+        const AVDictionaryEntry* tag = nullptr;
+        while ((tag = av_dict_get(file->metadata, "", tag, AV_DICT_IGNORE_SUFFIX))) each(context, tag->key, tag->value);
+        // Ogg and FLAC keep their tags on the stream.
+        for (unsigned i = 0; i < file->nb_streams; ++i) {
+            tag = nullptr;
+            while ((tag = av_dict_get(file->streams[i]->metadata, "", tag, AV_DICT_IGNORE_SUFFIX))) {
+                each(context, tag->key, tag->value);
+            }
+        }
+    }
+    avformat_close_input(&file);
+    return read;
+}
+
 }  // namespace platform

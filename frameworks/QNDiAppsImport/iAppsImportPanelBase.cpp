@@ -1,0 +1,48 @@
+#include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+
+#include "frameworks/QNDiAppsImport/iAppsStrings.h"
+#include "platform/files/Preferences.h"
+
+std::string QNDiAppsImportBundleID::importableApplicationName() const {
+    return localizedString(infoDictionary()["QNDImportableApplicationName"].AsString(), "InfoPlist");
+}
+
+std::string QNDiAppsImportBundleID::humanReadableActionName() const {
+    std::string format = iAppsLocalizedString("Import from %@");
+    const std::size_t at = format.find("%@");
+    if (at != std::string::npos) format.replace(at, 2, importableApplicationName());
+    return format;
+}
+
+void iAppsImportPanelBase::init() {
+    mBundleId = newBundleID();
+    mModel = newModelController();
+    mDataSource = newDataSource();
+    platform::Preferences& defaults = platform::Preferences::Shared();
+    defaults.RegisterDefaults(mBundleId->registrationDefaults());
+    mModel->SetOptions(defaults.Get(optionsKeyInUserDefaults()));
+}
+
+std::optional<std::vector<std::string>> iAppsImportPanelBase::filenames() const {
+    if (URLs().empty()) return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& url : URLs()) names.push_back(url.string());
+    return names;
+}
+
+void iAppsImportPanelBase::setOptions(const platform::Value& options) {
+    mModel->SetOptions(options.IsNull() ? mBundleId->registrationDefaults()[optionsKeyInUserDefaults()] : options);
+}
+
+int iAppsImportPanelBase::runModalForTypes(const std::optional<std::vector<std::string>>& types) {
+    platform::Preferences& defaults = platform::Preferences::Shared();
+    (void)defaults.Synchronize();
+    mModel->SetDisplayableFileTypes(types ? std::optional(std::set<std::string>(types->begin(), types->end()))
+                                          : std::nullopt);
+    mModel->SetLastResult(-2);
+    runWindow(*mDataSource);
+    const int result = mModel->GetLastResult();
+    if (result == 1) defaults.Set(optionsKeyInUserDefaults(), mModel->GetOptions());
+    (void)defaults.Synchronize();
+    return result;
+}

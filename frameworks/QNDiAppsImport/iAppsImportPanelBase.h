@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frameworks/QNDFoundation/EXBundleID.h"
+#include "frameworks/QNDiAppsImport/iAppsLibraryTree.h"
+#include "frameworks/QNDiAppsImport/iAppsModelController.h"
+
+// The identity of a panel bundle: its resources, the application it imports from and its default options.
+class QNDiAppsImportBundleID : public EXBundleID {
+public:
+    using EXBundleID::EXBundleID;
+
+    // The name of the application, from "QNDImportableApplicationName" through the "InfoPlist" strings.
+    std::string importableApplicationName() const;
+    // "Import from %@" with that name.
+    std::string humanReadableActionName() const;
+    // The dictionary "DefaultOptions": the panel's options key to its default options.
+    platform::Value registrationDefaults() const { return dictionaryNamed("DefaultOptions"); }
+};
+
+// An import panel: a modal window in which the user picks pictures or songs from a library. A kind of panel lives in
+// a bundle of its own and supplies the factory methods; the base keeps its options in the program's preferences
+// between confirmed runs.
+class iAppsImportPanelBase {
+public:
+    virtual ~iAppsImportPanelBase() = default;
+    // Reads the stored options. Call once after construction.
+    void init();
+
+    // 1 confirmed, 0 cancelled, -2 ended otherwise. None for `types` shows every file.
+    int runModalForTypes(const std::optional<std::vector<std::string>>& types);
+    const std::vector<std::filesystem::path>& URLs() const { return mModel->GetLastSelectedURLs(); }
+    // Nothing when there are none.
+    std::optional<std::vector<std::string>> filenames() const;
+    const platform::Value& options() const { return mModel->GetOptions(); }
+    // Null returns to the kind's default options.
+    void setOptions(const platform::Value& options);
+
+    bool canChooseFiles() const { return mModel->GetCanChooseFiles(); }
+    void setCanChooseFiles(bool can) { mModel->SetCanChooseFiles(can); }
+    bool canChooseDirectories() const { return mModel->GetCanChooseDirectories(); }
+    void setCanChooseDirectories(bool can) { mModel->SetCanChooseDirectories(can); }
+    bool allowsMultipleSelection() const { return mModel->GetAllowsMultipleSelection(); }
+    void setAllowsMultipleSelection(bool allows) { mModel->SetAllowsMultipleSelection(allows); }
+
+    iAppsModelController& model() { return *mModel; }
+    const QNDiAppsImportBundleID& bundleID() const { return *mBundleId; }
+
+protected:
+    virtual std::unique_ptr<QNDiAppsImportBundleID> newBundleID() = 0;
+    virtual std::unique_ptr<iAppsModelController> newModelController() {
+        return std::make_unique<iAppsModelController>();
+    }
+    virtual std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() = 0;
+    // Shows the window over the data source and returns when the user ends it, having set the model's result.
+    virtual void runWindow(iAppsImportPanelDataProvider& dataSource) = 0;
+    virtual std::string optionsKeyInUserDefaults() const = 0;
+
+private:
+    std::unique_ptr<QNDiAppsImportBundleID> mBundleId;
+    std::unique_ptr<iAppsModelController> mModel;
+    std::unique_ptr<iAppsImportPanelDataProvider> mDataSource;
+};
+
+// A kind of panel as its bundle registers it.
+struct iAppsImportPanelClass {
+    std::string name;
+    std::function<std::unique_ptr<iAppsImportPanelBase>()> make;
+    std::function<bool()> sourceApplicationPresents;
+};
+
+// What a panel bundle exports as "iAppsImportPanelClasses": the kinds it holds.
+using iAppsImportPanelClassesFunction = void(std::vector<iAppsImportPanelClass>& classes);

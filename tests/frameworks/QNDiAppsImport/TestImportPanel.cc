@@ -1,0 +1,58 @@
+// A panel kind whose window ends at once as its options say: "result" is the run's result, "urls" the files chosen,
+// "raise" a status to raise (0 raises an error that carries none). Loading raises when TEST_PANEL_LOAD_RAISES is set.
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "frameworks/QNDFoundation/EXStatusError.h"
+#include "frameworks/QNDiAppsImport/iAppsImport.h"
+
+namespace {
+
+class EmptyLibrary : public iAppsImportPanelDataProvider, public iAppsFolderBase {
+public:
+    iAppsFolder& rootFolder() override { return *this; }
+    std::uint32_t icon() const override { return 0; }
+    int sortWeight() const override { return 0; }
+    std::string displayName() const override { return {}; }
+    std::size_t numberOfSubfolders() const override { return 0; }
+    iAppsFolder* subfolderAtIndex(std::size_t) const override { return nullptr; }
+    std::size_t numberOfFiles() const override { return 0; }
+    iAppsFile* fileAtIndex(std::size_t) const override { return nullptr; }
+};
+
+class TestImportPanel : public iAppsImportPanelBase {
+    std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override {
+        return std::make_unique<QNDiAppsImportBundleID>(EXBundleID::OfCodeAt(reinterpret_cast<void*>(&Make)).bundle());
+    }
+    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override { return std::make_unique<EmptyLibrary>(); }
+    std::string optionsKeyInUserDefaults() const override { return "TestImportPanelOptions"; }
+
+    void runWindow(iAppsImportPanelDataProvider&) override {
+        const platform::Value& options = model().GetOptions();
+        if (options.Contains("raise")) {
+            if (options["raise"].AsInt() == 0) throw std::runtime_error("no status");
+            EXOSStatusError::raiseError(options["raise"].AsInt(), "OSStatusError", "raised");
+        }
+        std::vector<std::filesystem::path> urls;
+        for (const auto& url : options["urls"].AsArray()) {
+            if (model().IsURLTypeDisplayable(url.AsString())) urls.emplace_back(url.AsString());
+        }
+        model().SetLastResult(options["result"].AsInt(-2));
+        if (model().GetLastResult() == 1) model().SetLastSelectedURLs(urls);
+        model().EditOptions().Set("runs", options["runs"].AsInt() + 1);
+    }
+
+public:
+    static std::unique_ptr<iAppsImportPanelBase> Make() { return std::make_unique<TestImportPanel>(); }
+};
+
+}  // namespace
+
+extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
+    if (const char* raises = std::getenv("TEST_PANEL_LOAD_RAISES")) {
+        if (std::atoi(raises) == 0) throw std::runtime_error("no status");
+        EXOSStatusError::raiseError(std::atoi(raises), "OSStatusError", "load");
+    }
+    classes.push_back({"TestImportPanel", &TestImportPanel::Make, [] { return true; }});
+}
