@@ -6,6 +6,7 @@
 #include "Tintora/application/ProductName.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/GameFileMgr.h"
 #include "Tintora/application/login/RLoginDialog.h"
@@ -92,6 +93,7 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
         case AppMessage::kAllowHints:
         case AppMessage::kAllowCoaching:
         case AppMessage::kAllowExtendedHelp:
+            GetHelpManager().HandleMessage(message, extra);
             break;
         default:
             if (mModule && mScreen != Screen::kSplash) mModule->HandleMessage(message, extra);
@@ -117,6 +119,10 @@ Clipboard& RApplication::GetClipboard() {
 
 EditCommandRouter& RApplication::GetEditCommandRouter() {
     return MadeOnFirstUse(mEditCommandRouter);
+}
+
+RHelpManager& RApplication::GetHelpManager() {
+    return MadeOnFirstUse(mHelpManager);
 }
 
 RDocument* RApplication::GetCurrentProject() {

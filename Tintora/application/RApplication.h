@@ -20,6 +20,7 @@ class EditCommandRouter;
 class GameFileMgr;
 class Paths;
 class RDocument;
+class RHelpManager;
 class RLoginDialog;
 class RModule;
 class RPage;
@@ -74,6 +75,7 @@ public:
     UndoManager& GetUndoManager();
     Clipboard& GetClipboard();
     EditCommandRouter& GetEditCommandRouter();
+    RHelpManager& GetHelpManager();
     // Null before start-up.
     RSoundManager* GetSoundManager() const { return mSoundManager.get(); }
 
@@ -174,6 +176,8 @@ private:
     std::unique_ptr<UndoManager> mUndoManager;
     std::unique_ptr<GlobalUserSettings> mUserSettings;
     std::unique_ptr<UpdateCheck> mUpdateCheck;
+    // Outlives the module, whose hot spots are its items.
+    std::unique_ptr<RHelpManager> mHelpManager;
     std::unique_ptr<RModule> mModule;
     Screen mScreen = Screen::kSplash;
     std::optional<Screen> mNextScreen;

@@ -3,6 +3,7 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -56,6 +57,7 @@ void RApplication::SetModule(Screen screen) {
 void RApplication::ReplaceModule(Screen screen) {
     SaveGlobalSettings();
     GetUndoManager().Clear();
+    if (IsDocumentScreen()) GetHelpManager().Stop();
     mModule.reset();
     mModalTasks = 0;
     vdResetDriver();
@@ -66,6 +68,7 @@ void RApplication::ReplaceModule(Screen screen) {
     mModule = MakeModule(mScreen);
     mLayout->Load(mModule->GetName());
     if (mModule->Load() != kNoError) EndProgram();
+    if (IsDocumentScreen()) GetHelpManager().Start();
     SelectRecentFiles();
     vdInvalScreen();
 }

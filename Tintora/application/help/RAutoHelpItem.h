@@ -1,18 +1,34 @@
 #pragma once
 
 #include "Gravix/BasicTypes.h"
+#include "Gravix/Sources/OS/tString.h"
+#include "Tintora/application/messaging/CListener.h"
+#include "Tintora/application/messaging/RTimer.h"
 
 namespace Tintora {
 
-// Something on the screen that has a hint: the short text shown when the mouse rests on it.
-class RAutoHelpItem {
+class vObject;
+
+// Something on the screen that has a hint: the short text shown in a balloon when the mouse rests on it, and read
+// aloud a little later when the user wants that. Items register with the automatic-help handler while they live.
+class RAutoHelpItem : public CListener {
 public:
     static constexpr int kNoHelp = -1;
+    static constexpr int kBalloonBaseId = 22000;
 
-    RAutoHelpItem() = default;
-    RAutoHelpItem(const RAutoHelpItem&) = delete;
-    RAutoHelpItem& operator=(const RAutoHelpItem&) = delete;
-    virtual ~RAutoHelpItem() = default;
+    // Where a balloon goes for a text of some length, with the mouse at a point.
+    struct BalloonPlacement {
+        int sizeClass = 0;
+        int index = 0;  // of the balloon's cel, from 1
+        Rect balloon;
+        Rect text;
+    };
+    static int SizeClassOf(std::size_t textLength);
+    static BalloonPlacement PlaceAt(Point mouse, const Rect& item, const Rect& screen, std::size_t textLength,
+                                    Size balloonSize);
+
+    RAutoHelpItem();
+    ~RAutoHelpItem() override;
 
     // The key of the item's text in the table "HintStrings".
     void SetHelpId(int id) { mHelpId = id; }
@@ -26,7 +42,25 @@ public:
     virtual int getAutoHelpItemLayer() const { return 0; }
     virtual bool canStartAutoHelpAtPoint(Point point) const;
 
+    // False when a hint is showing already, or the balloon cannot be shown.
+    bool startAutoHelp();
+    void stopAutoHelp();
+
+    void HandleMessage(const zfMessage& message, MessageWord extra) override;
+
+    // The text of the hint on the screen, if any.
+    static const tString* ShowingHintText();
+
 private:
+    bool PlaceBalloon(const Rect& itemRect);
+    void DrawHint(vObject& balloon) const;
+    void SpeakHint();
+    static void StopSpeaking();
+
+    RTimer mTimer{this, RTimer::kOneShot, "TOut"_cc};
+    tString mHintText;
+    Rect mTextRect;
+    int mBalloonId = kBalloonBaseId;
     int mHelpId = kNoHelp;
     int mHelpState = 0;
     Rect mHelpRect;

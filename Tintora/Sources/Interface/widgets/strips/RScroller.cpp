@@ -51,6 +51,8 @@ void RScroller::Setup(std::vector<Rect> cells) {
     AddArrow(ButtonStyle::kLeftArrow, arrow.MovedTo({bounds.left - kArrowWidth, arrow.top}), PartMessage::kBack);
     AddArrow(ButtonStyle::kRightArrow, arrow.MovedTo({bounds.right + kArrowGap, arrow.top}), PartMessage::kForward);
     SetName(mName);
+    // Every strip's arrows say what they do; a panel may give them words of its own.
+    SetArrowHints(kBackArrowHint, kForwardArrowHint);
     Refresh();
 }
 

@@ -1,0 +1,133 @@
+#include "Tintora/Sources/Interface/widgets/RButton.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotItem.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/RAutoHelpHandler.h"
+#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/settings/Settings.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using namespace std::chrono_literals;
+
+std::string ShowingHint() {
+    const tString* text = RAutoHelpItem::ShowingHintText();
+    return text ? text->bytes() : std::string();
+}
+
+std::string HintOf(int id) {
+    return GetLocalizedString("HintStrings", std::to_string(id)).bytes();
+}
+
+Point CenterOf(const std::string& button) {
+    return BoundsOf(button).Center();
+}
+
+TEST(HintBalloon, GoesWhereTheTableSays) {
+    struct Case {
+        Point mouse;
+        Rect item;
+        std::size_t length;
+        int sizeClass, index;
+        Rect balloon, text;
+    };
+    const Rect screen{0, 0, 800, 600};
+    const Size size{121, 68};
+    const Case cases[] = {
+        {{300, 200}, {280, 180, 320, 220}, 10, 0, 1, {282, 200, 403, 268}, {296, 231, 391, 258}},
+        {{300, 200}, {280, 180, 320, 220}, 14, 1, 5, {282, 200, 403, 268}, {296, 231, 473, 258}},
+        {{300, 500}, {280, 480, 320, 520}, 13, 0, 2, {272, 430, 393, 498}, {286, 437, 381, 464}},
+        {{600, 100}, {580, 80, 620, 120}, 45, 3, 15, {248, 100, 369, 168}, {242, 131, 584, 158}},
+        {{600, 500}, {580, 480, 620, 520}, 51, 4, 20, {343, 410, 464, 478}, {355, 417, 607, 471}},
+    };
+    for (const Case& c : cases) {
+        const auto placement = RAutoHelpItem::PlaceAt(c.mouse, c.item, screen, c.length, size);
+        EXPECT_EQ(placement.sizeClass, c.sizeClass) << c.length;
+        EXPECT_EQ(placement.index, c.index) << c.length;
+        EXPECT_EQ(placement.balloon, c.balloon) << c.length;
+        EXPECT_EQ(placement.text, c.text) << c.length;
+    }
+}
+
+TEST_F(Scenario, RestingOnAButtonShowsItsHintAndTheNextOneComesSooner) {
+    Run([] {
+        MoveMouse(CenterOf("Help"));
+        Wait(2900ms);
+        EXPECT_EQ(ShowingHint(), "");
+        Wait(200ms);
+        EXPECT_EQ(ShowingHint(), HintOf(1079));
+        if (const char* folder = std::getenv("SCENARIO_SHOTS")) SaveScreenshot(std::string(folder) + "/Hint.png");
+
+        MoveMouse(CenterOf("Draw"));
+        EXPECT_EQ(ShowingHint(), "");
+        Wait(350ms);
+        EXPECT_EQ(ShowingHint(), HintOf(1001));
+
+        // Over the canvas there is nothing to explain, and the pause is long again.
+        MoveMouse(OnCanvas(300, 200));
+        Wait(3100ms);
+        EXPECT_EQ(ShowingHint(), "");
+        MoveMouse(CenterOf("Save"));
+        Wait(350ms);
+        EXPECT_EQ(ShowingHint(), "");
+    });
+}
+
+TEST_F(Scenario, HintsCanBeSwitchedOffAndPaused) {
+    Run([] {
+        SetUserSetting(0, kProvideHintsKey);
+        App().Receive({AppMessage::kRestartHints});
+        MoveMouse(CenterOf("Help"));
+        Wait(4s);
+        EXPECT_EQ(ShowingHint(), "");
+
+        // Once switches them on, and twice more leaves them on.
+        for (const int toggles : {1, 2}) {
+            for (int i = 0; i < toggles; ++i) App().Receive({AppMessage::kToggleHints});
+            MoveMouse(CenterOf("Draw") + Point{toggles, 0});
+            Wait(3100ms);
+            EXPECT_EQ(ShowingHint(), HintOf(1001)) << toggles;
+        }
+        App().Receive({AppMessage::kActivityBegan});
+        MoveMouse(CenterOf("Draw"));
+        Wait(4s);
+        EXPECT_EQ(ShowingHint(), "");
+        App().Receive({AppMessage::kActivityEnded});
+        Wait(3100ms);
+        EXPECT_EQ(ShowingHint(), HintOf(1001));
+    });
+}
+
+// Every button that a child can see, on every panel of the easel and on the picker, says what it does in a few
+// words that fit the largest balloon.
+TEST_F(Scenario, EveryButtonHasAHint) {
+    const auto check = [](const std::string& screen) {
+        for (const RAutoHelpItem* item : App().GetHelpManager().GetAutoHelpHandler().GetItems()) {
+            const auto* hotSpot = dynamic_cast<const RHotSpotItem*>(item);
+            if (!hotSpot || !hotSpot->GetButton() || !hotSpot->GetList()) continue;
+            const std::string name = screen + " " + hotSpot->GetInfo().name;
+            const int id = item->GetHelpId();
+            EXPECT_NE(id, RAutoHelpItem::kNoHelp) << name;
+            const std::string text = HintOf(id);
+            EXPECT_NE(text, "HintStrings." + std::to_string(id)) << name;
+            EXPECT_LE(tString(text).length(), 60U) << name << ": " << text;
+        }
+    };
+    Run([&] {
+        for (const char* panel : {"Draw", "Paint", "Magic", "Fill", "Mix", "Erase", "Cut", "Text", "Stamp", "Scenes",
+                                  "Stickers", "Toons", "Sounds"}) {
+            Click(panel);
+            Wait();
+            check(panel);
+        }
+        App().Receive({AppMessage::kGoToPicker});
+        Wait();
+        check(ScreenName());
+    });
+}
+
+}  // namespace
+}  // namespace test
