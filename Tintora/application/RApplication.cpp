@@ -66,6 +66,7 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
             FinishLogIn(message.shortParam == kUserLoggedIn);
             break;
         case AppMessage::kModalBegan:
+            GetHelpManager().StopExtendedHelp();
             if (message.shortParam == 1) HoldTool(true);
             break;
         case AppMessage::kModalEnded:

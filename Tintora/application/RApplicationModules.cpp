@@ -57,6 +57,7 @@ void RApplication::SetModule(Screen screen) {
 void RApplication::ReplaceModule(Screen screen) {
     SaveGlobalSettings();
     GetUndoManager().Clear();
+    GetHelpManager().StopExtendedHelp();
     if (IsDocumentScreen()) GetHelpManager().Stop();
     mModule.reset();
     mModalTasks = 0;

@@ -131,6 +131,7 @@ private:
     void CountPlayableObjects();
     void EraseAll(const zfMessage& message);
     void EndErasing(const zfMessage& message);
+    void BeginExtendedHelp();
     void EndExtendedHelp();
     void ChangeSmallKidsMode();
     void PrintPage(bool thenQuit);

@@ -12,6 +12,7 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/application/window/RDisplayWindow.h"
@@ -92,6 +93,9 @@ bool REasel::HandleScreenMessage(const zfMessage& message, MessageWord /*extra*/
             return true;
         case kSmallKidsChanged:
             ChangeSmallKidsMode();
+            return true;
+        case kHelp:
+            BeginExtendedHelp();
             return true;
         case kPreviousPage:
             mCanvas->Receive({CanvasMessage::kPreviousPage});
@@ -359,6 +363,17 @@ void REasel::EndErasing(const zfMessage& message) {
     App().EnableMenuItem(kPasteItem);
     SetUndoState(UndoState::kAllowed, false);
     mErasing = false;
+}
+
+void REasel::BeginExtendedHelp() {
+    if (App().GetHelpManager().IsExtendedHelpActive()) return;
+    StopActivity();
+    TellPanel({PanelMessage::kHelpBegan});
+    GetToolManager()->Receive({ToolMessage::kLock});
+    mCanvas->DisableHotSpot();
+    EnableButton(ids::Easel::kWash, false);
+    TellButton(ids::Easel::kHelp, ButtonMessage::kShowPressed);
+    App().GetHelpManager().ShowExtendedHelp();
 }
 
 void REasel::EndExtendedHelp() {

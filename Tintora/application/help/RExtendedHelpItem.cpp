@@ -1,17 +1,92 @@
 #include "Tintora/application/help/RExtendedHelpItem.h"
 
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/HelpTextSettings.h"
+#include "Tintora/application/help/RExtendedHelpHandler.h"
+#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/help/RScriptComposer.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/tools/framework/RToolMgr.h"
 
 namespace Tintora {
+namespace {
+
+constexpr dcColor kExplanationInk{0, 0, 155};
+constexpr FourCC kToolClick = "tclk"_cc;
+
+// At most one explanation plays.
+int sHelpObjectId = 0;
+RExtendedHelpItem* sCurrentItem = nullptr;
+std::string sShowingText;
+
+void DrawExplanation(vObject& balloon, const Rect& textRect, const std::string& text) {
+    balloon.draw();
+    const dcPortScope port(gDriver->screenPort);
+    const dcFontID font = GetExtendedHelpFont();
+    const dcFontScope chosen(font ? font : dcGetFont());
+    const dcPenScope pen(kExplanationInk);
+    dcDrawTextBox(textRect, kDcAlignCentered, text);
+}
+
+}  // namespace
+
+RExtendedHelpItem::RExtendedHelpItem() {
+    if (RApplication* application = FindApp()) application->GetHelpManager().GetExtendedHelpHandler().AddItem(this);
+}
+
+RExtendedHelpItem::~RExtendedHelpItem() {
+    if (sCurrentItem == this) stopExtendedHelp();
+    if (RApplication* application = FindApp()) application->GetHelpManager().GetExtendedHelpHandler().RemoveItem(this);
+}
 
 void RExtendedHelpItem::SetHelpState(int state) {
     mHelpState = state;
-    App().Receive({AppMessage::kHelpStateChanged});
+    if (RApplication* application = FindApp()) application->Receive({AppMessage::kHelpStateChanged});
 }
 
 bool RExtendedHelpItem::canStartExtendedHelpAtPoint(Point point) const {
     return mHelpId != kNoHelp && GetHelpRect().Contains(point);
+}
+
+bool RExtendedHelpItem::startExtendedHelp() {
+    if (sCurrentItem == this && vdFindObject(sHelpObjectId)) return true;
+    stopExtendedHelp();
+    RScriptComposer composer(mHelpId, GetHelpRect(), kExplanationSequence);
+    if (!composer.Compose()) return false;
+
+    vObject* const balloon = vdFindObject(vdNewObject(0, kExplanationSequence));
+    if (!balloon) return false;
+    balloon->drawProc = [textRect = composer.GetTextRect(), text = composer.GetText()](vObject& self) {
+        DrawExplanation(self, textRect, text);
+    };
+    balloon->setLayerRelativeTo(true, vObject::kTailId);
+    sHelpObjectId = balloon->id;
+    sCurrentItem = this;
+    sShowingText = composer.GetText();
+
+    ShowCursor(CursorID::kHelp);
+    if (App().GetCurrentModuleAs<REasel>())
+        if (RToolMgr* tools = App().GetToolManager()) tools->Receive({kToolClick});
+    return true;
+}
+
+void RExtendedHelpItem::stopExtendedHelp() {
+    if (vdFindObject(sHelpObjectId)) {
+        vdRemoveObjectRef(&sHelpObjectId);
+        ShowCursor(CursorID::kArrow);
+    }
+    sHelpObjectId = 0;
+    sShowingText.clear();
+    sCurrentItem = nullptr;
+}
+
+const std::string* RExtendedHelpItem::ShowingExplanation() {
+    return vdFindObject(sHelpObjectId) ? &sShowingText : nullptr;
 }
 
 }  // namespace Tintora

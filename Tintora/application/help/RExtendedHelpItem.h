@@ -4,17 +4,19 @@
 
 namespace Tintora {
 
-// Something on the screen that extended help can explain.
+// Something on the screen that help mode can explain: pointed at, it gets a balloon with its explanation, read aloud.
+// Items register with the extended-help handler while they live.
 class RExtendedHelpItem {
 public:
     static constexpr int kNoHelp = -1;
+    static constexpr int kExplanationSequence = 20001;
 
-    RExtendedHelpItem() = default;
+    RExtendedHelpItem();
     RExtendedHelpItem(const RExtendedHelpItem&) = delete;
     RExtendedHelpItem& operator=(const RExtendedHelpItem&) = delete;
-    virtual ~RExtendedHelpItem() = default;
+    virtual ~RExtendedHelpItem();
 
-    // The key of the item's text in the table "HelpStrings".
+    // The key of the item's text in the table "HelpStrings", and of its sound in "HelpSounds".
     void SetHelpId(int id) { mHelpId = id; }
     int GetHelpId() const { return mHelpId; }
     void SetHelpRect(const Rect& rect) { mHelpRect = rect; }
@@ -25,6 +27,13 @@ public:
     virtual Rect GetHelpRect() const { return mHelpRect; }
     virtual int getExtendedHelpItemLayer() const { return 0; }
     virtual bool canStartExtendedHelpAtPoint(Point point) const;
+
+    // False when the explanation cannot be shown.
+    bool startExtendedHelp();
+    void stopExtendedHelp();
+
+    // What the balloon on the screen says, if one is there.
+    static const std::string* ShowingExplanation();
 
 private:
     int mHelpId = kNoHelp;

@@ -3,12 +3,15 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
+#include "Tintora/application/help/RExtendedHelpHandler.h"
 #include "Tintora/application/locator/ContentArchives.h"
 
 namespace Tintora {
 namespace {
 
 constexpr char kAutoHelpArchive[] = "AutoHelp";
+constexpr char kEaselHelpArchive[] = "EaselHelp";
+constexpr int kExplanationAnimation = 20000;
 
 }  // namespace
 
@@ -20,6 +23,38 @@ RHelpManager::~RHelpManager() {
         vdUnloadAnimation(RAutoHelpItem::kBalloonBaseId);
         (void)CloseContentArchive(kAutoHelpArchive);
     }
+    mExtendedHelpHandler.reset();
+    if (mEaselHelpContentOpen) {
+        vdUnloadAnimation(kExplanationAnimation);
+        (void)CloseContentArchive(kEaselHelpArchive);
+    }
+}
+
+RExtendedHelpHandler& RHelpManager::GetExtendedHelpHandler() {
+    if (!mExtendedHelpHandler) mExtendedHelpHandler = std::make_unique<RExtendedHelpHandler>();
+    return *mExtendedHelpHandler;
+}
+
+void RHelpManager::ShowExtendedHelp() {
+    PrepareExtendedHelp();
+    GetExtendedHelpHandler().Start();
+}
+
+void RHelpManager::StopExtendedHelp() {
+    GetExtendedHelpHandler().Stop();
+}
+
+bool RHelpManager::IsExtendedHelpActive() const {
+    return mExtendedHelpHandler && mExtendedHelpHandler->IsActive();
+}
+
+bool RHelpManager::IsExtendedHelpEnabled() const {
+    return mExtendedHelpHandler && mExtendedHelpHandler->IsAllowed();
+}
+
+void RHelpManager::PrepareExtendedHelp() {
+    if (!mEaselHelpContentOpen) mEaselHelpContentOpen = OpenContentArchive(kEaselHelpArchive) == kNoError;
+    if (vdFindAnimationSlot(kExplanationAnimation) < 0) vdLoadAnimation(kExplanationAnimation);
 }
 
 RAutoHelpHandler& RHelpManager::GetAutoHelpHandler() {
@@ -44,10 +79,15 @@ void RHelpManager::PrepareAutoHelp() {
 
 void RHelpManager::RefreshItemOrder() {
     GetAutoHelpHandler().SortItems();
+    GetExtendedHelpHandler().SortItems();
 }
 
 void RHelpManager::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
-    switch (message.code.As<AppMessage>()) {
+    const auto code = message.code.As<AppMessage>();
+    const bool untilHelpModeEnds = code != AppMessage::kHelpStateChanged && code != AppMessage::kAllowHints &&
+                                   code != AppMessage::kAllowCoaching && code != AppMessage::kAllowExtendedHelp;
+    if (untilHelpModeEnds && IsExtendedHelpActive()) return;
+    switch (code) {
         case AppMessage::kRestartHints:
         case AppMessage::kActivityBegan:
         case AppMessage::kActivityEnded:
@@ -57,6 +97,9 @@ void RHelpManager::HandleMessage(const zfMessage& message, MessageWord /*extra*/
             break;
         case AppMessage::kHelpStateChanged:
             RefreshItemOrder();
+            break;
+        case AppMessage::kAllowExtendedHelp:
+            GetExtendedHelpHandler().HandleMessage(message);
             break;
         default:
             break;

@@ -7,9 +7,11 @@
 namespace Tintora {
 
 class RAutoHelpHandler;
+class RExtendedHelpHandler;
 
-// The program's help for a child: hints on what the mouse rests on. The application owns the one manager and hands
-// it its help messages (AppMessage 5579 to 5596); the easel and the picker start and stop it as they open and close.
+// The program's help for a child: hints on what the mouse rests on, and help mode, which explains what is pointed at.
+// The application owns the one manager and hands it its help messages (AppMessage 5579 to 5596); the easel and the
+// picker start and stop it as they open and close.
 class RHelpManager : public CListener {
 public:
     RHelpManager();
@@ -22,13 +24,23 @@ public:
     // Made on first use.
     RAutoHelpHandler& GetAutoHelpHandler();
     RAutoHelpHandler* FindAutoHelpHandler() const { return mAutoHelpHandler.get(); }
+    RExtendedHelpHandler& GetExtendedHelpHandler();
+
+    // Help mode, which the easel's and the picker's help commands begin.
+    void ShowExtendedHelp();
+    void StopExtendedHelp();
+    bool IsExtendedHelpActive() const;
+    bool IsExtendedHelpEnabled() const;
 
     void RefreshItemOrder();
     void PrepareAutoHelp();
+    void PrepareExtendedHelp();
 
 private:
     std::unique_ptr<RAutoHelpHandler> mAutoHelpHandler;
+    std::unique_ptr<RExtendedHelpHandler> mExtendedHelpHandler;
     bool mAutoHelpContentOpen = false;
+    bool mEaselHelpContentOpen = false;
 };
 
 }  // namespace Tintora

@@ -138,6 +138,8 @@ TEST_F(Scenario, TheUndoFigureHasTwentyReactionsAndComesToRestAfterEach) {
         const auto atRest = Screenshot(area);
         Click("Undo");
         vObject& figure = *vdObjectAtPoint(area.Center());
+        // Off the figure, whose hint would cover it.
+        MoveMouse(OnCanvas(590, 440));
         EXPECT_GT(figure.animationId, ids::Easel::kUndoFigure);
         EXPECT_LT(figure.animationId, ids::Easel::kUndoFigureAtRest);
 

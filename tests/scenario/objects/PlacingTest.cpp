@@ -52,6 +52,8 @@ TEST_F(Scenario, APastedPictureIsPlacedByAClickBesideItOrThrownAway) {
                 PressKey(platform::Key::kDelete);
             else
                 Click("Bin");
+            // Off the button, whose hint would lie over the picture.
+            MoveMouse(OnCanvas(590, 440));
             Wait(3s);
             EXPECT_TRUE(Picture() == before);
         }

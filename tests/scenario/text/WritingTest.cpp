@@ -85,6 +85,8 @@ TEST_F(Writing, AClickWithoutWordsLeavesNothingBehind) {
         StartText("", 250);
         EXPECT_EQ(TextsOnPage(), Words{""});
         Click("Draw");
+        // Off the button, whose hint would lie over the picture.
+        MoveMouse(OnCanvas(590, 440));
         Wait(3s);
         EXPECT_EQ(TextsOnPage(), Words{});
         EXPECT_EQ(PaintedPixels(), 0);
