@@ -44,6 +44,8 @@ public:
     bool MouseMoved(Point) override { return Restarted(); }
     bool Wheel(int, Point) override { return Restarted(); }
     void Activate(bool) override { RestartTimer(); }
+    // An event that an object in front has taken counts as much.
+    void KeyEvent(const InputEvent&) override { RestartTimer(); }
 
 private:
     bool Restarted() {

@@ -7,9 +7,8 @@
 
 namespace Tintora {
 
-using RExtendedHelpOwner =
-    IHelpOwner<RExtendedHelpItem, &RExtendedHelpItem::canStartExtendedHelpAtPoint,
-               &RExtendedHelpItem::startExtendedHelp, &RExtendedHelpItem::stopExtendedHelp>;
+using RExtendedHelpOwner = IHelpOwner<RExtendedHelpItem, &RExtendedHelpItem::canStartExtendedHelpAtPoint,
+                                      &RExtendedHelpItem::startExtendedHelp, &RExtendedHelpItem::stopExtendedHelp>;
 
 // Help mode: while it is on, whatever the mouse points at is explained, and nothing else happens on the screen. The
 // first key or click ends it and goes no further.

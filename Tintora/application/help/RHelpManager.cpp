@@ -3,6 +3,7 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
+#include "Tintora/application/help/RCoach.h"
 #include "Tintora/application/help/RExtendedHelpHandler.h"
 #include "Tintora/application/locator/ContentArchives.h"
 
@@ -18,6 +19,7 @@ constexpr int kExplanationAnimation = 20000;
 RHelpManager::RHelpManager() = default;
 
 RHelpManager::~RHelpManager() {
+    mCoach.reset();
     mAutoHelpHandler.reset();
     if (mAutoHelpContentOpen) {
         vdUnloadAnimation(RAutoHelpItem::kBalloonBaseId);
@@ -64,10 +66,14 @@ RAutoHelpHandler& RHelpManager::GetAutoHelpHandler() {
 
 void RHelpManager::Start() {
     PrepareAutoHelp();
+    mCoach.reset();
+    mCoach = std::make_unique<RCoach>();
+    mCoach->Start();
     GetAutoHelpHandler().Receive({AppMessage::kRestartHints});
 }
 
 void RHelpManager::Stop() {
+    mCoach.reset();
     mAutoHelpHandler.reset();
 }
 
@@ -88,6 +94,13 @@ void RHelpManager::HandleMessage(const zfMessage& message, MessageWord /*extra*/
                                    code != AppMessage::kAllowCoaching && code != AppMessage::kAllowExtendedHelp;
     if (untilHelpModeEnds && IsExtendedHelpActive()) return;
     switch (code) {
+        case AppMessage::kRestartCoach:
+        case AppMessage::kSkipNextTip:
+        case AppMessage::kCoachOff:
+        case AppMessage::kCoachOn:
+        case AppMessage::kAllowCoaching:
+            if (mCoach) mCoach->Receive(message);
+            break;
         case AppMessage::kRestartHints:
         case AppMessage::kActivityBegan:
         case AppMessage::kActivityEnded:

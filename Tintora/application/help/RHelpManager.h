@@ -7,9 +7,11 @@
 namespace Tintora {
 
 class RAutoHelpHandler;
+class RCoach;
 class RExtendedHelpHandler;
 
-// The program's help for a child: hints on what the mouse rests on, and help mode, which explains what is pointed at.
+// The program's help for a child: hints on what the mouse rests on, help mode, which explains what is pointed at, and
+// the coach, which offers tips when nothing happens for a while.
 // The application owns the one manager and hands it its help messages (AppMessage 5579 to 5596); the easel and the
 // picker start and stop it as they open and close.
 class RHelpManager : public CListener {
@@ -25,6 +27,8 @@ public:
     RAutoHelpHandler& GetAutoHelpHandler();
     RAutoHelpHandler* FindAutoHelpHandler() const { return mAutoHelpHandler.get(); }
     RExtendedHelpHandler& GetExtendedHelpHandler();
+    // Null while no screen with help is open.
+    RCoach* GetCoach() const { return mCoach.get(); }
 
     // Help mode, which the easel's and the picker's help commands begin.
     void ShowExtendedHelp();
@@ -37,6 +41,7 @@ public:
     void PrepareExtendedHelp();
 
 private:
+    std::unique_ptr<RCoach> mCoach;
     std::unique_ptr<RAutoHelpHandler> mAutoHelpHandler;
     std::unique_ptr<RExtendedHelpHandler> mExtendedHelpHandler;
     bool mAutoHelpContentOpen = false;

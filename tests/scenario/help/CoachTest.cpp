@@ -1,0 +1,127 @@
+#include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/RCoach.h"
+#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/settings/Settings.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/Sources/Text/RTextDrawerOwner.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "platform/system/Clock.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+using namespace std::chrono_literals;
+
+RCoach& Coach() {
+    return *App().GetHelpManager().GetCoach();
+}
+
+// Waits until the coach has come, and says how long after `since` that was; `longest` when it did not come. A step of
+// the script may itself take a while, until the screen is still.
+platform::Duration CoachComesAfter(platform::Duration since, platform::Duration longest = 60s) {
+    while (!Coach().IsShowing() && platform::Now() - since < longest) Wait(100ms);
+    return Coach().IsShowing() ? platform::Now() - since : longest;
+}
+
+platform::Duration TimeUntilTheCoachComes(platform::Duration longest = 60s) {
+    return CoachComesAfter(platform::Now(), longest);
+}
+
+// Moves the mouse a little, which sends the coach away, and says when.
+platform::Duration Nudge(Point where = OnCanvas(300, 200)) {
+    const platform::Duration now = platform::Now();
+    MoveMouse(where);
+    return now;
+}
+
+TEST_F(Scenario, TheCoachComesAfterAQuietWhileAndGoesThroughItsTips) {
+    Run([] {
+        const auto moved = Nudge();
+        EXPECT_EQ(RCoach::ContextKey(), "Draw");
+        // The settings that every child starts with ask for 45 seconds.
+        const auto first = CoachComesAfter(moved);
+        EXPECT_GE(first, 44900ms);
+        EXPECT_LE(first, 45200ms);
+        if (const char* folder = std::getenv("SCENARIO_SHOTS")) SaveScreenshot(std::string(folder) + "/Coach.png");
+        EXPECT_EQ(Coach().GetTipIndex(), 0);
+        WaitUntil([] { return Coach().GetTipIndex() == 1; });
+        EXPECT_TRUE(Coach().IsShowing() || TimeUntilTheCoachComes(100ms) < 100ms);
+        // After the last tip the round begins again, ten seconds later.
+        WaitUntil([] { return !Coach().IsShowing() && Coach().GetTipIndex() == 0; });
+        const auto again = TimeUntilTheCoachComes(15s);
+        EXPECT_GE(again, 9900ms);
+        EXPECT_LE(again, 10200ms);
+
+        // Any input sends it away and starts the wait again.
+        Nudge(OnCanvas(310, 200));
+        EXPECT_FALSE(Coach().IsShowing());
+    });
+}
+
+TEST_F(Scenario, TheCoachWaitsAsLongAsTheChildWantsAndNotWhileTheMouseIsHeld) {
+    Run([] {
+        SetUserSetting("30", kDelayBeforeCoachingKey);
+        App().Receive({AppMessage::kRestartCoach});
+        const auto wait = CoachComesAfter(Nudge());
+        EXPECT_GE(wait, 29900ms);
+        EXPECT_LE(wait, 30200ms);
+
+        PressMouse(BoundsOf("Save").Center() + Point{0, 60});
+        EXPECT_EQ(TimeUntilTheCoachComes(45s), 45s);
+        const auto released = platform::Now();
+        ReleaseMouse();
+        EXPECT_GE(CoachComesAfter(released), 29900ms);
+    });
+}
+
+TEST_F(Scenario, TheCoachCanBeToldToSkipATipOrToStayAway) {
+    Run([] {
+        SetUserSetting("20", kDelayBeforeCoachingKey);
+        Nudge();
+        const auto skipped = platform::Now();
+        App().Receive({AppMessage::kSkipNextTip});
+        EXPECT_GE(CoachComesAfter(skipped), 39900ms);
+        App().Receive({AppMessage::kCoachOff});
+        Nudge(OnCanvas(320, 200));
+        EXPECT_EQ(TimeUntilTheCoachComes(40s), 40s);
+        const auto on = platform::Now();
+        App().Receive({AppMessage::kCoachOn});
+        const auto back = CoachComesAfter(on);
+        EXPECT_GE(back, 19900ms);
+        EXPECT_LE(back, 20200ms);
+    });
+}
+
+// Every screen and panel that the coach knows has tips, and each tip points somewhere and says something.
+TEST_F(Scenario, EveryContextHasTipsThatPointAndSpeak) {
+    Run([] {
+        const platform::Value table = LoadBundlePropertyList("CoachingTags.plist");
+        const char* contexts[] = {"Draw",  "Paint",       "Fill",     "Mix",        "Grab",  "Eraser",
+                                  "Text",  "KidText",     "Sounds",   "SoundRec",   "Backgrounds",
+                                  "Stickers", "Animations", "Stamp", "Picker", "PickerAdv"};
+        App().GetHelpManager().PrepareExtendedHelp();
+        for (const char* context : contexts) {
+            ASSERT_TRUE(table[context].IsArray()) << context;
+            EXPECT_GE(table[context].AsArray().size(), 2U) << context;
+            for (const platform::Value& tip : table[context].AsArray()) {
+                EXPECT_FALSE(vdGetAnimationPartRects(tip.At(0).AsInt()).empty()) << context;
+                const int sound = tip.At(2).AsInt();
+                EXPECT_NE(GetLocalizedString("CoachStrings", std::to_string(sound)).bytes(),
+                          "CoachStrings." + std::to_string(sound))
+                    << context;
+            }
+        }
+        for (const auto& [panel, context] : {std::pair{"Paint", "Paint"}, {"Fill", "Fill"}, {"Erase", "Eraser"},
+                                            {"Cut", "Grab"}, {"Stamp", "Stamp"}, {"Stickers", "Stickers"}}) {
+            Click(panel);
+            Wait();
+            EXPECT_EQ(RCoach::ContextKey(), context) << panel;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace test
