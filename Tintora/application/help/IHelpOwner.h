@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "Gravix/BasicTypes.h"
+#include "Tintora/application/RInputObject.h"
 
 namespace Tintora {
+
+// What every kind of help watches: any of these means the child is busy again.
+inline constexpr unsigned kHelpWatchedEvents = RInputObject::kMouseButtonEvents | RInputObject::kMouseMovedEvents |
+                                               RInputObject::kKeyEvents | RInputObject::kActivationEvents |
+                                               RInputObject::kWheelEvents;
 
 // The items of one kind of help, and the one whose help is showing. `CanStart`, `Start` and `Stop` are the item's
 // operations for that kind. Items register themselves when they are made and leave when they go.

@@ -6,16 +6,8 @@
 #include "Tintora/application/settings/Settings.h"
 
 namespace Tintora {
-namespace {
-
-constexpr unsigned kWatchedEvents = RInputObject::kMouseButtonEvents | RInputObject::kMouseMovedEvents |
-                                    RInputObject::kKeyEvents | RInputObject::kActivationEvents |
-                                    RInputObject::kWheelEvents;
-
-}  // namespace
-
 RAutoHelpHandler::RAutoHelpHandler() {
-    Register(kWatchedEvents);
+    Register(kHelpWatchedEvents);
     ReloadSettings();
 }
 

@@ -8,6 +8,7 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/IHelpOwner.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/settings/PreferenceKeys.h"
 #include "Tintora/application/settings/Settings.h"
@@ -24,9 +25,6 @@ constexpr int kPauseBetweenRounds = 10;
 constexpr std::uint32_t kNextTipAtOnce = 3;
 constexpr int kLastFirstPartAnimation = 18020;
 constexpr int kSoundsDetail = 818;
-constexpr unsigned kWatchedEvents = RInputObject::kMouseButtonEvents | RInputObject::kMouseMovedEvents |
-                                    RInputObject::kKeyEvents | RInputObject::kActivationEvents |
-                                    RInputObject::kWheelEvents;
 
 // Shared by all coaches: the tip to show next.
 int sTipIndex = 0;
@@ -109,7 +107,7 @@ int RCoach::GetTipIndex() const {
 }
 
 bool RCoach::Start() {
-    Register(kWatchedEvents);
+    Register(kHelpWatchedEvents);
     mShowing = false;
     Restart(true, false, 0);
     return true;
@@ -213,8 +211,8 @@ bool RCoach::OnTimeout() {
         default:
             break;
     }
-    mCoachObject = vdNewObjectWithDoneProc(vObject::kStopAtEnd, kCoachSequence,
-                                           [this](vObject&, int notice) { CoachDone(notice); }, this);
+    mCoachObject = vdNewObjectWithDoneProc(
+        vObject::kStopAtEnd, kCoachSequence, [this](vObject&, int notice) { CoachDone(notice); }, this);
     mShowing = true;
     App().Receive({AppMessage::kActivityBegan});
     return true;

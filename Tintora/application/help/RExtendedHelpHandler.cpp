@@ -6,16 +6,8 @@
 #include "Tintora/application/UndoManager.h"
 
 namespace Tintora {
-namespace {
-
-constexpr unsigned kWatchedEvents = RInputObject::kMouseButtonEvents | RInputObject::kMouseMovedEvents |
-                                    RInputObject::kKeyEvents | RInputObject::kActivationEvents |
-                                    RInputObject::kWheelEvents;
-
-}  // namespace
-
 RExtendedHelpHandler::RExtendedHelpHandler() {
-    Register(kWatchedEvents);
+    Register(kHelpWatchedEvents);
     if (RApplication* application = FindApp()) mSavedUndoAllowed = application->GetUndoManager().IsUndoAllowed();
 }
 

@@ -1,11 +1,11 @@
+#include "Tintora/Sources/Text/RTextDrawerOwner.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/RCoach.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/easel/REasel.h"
-#include "Tintora/Sources/Text/RTextDrawerOwner.h"
-#include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "platform/system/Clock.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -99,9 +99,9 @@ TEST_F(Scenario, TheCoachCanBeToldToSkipATipOrToStayAway) {
 TEST_F(Scenario, EveryContextHasTipsThatPointAndSpeak) {
     Run([] {
         const platform::Value table = LoadBundlePropertyList("CoachingTags.plist");
-        const char* contexts[] = {"Draw",  "Paint",       "Fill",     "Mix",        "Grab",  "Eraser",
-                                  "Text",  "KidText",     "Sounds",   "SoundRec",   "Backgrounds",
-                                  "Stickers", "Animations", "Stamp", "Picker", "PickerAdv"};
+        const char* contexts[] = {"Draw",       "Paint",   "Fill",   "Mix",      "Grab",        "Eraser",
+                                  "Text",       "KidText", "Sounds", "SoundRec", "Backgrounds", "Stickers",
+                                  "Animations", "Stamp",   "Picker", "PickerAdv"};
         App().GetHelpManager().PrepareExtendedHelp();
         for (const char* context : contexts) {
             ASSERT_TRUE(table[context].IsArray()) << context;
@@ -114,8 +114,12 @@ TEST_F(Scenario, EveryContextHasTipsThatPointAndSpeak) {
                     << context;
             }
         }
-        for (const auto& [panel, context] : {std::pair{"Paint", "Paint"}, {"Fill", "Fill"}, {"Erase", "Eraser"},
-                                            {"Cut", "Grab"}, {"Stamp", "Stamp"}, {"Stickers", "Stickers"}}) {
+        for (const auto& [panel, context] : {std::pair{"Paint", "Paint"},
+                                             {"Fill", "Fill"},
+                                             {"Erase", "Eraser"},
+                                             {"Cut", "Grab"},
+                                             {"Stamp", "Stamp"},
+                                             {"Stickers", "Stickers"}}) {
             Click(panel);
             Wait();
             EXPECT_EQ(RCoach::ContextKey(), context) << panel;
