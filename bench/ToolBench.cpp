@@ -1,9 +1,11 @@
-// A 100-pixel stroke at the largest size, for every brush, effect and pencil. One counter a tool, in milliseconds.
+// A 100-pixel stroke at the largest size, for every brush, effect and pencil. One counter a tool, in milliseconds;
+// those of the picture effects are named "effect:" and the tool.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/easel/RCanvas.h"
@@ -45,7 +47,9 @@ void TimeEveryTool(benchmark::State& state) {
                 std::array<double, 5> times{};
                 std::ranges::generate(times, [&] { return TimeStroke(*tool); });
                 std::ranges::sort(times);
-                state.counters[GetToolName(number)] = times[times.size() / 2];
+                // A picture effect changes the whole picture at a click, and has the budget of one.
+                const bool effect = number >= tool::kXRay && number <= tool::kMosaic;
+                state.counters[(effect ? "effect:" : "") + std::string(GetToolName(number))] = times[times.size() / 2];
             });
         }
     }
