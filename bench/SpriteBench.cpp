@@ -20,6 +20,9 @@ void Frames(benchmark::State& state, const char* archive, int animation, bool mo
         vdNewObject(moving ? 0 : vObject::kStopAfterFirstStep, animation, Point{20 + i % 6 * 160, 90 + i / 6 * 115});
     }
     rig.Frame();
+    // Whatever a frame presents shows over this colour.
+    constexpr Pixel kUnpresented = 0x123456;
+    if (!moving) rig.window.pixels().Fill(kUnpresented);
 
     int frame = 0;
     for (auto _ : state) {
@@ -28,6 +31,13 @@ void Frames(benchmark::State& state, const char* archive, int animation, bool mo
             for (vObject* object : vdAllObjects()) object->moveTo(object->origin + step);
         }
         rig.Frame(kFrameMs);
+    }
+    if (!moving) {
+        long presented = 0;
+        const PixelView shown = rig.window.pixels();
+        for (int y = 0; y < shown.height; ++y)
+            for (int x = 0; x < shown.width; ++x) presented += RgbOf(shown.At(x, y)) != kUnpresented;
+        state.counters["pixels presented"] = static_cast<double>(presented);
     }
 }
 

@@ -1,12 +1,13 @@
-// A 100-pixel stroke at the largest size, for every tool. One counter a tool, in milliseconds. The shapes are drawn
-// with the marker, as the pencil panel makes them. The stamp and the rollers take their pictures from their panels,
-// which the stamp scenarios drive.
+// A 100-pixel stroke at the largest size, for every tool. One counter a tool, in milliseconds; those of the picture
+// effects are named "effect:" and the tool. The shapes are drawn with the marker, as the pencil panel makes them. The
+// stamp and the rollers take their pictures from their panels, which the stamp scenarios drive.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <string>
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/easel/RCanvas.h"
@@ -90,7 +91,9 @@ void TimeEveryTool(benchmark::State& state) {
                 std::array<double, 5> times{};
                 std::ranges::generate(times, [&] { return TimeStroke(*tool); });
                 std::ranges::sort(times);
-                state.counters[GetToolName(number)] = times[times.size() / 2];
+                // A picture effect changes the whole picture at a click, and has the budget of one.
+                const bool effect = number >= tool::kXRay && number <= tool::kMosaic;
+                state.counters[(effect ? "effect:" : "") + std::string(GetToolName(number))] = times[times.size() / 2];
             });
         }
     }
