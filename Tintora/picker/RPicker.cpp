@@ -17,6 +17,7 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/window/MenuItems.h"
@@ -52,10 +53,15 @@ constexpr Decoration kDecorations[] = {
     {"Snail", ids::Picker::kSnail, ids::Picker::kSnailCreeps, 2},
 };
 
-// Where the sequence kTrash lies.
+// In the screen's design, which the layout may place away from its own origin: where the sequence kTrash lies, and
+// the names in the bar above the slots.
 constexpr Rect kTrashRect{718, 250, 798, 360};
 constexpr Rect kProjectLabelRect{124, 48, 460, 72};
 constexpr Rect kSlideLabelRect{460, 48, 700, 72};
+
+Rect InLayout(const Rect& designed) {
+    return RLayoutZoneList::GetCurrent().MapRect(designed);
+}
 
 }  // namespace
 
@@ -169,17 +175,18 @@ void RPicker::LoadScreen() {
 }
 
 void RPicker::CreateLabels() {
+    const Rect project = InLayout(kProjectLabelRect);
+    const Rect slide = InLayout(kSlideLabelRect);
     mProjectLabel =
-        std::make_unique<RDrawnSprite>(kProjectLabelRect, [this] { DrawLabel(mProjectName, kProjectLabelRect, true); });
-    mSlideLabel =
-        std::make_unique<RDrawnSprite>(kSlideLabelRect, [this] { DrawLabel(mSlideName, kSlideLabelRect, false); });
+        std::make_unique<RDrawnSprite>(project, [this, project] { DrawLabel(mProjectName, project, true); });
+    mSlideLabel = std::make_unique<RDrawnSprite>(slide, [this, slide] { DrawLabel(mSlideName, slide, false); });
     mHotSpots->AddHotSpot({.name = "ProjectName",
-                           .rect = kProjectLabelRect,
+                           .rect = project,
                            .hoverCursor = CursorID::kArrow,
                            .pressCursor = CursorID::kArrow,
                            .hintNumber = kProjectLabelHint});
     mHotSpots->AddHotSpot({.name = "SlideName",
-                           .rect = kSlideLabelRect,
+                           .rect = slide,
                            .hoverCursor = CursorID::kArrow,
                            .pressCursor = CursorID::kArrow,
                            .hintNumber = kSlideLabelHint});
@@ -191,7 +198,7 @@ void RPicker::DrawLabel(const std::string& text, const Rect& rect, bool bold) {
 }
 
 Rect RPicker::GetTrashRect() const {
-    return kTrashRect;
+    return InLayout(kTrashRect);
 }
 
 int RPicker::GetSelectedSlot() const {

@@ -131,6 +131,23 @@ TEST_F(Scenario, SlidesWaitForTheirSoundTheirWordsAndAClick) {
     });
 }
 
+// On a screen bigger than the design, the design lies in the middle of the layout, and so do the trash and the names.
+TEST_F(Scenario, OnABigScreenTheTrashTakesSlidesWhereItIsDrawnAndNowhereElse) {
+    Run({.screen = {1024, 768}}, [] {
+        MakeTrip();
+        const Rect design = App().GetLayoutDesignRect();
+        ASSERT_NE(design.TopLeft(), Point{});
+        EXPECT_TRUE(design.Contains(BoundsOf("ProjectName")));
+        EXPECT_TRUE(design.Contains(BoundsOf("SlideName")));
+
+        // The top of slot 8 lies where the trash would be without the design's offset.
+        Drag(Middle("Slot.1"), {Middle("Slot.8").x, BoundsOf("Slot.8").top + 8}, platform::kShiftKey);
+        EXPECT_EQ(Slots(), "AB.....A");
+        Drag(Middle("Slot.8"), design.TopLeft() + Point{758, 300});
+        EXPECT_EQ(Slots(), "AB");
+    });
+}
+
 TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
     Run([] {
         MakeTrip();
