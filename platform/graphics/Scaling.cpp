@@ -1,6 +1,7 @@
 #include "platform/graphics/Scaling.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -33,15 +34,17 @@ bool NeedsAveraging(Size source, Size placed) {
     return source.width > placed.width * 3 / 2 || source.height > placed.height * 3 / 2;
 }
 
-// `weights` has each pixel's weight in both halves of a word.
-VECTOR_CLONES void MixRows(Pixel* out, const Pixel* first, const Pixel* second, const Pixel* weights, int count) {
+// `weights` has each pixel's weight in both halves of a word, eight words a step when `step` is 1; when it is 0, the
+// first eight serve the whole row.
+VECTOR_CLONES void MixRows(Pixel* out, const Pixel* first, const Pixel* second, const Pixel* weights, int step,
+                           int count) {
     for (int x = 0; x < count; x += kVectorPixels) {
         ChannelVector a;
         ChannelVector b;
         ChannelVector weight;
         std::memcpy(&a, first + x, sizeof a);
         std::memcpy(&b, second + x, sizeof b);
-        std::memcpy(&weight, weights + x, sizeof weight);
+        std::memcpy(&weight, weights + x * step, sizeof weight);
         const ChannelVector rest = 256 - weight;
         const ChannelVector low = ((a & 0xFF) * rest + (b & 0xFF) * weight + 128) >> 8;
         const ChannelVector high = ((a >> 8) * rest + (b >> 8) * weight + 128) & 0xFF00;
@@ -68,16 +71,16 @@ public:
         }
     }
 
+    // A destination row has one weight for all its pixels.
     void Mix(Pixel* out, const Tap& rows) {
-        Pixel* weights = mRows.View().Row(kRowWeights);
-        if (std::exchange(mRowWeight, rows.weight) != rows.weight)
-            std::fill_n(weights, mCount, WeightWord(rows.weight));
+        std::array<Pixel, kVectorPixels> weight;
+        weight.fill(WeightWord(rows.weight));
         const Pixel* first = Stretched(rows.first);
-        MixRows(out, first, Stretched(rows.second), weights, mCount);
+        MixRows(out, first, Stretched(rows.second), weight.data(), 0, mCount);
     }
 
 private:
-    enum Row { kEvenRow, kOddRow, kLeftPixels, kRightPixels, kColumnWeights, kRowWeights, kRowCount };
+    enum Row { kEvenRow, kOddRow, kLeftPixels, kRightPixels, kColumnWeights, kRowCount };
 
     const Pixel* Stretched(int y) {
         const PixelView rows = mRows.View();
@@ -91,7 +94,7 @@ private:
             *left++ = source[tap.first];
             *right++ = source[tap.second];
         }
-        MixRows(stretched, rows.Row(kLeftPixels), rows.Row(kRightPixels), rows.Row(kColumnWeights), mCount);
+        MixRows(stretched, rows.Row(kLeftPixels), rows.Row(kRightPixels), rows.Row(kColumnWeights), 1, mCount);
         return stretched;
     }
 
@@ -100,7 +103,6 @@ private:
     Image mRows;
     std::vector<Tap> mTaps;
     int mHeld[2] = {-1, -1};
-    int mRowWeight = 0;
 };
 
 QImage Averaged(PixelView source, Size size) {

@@ -20,7 +20,7 @@ std::optional<TextRecord> TextRecord::Read(ByteSpan data) {
     const std::size_t length = reader.U32();
     for (int* edge : {&record.rect.top, &record.rect.left, &record.rect.bottom, &record.rect.right})
         *edge = reader.I16();
-    record.style.fontName = reader.FixedText(kNameFieldSize);
+    record.style.fontName = CompleteFontName(reader.FixedText(kNameFieldSize), kNameFieldSize - 1);
     record.style.size = reader.U16();
     record.style.face = reader.U16();
     reader.Skip(2);  // The version.

@@ -62,5 +62,27 @@ TEST(StyleTable, RunsThatDoNotFitTheirDataOrTextAreIgnored) {
     EXPECT_FALSE(RTextStyleTable(backwards).ToStyleRuns(4));
 }
 
+TEST(StyleTable, NamesCutToTheirFieldAreCompletedFromTheFamilies) {
+    const std::vector<std::string> families = {"Short", "A Family Whose Name Runs Past Its Field Bold",
+                                               "Ein sehr langer Schriftnamen für Überschrift"};
+    const struct {
+        std::string_view stored;
+        std::size_t longest;
+        std::string_view expected;
+    } kNames[] = {
+        {"Short", 31, "Short"},
+        {"Sho", 31, "Sho"},
+        {"A Family Whose Name Runs Past I", 31, "A Family Whose Name Runs Past Its Field Bold"},
+        {"A Family Whose Name Runs Past ", 30, "A Family Whose Name Runs Past Its Field Bold"},
+        {"A Family Whose Name Runs Past It", 31, "A Family Whose Name Runs Past Its Field Bold"},
+        {"A Family Whose Name Runs Past X", 31, "A Family Whose Name Runs Past X"},
+        // Cut before the two bytes of "ü", which leave no room in 31.
+        {"Ein sehr langer Schriftnamen f", 31, "Ein sehr langer Schriftnamen für Überschrift"},
+        {"A Family Whose", 31, "A Family Whose"},
+    };
+    for (const auto& name : kNames)
+        EXPECT_EQ(CompleteFontName(name.stored, name.longest, families), name.expected) << name.stored;
+}
+
 }  // namespace
 }  // namespace Tintora

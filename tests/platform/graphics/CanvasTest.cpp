@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/graphics/Scaling.h"
 #include "tests/support/Pictures.h"
 
@@ -52,6 +56,42 @@ TEST(Scaling, EnlargingInterpolatesAndShrinkingAverages) {
     EXPECT_THAT(std::vector(ramp.View().Row(0), ramp.View().Row(1)),
                 testing::ElementsAre(kBlack, 0xFF404040, 0xFFBFBFBF, kWhite));
     EXPECT_NEAR(RedOf(ScaledImage(PictureFromSketch("#.../....").View(), {1, 1}).View().At(0, 0)), 223, 1);
+}
+
+// Each destination pixel's centre, mapped into the source, mixes the two nearest pixels across and then down, each
+// channel rounded to the nearest 256th after each step.
+Pixel EnlargedPixel(PixelView source, Size placed, int x, int y) {
+    const auto tap = [](int position, int length, int sourceLength) {
+        const double center = ((position + 0.5) * sourceLength / length - 0.5) * 256;
+        const int inside = std::clamp(static_cast<int>(std::floor(center)), 0, (sourceLength - 1) * 256);
+        return std::array{inside / 256, std::min(inside / 256 + 1, sourceLength - 1), inside % 256};
+    };
+    const auto mix = [](Pixel a, Pixel b, int weight) {
+        Pixel mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const unsigned channel = ((a >> shift & 0xFF) * (256 - weight) + (b >> shift & 0xFF) * weight + 128) >> 8;
+            mixed |= channel << shift;
+        }
+        return mixed;
+    };
+    const auto [left, right, across] = tap(x, placed.width, source.width);
+    const auto [top, bottom, down] = tap(y, placed.height, source.height);
+    return mix(mix(source.At(left, top), source.At(right, top), across),
+               mix(source.At(left, bottom), source.At(right, bottom), across), down);
+}
+
+TEST(Scaling, EnlargingMixesTheNearestPixelsInEveryPiece) {
+    const Image source = NoisePicture({37, 29});
+    for (const Size size : {Size{37, 40}, Size{50, 29}, Size{55, 43}, Size{70, 58}}) {
+        const Rect placed = Rect::At({3, 2}, size);
+        const Image scaled({80, 64});
+        for (const Rect piece : {Rect{0, 0, 80, 64}, Rect{10, 7, 11, 40}, Rect{4, 30, 60, 31}, Rect{20, 5, 47, 19}})
+            ScaleSmoothly(scaled.View(), placed, source.View(), piece);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                ASSERT_EQ(scaled.View().At(x + 3, y + 2), EnlargedPixel(source.View(), size, x, y))
+                    << size.width << "x" << size.height << " at " << x << "," << y;
+    }
 }
 
 TEST(Scaling, RedoingOnlyAChangedAreaLeavesNoSeams) {

@@ -1,5 +1,9 @@
 #include "Tintora/Sources/Text/styles/EditorTextStyle.h"
 
+#include <algorithm>
+
+#include "platform/base/TextEncoding.h"
+
 namespace Tintora {
 namespace {
 
@@ -18,6 +22,22 @@ platform::Font EditorTextStyle::GetFont() const {
             .bold = (face & kBold) != 0,
             .italic = (face & kItalic) != 0,
             .underline = (face & kUnderline) != 0};
+}
+
+std::string CompleteFontName(std::string_view stored, std::size_t longest) {
+    if (stored.size() + 4 <= longest || platform::HasFontFamily(stored)) return std::string(stored);
+    return CompleteFontName(stored, longest, platform::FontFamilies());
+}
+
+// A name cut at a character's boundary can be up to three bytes shorter than its field; an older file may also fill
+// the whole field.
+std::string CompleteFontName(std::string_view stored, std::size_t longest, std::span<const std::string> families) {
+    if (stored.size() + 4 <= longest) return std::string(stored);
+    const std::size_t cut = std::max(stored.size(), longest);
+    const auto begun = std::ranges::find_if(families, [&](const std::string& family) {
+        return family.size() > stored.size() && platform::TruncateUtf8(family, cut) == stored;
+    });
+    return begun == families.end() ? std::string(stored) : *begun;
 }
 
 void TextAttributes::ApplyTo(EditorTextStyle& style) const {

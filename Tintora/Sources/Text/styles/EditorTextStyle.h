@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Gravix/graphics/dcTypes.h"
 #include "platform/graphics/Font.h"
@@ -27,6 +30,11 @@ struct EditorTextStyle {
 
     friend bool operator==(const EditorTextStyle&, const EditorTextStyle&) = default;
 };
+
+// Files keep a font's name in a field of `longest` bytes, which may hold only the beginning of a long family name: the
+// family among `families` that it begins, unless it names a family itself. The installed families without `families`.
+std::string CompleteFontName(std::string_view stored, std::size_t longest);
+std::string CompleteFontName(std::string_view stored, std::size_t longest, std::span<const std::string> families);
 
 // A change to some attributes of a style, which leaves the others as they are.
 struct TextAttributes {

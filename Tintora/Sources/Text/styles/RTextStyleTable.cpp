@@ -22,17 +22,9 @@ void WriteRecord(platform::BigEndianWriter& writer, const MultiStyleSpec& run) {
         writer.U16(channel * kEightToSixteenBits);
 }
 
-// A name that fills its field may be the beginning of a longer family name.
-std::string CompleteFamilyName(std::string_view stored) {
-    if (!platform::HasFontFamily(stored))
-        for (const std::string& family : platform::FontFamilies())
-            if (platform::TruncateUtf8(family, kLongestName) == stored) return family;
-    return std::string(stored);
-}
-
 EditorTextStyle ReadStyle(platform::BigEndianReader& reader) {
     EditorTextStyle style;
-    style.fontName = CompleteFamilyName(reader.FixedText(kNameFieldSize));
+    style.fontName = CompleteFontName(reader.FixedText(kNameFieldSize), kLongestName);
     style.face = reader.U8();
     reader.Skip(1);
     style.size = reader.I16();
