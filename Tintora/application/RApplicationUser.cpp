@@ -1,6 +1,3 @@
-#include <pwd.h>
-#include <unistd.h>
-
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -19,13 +16,14 @@
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "platform/files/Folders.h"
 
 namespace Tintora {
 namespace {
 
 std::string SystemLoginName() {
-    const passwd* const account = getpwuid(getuid());
-    return account && CheckUserName(account->pw_name) == UserNameProblem::kNone ? account->pw_name : kProductName;
+    const std::string login = platform::LoginName();
+    return !login.empty() && CheckUserName(login) == UserNameProblem::kNone ? login : kProductName;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ Status ExportPicture(const tFilePath& destination, FourCC exportType) {
 }
 
 Status FlashFailureCode(Status status) {
-    if (status == kNoError || status == -128) return kNoError;
+    if (status == kNoError || status == platform::kUserCancelledError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
     if (IsDiskFull(status) || status == 28 || status == 2) return kExportPictureDiskFull;
     switch (status) {
@@ -138,7 +138,7 @@ Status ExportPDF(const tFilePath& file, dcPortID port, const Rect& rect) {
     const PixelView pixels = dcGetPixels(port).Crop(rect);
     if (pixels.IsEmpty()) return kPictureCaptureFailed;
     const Bytes pdf = platform::EncodePdfPage({pixels}, file.native().stem().string());
-    if (pdf.empty()) return -34;
+    if (pdf.empty()) return platform::kDiskFullError;
     if (ExportTargetChanged(file)) return kExportTargetChanged;
     return fileSetLastError(platform::WriteWholeFile(file.native(), pdf));
 }

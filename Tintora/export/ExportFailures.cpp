@@ -14,7 +14,7 @@ bool IsNoAccess(Status status) {
 }
 
 bool IsDiskFull(Status status) {
-    constexpr Status kDiskFull[] = {kFileDiskFull, -34, -33, -36};
+    constexpr Status kDiskFull[] = {kFileDiskFull, platform::kDiskFullError, -33, platform::kInputOutputError};
     return std::ranges::find(kDiskFull, status) != std::end(kDiskFull);
 }
 

@@ -33,6 +33,10 @@ bool MakePrivateFolder(const fs::path& folder) {
     return (status.st_mode & ACCESSPERMS) == S_IRWXU || chmod(folder.c_str(), S_IRWXU) == 0;
 }
 
+const passwd* Account() {
+    return getpwuid(geteuid());
+}
+
 fs::path InstallationFolder() {
     return ExecutablePath().parent_path().parent_path();
 }
@@ -41,8 +45,13 @@ fs::path InstallationFolder() {
 
 fs::path HomeFolder() {
     if (fs::path home = AbsolutePathIn("HOME", {}); !home.empty()) return home;
-    const passwd* user = getpwuid(geteuid());
+    const passwd* user = Account();
     return user ? user->pw_dir : "/";
+}
+
+std::string LoginName() {
+    const passwd* user = Account();
+    return user ? user->pw_name : std::string();
 }
 
 fs::path DocumentsFolder() {

@@ -4,10 +4,13 @@
 // unless its comment says so.
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
 std::filesystem::path HomeFolder();
+// The name that the user logged in to the computer with; empty when the system has none for this process.
+std::string LoginName();
 std::filesystem::path DocumentsFolder();
 std::filesystem::path DesktopFolder();
 std::filesystem::path PicturesFolder();

@@ -12,7 +12,6 @@
 
 namespace platform {
 
-inline constexpr Status kMovieCancelled = -128;
 // The encoder is missing or refused the movie.
 inline constexpr Status kMovieEncodingFailed = -2010;
 

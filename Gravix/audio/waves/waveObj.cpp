@@ -62,6 +62,27 @@ Bytes waveObj::ReadExactly(std::uint64_t offset, std::uint64_t size) const {
     return bytes;
 }
 
+Bytes waveMakeHead(const waveHeader& header, std::size_t sampleBytes) {
+    const std::size_t dataSize = kChunkHeaderSize + kSoundHeaderSize + sampleBytes;
+    Bytes sound;
+    sound.reserve(kContainerHeaderSize + dataSize);
+    platform::BigEndianWriter out(sound);
+    out.U32("GRVX"_cc);
+    out.U32(sizeof(FourCC) + dataSize);
+    out.U32("WAVE"_cc);
+    out.U32("Data"_cc);
+    out.U32(dataSize);
+    out.U16(header.sampleRate);
+    out.U32(header.frameCount);
+    out.U8(header.bitsPerSample);
+    out.U8(header.channels);
+    out.U16(header.encoding);
+    out.U16(header.loopCount);
+    out.U32(header.loopStart);
+    out.U32(header.loopEnd);
+    return sound;
+}
+
 Status waveObj::ReadBytes(MutableByteSpan destination, std::uint64_t offset) const {
     const std::size_t count = ReadSource(destination, mDataOffset + offset);
     const bool isUnsigned = mHeader.encoding == kPcmEncoding && mHeader.bitsPerSample == 8;

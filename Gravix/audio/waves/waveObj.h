@@ -27,6 +27,9 @@ struct waveHeader {
     std::uint32_t loopEnd = 0;
 };
 
+// A sound of this format with one 'Data' chunk: everything up to the samples, of which `sampleBytes` are to follow.
+platform::Bytes waveMakeHead(const waveHeader& header, std::size_t sampleBytes);
+
 struct waveCue {
     std::uint32_t frame = 0;
     std::string name;

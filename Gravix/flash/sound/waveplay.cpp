@@ -38,24 +38,15 @@ public:
 };
 
 Bytes describeSound(const waveFormat& format, int loops) {
-    constexpr std::uint32_t kDataChunkSize = 28;
     constexpr int kDecodedBits = 16;
-    Bytes sound;
-    platform::BigEndianWriter out(sound);
-    out.U32("GRVX"_cc);
-    out.U32(sizeof(FourCC) + kDataChunkSize);
-    out.U32("WAVE"_cc);
-    out.U32("Data"_cc);
-    out.U32(kDataChunkSize);
-    out.U16(format.rate);
-    out.U32(format.frames);
-    out.U8(kDecodedBits);
-    out.U8(format.channels);
-    out.U16(kMovieEncoding);
-    out.U16(loops);
-    out.U32(0);
-    out.U32(loops != 0 ? format.frames : 0);
-    return sound;
+    return waveMakeHead({.sampleRate = format.rate,
+                         .frameCount = format.frames,
+                         .bitsPerSample = kDecodedBits,
+                         .channels = format.channels,
+                         .encoding = kMovieEncoding,
+                         .loopCount = loops,
+                         .loopEnd = loops != 0 ? format.frames : 0},
+                        0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "platform/base/BigEndian.h"
 
 namespace Tintora {
 namespace {
@@ -13,10 +14,10 @@ Bytes ExpandRuns(const dcBitmap& mask) {
     constexpr unsigned kRepeatBit = 0x80;
     const auto width = static_cast<std::size_t>(mask.width);
     Bytes coverage(width * mask.height);
-    ByteSpan rest = mask.data;
-    for (int y = 0; y < mask.height && rest.size() >= 2; ++y) {
-        ByteSpan runs = rest.subspan(2, std::min<std::size_t>(rest[0] << 8 | rest[1], rest.size() - 2));
-        rest = rest.subspan(2 + runs.size());
+    platform::BigEndianReader rows(mask.data);
+    for (int y = 0; y < mask.height && rows.Remaining() >= 2; ++y) {
+        const std::size_t rowSize = rows.U16();
+        ByteSpan runs = rows.Take(std::min(rowSize, rows.Remaining()));
         for (std::size_t x = 0; x < width && runs.size() >= 2;) {
             const bool repeats = runs[0] & kRepeatBit;
             const std::size_t length = (runs[0] & ~kRepeatBit) + 1;

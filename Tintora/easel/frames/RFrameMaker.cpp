@@ -148,6 +148,7 @@ void RFrameMaker::OpenEditFrame(int index) {
         if (mEditFrame) {
             frame.Hide();
             mEditFrame->Open();
+            if (mEditFrameObserver) mEditFrameObserver(true);
         }
     }
     SelectOnPage(GetEditedObject());
@@ -166,6 +167,7 @@ void RFrameMaker::DiscardEditFrame() {
     if (!mEditFrame) return;
     mEditFrame.reset();
     SelectOnPage(nullptr);
+    if (mEditFrameObserver) mEditFrameObserver(false);
 }
 
 }  // namespace Tintora

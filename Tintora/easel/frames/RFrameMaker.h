@@ -2,6 +2,7 @@
 // chosen one, and takes the mouse and the keys for them. Every panel owns one, which shows nothing until it is asked.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,9 @@ public:
 
     void RegisterInput();
     void SetArrowKeysEnabled(bool enabled) { mArrowKeysEnabled = enabled; }
+    // Called with true when an object gets an edit frame and with false when it loses it, so that a strip which also
+    // walks with the arrow keys can leave them to the frame.
+    void SetEditFrameObserver(std::function<void(bool framed)> observer) { mEditFrameObserver = std::move(observer); }
 
     // Frames the page's animations, movies and texts, or those of one type, selects one, and answers how many there
     // are. Objects of that type which come back by undo get frames too, until ClearFrames.
@@ -104,6 +108,7 @@ private:
     std::vector<std::unique_ptr<RObjectFrame>> mFrames;
     std::unique_ptr<REditFrame> mEditFrame;
     bool mArrowKeysEnabled = true;
+    std::function<void(bool framed)> mEditFrameObserver;
 };
 
 // That of the easel's open panel; null without one.

@@ -117,7 +117,7 @@ Status ExportToFlashMovie(RPage& page, Bytes& movie) {
         }
         progress.SetProgress(progress.GetProgress() + 2);
     }
-    if (progress.IsCancelled()) return -128;
+    if (progress.IsCancelled()) return platform::kUserCancelledError;
 
     swf::mstream out;
     if (const Status status = writer.write(out)) return status;

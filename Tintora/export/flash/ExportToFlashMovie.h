@@ -16,7 +16,8 @@ class RPage;
 class RPageObject;
 
 // The movie in memory, so that it reaches its file in one write. Shows its progress. When an object cannot be converted
-// it shows the memory alert, makes nothing and answers FileFailure::kAlreadyReported; -128 when cancelled.
+// it shows the memory alert, makes nothing and answers FileFailure::kAlreadyReported; kUserCancelledError when
+// cancelled.
 [[nodiscard]] Status ExportToFlashMovie(RPage& page, Bytes& movie);
 // Adds one object at `*depth`, which advances for each animation. Kinds that add nothing answer 0.
 [[nodiscard]] Status AddPageObjectToFlashMovie(RPage& page, RPageObject& object, swf::movieWriter& writer, int* depth,

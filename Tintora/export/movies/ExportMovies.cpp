@@ -112,7 +112,7 @@ private:
 Status Flatten(const EditableMovie& movie, const tFilePath& destination) {
     if (ExportTargetChanged(destination)) return kExportTargetChanged;
     MovieProgress progress;
-    if (!progress.Update(0)) return platform::kMovieCancelled;
+    if (!progress.Update(0)) return platform::kUserCancelledError;
     const Status status = platform::FlattenMovie(movie, destination.native(),
                                                  {.progress = [&](double done) { return progress.Update(done); }});
     return status == platform::kMovieEncodingFailed ? status : fileSetLastError(status);
@@ -120,7 +120,7 @@ Status Flatten(const EditableMovie& movie, const tFilePath& destination) {
 
 void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     const AlertArgument file("file", destination.getFileName());
-    if (status == kNoError || status == platform::kMovieCancelled || status == -45) return;
+    if (status == kNoError || status == platform::kUserCancelledError || status == -45) return;
     if (IsNoAccess(status)) {
         ReportFileError(kExportNoAccess);
     } else if (IsDiskFull(status)) {
@@ -138,7 +138,7 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
 
 void ReportProjectMovieFailure(Status status, const tFilePath& destination) {
     const AlertArgument file("file", destination.getFileName());
-    if (status == kNoError || status == platform::kMovieCancelled || status == -45) return;
+    if (status == kNoError || status == platform::kUserCancelledError || status == -45) return;
     if (IsNoAccess(status))
         ReportFileError(kExportNoAccess);
     else if (IsDiskFull(status) || status == kFileInvalidPath)

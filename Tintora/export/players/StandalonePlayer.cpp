@@ -29,7 +29,7 @@ std::uint32_t LittleEndianAt(ByteSpan bytes, std::size_t at) {
 }
 
 Status PlayerFailureCode(Status status) {
-    if (status == kNoError || status == -128) return kNoError;
+    if (status == kNoError || status == platform::kUserCancelledError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
     if (IsDiskFull(status) || status == 28) return kExportPictureDiskFull;
     switch (status) {

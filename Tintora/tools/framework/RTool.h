@@ -46,6 +46,9 @@ enum class ToolFeedback {
 class RTool {
 public:
     static constexpr int kDefaultBitmapID = 15000;
+    // A brush's icon and stroke sound in the tool panels' archive both carry this number plus the tool's.
+    static constexpr int kFirstResourceID = 3500;
+    static constexpr int ResourceIDOf(int toolNumber) { return kFirstResourceID + toolNumber; }
 
     // `bitmapID` is that of the tool's icon.
     explicit RTool(int toolNumber, int bitmapID = kDefaultBitmapID);

@@ -13,8 +13,6 @@
 
 namespace Tintora {
 namespace {
-
-constexpr int kIconID = 3526;
 constexpr std::size_t kMaxParticles = 1000;
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -43,7 +41,7 @@ dcColor ToColor(const std::array<float, 3>& shares) {
 
 }  // namespace
 
-RParticle::RParticle() : RGLTool(tool::kParticle, kIconID) {
+RParticle::RParticle() : RGLTool(tool::kParticle, ResourceIDOf(tool::kParticle)) {
     mParticles.reserve(kMaxParticles);
 }
 

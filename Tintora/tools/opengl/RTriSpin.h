@@ -8,13 +8,12 @@ namespace Tintora {
 
 class RTriSpin : public RGLTool {
 public:
-    RTriSpin() : RGLTool(tool::kTriSpin, kIconID) {}
+    RTriSpin() : RGLTool(tool::kTriSpin, ResourceIDOf(tool::kTriSpin)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
 
 private:
-    static constexpr int kIconID = 3524;
 };
 
 }  // namespace Tintora

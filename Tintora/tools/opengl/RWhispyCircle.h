@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RWhispyCircle : public RGLTool {
 public:
-    RWhispyCircle() : RGLTool(tool::kWhispyCircle, kIconID) {}
+    RWhispyCircle() : RGLTool(tool::kWhispyCircle, ResourceIDOf(tool::kWhispyCircle)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
@@ -16,8 +16,6 @@ protected:
     void InitSizes() override { mSizePresets = {5, 15, 25}; }
 
 private:
-    static constexpr int kIconID = 3525;
-
     void CompileRings();
 };
 

@@ -8,13 +8,11 @@ namespace Tintora {
 
 class R8WayMirror : public RAWMTool {
 public:
-    R8WayMirror() : RAWMTool(tool::kEightWayMirror, kIconID) {}
+    R8WayMirror() : RAWMTool(tool::kEightWayMirror, ResourceIDOf(tool::kEightWayMirror)) {}
 
     void PaintAt(int x, int y, dcRegion& dirty) override;
 
 private:
-    static constexpr int kIconID = 3542;
-
     Point mCenter;
     Point mPreviousPointer;
 };

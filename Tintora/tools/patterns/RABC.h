@@ -10,7 +10,7 @@ namespace Tintora {
 
 class RABC : public RTool {
 public:
-    RABC() : RTool(tool::kABC, kIconID) {}
+    RABC() : RTool(tool::kABC, ResourceIDOf(tool::kABC)) {}
 
     // The whole characters within the first 255 bytes.
     static std::u16string LettersOf(std::string_view utf8);
@@ -28,8 +28,6 @@ protected:
     void OpenContents() override {}
 
 private:
-    static constexpr int kIconID = 3539;
-
     int GetFontSize() const { return static_cast<int>(mScaledSize + 0.5F); }
     void MeasureLetters();
     std::u16string_view GetNextLetter() const;

@@ -9,7 +9,7 @@ namespace Tintora {
 
 class RBricks : public RAlignedStamp {
 public:
-    RBricks() : RAlignedStamp(tool::kBricks, kIconID) {}
+    RBricks() : RAlignedStamp(tool::kBricks, ResourceIDOf(tool::kBricks)) {}
 
 protected:
     int GetFirstBitmapID() const override { return 3613; }
@@ -19,7 +19,6 @@ protected:
     }
 
 private:
-    static constexpr int kIconID = 3532;
 };
 
 }  // namespace Tintora

@@ -7,14 +7,13 @@ namespace Tintora {
 
 class RLog : public RAlignedStamp {
 public:
-    RLog() : RAlignedStamp(tool::kLog, kIconID) {}
+    RLog() : RAlignedStamp(tool::kLog, ResourceIDOf(tool::kLog)) {}
 
 protected:
     int GetFirstBitmapID() const override { return 3606; }
     int GetLastBitmapID() const override { return 3612; }
 
 private:
-    static constexpr int kIconID = 3533;
 };
 
 }  // namespace Tintora

@@ -11,8 +11,6 @@
 namespace Tintora {
 namespace {
 
-constexpr int kLoopsIconID = 3530;
-constexpr int kStarsIconID = 3531;
 constexpr float kLoopStep = 0.4F;
 constexpr float kStarStep = 3.0F;
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
@@ -20,7 +18,7 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 }  // namespace
 
 RLoopingLine::RLoopingLine(int toolNumber)
-    : RTool(toolNumber, toolNumber == tool::kLoopingLine ? kLoopsIconID : kStarsIconID),
+    : RTool(toolNumber, ResourceIDOf(toolNumber)),
       mAngleStep(toolNumber == tool::kLoopingLine ? kLoopStep : kStarStep) {
     mPen.size = 2;
 }

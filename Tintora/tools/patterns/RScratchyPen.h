@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RScratchyPen : public RTool {
 public:
-    RScratchyPen() : RTool(tool::kScratchyPen, kIconID) {}
+    RScratchyPen() : RTool(tool::kScratchyPen, ResourceIDOf(tool::kScratchyPen)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
@@ -16,8 +16,6 @@ protected:
     void OpenContents() override {}
 
 private:
-    static constexpr int kIconID = 3529;
-
     Point mLastEnd;
 };
 

@@ -8,14 +8,12 @@ namespace Tintora {
 
 class RTree : public RAWMTool {
 public:
-    RTree() : RAWMTool(tool::kTree, kIconID) {}
+    RTree() : RAWMTool(tool::kTree, ResourceIDOf(tool::kTree)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
 
 private:
-    static constexpr int kIconID = 3544;
-
     static int BranchPenSize(int length);
     // Angles are in degrees; 270 is up.
     void DrawBranch(Point base, int length, int angle, int spread);

@@ -31,6 +31,30 @@ struct Wave {
     std::optional<waveObj> wave;
 };
 
+TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
+    const waveHeader written{.sampleRate = 11025,
+                             .frameCount = 3,
+                             .bitsPerSample = 16,
+                             .channels = 1,
+                             .loopCount = 2,
+                             .loopStart = 1,
+                             .loopEnd = 3};
+    Bytes sound = waveMakeHead(written, 6);
+    for (const std::uint8_t byte : {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x7F}) sound.push_back(byte);
+    audioRegisterStandardDecoders();
+    const OwnedHandle handle = memMakeHandle(sound);
+    waveObj wave(handle.get());
+
+    const waveHeader& read = wave.GetHeader();
+    EXPECT_EQ(
+        std::tie(read.sampleRate, read.frameCount, read.bitsPerSample, read.channels, read.loopCount),
+        std::tie(written.sampleRate, written.frameCount, written.bitsPerSample, written.channels, written.loopCount));
+    EXPECT_EQ(std::pair(read.loopStart, read.loopEnd), std::pair(1U, 3U));
+    std::vector<std::int16_t> samples(3);
+    EXPECT_EQ(wave.GetDecoder().Read({reinterpret_cast<std::uint8_t*>(samples.data()), 6}, 0), kNoError);
+    EXPECT_THAT(samples, ElementsAre(1, -1, 32767));
+}
+
 TEST(AudioWaves, AdpcmDecodesFromAnyFrameAndIsSilentPastItsData) {
     // Nibble 7 adds 11 at step 7, 30 at step 16 and 63 at step 34; 15 takes 136 at step 73.
     Wave mono({.data = {0x77, 0x7F}, .frames = 4'000'000'000, .encoding = 1});

@@ -135,7 +135,7 @@ TEST(MovieFlattening, ACancelLeavesTheOldFileAndNoOther) {
     movie.AddPictureTrack(Still({8, 8}, kRed), {0, 0, 64, 48}, 0).edits = {{0, 6000, 0, 0}};
     int frames = 0;
     EXPECT_EQ(platform::FlattenMovie(movie, file, {.progress = [&](double) { return ++frames < 10; }}),
-              platform::kMovieCancelled);
+              platform::kUserCancelledError);
     EXPECT_EQ(platform::AsText(test::ReadFile(file)), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }

@@ -4,6 +4,8 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/tools/framework/RTool.h"
+#include "Tintora/tools/framework/ToolFactory.h"
+#include "Tintora/tools/framework/ToolNumber.h"
 #include "content/ids/Easel.h"
 #include "tests/scenario/easel/EaselSteps.h"
 
@@ -21,6 +23,18 @@ void SwitchTo(const std::string& user) {
     Menu("Switch Painter…");
     Type(std::string(20, '\b') + user);
     Click("OK");
+}
+
+TEST_F(Scenario, EveryBrushFindsItsIconInTheToolPanels) {
+    Run([] {
+        for (int number = tool::kRealBrush; number <= tool::kTree; ++number) {
+            SCOPED_TRACE(GetToolName(number));
+            const std::unique_ptr<RTool> brush = CreateTool(number);
+            ASSERT_NE(brush, nullptr);
+            EXPECT_EQ(brush->GetID(), RTool::ResourceIDOf(number));
+            EXPECT_FALSE(brush->LoadBitmaps().empty());
+        }
+    });
 }
 
 TEST_F(Scenario, ThePencilPanelRemembersEachChildsChoices) {

@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibHeader.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/files/FileSystem.h"
 #include "tests/scenario/easel/EaselSteps.h"
 
@@ -93,6 +94,26 @@ TEST_F(Libraries, ADamagedLibraryIsReportedAndLeftAlone) {
         Answer("OK");
         EXPECT_EQ(Panel().GetChooser().GetCurrentName(), before);
         EXPECT_EQ(std::filesystem::file_size(path.native()), 100U);
+    });
+}
+
+TEST_F(Libraries, ArrowKeysWalkTheStripUntilAnObjectIsFramed) {
+    Run([] {
+        Click("Toons");
+        Click("Strip.1");
+        PressKey(platform::Key::kRight);
+        EXPECT_EQ(Panel().GetThumbnails().GetSelectedIndex(), 1);
+        EXPECT_TRUE(Panel().GetThumbnails().WasChosenWithKeys());
+
+        DragOntoPage("Strip.3", OnCanvas(300, 250));
+        ASSERT_NE(Panel().GetFrameMaker()->GetEditFrame(), nullptr);
+        const int chosen = Panel().GetThumbnails().GetSelectedIndex();
+        PressKey(platform::Key::kRight);
+        EXPECT_EQ(Panel().GetThumbnails().GetSelectedIndex(), chosen);
+
+        Do([] { Panel().GetFrameMaker()->CloseEditFrame(); });
+        PressKey(platform::Key::kLeft);
+        EXPECT_EQ(Panel().GetThumbnails().GetSelectedIndex(), chosen - 1);
     });
 }
 

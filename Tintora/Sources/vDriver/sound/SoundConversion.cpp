@@ -49,12 +49,6 @@ std::optional<std::size_t> FindChunk(ByteSpan image, platform::FourCC id) {
     return found - image.begin();
 }
 
-std::uint32_t BigAt(ByteSpan image, std::size_t offset, int width) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < width; ++i) value = value << 8 | (offset + i < image.size() ? image[offset + i] : 0);
-    return value;
-}
-
 std::uint32_t LittleAt(ByteSpan image, std::size_t offset, int width) {
     std::uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i) value = value << 8 | (offset + i < image.size() ? image[offset + i] : 0);
@@ -73,7 +67,7 @@ std::int16_t FromSigned8(int x) {
 }
 
 int EngineRateOfAiff(ByteSpan image, std::size_t comm) {
-    switch (BigAt(image, comm + 16, 2) & 0xFF) {
+    switch (platform::BigEndianReader(image, comm + 16).U16() & 0xFF) {
         case 11:
             return 8012;
         case 12:
@@ -102,7 +96,8 @@ void ReadLinear(Pcm& pcm, ByteSpan data, int bits, bool bigEndian, bool unsigned
         if (width == 1) {
             pcm.samples[i] = FromSigned8(unsigned8 ? data[at] - 128 : static_cast<std::int8_t>(data[at]));
         } else {
-            const std::uint32_t high = bigEndian ? BigAt(data, at, 2) : LittleAt(data, at + width - 2, 2);
+            const std::uint32_t high =
+                bigEndian ? platform::BigEndianReader(data, at).U16() : LittleAt(data, at + width - 2, 2);
             pcm.samples[i] = static_cast<std::int16_t>(high);
         }
     }
@@ -113,14 +108,15 @@ SoundConversion ReadAiff(ByteSpan image, Pcm& pcm) {
     if (!comm) return SoundConversion::kNoCommonChunk;
     const auto ssnd = FindChunk(image, "SSND"_cc);
     if (!ssnd) return SoundConversion::kNoSoundData;
-    const auto channels = static_cast<std::int16_t>(BigAt(image, *comm + 8, 2));
-    const std::uint32_t frames = BigAt(image, *comm + 10, 4);
-    const auto bits = static_cast<std::int16_t>(BigAt(image, *comm + 14, 2));
+    platform::BigEndianReader common(image, *comm + 8);
+    const std::int16_t channels = common.I16();
+    const std::uint32_t frames = common.U32();
+    const std::int16_t bits = common.I16();
     if (channels < 1 || channels > 2 || bits < 8 || bits > 32) return SoundConversion::kNoCommonChunk;
 
     const int width = (bits + 7) / 8;
     const std::uint64_t expected = std::uint64_t{frames} * width * channels;
-    const std::uint32_t declared = BigAt(image, *ssnd + 4, 4);
+    const std::uint32_t declared = platform::BigEndianReader(image, *ssnd + 4).U32();
     const std::uint64_t size = declared >= 8 ? declared - 8 : 0;
     const ByteSpan data = Within(image, *ssnd + 16, std::min(size, expected));
     pcm.channels = channels;

@@ -8,9 +8,8 @@ namespace Tintora {
 class RCustomBrush : public RRealMedia {
 public:
     static constexpr int kNumberedCount = 16;
-    static constexpr int kFirstIconID = 3500;
 
-    explicit RCustomBrush(int toolNumber) : RRealMedia(toolNumber, kFirstIconID + toolNumber) {}
+    explicit RCustomBrush(int toolNumber) : RRealMedia(toolNumber, ResourceIDOf(toolNumber)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override {
         RRealMedia::MouseDown(point, dirty, settings);

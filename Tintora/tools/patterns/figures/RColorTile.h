@@ -7,13 +7,12 @@ namespace Tintora {
 
 class RColorTile : public RDragFigure {
 public:
-    RColorTile() : RDragFigure(tool::kColorTile, kIconID) {}
+    RColorTile() : RDragFigure(tool::kColorTile, ResourceIDOf(tool::kColorTile)) {}
 
 protected:
     Rect DrawFigure(Point point) override;
 
 private:
-    static constexpr int kIconID = 3541;
 };
 
 }  // namespace Tintora

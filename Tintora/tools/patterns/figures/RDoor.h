@@ -9,7 +9,7 @@ namespace Tintora {
 
 class RDoor : public RDragFigure {
 public:
-    RDoor() : RDragFigure(tool::kDoor, kIconID) {}
+    RDoor() : RDragFigure(tool::kDoor, ResourceIDOf(tool::kDoor)) {}
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
 
@@ -28,7 +28,6 @@ protected:
     std::vector<Bytes> mPictures;  // A panel comes first.
 
 private:
-    static constexpr int kIconID = 3535;
 };
 
 }  // namespace Tintora

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RDoorPlain : public RDoor {
 public:
-    RDoorPlain() : RDoor(tool::kDoorPlain, kIconID) {}
+    RDoorPlain() : RDoor(tool::kDoorPlain, ResourceIDOf(tool::kDoorPlain)) {}
 
 protected:
     void LoadPictures() override;
@@ -15,7 +15,6 @@ protected:
     void DrawPanels(const Rect& door) override;
 
 private:
-    static constexpr int kIconID = 3536;
 };
 
 }  // namespace Tintora

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RHalo : public RDragFigure {
 public:
-    RHalo() : RDragFigure(tool::kHalo, kIconID) {}
+    RHalo() : RDragFigure(tool::kHalo, ResourceIDOf(tool::kHalo)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
 
@@ -16,8 +16,6 @@ protected:
     Rect DrawFigure(Point point) override;
 
 private:
-    static constexpr int kIconID = 3520;
-
     std::array<dcColor, 4> mSideColors{};
 };
 

@@ -9,7 +9,7 @@ namespace Tintora {
 
 class RPoly : public RDragFigure {
 public:
-    RPoly() : RDragFigure(tool::kPoly, kIconID) {}
+    RPoly() : RDragFigure(tool::kPoly, ResourceIDOf(tool::kPoly)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     void MouseDrag(Point point, dcRegion& dirty) override;
@@ -18,8 +18,6 @@ protected:
     Rect DrawFigure(Point point) override;
 
 private:
-    static constexpr int kIconID = 3523;
-
     void AddCorner(Point point);
 
     tPoly mPolygon;

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RRainbow : public RDragFigure {
 public:
-    RRainbow() : RDragFigure(tool::kRainbow, kIconID) {}
+    RRainbow() : RDragFigure(tool::kRainbow, ResourceIDOf(tool::kRainbow)) {}
     ~RRainbow() override;
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
@@ -18,8 +18,6 @@ protected:
     Rect DrawFigure(Point point) override;
 
 private:
-    static constexpr int kIconID = 3540;
-
     unsigned mFirstList = 0;
     unsigned mTexture = 0;
     float mOpacity = 0;

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RRoof : public RDragFigure {
 public:
-    RRoof() : RDragFigure(tool::kRoof, kIconID) {}
+    RRoof() : RDragFigure(tool::kRoof, ResourceIDOf(tool::kRoof)) {}
     ~RRoof() override;
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
@@ -16,8 +16,6 @@ protected:
     Rect DrawFigure(Point point) override;
 
 private:
-    static constexpr int kIconID = 3537;
-
     unsigned mTexture = 0;
     Size mTextureSize;
 };

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RWindow : public RDragFigure {
 public:
-    RWindow() : RDragFigure(tool::kWindow, kIconID) {}
+    RWindow() : RDragFigure(tool::kWindow, ResourceIDOf(tool::kWindow)) {}
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
 
@@ -15,8 +15,6 @@ protected:
     Rect DrawFigure(Point point) override;
 
 private:
-    static constexpr int kIconID = 3534;
-
     platform::Image mPicture;
 };
 

@@ -9,7 +9,7 @@ namespace Tintora {
 
 class RDotToDot : public RTimedTool, private RDragPort {
 public:
-    RDotToDot() : RTimedTool(tool::kDotToDot, kIconID) {}
+    RDotToDot() : RTimedTool(tool::kDotToDot, ResourceIDOf(tool::kDotToDot)) {}
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
@@ -18,8 +18,6 @@ public:
     void PaintAt(int x, int y, dcRegion& dirty) override;
 
 private:
-    static constexpr int kIconID = 3538;
-
     // Answers the area drawn over.
     Rect DrawNumberedDot(Point point);
 

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RGarland : public RTimedTool {
 public:
-    RGarland() : RTimedTool(tool::kGarland, kIconID) {}
+    RGarland() : RTimedTool(tool::kGarland, ResourceIDOf(tool::kGarland)) {}
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
@@ -16,7 +16,6 @@ protected:
     void InitSizes() override { mSizePresets = {10, 20, 40}; }
 
 private:
-    static constexpr int kIconID = 3527;
 };
 
 }  // namespace Tintora

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RLeakyPen : public RTimedTool {
 public:
-    RLeakyPen() : RTimedTool(tool::kLeakyPen, kIconID) {}
+    RLeakyPen() : RTimedTool(tool::kLeakyPen, ResourceIDOf(tool::kLeakyPen)) {}
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
@@ -18,8 +18,6 @@ protected:
     void InitSizes() override { mSizePresets = {2, 5, 10}; }
 
 private:
-    static constexpr int kIconID = 3528;
-
     double mBlotRadius = 0;
 };
 

@@ -8,15 +8,13 @@ namespace Tintora {
 
 class RSpiral : public RTimedTool {
 public:
-    RSpiral() : RTimedTool(tool::kSpiral, kIconID) {}
+    RSpiral() : RTimedTool(tool::kSpiral, ResourceIDOf(tool::kSpiral)) {}
 
     ToolResult ActivateInRegion(dcPortID port, const dcRegion& region) override;
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
 
 private:
-    static constexpr int kIconID = 3522;
-
     std::array<dcColor, 16> mColors{};
     std::size_t mColorIndex = 0;
     float mAngle = 0;

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RSplat : public RTimedTool {
 public:
-    RSplat() : RTimedTool(tool::kSplat, kIconID) {}
+    RSplat() : RTimedTool(tool::kSplat, ResourceIDOf(tool::kSplat)) {}
 
     void PaintAt(int x, int y, dcRegion& dirty) override;
 
@@ -15,8 +15,6 @@ protected:
     void InitSizes() override { mSizePresets = {1, 2, 3}; }
 
 private:
-    static constexpr int kIconID = 3543;
-
     // Each adds a figure near the point, and answers its bounds.
     Rect AddBlot(platform::Path& path, Point point) const;
     Rect AddTriangle(platform::Path& path, Point point) const;

@@ -51,6 +51,7 @@ RLibPanel::RLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC sender
     : RPanel(owner, senderKind, "LibraryPanels"), ClipNode({kBitmapObject}), mManager(manager) {}
 
 RLibPanel::~RLibPanel() {
+    if (GetFrameMaker()) GetFrameMaker()->SetEditFrameObserver(nullptr);
     RLibPanel::SaveSettings();
     StopPreview();
     TellEasel({EaselMessage::kEnableTextures, EaselMessage::kEnableColors});
@@ -83,6 +84,9 @@ Status RLibPanel::Load() {
 void RLibPanel::CreateThumbnails(const Layout& layout) {
     mThumbnails = std::make_unique<RDblClckBitmapScroller>(this, kSpriteFlags);
     mThumbnails->SetUpForPanel(layout.strip, layout.itemHelp, layout.itemHelp);
+    // The arrow keys walk the strip while nothing on the page is framed, and move the framed object when something is.
+    mThumbnails->EnableArrowKeys(!GetFrameMaker()->GetEditFrame());
+    GetFrameMaker()->SetEditFrameObserver([this](bool framed) { mThumbnails->EnableArrowKeys(!framed); });
     mPageCounter = std::make_unique<RStripCounter>(layout.strip);
 
     Rect cells;
