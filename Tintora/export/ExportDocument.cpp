@@ -50,6 +50,7 @@ Status PictureFailureCode(Status status) {
 
 void ReportPictureFailure(Status status, const tFilePath& destination) {
     if (status == kNoError) return;
+    SettleSetAsideFile();
     if (gExportForMail) {
         gExportForMail = false;
         ShowAlert(GetLocalizedString("FileStrings", "CantMailObject_DiskSpaceRequired"), AlertKind::kNotice);
@@ -150,7 +151,10 @@ Status ExportFlashFile(const tFilePath& destination) {
     Status status = ExportToFlashMovie(*page, movie);
     if (status == kNoError && ExportTargetChanged(destination)) status = kExportTargetChanged;
     if (status == kNoError) status = fileSetLastError(platform::WriteWholeFile(destination.native(), movie));
-    if (const Status code = FlashFailureCode(status)) ReportFileError(code, destination.getFileName());
+    if (const Status code = FlashFailureCode(status)) {
+        SettleSetAsideFile();
+        ReportFileError(code, destination.getFileName());
+    }
     return status;
 }
 
@@ -172,6 +176,7 @@ Status ExportDocument(const tFilePath& destination, FourCC exportType) {
             if (status == kNoError) status = ExportPicture(destination, exportType);
             ReportPictureFailure(status, destination);
         } else if (status != kNoError) {
+            SettleSetAsideFile();
             ReportFileError(FlashFailureCode(status), destination.getFileName());
         } else {
             status = ExportMovieOrPlayer(destination, exportType);

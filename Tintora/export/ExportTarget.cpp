@@ -15,6 +15,7 @@ struct ExportTargetRecord {
 };
 
 ExportTargetRecord gTarget;
+SetAsideFile* gSetAside = nullptr;
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
@@ -37,7 +38,8 @@ bool ExportTargetChanged(const tFilePath& path) {
     return fs::last_write_time(path.native(), error) != gTarget.date;
 }
 
-SetAsideFile::SetAsideFile(const tFilePath& path) : mPath(path.native()) {
+SetAsideFile::SetAsideFile(const tFilePath& path) : mPath(path.native()), mOuter(gSetAside) {
+    gSetAside = this;
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(mPath, error)) && !fs::is_symlink(fs::symlink_status(mPath, error)))
         return;
@@ -49,8 +51,18 @@ SetAsideFile::SetAsideFile(const tFilePath& path) : mPath(path.native()) {
 }
 
 SetAsideFile::~SetAsideFile() {
+    Settle();
+    gSetAside = mOuter;
+}
+
+void SetAsideFile::Settle() {
     if (mAside.empty()) return;
     (void)(IsFile(mPath) ? platform::RemoveItem(mAside) : platform::RenameItem(mAside, mPath));
+    mAside.clear();
+}
+
+void SettleSetAsideFile() {
+    if (gSetAside) gSetAside->Settle();
 }
 
 }  // namespace Tintora

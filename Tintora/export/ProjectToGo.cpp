@@ -80,6 +80,7 @@ Status ExportProjectToGo(const RDocument& project, const tFilePath& folder) {
     for (const fs::path& item : ItemsIn(path))
         if (!before.contains(item)) fs::remove_all(item, error);
     if (made) (void)platform::RemoveItem(path);
+    SettleSetAsideFile();
     ReportFileError(FailureCode(status), folder.getFileName());
     return status;
 }

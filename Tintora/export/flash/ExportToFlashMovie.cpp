@@ -12,6 +12,7 @@
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/export/ExportTarget.h"
 
 namespace Tintora {
 namespace {
@@ -109,6 +110,7 @@ Status ExportToFlashMovie(RPage& page, Bytes& movie) {
             data.LoadObjectData(*object, true);
             int* depth = object->GetType() == kBitmapObject ? &pictureDepth : &animationDepth;
             if (AddPageObjectToFlashMovie(page, *object, writer, depth, false) != kNoError) {
+                SettleSetAsideFile();
                 ShowAlertWithCString(
                     " There is not enough memory for export. Please allocate more memory for Crayonia and try again.",
                     AlertKind::kNotice);

@@ -121,6 +121,7 @@ Status Flatten(const EditableMovie& movie, const tFilePath& destination) {
 void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     const AlertArgument file("file", destination.getFileName());
     if (status == kNoError || status == platform::kUserCancelledError || status == -45) return;
+    SettleSetAsideFile();
     if (IsNoAccess(status)) {
         ReportFileError(kExportNoAccess);
     } else if (IsDiskFull(status)) {
@@ -139,6 +140,7 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
 void ReportProjectMovieFailure(Status status, const tFilePath& destination) {
     const AlertArgument file("file", destination.getFileName());
     if (status == kNoError || status == platform::kUserCancelledError || status == -45) return;
+    SettleSetAsideFile();
     if (IsNoAccess(status))
         ReportFileError(kExportNoAccess);
     else if (IsDiskFull(status) || status == kFileInvalidPath)

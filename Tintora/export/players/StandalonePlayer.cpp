@@ -90,6 +90,7 @@ Status ExportStandalonePlayer(const tFilePath& destination, FourCC exportType) {
     Status status = ExportToFlashMovie(*page, movie);
     if (status == kNoError && ExportTargetChanged(destination)) status = kExportTargetChanged;
     if (status == kNoError) status = WriteStandalonePlayer(destination, PlayerShellPath(exportType), movie, exportType);
+    if (status != kNoError) SettleSetAsideFile();
     if (status == kFileNotFound) {
         ShowAlert(GetLocalizedString("FileStrings", "FlashPlayerNotFound"), AlertKind::kNotice);
     } else if (status != kNoError && IsExportForMail()) {

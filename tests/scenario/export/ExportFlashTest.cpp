@@ -146,6 +146,7 @@ TEST_F(ExportingFlash, AnObjectThatCannotBeCarriedOverGivesOneAlertAndKeepsTheOl
         ChooseFile(Home() / "Sun");
         Answer("Replace");
         EXPECT_THAT(AlertText(), HasSubstr("not enough memory for export"));
+        EXPECT_EQ(AsText(ReadFile(file)), "old");
         Answer("OK");
         EXPECT_EQ(AlertText(), "");
         EXPECT_EQ(AsText(ReadFile(file)), "old");

@@ -137,6 +137,8 @@ TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
             }
             ++failures;
             EXPECT_THAT(AlertText(), HasSubstr("no room to export"));
+            // Back in its place while the alert is open.
+            EXPECT_EQ(AsText(ReadFile(file)), "old");
             Answer("OK");
             EXPECT_EQ(AsText(ReadFile(file)), "old");
         }

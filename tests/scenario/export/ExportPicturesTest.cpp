@@ -117,6 +117,8 @@ TEST_F(ExportingPictures, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoHalfFile) {
                 }
                 ++failures;
                 EXPECT_THAT(AlertText(), HasSubstr("no room to export"));
+                // Back in its place while the child reads the alert.
+                EXPECT_EQ(AsText(ReadFile(file)), "old");
                 Answer("OK");
                 EXPECT_EQ(AsText(ReadFile(file)), "old");
             }
