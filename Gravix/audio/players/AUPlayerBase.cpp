@@ -60,6 +60,8 @@ void AUPlayerBase::DidOpenGraph() {
     mPanUnit = &GetNodeUnit<QNDStereoPanUnit>(kPanNode);
     mBufferUnit = &GetNodeUnit<BufferUnit>(kBufferNode);
     mInputUnit = &GetNodeUnit<FileInputUnit>(kInputNode);
+    // The best conversion is kept for processors with a vector unit, and the program runs on none.
+    mInputUnit->SetRenderQuality(kLowestRenderQuality);
     mTimeManagerUnit->SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
     mTimeManagerUnit->SetPostRenderNotifier([this](AudioSlice& slice) { ChainPostRender(slice); });
 }

@@ -39,11 +39,14 @@ void ToFloats(const AudioFormat& format, ByteSpan raw, float* out) {
 
 }  // namespace
 
-std::unique_ptr<AUFormatConverterBase> AUFormatConverterBase::Create(AULimitedDataProvider& provider, int sampleRate) {
+std::unique_ptr<AUFormatConverterBase> AUFormatConverterBase::Create(AULimitedDataProvider& provider, int sampleRate,
+                                                                     std::uint32_t quality) {
     const AudioFormat& format = provider.GetFormat();
     if (!IsReadable(format) || sampleRate <= 0) return nullptr;
     std::unique_ptr<AUFormatConverterBase> converter(new AUFormatConverterBase(provider, sampleRate));
-    if (format.sampleRate != sampleRate) {
+    if (format.sampleRate != sampleRate && quality == kLowestRenderQuality) {
+        converter->mInterpolates = true;
+    } else if (format.sampleRate != sampleRate) {
         const auto& resampler = converter->mResampler.emplace(format.channels, format.sampleRate, sampleRate);
         if (!resampler.IsValid()) return nullptr;
         converter->mPiece.resize(resampler.PieceFrames() * format.channels);
@@ -65,7 +68,10 @@ Status AUFormatConverterBase::FillBufferList(const platform::AudioSlice& slice, 
     const int channels = mProvider.GetFormat().channels;
     std::array<float, 2 * platform::kSliceFrames> buffer{};
     const std::span samples(buffer.data(), frames * channels);
-    if (const Status status = mResampler ? Resample(samples) : ReadSource(samples)) return status;
+    const Status status = mInterpolates ? Interpolate(slice.time, samples)
+                          : mResampler  ? Resample(samples)
+                                        : ReadSource(samples);
+    if (status != kNoError) return status;
     for (std::int64_t i = 0; i < frames; ++i) {
         slice.left[i] = samples[i * channels];
         slice.right[i] = samples[i * channels + channels - 1];
@@ -114,6 +120,31 @@ Status AUFormatConverterBase::Resample(std::span<float> samples) {
         if (const Status status = ReadSource(mPiece); status != kNoError && status != platform::kEndOfFileError)
             return status;
         if (!mResampler->Put(mPiece)) return platform::kOutOfMemoryError;
+    }
+    return kNoError;
+}
+
+// Output frame t lies at t * from / to in the source, between two frames that are mixed by its distance from each.
+// The position is kept as a whole fraction, so a slice starts exactly where the last one ended.
+Status AUFormatConverterBase::Interpolate(std::int64_t time, std::span<float> samples) {
+    const std::int64_t from = mProvider.GetFormat().sampleRate;
+    const std::int64_t to = mRate;
+    const int channels = mProvider.GetFormat().channels;
+    const std::int64_t frames = std::ssize(samples) / channels;
+    const std::int64_t first = time * from / to;
+    const std::int64_t last = (time + frames - 1) * from / to + 1;
+    mSourcePosition = first;
+    mPiece.resize((last - first + 1) * channels);
+    if (const Status status = ReadSource(mPiece)) return status;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const std::int64_t position = (time + i) * from;
+        const float* before = &mPiece[(position / to - first) * channels];
+        const float weight = static_cast<float>(position % to) / static_cast<float>(to);
+        for (int channel = 0; channel < channels; ++channel) {
+            const float a = before[channel];
+            const float b = before[channel + channels];
+            samples[i * channels + channel] = a + (b - a) * weight;
+        }
     }
     return kNoError;
 }

@@ -3,9 +3,9 @@
 #include "Gravix/additions/CAException.h"
 #include "platform/audio/AudioUnit.h"
 
-void AULimitedSource::Prepare(int sampleRate) {
+void AULimitedSource::Prepare(int sampleRate, std::uint32_t quality) {
     if (!mProvider) mProvider = CreateDataProvider();
-    mConverter = AUFormatConverterBase::Create(*mProvider, sampleRate);
+    mConverter = AUFormatConverterBase::Create(*mProvider, sampleRate, quality);
     if (!mConverter) throw CAException(platform::kAudioFormatNotSupported);
 }
 

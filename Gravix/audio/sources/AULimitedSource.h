@@ -8,7 +8,7 @@ public:
     virtual ~AULimitedSource() = default;
 
     // Throws when the data cannot be played. The other operations need it to have succeeded.
-    void Prepare(int sampleRate);
+    void Prepare(int sampleRate, std::uint32_t quality = kHighestRenderQuality);
     const platform::AudioFormat& GetFormat() const { return mProvider->GetFormat(); }
     // At the unit's rate.
     std::int64_t GetDuration() const { return mConverter->GetFrameCount(); }

@@ -3,7 +3,7 @@
 #include "Gravix/additions/CAException.h"
 
 void FileInputUnit::SetSource(std::unique_ptr<AULimitedSource> source) {
-    if (source) source->Prepare(mSampleRate);
+    if (source) source->Prepare(mSampleRate, mRenderQuality);
     const std::scoped_lock lock(mPropertyGuard);
     mSource = std::move(source);
 }
@@ -12,8 +12,19 @@ void FileInputUnit::SetSampleRate(int sampleRate) {
     if (sampleRate == mSampleRate) return;
     const std::scoped_lock lock(mPropertyGuard);
     mSampleRate = sampleRate;
+    PrepareSource();
+}
+
+void FileInputUnit::SetRenderQuality(std::uint32_t quality) {
+    if (quality == mRenderQuality) return;
+    const std::scoped_lock lock(mPropertyGuard);
+    mRenderQuality = quality;
+    PrepareSource();
+}
+
+void FileInputUnit::PrepareSource() {
     auto source = std::move(mSource);
-    if (source) source->Prepare(sampleRate);
+    if (source) source->Prepare(mSampleRate, mRenderQuality);
     mSource = std::move(source);
 }
 

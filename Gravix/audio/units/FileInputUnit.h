@@ -10,6 +10,8 @@ public:
     // Null leaves the unit silent. Throws, keeping the old source, when the new one cannot be played.
     void SetSource(std::unique_ptr<AULimitedSource> source);
     void SetSampleRate(int sampleRate);
+    // Passed to the source's converter; a source already set is prepared again.
+    void SetRenderQuality(std::uint32_t quality);
     // The source's own format.
     platform::AudioFormat GetInputFormat() const;
     // In frames at the unit's rate.
@@ -20,7 +22,11 @@ protected:
     Status DoRender(platform::AudioSlice& slice) override;
 
 private:
+    // Under the guard.
+    void PrepareSource();
+
     mutable std::mutex mPropertyGuard;
     std::unique_ptr<AULimitedSource> mSource;
     int mSampleRate = platform::kOutputSampleRate;
+    std::uint32_t mRenderQuality = kHighestRenderQuality;
 };
