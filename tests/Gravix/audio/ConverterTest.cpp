@@ -12,7 +12,8 @@ namespace {
 class FloatProvider : public AULimitedDataProvider {
 public:
     FloatProvider(std::vector<float> samples, int rate)
-        : AULimitedDataProvider({.sampleRate = rate, .channels = 1}, std::ssize(samples)), mSamples(std::move(samples)) {}
+        : AULimitedDataProvider({.sampleRate = rate, .channels = 1}, std::ssize(samples)),
+          mSamples(std::move(samples)) {}
 
     Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
         std::memcpy(destination.data(), &mSamples[position], destination.size());
