@@ -41,8 +41,8 @@ void RBackgroundPanel::HandleMessage(const zfMessage& message, MessageWord extra
             FindEaselCanvas()->EraseToWhite();
             break;
         case BackgroundMessage::kDeletePicture:
-            if (ShowAlert(GetLocalizedString("ContentStrings", "DeletePicture"), AlertKind::kDelete) ==
-                AlertResult::kYes)
+            if (ShowAlert(GetLocalizedString("ContentStrings", "DeletePicture"), AlertKind::kDelete, {},
+                          AlertResult::kSecondButton) == AlertResult::kYes)
                 DeleteCurrentItem();
             break;
         case BackgroundMessage::kImport:

@@ -123,7 +123,8 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
         case Message::kNameReply:
             return NameAnswered();
         case Message::kDeleteSound:
-            if (ShowAlert(GetLocalizedString("ContentStrings", "DeleteSound"), AlertKind::kDelete) == AlertResult::kYes)
+            if (ShowAlert(GetLocalizedString("ContentStrings", "DeleteSound"), AlertKind::kDelete, {},
+                          AlertResult::kSecondButton) == AlertResult::kYes)
                 DeleteSelectedSound();
             return;
         case Message::kRemovePageSound:
