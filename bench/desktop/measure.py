@@ -239,6 +239,7 @@ def main():
         figures["play_MiB_after_first_minute"] = settled
         figures["play_MiB_at_end"] = samples[-1]
         figures["play_MiB_growth"] = samples[-1] - settled
+        figures["play_MiB_every_10_s"] = [round(sample, 1) for sample in samples]
         figures["peak_MiB"] = status(process.pid)["VmHWM"]
 
         screen.move((PAPER[0] + PAPER[2]) // 2, (PAPER[1] + PAPER[3]) // 2)
