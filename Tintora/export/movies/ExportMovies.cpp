@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
+#include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
@@ -18,6 +20,7 @@
 #include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/movies/MovieSources.h"
+#include "Tintora/slideshow/SlideTransitions.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/MovieFlattening.h"
@@ -51,6 +54,13 @@ Status ScanSounds(RPageData& data, PageSounds& found) {
         found.sounds.push_back(std::move(sound));
     }
     return kNoError;
+}
+
+// The sound of a slide's sound transition; null when it has none.
+std::shared_ptr<platform::SoundSamples> LoadTransitionSound(resArchive sounds, int number) {
+    if (!sounds) return nullptr;
+    const LoadedResource stored(kSoundResourceType, kFirstTransitionSound + number, sounds);
+    return stored ? DecodeEngineSound(stored.bytes()).samples : nullptr;
 }
 
 // How long the sounds play on a page of `duration`: cut to it, or over all of it when they repeat.
@@ -169,6 +179,7 @@ Status BuildProjectMovie(const RDocument& project, float defaultInterval, Editab
     using Mode = SlideEntry::TimingMode;
     MovieTime time = 0;
     std::shared_ptr<platform::PictureSource> previous;
+    const OwnedArchive transitionSounds = OpenTransitionSounds();
     for (RPage* page : project.GetPages()) {
         if (page->IsGreyPage()) continue;
         RPageData& data = page->GetData();
@@ -199,6 +210,9 @@ Status BuildProjectMovie(const RDocument& project, float defaultInterval, Editab
                                                kTransitionMilliseconds / 1000.0);
             movie.AddPictureTrack(source, Rect::OfSize(source->GetSize()), NextLayer(movie)).edits =
                 movie.Fill(time, length, source->GetDuration(), true);
+            // Its sound, as the show plays it, stretched over the transition.
+            if (const auto sound = LoadTransitionSound(transitionSounds.get(), page->GetTransitionSound()))
+                movie.AddSoundTrack(sound).edits = movie.Fill(time, length, sound->GetDuration(), true);
             time += length;
         }
         AddSlide(movie, data, MakeSlideSource(data, false), sounds, time, duration);

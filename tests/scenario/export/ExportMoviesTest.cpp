@@ -168,6 +168,9 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         EXPECT_GT(green, 600 * 452 / 10);
         EXPECT_TRUE(Near(FrameAt(file, 4.2).View().At(300, 226), colors[1]));
         EXPECT_TRUE(Near(FrameAt(file, 5.75).View().At(300, 226), colors[2]));
+        // The transition's sound plays with it, and only then.
+        EXPECT_GT(VolumeBetween(file, 1.6, 3.4), -50);
+        EXPECT_LT(VolumeBetween(file, 0.1, 1.4), -80);
     });
 }
 
