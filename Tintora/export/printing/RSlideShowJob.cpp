@@ -7,6 +7,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/printing/PrintGeometry.h"
+#include "Tintora/picker/RPicker.h"
 #include "platform/graphics/PrintSession.h"
 #include "platform/windows/Theme.h"
 
@@ -61,7 +62,7 @@ void RSlideShowJob::SetLayout(int layout) {
 void RSlideShowJob::LayoutChanged(platform::PrintPane& pane) {
     platform::PrintJobOptions& options = pane.Options();
     SetLayout(options.option);
-    const int first = mChosenFirstSlide > 0 ? mChosenFirstSlide : 1;
+    const int first = FirstSlide();
     int last = 0;
     switch (mLayout) {
         case 4:
@@ -81,6 +82,12 @@ void RSlideShowJob::LayoutChanged(platform::PrintPane& pane) {
     }
     SetFirstSlide(&pane, first, true);
     SetLastSlide(&pane, std::min(last, kMostSlides), true);
+}
+
+int RSlideShowJob::FirstSlide() const {
+    if (mChosenFirstSlide > 0) return mChosenFirstSlide;
+    const RPicker* picker = App().GetCurrentModuleAs<RPicker>();
+    return picker ? std::max(1, picker->GetSelectedSlot() + 1) : 1;
 }
 
 void RSlideShowJob::ShowField(platform::PrintPane& pane, Field field, int slide) const {

@@ -30,7 +30,7 @@ public:
     Rect SlideRect(const Rect& sheet, int position) const;
     // Whether the slide at `position` is printed upside down.
     bool IsTurned(int position) const { return mLayout == 6 && (position == 1 || position == 4); }
-    // The first slide when the pane names none; the slide chosen in the picker when there is one.
+    // The first slide of the range; without one, the slide selected in the picker, or the first.
     void SetChosenFirstSlide(int slide) { mChosenFirstSlide = slide; }
 
 protected:
@@ -38,6 +38,7 @@ protected:
     void CopyToPrinter() override;
 
 private:
+    int FirstSlide() const;
     void TurnScreen() const;
     void ShowField(platform::PrintPane& pane, platform::PrintPane::Field field, int slide) const;
 

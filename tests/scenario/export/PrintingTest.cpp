@@ -4,6 +4,7 @@
 #include "Tintora/export/printing/RSlideShowJob.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/export/ExportSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Pictures.h"
 
@@ -243,6 +244,18 @@ TEST_F(PrintingFromTheEasel, FourSlidesFoldIntoACardAndTheRangeFitsTheSheet) {
         EXPECT_EQ(job.GetColumns(), 2);
         pane.Send(Command::kPortrait);
         EXPECT_EQ(job.GetRows(), 2);
+    });
+}
+
+TEST_F(PrintingFromTheEasel, SlidesArePrintedFromTheOneSelectedInThePicker) {
+    Run([&] {
+        MakeTrip();
+        Click("Slot.2");
+        Tintora::RSlideShowJob job(8);
+        PrintPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 8});
+        pane.Send(Command::kSetUp);
+        EXPECT_EQ(pane.FieldText(PrintPane::Field::kFrom), "2");
+        EXPECT_EQ(job.GetFirstPage(), 2);
     });
 }
 
