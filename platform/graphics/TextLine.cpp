@@ -1,5 +1,7 @@
 #include "platform/graphics/TextLine.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -147,19 +149,28 @@ Path TextLine::Outline(PointF baselineStart) const {
 }
 
 std::vector<int> BreakLines(std::u16string_view text, std::span<const TextRun> runs, double width) {
+    return BreakLinesUntil(text, runs, width, 0, {});
+}
+
+std::vector<int> BreakLinesUntil(std::u16string_view text, std::span<const TextRun> runs, double width, int from,
+                                 std::span<const int> known) {
     const int length = static_cast<int>(text.size());
-    const std::vector<TextRun> covering = SliceRuns(runs, 0, length);
-    QString shown = ToQString(text);
+    from = std::clamp(from, 0, length);
+    const std::vector<TextRun> covering = SliceRuns(runs, from, length - from);
+    QString shown = ToQString(text.substr(from));
     shown.replace(QStringLiteral("\r\n"), QString(QChar(kZeroWidthSpace)) + u'\n');
     std::replace_if(shown.begin(), shown.end(), IsLineEnd, kLineSeparator);
 
     QTextLayout layout(QString(), ToQFont(covering.front().font));
     SetUp(layout, shown, covering, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    std::vector<int> starts{0};
+    std::vector<int> starts{from};
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::clamp(width, 1.0, kEndlessWidth));
-        if (line.textStart() > 0 && line.textStart() < length) starts.push_back(line.textStart());
+        const int start = from + line.textStart();
+        if (start <= from || start >= length) continue;
+        starts.push_back(start);
+        if (std::ranges::binary_search(known, start)) break;
     }
     layout.endLayout();
     return starts;

@@ -56,6 +56,10 @@ private:
 // carriage return or a line feed, between words, or inside a word that no line could hold. A line end at the very end
 // of the text opens no further line.
 std::vector<int> BreakLines(std::u16string_view text, std::span<const TextRun> runs, double width);
+// The starts of the lines from `from`, a line start, on, as far as the first line that starts at one of `known`
+// (ascending), which is the last given: from there on a text that is the same as before breaks as before.
+std::vector<int> BreakLinesUntil(std::u16string_view text, std::span<const TextRun> runs, double width, int from,
+                                 std::span<const int> known);
 
 // The runs of the `length` units from `start` on.
 std::vector<TextRun> SliceRuns(std::span<const TextRun> runs, int start, int length);

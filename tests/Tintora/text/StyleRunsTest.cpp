@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
 
 namespace Tintora {
@@ -39,6 +42,52 @@ TEST(StyleRuns, AnAttributeSplitsRunsAndJoinsThemAgain) {
     EXPECT_TRUE(runs == Runs("pBBp"));
     runs.SetRangeAttribute(0, 4, {.bold = true});
     EXPECT_EQ(runs.Runs().size(), 1u);
+}
+
+// Typing, deleting and restyling anywhere, a few letters or whole words at a time, gives the lines that breaking the
+// whole text afresh would.
+TEST(StyleRuns, LinesAfterAnEditAreTheLinesOfTheWholeText) {
+    std::u16string text;
+    for (int i = 0; i < 40; ++i) text += u"the quick brown fox jumps over a lazy dog. ";
+    text += u"(sunny) day!\rnew paragraph\r\r";
+    ATSUIInterface layout(text);
+    layout.SetStyles(MultiStyleStorage({.fontName = "Jester", .size = 14}, static_cast<int>(text.size())));
+    constexpr int kWidth = 300;
+    layout.BreakLines(kWidth, 0, true);
+
+    std::mt19937 random(7);
+    const std::u16string pieces[] = {u"a",  u"m",       u" ", u"!", u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                                     u"\r", u"abc def "};
+    for (int edit = 0; edit < 300; ++edit) {
+        const int at = static_cast<int>(random() % (text.size() + 1));
+        const int kind = static_cast<int>(random() % 4);
+        MultiStyleStorage runs = layout.GetStyles();
+        if (kind == 0 && at < std::ssize(text)) {
+            const int count = std::min<int>(1 + static_cast<int>(random() % 12), static_cast<int>(text.size()) - at);
+            text.erase(at, count);
+            runs.AdjustRunsForEdit(at, count, 0);
+        } else if (kind == 1 && at < std::ssize(text)) {
+            runs = runs.CopyStyleRange(0, at);
+            runs.Append({.fontName = "Jester", .size = 20, .face = EditorTextStyle::kBold}, 3);
+            runs.Append(layout.GetStyles().CopyStyleRange(at + 3, static_cast<int>(text.size()) - at - 3));
+        } else {
+            const std::u16string& piece = pieces[random() % std::size(pieces)];
+            text.insert(at, piece);
+            runs.AdjustRunsForEdit(at, 0, static_cast<int>(piece.size()));
+        }
+        layout.SetStyles(std::move(runs));
+        layout.BreakLines(kWidth, 0, true);
+
+        std::vector<platform::TextRun> whole;
+        for (const MultiStyleSpec& run : layout.GetStyles().Runs())
+            whole.push_back({run.length, run.style.GetFont(), run.style.color.pixel()});
+        std::vector<int> expected = platform::BreakLines(text, whole, kWidth);
+        if (text.back() == u'\r') expected.push_back(static_cast<int>(text.size()));
+        expected.resize(std::min<std::size_t>(expected.size(), ATSUIInterface::kMaxLines));
+        std::vector<int> starts;
+        for (int line = 0; line < layout.CountLines(); ++line) starts.push_back(layout.LineStart(line));
+        ASSERT_EQ(starts, expected) << "edit " << edit << " at " << at;
+    }
 }
 
 TEST(StyleTable, HoldsFortyEightBytesForEachRunAndReadsBack) {

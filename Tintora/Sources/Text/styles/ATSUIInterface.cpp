@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Gravix/graphics/text/dcText.h"
@@ -34,13 +35,16 @@ void ATSUIInterface::BreakLines(int width, double flush, bool wrap) {
     const int length = static_cast<int>(mText.size());
     std::vector<int> starts{0};
     if (wrap && length > 0) {
-        starts = platform::BreakLines(mText, ToTextRuns(mStorage), std::max(width, 1));
+        starts = WrappedLineStarts(std::max(width, 1));
         if (mText.back() == u'\r') starts.push_back(length);
         starts.resize(std::min<std::size_t>(starts.size(), kMaxLines));
     }
     starts.push_back(length);
 
     // Shaping is the slow part of a layout, and an edit changes few lines: the others keep their shaping.
+    mWrappedWidth = wrap && length > 0 ? std::max(width, 1) : -1;
+    mWrappedText = mText;
+    mWrappedStyles = mStorage;
     std::vector<Line> previous = std::exchange(mLines, {});
     std::size_t unused = 0;
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
@@ -57,6 +61,41 @@ void ATSUIInterface::BreakLines(int width, double flush, bool wrap) {
         const bool unchanged = i < previous.size() && alike(previous[i]) && previous[i].indent == indent;
         mLines.push_back({starts[i], indent, std::move(text), std::move(runs), std::move(shaped), unchanged});
     }
+}
+
+// A line breaks as the text and styles from its start on say. So the lines well before an edit stay as they were, and
+// once a line starts beyond the edit where a line started before it, the rest are the old lines moved along.
+std::vector<int> ATSUIInterface::WrappedLineStarts(int width) const {
+    const std::vector<platform::TextRun> runs = ToTextRuns(mStorage);
+    const int length = static_cast<int>(mText.size());
+    const int before = static_cast<int>(mWrappedText.size());
+    if (width != mWrappedWidth || mLines.empty()) return platform::BreakLines(mText, runs, width);
+
+    const int prefix = static_cast<int>(std::ranges::mismatch(mText, mWrappedText).in1 - mText.begin());
+    int suffix = 0;
+    while (suffix < std::min(length, before) - prefix &&
+           mText[length - 1 - suffix] == mWrappedText[before - 1 - suffix])
+        ++suffix;
+    const bool stylesKept =
+        mStorage.CopyStyleRange(0, prefix) == mWrappedStyles.CopyStyleRange(0, prefix) &&
+        mStorage.CopyStyleRange(length - suffix, suffix) == mWrappedStyles.CopyStyleRange(before - suffix, suffix);
+    if (!stylesKept) return platform::BreakLines(mText, runs, width);
+
+    // A shorter word can move up a line, and a mark of punctuation can keep a word from breaking before it.
+    constexpr int kLinesBack = 2;
+    const int first = std::max(LineOfOffset(prefix) - kLinesBack, 0);
+    std::vector<int> starts;
+    for (int line = 0; line < first; ++line) starts.push_back(mLines[line].start);
+    std::vector<int> known;
+    const int shift = length - before;
+    for (const Line& line : mLines)
+        if (line.start > before - suffix && line.start < before) known.push_back(line.start + shift);
+    const std::vector<int> broken = platform::BreakLinesUntil(mText, runs, width, mLines[first].start, known);
+    starts.insert(starts.end(), broken.begin(), broken.end());
+    if (broken.size() > 1 && std::ranges::binary_search(known, broken.back()))
+        for (const int start : known)
+            if (start > broken.back()) starts.push_back(start);
+    return starts;
 }
 
 int ATSUIInterface::LastCaretOffset(int line) const {

@@ -62,9 +62,15 @@ private:
         bool unchanged = false;
     };
 
+    std::vector<int> WrappedLineStarts(int width) const;
+
     const std::u16string& mText;
     MultiStyleStorage mStorage;
     std::vector<Line> mLines;
+    // What the lines were last wrapped from, so that an edit breaks only the lines around it again.
+    std::u16string mWrappedText;
+    MultiStyleStorage mWrappedStyles;
+    int mWrappedWidth = -1;
     bool mInputActive = false;
 };
 
