@@ -11,6 +11,7 @@
 #include "Tintora/picker/RPicker.h"
 #include "content/ids/Picker.h"
 #include "platform/audio/Speaker.h"
+#include "tests/scenario/help/HelpSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 
 namespace test {
@@ -19,21 +20,12 @@ namespace {
 using namespace Tintora;
 using namespace std::chrono_literals;
 
-std::string Explanation() {
-    const std::string* text = RExtendedHelpItem::ShowingExplanation();
-    return text ? *text : std::string();
-}
-
 std::string HelpTextOf(int id) {
     return GetLocalizedString("HelpStrings", std::to_string(id)).bytes();
 }
 
 int HelpSoundOf(int id) {
     return std::atoi(GetLocalizedString("HelpSounds", std::to_string(id)).bytes().c_str());
-}
-
-bool InHelpMode() {
-    return App().GetHelpManager().IsExtendedHelpActive();
 }
 
 ButtonState HelpKey() {
@@ -60,8 +52,7 @@ TEST_F(Scenario, ThePickersHelpKeyExplainsItsButtonsAloudUntilAClick) {
         Wait(1500ms);
         const std::vector<float> heard = platform::TakeHeardSound().left;
         EXPECT_GT(std::ranges::count_if(heard, [](float sample) { return std::abs(sample) > 0.01F; }), 4000);
-        if (const char* folder = std::getenv("SCENARIO_SHOTS"))
-            SaveScreenshot(std::string(folder) + "/PickerHelp.png");
+        if (const char* folder = std::getenv("SCENARIO_SHOTS")) SaveScreenshot(std::string(folder) + "/PickerHelp.png");
 
         MoveMouse(Middle("ProjectName"));
         Wait(100ms);
