@@ -20,7 +20,7 @@ enum class PickerMessage : FourCC {
     kPlay = 1370,
     kToggleStrip = 1371,
     kSave = 1373,
-    kHelp = 1374,
+    kHelp = 1374,  // Help mode, until the next click or key.
     kRememberStripState = 1397,
     kTransitionDialogEnded = 1418,  // These five have the dialog as parameter.
     kTimingDialogEnded = 1420,
@@ -49,6 +49,7 @@ enum class PickerMessage : FourCC {
     kPrintCommand = 6631,
     kPageSetupCommand = 6632,
     kBackgroundColor = 6635,
+    kHelpCommand = 6641,
     kSaveAsCommand = 6646,
     kAddPictureCommand = 6649,
     kTrayRemovalEnded = 19603,  // The parameter is the RDeleter.

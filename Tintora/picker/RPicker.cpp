@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
+#include "Tintora/Sources/Interface/widgets/RButton.h"
 #include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
@@ -17,6 +18,7 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -33,8 +35,8 @@ namespace Tintora {
 namespace {
 
 constexpr int kUndoHint = 1094;
-constexpr int kProjectLabelHint = 149;
-constexpr int kSlideLabelHint = 163;
+constexpr int kProjectLabelHelp = 149;
+constexpr int kSlideLabelHelp = 163;
 constexpr int kFirstUndoReaction = ids::Easel::kUndoFigure + 1;
 constexpr int kUndoReactionCount = ids::Easel::kUndoFigureAtRest - kFirstUndoReaction;
 constexpr std::uint32_t kShortestStarPause = 3000;
@@ -165,7 +167,7 @@ void RPicker::LoadScreen() {
     }
 
     LoadButtons(ids::Picker::kButtons);
-    for (const int id : {ids::Picker::kLoop, ids::Picker::kDetails}) {
+    for (const int id : {ids::Picker::kLoop, ids::Picker::kDetails, ids::Picker::kHelp}) {
         if (RButton* toggle = GetButton(id)) toggle->SetHotSpotFlags(true);
     }
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
@@ -184,12 +186,14 @@ void RPicker::CreateLabels() {
                            .rect = project,
                            .hoverCursor = CursorID::kArrow,
                            .pressCursor = CursorID::kArrow,
-                           .hintNumber = kProjectLabelHint});
+                           .hintNumber = kProjectLabelHelp,
+                           .helpNumber = kProjectLabelHelp});
     mHotSpots->AddHotSpot({.name = "SlideName",
                            .rect = slide,
                            .hoverCursor = CursorID::kArrow,
                            .pressCursor = CursorID::kArrow,
-                           .hintNumber = kSlideLabelHint});
+                           .hintNumber = kSlideLabelHelp,
+                           .helpNumber = kSlideLabelHelp});
 }
 
 void RPicker::DrawLabel(const std::string& text, const Rect& rect, bool bold) {
@@ -250,6 +254,20 @@ void RPicker::Copy() {
 
 void RPicker::Paste() {
     PasteSlide();
+}
+
+// The Help key stays down while help mode lasts; the application says when it ends.
+void RPicker::ShowHelp() {
+    if (RButton* help = GetButton(ids::Picker::kHelp)) help->HandleHotSpotMessage(ButtonMessage::kShowPressed);
+    RHelpManager& helpManager = App().GetHelpManager();
+    if (!helpManager.IsExtendedHelpActive()) helpManager.ShowExtendedHelp();
+    // What is under the mouse is explained at once, without waiting for it to move.
+    if (RDisplayWindow* window = App().getDisplayWindow())
+        window->Receive({.code = WindowMessage::kMouseMoved, .data = App().GetMouseInLayout()});
+}
+
+void RPicker::EndHelp() {
+    if (RButton* help = GetButton(ids::Picker::kHelp)) help->HandleHotSpotMessage(ButtonMessage::kShowReleased);
 }
 
 void RPicker::Play() {

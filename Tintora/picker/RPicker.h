@@ -88,6 +88,7 @@ private:
     void PlayOnDecoration(int which, bool fromTimer);
     void PressUndoFigure();
     void ShowHelp();
+    void EndHelp();
     void Play();
     void LeaveForEasel();
     bool LeaveProject(bool toEasel);

@@ -27,6 +27,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         return;
     }
     if (code == AppMessage::kLogIn) return SwitchUser();
+    if (code == AppMessage::kExtendedHelpEnded) return EndHelp();
     if (code == DragStripMessage::kDropped) {
         if (message.sender == static_cast<RSender*>(this)) return ExecuteCommand(TakePosted(message.param));
         if (const auto* drop = message.param.As<const StripDrop*>()) TakeDrop(*drop, message.sender);
@@ -158,6 +159,10 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kTrayRemovalEnded:
             if (const auto* dialog = message.param.As<RDlgBase*>()) TrayRemovalConfirmed(*dialog);
             mOpenDialog.reset();
+            break;
+        case kHelp:
+        case kHelpCommand:
+            ShowHelp();
             break;
         case kLoopToggled:
             SetLooping(GetButton(ids::Picker::kLoop) && GetButton(ids::Picker::kLoop)->LooksChosen());

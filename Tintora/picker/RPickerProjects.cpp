@@ -14,6 +14,7 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -29,6 +30,8 @@ namespace Tintora {
 namespace {
 
 constexpr char kProjectExtension[] = ".cnp";
+// What help mode says of a project in the tray.
+constexpr int kTrayHelp = 5088;
 enum MissingProjectAnswer { kRemove = 1, kFind = 2 };
 
 bool ComesBefore(const PortfolioEntry& a, const PortfolioEntry& b) {
@@ -47,6 +50,7 @@ void RPicker::RebuildTray(bool openLast, bool reload) {
         mTray->SetOrder(ComesBefore);
         mTray->SetTrashRect(GetTrashRect());
         mTray->SetItemPicture(LoadBitmapResource(ids::Picker::kProjectKey));
+        mTray->SetItemHelp(RExtendedHelpItem::kNoHelp, kTrayHelp);
     } else {
         mTray->RemoveAllEntries();
     }

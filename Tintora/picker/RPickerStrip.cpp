@@ -9,6 +9,7 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/pages/RPage.h"
@@ -25,6 +26,8 @@ constexpr int kFirstTransitionPicture = 12000;
 constexpr int kFirstSlotPicture = kFirstTransitionPicture + SlideEntry::kNoTransition;
 constexpr int kColumns = 4;
 constexpr std::size_t kLongestCaption = 29;
+// What help mode says of a slot.
+constexpr int kSlotHelp = 5085;
 
 }  // namespace
 
@@ -102,6 +105,7 @@ void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
         mSlideStrip->SetScrollStep(kColumns);
         mSlideStrip->SetDetailMessages(PickerMessage::kEditTransition, PickerMessage::kEditTiming);
         mSlideStrip->SetTrashRect(GetTrashRect());
+        mSlideStrip->SetItemHelp(RExtendedHelpItem::kNoHelp, kSlotHelp);
         mStripInactive = sStripInactive;
         if (!mStripInactive) mSlideStrip->Activate();
         if (RButton* details = GetButton(ids::Picker::kDetails); details && !mStripInactive)

@@ -4,6 +4,7 @@
 #include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/help/RScriptComposer.h"
+#include "tests/scenario/help/HelpSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -11,15 +12,6 @@ namespace {
 
 using namespace Tintora;
 using namespace std::chrono_literals;
-
-std::string Explanation() {
-    const std::string* text = RExtendedHelpItem::ShowingExplanation();
-    return text ? *text : std::string();
-}
-
-bool InHelpMode() {
-    return App().GetHelpManager().IsExtendedHelpActive();
-}
 
 class FixedShapes : public IShapeIndexSize {
 public:

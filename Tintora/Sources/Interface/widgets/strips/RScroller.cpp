@@ -51,8 +51,9 @@ void RScroller::Setup(std::vector<Rect> cells) {
     AddArrow(ButtonStyle::kLeftArrow, arrow.MovedTo({bounds.left - kArrowWidth, arrow.top}), PartMessage::kBack);
     AddArrow(ButtonStyle::kRightArrow, arrow.MovedTo({bounds.right + kArrowGap, arrow.top}), PartMessage::kForward);
     SetName(mName);
-    // Every strip's arrows say what they do; a panel may give them words of its own.
+    // Every strip's arrows say what they do, in help mode too; a panel may give them words of its own.
     SetArrowHints(kBackArrowHint, kForwardArrowHint);
+    SetArrowHelp(kBackArrowHint, kForwardArrowHint);
     Refresh();
 }
 
