@@ -42,8 +42,8 @@ displayEntry* player::buttonAt(point where) const {
 bool player::trackPointer(pointerEvent event, std::optional<point> where) {
     const running scope(*this);
     displayEntry* under = where ? buttonAt(*where) : nullptr;
-    const bool wasDown = std::exchange(mPointerDown, event == pointerEvent::kPressed ||
-                                                         (event == pointerEvent::kMoved && mPointerDown));
+    const bool wasDown =
+        std::exchange(mPointerDown, event == pointerEvent::kPressed || (event == pointerEvent::kMoved && mPointerDown));
     const bool held = mButtonPhase == buttonPhase::kDown || mButtonPhase == buttonPhase::kDownOutside;
 
     if (wasDown && held) {
@@ -81,7 +81,8 @@ void player::moveButton(buttonPhase phase, int condition) {
     static constexpr unsigned kStates[] = {buttonRecord::kUp, buttonRecord::kOver, buttonRecord::kDown,
                                            buttonRecord::kOver};
     const auto shown = std::ranges::find(mButtons, currentButton, &shownButton::entry);
-    const auto* button = shown == mButtons.end() ? nullptr : dynamic_cast<const tagDefineButton*>(currentButton->object);
+    const auto* button =
+        shown == mButtons.end() ? nullptr : dynamic_cast<const tagDefineButton*>(currentButton->object);
     if (!button) return;
     mButtonPhase = phase;
     movie& instance = *shown->instance;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Gravix/flash/tags/buttonTags.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -170,6 +171,41 @@ TEST_F(Scenario, AnAnimationPlaysStepsAndRewinds) {
         Click("Stop");
         EXPECT_FALSE(Sticker(0).IsPlaying() || Sticker(1).IsPlaying());
         EXPECT_TRUE(CanClick("Frame.Play"));
+    });
+}
+
+// Like FlashFile(10), with a green button in the bottom right corner that takes the animation back to its start.
+Bytes FlashFileWithButton() {
+    using namespace swf;
+    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    button->records = {{buttonRecord::kUp | buttonRecord::kHitTest, 3, 1}};
+    button->actions = {{conditionActions::kReleasedInside, {action::gotoFrame(0), {actionCode::kStop, {}}}}};
+    fixtures::Movie movie;
+    movie.data->frameRect = {0, 0, 2000, 2000};
+    movie.square(1, fixtures::kBlue, 2000).square(2, fixtures::kRed, 1000).square(3, {0, 255, 0}, 400);
+    movie.define(4, std::move(button)).place(1, 1).place(4, 3, {.tx = 1500, .ty = 1500});
+    for (int frame = 0; frame < 10; ++frame) movie.place(2, 2, {.tx = frame * 100}).show();
+    return fixtures::fileOf(*movie.end());
+}
+
+TEST_F(Scenario, AButtonInAPlayingAnimationRunsItsActionsAndThePagePlaysOn) {
+    Run([] {
+        const auto frame = [] { return Sticker().GetRecord()->GetPlayer().getCurrentFrame(); };
+        ShowFrames();
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kFlashObject, FlashFileWithButton()), OnCanvas(100, 100)); });
+        EXPECT_EQ(ColorAt(190, 190), 0x00FF00);
+        Click("Frame.Stop");
+        Click("Play");
+        WaitUntil([&] { return frame() == 6; });
+        Click(OnCanvas(190, 190));
+        EXPECT_EQ(frame(), 1);
+        Wait(1s);
+        EXPECT_EQ(frame(), 1) << "the button said to stop";
+        EXPECT_EQ(ColorAt(110, 120), kRed);
+        EXPECT_TRUE(FindEasel()->IsPlaying());
+
+        Click(OnCanvas(120, 180));
+        EXPECT_FALSE(FindEasel()->IsPlaying()) << "elsewhere a click still stops the page";
     });
 }
 
