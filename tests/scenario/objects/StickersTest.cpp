@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Gravix/flash/tags/buttonTags.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -174,26 +173,12 @@ TEST_F(Scenario, AnAnimationPlaysStepsAndRewinds) {
     });
 }
 
-// Like FlashFile(10), with a green button in the bottom right corner that takes the animation back to its start.
-Bytes FlashFileWithButton() {
-    using namespace swf;
-    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
-    button->records = {{buttonRecord::kUp | buttonRecord::kHitTest, 3, 1}};
-    button->actions = {{conditionActions::kReleasedInside, {action::gotoFrame(0), {actionCode::kStop, {}}}}};
-    fixtures::Movie movie;
-    movie.data->frameRect = {0, 0, 2000, 2000};
-    movie.square(1, fixtures::kBlue, 2000).square(2, fixtures::kRed, 1000).square(3, {0, 255, 0}, 400);
-    movie.define(4, std::move(button)).place(1, 1).place(4, 3, {.tx = 1500, .ty = 1500});
-    for (int frame = 0; frame < 10; ++frame) movie.place(2, 2, {.tx = frame * 100}).show();
-    return fixtures::fileOf(*movie.end());
-}
-
 TEST_F(Scenario, AButtonInAPlayingAnimationRunsItsActionsAndThePagePlaysOn) {
     Run([] {
         const auto frame = [] { return Sticker().GetRecord()->GetPlayer().getCurrentFrame(); };
         ShowFrames();
         Do([] { FindEaselCanvas()->InsertObject(*Item(kFlashObject, FlashFileWithButton()), OnCanvas(100, 100)); });
-        EXPECT_EQ(ColorAt(190, 190), 0x00FF00);
+        EXPECT_EQ(ColorAt(190, 190), kGreen);
         Click("Frame.Stop");
         Click("Play");
         WaitUntil([&] { return frame() == 6; });
