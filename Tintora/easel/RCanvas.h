@@ -112,6 +112,8 @@ public:
     void ControlPageMedia(CanvasMessage message);
     void PlayPageSounds();
     void StopPageSounds();
+    // Gives the pointer to the buttons of the page's playing animations, the front one first. True when one takes it.
+    bool TrackMediaPointer(InputEvent::Kind event, Point where);
     // Reads the page's texts, if the user's settings allow it. Unless `quiet`, their end also ends the playing.
     void ReadAloud(bool quiet);
     void StopReadAloud();

@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/easel/frames/REditFrame.h"
@@ -93,6 +94,22 @@ void RCanvas::ControlPageMedia(CanvasMessage message) {
         frame->Stop();
     else
         frame->Play();
+}
+
+bool RCanvas::TrackMediaPointer(InputEvent::Kind kind, Point where) {
+    using enum swf::player::pointerEvent;
+    const swf::player::pointerEvent event = kind == InputEvent::Kind::kMouseDown ? kPressed
+                                            : kind == InputEvent::Kind::kMouseUp ? kReleased
+                                                                                 : kMoved;
+    bool taken = false;
+    const std::vector<RPageObject*> animations = ObjectsOnPage(kFlashObject);
+    for (auto object = animations.rbegin(); object != animations.rend(); ++object) {
+        // A press goes to one button only; the others still hear that the pointer moved.
+        const bool pressTaken = taken && event == kPressed;
+        auto* animation = dynamic_cast<RVectorGraphicPageObject*>(*object);
+        if (animation && !pressTaken) taken = animation->TrackPointer(event, where) || taken;
+    }
+    return taken;
 }
 
 void RCanvas::PlayPageSounds() {

@@ -159,6 +159,8 @@ bool REasel::MouseDown(const MousePress& press) {
     if (mPlayMode) {
         const RButton* stop = GetButton(ids::Easel::kStop);
         if (stop && stop->GetRect().Contains(press.where)) return false;
+        // A button in a playing animation is the animation's own, and the page plays on.
+        if (!press.contextual && mCanvas->TrackMediaPointer(InputEvent::Kind::kMouseDown, press.where)) return true;
         Receive({EaselMessage::kStopPlaying});
     } else if (mPageSoundsPending) {
         Receive({CanvasMessage::kStopPageSounds});
@@ -167,6 +169,15 @@ bool REasel::MouseDown(const MousePress& press) {
     }
     // The click that stops the show must not paint.
     return mCanvas->GetRect().Contains(press.where);
+}
+
+bool REasel::MouseUp(Point point) {
+    return mPlayMode && mCanvas->TrackMediaPointer(InputEvent::Kind::kMouseUp, point);
+}
+
+bool REasel::MouseMoved(Point point) {
+    if (mPlayMode) mCanvas->TrackMediaPointer(InputEvent::Kind::kMouseMoved, point);
+    return false;
 }
 
 void REasel::SetUndoState(UndoState state, bool apply) {

@@ -43,6 +43,8 @@ public:
 
     Status Load() override;
     bool MouseDown(const MousePress& press) override;
+    bool MouseUp(Point point) override;
+    bool MouseMoved(Point point) override;
     bool UpdateCommandStatus(int /*item*/) override { return !mWarningsDialog; }
     // REaselExport.cpp.
     bool Print() override;

@@ -34,6 +34,10 @@ void RSlideShowCanvas::StopMedia() {
     if (App().GetCurrentPage()) mCanvas->ControlPageMedia(CanvasMessage::kStopMedia);
 }
 
+bool RSlideShowCanvas::TrackMediaPointer(InputEvent::Kind event, Point where) {
+    return mRunning && App().GetCurrentPage() && mCanvas->TrackMediaPointer(event, where);
+}
+
 void RSlideShowCanvas::PlayPageSounds() {
     mCanvas->PlayPageSounds();
     mSoundsPlaying = AreSoundsPlaying();

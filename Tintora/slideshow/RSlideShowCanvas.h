@@ -34,6 +34,8 @@ public:
     void StopPageSounds();
     void ReadPageTextAloud();
     void StopSpeech();
+    // For the buttons of the slide's playing animations. True when one takes it.
+    bool TrackMediaPointer(InputEvent::Kind event, Point where);
 
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     void Idle(std::uint32_t now) override;

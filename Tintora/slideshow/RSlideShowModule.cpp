@@ -132,11 +132,25 @@ bool RSlideShowModule::KeyDown(const zfxKeyStroke& key) {
 
 bool RSlideShowModule::MouseDown(const MousePress& press) {
     if (!mTransition) return true;
-    if (press.contextual)
+    if (press.contextual) {
         Stop(platform::kEscapeCharacter);
-    else if (mTransition->GetKind() == RTransition::kOnClick || IsManualAdvance())
+        return true;
+    }
+    // A click on a button of an animation is the animation's, and the slide stays.
+    if (mCanvas && mCanvas->TrackMediaPointer(InputEvent::Kind::kMouseDown, press.where)) return true;
+    if (mTransition->GetKind() == RTransition::kOnClick || IsManualAdvance())
         mTransition->Receive({RTransition::kOnClick, {}, 0, press.where});
     return true;
+}
+
+bool RSlideShowModule::MouseUp(Point point) {
+    if (mCanvas) mCanvas->TrackMediaPointer(InputEvent::Kind::kMouseUp, point);
+    return true;
+}
+
+bool RSlideShowModule::MouseMoved(Point point) {
+    if (mCanvas) mCanvas->TrackMediaPointer(InputEvent::Kind::kMouseMoved, point);
+    return false;
 }
 
 void RSlideShowModule::Stop(int key) {

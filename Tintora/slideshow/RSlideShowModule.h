@@ -27,7 +27,8 @@ public:
     bool TextInput(std::u16string_view text) override;
     bool KeyDown(const zfxKeyStroke& key) override;
     bool MouseDown(const MousePress& press) override;
-    bool MouseUp(Point) override { return true; }
+    bool MouseUp(Point point) override;
+    bool MouseMoved(Point point) override;
 
     // The transition player tells what the slide on screen waits for.
     void SetWaitKind(int kind);

@@ -18,6 +18,15 @@ void Play(swf::movieData& movie, swf::swfRenderingContext& context) {
     player.forceDraw();
     player.render(context, 7000);
     static_cast<void>(context.hitTest(player.getDisplayList(), {24, 24}));
+    // A click in the middle of the frame, on whatever buttons it has.
+    using enum swf::player::pointerEvent;
+    const swf::rect& frame = movie.frameRect;
+    const swf::point middle{swf::truncated((frame.xmin + frame.width() / 2)),
+                            swf::truncated(frame.ymin + frame.height() / 2)};
+    for (const auto event : {kMoved, kPressed, kMoved, kReleased})
+        static_cast<void>(player.trackPointer(event, middle));
+    static_cast<void>(player.trackPointer(kMoved, std::nullopt));
+    player.render(context, 8000);
     context.endDraw();
 }
 

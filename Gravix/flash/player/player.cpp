@@ -192,7 +192,10 @@ bool player::showsButtonOf(const movie& instance) const {
 
 void player::forget(displayEntry& entry) {
     std::erase_if(mButtons, [&](shownButton button) { return button.entry == &entry; });
-    if (currentButton == &entry) currentButton = nullptr;
+    if (currentButton == &entry) {
+        currentButton = nullptr;
+        mButtonPhase = buttonPhase::kIdle;
+    }
     if (!entry.sprite) return;
 
     movie& sprite = *entry.sprite;

@@ -29,6 +29,8 @@ public:
         movie* instance = nullptr;
     };
 
+    enum class pointerEvent { kMoved, kPressed, kReleased };
+
     explicit player(movieData& data, callback notify = {});
     ~player() override;
 
@@ -52,6 +54,10 @@ public:
     std::vector<movie*> sprites() const;
     // For the application to mark. Cleared when that button leaves the display list.
     displayEntry* currentButton = nullptr;
+    // The pointer at `where`, in the movie's coordinates, or away from the movie. The button under it shows its over
+    // and down states and runs its actions at once. True when a button takes the event: a press on it, and the moves
+    // and the release that follow.
+    bool trackPointer(pointerEvent event, std::optional<point> where);
 
     // For the tags.
     void setBackground(color background);
@@ -75,6 +81,9 @@ private:
         player& mOwner;
     };
 
+    // Of currentButton.
+    enum class buttonPhase { kIdle, kOver, kDown, kDownOutside };
+
     struct queuedActions {
         movie* instance = nullptr;
         const actionList* actions = nullptr;
@@ -90,6 +99,9 @@ private:
     bool spendEffort();
     bool showsButtonOf(const movie& instance) const;
     void forget(displayEntry& entry);
+    displayEntry* buttonAt(point where) const;
+    // Moves currentButton to `phase`, and runs what it does on `condition`.
+    void moveButton(buttonPhase phase, int condition);
 
     displayList mDisplayList{*this};
     callback mCallback;
@@ -101,6 +113,8 @@ private:
     std::vector<std::unique_ptr<sound>> mSounds;
     std::vector<shownButton> mButtons;
     std::vector<std::unique_ptr<movie>> mRemovedSprites;
+    buttonPhase mButtonPhase = buttonPhase::kIdle;
+    bool mPointerDown = false;
     int mRunningDepth = 0;
     int mEffort = 0;
 };

@@ -36,8 +36,14 @@ struct action {
 using actionList = std::vector<action>;
 
 struct conditionActions {
-    static constexpr int kPressed = 4;
-    static constexpr int kReleasedInside = 8;
+    // What the pointer did to the button.
+    static constexpr int kEntered = 0x01;
+    static constexpr int kLeft = 0x02;
+    static constexpr int kPressed = 0x04;
+    static constexpr int kReleasedInside = 0x08;
+    static constexpr int kDraggedOut = 0x10;
+    static constexpr int kDraggedIn = 0x20;
+    static constexpr int kReleasedOutside = 0x40;
 
     int condition = 0;
     actionList actions;

@@ -1,9 +1,56 @@
 #include "Gravix/flash/tags/buttonTags.h"
 
+#include <algorithm>
+
 #include "Gravix/flash/player/player.h"
+#include "Gravix/flash/rendering/fillPath.h"
+#include "Gravix/flash/rendering/swfRenderingContext.h"
 #include "Gravix/flash/streams/mstream.h"
+#include "Gravix/flash/tags/drawingTags.h"
 
 namespace swf {
+namespace {
+
+using platform::PointF;
+
+// By the even-odd rule, as the shapes are filled.
+bool encloses(const std::vector<contour>& contours, PointF p) {
+    bool inside = false;
+    for (const contour& around : contours)
+        for (std::size_t i = 0, j = around.size() - 1; i < around.size(); j = i++) {
+            const PointF a{1.0 * around[i].x, 1.0 * around[i].y}, b{1.0 * around[j].x, 1.0 * around[j].y};
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+    return inside;
+}
+
+bool nearLine(const std::vector<contour>& contours, double reach, PointF p) {
+    for (const contour& along : contours)
+        for (std::size_t i = 1; i < along.size(); ++i) {
+            const PointF a{1.0 * along[i - 1].x, 1.0 * along[i - 1].y}, b{1.0 * along[i].x, 1.0 * along[i].y};
+            const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+            const double t = length == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0);
+            const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+            if (ex * ex + ey * ey <= reach * reach) return true;
+        }
+    return false;
+}
+
+bool characterContains(const tagObject* character, PointF p) {
+    if (const auto* text = dynamic_cast<const tagDefineText*>(character)) {
+        const rect& box = text->text.bounds;
+        return p.x >= box.xmin && p.x < box.xmax && p.y >= box.ymin && p.y < box.ymax;
+    }
+    const auto* definition = dynamic_cast<const tagDefineShape*>(character);
+    if (!definition) return false;
+    return std::ranges::any_of(collectPaintItems(definition->shape), [p](const paintItem& item) {
+        // A hairline can still be hit: it is drawn a pixel wide.
+        return item.fill ? encloses(item.contours, p)
+                         : nearLine(item.contours, std::max(item.line->width / 2.0, 1.0 * kTwipsPerPixel), p);
+    });
+}
+
+}  // namespace
 
 void tagDefineButton::parseDefinition(stream& body) {
     const bool second = code == tagCode::kDefineButton2;
@@ -69,6 +116,14 @@ Status tagDefineButton::showState(displayEntry& entry, movie& instance, unsigned
         if (const Status status = list.place(*child, *character, instance)) return status;
     }
     return kNoError;
+}
+
+bool tagDefineButton::hitAreaContains(PointF where) const {
+    return std::ranges::any_of(records, [&](const buttonRecord& record) {
+        if (!(record.states & buttonRecord::kHitTest)) return false;
+        const PointF local = swfRenderingContext::inverted(swfRenderingContext::toTransform(record.matrix)).Map(where);
+        return characterContains(owner->findCharacter(record.characterId), local);
+    });
 }
 
 void tagDefineButtonCxform::parse(stream& body) {

@@ -5,6 +5,7 @@
 #include "Gravix/flash/records/actions.h"
 #include "Gravix/flash/records/soundReference.h"
 #include "Gravix/flash/tags/tag.h"
+#include "platform/graphics/Path.h"
 
 namespace swf {
 
@@ -27,6 +28,8 @@ public:
     Status place(displayEntry& entry, movie& instance) override;
     // Fills the button's entry with the characters of the states in `mask`.
     Status showState(displayEntry& entry, movie& instance, unsigned mask) const;
+    // Whether its hit area holds the point, given in the button's own coordinates.
+    bool hitAreaContains(platform::PointF where) const;
 
     bool trackAsMenu = false;
     std::vector<buttonRecord> records;

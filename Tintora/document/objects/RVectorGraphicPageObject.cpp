@@ -145,6 +145,13 @@ void RVectorGraphicPageObject::StepBack() {
     Redraw();
 }
 
+bool RVectorGraphicPageObject::TrackPointer(swf::player::pointerEvent event, Point where) {
+    if (!mScreenObject || IsDeleted() || !IsPlaying()) return false;
+    const bool taken = mRecord->TrackPointer(event, where);
+    if (mRecord->GetPlayer().getDisplayList().isChanged()) Redraw();
+    return taken;
+}
+
 void RVectorGraphicPageObject::Redraw() {
     if (mScreenObject) mScreenObject->Update();
 }

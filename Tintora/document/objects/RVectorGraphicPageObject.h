@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravix/flash/player/player.h"
 #include "Tintora/document/objects/PlaySettings.h"
 #include "Tintora/document/objects/RPageObject.h"
 
@@ -40,6 +41,8 @@ public:
     void Rewind() override;
     void StepForward() override;
     void StepBack() override;
+    // Only a playing animation on the screen takes the pointer. True when one of its buttons takes it.
+    bool TrackPointer(swf::player::pointerEvent event, Point where);
 
 private:
     std::unique_ptr<RFlashMovie> MakeRecord(const Rect& area) const;

@@ -121,6 +121,74 @@ TEST_F(FlashPlayer, AButtonShowsItsUpStateAndHoldsTheLastFrameUntilItGoes) {
     EXPECT_EQ(showing->buttons().size(), 1U);
 }
 
+// Red when up and blue when the pointer is over it, on the right half of the top row.
+std::unique_ptr<tagDefineButton> Button(std::vector<conditionActions> actions) {
+    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    button->records = {
+        {buttonRecord::kUp, 1, 3}, {buttonRecord::kOver | buttonRecord::kDown, 2, 3}, {buttonRecord::kHitTest, 1, 4}};
+    button->actions = std::move(actions);
+    return button;
+}
+
+TEST_F(FlashPlayer, AButtonLightsUpUnderThePointerAndActsOnItsPressAndRelease) {
+    using enum player::pointerEvent;
+    start(Movie()
+              .square(1, kRed)
+              .square(2, kBlue)
+              .define(3, Button({{conditionActions::kPressed, {kStop}},
+                                 {conditionActions::kReleasedInside, {action::gotoFrame(2)}}}))
+              .place(3, 5, {.tx = 200})
+              .show(4)
+              .end());
+    run(1);
+    const auto face = [&] { return showing->buttons().front().entry->children.begin()->second->object->id; };
+    EXPECT_FALSE(showing->trackPointer(kMoved, point{100, 100}));
+    EXPECT_EQ(face(), 1);
+    EXPECT_FALSE(showing->trackPointer(kMoved, point{300, 100}));
+    EXPECT_EQ(face(), 2) << "over";
+    EXPECT_FALSE(showing->trackPointer(kMoved, point{300, 300})) << "below its hit area";
+    EXPECT_EQ(face(), 1);
+
+    EXPECT_FALSE(showing->trackPointer(kPressed, point{100, 100}));
+    EXPECT_FALSE(showing->trackPointer(kMoved, point{300, 100})) << "a press from elsewhere drags over it";
+    EXPECT_FALSE(showing->trackPointer(kReleased, point{300, 100}));
+    EXPECT_TRUE(showing->isPlaying());
+
+    EXPECT_TRUE(showing->trackPointer(kPressed, point{300, 100}));
+    EXPECT_FALSE(showing->isPlaying()) << "its press stops the movie";
+    EXPECT_TRUE(showing->trackPointer(kMoved, std::nullopt));
+    EXPECT_TRUE(showing->trackPointer(kReleased, std::nullopt));
+    EXPECT_EQ(showing->getCurrentFrame(), 1) << "released away from it";
+    EXPECT_EQ(face(), 1);
+
+    EXPECT_TRUE(showing->trackPointer(kPressed, point{390, 10}));
+    EXPECT_TRUE(showing->trackPointer(kReleased, point{390, 10}));
+    EXPECT_EQ(showing->getCurrentFrame(), 3);
+}
+
+TEST_F(FlashPlayer, AButtonThatTakesItselfAwayIsForgotten) {
+    using enum player::pointerEvent;
+    auto removal = std::make_unique<tagRemoveObject>();
+    removal->depth = 5;
+    start(Movie()
+              .square(1, kRed)
+              .square(2, kBlue)
+              .define(3, Button({{conditionActions::kReleasedInside, {action::gotoFrame(1), kStop}}}))
+              .place(3, 5, {.a = 2 * kFixedOne, .d = 2 * kFixedOne})
+              .show()
+              .add(std::move(removal))
+              .show()
+              .end());
+    run(1);
+    EXPECT_TRUE(showing->trackPointer(kPressed, point{350, 350})) << "it is drawn twice its size";
+    EXPECT_TRUE(showing->trackPointer(kReleased, point{350, 350}));
+    EXPECT_EQ(showing->getCurrentFrame(), 2);
+    EXPECT_TRUE(showing->buttons().empty());
+    EXPECT_EQ(showing->currentButton, nullptr);
+    EXPECT_FALSE(showing->trackPointer(kMoved, point{10, 10}));
+    EXPECT_FALSE(showing->trackPointer(kPressed, point{10, 10}));
+}
+
 TEST_F(FlashPlayer, MoviesThatWouldRunForEverEnd) {
     start(Movie().end());
     EXPECT_EQ(run(2), (Frames{0, 0}));

@@ -173,6 +173,27 @@ TEST_F(Scenario, AnAnimationPlaysStepsAndRewinds) {
     });
 }
 
+TEST_F(Scenario, AButtonInAPlayingAnimationRunsItsActionsAndThePagePlaysOn) {
+    Run([] {
+        const auto frame = [] { return Sticker().GetRecord()->GetPlayer().getCurrentFrame(); };
+        ShowFrames();
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kFlashObject, FlashFileWithButton()), OnCanvas(100, 100)); });
+        EXPECT_EQ(ColorAt(190, 190), kGreen);
+        Click("Frame.Stop");
+        Click("Play");
+        WaitUntil([&] { return frame() == 6; });
+        Click(OnCanvas(190, 190));
+        EXPECT_EQ(frame(), 1);
+        Wait(1s);
+        EXPECT_EQ(frame(), 1) << "the button said to stop";
+        EXPECT_EQ(ColorAt(110, 120), kRed);
+        EXPECT_TRUE(FindEasel()->IsPlaying());
+
+        Click(OnCanvas(120, 180));
+        EXPECT_FALSE(FindEasel()->IsPlaying()) << "elsewhere a click still stops the page";
+    });
+}
+
 TEST_F(Scenario, APagesSoundIsKeptAndPlaysWithPlay) {
     const auto sound = [] { return Page().GetData().FindExistingObject(kSoundObject); };
     Run([&] {

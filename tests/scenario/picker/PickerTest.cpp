@@ -148,6 +148,38 @@ TEST_F(Scenario, OnABigScreenTheTrashTakesSlidesWhereItIsDrawnAndNowhereElse) {
     });
 }
 
+TEST_F(Scenario, AClickOnAButtonOfAnAnimationInASlideShowIsTheAnimationsAndTheSlideStays) {
+    Run([] {
+        Click("New");
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kFlashObject, FlashFileWithButton()), OnCanvas(100, 100)); });
+        SaveAs("Buttons");
+        PaintAndKeep("Apple", 40);
+        Click("Show");
+        PutIntoSlot(1, "Buttons");
+        PutIntoSlot(2, "Apple");
+        Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+        Project().GetPage(1)->CommitToDocument();
+
+        Click("Play");
+        auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
+        const auto shown = [show] { return show->GetShownPage() ? show->GetShownPage()->GetNumber() : 0; };
+        WaitUntil([&] { return shown() == 1; });
+        const auto frame = [] {
+            const auto* animation = dynamic_cast<RVectorGraphicPageObject*>(
+                App().GetCurrentPage()->GetData().GetExistingObjects(kFlashObject).at(0));
+            return animation->GetRecord()->GetPlayer().getCurrentFrame();
+        };
+        WaitUntil([&] { return frame() == 6; });
+        Click(OnCanvas(190, 190));
+        Wait(1s);
+        EXPECT_EQ(frame(), 1);
+        EXPECT_EQ(shown(), 1);
+        EXPECT_EQ(ColorAt(110, 120), kRed);
+        Click(OnCanvas(300, 300));
+        WaitUntil([&] { return shown() == 2; });
+    });
+}
+
 TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
     Run([] {
         MakeTrip();

@@ -85,6 +85,20 @@ void RFlashMovie::ShowFrame(int frame) {
     mPlayer.forceDraw();
 }
 
+bool RFlashMovie::TrackPointer(swf::player::pointerEvent event, Point where) {
+    if (!mLoaded) return false;
+    std::optional<swf::point> inMovie;
+    // As the frame buffer maps the movie onto its rectangle, backwards, from the middle of the pixel.
+    const swf::rect& frame = mData.frameRect;
+    if (mRect.Contains(where) && frame.width() != 0 && frame.height() != 0) {
+        const double x = mFlipX ? mRect.right - where.x - 0.5 : where.x + 0.5 - mRect.left;
+        const double y = mFlipY ? mRect.bottom - where.y - 0.5 : where.y + 0.5 - mRect.top;
+        inMovie = swf::point{swf::truncated(frame.xmin + x * frame.width() / mRect.Width()),
+                             swf::truncated(frame.ymin + y * frame.height() / mRect.Height())};
+    }
+    return mPlayer.trackPointer(event, inMovie);
+}
+
 bool RFlashMovie::Render() {
     mNewColors = false;
     swf::swfRenderingContext* context =

@@ -44,6 +44,9 @@ public:
     void StepForward();
     void StepBack();
 
+    // The pointer on the page, for the movie's buttons, whose actions run at once. True when a button takes it.
+    bool TrackPointer(swf::player::pointerEvent event, Point where);
+
     // Each of these first moves a playing movie on by the engine's clock.
     // True when the frame buffer has changed.
     bool Render();
