@@ -1,19 +1,106 @@
 #include "tests/support/Programs.h"
 
-#include <QProcess>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <tuple>
+#include <utility>
+
+extern char** environ;
 
 namespace test {
+namespace {
 
+constexpr auto kHungAfter = std::chrono::minutes(5);
+
+class Pipe {
+public:
+    int read = -1;
+    int write = -1;
+
+    Pipe() {
+        std::array<int, 2> ends{};
+        if (pipe2(ends.data(), O_CLOEXEC) == 0) std::tie(read, write) = std::pair(ends[0], ends[1]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() {
+        CloseRead();
+        CloseWrite();
+    }
+    bool IsOpen() const { return read >= 0; }
+    void CloseRead() { Close(read); }
+    void CloseWrite() { Close(write); }
+
+private:
+    static void Close(int& end) {
+        if (const int open = std::exchange(end, -1); open >= 0) close(open);
+    }
+};
+
+// Reads both pipes to their ends, or until the deadline.
+bool Drain(Pipe& output, Pipe& errors, std::string& outputText, std::string& errorText) {
+    const auto deadline = std::chrono::steady_clock::now() + kHungAfter;
+    std::array<char, 65536> buffer{};
+    while (output.IsOpen() || errors.IsOpen()) {
+        std::array<pollfd, 2> ends{pollfd{output.read, POLLIN, 0}, pollfd{errors.read, POLLIN, 0}};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        if (poll(ends.data(), ends.size(), static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+        for (auto [end, pipe, text] :
+             {std::tuple(ends[0], &output, &outputText), std::tuple(ends[1], &errors, &errorText)}) {
+            if (end.fd < 0 || end.revents == 0) continue;
+            const ssize_t size = ::read(end.fd, buffer.data(), buffer.size());
+            if (size > 0)
+                text->append(buffer.data(), size);
+            else if (size == 0 || errno != EINTR)
+                pipe->CloseRead();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// Started with posix_spawn, whose child runs only inside the C library until it execs: a child that shares our memory
+// and runs intercepted calls there, as the toolkit's process class does, leaves the thread sanitizer's record of the
+// calling thread broken, and it then misses that thread's locks.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    constexpr int kHungAfterMilliseconds = 300'000;
-    QStringList list;
-    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QString::fromStdString(program), list);
-    const bool exited = process.waitForFinished(kHungAfterMilliseconds) && process.exitStatus() == QProcess::NormalExit;
-    return {exited ? process.exitCode() : -1, process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    ProgramResult result;
+    Pipe output;
+    Pipe errors;
+    if (!output.IsOpen() || !errors.IsOpen()) return result;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output.write, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors.write, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    output.CloseWrite();
+    errors.CloseWrite();
+    if (failure != 0) return result;
+
+    const bool ended = Drain(output, errors, result.output, result.errors);
+    if (!ended) kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (ended && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+    return result;
 }
 
 }  // namespace test
