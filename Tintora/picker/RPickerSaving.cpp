@@ -143,7 +143,7 @@ Status RPicker::SaveProjectFile(RPicker* picker, RDocument& project, bool forceD
         if (status == kIniTooLong && !retried) {
             // Once more, in case the file was only busy; a project that is too long stays too long.
             retried = true;
-            if (!same && !existedBefore) newPath.remove();
+            if (!same && !existedBefore) static_cast<void>(newPath.remove());
             continue;
         }
         result = FailureFor(status);
@@ -151,7 +151,7 @@ Status RPicker::SaveProjectFile(RPicker* picker, RDocument& project, bool forceD
     }
 
     const AlertArgument file("file", newPath.getFileName());
-    if (newPath != oldPath && !existedBefore && newPath.exists() == kNoError) newPath.remove();
+    if (newPath != oldPath && !existedBefore && newPath.exists() == kNoError) static_cast<void>(newPath.remove());
     ReportFileError(result);
     return result;
 }

@@ -198,7 +198,7 @@ Status resCreateArchiveFile(const tFilePath& path) {
     if (!file) return resSetLastError(fileGetLastError());
     Status result = file->write(resEmptyArchive());
     if (result == kNoError) result = file->close();
-    if (result != kNoError) fileDelete(path);
+    if (result != kNoError) static_cast<void>(fileDelete(path));
     return resSetLastError(result);
 }
 

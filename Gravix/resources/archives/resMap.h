@@ -6,7 +6,7 @@
 
 struct resUnmapper {
     std::size_t length = 0;
-    void operator()(const std::uint8_t* pages) const { fileUnmapFile(pages, length); }
+    void operator()(const std::uint8_t* pages) const { static_cast<void>(fileUnmapFile(pages, length)); }
 };
 
 // A file-table entry and what the manager holds of its resource.

@@ -172,10 +172,11 @@ void RPortfolio::LoadSavedSlideShows() {
 }
 
 void RPortfolio::ScanProjectsFolder() {
-    fileEnumDirectory(mProjectsFolder, [this](const FILE_ENTRY& file) {
+    // A folder that cannot be read has no projects to offer.
+    static_cast<void>(fileEnumDirectory(mProjectsFolder, [this](const FILE_ENTRY& file) {
         AddProjectFile(file.path);
         return false;
-    });
+    }));
     SetUserSetting(true, kProjectsFolderScannedKey);
 }
 

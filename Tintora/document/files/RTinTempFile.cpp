@@ -8,7 +8,7 @@ namespace Tintora {
 RTinTempFile::~RTinTempFile() {
     SetReadOnly(true);
     Close();
-    if (mOwnsFile) GetPath().remove();
+    if (mOwnsFile) static_cast<void>(GetPath().remove());
 }
 
 Status RTinTempFile::Create() {

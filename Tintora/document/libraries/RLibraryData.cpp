@@ -67,7 +67,7 @@ Status RLibraryData::Create() {
             mArchive.WriteResource(RLibHeader::kResourceId, RLibHeader::kResourceType, mHeader.Write());
         if (mArchive.Close() != kNoError || written != kNoError) {
             // Without a header it would count as damaged from now on.
-            GetPath().remove();
+            static_cast<void>(GetPath().remove());
             return kFailed;
         }
     }

@@ -70,13 +70,14 @@ tFilePath RLibraryMgr::GetContentLibraryFolder(FourCC type) {
 
 void RLibraryMgr::Scan(const tFilePath& folder, LibraryPlacement placement, std::vector<LibraryFile>& list) const {
     if (!folder.isFolder()) return;
-    fileEnumDirectory(folder, [&](const FILE_ENTRY& file) {
+    // A folder that cannot be read holds no libraries.
+    static_cast<void>(fileEnumDirectory(folder, [&](const FILE_ENTRY& file) {
         const std::string name = file.path.getFileName();
         if (name.size() > kExtensionLength &&
             strncasecmp(&name[name.size() - kExtensionLength], mExtension.c_str(), kExtensionLength) == 0)
             list.push_back({name, placement, file.path});
         return false;
-    });
+    }));
 }
 
 bool RLibraryMgr::ScanDisc(FourCC type, std::vector<LibraryFile>& list) const {

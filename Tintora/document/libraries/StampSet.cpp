@@ -80,7 +80,7 @@ Status StampSet::SaveStamp(int index, ByteSpan picture) const {
     const tFilePath unfinished(platform::UnusedName(mUserCopy.getParentPath(), ".Stamps"));
     Status status = WriteStamps(unfinished, stamps);
     if (status == kNoError) status = fileMapErrno(platform::MoveOver(unfinished.native(), mUserCopy.native()));
-    if (status != kNoError) unfinished.remove();
+    if (status != kNoError) static_cast<void>(unfinished.remove());
     return status;
 }
 

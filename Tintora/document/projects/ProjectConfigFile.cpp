@@ -140,7 +140,7 @@ void ProjectConfigFile::RecordModDate() {
 Status ProjectConfigFile::Save() {
     if (!CanWriteFile(GetPath())) return kFileAccessRefused;
     const tFilePath workFile(platform::UnusedName(GetPath().getParentPath(), ".project"));
-    const ScopeExit removeWorkFile([&] { workFile.remove(); });
+    const ScopeExit removeWorkFile([&] { static_cast<void>(workFile.remove()); });
     if (const Status status = WriteInto(workFile)) return status;
     if (const Status status = ExchangeFiles(workFile, GetPath(), false)) return status;
     iniSetReloadFlag(&GetPath(), true);

@@ -39,8 +39,9 @@ TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
                              .loopCount = 2,
                              .loopStart = 1,
                              .loopEnd = 3};
-    Bytes sound = waveMakeHead(written, 6);
-    for (const std::uint8_t byte : {0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x7F}) sound.push_back(byte);
+    const Bytes samples{0x00, 0x01, 0xFF, 0xFF, 0x7F, 0xFF};
+    Bytes sound = waveMakeHead(written, samples.size());
+    sound.insert(sound.end(), samples.begin(), samples.end());
     audioRegisterStandardDecoders();
     const OwnedHandle handle = memMakeHandle(sound);
     waveObj wave(handle.get());
@@ -50,9 +51,9 @@ TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
         std::tie(read.sampleRate, read.frameCount, read.bitsPerSample, read.channels, read.loopCount),
         std::tie(written.sampleRate, written.frameCount, written.bitsPerSample, written.channels, written.loopCount));
     EXPECT_EQ(std::pair(read.loopStart, read.loopEnd), std::pair(1U, 3U));
-    std::vector<std::int16_t> samples(3);
-    EXPECT_EQ(wave.GetDecoder().Read({reinterpret_cast<std::uint8_t*>(samples.data()), 6}, 0), kNoError);
-    EXPECT_THAT(samples, ElementsAre(1, -1, 32767));
+    Bytes decoded(samples.size());
+    EXPECT_EQ(wave.GetDecoder().Read(decoded, 0), kNoError);
+    EXPECT_EQ(decoded, samples);
 }
 
 TEST(AudioWaves, AdpcmDecodesFromAnyFrameAndIsSilentPastItsData) {

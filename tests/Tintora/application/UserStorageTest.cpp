@@ -221,7 +221,7 @@ TEST_F(UserStorage, RecentFilesFollowANameWithCombiningAccents) {
     GetRecentFiles().Add(gone);
     LogIn("Tom");
     EXPECT_THAT(GetRecentFiles().CopyPathList(), IsEmpty());
-    gone.remove();
+    ASSERT_EQ(gone.remove(), kNoError);
     LogIn(zoe);
     EXPECT_THAT(GetRecentFiles().CopyPathList(), ElementsAre(sun.getPath()));
     DeleteUser(zoe);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Gravix/audio/waves/waveObj.h"
 #include "platform/base/BigEndian.h"
 #include "tools/ContentCompiler/media/Voices.h"
 
@@ -122,28 +123,16 @@ Sound RenderSound(const Node& recipe) {
 }
 
 Bytes EncodeSound(const Sound& sound) {
-    constexpr std::size_t kDataHeaderSize = 28;  // The chunk's size counts its own head.
     constexpr int kBitsPerSample = 16;
-    constexpr int kChannels = 1;
-    constexpr int kPcm = 0;
-    constexpr int kEndless = 0xFFFF;
-    const std::size_t dataSize = kDataHeaderSize + sound.samples.size() * sizeof(std::int16_t);
-
-    Bytes data;
+    const auto frames = static_cast<std::uint32_t>(sound.samples.size());
+    Bytes data = waveMakeHead({.sampleRate = sound.rate,
+                               .frameCount = frames,
+                               .bitsPerSample = kBitsPerSample,
+                               .channels = 1,
+                               .loopCount = sound.loops ? waveHeader::kEndless : 0,
+                               .loopEnd = sound.loops ? frames : 0},
+                              sound.samples.size() * sizeof(std::int16_t));
     platform::BigEndianWriter out(data);
-    out.U32("GRVX"_cc);
-    out.U32(sizeof(FourCC) + dataSize);
-    out.U32("WAVE"_cc);
-    out.U32("Data"_cc);
-    out.U32(dataSize);
-    out.U16(sound.rate);
-    out.U32(sound.samples.size());
-    out.U8(kBitsPerSample);
-    out.U8(kChannels);
-    out.U16(kPcm);
-    out.U16(sound.loops ? kEndless : 0);
-    out.U32(0);
-    out.U32(sound.loops ? sound.samples.size() : 0);
     for (const std::int16_t sample : sound.samples) out.U16(sample);
     return data;
 }

@@ -24,7 +24,7 @@ tFilePath fileGetSystemFolder();
 [[nodiscard]] Status fileMakeTempFile(tFilePath& path);
 
 [[nodiscard]] Status fileCreate(const tFilePath& path, unsigned attributes = kFileKindFile);
-Status fileDelete(const tFilePath& path);
+[[nodiscard]] Status fileDelete(const tFilePath& path);
 // 0 when the item exists, kFileNotFound when it does not.
 [[nodiscard]] Status fileExists(const tFilePath& path);
 [[nodiscard]] Status fileGetAttributes(const tFilePath& path, unsigned& attributes);
@@ -46,7 +46,8 @@ struct FILE_ENTRY {
 using fileEnumCallback = std::function<bool(const FILE_ENTRY&)>;
 
 // The visible files of a folder, in name order.
-Status fileEnumDirectory(const tFilePath& folder, const fileEnumCallback& callback);
-Status fileEnumCurrentDirectory(const fileEnumCallback& callback);
+[[nodiscard]] Status fileEnumDirectory(const tFilePath& folder, const fileEnumCallback& callback);
+[[nodiscard]] Status fileEnumCurrentDirectory(const fileEnumCallback& callback);
 // Its visible subfolders. A package is a folder that stands for one document or program.
-Status fileEnumSubdirectories(const tFilePath& folder, const fileEnumCallback& callback, bool includePackages);
+[[nodiscard]] Status fileEnumSubdirectories(const tFilePath& folder, const fileEnumCallback& callback,
+                                            bool includePackages);

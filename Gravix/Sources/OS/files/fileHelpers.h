@@ -9,7 +9,7 @@
 // Returned for an empty name, an invalid source and a copy that could not be made.
 inline constexpr Status kFileHelperFailed = 1;
 
-Status MakeSiblingPath(const tFilePath& path, std::string_view name, tFilePath& sibling);
+[[nodiscard]] Status MakeSiblingPath(const tFilePath& path, std::string_view name, tFilePath& sibling);
 // From the base's folder, or from the base itself when it is a folder. Across volumes, the target's full path.
 [[nodiscard]] Status MakeRelativePath(const tFilePath& base, bool baseIsFolder, const tFilePath& target,
                                       std::string& relative);

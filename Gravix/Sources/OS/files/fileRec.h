@@ -39,7 +39,7 @@ public:
     // Fills the whole buffer from `offset`; kFileEndReached when the file is too short.
     [[nodiscard]] Status readAt(std::uint64_t offset, MutableByteSpan buffer);
     [[nodiscard]] Status writeAt(std::uint64_t offset, ByteSpan bytes);
-    Status close();
+    [[nodiscard]] Status close();
 
 private:
     platform::File mFile;
@@ -50,7 +50,7 @@ using OwnedFile = std::unique_ptr<fileRec>;
 
 // Null on failure, with the last error set.
 OwnedFile fileOpen(const tFilePath& path, unsigned flags);
-Status fileClose(OwnedFile file);
+[[nodiscard]] Status fileClose(OwnedFile file);
 // The end of the file is no error: `count` is then smaller than the buffer.
 [[nodiscard]] Status fileRead(fileRec* file, MutableByteSpan buffer, std::size_t& count);
 // Writes everything or fails.
@@ -63,4 +63,4 @@ std::int64_t fileGetSize(fileRec* file);
 
 // Maps for reading. `offset` and `length` are widened to whole pages, and the first page's address is returned.
 const std::uint8_t* fileMapFile(fileRec* file, std::size_t& length, std::int64_t& offset);
-Status fileUnmapFile(const std::uint8_t* address, std::size_t length);
+[[nodiscard]] Status fileUnmapFile(const std::uint8_t* address, std::size_t length);

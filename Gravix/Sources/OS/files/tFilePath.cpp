@@ -205,7 +205,8 @@ Status tFilePath::create(unsigned attributes) const {
                                                          : platform::File().Open(mPath, platform::File::kCreateNew);
     if (made) return fileSetLastError(made);
     const Status result = setAttributes(attributes);
-    if (result != kNoError) remove();
+    // The failure to report is the first one.
+    if (result != kNoError) static_cast<void>(remove());
     return fileSetLastError(result);
 }
 

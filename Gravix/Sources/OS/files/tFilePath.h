@@ -81,7 +81,7 @@ public:
     [[nodiscard]] Status setAttributes(unsigned attributes) const;
     [[nodiscard]] Status setMode(std::uint16_t mode) const;
     // A file or an empty folder.
-    Status remove() const;
+    [[nodiscard]] Status remove() const;
     // Within its folder. This object goes on naming the old path.
     [[nodiscard]] Status rename(std::string_view newName) const;
     [[nodiscard]] Status setCurrentDirectory() const;

@@ -131,9 +131,9 @@ TEST_F(Files, WalksSkipHiddenItemsComposeNamesAndStopWhenAsked) {
         names.push_back(entry.name);
         return names.size() == 4;
     };
-    fileEnumDirectory(mRoot, collect);
-    fileEnumSubdirectories(mRoot, collect, false);
-    fileEnumSubdirectories(mRoot, collect, true);
+    EXPECT_EQ(fileEnumDirectory(mRoot, collect), kNoError);
+    EXPECT_EQ(fileEnumSubdirectories(mRoot, collect, false), kNoError);
+    EXPECT_EQ(fileEnumSubdirectories(mRoot, collect, true), kNoError);
     EXPECT_THAT(names, ElementsAre("b", "caf\u00E9", "Art", "Art"));
 }
 
