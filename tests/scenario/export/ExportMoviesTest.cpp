@@ -121,27 +121,8 @@ TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
         DrawTwoMarks();
         const fs::path fridge = Home() / "Fridge";
         const fs::path file = fridge / "Sun.mov";
-        int failures = 0;
-        for (int nth = 1; nth <= 4; ++nth) {
-            SCOPED_TRACE(nth);
-            WriteFile(file, "old");
-            ExportMovie(fridge / "Sun");
-            {
-                const platform::WriteFault fault(nth);
-                Answer("Replace");
-            }
-            EXPECT_EQ(std::distance(fs::directory_iterator(fridge), fs::directory_iterator()), 1);
-            if (AlertText().empty()) {
-                EXPECT_NEAR(DurationOf(file), 5.0, 0.05);
-                continue;
-            }
-            ++failures;
-            EXPECT_THAT(AlertText(), HasSubstr("no room to export"));
-            // Back in its place while the alert is open.
-            EXPECT_EQ(AsText(ReadFile(file)), "old");
-            Answer("OK");
-            EXPECT_EQ(AsText(ReadFile(file)), "old");
-        }
+        const int failures = ReplaceFailingEachChange(
+            file, 4, [&] { ExportMovie(fridge / "Sun"); }, [&] { EXPECT_NEAR(DurationOf(file), 5.0, 0.05); });
         EXPECT_GE(failures, 2);
     });
 }

@@ -95,33 +95,13 @@ TEST_F(ExportingPictures, APdfIsOnePageThatIsThePicturesSize) {
 
 TEST_F(ExportingPictures, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoHalfFile) {
     const fs::path fridge = Home() / "Fridge";
-    const auto itemsInFridge = [&] { return std::distance(fs::directory_iterator(fridge), fs::directory_iterator()); };
     Run([&] {
         DrawTwoMarks();
         for (const Format format : {kJpeg, kPdf}) {
             const fs::path file = fridge / (format == kPdf ? "Sun.pdf" : "Sun.jpg");
             // Each change of the disk fails in turn; the last fault comes after the export.
-            int failures = 0;
-            for (int nth = 1; nth <= 12; ++nth) {
-                SCOPED_TRACE(nth);
-                WriteFile(file, "old");
-                ExportAs(format, fridge / "Sun");
-                {
-                    const platform::WriteFault fault(nth);
-                    Answer("Replace");
-                }
-                ASSERT_EQ(itemsInFridge(), 1);
-                if (AlertText().empty()) {
-                    EXPECT_NE(AsText(ReadFile(file)), "old");
-                    continue;
-                }
-                ++failures;
-                EXPECT_THAT(AlertText(), HasSubstr("no room to export"));
-                // Back in its place while the child reads the alert.
-                EXPECT_EQ(AsText(ReadFile(file)), "old");
-                Answer("OK");
-                EXPECT_EQ(AsText(ReadFile(file)), "old");
-            }
+            const int failures = ReplaceFailingEachChange(
+                file, 12, [&] { ExportAs(format, fridge / "Sun"); }, [&] { EXPECT_NE(AsText(ReadFile(file)), "old"); });
             EXPECT_GE(failures, 2);
             EXPECT_NE(AsText(ReadFile(file)), "old");
             fs::remove(file);

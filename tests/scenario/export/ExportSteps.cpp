@@ -5,6 +5,7 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -62,6 +63,33 @@ void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pi
 void DrawTwoMarks() {
     Drag(OnCanvas(20, 30), OnCanvas(120, 30));
     Drag(OnCanvas(480, 420), OnCanvas(580, 420));
+}
+
+int ReplaceFailingEachChange(const std::filesystem::path& file, int changes, const std::function<void()>& start,
+                             const std::function<void()>& succeeded) {
+    namespace fs = std::filesystem;
+    int failures = 0;
+    for (int nth = 1; nth <= changes; ++nth) {
+        SCOPED_TRACE(nth);
+        WriteFile(file, "old");
+        start();
+        {
+            const platform::WriteFault fault(nth);
+            Answer("Replace");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+        if (AlertText().empty()) {
+            succeeded();
+            continue;
+        }
+        ++failures;
+        EXPECT_THAT(AlertText(), testing::HasSubstr("no room to export"));
+        // Back in its place while the child reads the alert.
+        EXPECT_EQ(platform::AsText(ReadFile(file)), "old");
+        Answer("OK");
+        EXPECT_EQ(platform::AsText(ReadFile(file)), "old");
+    }
+    return failures;
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,5 +21,12 @@ void DrawTwoMarks();
 // Pictures, each painted all over in one colour, saved in `folder`, and an open project with them as its slides, in
 // that order. Each lasts `interval` seconds; only the second has a transition before it.
 void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval = 1.5F);
+
+// Replaces `file`, which first holds "old", by the export that `start` begins, letting the n-th change of the disk fail
+// for each n up to `changes`. A failure must tell of the full disk with the old file already back in its place, and
+// leave it there; the folder never holds a half file. Each export that succeeds is handed to `succeeded`. Returns how
+// many failed.
+int ReplaceFailingEachChange(const std::filesystem::path& file, int changes, const std::function<void()>& start,
+                             const std::function<void()>& succeeded);
 
 }  // namespace test
