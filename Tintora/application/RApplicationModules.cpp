@@ -1,3 +1,4 @@
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -91,7 +92,9 @@ bool RApplication::CanOpenDocuments() const {
 }
 
 void RApplication::HandleDocumentRequest() {
-    if (mDocumentRequests.empty() || !CanOpenDocuments()) return;
+    if (mDocumentRequests.empty()) return;
+    sysIdleKeepPace();
+    if (!CanOpenDocuments()) return;
     const DocumentRequest request = mDocumentRequests.front();
     mDocumentRequests.erase(mDocumentRequests.begin());
     mHandlingDocumentRequest = true;

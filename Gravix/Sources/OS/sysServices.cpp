@@ -24,12 +24,17 @@ namespace {
 constexpr std::uint16_t kServicesVersion = 0x0700;
 constexpr std::uint32_t kOldestSystemVersion = 0x0700;
 constexpr std::chrono::milliseconds kIdleInterval{5};
+constexpr std::chrono::milliseconds kQuietIdleInterval{kIdleQuietMilliseconds};
+
+void runIdleTimer();
 
 struct Services {
     // Shared with a pass in progress, so that a task can remove itself.
     std::vector<std::shared_ptr<sysIdleTask>> tasks;
     bool runningTasks = false;
-    platform::Timer idleTimer{[] { sysRunIdleTasks(sysGetMilliseconds(), false); }};
+    platform::Timer idleTimer{runIdleTimer};
+    bool keepPace = false;
+    bool quiet = false;
     std::vector<std::function<void()>> exitRoutines;
 };
 
@@ -58,6 +63,29 @@ void setDue(sysIdleTask& task, std::uint32_t now) {
 // By difference, so that tasks go on when the clock wraps.
 bool isDue(const sysIdleTask& task, std::uint32_t now) {
     return task.period == kIdleEveryPass || static_cast<std::int32_t>(now - task.due) >= 0;
+}
+
+void startIdleTimer(bool quiet) {
+    services().quiet = quiet;
+    const auto interval = quiet ? kQuietIdleInterval : kIdleInterval;
+    services().idleTimer.Start(interval, interval);
+}
+
+// A task of its own period that falls due within the quiet while keeps the pace too.
+bool periodicTaskDueSoon(std::uint32_t now) {
+    return std::ranges::any_of(services().tasks, [&](const auto& task) {
+        return task->registered && task->period != kIdleEveryPass &&
+               static_cast<std::int32_t>(now + kIdleQuietMilliseconds - task->due) >= 0;
+    });
+}
+
+void runIdleTimer() {
+    Services& state = services();
+    const std::uint32_t now = sysGetMilliseconds();
+    sysRunIdleTasks(now, false);
+    if (!state.idleTimer.IsRunning()) return;
+    const bool quiet = !std::exchange(state.keepPace, false) && !periodicTaskDueSoon(now);
+    if (quiet != state.quiet) startIdleTimer(quiet);
 }
 
 }  // namespace
@@ -112,10 +140,12 @@ Status sysSetActive(bool active) {
     sysGlobals& globals = sysGetGlobals();
     if (active != globals.active) {
         globals.active = active;
-        if (active)
+        if (active) {
+            services().quiet = false;
             services().idleTimer.Start({}, kIdleInterval);
-        else
+        } else {
             services().idleTimer.Stop();
+        }
         if (globals.activateCallback) globals.activateCallback(active);
     }
     return report(kNoError);
@@ -173,6 +203,16 @@ void sysRunIdleTasks(std::uint32_t now, bool runAll) {
         task->function(task.get());
         setDue(*task, now);
     }
+}
+
+void sysIdleKeepPace() {
+    Services& state = services();
+    state.keepPace = true;
+    if (state.quiet && state.idleTimer.IsRunning()) startIdleTimer(false);
+}
+
+void sysIdleKeepPaceFor(std::uint32_t due, std::uint32_t now) {
+    if (static_cast<std::int32_t>(now + kIdleQuietMilliseconds - due) >= 0) sysIdleKeepPace();
 }
 
 void sysIdle() {

@@ -64,5 +64,12 @@ Status sysRemoveIdleTask(sysIdleTask* task);
 Status sysScheduleIdleTask(sysIdleTask* task, int period);
 // Does nothing when called from inside a task.
 void sysRunIdleTasks(std::uint32_t now, bool runAll);
+// While the program is active, idle tasks run every 5 ms as long as each pass finds work to do; after a pass in which
+// nobody said so, every 50 ms, so that a quiet program sleeps. Whatever drew, handled a message or has something due
+// within that while says so here, during the pass or from an event handler.
+void sysIdleKeepPace();
+inline constexpr std::uint32_t kIdleQuietMilliseconds = 50;
+// Keeps the pace when `due` comes within the quiet while from `now` (or has passed).
+void sysIdleKeepPaceFor(std::uint32_t due, std::uint32_t now);
 // For operations that keep control for long: runs every idle task, queues input and shows what has been drawn.
 void sysIdle();

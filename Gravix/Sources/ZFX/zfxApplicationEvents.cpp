@@ -123,6 +123,7 @@ void zfxApplication::step() {
         doMouseMoved(platform::MakeEvent(kMouseMoved));
 
     const std::optional<Event> event = platform::WaitNextEvent();
+    if (event) sysIdleKeepPace();
     // Movements go first, so that this very idle pass shows what they paint.
     if (event && kMovements.Has(event->kind)) doMouseMoved(*event);
     sysRunIdleTasks(sysGetMilliseconds(), !event);

@@ -125,6 +125,18 @@ void Present(std::span<const Rect> pieces) {
     if (std::exchange(gDriver->flushRequested, false) && FindApp()) App().getMainWindow()->getWindowRef()->Present();
 }
 
+// A frame that drew, a sound to start or to hear end, or a step due soon keeps the idle pace.
+bool FrameKeepsPace() {
+    if (!gDriver->frameDirty.isEmpty() || vdSoundsNeedService()) return true;
+    const std::uint32_t soon = gDriver->clock + kIdleQuietMilliseconds;
+    for (const vObject* object = vdFirstObject()->next; object != vdLastObject(); object = object->next) {
+        if (!object->inactive && object->running && object->nextFrameTime != vObject::kNever &&
+            object->nextFrameTime <= soon)
+            return true;
+    }
+    return false;
+}
+
 void RunFrame(bool blit) {
     const dcPortScope port(gDriver->screenPort);
     gDriver->updating = true;
@@ -139,6 +151,7 @@ void RunFrame(bool blit) {
     gDriver->clock = sysGetMilliseconds();
     vdComposeFrame();
     vdServiceSounds();
+    if (FrameKeepsPace()) sysIdleKeepPace();
     if (blit && !gDriver->frameDirty.isEmpty()) Present(PiecesToPresent(gDriver->frameDirty));
 }
 

@@ -24,7 +24,9 @@ void RTimer::Stop() {
 }
 
 void RTimer::Check(std::uint32_t now) {
-    if (!mActive || !mRunning || now < mDue) return;
+    if (!mActive || !mRunning) return;
+    sysIdleKeepPaceFor(mDue, now);
+    if (now < mDue) return;
     SendTo(mTarget, mCode, mParam, mShortParam);
     if (mFlags & kOneShot) {
         if (mFlags & kDeleteWhenDone) {

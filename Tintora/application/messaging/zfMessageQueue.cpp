@@ -1,5 +1,6 @@
 #include "Tintora/application/messaging/zfMessageQueue.h"
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
@@ -37,6 +38,7 @@ void PumpMessages() {
     zfMessageQueue& queue = GetMessageQueue();
     if (queue.IsEmpty()) GetRandomFloatPool().TopUp();
     while (const std::optional<zfMessage> message = queue.PopNext()) {
+        sysIdleKeepPace();
         if (message->target)
             message->target->Receive(*message);
         else if (message->sender)

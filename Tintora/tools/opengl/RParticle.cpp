@@ -110,6 +110,7 @@ bool RParticle::UpdateParticle(Particle& particle) {
 }
 
 void RParticle::Animator::Idle(std::uint32_t now) {
+    sysIdleKeepPaceFor(lastStepTime + kStepMs, now);
     if (now - lastStepTime < kStepMs) return;
     lastStepTime = now;
     tool.Animate();

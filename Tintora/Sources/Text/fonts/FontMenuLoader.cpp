@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/Text/fonts/FontImages.h"
 #include "Tintora/Sources/Text/fonts/RFontImageConsumer.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
@@ -62,7 +63,9 @@ void FontMenuLoader::ProvidingDone() {
 }
 
 void FontMenuLoader::BuildStep() {
-    if (!mActive || IsMenuComplete() || IsChildPainting() || !IsStepDue()) return;
+    if (!mActive || IsMenuComplete() || IsChildPainting()) return;
+    sysIdleKeepPace();
+    if (!IsStepDue()) return;
     if (mProvided)
         AddNextItem();
     else if (mConsumer && mConsumer->IsFinished())

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 
@@ -28,6 +29,8 @@ void FlashScreenObject::SetHidden(bool hidden) {
 // The movie is rendered before the frame is composed, so that all of it is repaired and not just what was dirty anyway.
 void FlashScreenObject::Step() {
     if (mHidden) return;
+    // Frames come by the movie's own clock, which the idle pace must not round off.
+    if (mMovie.IsPlaying()) sysIdleKeepPace();
     const bool mayHaveChanged = std::exchange(mStale, false) || mMovie.IsPlaying() || mMovie.HasNewColors();
     if (mayHaveChanged && mMovie.Render()) mSprite.Invalidate();
 }

@@ -1,5 +1,6 @@
 #include "Tintora/Sources/vDriver/sound/RSoundManager.h"
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/sound/RSoundList.h"
 
@@ -14,7 +15,9 @@ RSoundManager::~RSoundManager() {
 }
 
 void RSoundManager::Idle(std::uint32_t) {
-    if (mFading) StepFades();
+    if (!mFading) return;
+    sysIdleKeepPace();
+    StepFades();
 }
 
 void RSoundManager::StepFades() {

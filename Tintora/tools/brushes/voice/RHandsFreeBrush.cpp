@@ -57,6 +57,12 @@ ToolResult RHandsFreeBrush::Activate(dcPortID port, const Rect& area) {
     return ToolResult::kReady;
 }
 
+// The brush falls and listens on every pass, silence or not.
+void RHandsFreeBrush::Ticker::Idle(std::uint32_t /*now*/) {
+    sysIdleKeepPace();
+    brush.IdleStep();
+}
+
 bool RHandsFreeBrush::MouseUp(Point /*point*/, dcRegion& /*dirty*/) {
     EndStrokeDisplay();
     return true;

@@ -26,7 +26,7 @@ private:
     // A member, since a tool and an input object both have operations named for the mouse.
     struct Ticker : RInputObject {
         explicit Ticker(RHandsFreeBrush& owner) : brush(owner) {}
-        void Idle(std::uint32_t /*now*/) override { brush.IdleStep(); }
+        void Idle(std::uint32_t now) override;
         RHandsFreeBrush& brush;
     };
 

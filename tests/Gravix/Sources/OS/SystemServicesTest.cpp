@@ -36,6 +36,35 @@ TEST_F(IdleTasks, APeriodicTaskRunsWhileTheLoopWaitsAndAcrossTheClocksWrap) {
     EXPECT_THAT(times, ElementsAre(100, 200, 300, 350));
 }
 
+TEST_F(IdleTasks, TheLoopSleepsLongerOnceAPassFindsNothingToDoAndWakesWhenSomethingIs) {
+    bool busy = true;
+    std::vector<std::uint32_t> times;
+    sysAddIdleTask(
+        [&](sysIdleTask*) {
+            times.push_back(sysGetMilliseconds());
+            if (busy) sysIdleKeepPace();
+        },
+        kIdleEveryPass);
+    const auto gaps = [&] {
+        std::vector<std::uint32_t> result;
+        for (std::size_t i = 1; i < times.size(); ++i) result.push_back(times[i] - times[i - 1]);
+        times.erase(times.begin(), times.end() - 1);
+        return result;
+    };
+
+    platform::WaitNextEvent({}, 20ms);
+    EXPECT_THAT(gaps(), testing::Each(5));
+    busy = false;
+    platform::WaitNextEvent({}, 180ms);
+    EXPECT_THAT(gaps(), ElementsAre(5, 50, 50, 50));
+
+    // Something happening between passes, such as a click, counts for the next pass, which comes 5 ms after it.
+    platform::WaitNextEvent({}, 10ms);
+    sysIdleKeepPace();
+    platform::WaitNextEvent({}, 60ms);
+    EXPECT_THAT(gaps(), ElementsAre(40, 5, 50));
+}
+
 TEST_F(IdleTasks, TasksMayRemoveTasksThrowAndIdleWithoutDisturbingThePass) {
     std::string order;
     sysAddIdleTask([&](sysIdleTask*) { order += 'a'; }, kIdleEveryPass);
