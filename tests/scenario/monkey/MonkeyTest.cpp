@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -26,6 +27,9 @@ int Setting(const char* variable, int fallback) {
 class Monkey {
 public:
     explicit Monkey(unsigned seed) : mDice(seed) {}
+
+    // Presses and releases of the mouse and keys, moves of the pointer, menu choices and answers.
+    long Events() const { return mEvents; }
 
     void Move() {
         platform::AnswerNextPopUpMenu({});
@@ -77,6 +81,7 @@ private:
         } else if (QWidget* window = QApplication::activeModalWidget()) {
             window->close();
         }
+        ++mEvents;
         Wait();
     }
 
@@ -99,13 +104,21 @@ private:
     void Stroke(const std::vector<Point>& path, platform::Modifiers modifiers) {
         Trace("stroke from " + std::to_string(path.front().x) + "," + std::to_string(path.front().y));
         MoveMouse(path.front(), modifiers);
+        ++mEvents;
         if (!IsScreenClear()) return;
         PressMouse(path.front(), modifiers);
+        ++mEvents;
         for (const Point point : path) {
-            if (IsScreenClear()) MoveMouse(point, modifiers);
+            if (IsScreenClear()) {
+                MoveMouse(point, modifiers);
+                ++mEvents;
+            }
             if (IsScreenClear() && Roll(15) == 0) HitTheKeyboard();
         }
-        if (IsRunning()) ReleaseMouse(modifiers);
+        if (IsRunning()) {
+            ReleaseMouse(modifiers);
+            ++mEvents;
+        }
     }
 
     void HitTheKeyboard() {
@@ -114,6 +127,7 @@ private:
                                          Key::kLeft, Key::kUp, Key::kRight, Key::kDown});
         Trace("key " + std::to_string(static_cast<int>(key)));
         PressKey(key, AnyModifiers());
+        mEvents += 2;
     }
 
     void ChooseFromAMenu() {
@@ -125,10 +139,12 @@ private:
         const std::string item = OneOf(items);
         Trace("menu " + item);
         platform::InjectMenuChoice(item);
+        ++mEvents;
         Wait();
     }
 
     std::mt19937 mDice;
+    long mEvents = 0;
 };
 
 class MonkeyPlay : public Scenario, public testing::WithParamInterface<int> {};
@@ -141,6 +157,8 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         setenv("CUPS_SERVER", "/nonexistent", 1);
         Monkey monkey(seed);
         for (int moves = Setting("MONKEY_MOVES", 250); moves > 0 && IsRunning(); --moves) monkey.Move();
+        testing::Test::RecordProperty("events", std::to_string(monkey.Events()));
+        std::fprintf(stderr, "The monkey of seed %d made %ld events.\n", seed, monkey.Events());
     });
 }
 
