@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/application/RApplication.h"
@@ -13,8 +14,12 @@
 namespace test {
 namespace {
 
-// In real time, against a program that hangs.
-constexpr unsigned kSecondsAllowed = 240;
+// In real time, against a program that hangs. SCENARIO_SECONDS allows a long run more.
+unsigned SecondsAllowed() {
+    constexpr unsigned kSecondsAllowed = 240;
+    const char* const text = std::getenv("SCENARIO_SECONDS");
+    return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : kSecondsAllowed;
+}
 
 // Tells the test's own process of failures, which the other one has printed, however that one ends.
 class FailureFlag : public testing::EmptyTestEventListener {
@@ -66,7 +71,7 @@ void Scenario::Run(const Launch& launch, const std::function<void()>& script) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        alarm(kSecondsAllowed);
+        alarm(SecondsAllowed());
         testing::UnitTest::GetInstance()->listeners().Append(new FailureFlag(failed));
         RunProgramWith(launch, script);
         std::exit(EXIT_SUCCESS);
