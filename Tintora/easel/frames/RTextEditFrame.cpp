@@ -90,9 +90,10 @@ Rect RTextEditFrame::GetResizeLimits() const {
     return GetCanvasRect().Inset(kFrameHandleSize, kFrameHandleSize);
 }
 
+// The handles stay on the canvas however low the frame reaches, so the text may grow as far as the canvas goes.
 void RTextEditFrame::UpdateGrowthLimit() {
     Rect limit = mEditor.GetFrameRect();
-    limit.bottom = std::max(limit.bottom, GetResizeLimits().bottom);
+    limit.bottom = std::max(limit.bottom, GetCanvasRect().bottom);
     mEditor.SetMaxFrameRect(limit);
 }
 

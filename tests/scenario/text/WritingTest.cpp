@@ -180,8 +180,17 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         StartText("top", 250);
         for (int line = 0; line < 10; ++line) PressKey(Key::kReturn);
         const std::u16string full = Edited().GetText();
-        EXPECT_THAT(full, testing::AnyOf(u"top\r", u"top\r\r"));
+        ASSERT_TRUE(full.starts_with(u"top\r"));
+        ASSERT_LT(full.size(), 14u);
+        // It grows while another line fits on the canvas, and no further.
+        const int lineStep = Edited().CaretPointAt(4).y - Edited().CaretPointAt(0).y;
         EXPECT_LE(Edited().GetFrameRect().bottom, GetCanvasRect().bottom);
+        EXPECT_LT(GetCanvasRect().bottom - Edited().GetFrameRect().bottom, lineStep);
+        // A refusal leaves the keys working.
+        PressKey(Key::kBackspace);
+        EXPECT_EQ(Edited().GetText(), full.substr(0, full.size() - 1));
+        PressKey(Key::kReturn);
+        EXPECT_EQ(Edited().GetText(), full);
 
         Drag(Before(0), Before(2));
         Do([] { FindTextPanel()->TextInput(std::u16string(300, u'm')); });
