@@ -199,6 +199,15 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         EXPECT_EQ(Edited().GetSelection(), (Range{0, 2}));
         EXPECT_EQ(Edited().GetStyleAt(1).size, 36);
         EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 36);
+
+        // A colour chosen for the next letters outlasts a refused one.
+        PressKey(Key::kDown, kCommandKey);
+        PressKey(Key::kDown, kCommandKey);
+        PickColor(kGreen);
+        PressKey(Key::kReturn);
+        Type("x");
+        EXPECT_EQ(Edited().GetText(), full + u"x");
+        EXPECT_EQ(Edited().GetStyleAt(static_cast<int>(full.size()) + 1).color, kGreen);
     });
 }
 

@@ -108,10 +108,13 @@ void Editor::Type(std::u16string_view text) {
     if (!Accepts(text)) return Beep();
     BeginTypingStep(!mSelection.IsCaret());
     Snapshot before = TakeSnapshot();
+    // What the child chose for the next letters still holds for them after a refusal.
+    const std::optional<EditorTextStyle> typingStyle = mTypingStyle;
     InsertText(text);
     mTypingOffset = mSelection.start;
     if (GrowFrameForTyping()) return;
     Restore(std::move(before));
+    mTypingStyle = typingStyle;
     Beep();
 }
 
