@@ -2,7 +2,6 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/Text/fonts/FontImages.h"
-#include "Tintora/Sources/Text/fonts/RFontImageConsumer.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
@@ -33,32 +32,30 @@ bool IsChildPainting() {
 }  // namespace
 
 FontMenuLoader::FontMenuLoader(std::filesystem::path tool, std::filesystem::path cacheFile)
-    : mTool(std::move(tool)), mCache(std::move(cacheFile)), mMenu(kFontMenuID, "") {}
+    : RByTaskGlyphCacheTool(std::move(tool)), mCache(std::move(cacheFile)), mMenu(kFontMenuID, "") {}
 
-FontMenuLoader::~FontMenuLoader() = default;
+// The helper's pass writes into what is about to go.
+FontMenuLoader::~FontMenuLoader() {
+    ReleaseConsumer();
+}
 
 void FontMenuLoader::SetActive(bool active) {
     mActive = active;
     // The helper lives in real time. On a test's clock it runs only when it is waited for, which keeps runs alike.
-    if (active && !platform::IsTestClockInUse()) StartProviding();
+    if (active && !platform::IsTestClockInUse() && !mProvided) StartProviding();
 }
 
-void FontMenuLoader::StartProviding() {
-    if (!mConsumer && !mProvided) mConsumer = std::make_unique<RFontImageConsumer>(mTool, mCache.Records());
-}
-
-void FontMenuLoader::ProvidingDone() {
-    RFontImageConsumer::Delivery delivery = std::exchange(mConsumer, nullptr)->TakeDelivery();
+void FontMenuLoader::TakeImages() {
+    WaitForImages();
     mProvided = true;
-    mImages = std::move(delivery.images);
     const std::vector<FontEntry> installed = platform::ListFontFamilies();
     for (int index = 0; index < std::ssize(installed); ++index) {
-        if (std::ranges::count(delivery.badFonts, index) > 0)
+        if (std::ranges::count(mBadFonts, index) > 0)
             mCache.MarkBadFont(installed[index].name);
         else
             mFonts.push_back(installed[index]);
     }
-    if (!delivery.allFromCache) mCache.MarkChanged();
+    if (!mAllFromCache) mCache.MarkChanged();
     mCache.Write(mImages);
 }
 
@@ -68,8 +65,8 @@ void FontMenuLoader::BuildStep() {
     if (!IsStepDue()) return;
     if (mProvided)
         AddNextItem();
-    else if (mConsumer && mConsumer->IsFinished())
-        ProvidingDone();
+    else if (IsProvidingOver())
+        TakeImages();
 }
 
 bool FontMenuLoader::IsStepDue() {
@@ -94,8 +91,7 @@ void FontMenuLoader::AddNextItem() {
 
 const std::vector<FontEntry>& FontMenuLoader::WaitForFonts() {
     mActive = true;
-    StartProviding();
-    if (!mProvided) ProvidingDone();
+    if (!mProvided) TakeImages();
     return mFonts;
 }
 

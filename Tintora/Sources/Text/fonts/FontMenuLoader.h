@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Tintora/Sources/Text/fonts/FontCache.h"
+#include "Tintora/Sources/Text/fonts/RFontImageLoading.h"
 #include "platform/graphics/FontList.h"
 #include "platform/graphics/Image.h"
 #include "platform/system/Clock.h"
@@ -11,19 +12,17 @@
 
 namespace Tintora {
 
-class RFontImageConsumer;
-
 using FontEntry = platform::FontFamily;
 
 // Owns the list of fonts and the one font menu, whose item k shows font k's name in that font. A helper process draws
 // the previews, since a damaged font can crash whoever draws it; such a font is left out from then on. The menu is
 // built in idle time, and the queries wait for whatever is still missing.
-class FontMenuLoader {
+class FontMenuLoader final : public RByTaskGlyphCacheTool {
 public:
     enum class Pacing { kEveryCall, kEveryEleventhCall, kFiveASecond };
 
     FontMenuLoader(std::filesystem::path tool, std::filesystem::path cacheFile);
-    ~FontMenuLoader();
+    ~FontMenuLoader() override;
 
     // Switching on starts the helper.
     void SetActive(bool active);
@@ -46,18 +45,26 @@ public:
     static platform::Image CreateImageFromDictionary(const platform::Value& image);
 
 private:
-    void StartProviding();
-    void ProvidingDone();
+    platform::Value::Array& GetImageList() override { return mImages; }
+    const platform::Value& GetCacheDictionary() override { return mCache.Records(); }
+    void MarkBadFont(int index) override { mBadFonts.push_back(index); }
+    void ProvidingDone(bool allFromCache) override { mAllFromCache = allFromCache; }
+
+    // Once the helper's pass is over: the fonts that it could draw, and the cache brought up to date.
+    void TakeImages();
     bool IsStepDue();
     void AddNextItem();
     bool IsMenuComplete() const { return mProvided && mMenu.items.size() == mFonts.size(); }
 
-    std::filesystem::path mTool;
     FontCache mCache;
-    std::unique_ptr<RFontImageConsumer> mConsumer;
+    // Written by the helper's pass.
+    platform::Value::Array mImages;
+    std::vector<int> mBadFonts;
+    // Stays so when the helper dies before it has said.
+    bool mAllFromCache = true;
+
     bool mProvided = false;
     std::vector<FontEntry> mFonts;
-    platform::Value::Array mImages;
     platform::Menu mMenu;
 
     bool mActive = false;

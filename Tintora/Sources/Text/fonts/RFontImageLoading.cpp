@@ -1,0 +1,90 @@
+#include "Tintora/Sources/Text/fonts/RFontImageLoading.h"
+
+#include <unistd.h>
+
+#include "Tintora/Sources/Text/fonts/FontImages.h"
+#include "platform/system/HelperProcess.h"
+
+namespace Tintora {
+namespace {
+
+constexpr std::chrono::seconds kPatience{30};
+
+}  // namespace
+
+RFontImageConsumer::RFontImageConsumer(std::filesystem::path tool, RLoadTaskDelegate& delegate,
+                                       platform::Value::Array& container, const platform::Value& cacheContainer)
+    : mTool(std::move(tool)), mDelegate(delegate), mContainer(container), mCacheContainer(cacheContainer) {}
+
+RFontImageConsumer::~RFontImageConsumer() = default;
+
+void RFontImageConsumer::Run() {
+    if (mThread.joinable()) return;
+    mInProgress = true;
+    mThread = std::jthread([this](std::stop_token stop) {
+        while (RunHelper(stop) == Next::kRestart) continue;
+        mInProgress = false;
+    });
+}
+
+void RFontImageConsumer::WaitForSuccess() {
+    if (mThread.joinable()) mThread.join();
+}
+
+RFontImageConsumer::Next RFontImageConsumer::RunHelper(const std::stop_token& stop) {
+    const auto helper = platform::HelperProcess::Start(mTool, {"Crayonia " + std::to_string(getpid())});
+    if (!helper) return Next::kFinish;
+    const std::stop_callback hangUp(stop, [&] { helper->Channel().Shutdown(); });
+    while (const std::optional<platform::Value> message = helper->Channel().Receive(kPatience))
+        if (const Next next = Handle(*message, helper->Channel()); next != Next::kListen) return next;
+    return Next::kFinish;
+}
+
+RFontImageConsumer::Next RFontImageConsumer::Handle(const platform::Value& message, platform::MessageChannel& channel) {
+    using namespace FontImageMessage;
+    const std::string name = message[kNameKey].AsString();
+    const platform::Value& argument = message[kArgumentKey];
+    if (name == kStartFontIndex) {
+        channel.Send(Make(kStartFontIndex, mStartFontIndex));
+    } else if (name == kCacheContainer) {
+        channel.Send(Make(kCacheContainer, mCacheContainer[argument.AsString()]));
+    } else if (name == kProvidingWillStart) {
+        mFillSucceeded = false;
+    } else if (name == kAddFontImage && argument.IsDictionary()) {
+        mContainer.push_back(argument);
+    } else if (name == kCorruptedFont) {
+        mDelegate.MarkBadFont(argument.AsInt(-1));
+    } else if (name == kCrashedOnFont) {
+        const int index = argument.AsInt(-1);
+        if (index < mStartFontIndex || index == std::numeric_limits<int>::max()) return Next::kFinish;
+        mStartFontIndex = index + 1;
+        mDelegate.MarkBadFont(index);
+        return Next::kRestart;
+    } else if (name == kProvidingSucceeded) {
+        mFillSucceeded = true;
+        mDelegate.ProvidingDone(argument.AsBool());
+        return Next::kFinish;
+    }
+    return Next::kListen;
+}
+
+RByTaskGlyphCacheTool::~RByTaskGlyphCacheTool() = default;
+
+RFontImageConsumer& RByTaskGlyphCacheTool::GetConsumer() {
+    if (!mConsumer)
+        mConsumer = std::make_unique<RFontImageConsumer>(mTool, *this, GetImageList(), GetCacheDictionary());
+    return *mConsumer;
+}
+
+// After a pass that succeeded, nothing starts the helper again.
+void RByTaskGlyphCacheTool::StartProviding() {
+    RFontImageConsumer& consumer = GetConsumer();
+    if (!consumer.IsInProgress() && !consumer.FillSucceeded()) consumer.Run();
+}
+
+void RByTaskGlyphCacheTool::WaitForImages() {
+    StartProviding();
+    GetConsumer().WaitForSuccess();
+}
+
+}  // namespace Tintora
