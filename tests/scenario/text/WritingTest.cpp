@@ -32,6 +32,16 @@ void PressInDialog(const char* title) {
     Wait(50ms);
 }
 
+// What the screen shows of the edited text is what drawing all of it again would show.
+void ExpectFreshLook(const char* after) {
+    Wait();
+    const Rect frame = Edited().GetFrameRect();
+    const platform::Image shown = Screenshot(frame);
+    Do([] { Edited().Invalidate(); });
+    Wait();
+    EXPECT_TRUE(shown == Screenshot(frame)) << after;
+}
+
 float Loudness() {
     float peak = 0;
     for (const float sample : platform::TakeHeardSound().left) peak = std::max(peak, sample);
@@ -149,29 +159,21 @@ TEST_F(Writing, EachEditShowsWhatRedrawingTheWholeTextWould) {
         Choose("Size", "14");
         StartText("a nice long story about a dragon that wanted to fly over the hills and far away to see the sea ");
         Type("and the moon and all the stars that shine at night, and then it came home for tea");
-        const auto expectFreshLook = [](const char* after) {
-            Wait();
-            const Rect frame = Edited().GetFrameRect();
-            const platform::Image shown = Screenshot(frame);
-            Do([] { Edited().Invalidate(); });
-            Wait();
-            EXPECT_TRUE(shown == Screenshot(frame)) << after;
-        };
         Click(Before(2));
         Type("very ");
-        expectFreshLook("typing that moves words to the next lines");
+        ExpectFreshLook("typing that moves words to the next lines");
         for (int key = 0; key < 5; ++key) PressKey(Key::kBackspace);
-        expectFreshLook("deleting that brings them back");
+        ExpectFreshLook("deleting that brings them back");
         PressKey(Key::kDown);
         PressKey(Key::kDown);
-        expectFreshLook("moving the caret down");
+        ExpectFreshLook("moving the caret down");
         Drag(Before(30), Before(70));
-        expectFreshLook("selecting over lines");
+        ExpectFreshLook("selecting over lines");
         Type("xq");
         PressKey(Key::kRight);
-        expectFreshLook("replacing them with a word that gets its dots");
+        ExpectFreshLook("replacing them with a word that gets its dots");
         Undo();
-        expectFreshLook("undoing");
+        ExpectFreshLook("undoing");
     });
 }
 
@@ -186,9 +188,11 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         const int lineStep = Edited().CaretPointAt(4).y - Edited().CaretPointAt(0).y;
         EXPECT_LE(Edited().GetFrameRect().bottom, GetCanvasRect().bottom);
         EXPECT_LT(GetCanvasRect().bottom - Edited().GetFrameRect().bottom, lineStep);
-        // A refusal leaves the keys working.
+        // A refusal leaves the keys working, and the screen shows what they do.
+        ExpectFreshLook("a refused return");
         PressKey(Key::kBackspace);
         EXPECT_EQ(Edited().GetText(), full.substr(0, full.size() - 1));
+        ExpectFreshLook("a deletion after the refusal");
         PressKey(Key::kReturn);
         EXPECT_EQ(Edited().GetText(), full);
 
