@@ -85,15 +85,17 @@ Size RTextEditFrame::GetMinimumSize() const {
     return {size.width, size.height + GetBarHeight()};
 }
 
-// Leaves room for the handles.
+// Leaves room for the handles at the sides and the top. The handles stay on the canvas however low the frame reaches,
+// so a text may grow or be pulled down as far as the canvas goes.
 Rect RTextEditFrame::GetResizeLimits() const {
-    return GetCanvasRect().Inset(kFrameHandleSize, kFrameHandleSize);
+    Rect limits = GetCanvasRect().Inset(kFrameHandleSize, kFrameHandleSize);
+    limits.bottom = GetCanvasRect().bottom;
+    return limits;
 }
 
-// The handles stay on the canvas however low the frame reaches, so the text may grow as far as the canvas goes.
 void RTextEditFrame::UpdateGrowthLimit() {
     Rect limit = mEditor.GetFrameRect();
-    limit.bottom = std::max(limit.bottom, GetCanvasRect().bottom);
+    limit.bottom = std::max(limit.bottom, GetResizeLimits().bottom);
     mEditor.SetMaxFrameRect(limit);
 }
 

@@ -195,6 +195,12 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         ExpectFreshLook("a deletion after the refusal");
         PressKey(Key::kReturn);
         EXPECT_EQ(Edited().GetText(), full);
+        // And its lower corner still resizes it.
+        const Rect grown = Edited().GetFrameRect();
+        const Point corner = BoundsOf("Frame.BottomRight").Center();
+        Drag(corner, corner - Point{20, 0});
+        EXPECT_EQ(Edited().GetFrameRect(), (Rect{grown.left, grown.top, grown.right - 20, grown.bottom}));
+        Undo();
 
         Drag(Before(0), Before(2));
         Do([] { FindTextPanel()->TextInput(std::u16string(300, u'm')); });
