@@ -23,7 +23,8 @@ void REasel::ExportPage() {
     if (!page) return;
     tFilePath file(page->GetPath());
     FourCC exportType = 0;
-    if (RunExportDialog(DialogKind::kExportPageDocument, file, exportType)) (void)ExportDocument(file, exportType);
+    while (RunExportDialog(DialogKind::kExportPageDocument, file, exportType))
+        if (!AskToExportUnderAnotherName(ExportDocument(file, exportType), file)) break;
 }
 
 }  // namespace Tintora

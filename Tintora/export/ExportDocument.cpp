@@ -158,6 +158,13 @@ Status ExportFlashFile(const tFilePath& destination) {
     return status;
 }
 
+bool AskToExportUnderAnotherName(Status status, const tFilePath& destination) {
+    if (status != kExportTargetChanged) return false;
+    const AlertArgument file("file", destination.getFileName());
+    return ShowAlert(GetLocalizedString("FileStrings", "CantExportFile_ModifiedOutside"), AlertKind::kChangedOutside) ==
+           AlertResult::kOK;
+}
+
 Status ExportDocument(const tFilePath& destination, FourCC exportType) {
     REasel* easel = App().GetCurrentModuleAs<REasel>();
     const bool framesDropped = easel && easel->DropPanelFrames();

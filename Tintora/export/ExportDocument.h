@@ -12,6 +12,9 @@
 namespace Tintora {
 
 [[nodiscard]] Status ExportDocument(const tFilePath& destination, FourCC exportType);
+// When the export answered kExportTargetChanged, which it does not report itself: tells the child that someone else
+// has just written the destination, and answers whether they want to export under another name.
+bool AskToExportUnderAnotherName(Status status, const tFilePath& destination);
 
 // While set, a failed picture or player export shows the mail alert in place of its own, and clears it.
 void SetExportForMail(bool forMail);

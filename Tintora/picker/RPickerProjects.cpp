@@ -257,8 +257,8 @@ void RPicker::ExportProject() {
     if (!project) return;
     tFilePath file = project->GetPath();
     FourCC exportType = 0;
-    if (RunExportDialog(DialogKind::kExportProjectDocument, file, exportType))
-        static_cast<void>(ExportDocument(file, exportType));
+    while (RunExportDialog(DialogKind::kExportProjectDocument, file, exportType))
+        if (!AskToExportUnderAnotherName(ExportDocument(file, exportType), file)) break;
 }
 
 bool RPicker::OpenDocument(const tFilePath& path) {

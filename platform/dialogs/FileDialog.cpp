@@ -119,8 +119,12 @@ void FileDialog::SetName(const std::string& name) {
     mView->SetName(QString::fromStdString(name));
 }
 
-void FileDialog::SetAcceptAllowed(bool allowed) {
-    mView->SetAcceptAllowed(allowed);
+void FileDialog::SetAcceptAllowed(bool allowed, const std::string& why) {
+    mView->SetAcceptAllowed(allowed, QString::fromStdString(why));
+}
+
+std::string FileDialog::GetRefusal() const {
+    return mView->Refusal().toStdString();
 }
 
 void FileDialog::SetNewFolderAllowed(bool allowed) {

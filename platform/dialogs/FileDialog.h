@@ -80,8 +80,11 @@ public:
     std::filesystem::path GetFolder() const;
     std::string GetName() const;
     void SetName(const std::string& name);
-    // A refusal ends when the user moves to another folder or types another name.
-    void SetAcceptAllowed(bool allowed);
+    // A refusal ends when the user moves to another folder or types another name. `why`, when given, is shown under
+    // the name for as long as the refusal lasts.
+    void SetAcceptAllowed(bool allowed, const std::string& why = {});
+    // What the dialog says about the present refusal; empty when there is none.
+    std::string GetRefusal() const;
     void SetNewFolderAllowed(bool allowed);
 
     // What the user does, for tests that play the user from the wait hook.

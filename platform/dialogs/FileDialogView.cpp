@@ -191,6 +191,13 @@ void FileDialog::View::AddOwnersParts(const FileDialogOptions& options) {
         message->setWordWrap(true);
         addRow({}, message);
     }
+    mRefusal = new QLabel;
+    mRefusal->setObjectName("refusal");
+    mRefusal->setTextFormat(Qt::PlainText);
+    mRefusal->setWordWrap(true);
+    mRefusal->hide();
+    // Without a label beside it, so that the row takes no room while it is hidden.
+    grid->addWidget(mRefusal, grid->rowCount(), 1, 1, -1);
 
     auto* side = new QWidget(this);
     auto* sideColumn = new QVBoxLayout(side);
@@ -314,9 +321,15 @@ void FileDialog::View::SelectItem(const fs::path& item) {
     mSelection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void FileDialog::View::SetAcceptAllowed(bool allowed) {
+void FileDialog::View::SetAcceptAllowed(bool allowed, const QString& why) {
     mAcceptAllowed = allowed;
     mAcceptButton->setEnabled(CanAccept());
+    mRefusal->setText(allowed ? QString() : why);
+    mRefusal->setVisible(!mRefusal->text().isEmpty());
+}
+
+QString FileDialog::View::Refusal() const {
+    return mRefusal->text();
 }
 
 bool FileDialog::View::CanAccept() const {

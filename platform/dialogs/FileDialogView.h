@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QItemSelectionModel;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -42,7 +43,8 @@ public:
     QString Name() const;
     void SetName(const QString& name);
     void SelectItem(const std::filesystem::path& item);
-    void SetAcceptAllowed(bool allowed);
+    void SetAcceptAllowed(bool allowed, const QString& why = {});
+    QString Refusal() const;
     bool CanAccept() const;
 
     void accept() override;
@@ -73,6 +75,7 @@ private:
     QItemSelectionModel* mSelection = nullptr;
     QLineEdit* mName = nullptr;
     QPushButton* mAcceptButton = nullptr;
+    QLabel* mRefusal = nullptr;
     bool mAcceptAllowed = true;
 };
 

@@ -2,6 +2,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSocketNotifier>
@@ -62,10 +63,13 @@ void Receive(int listener) {
     if (event.documents.empty()) event.kind = EventKind::kOpenApplication;
     PostEvent(std::move(event));
 
-    if (auto* front = Window::DialogParent()) {
-        front->raise();
-        front->activateWindow();
-    }
+    // An alert or dialog that is waiting for an answer must stay above the window that it belongs to, or the program
+    // would seem to hang.
+    QWidget* const owner = Window::DialogParent();
+    QWidget* const waiting = QApplication::activeModalWidget();
+    for (QWidget* window : {owner, waiting})
+        if (window) window->raise();
+    if (QWidget* front = waiting ? waiting : owner) front->activateWindow();
 }
 
 }  // namespace

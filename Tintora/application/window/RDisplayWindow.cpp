@@ -2,6 +2,7 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/ProductName.h"
 #include "Tintora/application/RApplication.h"
@@ -153,6 +154,13 @@ void RDisplayWindow::mouseWheel(int delta, Point point, platform::WheelAxis) {
 
 void RDisplayWindow::adjustCursor(bool, Point point) {
     OfferMovement(App().GlobalToLayoutPoint(point));
+}
+
+// Inside, the hot spots choose the cursor, so the window must not put the arrow back at every movement. Outside it is
+// the arrow, and the hot spots choose again when the mouse comes back.
+bool RDisplayWindow::mouseEnterExit(bool entering, Point) {
+    if (!entering) RHotSpotList::ForgetShownCursor();
+    return entering;
 }
 
 }  // namespace Tintora

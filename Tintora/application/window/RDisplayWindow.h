@@ -75,6 +75,7 @@ private:
     void mouseUp(bool flag, Point point) override;
     void mouseWheel(int delta, Point point, platform::WheelAxis axis) override;
     void adjustCursor(bool flag, Point point) override;
+    bool mouseEnterExit(bool entering, Point point) override;
     using zfxDisplayWindow::keyUp;
     using zfxDisplayWindow::mouseUp;
 

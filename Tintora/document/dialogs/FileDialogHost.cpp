@@ -17,6 +17,11 @@ void TellApplication(bool dialogRunning) {
     application->HandleMessage(message, {});
 }
 
+std::string DescribeLocked(const tFilePath& item) {
+    const AlertArgument name("file", item.getFileName());
+    return AlertArgument::Expand(NavigationString("lockedItem"));
+}
+
 }  // namespace
 
 std::string NavigationString(std::string_view entry) {
@@ -49,7 +54,8 @@ void InstallFileDialogHost() {
     NavigationBase::Host() = {.runningChanged = TellApplication,
                               .defaultFileName = [] { return NavigationString("defaultFileName"); },
                               .reportMissingFile = [] { ShowFileAlert("CannotFindFile", {}); },
-                              .confirmReplace = ConfirmReplacing};
+                              .confirmReplace = ConfirmReplacing,
+                              .describeLocked = DescribeLocked};
 }
 
 }  // namespace Tintora

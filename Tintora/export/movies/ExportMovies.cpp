@@ -139,7 +139,7 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     } else if (status == platform::kFileBusyError) {
         ReportFileError(kReplacedFileBusy);
     } else if (status == kExportTargetChanged) {
-        ReportFileError(kExportTargetChanged);
+        ReportFileError(kAlreadyReported);
     } else {
         const char* key =
             status == 10101 || status == kSoundUnreadable ? "CantExportPageAsMovie_Memory" : "CantExportPageAsMovie";

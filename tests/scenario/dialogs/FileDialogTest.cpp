@@ -104,6 +104,10 @@ TEST_F(FileDialogs, ANameThatIsTakenOnceItHasItsExtensionIsNotReplacedUnasked) {
         Do([&] { chosen = RSaveAs::SaveAs(DialogKind::kSavePage, "Picture"); });
         Do([] { Dialog().Select("Locked.crn"); });
         EXPECT_FALSE(Dialog().Choose());
+        // The child is told why Save does nothing, until another name is typed.
+        EXPECT_THAT(Dialog().GetRefusal(), HasSubstr("“Locked.crn” is locked"));
+        Do([] { Dialog().SetName("Moon"); });
+        EXPECT_EQ(Dialog().GetRefusal(), "");
 
         ChooseFile("Sun");
         EXPECT_THAT(AlertText(), HasSubstr("Sun.crn"));

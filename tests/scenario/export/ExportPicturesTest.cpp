@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "Tintora/document/dialogs/ExportFormats.h"
+#include "Tintora/export/ExportDocument.h"
+#include "Tintora/export/ExportTarget.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
@@ -119,6 +121,30 @@ TEST_F(ExportingPictures, ALockedFolderOrFileIsSaidSo) {
             EXPECT_THAT(AlertText(), HasSubstr("can't be put in that folder"));
             Answer("OK");
             EXPECT_FALSE(fs::exists(fridge / "Sun.bmp"));
+        }
+    });
+}
+
+// The export leaves this question to its caller, whose export dialog comes back for another name.
+TEST_F(ExportingPictures, AFileThatSomeoneElseWroteMeanwhileIsSaidSoAndAnotherNameOffered) {
+    Run([&] {
+        WriteFile(Home() / "Fridge" / "Sun.bmp", "someone else's");
+        const tFilePath file((Home() / "Fridge" / "Sun.bmp").native());
+        struct Case {
+            Status status;
+            const char* answer;
+            bool again;
+        };
+        for (const Case& row : {Case{Tintora::kExportTargetChanged, "Save As", true},
+                                Case{Tintora::kExportTargetChanged, "Cancel", false}, Case{kNoError, "", false}}) {
+            bool again = !row.again;
+            Do([&] { again = Tintora::AskToExportUnderAnotherName(row.status, file); });
+            if (*row.answer) {
+                EXPECT_THAT(AlertText(), HasSubstr("Someone else has just changed “Sun.bmp”"));
+                Answer(row.answer);
+            }
+            EXPECT_EQ(AlertText(), "");
+            EXPECT_EQ(again, row.again) << row.answer;
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/PortfolioEntry.h"
 #include "platform/events/TestDriver.h"
+#include "platform/windows/Cursor.h"
 #include "tests/scenario/widgets/Recorder.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -246,6 +247,26 @@ TEST_F(Controls, APopupReportsOnlyANewChoice) {
             Do([&] { popup.Track(); });
         }
         EXPECT_EQ(panel.Take(), (Heard{{8002, 1}}));
+    });
+}
+
+TEST_F(Controls, TheToolsCursorStaysWhileThePointerWandersOverTheCanvasAndComesBackToIt) {
+    Run([] {
+        Click("Draw");
+        MoveMouse(OnCanvas(40, 100));
+        const auto pencil = platform::ShownCursor();
+        ASSERT_TRUE(pencil && std::holds_alternative<platform::CursorImage>(*pencil));
+        for (int x = 60; x <= 300; x += 40) {
+            MoveMouse(OnCanvas(x, 100));
+            EXPECT_EQ(platform::ShownCursor(), pencil) << "at " << x;
+        }
+        for (const Point away : {BoundsOf("Undo").Center(), Point{300, 0}}) {
+            MoveMouse(away);
+            EXPECT_NE(platform::ShownCursor(), pencil);
+            MoveMouse(OnCanvas(100, 120));
+            MoveMouse(OnCanvas(110, 120));
+            EXPECT_EQ(platform::ShownCursor(), pencil);
+        }
     });
 }
 

@@ -12,7 +12,9 @@ Status FileDesignator::MakeDefaultLocationOrFallBack(const tFilePath& folder) {
 }
 
 void FileDesignator::Selected(platform::FileDialog& dialog, const std::filesystem::path& item) {
-    dialog.SetAcceptAllowed(tFilePath(item).access(R_OK | W_OK) == kNoError);
+    const tFilePath chosen(item);
+    const bool writable = chosen.access(R_OK | W_OK) == kNoError;
+    dialog.SetAcceptAllowed(writable, writable ? std::string() : Host().describeLocked(chosen));
 }
 
 bool FileDesignator::Accept(platform::FileDialog&, std::filesystem::path& choice) {

@@ -13,6 +13,8 @@ struct NavigationHost {
     std::function<std::string()> defaultFileName = [] { return std::string(); };
     std::function<void()> reportMissingFile = [] {};
     std::function<bool(const tFilePath&)> confirmReplace = [](const tFilePath&) { return false; };
+    // Why the save dialog cannot save over the item, shown while it is chosen.
+    std::function<std::string(const tFilePath&)> describeLocked = [](const tFilePath&) { return std::string(); };
 };
 
 // What the open and the save dialog share. An object is given its options, run once and asked for its result.

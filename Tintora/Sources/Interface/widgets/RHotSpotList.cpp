@@ -44,7 +44,7 @@ RHotSpotList::RHotSpotList(CListener* owner) : mOwner(owner) {
 RHotSpotList::~RHotSpotList() {
     std::erase(Lists(), this);
     // Whatever held the mouse here will never see its release.
-    gShownCursor = CursorID::kUnchanged;
+    ForgetShownCursor();
 }
 
 RHotSpotItem* RHotSpotList::AddHotSpot(const HSInfo& info) {
@@ -234,6 +234,10 @@ void RHotSpotList::LockCursor() {
 
 void RHotSpotList::ResetCursorLock() {
     gCursorLock = 0;
+    gShownCursor = CursorID::kUnchanged;
+}
+
+void RHotSpotList::ForgetShownCursor() {
     gShownCursor = CursorID::kUnchanged;
 }
 

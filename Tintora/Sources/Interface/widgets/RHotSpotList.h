@@ -64,6 +64,8 @@ public:
     // While the lock count is above 0 no list changes the cursor by itself.
     static void LockCursor();
     static void ResetCursorLock();
+    // For when something other than a hot spot has changed the cursor: the next movement chooses it again.
+    static void ForgetShownCursor();
     // Off, no list takes presses: while one panel makes way for the next.
     static void SetHandling(bool on);
 

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/ColoredMask.h"
 #include "Tintora/Sources/Utility/Configuration.h"
@@ -67,6 +72,26 @@ TEST(Utility, OnlyTrueIsATrueFlag) {
 TEST(Utility, AMissingTextShowsItsKey) {
     EXPECT_EQ(GetLocalizedString("OpenRecent", "EmptyMenu").bytes(), "Nothing Yet");
     EXPECT_EQ(GetLocalizedString("OpenRecent", "Nonsense").bytes(), "OpenRecent.Nonsense");
+}
+
+// A text that is missing shows the child its key, so every table and key that the program names outright must exist.
+TEST(Utility, EveryTextTheProgramNamesByItsKeyIsInTheTables) {
+    const std::regex named(R"re(GetLocalizedString\(\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\))re");
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::SourceFolder() / "Tintora")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream file(entry.path());
+        std::stringstream source;
+        source << file.rdbuf();
+        const std::string text = source.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) {
+            const std::string table = (*it)[1], key = (*it)[2];
+            ++found;
+            EXPECT_NE(GetLocalizedString(table, key).bytes(), table + "." + key)
+                << entry.path().filename() << " names a text that no table has";
+        }
+    }
+    EXPECT_GT(found, 20);
 }
 
 }  // namespace
