@@ -7,6 +7,7 @@
 #include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
+#include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
@@ -33,6 +34,7 @@ using platform::EditableMovie;
 using platform::MovieTime;
 
 constexpr int kNoTransition = 30;
+constexpr Status kSoundMissing = 10101;
 constexpr Status kSoundUnreadable = 10103;
 
 struct PageSounds {
@@ -141,8 +143,8 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     } else if (status == kExportTargetChanged) {
         ReportFileError(kExportTargetChanged);
     } else {
-        const char* key =
-            status == 10101 || status == kSoundUnreadable ? "CantExportPageAsMovie_Memory" : "CantExportPageAsMovie";
+        const char* key = status == kSoundMissing || status == kSoundUnreadable ? "CantExportPageAsMovie_Memory"
+                                                                                : "CantExportPageAsMovie";
         ShowAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
     }
 }
@@ -159,6 +161,9 @@ void ReportProjectMovieFailure(Status status, const tFilePath& destination) {
         ReportFileError(kReplacedFileBusy);
     else if (status == kExportTargetChanged)
         ReportFileError(kAlreadyReported);
+    else if ((status == kSoundMissing || status == kSoundUnreadable) && CheckFreeDiskSpace())
+        // A sound that cannot be had on a nearly full disk is most likely a victim of the full disk.
+        ReportFileError(kExportMovieDiskFull);
     else
         ReportFileError(kExportProjectAsMovie);
 }

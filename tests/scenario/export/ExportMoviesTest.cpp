@@ -7,6 +7,7 @@
 #include "Tintora/export/TempExport.h"
 #include "Tintora/export/movies/ExportMovies.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/files/Volumes.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/export/ExportSteps.h"
@@ -152,6 +153,39 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         // The transition's sound plays with it, and only then.
         EXPECT_GT(VolumeBetween(file, 1.6, 3.4), -50);
         EXPECT_LT(VolumeBetween(file, 0.1, 1.4), -80);
+    });
+}
+
+TEST_F(ExportingMovies, AnUnreadableSoundInAProjectBlamesTheDiskOnlyWhenItIsFull) {
+    Run([&] {
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, Bytes(64, 0x5A))); });
+        SaveAs("Noisy");
+        Do([&] {
+            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            RPage* page = project->CreatePage(tFilePath(PicturesOf() / "Noisy.crn"), 1, entry, false);
+            EXPECT_EQ(project->StorePageEntry(*page), 0);
+            App().SetCurrentProject(std::move(project));
+        });
+        const fs::path file = Home() / "Show.mov";
+        const auto exportProject = [&] {
+            Do([&] { (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(file)); });
+        };
+
+        exportProject();
+        EXPECT_THAT(AlertText(), HasSubstr("couldn't be made into a movie"));
+        Answer("OK");
+        EXPECT_FALSE(fs::exists(file));
+
+        const platform::FreeSpaceOverride full(512 * 1024);
+        exportProject();
+        EXPECT_THAT(AlertText(), HasSubstr("The computer is almost full."));
+        Answer("OK");
+        EXPECT_THAT(AlertText(), HasSubstr("There's no room to export"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(fs::exists(file));
     });
 }
 
