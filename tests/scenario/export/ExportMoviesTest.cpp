@@ -132,7 +132,7 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
     Run([&] {
         const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
         OpenProjectOfColors(PicturesOf(), colors);
-        Do([&] { (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(Home() / "Show.mov")); });
+        Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
         EXPECT_EQ(AlertText(), "");
         const fs::path file = Home() / "Show.mov";
         // Three slides of 1.5 seconds and one transition of 2 before the second.
@@ -169,9 +169,7 @@ TEST_F(ExportingMovies, AnUnreadableSoundInAProjectBlamesTheDiskOnlyWhenItIsFull
             App().SetCurrentProject(std::move(project));
         });
         const fs::path file = Home() / "Show.mov";
-        const auto exportProject = [&] {
-            Do([&] { (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(file)); });
-        };
+        const auto exportProject = [&] { Do([&] { (void)ExportProjectMovie(tFilePath(file)); }); };
 
         exportProject();
         EXPECT_THAT(AlertText(), HasSubstr("couldn't be made into a movie"));
