@@ -38,7 +38,8 @@ std::unique_ptr<RMovieComponent> MakeSoundComponent(ExportMovieRecord& record, c
 // A slide's painting: as it is stored, or, when the slide has words, with its words drawn on it when the movie reaches
 // it, so that a long project needs no more memory than a short one.
 std::unique_ptr<RMovieComponent> MakeSlideImageComponent(ExportMovieRecord& record, RPageData& slide,
-                                                         RPageObject* bitmap, std::int64_t start, std::int64_t duration);
+                                                         RPageObject* bitmap, std::int64_t start,
+                                                         std::int64_t duration);
 // The page's painting with its words, as the easel shows it now, stretched over the page's time.
 std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& record, RPageData& page, RPageObject* bitmap,
                                                         std::int64_t start, std::int64_t duration);

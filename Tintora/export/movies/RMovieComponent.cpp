@@ -3,6 +3,7 @@
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/pages/RPage.h"
@@ -30,9 +31,8 @@ std::shared_ptr<const platform::SoundSamples> GetSlideTransitionSound(int slideN
     const RDocument* project = App().GetCurrentProject();
     const OwnedArchive sounds = OpenTransitionSounds();
     if (!project || !sounds) return nullptr;
-    const LoadedResource stored(kSoundResourceType,
-                                kFirstTransitionSound + project->GetPage(slideNumber)->GetTransitionSound(),
-                                sounds.get());
+    const LoadedResource stored(
+        kSoundResourceType, kFirstTransitionSound + project->GetPage(slideNumber)->GetTransitionSound(), sounds.get());
     return stored ? DecodeEngineSound(stored.bytes()).samples : nullptr;
 }
 
@@ -71,8 +71,9 @@ Status RMovieComponent::Prepare(ByteSpan media) {
             mSound = DecodeEngineSound(media).samples;
             return mSound ? kNoError : kComponentUnavailable;
         case Kind::kComponentPicture:
-            // The size of what follows the header comes from the header, which must therefore be whole.
-            if (!dcBitmap::parse(media)) return platform::kParameterError;
+            // A compressed picture's header gives the size of the stream behind it, which must be there whole.
+            if (!dcBitmap::parse(media) || (IsJPEGImage(media) && GetJPEGData(media).empty()))
+                return platform::kParameterError;
             mPicture = MakeStoredPicture(Bytes(media.begin(), media.end()));
             return kNoError;
         default:
@@ -99,7 +100,8 @@ Status RMovieComponent::AddToMovie() {
     const platform::MovieTime start = movie.FromMilliseconds(mStart), length = movie.FromMilliseconds(mDuration);
     switch (mKind) {
         case Kind::kComponentSound:
-            if (mSound) movie.AddSoundTrack(mSound).edits = movie.Fill(start, length, mSound->GetDuration(), mStretchToFill);
+            if (mSound)
+                movie.AddSoundTrack(mSound).edits = movie.Fill(start, length, mSound->GetDuration(), mStretchToFill);
             return kNoError;
         case Kind::kComponentPicture:
             if (mPicture) {
@@ -122,9 +124,9 @@ Status RMovieComponent::AddTransition() {
     platform::EditableMovie& movie = *mTarget->movie;
     const platform::MovieTime start = movie.FromMilliseconds(mStart), length = movie.FromMilliseconds(mDuration);
     const double seconds = static_cast<double>(mDuration) / 1000;
-    auto picture = MakeTransitionPicture(mFromSlide == -1 ? nullptr : MakeSlidePicture(mFromSlide),
-                                         MakeSlidePicture(mToSlide),
-                                         LoadTransitionEffectFile(GetSlideTransition(mToSlide)), seconds);
+    auto picture =
+        MakeTransitionPicture(mFromSlide == -1 ? nullptr : MakeSlidePicture(mFromSlide), MakeSlidePicture(mToSlide),
+                              LoadTransitionEffectFile(GetSlideTransition(mToSlide)), seconds);
     movie.AddPictureTrack(picture, mFrame, mLayer).edits = movie.Fill(start, length, picture->GetDuration(), true);
     // A shorter sound is stretched over the transition, as the show plays it.
     if (const auto sound = GetSlideTransitionSound(mToSlide))

@@ -25,8 +25,8 @@ std::unique_ptr<RMovieComponent> MakeStillPictureComponent(ExportMovieRecord& re
     const OwnedHandle picture =
         CapturePortRectToBitmap(port, &rect, Rect::OfSize(rect.GetSize()), kUncompressedQuality, 32);
     if (!picture) throw CAException(kComponentUnavailable);
-    auto component =
-        std::make_unique<RMovieComponent>(&record, MovieComponentKind::kComponentPicture, Rect::OfSize(rect.GetSize()), duration, 0);
+    auto component = std::make_unique<RMovieComponent>(&record, MovieComponentKind::kComponentPicture,
+                                                       Rect::OfSize(rect.GetSize()), duration, 0);
     ThrowIfError(component->Prepare(memBytes(picture)));
     component->SetDuration(duration);
     component->SetStartTime(start);
