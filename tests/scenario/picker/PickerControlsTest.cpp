@@ -1,8 +1,11 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "Tintora/Sources/Interface/widgets/RButton.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotItem.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/picker/RPicker.h"
+#include "content/ids/Picker.h"
+#include "tests/scenario/help/HelpSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 
 namespace test {
@@ -34,6 +37,20 @@ TEST_F(Scenario, ThePickersKeysRestWhileADialogLiesOverIt) {
         EXPECT_TRUE(FindPicker()->GetSlideStrip()->IsActive());
         Click("Play");
         EXPECT_EQ(ScreenName(), "SlideShow");
+    });
+}
+
+TEST_F(Scenario, AMenuShortcutInHelpModeOnlyEndsHelpMode) {
+    Run([] {
+        MakeTrip();
+        const RDocument* trip = &Project();
+        Click("Help");
+        ASSERT_TRUE(InHelpMode());
+        PressKey(platform::Key::kN, platform::kCommandKey);
+        EXPECT_FALSE(InHelpMode());
+        EXPECT_EQ(&Project(), trip) << "no new project";
+        EXPECT_EQ(Slots(), "AB");
+        EXPECT_NE(FindPicker()->GetButton(ids::Picker::kHelp)->GetState(), ButtonState::kPressed);
     });
 }
 
