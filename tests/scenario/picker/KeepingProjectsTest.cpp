@@ -1,3 +1,7 @@
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/document/files/RGVXFile.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/picker/RPicker.h"
 #include "platform/files/Folders.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PrintPane.h"
@@ -28,6 +32,43 @@ TEST_F(Projects, AMissingPictureIsAskedAboutAndTheOtherSlidesStay) {
         EXPECT_THAT(AlertText(), HasSubstr("Apple.crn"));
         Answer("Remove");
         EXPECT_EQ(Slots(), ".B");
+    });
+}
+
+TEST_F(Projects, ASlideWhosePictureCannotBeReadKeepsItsSlotWithThePlaceholder) {
+    Run([] {
+        MakeTrip();
+        PutIntoSlot(3, "Apple");
+        Do([] {
+            for (const int slide : {2, 3}) {
+                Tintora::RPage& page = *Project().GetPage(slide);
+                page.SetSlideTiming(static_cast<float>(slide * 3 - 2), Tintora::SlideEntry::TimingMode::kAfterInterval);
+                EXPECT_EQ(Project().StorePageEntry(page), kNoError);
+            }
+        });
+        Click("Save");
+    });
+    {
+        Tintora::RGVXFile boat(tFilePath(PicturesOf() / "Boat.crn"));
+        ASSERT_EQ(boat.Open(), kNoError);
+        const Bytes damaged(40, 0x33);
+        EXPECT_EQ(boat.WriteResource(Tintora::kPageThumbnailId, Tintora::kThumbnailResource, damaged), kNoError);
+        EXPECT_EQ(boat.Close(), kNoError);
+    }
+    Run([] {
+        Click("Show");
+        ASSERT_EQ(AlertText(), "");
+        ASSERT_TRUE(Tintora::FindPicker() && Tintora::FindPicker()->GetSlideStrip());
+        Tintora::RBMOBitmapScroller& strip = *Tintora::FindPicker()->GetSlideStrip();
+        Do([] { Tintora::FindPicker()->Receive({Tintora::PickerMessage::kToggleStrip}); });
+        const std::string placeholder = strip.GetCaption(3);
+        EXPECT_EQ(strip.GetCaption(1), placeholder) << "not the caption of its own 4 seconds";
+        EXPECT_NE(strip.GetCaption(2), placeholder) << "the third slide stays in the third slot";
+        EXPECT_THAT(strip.GetCaption(2), HasSubstr("7"));
+        Click("Slot.3");
+        EXPECT_EQ(Tintora::FindPicker()->GetSlideName(), "Apple");
+        Click("Slot.2");
+        EXPECT_EQ(Tintora::FindPicker()->GetSlideName(), "Boat");
     });
 }
 
