@@ -153,7 +153,6 @@ std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, R
     auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
                                                        RelativeToCanvas(object->GetRect()), start, option);
     component->SetDuration(duration);
-    component->mStretchToFill = true;
     ThrowIfError(component->Prepare(std::move(movie)));
     return component;
 }

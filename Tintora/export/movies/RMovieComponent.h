@@ -54,10 +54,9 @@ public:
 
     [[nodiscard]] Status AddToMovie();
 
-    // Media shorter than the component are stretched over it when set, repeated when not.
+    // Sounds and pictures shorter than the component are stretched over it when set, repeated when not. The tracks of
+    // a movie always repeat.
     bool mStretchToFill = false;
-    bool mFlipHorizontally = false;
-    bool mFlipVertically = false;
 
 private:
     Status AddTransition();
