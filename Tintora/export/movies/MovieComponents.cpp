@@ -110,8 +110,9 @@ std::unique_ptr<RMovieComponent> MakeSlideImageComponent(ExportMovieRecord& reco
     slide.LoadObjectData(*bitmap, false);
     const memHandle stored = bitmap->GetData();
     if (!stored) return nullptr;
+    // The painting covers the canvas, whatever the size at which it was kept.
     auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentPicture,
-                                                       RelativeToCanvas(bitmap->GetRect()), duration, 0);
+                                                       Rect::OfSize(PageScreen::CanvasRect().GetSize()), duration, 0);
     if (component->Prepare(memBytes(stored)) != kNoError) return nullptr;
     component->SetStartTime(start);
     return component;

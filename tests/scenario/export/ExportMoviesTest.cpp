@@ -156,6 +156,28 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
     });
 }
 
+TEST_F(ExportingMovies, AProjectSlideKeepsItsPaintingInPlace) {
+    Run([&] {
+        DrawTwoMarks();
+        SaveAs("Marks");
+        Do([&] {
+            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mInterval = 1;
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            entry.mTransition = SlideEntry::kNoTransition;
+            RPage* page = project->CreatePage(tFilePath(PicturesOf() / "Marks.crn"), 1, entry, false);
+            EXPECT_EQ(project->StorePageEntry(*page), 0);
+            App().SetCurrentProject(std::move(project));
+            (void)ExportProjectMovie(tFilePath(Home() / "Show.mov"));
+        });
+        const platform::Image frame = FrameAt(Home() / "Show.mov", 0.5);
+        EXPECT_FALSE(Near(frame.View().At(70, 30), 0xFFFFFFFF));
+        EXPECT_FALSE(Near(frame.View().At(530, 420), 0xFFFFFFFF));
+        EXPECT_TRUE(Near(frame.View().At(300, 226), 0xFFFFFFFF));
+    });
+}
+
 TEST_F(ExportingMovies, AnUnreadableSoundInAProjectBlamesTheDiskOnlyWhenItIsFull) {
     Run([&] {
         Do([] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, Bytes(64, 0x5A))); });
