@@ -10,6 +10,7 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/movies/ExportMovieRecord.h"
 #include "Tintora/export/movies/ExportMovies.h"
 #include "platform/movies/MovieFlattening.h"
 #include "tests/support/DriverRig.h"
@@ -34,7 +35,7 @@ struct PaintedProject {
         std::minstd_rand random;
         const auto upTo = [&](int limit) { return static_cast<int>(random() % limit); };
         const Rect canvas = PageScreen::CanvasRect();
-        project = std::make_unique<RDocument>(tFilePath(folder / "Show.cnp"), true);
+        auto project = std::make_unique<RDocument>(tFilePath(folder / "Show.cnp"), true);
         for (int slide = 1; slide <= slides; ++slide) {
             {
                 const dcPortScope backdrop(PageScreen::BackdropPort());
@@ -52,13 +53,14 @@ struct PaintedProject {
             entry.mTransition = SlideEntry::kDefaultTransition;
             project->CreatePage(page->GetPath(), slide, entry, false);
         }
+        // The movie draws the slides of the current project.
+        app.SetCurrentProject(std::move(project));
         ok = true;
     }
 
     test::TemporaryFolder folder;
     RApplication app;
     test::DriverRig rig;
-    std::unique_ptr<RDocument> project;
     bool ok = false;
 };
 
@@ -69,16 +71,18 @@ void ExportProjectAsMovie(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double before = ResidentMegabytes();
-        platform::EditableMovie movie(PageScreen::CanvasRect().GetSize());
-        if (BuildProjectMovie(*painted.project, 5, movie) != kNoError) return state.SkipWithError("build failed");
+        ExportMovieRecord record{.frame = Rect::OfSize(PageScreen::CanvasRect().GetSize())};
+        if (CreateExportMovieFile(record, tFilePath(painted.folder / "Show.mov")) != kNoError ||
+            BuildProjectMovie(5, record) != kNoError)
+            return state.SkipWithError("build failed");
+        movieSeconds = static_cast<double>(record.movie->GetDuration()) / record.movie->GetTimeScale();
         double peak = ResidentMegabytes();
-        const Status status = platform::FlattenMovie(movie, painted.folder / "Show.mov", {.progress = [&](double) {
-                                                         peak = std::max(peak, ResidentMegabytes());
-                                                         return true;
-                                                     }});
+        const Status status = FlattenExportMovie(record, [&](double) {
+            peak = std::max(peak, ResidentMegabytes());
+            return true;
+        });
         if (status != kNoError) return state.SkipWithError("the movie could not be written");
         wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        movieSeconds = static_cast<double>(movie.GetDuration()) / movie.GetTimeScale();
         peakGrowth = peak - before;
     }
     state.counters["movie s"] = movieSeconds;

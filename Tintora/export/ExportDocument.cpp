@@ -113,7 +113,7 @@ Status ExportMovieOrPlayer(const tFilePath& destination, FourCC exportType) {
     if (exportType == kFlash) return ExportFlashFile(destination);
     if (exportType == kMacPlayer || exportType == kWindowsPlayer)
         return ExportStandalonePlayer(destination, exportType);
-    if (exportType == kProjectMovie) return project ? ExportProjectMovie(*project, destination) : kNoError;
+    if (exportType == kProjectMovie) return project ? ExportProjectMovie(destination) : kNoError;
     constexpr Status kNoPage = 1;
     return page ? ExportPageMovie(*page, destination) : kNoPage;
 }

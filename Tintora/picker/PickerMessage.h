@@ -34,6 +34,10 @@ enum class PickerMessage : FourCC {
     kUndoCommand = 1447,  // The parameter is the PickerCommand*, for these two.
     kRedoCommand = 1448,
     kSyncStripOrder = 1455,
+    // The controls are off while a dialog lies over the picker, and on again; the tray too with
+    // short parameter 1.
+    kDisableControls = 1456,
+    kEnableControls = 1457,
     kDecorationPressed = 1458,  // The short parameter says which.
     kReloadProject = 1461,
     kPageSetup = 1520,

@@ -18,6 +18,7 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RAutoHelpHandler.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -216,6 +217,37 @@ void RPicker::EnableProjectMenuItems(bool enable) {
 
 void RPicker::EnableSlideMenuItems(bool enable) {
     for (const int item : {kCutItem, kCopyItem, kPasteItem}) App().EnableMenuItem(item, enable);
+}
+
+RHotSpotItem* RPicker::FindUndoHotSpot() const {
+    for (int index = 0; index < mHotSpots->GetItemCount(); ++index) {
+        if (RHotSpotItem* item = mHotSpots->GetItem(index); item->GetInfo().name == "Undo") return item;
+    }
+    return nullptr;
+}
+
+void RPicker::EnableControls(bool on) {
+    for (const int id : {ids::Picker::kNew, ids::Picker::kOpen, ids::Picker::kDetails, ids::Picker::kSave,
+                         ids::Picker::kPlay, ids::Picker::kHelp, ids::Picker::kPaint}) {
+        if (RButton* button = GetButton(id)) button->EnableHotSpot(on);
+    }
+    if (RHotSpotItem* undo = FindUndoHotSpot()) {
+        if (on) {
+            undo->Enable();
+        } else {
+            undo->Unhilite();
+            undo->Disable();
+        }
+    }
+    // A hint may be telling of a key that just changed.
+    if (RAutoHelpHandler* hints = App().GetHelpManager().FindAutoHelpHandler(); hints && hints->IsHintShowing())
+        hints->RestartTimer();
+}
+
+void RPicker::EnableStripsAndControls(bool on, bool tray) {
+    if (mSlideStrip) on ? mSlideStrip->EnableItems() : mSlideStrip->DisableItems();
+    if (tray && mTray) mTray->UpdateHotSpots(on);
+    EnableControls(on);
 }
 
 void RPicker::PressUndoFigure() {

@@ -25,6 +25,7 @@ class RBMOBitmapScroller;
 class RDlgBase;
 class RDocument;
 class RDrawnSprite;
+class RHotSpotItem;
 class RPage;
 class RStarsDraw;
 class UndoPicker;
@@ -85,6 +86,10 @@ private:
     void DrawLabel(const std::string& text, const Rect& rect, bool bold);
     void EnableProjectMenuItems(bool enable);
     void EnableSlideMenuItems(bool enable);
+    // The keys that leave or change the project, and the undo figure. Their look stays as it is.
+    void EnableControls(bool on);
+    void EnableStripsAndControls(bool on, bool tray);
+    RHotSpotItem* FindUndoHotSpot() const;
     void PlayOnDecoration(int which, bool fromTimer);
     void PressUndoFigure();
     void ShowHelp();
@@ -156,6 +161,8 @@ private:
     void OpenToggleDialog(int slot);
     void OpenBackgroundColorDialog();
     void ShowWarning(int warning);
+    // The dialog lies over the picker, whose keys and strips rest until it ends.
+    void KeepDialog(std::unique_ptr<RDlgBase> dialog);
     void DialogEnded(RDlgBase* dialog);
 
     ContentArchive mTransitionsArchive{"Transitions"};

@@ -32,35 +32,41 @@ void RPicker::OpenTransitionDialog(int slot) {
     RPage* page = SlideInSlot(SlotOrSelected(slot));
     if (!page || mOpenDialog) return;
     auto dialog = std::make_unique<RTransDialogue>(this, PickerMessage::kTransitionDialogEnded);
-    if (dialog->Run(page) == kNoError) mOpenDialog = std::move(dialog);
+    if (dialog->Run(page) == kNoError) KeepDialog(std::move(dialog));
 }
 
 void RPicker::OpenTimingDialog(int slot) {
     RPage* page = SlideInSlot(SlotOrSelected(slot));
     if (!page || mOpenDialog) return;
     auto dialog = std::make_unique<RDlgTiming>(this, PickerMessage::kTimingDialogEnded);
-    if (dialog->Open(page) == kNoError) mOpenDialog = std::move(dialog);
+    if (dialog->Open(page) == kNoError) KeepDialog(std::move(dialog));
 }
 
 void RPicker::OpenToggleDialog(int slot) {
     RPage* page = SlideInSlot(SlotOrSelected(slot));
     if (!page || mOpenDialog) return;
     auto dialog = std::make_unique<RDlgToggle>(this, PickerMessage::kSwitchesDialogEnded);
-    if (dialog->Open(page) == kNoError) mOpenDialog = std::move(dialog);
+    if (dialog->Open(page) == kNoError) KeepDialog(std::move(dialog));
 }
 
 void RPicker::OpenBackgroundColorDialog() {
     RDocument* project = App().GetCurrentProject();
     if (!project || mOpenDialog) return;
     auto dialog = std::make_unique<RPickBgColorDlg>(this, PickerMessage::kColorDialogEnded);
-    if (dialog->Open(project) == kNoError) mOpenDialog = std::move(dialog);
+    if (dialog->Open(project) == kNoError) KeepDialog(std::move(dialog));
 }
 
 void RPicker::ShowWarning(int warning) {
     auto dialog = std::make_unique<RDlgWarnings>(this, PickerMessage::kWarningEnded);
     RDlgWarnings& shown = *dialog;
-    mOpenDialog = std::move(dialog);
+    KeepDialog(std::move(dialog));
     shown.Show(static_cast<Warning>(warning));
+}
+
+void RPicker::KeepDialog(std::unique_ptr<RDlgBase> dialog) {
+    const bool first = !mOpenDialog;
+    mOpenDialog = std::move(dialog);
+    if (first) Receive({.code = PickerMessage::kDisableControls, .shortParam = 1});
 }
 
 // The slot shows what the dialog changed; then the dialog goes.
@@ -74,6 +80,7 @@ void RPicker::DialogEnded(RDlgBase* dialog) {
         if (page && page->GetNumber() > 0) RefreshSlot(page->GetNumber() - 1);
     }
     mOpenDialog.reset();
+    Receive({.code = PickerMessage::kEnableControls, .shortParam = 1});
 }
 
 }  // namespace Tintora

@@ -106,6 +106,10 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kCloseGaps:
             CloseGaps();
             break;
+        case kDisableControls:
+        case kEnableControls:
+            EnableStripsAndControls(code == kEnableControls, message.shortParam != 0);
+            break;
         case kLogInAnswered:
             if (message.shortParam == kUserLoggedIn) CloseProjectForUserSwitch();
             break;

@@ -1,5 +1,7 @@
 #include "platform/files/Volumes.h"
 
+#include <atomic>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -57,7 +59,26 @@ bool IsOnReadOnlyVolume(const fs::path& path) {
     return statvfs(ItemOrItsFolder(path).c_str(), &status) == 0 && (status.f_flag & ST_RDONLY);
 }
 
+namespace {
+
+constexpr std::int64_t kNoOverride = -1;
+std::atomic<std::int64_t> sFreeSpaceOverride = kNoOverride;
+
+}  // namespace
+
+FreeSpaceOverride::FreeSpaceOverride(std::uint64_t bytes) {
+    sFreeSpaceOverride = static_cast<std::int64_t>(bytes);
+}
+
+FreeSpaceOverride::~FreeSpaceOverride() {
+    sFreeSpaceOverride = kNoOverride;
+}
+
 std::error_code GetFreeSpace(const fs::path& path, std::uint64_t& bytes) {
+    if (const std::int64_t overridden = sFreeSpaceOverride; overridden != kNoOverride) {
+        bytes = static_cast<std::uint64_t>(overridden);
+        return {};
+    }
     struct statvfs status {};
     if (statvfs(ItemOrItsFolder(path).c_str(), &status) != 0) return LastSystemError();
     bytes = (geteuid() == 0 ? status.f_bfree : status.f_bavail) * status.f_frsize;

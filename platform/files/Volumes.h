@@ -29,6 +29,15 @@ std::optional<VolumeId> VolumeOf(const std::filesystem::path& path);
 bool IsOnReadOnlyVolume(const std::filesystem::path& path);
 [[nodiscard]] std::error_code GetFreeSpace(const std::filesystem::path& path, std::uint64_t& bytes);
 
+// While it lives, every volume has `bytes` free, so that a test can fill the disk without filling it.
+class FreeSpaceOverride {
+public:
+    explicit FreeSpaceOverride(std::uint64_t bytes);
+    FreeSpaceOverride(const FreeSpaceOverride&) = delete;
+    FreeSpaceOverride& operator=(const FreeSpaceOverride&) = delete;
+    ~FreeSpaceOverride();
+};
+
 [[nodiscard]] std::error_code Unmount(const Volume& volume);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 
@@ -56,8 +57,17 @@ protected:
     }
 };
 
+// The toolkit's print dialogs size some buttons for its own plainer style, which cuts their words short in ours.
+void FitButtonsToTheirWords(QDialog& dialog) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->setMinimumWidth(button->sizeHint().width());
+    }
+}
+
 bool RunModally(QDialog& dialog) {
     dialog.setModal(true);
+    FitButtonsToTheirWords(dialog);
     Centring centring;
     dialog.installEventFilter(&centring);
     dialog.show();

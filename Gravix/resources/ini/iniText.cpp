@@ -114,7 +114,11 @@ void iniText::set(std::string_view section, std::string_view key, std::string_vi
         const Line& last = keys.empty() ? *header : keys.back();
         mText.insert(last.next, last.next == last.end ? '\r' + keyLine : keyLine);
     } else {
-        mText += (mText.empty() ? "[" : "\r[") + std::string(section) + "]\r" + keyLine;
+        // One blank line before a new section, and no more when there is one already, so that a section that is
+        // removed and written again at each save does not push the file further apart every time.
+        const bool separated =
+            mText.empty() || mText.ends_with("\r\r") || mText.ends_with("\n\n") || mText.ends_with("\n\r\n");
+        mText += (separated ? "[" : "\r[") + std::string(section) + "]\r" + keyLine;
     }
 }
 

@@ -3,11 +3,13 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/application/window/MenuCommands.h"
 #include "Tintora/tools/framework/RToolMgr.h"
+#include "platform/windows/Menu.h"
 
 namespace Tintora {
 namespace {
@@ -119,6 +121,11 @@ void RDisplayWindow::UpdateMenuStates() {
 }
 
 bool RDisplayWindow::menuKey(const platform::Event& event) {
+    // In help mode a shortcut, like any other key, only ends help mode.
+    if (RHelpManager& help = App().GetHelpManager(); help.IsExtendedHelpActive() && platform::IsMenuShortcut(event)) {
+        help.StopExtendedHelp();
+        return true;
+    }
     if (event.modifiers & platform::kCommandKey) UpdateMenuStates();
     return zfxDisplayWindow::menuKey(event);
 }

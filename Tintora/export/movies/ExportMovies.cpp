@@ -4,23 +4,21 @@
 #include <cmath>
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
-#include "Gravix/resources/archives/LoadedResource.h"
+#include "Gravix/additions/CAException.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
+#include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
-#include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
-#include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/pages/RPageData.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
-#include "Tintora/export/movies/MovieSources.h"
-#include "Tintora/slideshow/SlideTransitions.h"
+#include "Tintora/export/movies/MovieComponents.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/MovieFlattening.h"
@@ -29,38 +27,30 @@ namespace Tintora {
 namespace {
 
 using namespace FileFailure;
-using platform::EditableMovie;
-using platform::MovieTime;
 
-constexpr int kNoTransition = 30;
-constexpr Status kSoundUnreadable = 10103;
+using Components = std::vector<std::unique_ptr<RMovieComponent>>;
 
 struct PageSounds {
-    std::vector<DecodedPageSound> sounds;
     std::int64_t milliseconds = 0;  // Of the longest.
     bool repeats = false;           // Of the last, as the page plays them.
+    std::vector<const RPageObject*> silent;
 };
 
 Status ScanSounds(RPageData& data, PageSounds& found) {
     for (RPageObject* object : data.GetExistingObjects(kSoundObject)) {
         const OwnedHandle stored = object->CopyData();
-        if (!stored || memBytes(stored).empty()) continue;
-        DecodedPageSound sound = DecodeEngineSound(memBytes(stored));
-        if (!sound.samples) return kSoundUnreadable;
+        if (!stored || memBytes(stored).empty()) {
+            found.silent.push_back(object);
+            continue;
+        }
+        const DecodedPageSound sound = DecodeEngineSound(memBytes(stored));
+        if (!sound.samples) return kComponentUnavailable;
         // Multiplied before it is divided, so that 2.9 seconds stay 2900 ms.
         const auto length = static_cast<std::int64_t>(std::llround(sound.samples->GetDuration() * 1000));
         found.milliseconds = std::max(found.milliseconds, length);
         found.repeats = sound.repeats;
-        found.sounds.push_back(std::move(sound));
     }
     return kNoError;
-}
-
-// The sound of a slide's sound transition; null when it has none.
-std::shared_ptr<platform::SoundSamples> LoadTransitionSound(resArchive sounds, int number) {
-    if (!sounds) return nullptr;
-    const LoadedResource stored(kSoundResourceType, kFirstTransitionSound + number, sounds);
-    return stored ? DecodeEngineSound(stored.bytes()).samples : nullptr;
 }
 
 // How long the sounds play on a page of `duration`: cut to it, or over all of it when they repeat.
@@ -69,33 +59,26 @@ std::int64_t SoundLength(const PageSounds& sounds, std::int64_t duration) {
     return sounds.milliseconds;
 }
 
-// Each object after those before it, in front of them.
-int NextLayer(const EditableMovie& movie) {
-    return -static_cast<int>(movie.GetPictureTracks().size());
+void Append(Components& components, std::unique_ptr<RMovieComponent> component) {
+    if (component) components.push_back(std::move(component));
 }
 
-// The picture, its animations over it and its sounds.
-void AddSlide(EditableMovie& movie, RPageData& data, std::shared_ptr<platform::PictureSource> picture,
-              const PageSounds& sounds, MovieTime start, std::int64_t duration) {
-    const Rect canvas = PageScreen::CanvasRect();
-    const MovieTime length = movie.FromMilliseconds(duration);
-    movie.AddPictureTrack(std::move(picture), Rect::OfSize(canvas.GetSize()), NextLayer(movie)).edits =
-        movie.Fill(start, length, 0, true);
-
-    for (RPageObject* object : data.GetExistingObjects(kFlashObject)) {
-        auto* animation = dynamic_cast<RVectorGraphicPageObject*>(object);
-        if (!animation || !object->GetRect().Intersects(canvas)) continue;
-        data.LoadObjectData(*object, false);
-        std::shared_ptr<platform::PictureSource> source = MakeAnimationSource(*animation);
-        if (!source) continue;
-        // An animation plays at its own speed over and over, as it does on the page.
-        movie.AddPictureTrack(source, object->GetRect().Offset(-canvas.TopLeft()), NextLayer(movie)).edits =
-            movie.Fill(start, length, source->GetDuration(), false);
+// The animations and the sounds of a page, in the page's order, after its picture.
+void AppendObjects(ExportMovieRecord& record, RPageData& data, const PageSounds& sounds, std::int64_t start,
+                   std::int64_t duration, Components& components) {
+    const std::int64_t soundLength = SoundLength(sounds, duration);
+    for (RPageObject* object : data.GetExistingObjects()) {
+        if (object->GetType() == kFlashObject)
+            Append(components, MakeFlashComponent(record, object, data, start, duration, -1));
+        else if (object->GetType() == kSoundObject && std::ranges::find(sounds.silent, object) == sounds.silent.end())
+            Append(components, MakeSoundComponent(record, *object, start, soundLength));
     }
+}
 
-    const MovieTime soundLength = movie.FromMilliseconds(SoundLength(sounds, duration));
-    for (const DecodedPageSound& sound : sounds.sounds)
-        movie.AddSoundTrack(sound.samples).edits = movie.Fill(start, soundLength, sound.samples->GetDuration(), false);
+Status AddComponents(const Components& components) {
+    for (const auto& component : components)
+        if (const Status status = component->AddToMovie()) return status;
+    return kNoError;
 }
 
 // A modal task with the progress dialog, which the user may cancel.
@@ -119,13 +102,17 @@ private:
     VDriverProgressDialog mDialog;
 };
 
-Status Flatten(const EditableMovie& movie, const tFilePath& destination) {
-    if (ExportTargetChanged(destination)) return kExportTargetChanged;
+Status Flatten(ExportMovieRecord& record) {
+    if (ExportTargetChanged(record.destination)) return kExportTargetChanged;
     MovieProgress progress;
     if (!progress.Update(0)) return platform::kUserCancelledError;
-    const Status status = platform::FlattenMovie(movie, destination.native(),
-                                                 {.progress = [&](double done) { return progress.Update(done); }});
-    return status == platform::kMovieEncodingFailed ? status : fileSetLastError(status);
+    return FlattenExportMovie(record, [&](double done) { return progress.Update(done); });
+}
+
+ExportMovieRecord MakeRecord() {
+    ExportMovieRecord record;
+    record.frame = Rect::OfSize(PageScreen::CanvasRect().GetSize());
+    return record;
 }
 
 void ReportPageMovieFailure(Status status, const tFilePath& destination) {
@@ -141,8 +128,8 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     } else if (status == kExportTargetChanged) {
         ReportFileError(kAlreadyReported);
     } else {
-        const char* key =
-            status == 10101 || status == kSoundUnreadable ? "CantExportPageAsMovie_Memory" : "CantExportPageAsMovie";
+        const char* key = status == kSoundMissing || status == kComponentUnavailable ? "CantExportPageAsMovie_Memory"
+                                                                                     : "CantExportPageAsMovie";
         ShowAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
     }
 }
@@ -159,80 +146,85 @@ void ReportProjectMovieFailure(Status status, const tFilePath& destination) {
         ReportFileError(kReplacedFileBusy);
     else if (status == kExportTargetChanged)
         ReportFileError(kAlreadyReported);
+    else if ((status == kSoundMissing || status == kComponentUnavailable) && CheckFreeDiskSpace())
+        // A sound that cannot be had on a nearly full disk is most likely a victim of the full disk.
+        ReportFileError(kExportMovieDiskFull);
     else
         ReportFileError(kExportProjectAsMovie);
 }
 
 }  // namespace
 
-Status BuildPageMovie(RPage& page, EditableMovie& movie) {
-    RPageData& data = page.GetData();
-    (void)data.UpdateBitmapFromCanvas(false);
-    PageSounds sounds;
-    if (const Status status = ScanSounds(data, sounds)) return status;
-    const std::int64_t duration = sounds.milliseconds > 0 ? sounds.milliseconds : kStillPageMilliseconds;
-    AddSlide(movie, data, std::make_shared<platform::StillPicture>(DrawPagePicture(data, false)), sounds, 0, duration);
-    return kNoError;
+Status BuildPageMovie(RPage& page, ExportMovieRecord& record) {
+    return CatchStatus([&] {
+        RPageData& data = page.GetData();
+        PageSounds sounds;
+        ThrowIfError(ScanSounds(data, sounds));
+        const std::int64_t duration = sounds.milliseconds > 0 ? sounds.milliseconds : kStillPageMilliseconds;
+        Components components;
+        Append(components, MakePageImageComponent(record, data, data.GetPageBitmap(), 0, duration));
+        AppendObjects(record, data, sounds, 0, duration, components);
+        ThrowIfError(AddComponents(components));
+    });
 }
 
-Status BuildProjectMovie(const RDocument& project, float defaultInterval, EditableMovie& movie) {
+Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
     using Mode = SlideEntry::TimingMode;
-    MovieTime time = 0;
-    std::shared_ptr<platform::PictureSource> previous;
-    const OwnedArchive transitionSounds = OpenTransitionSounds();
-    for (RPage* page : project.GetPages()) {
-        if (page->IsGreyPage()) continue;
-        RPageData& data = page->GetData();
-        const bool wasOpen = data.IsObjectListBuilt();
-        if (!wasOpen) {
-            if (const Status status = data.LoadAll()) return status;
-        }
-        const platform::ScopeExit release([&] {
-            if (!wasOpen) data.ReleaseObjects();
-        });
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return kNoError;
+    return CatchStatus([&] {
+        Components components;
+        std::int64_t time = 0;
+        int previous = -1;
+        for (RPage* page : project->GetPages()) {
+            if (page->IsGreyPage()) continue;
+            RPageData& data = page->GetData();
+            const bool wasOpen = data.IsObjectListBuilt();
+            if (!wasOpen) ThrowIfError(data.LoadAll());
+            const platform::ScopeExit release([&] {
+                if (!wasOpen) data.ReleaseObjects();
+            });
 
-        PageSounds sounds;
-        if (const Status status = ScanSounds(data, sounds)) return status;
-        const SlideEntry& slide = page->GetSlideEntry();
-        float interval = slide.mInterval;
-        if (slide.mTimingMode != Mode::kAfterInterval && slide.mTimingMode != Mode::kAfterSound)
-            interval = defaultInterval;
-        std::int64_t duration = sounds.milliseconds;
-        if (slide.mTimingMode != Mode::kAfterSound && interval > 0)
-            duration = static_cast<std::int64_t>(static_cast<double>(interval) * 1000);
-        if (duration <= 0) duration = kStillPageMilliseconds;
+            PageSounds sounds;
+            ThrowIfError(ScanSounds(data, sounds));
+            const SlideEntry& slide = page->GetSlideEntry();
+            float interval = slide.mInterval;
+            if (slide.mTimingMode != Mode::kAfterInterval && slide.mTimingMode != Mode::kAfterSound)
+                interval = defaultInterval;
+            std::int64_t duration = sounds.milliseconds;
+            if (slide.mTimingMode != Mode::kAfterSound && interval > 0)
+                duration = static_cast<std::int64_t>(static_cast<double>(interval) * 1000);
+            if (duration <= 0) duration = kStillPageMilliseconds;
 
-        // The transitions go between whole slides; on the slide itself its animations play over its picture.
-        std::shared_ptr<platform::PictureSource> whole = MakeSlideSource(data, true);
-        if (page->GetTransition() != kNoTransition) {
-            const MovieTime length = movie.FromMilliseconds(kTransitionMilliseconds);
-            auto source = MakeTransitionSource(previous, whole, LoadTransitionEffectFile(page->GetTransition()),
-                                               kTransitionMilliseconds / 1000.0);
-            movie.AddPictureTrack(source, Rect::OfSize(source->GetSize()), NextLayer(movie)).edits =
-                movie.Fill(time, length, source->GetDuration(), true);
-            // Its sound, as the show plays it, stretched over the transition.
-            if (const auto sound = LoadTransitionSound(transitionSounds.get(), page->GetTransitionSound()))
-                movie.AddSoundTrack(sound).edits = movie.Fill(time, length, sound->GetDuration(), true);
-            time += length;
+            // Also before a slide that is only a painting, as the show plays it.
+            if (page->GetTransition() != kNoSlideTransition) {
+                Append(components,
+                       MakeTransitionComponent(record, time, kTransitionMilliseconds, previous, page->GetNumber()));
+                time += kTransitionMilliseconds;
+            }
+            Append(components, MakeSlideImageComponent(record, data, data.GetPageBitmap(), time, duration));
+            AppendObjects(record, data, sounds, time, duration, components);
+            time += duration;
+            previous = page->GetNumber();
         }
-        AddSlide(movie, data, MakeSlideSource(data, false), sounds, time, duration);
-        time += movie.FromMilliseconds(duration);
-        previous = std::move(whole);
-    }
-    return kNoError;
+        ThrowIfError(AddComponents(components));
+    });
 }
 
 Status ExportPageMovie(RPage& page, const tFilePath& destination) {
-    EditableMovie movie(PageScreen::CanvasRect().GetSize());
-    Status status = BuildPageMovie(page, movie);
-    if (status == kNoError) status = Flatten(movie, destination);
+    ExportMovieRecord record = MakeRecord();
+    Status status = CreateExportMovieFile(record, destination);
+    if (status == kNoError) status = BuildPageMovie(page, record);
+    if (status == kNoError) status = Flatten(record);
     ReportPageMovieFailure(status, destination);
     return status;
 }
 
-Status ExportProjectMovie(const RDocument& project, const tFilePath& destination) {
+Status ExportProjectMovie(const tFilePath& destination) {
     using Mode = SlideEntry::TimingMode;
-    const bool waits = std::ranges::any_of(project.GetPages(), [](const RPage* page) {
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return kNoError;
+    const bool waits = std::ranges::any_of(project->GetPages(), [](const RPage* page) {
         const Mode mode = page->GetSlideEntry().mTimingMode;
         return !page->IsGreyPage() && mode != Mode::kAfterInterval && mode != Mode::kAfterSound;
     });
@@ -245,10 +237,11 @@ Status ExportProjectMovie(const RDocument& project, const tFilePath& destination
             AlertResult::kYes)
             return kNoError;
     }
-    EditableMovie movie(PageScreen::CanvasRect().GetSize());
-    Status status = BuildProjectMovie(project, interval, movie);
-    if (status == kNoError && movie.GetDuration() == 0) return kNoError;
-    if (status == kNoError) status = Flatten(movie, destination);
+    ExportMovieRecord record = MakeRecord();
+    Status status = CreateExportMovieFile(record, destination);
+    if (status == kNoError) status = BuildProjectMovie(interval, record);
+    if (status == kNoError && record.movie->GetDuration() == 0) return kNoError;
+    if (status == kNoError) status = Flatten(record);
     ReportProjectMovieFailure(status, destination);
     return status;
 }

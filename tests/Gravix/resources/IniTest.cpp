@@ -97,6 +97,8 @@ TEST_F(Ini, EditsTouchOnlyTheirOwnLines) {
         {"", "s", "k", "v", "[s]\rk=v\r"},
         {"\r", "s", "k", "v", "[s]\rk=v\r"},
         {"[a]\rx=1\r", "s", "k", "v", "[a]\rx=1\r\r[s]\rk=v\r"},
+        {"[a]\rx=1\r\r", "s", "k", "v", "[a]\rx=1\r\r[s]\rk=v\r"},
+        {"[a]\r\nx=1\r\n\r\n", "s", "k", "v", "[a]\r\nx=1\r\n\r\n[s]\rk=v\r"},
         {"[s]\n K =  old \n;end\n", "s", "k", "v", "[s]\n K =v\n;end\n"},
         {"[s]\rk=sun\r", "s", "k", "Sun", "[s]\rk=Sun\r"},
         {"[s]\r\nx=1\r\n;c\r\n[t]\r\n", "s", "k", "v", "[s]\r\nx=1\r\nk=v\r;c\r\n[t]\r\n"},

@@ -7,6 +7,7 @@
 #include "Tintora/export/TempExport.h"
 #include "Tintora/export/movies/ExportMovies.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/files/Volumes.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/export/ExportSteps.h"
@@ -131,7 +132,7 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
     Run([&] {
         const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
         OpenProjectOfColors(PicturesOf(), colors);
-        Do([&] { (void)ExportProjectMovie(*App().GetCurrentProject(), tFilePath(Home() / "Show.mov")); });
+        Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
         EXPECT_EQ(AlertText(), "");
         const fs::path file = Home() / "Show.mov";
         // Three slides of 1.5 seconds and one transition of 2 before the second.
@@ -152,6 +153,59 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         // The transition's sound plays with it, and only then.
         EXPECT_GT(VolumeBetween(file, 1.6, 3.4), -50);
         EXPECT_LT(VolumeBetween(file, 0.1, 1.4), -80);
+    });
+}
+
+TEST_F(ExportingMovies, AProjectSlideKeepsItsPaintingInPlace) {
+    Run([&] {
+        DrawTwoMarks();
+        SaveAs("Marks");
+        Do([&] {
+            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mInterval = 1;
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            entry.mTransition = SlideEntry::kNoTransition;
+            RPage* page = project->CreatePage(tFilePath(PicturesOf() / "Marks.crn"), 1, entry, false);
+            EXPECT_EQ(project->StorePageEntry(*page), 0);
+            App().SetCurrentProject(std::move(project));
+            (void)ExportProjectMovie(tFilePath(Home() / "Show.mov"));
+        });
+        const platform::Image frame = FrameAt(Home() / "Show.mov", 0.5);
+        EXPECT_FALSE(Near(frame.View().At(70, 30), 0xFFFFFFFF));
+        EXPECT_FALSE(Near(frame.View().At(530, 420), 0xFFFFFFFF));
+        EXPECT_TRUE(Near(frame.View().At(300, 226), 0xFFFFFFFF));
+    });
+}
+
+TEST_F(ExportingMovies, AnUnreadableSoundInAProjectBlamesTheDiskOnlyWhenItIsFull) {
+    Run([&] {
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, Bytes(64, 0x5A))); });
+        SaveAs("Noisy");
+        Do([&] {
+            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            RPage* page = project->CreatePage(tFilePath(PicturesOf() / "Noisy.crn"), 1, entry, false);
+            EXPECT_EQ(project->StorePageEntry(*page), 0);
+            App().SetCurrentProject(std::move(project));
+        });
+        const fs::path file = Home() / "Show.mov";
+        const auto exportProject = [&] { Do([&] { (void)ExportProjectMovie(tFilePath(file)); }); };
+
+        exportProject();
+        EXPECT_THAT(AlertText(), HasSubstr("couldn't be made into a movie"));
+        Answer("OK");
+        EXPECT_FALSE(fs::exists(file));
+
+        const platform::FreeSpaceOverride full(512 * 1024);
+        exportProject();
+        EXPECT_THAT(AlertText(), HasSubstr("The computer is almost full."));
+        Answer("OK");
+        EXPECT_THAT(AlertText(), HasSubstr("There's no room to export"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(fs::exists(file));
     });
 }
 

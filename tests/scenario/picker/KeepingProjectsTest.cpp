@@ -1,9 +1,16 @@
+#include <clocale>
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/document/files/RGVXFile.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/picker/RPicker.h"
+
 #include "platform/files/Folders.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PrintPane.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
 
 namespace test {
 namespace {
@@ -29,6 +36,95 @@ TEST_F(Projects, AMissingPictureIsAskedAboutAndTheOtherSlidesStay) {
         Answer("Remove");
         EXPECT_EQ(Slots(), ".B");
     });
+}
+
+TEST_F(Projects, ASlideWhosePictureCannotBeReadKeepsItsSlotWithThePlaceholder) {
+    Run([] {
+        MakeTrip();
+        PutIntoSlot(3, "Apple");
+        Do([] {
+            for (const int slide : {2, 3}) {
+                Tintora::RPage& page = *Project().GetPage(slide);
+                page.SetSlideTiming(static_cast<float>(slide * 3 - 2), Tintora::SlideEntry::TimingMode::kAfterInterval);
+                EXPECT_EQ(Project().StorePageEntry(page), kNoError);
+            }
+        });
+        Click("Save");
+    });
+    {
+        Tintora::RGVXFile boat(tFilePath(PicturesOf() / "Boat.crn"));
+        ASSERT_EQ(boat.Open(), kNoError);
+        const Bytes damaged(40, 0x33);
+        EXPECT_EQ(boat.WriteResource(Tintora::kPageThumbnailId, Tintora::kThumbnailResource, damaged), kNoError);
+        EXPECT_EQ(boat.Close(), kNoError);
+    }
+    Run([] {
+        Click("Show");
+        ASSERT_EQ(AlertText(), "");
+        ASSERT_TRUE(Tintora::FindPicker() && Tintora::FindPicker()->GetSlideStrip());
+        Tintora::RBMOBitmapScroller& strip = *Tintora::FindPicker()->GetSlideStrip();
+        Do([] { Tintora::FindPicker()->Receive({Tintora::PickerMessage::kToggleStrip}); });
+        const std::string placeholder = strip.GetCaption(3);
+        EXPECT_EQ(strip.GetCaption(1), placeholder) << "not the caption of its own 4 seconds";
+        EXPECT_NE(strip.GetCaption(2), placeholder) << "the third slide stays in the third slot";
+        EXPECT_THAT(strip.GetCaption(2), HasSubstr("7"));
+        Click("Slot.3");
+        EXPECT_EQ(Tintora::FindPicker()->GetSlideName(), "Apple");
+        Click("Slot.2");
+        EXPECT_EQ(Tintora::FindPicker()->GetSlideName(), "Boat");
+    });
+}
+
+// A locale of its own, made where the program will find it, that writes numbers with a decimal comma.
+class GermanLocale {
+public:
+    GermanLocale() {
+        const ProgramResult made =
+            RunProgram("localedef", {"-i", "de_DE", "-f", "UTF-8", (mFolder / "de_DE.UTF-8").string()});
+        EXPECT_EQ(made.exitStatus, 0) << made.errors;
+        setenv("LOCPATH", mFolder.Path().c_str(), 1);
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
+    }
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+    ~GermanLocale() {
+        unsetenv("LC_ALL");
+        unsetenv("LOCPATH");
+    }
+
+private:
+    TemporaryFolder mFolder;
+};
+
+TEST_F(Projects, AProjectFileIsTheSameUnderAnyLocale) {
+    const auto resave = [] {
+        Do([] {
+            Tintora::RPage& page = *Project().GetPage(2);
+            page.SetSlideTiming(2.5F, Tintora::SlideEntry::TimingMode::kAfterInterval);
+            EXPECT_EQ(Project().StorePageEntry(page), kNoError);
+        });
+        Click("Save");
+    };
+    Run([&] {
+        MakeTrip();
+        resave();
+    });
+    Run([&] {
+        Click("Show");
+        resave();
+    });
+    const Bytes saved = ReadFile(Shows() / "Trip.cnp");
+    ASSERT_THAT(AsText(saved), HasSubstr("2.5"));
+
+    const GermanLocale german;
+    Run([&] {
+        Click("Show");
+        // The program lives in the locale, or this would prove nothing.
+        EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "de_DE.UTF-8");
+        EXPECT_EQ(Project().GetPage(2)->GetSlideEntry().mInterval, 2.5F);
+        resave();
+    });
+    EXPECT_EQ(AsText(ReadFile(Shows() / "Trip.cnp")), AsText(saved));
 }
 
 TEST_F(Projects, ADamagedProjectFileIsReportedAndANewProjectTakesItsPlace) {

@@ -1,45 +1,24 @@
-#include "Tintora/export/movies/MovieSources.h"
+#include "Tintora/export/movies/ExportPictures.h"
 
 #include <cmath>
+#include <functional>
 
-#include "Gravix/additions/CAException.h"
-#include "Gravix/audio/waves/waveObj.h"
 #include "Gravix/flash/streams/mstream.h"
+#include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/graphics/effects/EffectDescription.h"
 #include "Gravix/graphics/effects/TransitionKernels.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPageData.h"
+#include "Tintora/export/movies/MovieComponents.h"
+#include "Tintora/export/movies/SlideExport.h"
 
 namespace Tintora {
 namespace {
-
-float SampleAt(const std::uint8_t* bytes, const platform::AudioFormat& format) {
-    const auto word = [&](int count) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const int index = format.isBigEndian ? i : count - 1 - i;
-            value = value << 8 | bytes[index];
-        }
-        return value;
-    };
-    switch (format.bits) {
-        case 8:
-            return (static_cast<float>(bytes[0]) - 128) / 128;
-        case 16:
-            return static_cast<float>(static_cast<std::int16_t>(word(2))) / 32768;
-        case 32: {
-            const std::uint32_t value = word(4);
-            if (format.isFloat) return std::bit_cast<float>(value);
-            return static_cast<float>(static_cast<std::int32_t>(value) / 2147483648.0);
-        }
-        default:
-            return 0;
-    }
-}
 
 class AnimationSource final : public platform::PictureSource {
 public:
@@ -105,32 +84,79 @@ private:
     std::vector<std::pair<const void*, platform::Image>> mEntries;
 };
 
-class SlideSource final : public platform::PictureSource {
+// A picture drawn or decoded when it is first shown, and kept only among the last few.
+class CachedPicture : public platform::PictureSource {
 public:
-    SlideSource(RPageData& page, bool allObjects) : mPage(page), mAllObjects(allObjects) {}
-    ~SlideSource() override { SlideCache::Shared().Forget(this); }
+    ~CachedPicture() override { SlideCache::Shared().Forget(this); }
 
     Size GetSize() const override { return PageScreen::CanvasRect().GetSize(); }
     double GetDuration() const override { return 0; }
     bool Render(double /*seconds*/, PixelView into) override {
         const platform::Image* picture = SlideCache::Shared().Find(this);
-        if (!picture) picture = &SlideCache::Shared().Keep(this, Draw());
+        if (!picture) picture = &SlideCache::Shared().Keep(this, Make());
         if (picture->GetSize() != into.GetSize()) return false;
         CopyPixels(into, picture->View());
         return true;
     }
 
 private:
-    platform::Image Draw() const {
+    virtual platform::Image Make() const = 0;
+};
+
+class StoredPicture final : public CachedPicture {
+public:
+    explicit StoredPicture(Bytes block) : mBlock(std::move(block)), mSize(dcGetBitmapSize(mBlock)) {}
+    Size GetSize() const override { return mSize; }
+
+private:
+    platform::Image Make() const override {
+        platform::Image picture = DecodeImage(mBlock);
+        picture.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
+        return picture;
+    }
+
+    Bytes mBlock;
+    Size mSize;
+};
+
+// The canvas's area of a port of the canvas's place, opaque.
+platform::Image DrawnOnCanvas(const std::function<void(dcPortID)>& draw) {
+    const Rect canvas = PageScreen::CanvasRect();
+    const dcOwnedPort port(Size{canvas.right, canvas.bottom});
+    if (!port) return {};
+    ClearGWorldRect(port.id(), canvas);
+    draw(port.id());
+    platform::Image picture(port.pixels().Crop(canvas));
+    picture.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
+    return picture;
+}
+
+class PageWithWordsPicture final : public CachedPicture {
+public:
+    explicit PageWithWordsPicture(RPageData& page) : mPage(page) {}
+
+private:
+    platform::Image Make() const override {
         const bool built = mPage.IsObjectListBuilt();
         if (!built && mPage.LoadAll() != kNoError) return {};
-        platform::Image picture = DrawPagePicture(mPage, mAllObjects);
+        platform::Image picture = DrawnOnCanvas([&](dcPortID port) { DrawPageWithWords(mPage, port); });
         if (!built) mPage.ReleaseObjects();
         return picture;
     }
 
     RPageData& mPage;
-    bool mAllObjects = false;
+};
+
+class SlidePicture final : public CachedPicture {
+public:
+    explicit SlidePicture(int slideNumber) : mSlideNumber(slideNumber) {}
+
+private:
+    platform::Image Make() const override {
+        return DrawnOnCanvas([&](dcPortID port) { DrawSlideForExport(mSlideNumber, port); });
+    }
+
+    int mSlideNumber = 0;
 };
 
 class TransitionSource final : public platform::PictureSource {
@@ -161,52 +187,29 @@ private:
 
 }  // namespace
 
-DecodedPageSound DecodeEngineSound(ByteSpan sound) {
-    try {
-        const OwnedHandle handle = memMakeHandle(sound);
-        waveObj wave(handle.get());
-        const platform::AudioFormat& format = wave.GetFormat();
-        const waveHeader& header = wave.GetHeader();
-        Bytes decoded(static_cast<std::size_t>(header.frameCount) * format.BytesPerFrame());
-        if (wave.GetDecoder().Read(decoded, 0) != kNoError) return {};
-        auto samples = std::make_shared<platform::SoundSamples>();
-        samples->sampleRate = format.sampleRate;
-        samples->channels = format.channels;
-        const std::size_t bytes = static_cast<std::size_t>(format.bits / 8);
-        samples->samples.reserve(decoded.size() / std::max<std::size_t>(1, bytes));
-        for (std::size_t at = 0; at + bytes <= decoded.size(); at += bytes)
-            samples->samples.push_back(SampleAt(&decoded[at], format));
-        return {samples, header.loopCount != 0};
-    } catch (const CAException&) {
-        return {};
+void DrawPageWithWords(RPageData& page, dcPortID port) {
+    RPageObject* bitmap = page.GetPageBitmap();
+    if (bitmap) page.LoadObjectData(*bitmap, false);
+    PageScreen::DrawPainting(bitmap ? bitmap->GetData() : nullptr, port);
+    for (RPageObject* text : page.GetExistingObjects(kTextObject)) {
+        page.LoadObjectData(*text, false);
+        text->Draw(text->GetRect(), port);
     }
 }
 
-platform::Image DrawPagePicture(RPageData& page, bool allObjects) {
-    const Rect canvas = PageScreen::CanvasRect();
-    const dcOwnedPort port(Size{canvas.right, canvas.bottom});
-    if (!port) return {};
-    {
-        const dcPortScope scope(port);
-        dcPaintRect(canvas, kDcWhite);
-    }
-    if (allObjects) {
-        page.Draw(port.id());
-    } else {
-        RPageObject* bitmap = page.GetPageBitmap();
-        if (bitmap) page.LoadObjectData(*bitmap, false);
-        PageScreen::DrawPainting(bitmap ? bitmap->GetData() : nullptr, port.id());
-        for (RPageObject* text : page.GetExistingObjects(kTextObject)) {
-            page.LoadObjectData(*text, false);
-            text->Draw(text->GetRect(), port.id());
-        }
-    }
-    platform::Image picture(port.pixels().Crop(canvas));
-    picture.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
-    return picture;
+std::shared_ptr<platform::PictureSource> MakeStoredPicture(Bytes block) {
+    return std::make_shared<StoredPicture>(std::move(block));
 }
 
-std::shared_ptr<platform::PictureSource> MakeAnimationSource(const RVectorGraphicPageObject& object) {
+std::shared_ptr<platform::PictureSource> MakePageWithWordsPicture(RPageData& page) {
+    return std::make_shared<PageWithWordsPicture>(page);
+}
+
+std::shared_ptr<platform::PictureSource> MakeSlidePicture(int slideNumber) {
+    return std::make_shared<SlidePicture>(slideNumber);
+}
+
+std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraphicPageObject& object) {
     const RFlashMovie* record = object.GetRecord();
     if (!record) return nullptr;
     swf::mstream copy;
@@ -219,13 +222,9 @@ std::shared_ptr<platform::PictureSource> MakeAnimationSource(const RVectorGraphi
     return std::make_shared<AnimationSource>(std::move(movie), record->GetRect().GetSize());
 }
 
-std::shared_ptr<platform::PictureSource> MakeSlideSource(RPageData& page, bool allObjects) {
-    return std::make_shared<SlideSource>(page, allObjects);
-}
-
-std::shared_ptr<platform::PictureSource> MakeTransitionSource(std::shared_ptr<platform::PictureSource> from,
-                                                              std::shared_ptr<platform::PictureSource> to,
-                                                              ByteSpan effectFile, double seconds) {
+std::shared_ptr<platform::PictureSource> MakeTransitionPicture(std::shared_ptr<platform::PictureSource> from,
+                                                               std::shared_ptr<platform::PictureSource> to,
+                                                               ByteSpan effectFile, double seconds) {
     return std::make_shared<TransitionSource>(std::move(from), std::move(to), EffectDescription::Parse(effectFile),
                                               seconds);
 }

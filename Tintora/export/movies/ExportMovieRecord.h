@@ -1,0 +1,37 @@
+#pragma once
+
+// The movie of an export while it is being built: its frame, its editable movie and the file it becomes. The movie
+// components of the export add their tracks to it, and flattening writes it, whole, into the destination.
+
+#include <functional>
+#include <optional>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "platform/movies/EditableMovie.h"
+
+namespace Tintora {
+
+struct ExportMovieRecord {
+    Rect frame;  // Only what lies inside shows; the flattened movie has its size.
+    std::optional<platform::EditableMovie> movie;
+    tFilePath destination;
+};
+
+// -50 without a rectangle.
+[[nodiscard]] Status SetExportMovieFrame(ExportMovieRecord& record, const Rect* frame);
+// Starts an empty movie of the frame's size for `destination`. Nothing reaches the disk before the movie is flattened,
+// so that an old file stays as it was until the new one is whole.
+[[nodiscard]] Status CreateExportMovieFile(ExportMovieRecord& record, const tFilePath& destination,
+                                           int timeScale = platform::kMovieTimeScale);
+// Writes the movie into the destination and lets it go. Later tracks lie in front of earlier ones. `progress` is told
+// the part done, from 0 to 1, and cancels by answering false.
+[[nodiscard]] Status FlattenExportMovie(ExportMovieRecord& record, const std::function<bool(double)>& progress = {});
+
+// Copies every track of `source` into the record's movie from `start` for `duration` ms (0: the source's own length),
+// the source's frame scaled to `width` x `height` at (`left`, `top`) of the movie; a negative width or height is a
+// percentage of the source's. The source repeats until the duration is filled; the last time is cut. Its tracks keep
+// their order from back to front, from `layer` on.
+[[nodiscard]] Status AddMovieTracks(ExportMovieRecord& record, const platform::EditableMovie& source, int left, int top,
+                                    int width, int height, int layer, std::int64_t duration, std::int64_t start);
+
+}  // namespace Tintora

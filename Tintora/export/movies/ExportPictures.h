@@ -1,0 +1,34 @@
+#pragma once
+
+// The pictures that the movie components of an export put into their tracks. Those of slides are drawn when the movie
+// reaches them, and only the last few are kept, so that a long project needs no more memory than a short one.
+
+#include <memory>
+
+#include "Gravix/BasicTypes.h"
+#include "Gravix/graphics/dcTypes.h"
+#include "platform/movies/EditableMovie.h"
+
+namespace Tintora {
+
+class RPageData;
+class RVectorGraphicPageObject;
+
+// A page's painting with its words on it, into a port of the canvas's place.
+void DrawPageWithWords(RPageData& page, dcPortID port);
+
+// A stored picture block, opaque, decoded when it is shown.
+std::shared_ptr<platform::PictureSource> MakeStoredPicture(Bytes block);
+// DrawPageWithWords of a page, drawn when it is shown.
+std::shared_ptr<platform::PictureSource> MakePageWithWordsPicture(RPageData& page);
+// A slide of the current project with every object, as DrawSlideForExport draws it.
+std::shared_ptr<platform::PictureSource> MakeSlidePicture(int slideNumber);
+// The frames of an animation at its own speed, from a copy of its movie. Null when the object has no movie.
+std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraphicPageObject& object);
+// From one picture to another over `seconds`, from white when there is no first picture. Without an effect the second
+// picture simply shows.
+std::shared_ptr<platform::PictureSource> MakeTransitionPicture(std::shared_ptr<platform::PictureSource> from,
+                                                               std::shared_ptr<platform::PictureSource> to,
+                                                               ByteSpan effectFile, double seconds);
+
+}  // namespace Tintora

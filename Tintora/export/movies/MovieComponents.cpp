@@ -1,0 +1,170 @@
+#include "Tintora/export/movies/MovieComponents.h"
+
+#include "Gravix/additions/CAException.h"
+#include "Gravix/audio/waves/waveObj.h"
+#include "Gravix/graphics/dcGraphics.h"
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/objects/RVectorGraphicPageObject.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/pages/RPageData.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/movies/ExportPictures.h"
+#include "Tintora/export/movies/SlideExport.h"
+
+namespace Tintora {
+namespace {
+
+using Kind = MovieComponentKind;
+
+float SampleAt(const std::uint8_t* bytes, const platform::AudioFormat& format) {
+    const auto word = [&](int count) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            const int index = format.isBigEndian ? i : count - 1 - i;
+            value = value << 8 | bytes[index];
+        }
+        return value;
+    };
+    switch (format.bits) {
+        case 8:
+            return (static_cast<float>(bytes[0]) - 128) / 128;
+        case 16:
+            return static_cast<float>(static_cast<std::int16_t>(word(2))) / 32768;
+        case 32: {
+            const std::uint32_t value = word(4);
+            if (format.isFloat) return std::bit_cast<float>(value);
+            return static_cast<float>(static_cast<std::int32_t>(value) / 2147483648.0);
+        }
+        default:
+            return 0;
+    }
+}
+
+Rect RelativeToCanvas(const Rect& rect) {
+    return rect.Offset(-PageScreen::CanvasRect().TopLeft());
+}
+
+std::unique_ptr<RMovieComponent> MakePictureComponent(ExportMovieRecord& record,
+                                                      std::shared_ptr<platform::PictureSource> picture,
+                                                      std::int64_t start, std::int64_t duration) {
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentPicture,
+                                                       Rect::OfSize(picture->GetSize()), duration, 0);
+    ThrowIfError(component->Prepare(std::move(picture)));
+    component->SetStartTime(start);
+    return component;
+}
+
+}  // namespace
+
+DecodedPageSound DecodeEngineSound(ByteSpan sound) {
+    try {
+        const OwnedHandle handle = memMakeHandle(sound);
+        waveObj wave(handle.get());
+        const platform::AudioFormat& format = wave.GetFormat();
+        const waveHeader& header = wave.GetHeader();
+        Bytes decoded(static_cast<std::size_t>(header.frameCount) * format.BytesPerFrame());
+        if (wave.GetDecoder().Read(decoded, 0) != kNoError) return {};
+        auto samples = std::make_shared<platform::SoundSamples>();
+        samples->sampleRate = format.sampleRate;
+        samples->channels = format.channels;
+        const std::size_t bytes = static_cast<std::size_t>(format.bits / 8);
+        samples->samples.reserve(decoded.size() / std::max<std::size_t>(1, bytes));
+        for (std::size_t at = 0; at + bytes <= decoded.size(); at += bytes)
+            samples->samples.push_back(SampleAt(&decoded[at], format));
+        return {samples, header.loopCount != 0};
+    } catch (const CAException&) {
+        return {};
+    }
+}
+
+int GetSlideTransition(int slideNumber) {
+    const RDocument* project = App().GetCurrentProject();
+    return project ? project->GetPage(slideNumber)->GetTransition() : kNoSlideTransition;
+}
+
+void ClearGWorldRect(dcPortID port, const Rect& rect) {
+    if (port == kNoPort) return;
+    const dcPortScope scope(port);
+    dcPaintRect(rect, kDcWhite);
+}
+
+std::unique_ptr<RMovieComponent> MakeSoundComponent(ExportMovieRecord& record, const RPageObject& sound,
+                                                    std::int64_t start, std::int64_t duration) {
+    const OwnedHandle stored = sound.CopyData();
+    if (!stored) throw CAException(kSoundMissing);
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentSound, sound.GetRect(), 0, 0);
+    component->SetStartTime(start);
+    component->SetDuration(duration);
+    ThrowIfError(component->Prepare(memBytes(stored)));
+    return component;
+}
+
+std::unique_ptr<RMovieComponent> MakeSlideImageComponent(ExportMovieRecord& record, RPageData& slide,
+                                                         RPageObject* bitmap, std::int64_t start,
+                                                         std::int64_t duration) {
+    if (!bitmap) return nullptr;
+    if (!slide.GetExistingObjects(kTextObject).empty())
+        return MakePictureComponent(record, MakePageWithWordsPicture(slide), start, duration);
+    slide.LoadObjectData(*bitmap, false);
+    const memHandle stored = bitmap->GetData();
+    if (!stored) return nullptr;
+    // The painting covers the canvas, whatever the size at which it was kept.
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentPicture,
+                                                       Rect::OfSize(PageScreen::CanvasRect().GetSize()), duration, 0);
+    if (component->Prepare(memBytes(stored)) != kNoError) return nullptr;
+    component->SetStartTime(start);
+    return component;
+}
+
+std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& record, RPageData& page, RPageObject* bitmap,
+                                                        std::int64_t start, std::int64_t duration) {
+    if (!bitmap) return nullptr;
+    // The easel may hold strokes that the page's picture does not have yet.
+    (void)page.UpdateBitmapFromCanvas(false);
+    const Rect canvas = PageScreen::CanvasRect();
+    const dcOwnedPort port(Size{canvas.right, canvas.bottom});
+    if (!port) throw CAException(kComponentUnavailable);
+    ClearGWorldRect(port.id(), canvas);
+    DrawPageWithWords(page, port.id());
+    // The port's alpha is scratch; the picture is the opaque ground of the movie.
+    port.pixels().Crop(canvas).Transform([](Pixel p) { return WithAlpha(p, 255); });
+    auto component = MakeStillPictureComponent(record, port.id(), canvas, start, duration);
+    component->mStretchToFill = true;
+    return component;
+}
+
+std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* object, RPageData& page,
+                                                    std::int64_t start, std::int64_t duration, int option) {
+    auto* animation = dynamic_cast<RVectorGraphicPageObject*>(object);
+    if (!animation || !object->GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
+    if (!animation->GetRecord()) page.LoadObjectData(*object, false);
+    std::shared_ptr<platform::PictureSource> picture = MakeAnimationPicture(*animation);
+    if (!picture) return nullptr;
+    if (duration == 0) duration = 5000;
+
+    // The animation as a movie of its own, as long as one round of it; a still lasts as long as the page.
+    auto movie = std::make_shared<platform::EditableMovie>(picture->GetSize());
+    const double seconds = picture->GetDuration() > 0 ? picture->GetDuration() : static_cast<double>(duration) / 1000;
+    const auto length = static_cast<platform::MovieTime>(seconds * movie->GetTimeScale());
+    movie->AddPictureTrack(picture, Rect::OfSize(picture->GetSize()), 0).edits =
+        movie->Fill(0, length, picture->GetDuration(), false);
+
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
+                                                       RelativeToCanvas(object->GetRect()), start, option);
+    component->SetDuration(duration);
+    ThrowIfError(component->Prepare(std::move(movie)));
+    return component;
+}
+
+std::unique_ptr<RMovieComponent> MakeTransitionComponent(ExportMovieRecord& record, std::int64_t start,
+                                                         std::int64_t duration, int fromSlide, int toSlide) {
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentTransition,
+                                                       Rect::OfSize(PageScreen::CanvasRect().GetSize()), start, 0);
+    component->SetDuration(duration);
+    component->SetTransitionSlides(fromSlide, toSlide);
+    return component;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,36 @@
+#include "Tintora/export/movies/SlideExport.h"
+
+#include "Gravix/additions/CAException.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/pages/RPageData.h"
+#include "Tintora/document/projects/RDocument.h"
+
+namespace Tintora {
+
+void DrawSlideForExport(int slideNumber, dcPortID port) {
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return;
+    RPageData& slide = project->GetPage(slideNumber)->GetData();
+    const bool built = slide.IsObjectListBuilt();
+    if (!built && slide.LoadAll() != kNoError) return;
+    for (RPageObject* object : slide.GetExistingObjects()) slide.LoadObjectData(*object, false);
+    (void)slide.Draw(port);
+    if (!built) slide.ReleaseObjects();
+}
+
+std::unique_ptr<RMovieComponent> MakeStillPictureComponent(ExportMovieRecord& record, dcPortID port, const Rect& rect,
+                                                           std::int64_t start, std::int64_t duration) {
+    const OwnedHandle picture =
+        CapturePortRectToBitmap(port, &rect, Rect::OfSize(rect.GetSize()), kUncompressedQuality, 32);
+    if (!picture) throw CAException(kComponentUnavailable);
+    auto component = std::make_unique<RMovieComponent>(&record, MovieComponentKind::kComponentPicture,
+                                                       Rect::OfSize(rect.GetSize()), duration, 0);
+    ThrowIfError(component->Prepare(memBytes(picture)));
+    component->SetDuration(duration);
+    component->SetStartTime(start);
+    return component;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,21 @@
+#pragma once
+
+// The slides of the current project as an exported movie needs them.
+
+#include <memory>
+
+#include "Gravix/graphics/dcTypes.h"
+#include "Tintora/export/movies/RMovieComponent.h"
+
+namespace Tintora {
+
+// Draws the current project's slide of that number with every object into `port`. What the slide had not loaded is
+// loaded for the drawing and released after it.
+void DrawSlideForExport(int slideNumber, dcPortID port);
+
+// A still picture of `rect` of `port`, from `start` for `duration` ms. Throws a CAException with 10103 when the port
+// cannot be captured.
+std::unique_ptr<RMovieComponent> MakeStillPictureComponent(ExportMovieRecord& record, dcPortID port, const Rect& rect,
+                                                           std::int64_t start, std::int64_t duration);
+
+}  // namespace Tintora
