@@ -100,7 +100,15 @@ void RRealMedia::LayStamp(const Rect& stamp, Pass pass, Pixel color, dcRegion& d
 }
 
 void RRealMedia::BlendStamp(const Rect& stamp, Pass pass) {
-    if (pass == Pass::kPaint) return BlendPaint(stamp, [density = GetDensity()] { return density; });
+    if (pass == Pass::kPaint) {
+        const float density = GetDensity();
+        if (density <= 0 || HasTexture() || mSwatch.View().GetSize() == mPad.GetSize())
+            return BlendPaint(stamp, [density] { return density; });
+        // Plain paint on plain paper: the share depends on the pad byte alone.
+        mPaintMixes.Prepare({.paint = mWorkColor, .cap = kFullCoverage, .divisor = density});
+        return ForEachPaintedPixel(mPad, stamp,
+                                   [this](const Spot& spot) { return mPaintMixes.Mix(spot.pixel, spot.coverage); });
+    }
 
     const float scale = pass == Pass::kShadow ? mShadowScale : mGlintScale;
     ForEachPainted(stamp, [scale, color = mWorkColor](const Spot& spot) {
