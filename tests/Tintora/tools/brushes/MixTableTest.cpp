@@ -21,9 +21,9 @@ TEST(MixTable, GivesWhatMixGivesForEveryKeyAndLevel) {
                 const Pixel under = MakePixel(level, 255 - level, level / 2, level ^ 0x5A);
                 Pixel expected = Mix(under, rule.paint, rule.ShareOf(key), rule.rounding);
                 if (rule.darkenOnly)
-                    expected = MakePixel(std::min(RedOf(under), RedOf(expected)),
-                                         std::min(GreenOf(under), GreenOf(expected)),
-                                         std::min(BlueOf(under), BlueOf(expected)), AlphaOf(under));
+                    expected =
+                        MakePixel(std::min(RedOf(under), RedOf(expected)), std::min(GreenOf(under), GreenOf(expected)),
+                                  std::min(BlueOf(under), BlueOf(expected)), AlphaOf(under));
                 ASSERT_EQ(table.Mix(under, static_cast<std::uint8_t>(key)), expected)
                     << "rule " << &rule - kRules << ", key " << key << ", level " << level;
             }
