@@ -157,6 +157,8 @@ float RRealMedia::GetDensity() const {
 Point RRealMedia::RandomOffset(int reach) {
     if (reach == 0) return {};
     const auto distance = static_cast<float>(random() % reach);
+    // A dab that stays where it is takes no direction from the shared random numbers.
+    if (distance == 0) return {};
     const float angle = static_cast<float>(random() % 360) * std::numbers::pi_v<float> / 180;
     return {static_cast<int>(distance * std::cos(angle)), static_cast<int>(distance * std::sin(angle))};
 }

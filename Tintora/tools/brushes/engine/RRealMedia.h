@@ -72,7 +72,10 @@ protected:
     virtual Pixel GetGlintColor() const { return kDcWhite.pixel(); }
     virtual float GetDensity() const;
     virtual int GetSpatter() const { return mConfig.spatter; }
-    virtual Point GetJitterOffset() { return RandomOffset(mConfig.oscillation * mSizeLevel); }
+    // The reach is a 16-bit number, as the settings are.
+    virtual Point GetJitterOffset() {
+        return RandomOffset(static_cast<std::int16_t>(mConfig.oscillation * mSizeLevel));
+    }
     // In any direction, and less than `reach` away.
     static Point RandomOffset(int reach);
 
