@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "Gravix/BasicTypes.h"
@@ -26,8 +27,16 @@ inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
                      channel(BlueOf(under), BlueOf(paint)), AlphaOf(under));
 }
 
-constexpr float ShareOf(int coverage) {
-    return static_cast<float>(std::min(coverage, kFullCoverage)) / kFullCoverage;
+// The share of each pad byte at full density, looked up, since a division for each pixel costs a brush much of its dab.
+inline constexpr std::array<float, 256> kPadShares = [] {
+    std::array<float, 256> shares{};
+    for (int coverage = 0; coverage < 256; ++coverage)
+        shares[coverage] = static_cast<float>(std::min(coverage, kFullCoverage)) / kFullCoverage;
+    return shares;
+}();
+
+constexpr float ShareOf(std::uint8_t coverage) {
+    return kPadShares[coverage];
 }
 
 constexpr Pixel Opaque(Pixel p) {
