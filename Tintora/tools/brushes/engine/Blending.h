@@ -17,14 +17,17 @@ inline constexpr Pixel kWhiteRgb = 0xFFFFFF;
 inline constexpr float kTruncated = 0;
 inline constexpr float kRounded = 0.5F;
 
+// One channel of Mix.
+inline int MixLevel(int from, int to, float share, float rounding) {
+    return std::clamp(static_cast<int>(static_cast<float>(from) + share * static_cast<float>(to - from) + rounding), 0,
+                      255);
+}
+
 // `share` of `paint` over `under`, whose alpha is kept. A share beyond 1 stops at the ends of each channel.
 inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
-    const auto channel = [=](int from, int to) {
-        return std::clamp(static_cast<int>(static_cast<float>(from) + share * static_cast<float>(to - from) + rounding),
-                          0, 255);
-    };
-    return MakePixel(channel(RedOf(under), RedOf(paint)), channel(GreenOf(under), GreenOf(paint)),
-                     channel(BlueOf(under), BlueOf(paint)), AlphaOf(under));
+    return MakePixel(MixLevel(RedOf(under), RedOf(paint), share, rounding),
+                     MixLevel(GreenOf(under), GreenOf(paint), share, rounding),
+                     MixLevel(BlueOf(under), BlueOf(paint), share, rounding), AlphaOf(under));
 }
 
 // The share of each pad byte at full density, looked up, since a division for each pixel costs a brush much of its dab.
