@@ -1,6 +1,8 @@
-// A 100-pixel stroke at the largest size, for every tool. One counter a tool, in milliseconds; those of the picture
-// effects are named "effect:" and the tool. The shapes are drawn with the marker, as the pencil panel makes them. The
-// stamp and the rollers take their pictures from their panels, which the stamp scenarios drive.
+// A 100-pixel stroke at the largest size, for every tool; for a fill, a press on a white picture and the drag after it.
+// One counter a tool, in milliseconds; those of the picture effects are named "effect:" and the tool, those of the
+// fills "fill:" and the tool. The shapes are drawn with the chalk, the slowest pencil that the pencil panel gives them,
+// and the cuts with the marching ants, as the cut panel makes them. The stamp and the rollers take their pictures from
+// their panels, which the stamp scenarios drive.
 
 #include <benchmark/benchmark.h>
 
@@ -82,18 +84,24 @@ void TimeEveryTool(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         for (int number = 0; number < tool::kCount; ++number) {
             Do([&] {
-                const auto marker = CreateTool(tool::kMarker);
+                const bool cut = number >= tool::kModifierCutFree && number <= tool::kModifierCutPoly;
+                const auto pen = CreateTool(cut ? tool::kMarchingAnts : tool::kChalk);
                 const auto tool = MakeAsAPanelDoes(number);
                 if (!tool) return;
-                marker->Activate(GetPicturePort(), GetCanvasRect());
-                if (auto* shape = dynamic_cast<RToolModifier*>(tool.get())) shape->SetInnerTool(marker.get());
+                pen->Activate(GetPicturePort(), GetCanvasRect());
+                if (auto* shape = dynamic_cast<RToolModifier*>(tool.get())) shape->SetInnerTool(pen.get());
                 tool->Activate(GetPicturePort(), GetCanvasRect());
+                // A fill is slowest when it pours into the whole picture.
+                const bool fill = number >= tool::kFillSolid && number <= tool::kFillGradient;
+                if (fill) dcGetPixels(GetPicturePort()).Crop(GetCanvasRect()).Fill(kDcWhite.pixel());
                 std::array<double, 5> times{};
                 std::ranges::generate(times, [&] { return TimeStroke(*tool); });
                 std::ranges::sort(times);
-                // A picture effect changes the whole picture at a click, and has the budget of one.
+                // A picture effect changes the whole picture at a click, and a fill may, so they have the budget of
+                // one.
                 const bool effect = number >= tool::kXRay && number <= tool::kMosaic;
-                state.counters[(effect ? "effect:" : "") + std::string(GetToolName(number))] = times[times.size() / 2];
+                const std::string kind = effect ? "effect:" : fill ? "fill:" : "";
+                state.counters[kind + GetToolName(number)] = times[times.size() / 2];
             });
         }
     }

@@ -1,6 +1,7 @@
 #include "Tintora/tools/effects/PixelEffects.h"
 
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/tools/brushes/engine/Blending.h"
 #include "Tintora/tools/effects/Shades.h"
 #include "Tintora/tools/framework/ToolRandom.h"
 
@@ -54,15 +55,16 @@ void RStripColor::Apply(PixelView, PixelView picture, const Click& click) {
     });
 }
 
-// Channels that overflow wrap around, which is what makes the specks.
+// Channels that overflow wrap around, which is what makes the specks. A click takes two chances for every pixel, far
+// more than the shared pool holds, so the pool gives only the seed of the specks' own sequence.
 void RPointilize::Apply(PixelView, PixelView picture, const Click& click) {
     const int hueSpread = click.option ? 30 : 60;
     const int valueSpread = click.option ? 255 : 127;
-    RandomFloatPool& pool = GetRandomFloatPool();
+    Grain chance(GetRandomFloatPool().Next());
     picture.Transform([&](Pixel p) {
         Hsv color = RgbToHsv(p);
-        color.hue = (color.hue + 360 + pool.NextUpTo(2 * hueSpread) - hueSpread) % 360;
-        color.value += pool.NextUpTo(valueSpread);
+        color.hue = (color.hue + 360 + chance.NextUpTo(2 * hueSpread) - hueSpread) % 360;
+        color.value += chance.NextUpTo(valueSpread);
         return HsvToRgb(color);
     });
 }

@@ -10,10 +10,14 @@ void RCrayon::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settin
 void RCrayon::PaintAt(int dx, int dy, dcRegion& dirty) {
     constexpr int kWaxInHollows = 96;
     mBrushRect = mBrushRect.Offset(dx, dy);
-    ForEachPainted(mBrushRect, [this, textured = HasTexture()](const Spot& spot) {
-        const float share = textured ? static_cast<float>(GetTexture(spot.place) + kWaxInHollows) / (2 * kFullCoverage)
-                                     : ShareOf(spot.coverage);
-        spot.pixel = Opaque(Mix(spot.pixel, mStrokeColor, share, kTruncated));
+    // On paper the wax follows the paper's grain alone, and otherwise the pad.
+    const bool textured = HasTexture();
+    mWaxMixes.Prepare({.paint = mStrokeColor,
+                       .offset = textured ? kWaxInHollows : 0,
+                       .cap = textured ? 255 + kWaxInHollows : kFullCoverage,
+                       .divisor = static_cast<float>(textured ? 2 * kFullCoverage : kFullCoverage)});
+    ForEachPaintedPixel(mPad, mBrushRect, [this, textured](const Spot& spot) {
+        return Opaque(mWaxMixes.Mix(spot.pixel, textured ? GetTexture(spot.place) : spot.coverage));
     });
     dcRegionBoundsUnionRect(dirty, mBrushRect);
 }

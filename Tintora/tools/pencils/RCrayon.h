@@ -15,6 +15,9 @@ public:
 protected:
     int GetSpatter() const override { return 3; }
     void DrawFeedbackShape(platform::Canvas& canvas) override { DrawBrushOutline(canvas); }
+
+private:
+    MixTable mWaxMixes;
 };
 
 }  // namespace Tintora

@@ -20,6 +20,11 @@ void RMarker::BlendStamp(const Rect& stamp, Pass pass) {
     const float density = shadow ? static_cast<float>(kFullCoverage * mConfig.shadowBias) : GetDensity();
     if (density <= 0) return;
     const float divisor = shadow ? density : density + kFullCoverage;
+    if (pass == Pass::kPaint && !HasTexture()) {
+        mMixes.Prepare({.paint = mWorkColor, .rounding = kRounded, .darkenOnly = true, .divisor = divisor});
+        ForEachCovered(mPad, stamp, [this](const Spot& spot) { spot.pixel = mMixes.Mix(spot.pixel, spot.coverage); });
+        return;
+    }
     ForEachCovered(mPad, stamp, [&, textured = pass == Pass::kPaint && HasTexture()](const Spot& spot) {
         const int ink = spot.coverage + (textured ? GetStrokeTexture(spot.place) / mConfig.textureBias : 0);
         const Pixel dry = spot.pixel;

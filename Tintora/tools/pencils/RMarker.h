@@ -15,6 +15,9 @@ public:
 protected:
     void BlendStamp(const Rect& stamp, Pass pass) override;
     void DrawFeedbackShape(platform::Canvas& canvas) override;
+
+private:
+    MixTable mMixes;  // For the ink on plain paper.
 };
 
 }  // namespace Tintora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "Gravix/BasicTypes.h"
@@ -16,18 +17,29 @@ inline constexpr Pixel kWhiteRgb = 0xFFFFFF;
 inline constexpr float kTruncated = 0;
 inline constexpr float kRounded = 0.5F;
 
-// `share` of `paint` over `under`, whose alpha is kept. A share beyond 1 stops at the ends of each channel.
-inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
-    const auto channel = [=](int from, int to) {
-        return std::clamp(static_cast<int>(static_cast<float>(from) + share * static_cast<float>(to - from) + rounding),
-                          0, 255);
-    };
-    return MakePixel(channel(RedOf(under), RedOf(paint)), channel(GreenOf(under), GreenOf(paint)),
-                     channel(BlueOf(under), BlueOf(paint)), AlphaOf(under));
+// One channel of Mix.
+inline int MixLevel(int from, int to, float share, float rounding) {
+    return std::clamp(static_cast<int>(static_cast<float>(from) + share * static_cast<float>(to - from) + rounding), 0,
+                      255);
 }
 
-constexpr float ShareOf(int coverage) {
-    return static_cast<float>(std::min(coverage, kFullCoverage)) / kFullCoverage;
+// `share` of `paint` over `under`, whose alpha is kept. A share beyond 1 stops at the ends of each channel.
+inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
+    return MakePixel(MixLevel(RedOf(under), RedOf(paint), share, rounding),
+                     MixLevel(GreenOf(under), GreenOf(paint), share, rounding),
+                     MixLevel(BlueOf(under), BlueOf(paint), share, rounding), AlphaOf(under));
+}
+
+// The share of each pad byte at full density, looked up, since a division for each pixel costs a brush much of its dab.
+inline constexpr std::array<float, 256> kPadShares = [] {
+    std::array<float, 256> shares{};
+    for (int coverage = 0; coverage < 256; ++coverage)
+        shares[coverage] = static_cast<float>(std::min(coverage, kFullCoverage)) / kFullCoverage;
+    return shares;
+}();
+
+constexpr float ShareOf(std::uint8_t coverage) {
+    return kPadShares[coverage];
 }
 
 constexpr Pixel Opaque(Pixel p) {

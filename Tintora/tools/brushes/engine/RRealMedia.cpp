@@ -100,7 +100,15 @@ void RRealMedia::LayStamp(const Rect& stamp, Pass pass, Pixel color, dcRegion& d
 }
 
 void RRealMedia::BlendStamp(const Rect& stamp, Pass pass) {
-    if (pass == Pass::kPaint) return BlendPaint(stamp, [density = GetDensity()] { return density; });
+    if (pass == Pass::kPaint) {
+        const float density = GetDensity();
+        if (density <= 0 || HasTexture() || mSwatch.View().GetSize() == mPad.GetSize())
+            return BlendPaint(stamp, [density] { return density; });
+        // Plain paint on plain paper: the share depends on the pad byte alone.
+        mPaintMixes.Prepare({.paint = mWorkColor, .cap = kFullCoverage, .divisor = density});
+        return ForEachPaintedPixel(mPad, stamp,
+                                   [this](const Spot& spot) { return mPaintMixes.Mix(spot.pixel, spot.coverage); });
+    }
 
     const float scale = pass == Pass::kShadow ? mShadowScale : mGlintScale;
     ForEachPainted(stamp, [scale, color = mWorkColor](const Spot& spot) {
@@ -149,6 +157,8 @@ float RRealMedia::GetDensity() const {
 Point RRealMedia::RandomOffset(int reach) {
     if (reach == 0) return {};
     const auto distance = static_cast<float>(random() % reach);
+    // A dab that stays where it is takes no direction from the shared random numbers.
+    if (distance == 0) return {};
     const float angle = static_cast<float>(random() % 360) * std::numbers::pi_v<float> / 180;
     return {static_cast<int>(distance * std::cos(angle)), static_cast<int>(distance * std::sin(angle))};
 }

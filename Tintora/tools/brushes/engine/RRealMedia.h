@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/tools/brushes/engine/Blending.h"
 #include "Tintora/tools/brushes/engine/CoverageMap.h"
+#include "Tintora/tools/brushes/engine/MixTable.h"
 #include "Tintora/tools/framework/RTool.h"
 
 namespace Tintora {
@@ -71,7 +72,10 @@ protected:
     virtual Pixel GetGlintColor() const { return kDcWhite.pixel(); }
     virtual float GetDensity() const;
     virtual int GetSpatter() const { return mConfig.spatter; }
-    virtual Point GetJitterOffset() { return RandomOffset(mConfig.oscillation * mSizeLevel); }
+    // The reach is a 16-bit number, as the settings are.
+    virtual Point GetJitterOffset() {
+        return RandomOffset(static_cast<std::int16_t>(mConfig.oscillation * mSizeLevel));
+    }
     // In any direction, and less than `reach` away.
     static Point RandomOffset(int reach);
 
@@ -84,6 +88,10 @@ protected:
     // The same with the brush's pad, thinned out by the spatter.
     template <typename Visit>
     void ForEachPainted(const Rect& stamp, Visit visit);
+    // The same for a blend that only answers the new pixel. Every covered pixel is blended and the spatter then
+    // chooses which to keep, which is quicker than guessing at the spatter.
+    template <typename Blend>
+    void ForEachPaintedPixel(CoverageMap& pad, const Rect& stamp, Blend blend);
     // The engine's own blend. `density()` is asked for each pixel.
     template <typename Density>
     void BlendPaint(const Rect& stamp, Density density);
@@ -114,6 +122,7 @@ private:
     float mTextureScale = 0;
     float mShadowScale = 0;
     float mGlintScale = 0;
+    MixTable mPaintMixes;
 };
 
 template <typename Visit>
@@ -138,6 +147,17 @@ void RRealMedia::ForEachPainted(const Rect& stamp, Visit visit) {
     if (spatter == 0) return ForEachCovered(mPad, stamp, visit);
     ForEachCovered(mPad, stamp, [&visit, spatter, grain = MakeGrain()](const Spot& spot) mutable {
         if (grain.Survives(spatter)) visit(spot);
+    });
+}
+
+template <typename Blend>
+void RRealMedia::ForEachPaintedPixel(CoverageMap& pad, const Rect& stamp, Blend blend) {
+    const int spatter = GetSpatter();
+    if (spatter == 0) return ForEachCovered(pad, stamp, [&blend](const Spot& spot) { spot.pixel = blend(spot); });
+    ForEachCovered(pad, stamp, [&blend, spatter, grain = MakeGrain()](const Spot& spot) mutable {
+        const Pixel blended = blend(spot);
+        const Pixel kept = 0U - static_cast<Pixel>(grain.NextUpTo(spatter) == 0);
+        spot.pixel = (blended & kept) | (spot.pixel & ~kept);
     });
 }
 

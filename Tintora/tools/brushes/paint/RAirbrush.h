@@ -1,6 +1,8 @@
 // An airbrush: each pixel of a dab gets a strength of its own.
 #pragma once
 
+#include <vector>
+
 #include "Tintora/tools/brushes/paint/RCustomBrush.h"
 
 namespace Tintora {
@@ -10,12 +12,12 @@ public:
     RAirbrush() : RCustomBrush(tool::kAirbrush) {}
 
 protected:
-    void BlendStamp(const Rect& stamp, Pass pass) override {
-        if (pass != Pass::kPaint) return RCustomBrush::BlendStamp(stamp, pass);
-        BlendPaint(stamp, [bias = mConfig.densityBias, grain = MakeGrain()]() mutable {
-            return static_cast<float>((grain.NextUpTo(bias) + 1) * 255);
-        });
-    }
+    void PrepareBlendFactors() override;
+    void BlendStamp(const Rect& stamp, Pass pass) override;
+
+private:
+    // For each strength and then each pad byte, on plain paper.
+    std::vector<float> mShares;
 };
 
 }  // namespace Tintora

@@ -67,5 +67,41 @@ TEST(Outlines, BuildersKeepTheCornersOfStraightRuns) {
     EXPECT_EQ(fitter.GetMarks(), (std::vector<std::size_t>{0, 3, 4}));
 }
 
+// Each case starts from a contour that holds only its first point, far from the row where the trace began.
+TEST(Outlines, AnAngleBuilderDropsOnlySlightTurnsToOneSide) {
+    const auto turning = [](OutlineBuilder::PointF towards) {
+        OBAngle builder(0.5);
+        builder.SetRow(1000);
+        Contour contour{{0, 0}};
+        builder.AddSegment({9, 0}, {10, 0}, contour);
+        builder.AddSegment({10, 1}, towards, contour);
+        return contour;
+    };
+    EXPECT_EQ(turning({10, 10}), (Contour{{0, 0}, {10, 0}}));  // A right angle.
+    EXPECT_EQ(turning({20, 2}), (Contour{{0, 0}}));            // A sine of 0.2.
+    EXPECT_EQ(turning({20, -2}), (Contour{{0, 0}, {10, 0}}));  // The same turn to the other side.
+}
+
+TEST(Outlines, ADistanceBuilderWritesTheLastPointThatTheChordStillCovers) {
+    OBDist builder(0.99);
+    builder.SetRow(1000);
+    Contour contour{{0, 0}};
+    for (const auto point : Contour{{5, 0.4}, {10, 0}, {15, 3}}) builder.AddSegment(point, point, contour);
+    EXPECT_EQ(contour, (Contour{{0, 0}, {10, 0}}));
+}
+
+TEST(Outlines, NearTheStartRowADistanceBuilderWaitsForAPointBesideItsAnchor) {
+    OBDist distance(0.99);
+    OBAngle angle(0.5);
+    Contour byDistance{{0, 5}};
+    Contour byAngle{{0, 5}};
+    distance.AddSegment({1, 0}, {2, 0}, byDistance);
+    angle.AddSegment({1, 0}, {2, 0}, byAngle);
+    EXPECT_EQ(byDistance, (Contour{{0, 5}}));
+    EXPECT_EQ(byAngle, (Contour{{0, 5}, {1, 0}, {2, 0}}));
+    distance.AddSegment({2, 1}, {3, 1}, byDistance);
+    EXPECT_EQ(byDistance, (Contour{{0, 5}, {1, 0}, {2, 1}, {3, 1}}));
+}
+
 }  // namespace
 }  // namespace Tintora
