@@ -1,4 +1,5 @@
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/RTool.h"
@@ -161,6 +162,22 @@ TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
         WaitUntil([&] { return !firecracker->IsBusy(); });
         Wait(100ms);
         EXPECT_EQ(PaintedPixels(), 0);
+    });
+}
+
+TEST_F(Scenario, TheEraserPanelOpensInEffectModeAgainOnlyWithAnEffectMade) {
+    Run([] {
+        for (const bool active : {false, true}) {
+            Click("Erase");
+            if (!active)
+                Do([] {
+                    FindEasel()->GetOpenPanel()->Receive({.code = EaselMessage::kSetPanelActive, .shortParam = 0});
+                });
+            Click("Poof");
+            Click("Draw");
+            const auto saved = RPanelPrefsTmpl<REraserPanel::tEraserSaveData>(REraserPanel::kSectionName).Read();
+            EXPECT_EQ(saved.mode, static_cast<int>(active ? EraserMessage::kEffectMode : EraserMessage::kPlainMode));
+        }
     });
 }
 
