@@ -169,11 +169,12 @@ TEST_F(Scenario, TheEraserPanelOpensInEffectModeAgainOnlyWithAnEffectMade) {
     Run([] {
         for (const bool active : {false, true}) {
             Click("Erase");
-            if (!active)
-                Do([] {
-                    FindEasel()->GetOpenPanel()->Receive({.code = EaselMessage::kSetPanelActive, .shortParam = 0});
-                });
-            Click("Poof");
+            // An inactive panel takes no clicks, but its mode can still change.
+            Do([active] {
+                RPanel* panel = FindEasel()->GetOpenPanel();
+                panel->Receive({.code = EaselMessage::kSetPanelActive, .shortParam = active});
+                panel->Receive({EraserMessage::kEffectMode});
+            });
             Click("Draw");
             const auto saved = RPanelPrefsTmpl<REraserPanel::tEraserSaveData>(REraserPanel::kSectionName).Read();
             EXPECT_EQ(saved.mode, static_cast<int>(active ? EraserMessage::kEffectMode : EraserMessage::kPlainMode));
