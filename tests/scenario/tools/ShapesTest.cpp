@@ -126,5 +126,19 @@ TEST_F(Scenario, AFilledPolygonPairsItsEdgesOnEachRow) {
     });
 }
 
+TEST_F(Scenario, APolygonClosesOnlyAtAPressWithinNinePixelsOfItsFirstCorner) {
+    const std::pair<Point, bool> kCases[] = {
+        {{209, 109}, true}, {{191, 91}, true}, {{210, 100}, false}, {{200, 90}, false}};
+    Run([&] {
+        for (const auto& [press, closes] : kCases) {
+            RFilledPoly polygon(nullptr);
+            RecordingBrush brush(tool::kChalk, 8);
+            const std::vector<Segment> fill =
+                LinesOfTheLastRelease(polygon, brush, {{200, 100}, {260, 100}, {230, 160}, press}, false);
+            EXPECT_EQ(!fill.empty(), closes) << press.x << ", " << press.y;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace test
