@@ -81,6 +81,18 @@ TEST_F(Scenario, AFilledOvalIsStrokedRowByRowInsideItsOutline) {
     });
 }
 
+TEST_F(Scenario, AnOvalWithoutADragIsStillHalfABrushWideAndHigh) {
+    Run([] {
+        RFilledCircle oval(nullptr);
+        RecordingBrush brush(tool::kChalk, 8);
+        const std::vector<Segment> lines = LinesOfTheLastRelease(oval, brush, {{200, 100}, {200, 100}}, true);
+        ASSERT_FALSE(lines.empty());
+        Rect reached = Rect::At(lines.front().from, {});
+        for (const auto& [from, to] : lines) reached = reached.Union(Rect::Between(from, to));
+        EXPECT_EQ(reached, (Rect{200, 100, 204, 104}));
+    });
+}
+
 TEST_F(Scenario, AFilledBoxIsStrokedEveryHalfBrushAndShiftedRight) {
     // 60 by 30 with a brush of 12: five bands, so four rows; inset by 3 and shifted right by 1, but for the marker.
     const std::pair<int, std::pair<int, int>> kCases[] = {{tool::kChalk, {204, 258}}, {tool::kMarker, {200, 260}}};
