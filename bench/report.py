@@ -126,6 +126,8 @@ def tools(run, table):
             table.add("9", "effect, stroked: " + name[7:], figure, 16, "ms")
         elif name.startswith("fill:"):
             table.add("9", "fill, pressed and dragged: " + name[5:], figure, 16, "ms")
+        elif name.startswith("wipe:"):
+            table.add("9", "whole-picture eraser, a frame: " + name[5:], figure, 16, "ms")
         elif name not in standard:
             table.add("9", "stroke: " + name, figure, 2, "ms")
     effects = run.find("EffectsBench", r"PictureEffect/")

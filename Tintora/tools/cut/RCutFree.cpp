@@ -15,6 +15,7 @@ void RCutFree::MouseDrag(Point point, dcRegion& dirty) {
 
 bool RCutFree::MouseUp(Point point, dcRegion& dirty) {
     RToolModifier::MouseUp(point, dirty);
+    mOutline.push_back(point);
     Select(RegionInsideOutline(mOutline, mClipBounds), dirty);
     return true;
 }

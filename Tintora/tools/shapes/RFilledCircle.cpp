@@ -34,10 +34,12 @@ void RFilledCircle::FillEllipse(int halfWidth, int halfHeight, dcRegion& dirty) 
     const int step = std::max(mInnerTool->GetSize() / 2, 1);
     const int half = step / 2;
     const int inset = mInnerTool->GetToolNumber() == tool::kMarker ? 0 : step;
+    const auto a = static_cast<float>(halfWidth);
+    const auto b = static_cast<float>(halfHeight);
     for (int y = halfHeight - step; y > half - halfHeight; y -= step) {
         // Measuring each chord half a step further out keeps the strokes inside the outline.
-        const double height = static_cast<double>(y >= half ? y + half : y - half) / halfHeight;
-        const int x = static_cast<int>(halfWidth * std::sqrt(std::max(0.0, 1 - height * height)));
+        const auto reach = static_cast<float>(y >= half ? y + half : y - half);
+        const int x = static_cast<int>(std::sqrt(std::max(0.0F, a * a - reach * reach * a * a / (b * b))));
         DrawSegment(center + Point{inset / 2 - x, -y}, center + Point{x - inset, -y}, dirty, false);
     }
 }

@@ -36,6 +36,7 @@ bool RFilledPoly::MouseUp(Point point, dcRegion& dirty) {
 void RFilledPoly::FillWithPen(dcRegion& dirty) {
     const bool incremental = std::exchange(mIncremental, false);
     const DrawingMode mode = std::exchange(mDrawingMode, DrawingMode::kEvenOddFill);
+    MoveBrushTo(mPolygon.GetPoint(0));
     RenderShape(mPolygon.GetPoint(0));
     MarkRubberBand(mPolygon.GetBounds(), dirty);
     mIncremental = incremental;
@@ -60,7 +61,7 @@ void RFilledPoly::ScanFill(dcRegion& dirty) {
         std::erase_if(active, [y](const RPolyEdge& edge) { return edge.yEnd <= y; });
         std::ranges::stable_sort(active, {}, &RPolyEdge::x);
         for (std::size_t i = 1; i < active.size(); i += 2)
-            DrawSegment({active[i - 1].x, y}, {active[i].x, y}, dirty, false);
+            if (active[i].x > active[i - 1].x) DrawSegment({active[i - 1].x, y}, {active[i].x, y}, dirty, false);
         for (RPolyEdge& edge : active) edge.Advance(step);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/easel/RCanvas.h"
@@ -75,6 +76,9 @@ void RStampSimpleBitmap::AnimateFeedback(vObject& sprite, dcRegion& dirty) {
 
 void RStampSimpleBitmap::DrawImage(vObject& sprite) {
     if (mPicture.IsEmpty() || sprite.bounds.IsEmpty()) return;
+    // The preview stands in for the pointer, which shrinks to a dot, also after the canvas has shown another.
+    if (RCanvas* canvas = FindEaselCanvas())
+        canvas->Receive({.code = CanvasMessage::kSetCursor, .shortParam = CursorID::kDot});
     const dcClipScope clip(mClipBounds);
     DrawStamp(sprite.bounds);
 }

@@ -1,4 +1,5 @@
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/RTool.h"
@@ -161,6 +162,23 @@ TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
         WaitUntil([&] { return !firecracker->IsBusy(); });
         Wait(100ms);
         EXPECT_EQ(PaintedPixels(), 0);
+    });
+}
+
+TEST_F(Scenario, TheEraserPanelOpensInEffectModeAgainOnlyWithAnEffectMade) {
+    Run([] {
+        for (const bool active : {false, true}) {
+            Click("Erase");
+            // An inactive panel takes no clicks, but its mode can still change.
+            Do([active] {
+                RPanel* panel = FindEasel()->GetOpenPanel();
+                panel->Receive({.code = EaselMessage::kSetPanelActive, .shortParam = active});
+                panel->Receive({EraserMessage::kEffectMode});
+            });
+            Click("Draw");
+            const auto saved = RPanelPrefsTmpl<REraserPanel::tEraserSaveData>(REraserPanel::kSectionName).Read();
+            EXPECT_EQ(saved.mode, static_cast<int>(active ? EraserMessage::kEffectMode : EraserMessage::kPlainMode));
+        }
     });
 }
 

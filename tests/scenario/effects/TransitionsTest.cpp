@@ -68,5 +68,38 @@ TEST_F(Scenario, ATransitionFollowsTheClockAndRefusesADamagedFile) {
     });
 }
 
+TEST_F(Scenario, ATransitionLastsThreeSecondsUnlessItHasMoreFramesThanTicks) {
+    struct Case {
+        int frames;
+        int ticksToTheEnd;
+    };
+    const Case kCases[] = {{1, 180}, {30, 180}, {240, 240}};
+    Run([&] {
+        const Image black({4, 4}, 0xFF000000);
+        const Image white({4, 4}, 0xFFFFFFFF);
+        const dcOwnedPort port(Size{4, 4});
+        for (const auto& [frames, ticksToTheEnd] : kCases) {
+            SCOPED_TRACE(frames);
+            QTEffectRunner runner;
+            ASSERT_EQ(runner.Setup(black.View(), white.View(), "fade"_cc, frames), kNoError);
+            ASSERT_EQ(runner.BeginSequence(port.id()), kNoError);
+            runner.Start();
+            EXPECT_FALSE(runner.Step());
+            EXPECT_EQ(RedOf(port.pixels().At(2, 2)), 0);
+            platform::AdvanceTestClock(platform::FromTicks(ticksToTheEnd - 1));
+            EXPECT_FALSE(runner.Step());
+            platform::AdvanceTestClock(platform::FromTicks(1));
+            EXPECT_TRUE(runner.Step());
+            EXPECT_EQ(RedOf(port.pixels().At(2, 2)), 255);
+
+            // Once stopped it draws nothing more.
+            port.pixels().Fill(0xFF000000);
+            runner.Stop();
+            EXPECT_FALSE(runner.Step());
+            EXPECT_EQ(RedOf(port.pixels().At(2, 2)), 0);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace test

@@ -3,7 +3,9 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/document/clipboard/BitmapClip.h"
 #include "Tintora/document/clipboard/Clipboard.h"
+#include "Tintora/tools/cut/RCutSquare.h"
 #include "Tintora/tools/cut/RCutTool.h"
+#include "Tintora/tools/cut/RMarchingAnts.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/windows/Clipboard.h"
 #include "tests/scenario/easel/EaselSteps.h"
@@ -51,6 +53,13 @@ TEST(RegionInsideOutline, WhatIsCircledTwiceIsLeftOutAndSoIsWhatLiesBeyondTheLim
     EXPECT_EQ(region.bounds(), (Rect{2, 0, 25, 30}));
     EXPECT_TRUE(dcPtInRegion(region, {5, 15}));
     EXPECT_FALSE(dcPtInRegion(region, {15, 15}));
+}
+
+TEST(RegionInsideOutline, AFigureEightKeepsBothItsLoops) {
+    const Point eight[] = {{0, 0}, {20, 20}, {20, 0}, {0, 20}};
+    const dcRegion region = RegionInsideOutline(eight, {0, 0, 100, 100});
+    for (const Point inside : {Point{3, 10}, {17, 10}}) EXPECT_TRUE(dcPtInRegion(region, inside));
+    for (const Point outside : {Point{10, 3}, {10, 17}}) EXPECT_FALSE(dcPtInRegion(region, outside));
 }
 
 TEST_F(Scenario, EachCutToolMovesAPieceLeavesAHoleAndIsUndone) {
@@ -197,6 +206,53 @@ TEST_F(Scenario, TheCutPanelRemembersItsVariantAndGivesTheColorsBack) {
         // With nothing to move, it opens for cutting.
         Click("Cut");
         EXPECT_EQ(App().GetToolManager()->GetTool()->GetToolNumber(), tool::kModifierCutSquare);
+    });
+}
+
+// What the cut panel would be told.
+struct Selections : CListener {
+    void HandleMessage(const zfMessage& message, MessageWord /*extra*/) override {
+        codes.push_back(message.code.As<CutMessage>());
+        areas.push_back(message.param ? message.param.As<const dcRegion*>()->bounds() : Rect());
+    }
+    std::vector<CutMessage> codes;
+    std::vector<Rect> areas;
+};
+
+TEST_F(Scenario, ARectangleCutTakesBothCornersAndKeepsToTheCanvas) {
+    struct Case {
+        Point press;
+        Point release;
+        CutMessage code;
+        Rect area;
+    };
+    Run([] {
+        const Point corner = GetCanvasRect().BottomRight();
+        const Case kCases[] = {
+            {{300, 200}, {300, 200}, CutMessage::kAreaSelected, {300, 200, 301, 201}},
+            {{320, 220}, {300, 200}, CutMessage::kAreaSelected, {300, 200, 321, 221}},
+            {corner - Point{10, 10}, corner + Point{30, 30}, CutMessage::kAreaSelected,
+             Rect::At(corner - Point{10, 10}, {10, 10})},
+            {{20, 20}, {60, 40}, CutMessage::kNothingSelected, {}},
+        };
+        for (const auto& [press, release, code, area] : kCases) {
+            Selections panel;
+            RMarchingAnts pen;
+            RCutSquare cut(&panel);
+            Do([&] {
+                const dcPortScope picture(GetPicturePort());
+                pen.Activate(GetPicturePort(), GetCanvasRect());
+                cut.SetInnerTool(&pen);
+                cut.Activate(GetPicturePort(), GetCanvasRect());
+                dcRegion dirty;
+                cut.MouseDown(press, dirty, {});
+                cut.MouseDrag(release, dirty);
+                cut.MouseUp(release, dirty);
+            });
+            ASSERT_EQ(panel.codes.size(), 1U);
+            EXPECT_EQ(panel.codes[0], code);
+            EXPECT_EQ(panel.areas[0], area);
+        }
     });
 }
 

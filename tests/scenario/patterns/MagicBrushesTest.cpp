@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "platform/windows/Clipboard.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/scenario/HeldTool.h"
@@ -196,17 +197,25 @@ TEST_F(Scenario, SparksFlyOnAfterTheReleaseAndThenRest) {
 
 TEST_F(Scenario, FlyingSparksDoNotBringBackAPictureThatWasReplaced) {
     const std::function<void()> kChanges[] = {
-        [] { FindEaselCanvas()->EraseToWhite(); },
-        [] { FindEaselCanvas()->PaintWhite(); },
-        [] { FindEaselCanvas()->Receive({CanvasMessage::kNewPage}); },
+        [] { Do([] { FindEaselCanvas()->EraseToWhite(); }); },
+        [] { Do([] { FindEaselCanvas()->PaintWhite(); }); },
+        [] { Do([] { FindEaselCanvas()->Receive({CanvasMessage::kNewPage}); }); },
+        [] {
+            // A picture from another program, which lands in the middle and is put down by a click beside it.
+            Do([] { platform::PutClipboardPicture(platform::Image({100, 52}, kBlue).View()); });
+            Menu("Paste");
+            Click(OnCanvas(500, 400));
+            EXPECT_EQ(RgbOf(PixelAt(OnCanvas(345, 248))), RgbOf(kBlue));
+        },
     };
     Run([&] {
         for (const auto& change : kChanges) {
             const HeldTool sparks(tool::kParticle);
             Drag(OnCanvas(300, 200), OnCanvas(320, 200));
-            Do(change);
+            change();
+            const platform::Image changed = Picture();
             Wait(3s);
-            EXPECT_EQ(PaintedPixels(), 0);
+            EXPECT_EQ(Picture(), changed);
         }
     });
 }

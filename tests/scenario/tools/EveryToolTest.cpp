@@ -19,7 +19,7 @@ namespace {
 
 using namespace Tintora;
 
-enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone, kCutAndMove };
+enum class Gesture { kStroke, kTwoStrokes, kCorners, kVoiceAlone, kCutAndMove, kCutter, kWipe };
 
 struct Family {
     std::string name;
@@ -31,6 +31,7 @@ struct Family {
     bool kinds = false;      // Each key of the strip gives the same tool something else to lay.
     std::string kindName{};  // Of the tiles of such a family, when the tool's own name does not say it.
     int keys = 0;            // The first keys of the strip that give the family's tools, when not all do.
+    int skipped = 0;         // The keys before them, which belong to another family.
 };
 
 struct Shot {
@@ -70,6 +71,10 @@ const Family kFamilies[] = {
     {"Rollers", {"Paint", "Things", "Roll"}, tool::kSimpleBitmap, 14, Gesture::kStroke, false, true, "Roller"},
     {"Sprays", {"Paint", "Things", "Spray"}, tool::kSprayGun, 14, Gesture::kStroke, false, true},
     {"Cuts", {"Cut"}, tool::kModifierCutFree, 4, Gesture::kCutAndMove, true, false, {}, 4},
+    {"CookieCutters", {"Cut"}, tool::kModifierCutFree, 14, Gesture::kCutter, true, true, "Cookie cutter", 0, 4},
+    {"Stamp", {"Stamp"}, tool::kSimpleBitmap},
+    // A whole-picture eraser is no tool: each tile shows its show under way, and carries its number.
+    {"WholePictureErasers", {"Erase", "Poof"}, tool::kClockFace, 13, Gesture::kWipe, true, false, {}, 13},
 };
 
 RTool& Tool() {
@@ -115,8 +120,28 @@ void CutAndMove() {
     Click(OnCanvas(590, 440));
 }
 
+// The cutter follows the pointer, punches where it is pressed, and the piece is moved away and put down.
+void PunchAndMove() {
+    const Point inside = OnCanvas(300, 226);
+    Click(inside);
+    Drag(inside, inside + Point{60, 34});
+    Click(OnCanvas(590, 440));
+}
+
+// What is on the screen a third of the way through the show; the picture itself is already blank. The show holds
+// the program until it is over, unless the button is still down.
+platform::Image WipeUnderWay() {
+    PressMouse(OnCanvas(300, 226));
+    Wait(1s);
+    const platform::Image screen = Screenshot(GetCanvasRect());
+    ReleaseMouse();
+    Wait(3s);
+    return screen;
+}
+
 void Replay(Gesture gesture) {
     if (gesture == Gesture::kCutAndMove) return CutAndMove();
+    if (gesture == Gesture::kCutter) return PunchAndMove();
     if (gesture == Gesture::kCorners) {
         for (const Point p : {Point{300, 130}, {355, 310}, {205, 200}, {395, 200}, {245, 310}, {303, 133}})
             Click(OnCanvas(p.x, p.y));
@@ -167,26 +192,37 @@ class EveryTool : public Scenario, public testing::WithParamInterface<Family> {}
 
 TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
     Run([&family = GetParam()] {
+        const bool wipes = family.gesture == Gesture::kWipe;
         std::map<int, Shot> shots;
+        int keyIndex = -1;  // Of the strip's key last clicked, over all its pages.
         const auto tryTool = [&] {
-            const int number = Tool().GetToolNumber();
+            const int number = wipes ? family.firstTool + keyIndex : Tool().GetToolNumber();
             const int key = family.kinds ? static_cast<int>(shots.size()) : number;
             if (shots.contains(key)) return;
-            std::string name = family.kindName.empty() ? Tool().CopyName().cString() : family.kindName;
+            std::string name = !family.kindName.empty() ? family.kindName
+                               : wipes                  ? GetToolName(number)
+                                                        : Tool().CopyName().cString();
             if (family.kinds) name += " " + std::to_string(key + 1);
             SCOPED_TRACE(name);
             GetRandomFloatPool().Seed(1);
             const platform::Image before = Painting();
+            const platform::Image shown = wipes ? Screenshot(GetCanvasRect()) : before;
             platform::TakeHeardSound();
-            Replay(family.gesture);
-            const platform::Image after = Painting();
-            EXPECT_TRUE(after != before) << "paints nothing";
+            platform::Image after;
+            if (wipes)
+                after = WipeUnderWay();
+            else
+                Replay(family.gesture);
+            if (!wipes) after = Painting();
+            EXPECT_TRUE(after != shown) << "paints nothing";
             EXPECT_TRUE(std::ranges::any_of(platform::TakeHeardSound().left, [](float s) { return s > 0.005F; }))
                 << "is silent";
             for (const auto& [other, shot] : shots) EXPECT_TRUE(shot.painting != after) << "paints like " << shot.name;
             shots[key] = {number, name, after};
             Click("Undo");
             EXPECT_TRUE(Painting() == before) << "is not undone";
+            // A whole-picture eraser takes a click anywhere in the canvas, and nothing beyond it.
+            if (wipes) return;
 
             const platform::Image screen(dcGetPixels(GetPicturePort()));
             CrossTheEdges();
@@ -200,10 +236,16 @@ TEST_P(EveryTool, PaintsInItsOwnWayIsUndoneAndKeepsToTheCanvas) {
             if (CanClick(button)) Click(button);
         LayPaper(family.needsPicture);
         if (family.count == 1) tryTool();
-        for (int page = 0; page < family.count && std::ssize(shots) < family.count; ++page) {
-            for (int cell = 1; CanClick("Strip." + std::to_string(cell)) && (family.keys == 0 || cell <= family.keys);
-                 ++cell) {
+        const auto wanted = [&] {
+            return std::ssize(shots) < family.count &&
+                   (family.keys == 0 || keyIndex + 1 < family.skipped + family.keys);
+        };
+        for (int page = 0; page < family.count + family.skipped && wanted(); ++page) {
+            for (int cell = 1; CanClick("Strip." + std::to_string(cell)) && wanted(); ++cell) {
+                if (++keyIndex < family.skipped) continue;
                 LayPaper(family.needsPicture);
+                // A page that has not changed is wiped without a step to undo.
+                if (wipes) Do([] { Page().SetModified(true); });
                 Click("Strip." + std::to_string(cell));
                 tryTool();
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Gravix/audio/audioSpatial.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/Utility/Configuration.h"
@@ -256,7 +257,9 @@ void RCutMovePanel::LoadCutSounds() {
         int id = 0;
         ToolSection(*GetConfigFile(), kSoundSections[kind]).Read("startSoundID", id);
         if (id == 0) continue;
-        mCutSounds[kind] = std::make_unique<RSpatialSound>(id);
+        // The drag sound goes along with the piece; the others are heard where they happened.
+        const int placement = kind == kDragged ? kAudioFollowsPointer : kAudioStaysInPlace;
+        mCutSounds[kind] = std::make_unique<RSpatialSound>(id, SpatialRecord{placement});
         mCutSounds[kind]->Load();
     }
 }
@@ -264,7 +267,10 @@ void RCutMovePanel::LoadCutSounds() {
 void RCutMovePanel::PlayCutSound(int kind) {
     for (const auto& sound : mCutSounds)
         if (sound && sound->IsPlaying()) sound->Stop();
-    if (kind != kSilence && mCutSounds[kind] && ToolSounds::AreOn()) mCutSounds[kind]->Play();
+    if (kind != kSilence && mCutSounds[kind] && ToolSounds::AreOn()) {
+        mCutSounds[kind]->SetPosition(App().LayoutToGlobalPoint(App().GetMouseInLayout()));
+        mCutSounds[kind]->Play();
+    }
     ShowToolCursor(kind == kAtRest || kind == kDragged ? CursorID::kCutting : CursorID::kScissors);
 }
 

@@ -67,7 +67,10 @@ void REraserPanel::RestoreSettings() {
 }
 
 void REraserPanel::SaveSettings() {
-    Prefs(kSectionName).Write(mChoices);
+    // Effect mode is kept only with an effect in hand, which a panel that was not active when it entered it lacks.
+    tEraserSaveData saved = mChoices;
+    saved.mode = Word(mEffect ? kEffectMode : kPlainMode);
+    Prefs(kSectionName).Write(saved);
 }
 
 void REraserPanel::HandleMessage(const zfMessage& message, MessageWord extra) {

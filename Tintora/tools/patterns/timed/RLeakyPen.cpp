@@ -29,7 +29,9 @@ void RLeakyPen::PaintAt(int x, int y, dcRegion& dirty) {
     const platform::RectF blot{x - mBlotRadius, y - halfHeight, 2 * mBlotRadius, 2 * halfHeight};
     const dcClipScope clip(mClipBounds);
     if (const dcCanvasScope canvas; canvas) canvas->Fill(platform::Path().AddOval(blot), mSettings.colour.pixel());
-    dcRegionBoundsUnionRect(dirty, blot.Enclosing());
+    const int halfWidth = static_cast<int>(mBlotRadius) + 1;
+    const int halfHigh = static_cast<int>(mBlotRadius / 1.25) + 1;
+    dcRegionBoundsUnionRect(dirty, {x - halfWidth, y - halfHigh, x + halfWidth, y + halfHigh});
 }
 
 }  // namespace Tintora

@@ -32,7 +32,7 @@ void RSplat::PaintAt(int x, int y, dcRegion& dirty) {
 
 Rect RSplat::AddBlot(platform::Path& path, Point point) const {
     const int radius = RandomInRange(3 * mSize, 8 * mSize);
-    const Point center = JitterPoint(point, 2 * radius);
+    const Point center = point + Point{RandomInRange(-2 * radius, 2 * radius), RandomInRange(-2 * radius, 2 * radius)};
     path.AddCircle(PointF::From(center), radius);
     return Rect::At(center, {}).Inset(-radius, -radius);
 }

@@ -176,11 +176,13 @@ void RRealMediaToolPanel::ChooseVariant(const zfMessage& message) {
     if (mChoices.category != kPatternCategory) {
         RememberVariant(message.shortParam);
         ChooseTool(kKinds[GetVariantSlot()].firstTool + message.shortParam);
-    } else if (message.param.As<int>() == kRollerTakesOver) {
-        ReleaseTool();
-    } else {
-        ChooseTool(message.shortParam);
+        return;
     }
+    mOwner->Receive({EaselMessage::kStopPlaying});
+    if (message.param.As<int>() == kRollerTakesOver)
+        ReleaseTool();
+    else
+        ChooseTool(message.shortParam);
 }
 
 void RRealMediaToolPanel::RememberVariant(int index) {
