@@ -9,7 +9,9 @@ namespace platform {
 // until Struck() stays false to see a save fail at each of its steps. Removing always works, as on a full disk.
 class WriteFault {
 public:
-    enum class Duration { kOnce, kFromThenOn };
+    // kProcessDies ends the process there and then, without a word, as when the power goes: with the exit status below.
+    enum class Duration { kOnce, kFromThenOn, kProcessDies };
+    static constexpr int kDeathExitStatus = 86;
 
     explicit WriteFault(int nth, std::errc error = std::errc::no_space_on_device, Duration duration = Duration::kOnce);
     WriteFault(const WriteFault&) = delete;

@@ -3,6 +3,7 @@
 #include "platform/files/WriteFault.h"
 #include "tests/Tintora/document/DocumentFixture.h"
 #include "tests/Tintora/document/TestObjects.h"
+#include "tests/support/Interruptions.h"
 
 namespace Tintora {
 namespace {
@@ -88,6 +89,49 @@ TEST_F(PageFile, SaveFailingAtAnyStepKeepsTheOldFileAndTheOpenPage) {
         ASSERT_EQ(page->GetData().LoadAll(), kNoError);
         EXPECT_TRUE(Look(*page) == look);
     }
+}
+
+TEST_F(PageFile, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPictureOrTheNewOne) {
+    constexpr unsigned kLastSeed = 5;
+    test::StepInterrupter interrupter([this] {
+        const auto page = Open(PathOf("Sun.crn"));
+        PaintOn(*page, kLastSeed);
+        static_cast<void>(page->Save(PathOf("Sun.crn"), false, true));
+    });
+    const auto page = Open(SavePicture("Sun.crn", 2));
+    const auto stored = [&] { return Look(*Open(PathOf("Sun.crn"))); };
+
+    unsigned seed = 3;
+    for (const std::errc error : {std::errc::io_error, std::errc::no_space_on_device}) {
+        const std::vector<Pixel> before = stored();
+        PaintOn(*page, seed++);
+        for (int step = 1;; ++step) {
+            const platform::WriteFault fault(step, error);
+            const Status status = page->Save(PathOf("Sun.crn"), false, true);
+            if (!fault.Struck()) break;
+            ASSERT_NE(status, kNoError) << "step " << step;
+            ASSERT_TRUE(page->IsModified());
+            ASSERT_TRUE(stored() == before) << "step " << step;
+            ASSERT_EQ(Listing(), Names{"Sun.crn"}) << "step " << step;
+        }
+        EXPECT_TRUE(stored() == Look(*page));
+    }
+
+    const std::vector<Pixel> before = stored();
+    PaintOn(*page, kLastSeed);
+    const std::vector<Pixel> after = Look(*page);
+    ASSERT_FALSE(before == after);
+    int step = 1;
+    while (interrupter.DiesAtStep(step)) {
+        const std::vector<Pixel> look = stored();
+        ASSERT_TRUE(look == before || look == after) << "died at step " << step;
+        ++step;
+    }
+    EXPECT_GT(step, 5);
+    EXPECT_TRUE(stored() == after);
+    // A death may leave its temporary file beside the picture, hidden; never anything else.
+    for (const std::string& name : Listing())
+        EXPECT_TRUE(name == "Sun.crn" || name.starts_with(".CrayoniaTempFile")) << name;
 }
 
 TEST_F(PageFile, LockedOrChangedFileIsNotOverwritten) {

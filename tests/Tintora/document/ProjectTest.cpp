@@ -4,6 +4,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "platform/files/WriteFault.h"
 #include "tests/Tintora/document/DocumentFixture.h"
+#include "tests/support/Interruptions.h"
 
 namespace Tintora {
 namespace {
@@ -142,6 +143,47 @@ TEST_F(Project, SaveFailingAtAnyStepKeepsTheOldFile) {
     }
     EXPECT_GT(step, 2);
     EXPECT_EQ(Slides(*Load(PathOf("Show.cnp"))), ".bc");
+}
+
+TEST_F(Project, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldProjectOrTheNewOne) {
+    constexpr int kLastSlide = 3;
+    test::StepInterrupter interrupter([this] {
+        const auto project = Load(PathOf("Show.cnp"));
+        project->RemovePage(kLastSlide, true);
+        static_cast<void>(project->Save(true));
+    });
+    const auto project = Make("abc");
+    ASSERT_EQ(project->Save(true), kNoError);
+    const auto stored = [&] {
+        const auto again = Load(PathOf("Show.cnp"));
+        return again ? Slides(*again) : std::string("unreadable");
+    };
+
+    int slide = 1;
+    for (const std::errc error : {std::errc::io_error, std::errc::no_space_on_device}) {
+        const std::string before = stored();
+        project->RemovePage(slide++, true);
+        for (int step = 1;; ++step) {
+            const platform::WriteFault fault(step, error);
+            const Status status = project->Save(true);
+            if (!fault.Struck()) break;
+            ASSERT_NE(status, kNoError) << "step " << step;
+            ASSERT_TRUE(project->IsModified());
+            ASSERT_EQ(stored(), before) << "step " << step;
+        }
+        EXPECT_EQ(stored(), Slides(*project));
+    }
+
+    const std::string before = stored();
+    project->RemovePage(kLastSlide, true);
+    const std::string after = Slides(*project);
+    int step = 1;
+    while (interrupter.DiesAtStep(step)) {
+        ASSERT_THAT(stored(), testing::AnyOf(before, after)) << "died at step " << step;
+        ++step;
+    }
+    EXPECT_GT(step, 2);
+    EXPECT_EQ(stored(), after);
 }
 
 TEST_F(Project, AProjectTooLongToBeReadIsNotSavedOverTheOldOne) {

@@ -6,6 +6,7 @@
 #include "platform/files/Preferences.h"
 #include "platform/files/WriteFault.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Interruptions.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +93,44 @@ TEST_F(PreferencesFile, AChangeThatCannotBeWrittenHoldsAndIsWrittenLater) {
     EXPECT_EQ(preferences.Get("User"), Value("Mia"));
     EXPECT_EQ(preferences.Synchronize(), kNoError);
     EXPECT_EQ(Preferences(mFile).Get("User"), Value("Mia"));
+}
+
+TEST_F(PreferencesFile, AWriteCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldSettingsOrTheNew) {
+    const Value old = Value::Dictionary{{"User", "Mia"}, {"Pause", 5}};
+    const Value changed = Value::Dictionary{{"User", "Leo"}, {"Pause", 7}};
+    test::StepInterrupter interrupter([&] { Preferences(mFile).SetAll(changed); });
+    const auto stored = [&] {
+        const Value settings = Preferences(mFile).GetStored();
+        EXPECT_FALSE(fs::exists(mFile.string() + ".damaged"));
+        return settings;
+    };
+    const auto restore = [&] {
+        Preferences(mFile).SetAll(old);
+        ASSERT_EQ(stored(), old);
+    };
+    restore();
+
+    for (const std::errc error : {std::errc::io_error, std::errc::no_space_on_device}) {
+        for (int step = 1;; ++step) {
+            Preferences preferences(mFile);
+            {
+                const WriteFault fault(step, error, WriteFault::Duration::kFromThenOn);
+                preferences.SetAll(changed);
+                if (!fault.Struck()) break;
+                ASSERT_NE(preferences.Synchronize(), kNoError) << "step " << step;
+            }
+            ASSERT_EQ(stored(), old) << "step " << step;
+        }
+        restore();
+    }
+    int step = 1;
+    while (interrupter.DiesAtStep(step)) {
+        const Value settings = stored();
+        ASSERT_TRUE(settings == old || settings == changed) << "died at step " << step;
+        ++step;
+    }
+    EXPECT_GT(step, 2);
+    EXPECT_EQ(stored(), changed);
 }
 
 }  // namespace
