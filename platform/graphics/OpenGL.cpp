@@ -3,6 +3,7 @@
 #include <GL/osmesa.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -54,16 +55,55 @@ const OpenGL* OpenGL::Load() {
     return Loaded();
 }
 
+namespace {
+
+// Which context is current on this thread, and over which buffer. Every surface binds through here, so one that is
+// still current is not bound again.
+struct Binding {
+    osmesa_context* context = nullptr;
+    const void* buffer = nullptr;
+    Size size;
+};
+thread_local Binding sCurrent;
+
+void Release() {
+    // Letting go of the current context makes it write its pixels, so that happens while every copy still exists.
+    if (sCurrent.context) Loaded()->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    sCurrent = {};
+}
+
+std::optional<Pixel> UniformPixel(PixelView pixels) {
+    const Pixel first = pixels.At(0, 0);
+    for (int y = 0; y < pixels.height; ++y)
+        if (std::ranges::any_of(pixels.RowSpan(y), [first](Pixel p) { return p != first; })) return std::nullopt;
+    return first;
+}
+
+}  // namespace
+
+std::shared_ptr<OpenGLContext> OpenGLContext::Create() {
+    const Libraries* gl = Loaded();
+    osmesa_context* context = gl ? gl->OSMesaCreateContext(OSMESA_BGRA, nullptr) : nullptr;
+    return context ? std::shared_ptr<OpenGLContext>(new OpenGLContext(context)) : nullptr;
+}
+
+OpenGLContext::~OpenGLContext() {
+    if (sCurrent.context == mContext) Release();
+    Loaded()->OSMesaDestroyContext(mContext);
+}
+
 bool OpenGLSurface::Attach(PixelView pixels) {
     const Libraries* gl = pixels.IsEmpty() ? nullptr : Loaded();
     if (!gl) {
         Detach();
         return false;
     }
-    // The context, with its lists and textures, outlives a change of size. Letting go of it makes it write its
-    // pixels, so that happens while the old copy still exists.
-    if (mContext && pixels.GetSize() != GetSize()) gl->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
-    if (!mContext) mContext = gl->OSMesaCreateContext(OSMESA_BGRA, nullptr);
+    // The context, with its lists and textures, outlives a change of size.
+    if (IsCurrent() && pixels.GetSize() != GetSize()) Release();
+    if (!mContext) {
+        mContext = OpenGLContext::Create();
+        mOwnsContext = true;
+    }
     mPixels = pixels;
     mCopy.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
     if (!MakeCurrent()) return false;
@@ -73,21 +113,37 @@ bool OpenGLSurface::Attach(PixelView pixels) {
 }
 
 void OpenGLSurface::Detach() {
-    if (mContext) {
-        // Letting go of the current context makes it write its pixels, so that happens while every copy still exists.
-        Loaded()->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
-        Loaded()->OSMesaDestroyContext(std::exchange(mContext, nullptr));
-    }
+    if (IsCurrent()) Release();
+    if (mOwnsContext) mContext.reset();
+    mOwnsContext = false;
     mPixels = {};
 }
 
+bool OpenGLSurface::IsCurrent() const {
+    return mContext && sCurrent.context == mContext->mContext && sCurrent.buffer == mCopy.data() &&
+           sCurrent.size == mPixels.GetSize();
+}
+
 bool OpenGLSurface::MakeCurrent() {
-    return mContext &&
-           Loaded()->OSMesaMakeCurrent(mContext, mCopy.data(), GL_UNSIGNED_BYTE, mPixels.width, mPixels.height);
+    if (mPixels.IsEmpty() || !mContext) return false;
+    if (IsCurrent()) return true;
+    if (!Loaded()->OSMesaMakeCurrent(mContext->mContext, mCopy.data(), GL_UNSIGNED_BYTE, mPixels.width,
+                                     mPixels.height)) {
+        sCurrent = {};
+        return false;
+    }
+    sCurrent = {mContext->mContext, mCopy.data(), mPixels.GetSize()};
+    return true;
 }
 
 void OpenGLSurface::LoadPixels() {
     const OpenGL& gl = *Loaded();
+    if (const std::optional<Pixel> all = UniformPixel(mPixels)) {
+        constexpr float kScale = 1.0F / 255;
+        gl.glClearColor(RedOf(*all) * kScale, GreenOf(*all) * kScale, BlueOf(*all) * kScale, AlphaOf(*all) * kScale);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     gl.glPushAttrib(GL_ENABLE_BIT | GL_PIXEL_MODE_BIT);
     gl.glDisable(GL_BLEND);
     gl.glDisable(GL_TEXTURE_2D);
