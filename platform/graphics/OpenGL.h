@@ -21,7 +21,7 @@
     F(glBlendFunc) F(glCallList) F(glColor4f) F(glDeleteLists) F(glDeleteTextures) F(glEndList) F(glGenLists) \
     F(glGenTextures) F(glNewList) F(glRotated) F(glScaled) F(glTexImage1D) F(glTranslated) F(glClear) \
     F(glClearColor) F(glColorPointer) F(glDisableClientState) F(glDrawArrays) F(glEnableClientState) \
-    F(glTexCoordPointer) F(glVertexPointer)
+    F(glShadeModel) F(glTexCoordPointer) F(glVertexPointer)
 #define PLATFORM_GLU_FUNCTIONS(F) \
     F(gluDeleteTess) F(gluNewTess) F(gluTessBeginContour) F(gluTessBeginPolygon) F(gluTessCallback) \
     F(gluTessEndContour) F(gluTessEndPolygon) F(gluTessNormal) F(gluTessVertex)

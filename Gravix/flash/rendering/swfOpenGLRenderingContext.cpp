@@ -125,9 +125,10 @@ public:
         // Other surfaces have drawn with the context since this one last did.
         const Size size = mSurface->GetSize();
         gl->glViewport(0, 0, size.width, size.height);
-        gl->glEnable(GL_BLEND);
         gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         antialias ? gl->glEnable(GL_LINE_SMOOTH) : gl->glDisable(GL_LINE_SMOOTH);
+        // Every corner of a triangle has its colour, so there is nothing to blend across it.
+        gl->glShadeModel(GL_FLAT);
         gl->glMatrixMode(GL_PROJECTION);
         gl->glLoadIdentity();
         gl->glOrtho(0, size.width, size.height, 0, -1, 1);
@@ -313,14 +314,18 @@ private:
     }
 
     // The triangles go onto the surface as they are laid down by the present transform, and are drawn together.
-    void add(const triangleList& triangles, color ink, const Transform& toTexture = {}) {
+    void add(const triangleList& triangles, color ink, const std::optional<Transform>& toTexture = {}) {
         // Nothing blends into nothing.
-        if (ink.alpha == 0) return;
+        if (ink.alpha == 0 || triangles.empty()) return;
+        // An opaque colour covers what lies below exactly as blending would have it, only faster.
+        const bool blended = ink.alpha != 255 || toTexture;
+        if (mRuns.empty() || mRuns.back().blended != blended) mRuns.push_back({mBatch.size(), 0, blended});
+        mRuns.back().count += triangles.size();
         const Transform& onSurface = mTransforms.back();
         const std::array<GLubyte, 4> rgba{ink.red, ink.green, ink.blue, ink.alpha};
         for (const PointF corner : triangles) {
             const PointF at = onSurface.Map(corner);
-            const PointF texel = toTexture.Map(corner);
+            const PointF texel = toTexture ? toTexture->Map(corner) : PointF();
             mBatch.push_back({static_cast<GLfloat>(at.x), static_cast<GLfloat>(at.y), static_cast<GLfloat>(texel.x),
                               static_cast<GLfloat>(texel.y), rgba});
         }
@@ -334,11 +339,15 @@ private:
         gl->glVertexPointer(2, GL_FLOAT, sizeof(vertex), &mBatch.front().x);
         gl->glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), &mBatch.front().s);
         gl->glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), mBatch.front().ink.data());
-        gl->glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mBatch.size()));
+        for (const run& one : mRuns) {
+            one.blended ? gl->glEnable(GL_BLEND) : gl->glDisable(GL_BLEND);
+            gl->glDrawArrays(GL_TRIANGLES, static_cast<GLint>(one.first), static_cast<GLsizei>(one.count));
+        }
         gl->glDisableClientState(GL_COLOR_ARRAY);
         gl->glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         gl->glDisableClientState(GL_VERTEX_ARRAY);
         mBatch.clear();
+        mRuns.clear();
     }
 
     // Only a pass that drew a frame has anything to give back; otherwise the context holds another surface's pixels.
@@ -354,7 +363,15 @@ private:
     bool mDrawing = false;
     bool mLoaded = false;
     std::vector<Transform> mTransforms{Transform{}};
+    // Of the batch, in order.
+    struct run {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool blended = true;
+    };
+
     std::vector<vertex> mBatch;
+    std::vector<run> mRuns;
     std::optional<PointF> mPick;
     std::optional<hitResult> mHit;
 };
