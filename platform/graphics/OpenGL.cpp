@@ -72,10 +72,24 @@ void Release() {
     sCurrent = {};
 }
 
+// The software renderer keeps a buffer of its own for every size that it is ever made current at, for as long as the
+// program runs, so a surface that follows a dragged corner would fill the memory. Sizes are therefore taken a step
+// up a short scale, at most a quarter more in each direction.
+int BufferSide(int side) {
+    constexpr int kStep = 16;
+    int buffer = kStep;
+    while (buffer < side) buffer = (buffer * 5 / 4 + kStep - 1) / kStep * kStep;
+    return buffer;
+}
+
 std::optional<Pixel> UniformPixel(PixelView pixels) {
     const Pixel first = pixels.At(0, 0);
-    for (int y = 0; y < pixels.height; ++y)
-        if (std::ranges::any_of(pixels.RowSpan(y), [first](Pixel p) { return p != first; })) return std::nullopt;
+    for (int y = 0; y < pixels.height; ++y) {
+        // Without a branch for each pixel, so that the row is compared many pixels at a time.
+        Pixel differing = 0;
+        for (const Pixel p : pixels.RowSpan(y)) differing |= p ^ first;
+        if (differing) return std::nullopt;
+    }
     return first;
 }
 
@@ -99,15 +113,19 @@ bool OpenGLSurface::Attach(PixelView pixels) {
         return false;
     }
     // The context, with its lists and textures, outlives a change of size.
-    if (IsCurrent() && pixels.GetSize() != GetSize()) Release();
+    const Size buffer{BufferSide(pixels.width), BufferSide(pixels.height)};
+    if (IsCurrent() && buffer != mBuffer) Release();
     if (!mContext) {
         mContext = OpenGLContext::Create();
         mOwnsContext = true;
     }
     mPixels = pixels;
-    mCopy.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    mBuffer = buffer;
+    mCopy.resize(static_cast<std::size_t>(buffer.width) * buffer.height);
     if (!MakeCurrent()) return false;
-    gl->OSMesaPixelStore(OSMESA_Y_UP, 0);
+    // Rows counted from the bottom, so that the surface is the bottom left corner of the buffer, where OpenGL puts
+    // a viewport of its size.
+    gl->OSMesaPixelStore(OSMESA_Y_UP, 1);
     gl->glViewport(0, 0, pixels.width, pixels.height);
     return true;
 }
@@ -121,18 +139,18 @@ void OpenGLSurface::Detach() {
 
 bool OpenGLSurface::IsCurrent() const {
     return mContext && sCurrent.context == mContext->mContext && sCurrent.buffer == mCopy.data() &&
-           sCurrent.size == mPixels.GetSize();
+           sCurrent.size == mBuffer;
 }
 
 bool OpenGLSurface::MakeCurrent() {
     if (mPixels.IsEmpty() || !mContext) return false;
     if (IsCurrent()) return true;
-    if (!Loaded()->OSMesaMakeCurrent(mContext->mContext, mCopy.data(), GL_UNSIGNED_BYTE, mPixels.width,
-                                     mPixels.height)) {
+    if (!Loaded()->OSMesaMakeCurrent(mContext->mContext, mCopy.data(), GL_UNSIGNED_BYTE, mBuffer.width,
+                                     mBuffer.height)) {
         sCurrent = {};
         return false;
     }
-    sCurrent = {mContext->mContext, mCopy.data(), mPixels.GetSize()};
+    sCurrent = {mContext->mContext, mCopy.data(), mBuffer};
     return true;
 }
 
@@ -157,7 +175,10 @@ void OpenGLSurface::LoadPixels() {
 
 void OpenGLSurface::StorePixels() {
     Loaded()->glFinish();
-    CopyPixels(mPixels, {mCopy.data(), mPixels.width, mPixels.height, mPixels.width});
+    for (int y = 0; y < mPixels.height; ++y) {
+        const Pixel* row = mCopy.data() + static_cast<std::size_t>(mPixels.height - 1 - y) * mBuffer.width;
+        std::copy_n(row, mPixels.width, mPixels.Row(y));
+    }
 }
 
 }  // namespace platform

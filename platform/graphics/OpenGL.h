@@ -84,6 +84,8 @@ private:
     bool IsCurrent() const;
 
     PixelView mPixels;
+    // The copy may be larger than the pixels, which then lie in its bottom left corner, upside down.
+    Size mBuffer;
     std::vector<Pixel> mCopy;
     std::shared_ptr<OpenGLContext> mContext;
     bool mOwnsContext = false;

@@ -1,6 +1,9 @@
 #include "platform/graphics/OpenGL.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "platform/graphics/Image.h"
 #include "tests/support/Pictures.h"
@@ -51,6 +54,64 @@ TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) 
     EXPECT_EQ(RgbOf(page.View().At(8, 7)), RgbOf(red));
     for (const auto& [x, y] : {std::pair{4, 2}, {9, 7}, {5, 1}, {8, 8}}) EXPECT_EQ(page.View().At(x, y), kWhite);
     surface.Detach();
+}
+
+// Pixels go into OpenGL and come back unchanged, whether they are all alike or not, and OpenGL's top row is theirs.
+TEST(OpenGLSurface, PixelsComeBackAsTheyWentInAndTheTopRowIsOnTop) {
+    const OpenGL* gl = OpenGL::Load();
+    if (!gl) GTEST_SKIP() << "needs OSMesa";
+    constexpr Pixel kHalfSeen = 0x80402010;
+    OpenGLSurface surface;
+    for (const Size size : {Size{1, 1}, Size{21, 13}, Size{150, 150}, Size{333, 17}}) {
+        for (const bool alike : {true, false}) {
+            Image pixels(size, kHalfSeen);
+            if (!alike) pixels.View().At(size.width - 1, size.height - 1) = kWhite;
+            const Image before = pixels;
+            ASSERT_TRUE(surface.Attach(pixels.View()));
+            surface.LoadPixels();
+            surface.StorePixels();
+            EXPECT_TRUE(pixels == before) << size.width << "x" << size.height << (alike ? " alike" : "");
+        }
+
+        Image pixels(size, kWhite);
+        ASSERT_TRUE(surface.Attach(pixels.View()));
+        surface.LoadPixels();
+        gl->glMatrixMode(GL_PROJECTION);
+        gl->glLoadIdentity();
+        gl->glOrtho(0, size.width, size.height, 0, -1, 1);
+        gl->glColor4ub(255, 0, 0, 255);
+        gl->glRecti(0, 0, size.width, 1);
+        surface.StorePixels();
+        EXPECT_EQ(pixels.View().At(size.width - 1, 0), MakePixel(255, 0, 0)) << size.width << "x" << size.height;
+        if (size.height > 1) {
+            EXPECT_EQ(pixels.View().At(0, size.height - 1), kWhite) << size.width;
+        }
+    }
+}
+
+std::int64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// As when a corner of a sticker is dragged: the software renderer must not keep a buffer for every size it passes.
+TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
+    const OpenGL* gl = OpenGL::Load();
+    if (!gl) GTEST_SKIP() << "needs OSMesa";
+    OpenGLSurface surface;
+    const auto drawAt = [&](int side) {
+        Image pixels({side, side * 3 / 4}, kWhite);
+        pixels.View().At(0, 0) = 0;
+        ASSERT_TRUE(surface.Attach(pixels.View()));
+        surface.LoadPixels();
+        surface.StorePixels();
+    };
+    drawAt(400);
+    const std::int64_t before = ResidentBytes();
+    for (int side = 200; side < 400; ++side) drawAt(side);
+    EXPECT_LT(ResidentBytes() - before, 32 << 20);
 }
 
 }  // namespace
