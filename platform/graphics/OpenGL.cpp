@@ -106,11 +106,27 @@ OpenGLContext::~OpenGLContext() {
     Loaded()->OSMesaDestroyContext(mContext);
 }
 
+bool OpenGLContext::MakeCurrent() {
+    constexpr Size kAnchor{16, 16};
+    if (sCurrent.context == mContext && sCurrent.buffer == mAnchor.data()) return true;
+    mBound = 0;
+    if (!Loaded()->OSMesaMakeCurrent(mContext, mAnchor.data(), GL_UNSIGNED_BYTE, kAnchor.width, kAnchor.height)) {
+        sCurrent = {};
+        return false;
+    }
+    sCurrent = {mContext, mAnchor.data(), kAnchor};
+    return true;
+}
+
 bool OpenGLSurface::Attach(PixelView pixels) {
     const Libraries* gl = pixels.IsEmpty() ? nullptr : Loaded();
     if (!gl) {
         Detach();
         return false;
+    }
+    if (mInFramebuffer) {
+        mPixels = pixels;
+        return AttachFramebuffer();
     }
     // The context, with its lists and textures, outlives a change of size.
     const Size buffer{BufferSide(pixels.width), BufferSide(pixels.height)};
@@ -130,7 +146,45 @@ bool OpenGLSurface::Attach(PixelView pixels) {
     return true;
 }
 
+bool OpenGLSurface::AttachFramebuffer() {
+    const OpenGL& gl = *Loaded();
+    if (!mContext || !mContext->MakeCurrent()) return false;
+    if (!mFramebuffer) {
+        gl.glGenFramebuffers(1, &mFramebuffer);
+        gl.glGenRenderbuffers(1, &mRenderbuffer);
+        mBuffer = {};
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    mContext->mBound = mFramebuffer;
+    if (mBuffer != mPixels.GetSize()) {
+        mBuffer = mPixels.GetSize();
+        gl.glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffer);
+        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, mBuffer.width, mBuffer.height);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRenderbuffer);
+        mCopy.resize(static_cast<std::size_t>(mBuffer.width) * mBuffer.height);
+    }
+    gl.glViewport(0, 0, mPixels.width, mPixels.height);
+    if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    DeleteFramebuffer();
+    return false;
+}
+
+void OpenGLSurface::DeleteFramebuffer() {
+    if (!mFramebuffer || !mContext->MakeCurrent()) return;
+    const OpenGL& gl = *Loaded();
+    gl.glDeleteFramebuffers(1, &mFramebuffer);
+    gl.glDeleteRenderbuffers(1, &mRenderbuffer);
+    if (mContext->mBound == mFramebuffer) mContext->mBound = 0;
+    mFramebuffer = mRenderbuffer = 0;
+    mBuffer = {};
+}
+
 void OpenGLSurface::Detach() {
+    if (mInFramebuffer) {
+        DeleteFramebuffer();
+        mPixels = {};
+        return;
+    }
     if (IsCurrent()) Release();
     if (mOwnsContext) mContext.reset();
     mOwnsContext = false;
@@ -138,6 +192,9 @@ void OpenGLSurface::Detach() {
 }
 
 bool OpenGLSurface::IsCurrent() const {
+    if (mInFramebuffer)
+        return mFramebuffer && sCurrent.context == mContext->mContext && sCurrent.buffer == mContext->mAnchor.data() &&
+               mContext->mBound == mFramebuffer;
     return mContext && sCurrent.context == mContext->mContext && sCurrent.buffer == mCopy.data() &&
            sCurrent.size == mBuffer;
 }
@@ -145,6 +202,14 @@ bool OpenGLSurface::IsCurrent() const {
 bool OpenGLSurface::MakeCurrent() {
     if (mPixels.IsEmpty() || !mContext) return false;
     if (IsCurrent()) return true;
+    if (mInFramebuffer) {
+        if (!mFramebuffer || !mContext->MakeCurrent()) return false;
+        const OpenGL& gl = *Loaded();
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        gl.glViewport(0, 0, mPixels.width, mPixels.height);
+        mContext->mBound = mFramebuffer;
+        return true;
+    }
     if (!Loaded()->OSMesaMakeCurrent(mContext->mContext, mCopy.data(), GL_UNSIGNED_BYTE, mBuffer.width,
                                      mBuffer.height)) {
         sCurrent = {};
@@ -174,7 +239,11 @@ void OpenGLSurface::LoadPixels() {
 }
 
 void OpenGLSurface::StorePixels() {
-    Loaded()->glFinish();
+    const OpenGL& gl = *Loaded();
+    if (mInFramebuffer)
+        gl.glReadPixels(0, 0, mPixels.width, mPixels.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mCopy.data());
+    else
+        gl.glFinish();
     for (int y = 0; y < mPixels.height; ++y) {
         const Pixel* row = mCopy.data() + static_cast<std::size_t>(mPixels.height - 1 - y) * mBuffer.width;
         std::copy_n(row, mPixels.width, mPixels.Row(y));

@@ -21,7 +21,10 @@
     F(glBlendFunc) F(glCallList) F(glColor4f) F(glDeleteLists) F(glDeleteTextures) F(glEndList) F(glGenLists) \
     F(glGenTextures) F(glNewList) F(glRotated) F(glScaled) F(glTexImage1D) F(glTranslated) F(glClear) \
     F(glClearColor) F(glColorPointer) F(glDisableClientState) F(glDrawArrays) F(glEnableClientState) \
-    F(glShadeModel) F(glTexCoordPointer) F(glVertexPointer)
+    F(glShadeModel) F(glTexCoordPointer) F(glVertexPointer) \
+    F(glBindFramebuffer) F(glBindRenderbuffer) F(glCheckFramebufferStatus) F(glDeleteFramebuffers) \
+    F(glDeleteRenderbuffers) F(glFramebufferRenderbuffer) F(glGenFramebuffers) F(glGenRenderbuffers) F(glReadPixels) \
+    F(glRenderbufferStorage)
 #define PLATFORM_GLU_FUNCTIONS(F) \
     F(gluDeleteTess) F(gluNewTess) F(gluTessBeginContour) F(gluTessBeginPolygon) F(gluTessCallback) \
     F(gluTessEndContour) F(gluTessEndPolygon) F(gluTessNormal) F(gluTessVertex)
@@ -41,7 +44,9 @@ struct OpenGL {
 #undef PLATFORM_GL_MEMBER
 };
 
-// One OpenGL context, with its textures, lists and compiled state. Surfaces that share it draw with it in turn.
+// One OpenGL context, with its textures, lists and compiled state. Surfaces that share it draw with it in turn, each
+// into a framebuffer of its own, so that the context stays bound to one buffer: the software renderer keeps memory
+// each time it is bound to another.
 class OpenGLContext {
 public:
     // Null when the libraries are not installed.
@@ -54,8 +59,13 @@ public:
 private:
     friend class OpenGLSurface;
     explicit OpenGLContext(osmesa_context* context) : mContext(context) {}
+    [[nodiscard]] bool MakeCurrent();
 
     osmesa_context* mContext = nullptr;
+    // What the context is bound to while its surfaces draw into their framebuffers.
+    std::vector<Pixel> mAnchor = std::vector<Pixel>(16 * 16);
+    // The framebuffer that is bound, as far as is known; 0 for none or unknown.
+    GLuint mBound = 0;
 };
 
 // A context over pixels that belong to someone else. OpenGL works on a copy of them, so a drawing starts with
@@ -65,7 +75,8 @@ public:
     // With a context of its own.
     OpenGLSurface() = default;
     // With `context`, which other surfaces may share: each of them is current only until another becomes so.
-    explicit OpenGLSurface(std::shared_ptr<OpenGLContext> context) : mContext(std::move(context)) {}
+    explicit OpenGLSurface(std::shared_ptr<OpenGLContext> context)
+        : mContext(std::move(context)), mInFramebuffer(true) {}
     OpenGLSurface(const OpenGLSurface&) = delete;
     OpenGLSurface& operator=(const OpenGLSurface&) = delete;
     ~OpenGLSurface() { Detach(); }
@@ -83,12 +94,19 @@ public:
 private:
     bool IsCurrent() const;
 
+    [[nodiscard]] bool AttachFramebuffer();
+    void DeleteFramebuffer();
+
     PixelView mPixels;
     // The copy may be larger than the pixels, which then lie in its bottom left corner, upside down.
     Size mBuffer;
     std::vector<Pixel> mCopy;
     std::shared_ptr<OpenGLContext> mContext;
     bool mOwnsContext = false;
+    // A surface of a shared context draws into a framebuffer of mBuffer's size.
+    bool mInFramebuffer = false;
+    GLuint mFramebuffer = 0;
+    GLuint mRenderbuffer = 0;
 };
 
 }  // namespace platform

@@ -61,27 +61,33 @@ TEST(OpenGLSurface, PixelsComeBackAsTheyWentInAndTheTopRowIsOnTop) {
     const OpenGL* gl = OpenGL::Load();
     if (!gl) GTEST_SKIP() << "needs OSMesa";
     constexpr Pixel kHalfSeen = 0x80402010;
-    OpenGLSurface surface;
-    for (const Size size : {Size{1, 1}, Size{21, 13}, Size{150, 150}, Size{333, 17}}) {
+    OpenGLSurface own, shared(OpenGLContext::Create());
+    for (const auto& [surface, size] : {std::pair{&own, Size{1, 1}},
+                                        {&own, {21, 13}},
+                                        {&own, {150, 150}},
+                                        {&own, {333, 17}},
+                                        {&shared, {1, 1}},
+                                        {&shared, {21, 13}},
+                                        {&shared, {333, 17}}}) {
         for (const bool alike : {true, false}) {
             Image pixels(size, kHalfSeen);
             if (!alike) pixels.View().At(size.width - 1, size.height - 1) = kWhite;
             const Image before = pixels;
-            ASSERT_TRUE(surface.Attach(pixels.View()));
-            surface.LoadPixels();
-            surface.StorePixels();
+            ASSERT_TRUE(surface->Attach(pixels.View()));
+            surface->LoadPixels();
+            surface->StorePixels();
             EXPECT_TRUE(pixels == before) << size.width << "x" << size.height << (alike ? " alike" : "");
         }
 
         Image pixels(size, kWhite);
-        ASSERT_TRUE(surface.Attach(pixels.View()));
-        surface.LoadPixels();
+        ASSERT_TRUE(surface->Attach(pixels.View()));
+        surface->LoadPixels();
         gl->glMatrixMode(GL_PROJECTION);
         gl->glLoadIdentity();
         gl->glOrtho(0, size.width, size.height, 0, -1, 1);
         gl->glColor4ub(255, 0, 0, 255);
         gl->glRecti(0, 0, size.width, 1);
-        surface.StorePixels();
+        surface->StorePixels();
         EXPECT_EQ(pixels.View().At(size.width - 1, 0), MakePixel(255, 0, 0)) << size.width << "x" << size.height;
         if (size.height > 1) {
             EXPECT_EQ(pixels.View().At(0, size.height - 1), kWhite) << size.width;
@@ -112,6 +118,29 @@ TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
     const std::int64_t before = ResidentBytes();
     for (int side = 200; side < 400; ++side) drawAt(side);
     EXPECT_LT(ResidentBytes() - before, 32 << 20);
+}
+
+// As when a page's animations play: surfaces of one context take turns thousands of times.
+TEST(OpenGLSurface, SurfacesThatTakeTurnsWithOneContextDoNotFillTheMemory) {
+    if (!OpenGL::Load()) GTEST_SKIP() << "needs OSMesa";
+    const std::shared_ptr<OpenGLContext> context = OpenGLContext::Create();
+    std::vector<Image> pixels;
+    std::vector<std::unique_ptr<OpenGLSurface>> surfaces;
+    for (const Size size : {Size{150, 150}, Size{150, 150}, Size{120, 90}, Size{40, 300}}) {
+        Image& mine = pixels.emplace_back(size, kWhite);
+        ASSERT_TRUE(surfaces.emplace_back(std::make_unique<OpenGLSurface>(context))->Attach(mine.View()));
+    }
+    const auto round = [&] {
+        for (const auto& surface : surfaces) {
+            ASSERT_TRUE(surface->MakeCurrent());
+            surface->LoadPixels();
+            surface->StorePixels();
+        }
+    };
+    round();
+    const std::int64_t before = ResidentBytes();
+    for (int i = 0; i < 1000; ++i) round();
+    EXPECT_LT(ResidentBytes() - before, 8 << 20);
 }
 
 }  // namespace
