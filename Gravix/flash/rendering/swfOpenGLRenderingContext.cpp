@@ -121,7 +121,7 @@ public:
     bool beginDraw(const rect& shown, bool antialias) override {
         if (mDrawing || !mSurface || !mSurface->MakeCurrent()) return false;
         mDrawing = true;
-        mLoaded = false;
+        mLoaded = mChanged = false;
         // Other surfaces have drawn with the context since this one last did.
         const Size size = mSurface->GetSize();
         gl->glViewport(0, 0, size.width, size.height);
@@ -174,7 +174,7 @@ private:
     void beginFrame(const rect& frame, color background) override {
         if (mPick) return;
         mSurface->LoadPixels();
-        mLoaded = true;
+        mLoaded = mChanged = true;
         if (background.alpha == 0) return;
         const PointF corners[] = {{1.0 * frame.xmin, 1.0 * frame.ymin},
                                   {1.0 * frame.xmax, 1.0 * frame.ymin},
@@ -317,6 +317,7 @@ private:
     void add(const triangleList& triangles, color ink, const std::optional<Transform>& toTexture = {}) {
         // Nothing blends into nothing.
         if (ink.alpha == 0 || triangles.empty()) return;
+        mChanged = true;
         // An opaque colour covers what lies below exactly as blending would have it, only faster.
         const bool blended = ink.alpha != 255 || toTexture;
         if (mRuns.empty() || mRuns.back().blended != blended) mRuns.push_back({mBatch.size(), 0, blended});
@@ -350,9 +351,9 @@ private:
         mRuns.clear();
     }
 
-    // Only a pass that drew a frame has anything to give back; otherwise the context holds another surface's pixels.
+    // Only a pass that drew a frame has anything to give back, and only what it drew since it last gave them.
     void store() {
-        if (!mLoaded) return;
+        if (!mLoaded || !std::exchange(mChanged, false)) return;
         drawBatch();
         mSurface->StorePixels();
     }
@@ -362,6 +363,7 @@ private:
     std::unique_ptr<platform::OpenGLSurface> mSurface;
     bool mDrawing = false;
     bool mLoaded = false;
+    bool mChanged = false;
     std::vector<Transform> mTransforms{Transform{}};
     // Of the batch, in order.
     struct run {
