@@ -1,12 +1,15 @@
 #include "platform/graphics/OpenGL.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <fstream>
+#include <malloc.h>
 
 #include "platform/graphics/Image.h"
 #include "tests/support/Pictures.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// From the address checker's run-time library.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace platform {
 namespace {
@@ -95,11 +98,15 @@ TEST(OpenGLSurface, PixelsComeBackAsTheyWentInAndTheTopRowIsOnTop) {
     }
 }
 
-std::int64_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+// What the program holds from the allocator; the address checker keeps what is freed aside for a while, but does not
+// count it.
+std::int64_t HeldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+#endif
 }
 
 // As when a corner of a sticker is dragged: the software renderer must not keep a buffer for every size it passes.
@@ -115,9 +122,9 @@ TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
         surface.StorePixels();
     };
     drawAt(400);
-    const std::int64_t before = ResidentBytes();
+    const std::int64_t before = HeldBytes();
     for (int side = 200; side < 400; ++side) drawAt(side);
-    EXPECT_LT(ResidentBytes() - before, 32 << 20);
+    EXPECT_LT(HeldBytes() - before, 32 << 20);
 }
 
 // As when a page's animations play: surfaces of one context take turns thousands of times.
@@ -138,9 +145,9 @@ TEST(OpenGLSurface, SurfacesThatTakeTurnsWithOneContextDoNotFillTheMemory) {
         }
     };
     round();
-    const std::int64_t before = ResidentBytes();
+    const std::int64_t before = HeldBytes();
     for (int i = 0; i < 1000; ++i) round();
-    EXPECT_LT(ResidentBytes() - before, 8 << 20);
+    EXPECT_LT(HeldBytes() - before, 8 << 20);
 }
 
 }  // namespace
