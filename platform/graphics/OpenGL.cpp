@@ -3,6 +3,7 @@
 #include <GL/osmesa.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -54,40 +55,178 @@ const OpenGL* OpenGL::Load() {
     return Loaded();
 }
 
+namespace {
+
+// Which context is current on this thread, and over which buffer. Every surface binds through here, so one that is
+// still current is not bound again.
+struct Binding {
+    osmesa_context* context = nullptr;
+    const void* buffer = nullptr;
+    Size size;
+};
+thread_local Binding sCurrent;
+
+void Release() {
+    // Letting go of the current context makes it write its pixels, so that happens while every copy still exists.
+    if (sCurrent.context) Loaded()->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    sCurrent = {};
+}
+
+// The software renderer keeps a buffer of its own for every size that it is ever made current at, for as long as the
+// program runs, so a surface that follows a dragged corner would fill the memory. Sizes are therefore taken a step
+// up a short scale, at most a quarter more in each direction.
+int BufferSide(int side) {
+    constexpr int kStep = 16;
+    int buffer = kStep;
+    while (buffer < side) buffer = (buffer * 5 / 4 + kStep - 1) / kStep * kStep;
+    return buffer;
+}
+
+std::optional<Pixel> UniformPixel(PixelView pixels) {
+    const Pixel first = pixels.At(0, 0);
+    for (int y = 0; y < pixels.height; ++y) {
+        // Without a branch for each pixel, so that the row is compared many pixels at a time.
+        Pixel differing = 0;
+        for (const Pixel p : pixels.RowSpan(y)) differing |= p ^ first;
+        if (differing) return std::nullopt;
+    }
+    return first;
+}
+
+}  // namespace
+
+std::shared_ptr<OpenGLContext> OpenGLContext::Create() {
+    const Libraries* gl = Loaded();
+    osmesa_context* context = gl ? gl->OSMesaCreateContext(OSMESA_BGRA, nullptr) : nullptr;
+    return context ? std::shared_ptr<OpenGLContext>(new OpenGLContext(context)) : nullptr;
+}
+
+OpenGLContext::~OpenGLContext() {
+    if (sCurrent.context == mContext) Release();
+    Loaded()->OSMesaDestroyContext(mContext);
+}
+
+bool OpenGLContext::MakeCurrent() {
+    constexpr Size kAnchor{16, 16};
+    if (sCurrent.context == mContext && sCurrent.buffer == mAnchor.data()) return true;
+    mBound = 0;
+    if (!Loaded()->OSMesaMakeCurrent(mContext, mAnchor.data(), GL_UNSIGNED_BYTE, kAnchor.width, kAnchor.height)) {
+        sCurrent = {};
+        return false;
+    }
+    sCurrent = {mContext, mAnchor.data(), kAnchor};
+    return true;
+}
+
 bool OpenGLSurface::Attach(PixelView pixels) {
     const Libraries* gl = pixels.IsEmpty() ? nullptr : Loaded();
     if (!gl) {
         Detach();
         return false;
     }
-    // The context, with its lists and textures, outlives a change of size. Letting go of it makes it write its
-    // pixels, so that happens while the old copy still exists.
-    if (mContext && pixels.GetSize() != GetSize()) gl->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
-    if (!mContext) mContext = gl->OSMesaCreateContext(OSMESA_BGRA, nullptr);
+    if (mInFramebuffer) {
+        mPixels = pixels;
+        return AttachFramebuffer();
+    }
+    // The context, with its lists and textures, outlives a change of size.
+    const Size buffer{BufferSide(pixels.width), BufferSide(pixels.height)};
+    if (IsCurrent() && buffer != mBuffer) Release();
+    if (!mContext) {
+        mContext = OpenGLContext::Create();
+        mOwnsContext = true;
+    }
     mPixels = pixels;
-    mCopy.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    mBuffer = buffer;
+    mCopy.resize(static_cast<std::size_t>(buffer.width) * buffer.height);
     if (!MakeCurrent()) return false;
-    gl->OSMesaPixelStore(OSMESA_Y_UP, 0);
+    // Rows counted from the bottom, so that the surface is the bottom left corner of the buffer, where OpenGL puts
+    // a viewport of its size.
+    gl->OSMesaPixelStore(OSMESA_Y_UP, 1);
     gl->glViewport(0, 0, pixels.width, pixels.height);
     return true;
 }
 
-void OpenGLSurface::Detach() {
-    if (mContext) {
-        // Letting go of the current context makes it write its pixels, so that happens while every copy still exists.
-        Loaded()->OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
-        Loaded()->OSMesaDestroyContext(std::exchange(mContext, nullptr));
+bool OpenGLSurface::AttachFramebuffer() {
+    const OpenGL& gl = *Loaded();
+    if (!mContext || !mContext->MakeCurrent()) return false;
+    if (!mFramebuffer) {
+        gl.glGenFramebuffers(1, &mFramebuffer);
+        gl.glGenRenderbuffers(1, &mRenderbuffer);
+        mBuffer = {};
     }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    mContext->mBound = mFramebuffer;
+    if (mBuffer != mPixels.GetSize()) {
+        mBuffer = mPixels.GetSize();
+        gl.glBindRenderbuffer(GL_RENDERBUFFER, mRenderbuffer);
+        gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, mBuffer.width, mBuffer.height);
+        gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mRenderbuffer);
+        mCopy.resize(static_cast<std::size_t>(mBuffer.width) * mBuffer.height);
+    }
+    gl.glViewport(0, 0, mPixels.width, mPixels.height);
+    if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    DeleteFramebuffer();
+    return false;
+}
+
+void OpenGLSurface::DeleteFramebuffer() {
+    if (!mFramebuffer || !mContext->MakeCurrent()) return;
+    const OpenGL& gl = *Loaded();
+    gl.glDeleteFramebuffers(1, &mFramebuffer);
+    gl.glDeleteRenderbuffers(1, &mRenderbuffer);
+    if (mContext->mBound == mFramebuffer) mContext->mBound = 0;
+    mFramebuffer = mRenderbuffer = 0;
+    mBuffer = {};
+}
+
+void OpenGLSurface::Detach() {
+    if (mInFramebuffer) {
+        DeleteFramebuffer();
+        mPixels = {};
+        return;
+    }
+    if (IsCurrent()) Release();
+    if (mOwnsContext) mContext.reset();
+    mOwnsContext = false;
     mPixels = {};
 }
 
+bool OpenGLSurface::IsCurrent() const {
+    if (mInFramebuffer)
+        return mFramebuffer && sCurrent.context == mContext->mContext && sCurrent.buffer == mContext->mAnchor.data() &&
+               mContext->mBound == mFramebuffer;
+    return mContext && sCurrent.context == mContext->mContext && sCurrent.buffer == mCopy.data() &&
+           sCurrent.size == mBuffer;
+}
+
 bool OpenGLSurface::MakeCurrent() {
-    return mContext &&
-           Loaded()->OSMesaMakeCurrent(mContext, mCopy.data(), GL_UNSIGNED_BYTE, mPixels.width, mPixels.height);
+    if (mPixels.IsEmpty() || !mContext) return false;
+    if (IsCurrent()) return true;
+    if (mInFramebuffer) {
+        if (!mFramebuffer || !mContext->MakeCurrent()) return false;
+        const OpenGL& gl = *Loaded();
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        gl.glViewport(0, 0, mPixels.width, mPixels.height);
+        mContext->mBound = mFramebuffer;
+        return true;
+    }
+    if (!Loaded()->OSMesaMakeCurrent(mContext->mContext, mCopy.data(), GL_UNSIGNED_BYTE, mBuffer.width,
+                                     mBuffer.height)) {
+        sCurrent = {};
+        return false;
+    }
+    sCurrent = {mContext->mContext, mCopy.data(), mBuffer};
+    return true;
 }
 
 void OpenGLSurface::LoadPixels() {
     const OpenGL& gl = *Loaded();
+    if (const std::optional<Pixel> all = UniformPixel(mPixels)) {
+        constexpr float kScale = 1.0F / 255;
+        gl.glClearColor(RedOf(*all) * kScale, GreenOf(*all) * kScale, BlueOf(*all) * kScale, AlphaOf(*all) * kScale);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     gl.glPushAttrib(GL_ENABLE_BIT | GL_PIXEL_MODE_BIT);
     gl.glDisable(GL_BLEND);
     gl.glDisable(GL_TEXTURE_2D);
@@ -100,8 +239,15 @@ void OpenGLSurface::LoadPixels() {
 }
 
 void OpenGLSurface::StorePixels() {
-    Loaded()->glFinish();
-    CopyPixels(mPixels, {mCopy.data(), mPixels.width, mPixels.height, mPixels.width});
+    const OpenGL& gl = *Loaded();
+    if (mInFramebuffer)
+        gl.glReadPixels(0, 0, mPixels.width, mPixels.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mCopy.data());
+    else
+        gl.glFinish();
+    for (int y = 0; y < mPixels.height; ++y) {
+        const Pixel* row = mCopy.data() + static_cast<std::size_t>(mPixels.height - 1 - y) * mBuffer.width;
+        std::copy_n(row, mPixels.width, mPixels.Row(y));
+    }
 }
 
 }  // namespace platform

@@ -101,7 +101,8 @@ private:
 
 // Draws with the platform's paths: smooth edges, but no text, and gradients in their first colour.
 std::unique_ptr<swfRenderingContext> createQuartzRenderingContext();
-// Loads OpenGL when it is first attached. Inside a pass its context is current, and callers may draw with it too.
+// Loads OpenGL when it is first attached. All such contexts of a thread draw in turn with one OpenGL context, each into
+// a framebuffer of its own, and keep the triangles of each shape and the textures of its fills between frames.
 std::unique_ptr<swfRenderingContext> createOpenGLRenderingContext();
 
 }  // namespace swf

@@ -1,5 +1,6 @@
 #include "Gravix/flash/rendering/triangles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -10,6 +11,9 @@ namespace swf {
 namespace {
 
 constexpr int kThinnestLine = 25;
+// How far, in twips, a filled outline may stray from the shape's own: a tenth of a pixel at the size a movie is made
+// for. The content's curves come as many short lines, most of which add triangles that nobody could see.
+constexpr double kFlatness = 2;
 
 using Vertex = std::array<GLdouble, 3>;
 
@@ -34,7 +38,54 @@ void onError(GLenum, tessData* data) {
 // Merely asking for edge flags makes the tessellator give separate triangles.
 void onEdgeFlag(GLboolean, tessData*) {}
 
+double distanceFromLine(point p, point a, point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return std::hypot(p.x - a.x, p.y - a.y);
+    return std::abs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+}
+
+// Marks the points between `from` and `to` that stray more than kFlatness from the line between the kept ones.
+void keepStrayPoints(const contour& points, std::size_t from, std::size_t to, std::vector<bool>& keep) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{from, to}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        std::size_t farthest = first;
+        double most = kFlatness;
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const double away = distanceFromLine(points[i], points[first], points[last]);
+            if (away > most) {
+                most = away;
+                farthest = i;
+            }
+        }
+        if (farthest == first) continue;
+        keep[farthest] = true;
+        spans.push_back({first, farthest});
+        spans.push_back({farthest, last});
+    }
+}
+
 }  // namespace
+
+contour simplified(const contour& points) {
+    if (points.size() < 4) return points;
+    // Closed, and split in two at the point farthest from the first, so that neither half runs from a point back to
+    // itself and both ends stay.
+    contour closed = points;
+    closed.push_back(points.front());
+    const auto away = [&](point p) { return std::hypot(p.x - points[0].x, p.y - points[0].y); };
+    const std::size_t middle = std::ranges::max_element(points, {}, away) - points.begin();
+    std::vector<bool> keep(closed.size(), false);
+    keep[0] = keep[middle] = true;
+    keepStrayPoints(closed, 0, middle, keep);
+    keepStrayPoints(closed, middle, points.size(), keep);
+    contour kept;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (keep[i]) kept.push_back(points[i]);
+    return kept;
+}
 
 triangleList tessellate(const std::vector<contour>& contours) {
     const platform::OpenGL& gl = *platform::OpenGL::Load();
@@ -48,9 +99,9 @@ triangleList tessellate(const std::vector<contour>& contours) {
 
     tessData data;
     gl.gluTessBeginPolygon(tess, &data);
-    for (const contour& points : contours) {
+    for (const contour& outline : contours) {
         gl.gluTessBeginContour(tess);
-        for (const point p : points) {
+        for (const point p : simplified(outline)) {
             GLdouble* vertex = data.pool.emplace_back(Vertex{1.0 * p.x, 1.0 * p.y, 0}).data();
             gl.gluTessVertex(tess, vertex, vertex);
         }

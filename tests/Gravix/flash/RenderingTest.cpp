@@ -4,6 +4,7 @@
 #include "Gravix/flash/player/player.h"
 #include "Gravix/flash/rendering/fillPath.h"
 #include "Gravix/flash/rendering/swfRenderingContext.h"
+#include "Gravix/flash/rendering/triangles.h"
 #include "Gravix/flash/tags/bitmapTags.h"
 #include "Gravix/flash/tags/extensionTags.h"
 #include "Gravix/flash/writer/movieWriter.h"
@@ -137,6 +138,45 @@ TEST(FlashOpenGL, DrawsGradientsAndTextAndFindsWhatIsUnderAPoint) {
     context->endDraw();
 }
 
+// Contexts share one OpenGL context and its textures, so what one draws must never land in another's pixels.
+TEST(FlashOpenGL, ContextsThatTakeTurnsKeepTheirOwnPixelsAndTints) {
+    const fillStyle ramp{.type = fillStyle::kind::kLinear,
+                         .matrix = {.a = 800, .d = 800, .tx = 200},
+                         .stops = {{0, kRed}, {255, kBlue}}};
+    auto movie = Movie().outline(1, rectangleShape(400, 200, ramp)).place(1, 1).show().end();
+    // The same gradient again, lower down, without its red.
+    auto tinted = std::make_unique<tagPlaceObject>();
+    tinted->characterId = 1;
+    tinted->depth = 2;
+    tinted->matrix = matrix{.ty = 200};
+    tinted->cxform = cxform{.multiply = {0, cxform::kOne, cxform::kOne, cxform::kOne}};
+    auto tints = Movie().outline(1, rectangleShape(400, 200, ramp)).place(1, 1).add(std::move(tinted)).show().end();
+    const platform::Image alone = draw(createOpenGLRenderingContext, *movie);
+    const platform::Image tintedAlone = draw(createOpenGLRenderingContext, *tints);
+    EXPECT_GT(RedOf(tintedAlone.View().At(0, 5)), 240);
+    EXPECT_LT(RedOf(tintedAlone.View().At(0, 15)), 10);
+
+    platform::Image first({20, 20}, kPaper), second({20, 20}, kPaper);
+    const auto one = createOpenGLRenderingContext(), other = createOpenGLRenderingContext();
+    player showingOne(*movie), showingOther(*tints);
+    for (player* showing : {&showingOne, &showingOther}) {
+        showing->clearOptions(player::kOpaqueBackground);
+        EXPECT_EQ(showing->nextFrame(), kNoError);
+    }
+    ASSERT_EQ(one->attachGWorld(first.View()), kNoError);
+    ASSERT_EQ(other->attachGWorld(second.View()), kNoError);
+    for (int round = 0; round < 2; ++round) {
+        // In the second round nothing has changed, so neither draws and both keep what they have.
+        for (const auto& [context, showing] : {std::pair{one.get(), &showingOne}, {other.get(), &showingOther}}) {
+            ASSERT_TRUE(context->beginDraw(movie->frameRect));
+            EXPECT_EQ(showing->render(*context, 0), round == 0);
+            EXPECT_TRUE(context->endDraw());
+        }
+        EXPECT_TRUE(first == alone) << "round " << round;
+        EXPECT_TRUE(second == tintedAlone) << "round " << round;
+    }
+}
+
 TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
     fillPath path;
     const std::pair<point, point> kEdges[] = {
@@ -147,6 +187,21 @@ TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
     }
     EXPECT_TRUE(path.closedContours() == (std::vector<contour>{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}));
     EXPECT_TRUE(flattenQuadratic({{{0, 0}, {10, 0}, {10, 10}}}, 3) == (contour{{0, 0}, {7, 2}, {10, 10}}));
+}
+
+TEST(FillPath, LeavesOutOnlyThePointsThatHardlyBendAnOutline) {
+    const struct {
+        contour outline;
+        contour kept;
+    } kCases[] = {
+        // Points along the sides, and a bump of a twentieth of a pixel.
+        {{{0, 0}, {50, 0}, {100, 1}, {100, 0}, {100, 50}, {100, 100}, {50, 100}, {0, 100}, {0, 50}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}}},
+        // A bump of a fifth of a pixel stays.
+        {{{0, 0}, {50, 4}, {100, 0}, {100, 100}, {0, 100}}, {{0, 0}, {50, 4}, {100, 0}, {100, 100}, {0, 100}}},
+        {{{0, 0}, {10, 0}, {0, 10}}, {{0, 0}, {10, 0}, {0, 10}}},
+    };
+    for (const auto& [outline, kept] : kCases) EXPECT_TRUE(simplified(outline) == kept) << outline.size();
 }
 
 }  // namespace
