@@ -1,0 +1,45 @@
+#include "platform/movies/MovieReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/modules/movies/Movies.h"
+#include "platform/system/Modules.h"
+
+namespace platform {
+
+std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error) {
+    return OpenMovieFrom({.data = std::move(data)}, error);
+}
+
+std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, Status& error) {
+    return OpenMovieFrom({.file = path}, error);
+}
+
+std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> bytes, Status& error) {
+    const auto size = static_cast<std::int64_t>(bytes->size());
+    return OpenMovie({.size = size,
+                      .read =
+                          [bytes](std::int64_t offset, std::span<std::uint8_t> into) {
+                              if (offset < 0 || offset >= std::ssize(*bytes)) return std::size_t{0};
+                              const std::size_t count =
+                                  std::min(into.size(), bytes->size() - static_cast<std::size_t>(offset));
+                              std::memcpy(into.data(), bytes->data() + offset, count);
+                              return count;
+                          }},
+                     error);
+}
+
+std::unique_ptr<MovieReader> OpenMovieFrom(const MovieOpening& opening, Status& error) {
+    auto* open = FindModuleFunction<decltype(CrayoniaOpenMovie)>(kMoviesModule, "CrayoniaOpenMovie");
+    if (!open) {
+        error = kMovieReaderMissing;
+        return nullptr;
+    }
+    error = kNoError;
+    std::unique_ptr<MovieReader> movie(open(opening, error));
+    if (!movie && error == kNoError) error = kNoMovieFound;
+    return movie;
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+// A movie opened for playing: its pictures and its sound, decoded as they are asked for. The decoder is loaded on first
+// use. A movie is read from a file, or from any store that can be read at random, such as a document that keeps the
+// movie among its own resources.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/base/Bytes.h"
+#include "platform/base/Status.h"
+#include "platform/movies/EditableMovie.h"
+
+namespace platform {
+
+// No movie could be found in the data, or it has no pictures.
+inline constexpr Status kNoMovieFound = -2048;
+// The decoder is missing.
+inline constexpr Status kMovieReaderMissing = -2011;
+
+// Bytes that can be read at random. `read` answers how many it put into `into`, 0 at the end.
+struct MovieData {
+    std::int64_t size = 0;
+    std::function<std::size_t(std::int64_t offset, std::span<std::uint8_t> into)> read;
+    // Where the movie's atoms begin. What lies before them holds only the data of its samples, which the atoms find
+    // by their offsets from the very start.
+    std::int64_t start = 0;
+};
+
+class MovieReader {
+public:
+    virtual ~MovieReader() = default;
+
+    virtual Size GetSize() const = 0;
+    // In seconds.
+    virtual double GetDuration() const = 0;
+    // How long one picture shows, in seconds.
+    virtual double GetFrameDuration() const = 0;
+    // The picture shown at `seconds`, opaque, into a view of GetSize(). False when there is none to show.
+    virtual bool RenderFrame(double seconds, PixelView into) = 0;
+    // True once a picture or sound could not be decoded, or the data ended before the movie did.
+    virtual bool IsDamaged() const = 0;
+    // The whole sound, at 44100 frames a second in stereo; null when the movie has none.
+    virtual std::shared_ptr<const SoundSamples> ReadSound() = 0;
+};
+
+// Null on failure, with the reason in `error`.
+std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error);
+// A QuickTime, MPEG-4 or MPEG file.
+std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, Status& error);
+// A movie kept in memory.
+std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> bytes, Status& error);
+
+// The pictures of a movie as a source of an editable movie.
+class MovieFrames final : public PictureSource {
+public:
+    explicit MovieFrames(std::unique_ptr<MovieReader> movie) : mMovie(std::move(movie)) {}
+
+    Size GetSize() const override { return mMovie->GetSize(); }
+    double GetDuration() const override { return mMovie->GetDuration(); }
+    bool Render(double seconds, PixelView into) override { return mMovie->RenderFrame(seconds, into); }
+    MovieReader& GetMovie() const { return *mMovie; }
+
+private:
+    std::unique_ptr<MovieReader> mMovie;
+};
+
+// What the movie module is given.
+struct MovieOpening {
+    std::filesystem::path file;  // Used when there is no `data`.
+    MovieData data;
+};
+std::unique_ptr<MovieReader> OpenMovieFrom(const MovieOpening& opening, Status& error);
+
+extern "C" {
+// A new reader, owned by the caller, or null with the reason in `error`.
+MovieReader* CrayoniaOpenMovie(const MovieOpening& opening, Status& error);
+}
+
+}  // namespace platform
