@@ -25,11 +25,14 @@ void RCanvas::RunImportCommand(int command) {
     };
     constexpr Row kRows[] = {{OpenCommand::kAddGraphic, DialogKind::kAddGraphic},
                              {OpenCommand::kImportSound, DialogKind::kImportSound},
+                             {OpenCommand::kAddMovie, DialogKind::kAddMovie},
+                             {OpenCommand::kAddFlash, DialogKind::kAddMovie},
                              {OpenCommand::kImportBackground, DialogKind::kImportBackground},
                              {OpenCommand::kImportSong, DialogKind::kImportSong}};
     const auto* row = std::ranges::find(kRows, static_cast<OpenCommand>(command), &Row::command);
     RPage* page = App().GetCurrentPage();
     if (row == std::end(kRows) || !page) return;
+    if (row->command == OpenCommand::kAddMovie && FindEasel() && !FindEasel()->CheckObjectLimit(kMovieObject)) return;
     DisableHotSpot();
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
     const OwnedHandle pageImage = page->DrawIntoCanvas();
@@ -40,7 +43,7 @@ void RCanvas::RunImportCommand(int command) {
     } else if (chosen && row->command == OpenCommand::kImportBackground) {
         AddPictureToLibrary(chosen->path, chosen->addToLibrary, chosen->placement);
     } else if (chosen) {
-        static_cast<void>(ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page));
+        static_cast<void>(ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page, chosen->placement));
     }
     EnableHotSpot();
     if (REasel* easel = FindEasel()) easel->Receive({EaselMessage::kObjectsChanged});

@@ -16,6 +16,7 @@
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
@@ -293,24 +294,34 @@ void RPicker::AddPictureSlide() {
     RefreshSlot(number - 1);
 }
 
-// Makes a slide of a photo or any other picture file: a new picture with it as its background, kept with the child's
-// other pictures. The slide that was in the slot goes only once the new picture has been saved.
+// Makes a slide of a photo or any other picture file, or of a movie: a new picture with the photo as its background or
+// the movie on it, kept with the child's other pictures. The slide that was in the slot goes only once the new picture
+// has been saved.
 void RPicker::ImportSlide(int kind) {
     RDocument* project = App().GetCurrentProject();
-    if (!project || !mSlideStrip || kind != static_cast<int>(OpenCommand::kAddGraphic)) return;
+    const bool isMovie = kind == static_cast<int>(OpenCommand::kAddMovie);
+    if (!project || !mSlideStrip || (!isMovie && kind != static_cast<int>(OpenCommand::kAddGraphic))) return;
     const int number = mSlideStrip->GetSelectedIndex() + 1;
     if (number < 1 || number > mSlotCount) return;
-    const auto chosen = RunOpenDialog(OpenCommand::kAddGraphic, DialogKind::kLoadPage);
+    const auto chosen = isMovie ? RunOpenDialog(OpenCommand::kAddMovie, DialogKind::kLoadMovie)
+                                : RunOpenDialog(OpenCommand::kAddGraphic, DialogKind::kLoadPage);
     if (!chosen) return;
 
     std::unique_ptr<RPage> page = App().GetPortfolio().NewPage();
     if (!page) return;
-    const Rect canvas = PageScreen::CanvasRect();
-    OwnedHandle image = ReadBackground(chosen->path, canvas.GetSize(), PictureLayout::kFit);
-    if (!image) return;
-    const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, canvas, 0, nullptr, nullptr);
-    background->SetMedia(std::move(image));
-    page->GetData().InsertObject(*background);
+    if (isMovie) {
+        page->GetData().EnsurePageBitmap();
+        // The import has told the child why it failed.
+        if (ImportFile(chosen->path, chosen->fileType, false, page.get(), chosen->placement) != kNoError) return;
+    } else {
+        const Rect canvas = PageScreen::CanvasRect();
+        OwnedHandle image = ReadBackground(chosen->path, canvas.GetSize(), PictureLayout::kFit);
+        if (!image) return;
+        const std::unique_ptr<RPageObject> background =
+            RPageObject::Create(0, kBitmapObject, canvas, 0, nullptr, nullptr);
+        background->SetMedia(std::move(image));
+        page->GetData().InsertObject(*background);
+    }
 
     const std::string fileName = chosen->path.getFileName();
     tFilePath path;

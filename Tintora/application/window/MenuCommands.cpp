@@ -47,6 +47,8 @@ constexpr MenuCommand kCommands[] = {
     {.item = kSaveAsTemplateItem, .message = CanvasMessage::kSaveAsTemplate},
     {.item = kAddGraphicItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kImportSoundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kAddMovieItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kAddFlashItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kImportBackgroundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kExportItem, .message = CanvasMessage::kExport},
     {.item = kMailItem, .action = SendPictureByMail},

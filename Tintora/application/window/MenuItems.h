@@ -28,6 +28,7 @@ enum MenuItem : int {
     kAddGraphicItem = 111,
     kImportSoundItem = 112,
     kAddMovieItem = 113,
+    kAddFlashItem = 114,
     kImportBackgroundItem = 115,
     kOpenPictureItem = 116,
     kClearItem = 119,

@@ -29,7 +29,7 @@ constexpr OpenCommandInfo kCommands[] = {
     {OpenCommand::kAddGraphic, "addGraphicDlgTitle", "addBtnTitle", kPictures},
     {OpenCommand::kImportSound, "importSoundDlgTitle", "importBtnTitle", kSounds},
     {OpenCommand::kAddMovie, "addMovieDlgTitle", "addBtnTitle", kMovies},
-    {OpenCommand::kAddFlash, nullptr, nullptr, kFlash},
+    {OpenCommand::kAddFlash, "addFlashDlgTitle", "addBtnTitle", kFlash},
     {OpenCommand::kImportBackground, "importBackgDlgTitle", "importBtnTitle", kPictures},
     {OpenCommand::kLoadPage, "loadDlgTitle", "loadBtnTitle", kPages, true},
     {OpenCommand::kImportSong, "importGarageBandSoundDlgTitle", "importBtnTitle"},

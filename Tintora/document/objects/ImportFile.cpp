@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/files/FileException.h"
@@ -16,10 +17,14 @@
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/objects/SoundSamples.h"
+#include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "platform/audio/SoundFile.h"
+#include "platform/files/FileSystem.h"
+#include "platform/movies/MovieFlattening.h"
+#include "platform/movies/MovieReader.h"
 
 namespace Tintora {
 namespace {
@@ -27,8 +32,11 @@ namespace {
 constexpr Status kResourceTooBig = 10450;
 // A page's sound plays from the page file; beyond this it would make the file too big to keep.
 constexpr std::int64_t kLongestSound = 10 * 60;
-constexpr std::uint32_t kHighestStoredRate = 0xFFFF;
 constexpr std::size_t kBiggestFlashFile = 0x9000000;
+constexpr std::int64_t kBiggestMovieFile = 0x9000000;
+// A movie on the page keeps this far inside the canvas, and is never smaller than its frame's buttons.
+constexpr int kMovieMargin = 44;
+constexpr int kSmallestMovieSide = 34;
 
 constexpr FourCC kSoundTypes[] = {"AIFF"_cc, "AIFC"_cc, "WAVE"_cc, "SND "_cc, "ULAW"_cc, "ALAW"_cc, "AU  "_cc,
                                   "Mp3 "_cc, "MPG3"_cc, "CDDA"_cc, "M4A "_cc, "M4B "_cc, "M4P "_cc, "RMAP"_cc};
@@ -38,31 +46,6 @@ constexpr FourCC kPictureTypes[] = {"PICT"_cc, "JPEG"_cc, "GIFf"_cc, "BMPf"_cc, 
 void Refuse(const tFilePath& path, const char* key) {
     const AlertArgument file("file", path.getFileName().empty() ? " " : path.getFileName());
     ShowAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
-}
-
-std::int16_t ToSample(float value) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767));
-}
-
-// Interleaved floats to big-endian 16-bit samples, halving the rate (by averaging pairs) until the engine can store it.
-Bytes ToStoredSamples(std::vector<float> samples, int channels, std::uint32_t& rate) {
-    while (rate > kHighestStoredRate) {
-        const std::size_t frames = samples.size() / channels / 2;
-        for (std::size_t frame = 0; frame < frames; ++frame)
-            for (int channel = 0; channel < channels; ++channel)
-                samples[frame * channels + channel] =
-                    (samples[2 * frame * channels + channel] + samples[(2 * frame + 1) * channels + channel]) / 2;
-        samples.resize(frames * channels);
-        rate /= 2;
-    }
-    Bytes stored;
-    stored.reserve(samples.size() * 2);
-    for (const float value : samples) {
-        const auto sample = static_cast<std::uint16_t>(ToSample(value));
-        stored.push_back(static_cast<std::uint8_t>(sample >> 8));
-        stored.push_back(static_cast<std::uint8_t>(sample));
-    }
-    return stored;
 }
 
 Status ReadSound(const tFilePath& path, Bytes& data) {
@@ -88,9 +71,7 @@ Status ReadSound(const tFilePath& path, Bytes& data) {
         Refuse(path, "CantImportFile_Invalid");
         return kFileFailed;
     }
-    auto rate = static_cast<std::uint32_t>(format.sampleRate);
-    const Bytes stored = ToStoredSamples(std::move(samples), channels, rate);
-    data = MakeSoundFromSamples(stored, {rate, 16, static_cast<std::uint8_t>(channels)});
+    data = MakeSoundFromFloatSamples(std::move(samples), channels, static_cast<std::uint32_t>(format.sampleRate));
     if (data.empty()) {
         Refuse(path, "CantImportFile_Invalid");
         return kFileFailed;
@@ -112,6 +93,50 @@ Status ReadFlash(const tFilePath& path, Bytes& data) {
         return status != kNoError ? status : kFileFailed;
     }
     return kNoError;
+}
+
+// The size at which a movie is kept: its own, or less so that it fits into the canvas. Even, as video wants.
+Size StoredMovieSize(Size natural) {
+    const Size canvas = PageScreen::CanvasRect().GetSize();
+    const Rect largest = Rect::OfSize({canvas.width - kMovieMargin, canvas.height - kMovieMargin});
+    Rect stored = Rect::OfSize(natural);
+    if (!largest.Contains(stored)) FitRectInRect(stored, largest, true);
+    const auto even = [](int side) { return std::max(2, side - side % 2); };
+    return {even(stored.Width()), even(stored.Height())};
+}
+
+// Any movie becomes one file of the kind that pages keep: its pictures and its sound in a QuickTime movie.
+Status ReadMovie(const tFilePath& path, Bytes& data) {
+    if (fileGetTreeSize(path) > kBiggestMovieFile) {
+        Refuse(path, "CantImportFile_TooBigResource");
+        return kResourceTooBig;
+    }
+    Status status = kNoError;
+    std::unique_ptr<platform::MovieReader> reader = platform::OpenMovieFile(path.native(), status);
+    if (!reader) {
+        Refuse(path, status == kFileAccessRefused ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
+        return status;
+    }
+    const std::shared_ptr<const platform::SoundSamples> sound = reader->ReadSound();
+    auto frames = std::make_shared<platform::MovieFrames>(std::move(reader));
+    platform::MovieReader& movie = frames->GetMovie();
+    const Size size = StoredMovieSize(movie.GetSize());
+    platform::EditableMovie flat(size);
+    const platform::MovieTime length =
+        std::max<platform::MovieTime>(1, std::llround(movie.GetDuration() * flat.GetTimeScale()));
+    flat.AddPictureTrack(frames, Rect::OfSize(size), 0).edits = flat.Fill(0, length, movie.GetDuration(), true);
+    if (sound) flat.AddSoundTrack(sound).edits = flat.Fill(0, length, sound->GetDuration(), true);
+
+    const tFilePath work(platform::UnusedName(fileGetTempFolder().native(), "movie-"));
+    status = platform::FlattenMovie(flat, work.native());
+    if (status == kNoError && movie.IsDamaged()) status = kFileFailed;
+    if (status == kNoError) status = fileReadAll(work, data);
+    (void)platform::RemoveItem(work.native());
+    if (status != kNoError) {
+        data.clear();
+        Refuse(path, status == platform::kDiskFullError ? "CantImportFile_DiskFull" : "CantImportFile_Invalid");
+    }
+    return status;
 }
 
 std::string ItemNameOf(const tFilePath& path) {
@@ -157,11 +182,47 @@ Status ReadMediaFile(const tFilePath& path, FourCC objectType, Bytes& data) {
     data.clear();
     if (objectType == kSoundObject) return ReadSound(path, data);
     if (objectType == kFlashObject) return ReadFlash(path, data);
+    if (objectType == kMovieObject) return ReadMovie(path, data);
     Refuse(path, "CantImportFile_Invalid");
     return kFileNotSupported;
 }
 
-Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page) {
+void PlaceRectInCanvas(Rect& rect, PictureLayout placement) {
+    const Rect canvas = PageScreen::CanvasRect();
+    const bool tooBig = rect.Width() > canvas.Width() || rect.Height() > canvas.Height();
+    if (tooBig && placement != PictureLayout::kTile && placement != PictureLayout::kStretch)
+        placement = PictureLayout::kFit;
+    switch (placement) {
+        case PictureLayout::kStretch:
+            rect = canvas;
+            break;
+        case PictureLayout::kFit: {
+            Rect fitted = Rect::OfSize(rect.GetSize());
+            FitRectInRect(fitted, Rect::OfSize(canvas.GetSize()), tooBig);
+            const Point centre{(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2};
+            rect = fitted.MovedTo({centre.x - fitted.Width() / 2, centre.y - fitted.Height() / 2});
+            break;
+        }
+        case PictureLayout::kCenter:
+            rect = Rect::OfSize(rect.GetSize())
+                       .MovedTo({canvas.left + (canvas.Width() - rect.Width()) / 2,
+                                 canvas.top + (canvas.Height() - rect.Height()) / 2});
+            break;
+        case PictureLayout::kTile:
+            break;
+    }
+}
+
+Rect SizeMovieForCanvas(Size movie, PictureLayout placement) {
+    const Size canvas = PageScreen::CanvasRect().GetSize();
+    const auto side = [](int length, int largest) { return std::max(kSmallestMovieSide, std::min(length, largest)); };
+    Rect rect = Rect::OfSize(
+        {side(movie.width, canvas.width - kMovieMargin), side(movie.height, canvas.height - kMovieMargin)});
+    PlaceRectInCanvas(rect, placement);
+    return rect;
+}
+
+Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page, PictureLayout placement) {
     const FourCC objectType = PageObjectTypeForFileType(fileType);
     Bytes data;
     if (const Status status = ReadMediaFile(path, objectType, data)) return status;
@@ -173,6 +234,16 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
         return kFileDiskFull;
     }
     object->SetData(data);
+    if (objectType == kMovieObject) {
+        Status status = kNoError;
+        const auto stored = std::make_shared<const Bytes>(data);
+        const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieInMemory(stored, status);
+        if (!movie) {
+            Refuse(path, "CantImportFile_Invalid");
+            return kFileFailed;
+        }
+        object->SetRect(SizeMovieForCanvas(movie->GetSize(), placement));
+    }
     const bool onEasel = FindEasel() && (!page || page == App().GetCurrentPage());
     RPageObject* placed = nullptr;
     if (onEasel) {

@@ -1,9 +1,10 @@
-// The one road by which a chosen sound or Flash file becomes part of the child's work: it is read, kept in the
+// The one road by which a chosen sound, movie or Flash file becomes part of the child's work: it is read, kept in the
 // child's own library when asked, and placed on a page. Pictures take the canvas's road, which lays them out.
 #pragma once
 
 #include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/Sources/vDriver/images/ImageLayout.h"
 
 namespace Tintora {
 
@@ -12,12 +13,20 @@ class RPage;
 // 0 for a file type that no page object takes.
 FourCC PageObjectTypeForFileType(FourCC fileType);
 
-// The file as the data of a page object of `objectType`: a sound in the engine's form, or a Flash movie as it is.
+// The file as the data of a page object of `objectType`: a sound in the engine's form, a movie as a QuickTime movie
+// of H.264 pictures and AAC sound, or a Flash movie as it is.
 // Tells the user why when it cannot.
 [[nodiscard]] Status ReadMediaFile(const tFilePath& path, FourCC objectType, Bytes& data);
 
 // Onto `page`, or the current page when it is null; on the easel's page it goes through the canvas. Not 0 whenever
 // nothing was placed, so that a caller never takes an empty page for the import.
-[[nodiscard]] Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page = nullptr);
+// A movie is placed as `placement` says.
+[[nodiscard]] Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page = nullptr,
+                                PictureLayout placement = PictureLayout::kCenter);
+
+// A movie's rectangle on the canvas: no side longer than the canvas's less a margin, nor shorter than a frame's
+// buttons, then placed.
+Rect SizeMovieForCanvas(Size movie, PictureLayout placement);
+void PlaceRectInCanvas(Rect& rect, PictureLayout placement);
 
 }  // namespace Tintora

@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/document/files/RTinFile.h"
 #include "Tintora/document/objects/RMoveableBMPPageObject.h"
+#include "Tintora/document/objects/RMoviePageObject.h"
 #include "Tintora/document/objects/RSoundPageObject.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
@@ -31,6 +32,8 @@ std::unique_ptr<RPageObject> MakeOfType(FourCC type, int id, std::uint32_t extra
             return Make<RVectorGraphicPageObject>(source, type, id, extra);
         case kSoundObject:
             return Make<RSoundPageObject>(source, type, id);
+        case kMovieObject:
+            return Make<RMoviePageObject>(source, type, id, extra);
         default:
             return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "Tintora/document/objects/SoundSamples.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Gravix/BasicTypes.h"
@@ -22,6 +24,30 @@ platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFor
                                          sampleBytes);
     sound.insert(sound.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(sampleBytes));
     return sound;
+}
+
+platform::Bytes MakeSoundFromFloatSamples(std::vector<float> samples, int channels, std::uint32_t rate) {
+    constexpr std::uint32_t kHighestStoredRate = std::numeric_limits<std::uint16_t>::max();
+    if (channels < 1 || channels > 2) return {};
+    const auto width = static_cast<std::size_t>(channels);
+    while (rate > kHighestStoredRate) {
+        const std::size_t frames = samples.size() / width / 2;
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            for (std::size_t channel = 0; channel < width; ++channel)
+                samples[frame * width + channel] =
+                    (samples[2 * frame * width + channel] + samples[(2 * frame + 1) * width + channel]) / 2;
+        samples.resize(frames * width);
+        rate /= 2;
+    }
+    platform::Bytes stored;
+    stored.reserve(samples.size() * 2);
+    for (const float value : samples) {
+        const auto sample =
+            static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767)));
+        stored.push_back(static_cast<std::uint8_t>(sample >> 8));
+        stored.push_back(static_cast<std::uint8_t>(sample));
+    }
+    return MakeSoundFromSamples(stored, {rate, 16, static_cast<std::uint8_t>(channels)});
 }
 
 }  // namespace Tintora

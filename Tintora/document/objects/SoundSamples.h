@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/base/Bytes.h"
 
@@ -15,5 +16,9 @@ struct SampleFormat {
 
 // Empty when the format cannot be stored: a rate beyond 16 bits, other sample sizes, or no whole frame.
 platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFormat& format);
+
+// Interleaved floats of one or two channels as 16-bit samples in the container, the rate halved (by averaging pairs)
+// until the engine can store it. Empty as above.
+platform::Bytes MakeSoundFromFloatSamples(std::vector<float> samples, int channels, std::uint32_t rate);
 
 }  // namespace Tintora

@@ -191,8 +191,8 @@ public:
         if (!decoder) return nullptr;
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         SwrContext* made = nullptr;
-        if (swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, kSoundRate, &decoder->ch_layout,
-                                decoder->sample_fmt, decoder->sample_rate, 0, nullptr) < 0)
+        if (swr_alloc_set_opts2(&made, &stereo, AV_SAMPLE_FMT_FLT, kSoundRate, &decoder->ch_layout, decoder->sample_fmt,
+                                decoder->sample_rate, 0, nullptr) < 0)
             return nullptr;
         const Owned<SwrContext> converter(made);
         if (swr_init(converter.get()) < 0) return nullptr;
@@ -233,9 +233,7 @@ public:
     }
 
 private:
-    double TimeOf(std::int64_t pts) const {
-        return static_cast<double>(pts - mStart) * av_q2d(mStream->time_base);
-    }
+    double TimeOf(std::int64_t pts) const { return static_cast<double>(pts - mStart) * av_q2d(mStream->time_base); }
 
     void SeekTo(double seconds) {
         const auto target = mStart + static_cast<std::int64_t>(seconds / av_q2d(mStream->time_base));

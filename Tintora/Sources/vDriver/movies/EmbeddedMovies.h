@@ -34,8 +34,8 @@ struct AtomHandlerEntry {
 [[nodiscard]] Status WalkAtoms(std::span<std::uint8_t> atoms, std::span<const AtomHandlerEntry> handlers);
 
 // Opens the movie whose atoms lie in `file` from `offset` on, its chunk offsets counted from `baseOffset`.
-[[nodiscard]] Status LoadEmbeddedMovie(const std::filesystem::path& file, std::int64_t offset,
-                                       std::int64_t baseOffset, std::unique_ptr<platform::MovieReader>& movie);
+[[nodiscard]] Status LoadEmbeddedMovie(const std::filesystem::path& file, std::int64_t offset, std::int64_t baseOffset,
+                                       std::unique_ptr<platform::MovieReader>& movie);
 
 // Copies `into.size()` bytes of the atom from `offset`. Non-zero for a range outside it.
 [[nodiscard]] Status ReadMovieData(std::int64_t offset, std::span<std::uint8_t> into, ByteSpan atom);

@@ -41,10 +41,26 @@ Bytes MovieAtom(const Bytes& chunkOffsets) {
 // something else, as a document keeps it among its resources.
 std::filesystem::path EmbeddedMovie(const TemporaryFolder& folder, std::size_t junk) {
     const auto movie = folder / "movie.mov";
-    const ProgramResult made = RunProgram(
-        "ffmpeg", {"-y", "-loglevel", "error", "-f", "lavfi", "-i", "color=red:s=64x48:d=1:r=10", "-f", "lavfi", "-i",
-                   "color=blue:s=64x48:d=1:r=10", "-filter_complex", "concat=n=2:v=1:a=0", "-pix_fmt", "yuv420p",
-                   "-c:v", "libx264", "-movflags", "+faststart", movie.string()});
+    const ProgramResult made = RunProgram("ffmpeg", {"-y",
+                                                     "-loglevel",
+                                                     "error",
+                                                     "-f",
+                                                     "lavfi",
+                                                     "-i",
+                                                     "color=red:s=64x48:d=1:r=10",
+                                                     "-f",
+                                                     "lavfi",
+                                                     "-i",
+                                                     "color=blue:s=64x48:d=1:r=10",
+                                                     "-filter_complex",
+                                                     "concat=n=2:v=1:a=0",
+                                                     "-pix_fmt",
+                                                     "yuv420p",
+                                                     "-c:v",
+                                                     "libx264",
+                                                     "-movflags",
+                                                     "+faststart",
+                                                     movie.string()});
     EXPECT_EQ(made.exitStatus, 0) << made.errors;
     Bytes document(junk, 0xA5);
     const Bytes bytes = ReadFile(movie);
@@ -63,7 +79,8 @@ TEST(EmbeddedMovies, AMovieInsideADocumentPlaysItsPicturesFromThere) {
         ASSERT_EQ(movie->GetSize(), (Size{64, 48}));
         EXPECT_NEAR(movie->GetDuration(), 2.0, 0.15);
         platform::Image picture(movie->GetSize());
-        for (const auto& [seconds, red, blue] : {std::tuple{0.2, true, false}, {1.5, false, true}, {0.1, true, false}}) {
+        for (const auto& [seconds, red, blue] :
+             {std::tuple{0.2, true, false}, {1.5, false, true}, {0.1, true, false}}) {
             ASSERT_TRUE(movie->RenderFrame(seconds, picture.View()));
             const Pixel middle = picture.View().Row(24)[32];
             EXPECT_EQ(RedOf(middle) > 200, red) << junk << " at " << seconds;

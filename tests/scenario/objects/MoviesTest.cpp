@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Tintora/document/objects/RMovie.h"
+#include "Tintora/document/objects/RMoviePageObject.h"
+#include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Tintora;
+
+// Red for its first second and blue for its second, with a tone all through; made by another program.
+std::filesystem::path MakeMovie(const std::filesystem::path& folder, const std::string& name,
+                                const std::vector<std::string>& codecs) {
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> arguments = {"-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                                          "color=red:s=160x120:d=1:r=25", "-f", "lavfi", "-i",
+                                          "color=blue:s=160x120:d=1:r=25", "-f", "lavfi", "-i", "sine=f=440:d=2",
+                                          "-filter_complex", "[0:v][1:v]concat=n=2:v=1:a=0[v]", "-map", "[v]",
+                                          "-map", "2:a", "-pix_fmt", "yuv420p"};
+    arguments.insert(arguments.end(), codecs.begin(), codecs.end());
+    arguments.push_back((folder / name).string());
+    const ProgramResult made = RunProgram("ffmpeg", arguments);
+    EXPECT_EQ(made.exitStatus, 0) << made.errors;
+    return folder / name;
+}
+
+std::vector<RPageObject*> Movies() {
+    return Page().GetData().GetExistingObjects(kMovieObject);
+}
+
+Pixel MovieMiddle() {
+    const Rect rect = Movies().at(0)->GetRect();
+    return PixelAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+bool IsRed(Pixel p) {
+    return RedOf(p) > 200 && BlueOf(p) < 60;
+}
+
+bool IsBlue(Pixel p) {
+    return BlueOf(p) > 200 && RedOf(p) < 60;
+}
+
+TEST_F(Scenario, AMovieOfEachListedKindIsAddedPlaysAndComesBackWithThePage) {
+    const std::filesystem::path folder = Home() / "Movies";
+    const std::vector<std::filesystem::path> made = {
+        MakeMovie(folder, "film.mov", {"-c:v", "libx264", "-c:a", "aac"}),
+        MakeMovie(folder, "film.mp4", {"-c:v", "mpeg4", "-c:a", "aac"}),
+        MakeMovie(folder, "film.mpg", {"-c:v", "mpeg1video", "-c:a", "mp2"}),
+    };
+    Run([&] {
+        for (const std::filesystem::path& file : made) {
+            Menu("Add a Movie…");
+            ChooseFile(file.string());
+            EXPECT_EQ(AlertText(), "") << file;
+        }
+        ASSERT_EQ(Movies().size(), 3U);
+        Click("Undo");
+        ASSERT_EQ(Movies().size(), 2U) << "the last movie added goes with undo";
+        EXPECT_EQ(Movies().at(0)->GetRect().GetSize(), (Size{160, 120}));
+        EXPECT_TRUE(IsRed(MovieMiddle()));
+
+        Click("Play");
+        EXPECT_TRUE(Movies().at(0)->IsPlaying());
+        WaitUntil([] { return IsBlue(MovieMiddle()); });
+        WaitUntil([] { return IsRed(MovieMiddle()); });  // Round again.
+        Click("Stop");
+        EXPECT_FALSE(Movies().at(0)->IsPlaying());
+        SaveAs("Films");
+    });
+    Run([&] {
+        Menu("Films.crn");
+        ASSERT_EQ(Movies().size(), 2U);
+        EXPECT_EQ(Movies().at(0)->GetRect().GetSize(), (Size{160, 120}));
+        EXPECT_TRUE(IsRed(MovieMiddle()));
+        Click("Play");
+        WaitUntil([] { return IsBlue(MovieMiddle()); });
+    });
+}
+
+TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStaysAsItWas) {
+    const std::filesystem::path folder = Home() / "Movies";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "empty.mov");
+    std::ofstream(folder / "noise.mp4") << std::string(5000, 'x');
+    MakeMovie(folder, "cut.mov", {"-c:v", "libx264", "-c:a", "aac", "-movflags", "+faststart"});
+    std::filesystem::resize_file(folder / "cut.mov", std::filesystem::file_size(folder / "cut.mov") / 3);
+    MakeMovie(folder, "end.mp4", {"-c:v", "libx264", "-c:a", "aac"});
+    std::filesystem::resize_file(folder / "end.mp4", std::filesystem::file_size(folder / "end.mp4") - 200);
+    ASSERT_EQ(RunProgram("sox", {"-n", (folder / "tone.wav").string(), "synth", "1", "sine", "300"}).exitStatus, 0);
+    std::filesystem::copy_file(folder / "tone.wav", folder / "tone.mov");
+
+    Run([&] {
+        for (const char* name : {"empty.mov", "noise.mp4", "cut.mov", "end.mp4", "tone.mov"}) {
+            Menu("Add a Movie…");
+            ChooseFile((folder / name).string());
+            EXPECT_NE(AlertText(), "") << name;
+            Answer("OK");
+            EXPECT_EQ(Movies().size(), 0U) << name;
+        }
+        EXPECT_FALSE(Page().GetData().IsModified());
+    });
+}
+
+}  // namespace
+}  // namespace test
