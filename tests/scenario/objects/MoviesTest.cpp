@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "Tintora/document/objects/RMovie.h"
 #include "Tintora/document/objects/RMoviePageObject.h"
+#include "Tintora/slideshow/RSlideShowModule.h"
 #include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
@@ -19,11 +22,29 @@ using namespace Tintora;
 std::filesystem::path MakeMovie(const std::filesystem::path& folder, const std::string& name,
                                 const std::vector<std::string>& codecs) {
     std::filesystem::create_directories(folder);
-    std::vector<std::string> arguments = {"-y", "-loglevel", "error", "-f", "lavfi", "-i",
-                                          "color=red:s=160x120:d=1:r=25", "-f", "lavfi", "-i",
-                                          "color=blue:s=160x120:d=1:r=25", "-f", "lavfi", "-i", "sine=f=440:d=2",
-                                          "-filter_complex", "[0:v][1:v]concat=n=2:v=1:a=0[v]", "-map", "[v]",
-                                          "-map", "2:a", "-pix_fmt", "yuv420p"};
+    std::vector<std::string> arguments = {"-y",
+                                          "-loglevel",
+                                          "error",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "color=red:s=160x120:d=1:r=25",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "color=blue:s=160x120:d=1:r=25",
+                                          "-f",
+                                          "lavfi",
+                                          "-i",
+                                          "sine=f=440:d=2",
+                                          "-filter_complex",
+                                          "[0:v][1:v]concat=n=2:v=1:a=0[v]",
+                                          "-map",
+                                          "[v]",
+                                          "-map",
+                                          "2:a",
+                                          "-pix_fmt",
+                                          "yuv420p"};
     arguments.insert(arguments.end(), codecs.begin(), codecs.end());
     arguments.push_back((folder / name).string());
     const ProgramResult made = RunProgram("ffmpeg", arguments);
@@ -106,6 +127,33 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
             EXPECT_EQ(Movies().size(), 0U) << name;
         }
         EXPECT_FALSE(Page().GetData().IsModified());
+    });
+}
+
+TEST_F(Scenario, AMovieBecomesASlideOfItsOwnThatPlaysInTheShow) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    WriteFile(Home() / "Movies" / "Broken.mov", "not a movie");
+    Run([&] {
+        Click("Show");
+        Click("Slot.2");
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        EXPECT_EQ(AlertText(), "");
+        ASSERT_EQ(Slots(), ".K");
+        const std::filesystem::path picture = Project().GetPage(2)->GetPath().native();
+        EXPECT_EQ(picture.parent_path(), PicturesOf());
+
+        Menu("Add a Movie…");
+        ChooseFile((Home() / "Movies" / "Broken.mov").string());
+        EXPECT_THAT(AlertText(), testing::HasSubstr("Broken"));
+        Answer("OK");
+        EXPECT_EQ(Slots(), ".K") << "the slide in the slot stays";
+        EXPECT_EQ(Project().GetPage(2)->GetPath().native(), picture);
+
+        Click("Play");
+        WaitUntil([] { return App().GetCurrentModuleAs<RSlideShowModule>()->GetShownPage() != nullptr; });
+        WaitUntil([] { return IsRed(PixelAt(OnCanvas(300, 226))); });
+        WaitUntil([] { return IsBlue(PixelAt(OnCanvas(300, 226))); });
     });
 }
 
