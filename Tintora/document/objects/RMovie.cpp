@@ -33,8 +33,8 @@ double Seconds(std::uint32_t milliseconds) {
 std::unique_ptr<RSound> MakeSound(platform::MovieReader& movie) {
     const std::shared_ptr<const platform::SoundSamples> samples = movie.ReadSound();
     if (!samples) return nullptr;
-    const Bytes stored = MakeSoundFromFloatSamples(samples->samples, samples->channels,
-                                                   static_cast<std::uint32_t>(samples->sampleRate));
+    const Bytes stored =
+        MakeSoundFromFloatSamples(samples->samples, samples->channels, static_cast<std::uint32_t>(samples->sampleRate));
     if (stored.empty()) return nullptr;
     auto sound = std::make_unique<RSound>();
     if (sound->LoadFromSource(memMakeHandle(stored).release(), true) != kNoError) return nullptr;
@@ -116,9 +116,8 @@ void RMovie::MakeScreenObject(MovieObj& record) {
     record.mSprite = std::make_unique<RDrawnSprite>(
         record.mScreenRect.Intersection(mViewRect),
         [this, shown] { DrawObjectAt(shown, shown->mScreenRect.TopLeft(), kNoPort); }, vObject::kMovableMark);
-    if (vObject* sprite = record.mSprite->Get()) sprite->preDrawProc = [this, shown](vObject&, dcRegion&) {
-        PreDraw(*shown);
-    };
+    if (vObject* sprite = record.mSprite->Get())
+        sprite->preDrawProc = [this, shown](vObject&, dcRegion&) { PreDraw(*shown); };
     record.mSprite->Invalidate();
 }
 

@@ -84,5 +84,32 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedSoundIsRefusedWithAnAlertAndThePageStays
     });
 }
 
+TEST_F(Scenario, AnAnimationFileIsAddedFromTheFileMenuAndADamagedOneIsRefused) {
+    WriteFile(Home() / "Toons" / "hop.swf", FlashFile(10));
+    Bytes cut = FlashFile(10);
+    cut.resize(cut.size() / 2);
+    WriteFile(Home() / "Toons" / "cut.swf", cut);
+    WriteFile(Home() / "Toons" / "empty.swf", "");
+    const auto animations = [] { return Page().GetData().GetExistingObjects(kFlashObject).size(); };
+    Run([&] {
+        for (const char* name : {"cut.swf", "empty.swf"}) {
+            Menu("Add an Animation…");
+            ChooseFile((Home() / "Toons" / name).string());
+            EXPECT_NE(AlertText(), "") << name;
+            Answer("OK");
+        }
+        EXPECT_EQ(animations(), 0U);
+        EXPECT_FALSE(Page().GetData().IsModified());
+
+        Menu("Add an Animation…");
+        ChooseFile((Home() / "Toons" / "hop.swf").string());
+        EXPECT_EQ(AlertText(), "");
+        ASSERT_EQ(animations(), 1U);
+        EXPECT_TRUE(Sticker().IsPlayable());
+        Click("Undo");
+        EXPECT_EQ(animations(), 0U);
+    });
+}
+
 }  // namespace
 }  // namespace test
