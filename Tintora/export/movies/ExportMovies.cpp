@@ -70,6 +70,8 @@ void AppendObjects(ExportMovieRecord& record, RPageData& data, const PageSounds&
     for (RPageObject* object : data.GetExistingObjects()) {
         if (object->GetType() == kFlashObject)
             Append(components, MakeFlashComponent(record, object, data, start, duration, -1));
+        else if (object->GetType() == kMovieObject)
+            Append(components, MakeMovieComponent(record, *object, start, duration, -1));
         else if (object->GetType() == kSoundObject && std::ranges::find(sounds.silent, object) == sounds.silent.end())
             Append(components, MakeSoundComponent(record, *object, start, soundLength));
     }
@@ -160,7 +162,11 @@ Status BuildPageMovie(RPage& page, ExportMovieRecord& record) {
         RPageData& data = page.GetData();
         PageSounds sounds;
         ThrowIfError(ScanSounds(data, sounds));
-        const std::int64_t duration = sounds.milliseconds > 0 ? sounds.milliseconds : kStillPageMilliseconds;
+        // A page lasts as long as its longest sound or movie.
+        std::int64_t duration = sounds.milliseconds;
+        for (const RPageObject* movie : data.GetExistingObjects(kMovieObject))
+            duration = std::max(duration, GetMovieLength(*movie));
+        if (duration <= 0) duration = kStillPageMilliseconds;
         Components components;
         Append(components, MakePageImageComponent(record, data, data.GetPageBitmap(), 0, duration));
         AppendObjects(record, data, sounds, 0, duration, components);

@@ -1,10 +1,13 @@
 #include "Tintora/export/movies/MovieComponents.h"
 
+#include <cmath>
+
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/waves/waveObj.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/objects/RMoviePageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
@@ -12,6 +15,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/movies/ExportPictures.h"
 #include "Tintora/export/movies/SlideExport.h"
+#include "platform/movies/MovieReader.h"
 
 namespace Tintora {
 namespace {
@@ -153,6 +157,45 @@ std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, R
 
     auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
                                                        RelativeToCanvas(object->GetRect()), start, option);
+    component->SetDuration(duration);
+    ThrowIfError(component->Prepare(std::move(movie)));
+    return component;
+}
+
+// The movie of a page object, read from a copy of its bytes; null when it has none that can be read.
+std::unique_ptr<platform::MovieReader> OpenPageMovie(const RPageObject& object) {
+    const OwnedHandle stored = object.CopyData();
+    if (!stored) return nullptr;
+    const ByteSpan bytes = memBytes(stored);
+    Status status = kNoError;
+    return platform::OpenMovieInMemory(std::make_shared<const Bytes>(bytes.begin(), bytes.end()), status);
+}
+
+std::int64_t GetMovieLength(const RPageObject& object) {
+    const std::unique_ptr<platform::MovieReader> movie = OpenPageMovie(object);
+    return movie ? static_cast<std::int64_t>(std::llround(movie->GetDuration() * 1000)) : 0;
+}
+
+std::unique_ptr<RMovieComponent> MakeMovieComponent(ExportMovieRecord& record, const RPageObject& object,
+                                                    std::int64_t start, std::int64_t duration, int option) {
+    const auto* shown = dynamic_cast<const RMoviePageObject*>(&object);
+    if (!shown || !object.GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
+    std::unique_ptr<platform::MovieReader> reader = OpenPageMovie(object);
+    if (!reader) return nullptr;
+    std::shared_ptr<const platform::SoundSamples> sound = reader->ReadSound();
+    auto pictures = std::make_shared<platform::MovieFrames>(std::move(reader));
+
+    // The page's movie with its sound, once round; the component repeats it over the page's time.
+    auto movie = std::make_shared<platform::EditableMovie>(pictures->GetSize());
+    const auto length = static_cast<platform::MovieTime>(pictures->GetDuration() * movie->GetTimeScale());
+    platform::PictureTrack& track = movie->AddPictureTrack(pictures, Rect::OfSize(pictures->GetSize()), 0);
+    track.edits = movie->Fill(0, length, pictures->GetDuration(), true);
+    track.flipHorizontally = shown->GetPlaySettings().flips & PlaySettings::kFlipHorizontal;
+    track.flipVertically = shown->GetPlaySettings().flips & PlaySettings::kFlipVertical;
+    if (sound) movie->AddSoundTrack(sound).edits = movie->Fill(0, length, sound->GetDuration(), false);
+
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
+                                                       RelativeToCanvas(object.GetRect()), start, option);
     component->SetDuration(duration);
     ThrowIfError(component->Prepare(std::move(movie)));
     return component;

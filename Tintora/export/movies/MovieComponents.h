@@ -47,6 +47,12 @@ std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& recor
 // for an animation outside the canvas. A page's animation lasts `duration`, 0 meaning five seconds.
 std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* animation, RPageData& page,
                                                     std::int64_t start, std::int64_t duration, int option);
+// A movie with its sound, over and over for `duration`, from a copy of its bytes. Nothing for a movie outside the
+// canvas or one that cannot be read.
+std::unique_ptr<RMovieComponent> MakeMovieComponent(ExportMovieRecord& record, const RPageObject& movie,
+                                                    std::int64_t start, std::int64_t duration, int option);
+// The length of a page's movie in milliseconds; 0 when it cannot be read.
+std::int64_t GetMovieLength(const RPageObject& movie);
 // From the picture of one slide of the current project to the next, with the next one's transition sound.
 std::unique_ptr<RMovieComponent> MakeTransitionComponent(ExportMovieRecord& record, std::int64_t start,
                                                          std::int64_t duration, int fromSlide, int toSlide);

@@ -3,9 +3,12 @@
 
 #include <fstream>
 
+#include "Tintora/document/dialogs/ExportFormats.h"
 #include "Tintora/document/objects/RMovie.h"
 #include "Tintora/document/objects/RMoviePageObject.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
@@ -128,6 +131,47 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
         }
         EXPECT_FALSE(Page().GetData().IsModified());
     });
+}
+
+// A picture of an exported movie, as another program decodes it.
+Pixel ExportedPixel(const std::filesystem::path& movie, double seconds, Point where) {
+    const TemporaryFolder folder;
+    RunProgram("ffmpeg", {"-v", "error", "-ss", std::to_string(seconds), "-i", movie.string(), "-frames:v", "1",
+                          (folder / "frame.png").string()});
+    platform::DecodedPicture picture;
+    EXPECT_EQ(platform::DecodePicture(ReadFile(folder / "frame.png"), picture), 0) << seconds;
+    return picture.image.IsEmpty() ? 0 : picture.image.View().At(where.x, where.y);
+}
+
+TEST_F(Scenario, AnExportedPageMoviePlaysThePagesMovieWithItsSoundForAsLongAsTheMovie) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        Menu("Export…");
+        Do([] { platform::FileDialog::Front()->Operate(kExportFormatItem, 8); });
+        ChooseFile(Home() / "Kite export");
+        EXPECT_EQ(AlertText(), "");
+    });
+    const std::filesystem::path exported = Home() / "Kite export.mov";
+    const std::string frames =
+        RunProgram("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                               "stream=nb_read_frames:format=duration", "-of", "default=nw=1", exported.string()})
+            .output;
+    const auto number = [&](const std::string& key) {
+        const std::size_t at = frames.find(key + "=");
+        return at == std::string::npos ? 0.0 : std::stod(frames.substr(at + key.size() + 1));
+    };
+    EXPECT_NEAR(number("nb_read_frames"), 60, 2) << "two seconds at 30 pictures a second";
+    EXPECT_NEAR(number("duration"), 2.0, 0.05);
+    // The movie lies in the middle of the canvas.
+    EXPECT_TRUE(IsRed(ExportedPixel(exported, 0.5, {300, 226})));
+    EXPECT_TRUE(IsBlue(ExportedPixel(exported, 1.5, {300, 226})));
+    EXPECT_FALSE(IsRed(ExportedPixel(exported, 0.5, {100, 100})));
+    const std::string loudness =
+        RunProgram("ffmpeg", {"-v", "info", "-i", exported.string(), "-af", "volumedetect", "-f", "null", "-"}).errors;
+    EXPECT_THAT(loudness, testing::HasSubstr("mean_volume: -")) << "the movie's tone";
+    EXPECT_THAT(loudness, testing::Not(testing::HasSubstr("mean_volume: -91")));
 }
 
 TEST_F(Scenario, AMovieBecomesASlideOfItsOwnThatPlaysInTheShow) {
