@@ -25,6 +25,10 @@ std::unique_ptr<RMovie>& SharedMovie() {
     return movie;
 }
 
+void SilenceSound(RSound* sound) {
+    if (sound) sound->Stop();
+}
+
 double Seconds(std::uint32_t milliseconds) {
     return static_cast<double>(milliseconds) / 1000;
 }
@@ -46,7 +50,7 @@ std::unique_ptr<RSound> MakeSound(platform::MovieReader& movie) {
 MovieObj::MovieObj() = default;
 
 MovieObj::~MovieObj() {
-    if (mSound) mSound->Stop();
+    SilenceSound(mSound.get());
     if (mObject && mObject->GetRecord() == this) mObject->SetRecord(nullptr);
 }
 
@@ -181,7 +185,7 @@ void RMovie::StopMovie(MovieObj* record) {
     if (!record || !record->mSprite) return;
     record->mAtEnd = false;
     record->mPlaying = false;
-    if (record->mSound) record->mSound->Stop();
+    SilenceSound(record->mSound.get());
 }
 
 void RMovie::RewindMovie(MovieObj* record) {
@@ -217,7 +221,7 @@ Status RMovie::StepBack(MovieObj* record) {
 void RMovie::SetHidden(MovieObj* record, bool hidden) {
     if (!record || !record->mSprite) return;
     record->mHidden = hidden;
-    if (hidden && record->mSound) record->mSound->Stop();
+    if (hidden) SilenceSound(record->mSound.get());
     record->mSprite->Invalidate();
 }
 
@@ -281,7 +285,7 @@ void RMovie::PreDraw(MovieObj& record) {
 
 void RMovie::StartSound(MovieObj& record) {
     if (!record.mSound || record.mHidden) return;
-    record.mSound->Stop();
+    SilenceSound(record.mSound.get());
     if (record.mSound->Play(true) != kNoError) return;
     if (record.mTime > 0 && record.mSound->GetPlayer())
         (void)audioSetPosition(record.mSound->GetPlayer(), static_cast<std::uint32_t>(record.mTime * 1000));

@@ -13,6 +13,7 @@
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -59,8 +60,9 @@ std::vector<RPageObject*> Movies() {
     return Page().GetData().GetExistingObjects(kMovieObject);
 }
 
+// Of the front movie.
 Pixel MovieMiddle() {
-    const Rect rect = Movies().at(0)->GetRect();
+    const Rect rect = Movies().back()->GetRect();
     return PixelAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
@@ -104,8 +106,22 @@ TEST_F(Scenario, AMovieOfEachListedKindIsAddedPlaysAndComesBackWithThePage) {
         ASSERT_EQ(Movies().size(), 2U);
         EXPECT_EQ(Movies().at(0)->GetRect().GetSize(), (Size{160, 120}));
         EXPECT_TRUE(IsRed(MovieMiddle()));
+        // Stepping goes round at either end.
+        Do([] { Movies().back()->StepBack(); });
+        Wait(100ms);
+        EXPECT_TRUE(IsBlue(MovieMiddle()));
+        Do([] { Movies().back()->StepForward(); });
+        Wait(100ms);
+        EXPECT_TRUE(IsRed(MovieMiddle()));
+
         Click("Play");
+        EXPECT_GT(Peak(Listen(20).left), 0.05F) << "the movie's tone, from the picture file";
         WaitUntil([] { return IsBlue(MovieMiddle()); });
+        WaitUntil([] { return IsRed(MovieMiddle()); });
+        EXPECT_GT(Peak(Listen(20).left), 0.05F) << "round again, with its sound";
+        Click("Stop");
+        Listen(20);  // What the speaker holds already.
+        EXPECT_EQ(Peak(Listen(2).left), 0);
     });
 }
 
