@@ -70,7 +70,8 @@ void RCanvas::Paste() {
 
     if (const auto* piece = dynamic_cast<const BitmapClip*>(clip)) return PastePiece(*piece);
     if (const auto* pageClip = dynamic_cast<const PageClip*>(clip)) {
-        if (pageClip->GetObject() && clip->GetKind() == kFlashObject) PasteObject(*pageClip->GetObject());
+        const bool placed = clip->GetKind() == kFlashObject || clip->GetKind() == kMovieObject;
+        if (pageClip->GetObject() && placed) PasteObject(*pageClip->GetObject());
     }
 }
 

@@ -149,6 +149,35 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
     });
 }
 
+TEST_F(Scenario, AMovieIsCopiedPastedAndMovedWithTheScissorsAndUndone) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        Click("Cut");
+        Click(OnCanvas(300, 226));
+        Click("CopyPiece");
+        Click("PastePiece");
+        Click(OnCanvas(20, 20));
+        ASSERT_EQ(Movies().size(), 2U);
+        EXPECT_TRUE(Movies().back()->IsPlayable());
+        EXPECT_TRUE(IsRed(MovieMiddle()));
+        Click("Undo");
+        EXPECT_EQ(Movies().size(), 1U);
+
+        const Rect before = Movies().front()->GetRect();
+        Drag(OnCanvas(300, 226), OnCanvas(200, 150));
+        EXPECT_EQ(Movies().front()->GetRect(), before.Offset({-100, -76}));
+        SaveAs("Moved");
+    });
+    Run([&] {
+        Menu("Moved.crn");
+        ASSERT_EQ(Movies().size(), 1U);
+        EXPECT_TRUE(IsRed(MovieMiddle()));
+        EXPECT_EQ(MovieMiddle(), PixelAt(OnCanvas(200, 150)));
+    });
+}
+
 // A picture of an exported movie, as another program decodes it.
 Pixel ExportedPixel(const std::filesystem::path& movie, double seconds, Point where) {
     const TemporaryFolder folder;
