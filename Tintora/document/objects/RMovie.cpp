@@ -88,7 +88,6 @@ MovieObj* RMovie::CreateMovieObject(std::unique_ptr<platform::MovieReader> movie
         record.mBox = Rect::OfSize(rect.GetSize());
         record.mWorld = platform::Image(movie->GetSize());
         record.mMovie = std::move(movie);
-        record.mSound = MakeSound(*record.mMovie);
     }
     // A movie that would lie outside the view goes to its top left corner, at its own size.
     if (rect.Intersection(mViewRect).IsEmpty()) rect = record.mBox.MovedTo(mViewRect.TopLeft());
@@ -114,8 +113,10 @@ MovieObj* RMovie::CreateMovieObject(std::unique_ptr<platform::MovieReader> movie
     return &record;
 }
 
+// Only a movie on the screen plays, so only then is its sound decoded.
 void RMovie::MakeScreenObject(MovieObj& record) {
     if (record.mSprite) return;
+    if (record.mMovie) record.mSound = MakeSound(*record.mMovie);
     MovieObj* shown = &record;
     record.mSprite = std::make_unique<RDrawnSprite>(
         record.mScreenRect.Intersection(mViewRect),
