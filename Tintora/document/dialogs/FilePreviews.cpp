@@ -11,9 +11,13 @@
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenCommands.h"
 #include "Tintora/document/files/FileTypes.h"
+#include "Tintora/document/objects/ImportFile.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/ProjectConfigFile.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Scaling.h"
+#include "platform/movies/MovieReader.h"
 
 namespace Tintora {
 namespace {
@@ -58,6 +62,23 @@ platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout p
     return drawn == kNoError ? platform::Image(port.pixels()) : platform::Image();
 }
 
+// The movie's first picture where the import would place it on the page.
+platform::Image MoviePreview(const tFilePath& file, Size size, PictureLayout placement) {
+    Status status = kNoError;
+    const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieFile(file.native(), status);
+    if (!movie) return {};
+    const platform::Image frame(movie->GetSize());
+    if (!movie->RenderFrame(0, frame.View())) return {};
+    const Rect& canvas = App().GetLayoutCanvasRect();
+    const Rect placed = SizeMovieForCanvas(movie->GetSize(), placement).Offset(-canvas.TopLeft());
+    const double scale = static_cast<double>(size.width) / std::max(1, canvas.Width());
+    platform::Image preview(size, kPaper);
+    platform::Canvas(preview.View())
+        .DrawImage({frame.View(), platform::AlphaKind::kStraight},
+                   {placed.left * scale, placed.top * scale, placed.Width() * scale, placed.Height() * scale});
+    return preview;
+}
+
 const char* KindKey(FourCC type) {
     return type == kProjectFileType ? "kindProject" : type == kTemplateFileType ? "kindTemplate" : "kindPicture";
 }
@@ -76,6 +97,7 @@ platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayou
     } catch (std::int16_t) {
         return {};
     }
+    if (PageObjectTypeForFileType(type) == kMovieObject) return MoviePreview(file, size, placement);
     const bool isPicture = type == "PSD "_cc || ListsFileType(OpenCommand::kAddGraphic, 0, type);
     return isPicture ? PicturePreview(file, size, placement, pageImage) : platform::Image();
 }

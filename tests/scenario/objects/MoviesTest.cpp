@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Tintora/document/dialogs/ExportFormats.h"
+#include "Tintora/document/dialogs/FilePreviews.h"
 #include "Tintora/document/objects/RMovie.h"
 #include "Tintora/document/objects/RMoviePageObject.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
@@ -122,6 +123,24 @@ TEST_F(Scenario, AMovieOfEachListedKindIsAddedPlaysAndComesBackWithThePage) {
         Click("Stop");
         Listen(20);  // What the speaker holds already.
         EXPECT_EQ(Peak(Listen(2).left), 0);
+    });
+}
+
+TEST_F(Scenario, TheDialogPreviewsAMoviesFirstPictureWhereItWouldLie) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    WriteFile(Home() / "Movies" / "Broken.mov", std::string(500, 'x'));
+    Run([&] {
+        const Size size = platform::FileDialog::kPictureSize;
+        for (const auto& [layout, cornerIsRed] :
+             {std::pair(PictureLayout::kCenter, false), {PictureLayout::kStretch, true}}) {
+            const platform::Image preview = BuildFilePreview(tFilePath(movie), size, layout, {});
+            ASSERT_EQ(preview.GetSize().width, size.width);
+            const Point middle = preview.Bounds().Center();
+            EXPECT_TRUE(IsRed(preview.View().At(middle.x, middle.y)));
+            EXPECT_EQ(IsRed(preview.View().At(2, 2)), cornerIsRed);
+        }
+        EXPECT_TRUE(
+            BuildFilePreview(tFilePath(Home() / "Movies" / "Broken.mov"), size, PictureLayout::kCenter, {}).IsEmpty());
     });
 }
 
