@@ -152,15 +152,19 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
     MakeMovie(folder, "cut.mov", {"-c:v", "libx264", "-c:a", "aac", "-movflags", "+faststart"});
     std::filesystem::resize_file(folder / "cut.mov", std::filesystem::file_size(folder / "cut.mov") / 3);
     MakeMovie(folder, "end.mp4", {"-c:v", "libx264", "-c:a", "aac"});
+    MakeMovie(folder, "film.mov", {"-c:v", "libx264", "-c:a", "aac"});
     std::filesystem::resize_file(folder / "end.mp4", std::filesystem::file_size(folder / "end.mp4") - 200);
     ASSERT_EQ(RunProgram("sox", {"-n", (folder / "tone.wav").string(), "synth", "1", "sine", "300"}).exitStatus, 0);
     std::filesystem::copy_file(folder / "tone.wav", folder / "tone.mov");
+    std::filesystem::copy_file(folder / "film.mov", folder / "huge.mp4");
+    std::filesystem::resize_file(folder / "huge.mp4", 0x9000001);  // Sparse, so it takes no room.
 
     Run([&] {
-        for (const char* name : {"empty.mov", "noise.mp4", "cut.mov", "end.mp4", "tone.mov"}) {
+        for (const char* name : {"empty.mov", "noise.mp4", "cut.mov", "end.mp4", "tone.mov", "huge.mp4"}) {
             Menu("Add a Movie…");
             ChooseFile((folder / name).string());
-            EXPECT_NE(AlertText(), "") << name;
+            EXPECT_THAT(AlertText(), testing::HasSubstr(name == std::string("huge.mp4") ? "too big" : "damaged"))
+                << name;
             Answer("OK");
             EXPECT_EQ(Movies().size(), 0U) << name;
         }
