@@ -188,6 +188,13 @@ TEST_F(Scenario, AMovieIsCopiedPastedAndMovedWithTheScissorsAndUndone) {
         Click("Undo");
         EXPECT_EQ(Movies().size(), 1U);
 
+        Click("CutPiece");
+        EXPECT_EQ(Movies().size(), 0U);
+        EXPECT_FALSE(IsRed(PixelAt(OnCanvas(300, 226))));
+        Click("Undo");
+        ASSERT_EQ(Movies().size(), 1U);
+        EXPECT_TRUE(IsRed(MovieMiddle()));
+
         const Rect before = Movies().front()->GetRect();
         Drag(OnCanvas(300, 226), OnCanvas(200, 150));
         EXPECT_EQ(Movies().front()->GetRect(), before.Offset({-100, -76}));
@@ -198,6 +205,13 @@ TEST_F(Scenario, AMovieIsCopiedPastedAndMovedWithTheScissorsAndUndone) {
         ASSERT_EQ(Movies().size(), 1U);
         EXPECT_TRUE(IsRed(MovieMiddle()));
         EXPECT_EQ(MovieMiddle(), PixelAt(OnCanvas(200, 150)));
+
+        // Stuck down, its present picture becomes part of the painting.
+        Do([] { ASSERT_EQ(Page().GetData().FlattenObject(*Movies().back()), kNoError); });
+        EXPECT_EQ(Movies().size(), 0U);
+        EXPECT_TRUE(IsRed(PixelAt(OnCanvas(200, 150))));
+        Click("Undo");
+        EXPECT_EQ(Movies().size(), 1U);
     });
 }
 
