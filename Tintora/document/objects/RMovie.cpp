@@ -261,10 +261,13 @@ void RMovie::DrawObjectIn(MovieObj* record, const Rect& rect, dcPortID port) {
     (void)dcDrawImage({picture->View().Crop(inside), platform::AlphaKind::kStraight}, shown);
 }
 
+// The screen is drawn more often than a movie has pictures; only a new picture is decoded and shown.
 bool RMovie::RenderAt(MovieObj& record, double seconds) {
     if (!record.HasMovie()) return false;
-    if (record.mWorldDrawn && std::abs(seconds - record.mTime) < 1e-6) return false;
+    const auto picture = static_cast<std::int64_t>(std::floor(seconds / record.mMovie->GetFrameDuration() + 1e-6));
     record.mTime = seconds;
+    if (record.mWorldDrawn && picture == record.mPicture) return false;
+    record.mPicture = picture;
     record.mWorldDrawn = record.mMovie->RenderFrame(seconds, record.mWorld.View()) || record.mWorldDrawn;
     return true;
 }

@@ -49,6 +49,7 @@ public:
     platform::Image mWorld;
     bool mWorldDrawn = false;
     double mTime = 0;
+    std::int64_t mPicture = -1;  // The number of the picture in mWorld.
     // The clock and the movie's time when it was last started.
     std::uint32_t mStartedAt = 0;
     double mStartedFrom = 0;
