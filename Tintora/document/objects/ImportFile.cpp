@@ -214,11 +214,13 @@ void PlaceRectInCanvas(Rect& rect, PictureLayout placement) {
 }
 
 Rect SizeMovieForCanvas(Size movie, PictureLayout placement) {
-    const Size canvas = PageScreen::CanvasRect().GetSize();
+    const Rect canvas = PageScreen::CanvasRect();
     const auto side = [](int length, int largest) { return std::max(kSmallestMovieSide, std::min(length, largest)); };
     Rect rect = Rect::OfSize(
-        {side(movie.width, canvas.width - kMovieMargin), side(movie.height, canvas.height - kMovieMargin)});
+        {side(movie.width, canvas.Width() - kMovieMargin), side(movie.height, canvas.Height() - kMovieMargin)});
     PlaceRectInCanvas(rect, placement);
+    // A movie that is not repeated as a picture would be keeps its own size, from the canvas's corner.
+    if (placement == PictureLayout::kTile) rect = rect.MovedTo(canvas.TopLeft());
     return rect;
 }
 
