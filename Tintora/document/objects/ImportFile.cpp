@@ -30,7 +30,7 @@ namespace Tintora {
 namespace {
 
 constexpr Status kResourceTooBig = 10450;
-// A page's sound plays from the page file; beyond this it would make the file too big to keep.
+// A page's sound or movie plays from the page file; beyond this it would make the file too big to keep.
 constexpr std::int64_t kLongestSound = 10 * 60;
 constexpr std::size_t kBiggestFlashFile = 0x9000000;
 constexpr std::int64_t kBiggestMovieFile = 0x9000000;
@@ -116,6 +116,10 @@ Status ReadMovie(const tFilePath& path, Bytes& data) {
     if (!reader) {
         Refuse(path, status == kFileAccessRefused ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
         return status;
+    }
+    if (reader->GetDuration() > kLongestSound) {
+        Refuse(path, "CantImportFile_TooBigResource");
+        return kResourceTooBig;
     }
     const std::shared_ptr<const platform::SoundSamples> sound = reader->ReadSound();
     auto frames = std::make_shared<platform::MovieFrames>(std::move(reader));

@@ -24,7 +24,7 @@ constexpr int kBufferSize = 1 << 16;
 // A picture this far ahead is reached by seeking rather than by decoding every picture before it.
 constexpr double kSeekDistance = 2.0;
 constexpr int kLargestSide = 4096;
-constexpr double kLongestSound = 30 * 60;
+constexpr double kLongestSound = 10 * 60;
 
 struct Free {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }

@@ -158,13 +158,19 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
     std::filesystem::copy_file(folder / "tone.wav", folder / "tone.mov");
     std::filesystem::copy_file(folder / "film.mov", folder / "huge.mp4");
     std::filesystem::resize_file(folder / "huge.mp4", 0x9000001);  // Sparse, so it takes no room.
+    ASSERT_EQ(RunProgram("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "color=red:s=32x32:r=1:d=601", "-c:v",
+                                    "libx264", (folder / "long.mov").string()})
+                  .exitStatus,
+              0);
 
     Run([&] {
-        for (const char* name : {"empty.mov", "noise.mp4", "cut.mov", "end.mp4", "tone.mov", "huge.mp4"}) {
+        const std::pair<const char*, const char*> kRows[] = {
+            {"empty.mov", "damaged"}, {"noise.mp4", "damaged"}, {"cut.mov", "damaged"}, {"end.mp4", "damaged"},
+            {"tone.mov", "damaged"},  {"huge.mp4", "too big"},  {"long.mov", "too big"}};
+        for (const auto& [name, why] : kRows) {
             Menu("Add a Movie…");
             ChooseFile((folder / name).string());
-            EXPECT_THAT(AlertText(), testing::HasSubstr(name == std::string("huge.mp4") ? "too big" : "damaged"))
-                << name;
+            EXPECT_THAT(AlertText(), testing::HasSubstr(why)) << name;
             Answer("OK");
             EXPECT_EQ(Movies().size(), 0U) << name;
         }
