@@ -21,6 +21,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/export/movies/MovieProgress.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/MovieFlattening.h"
@@ -132,14 +133,17 @@ Status ReadMovie(const tFilePath& path, Bytes& data) {
     if (sound) flat.AddSoundTrack(sound).edits = flat.Fill(0, length, sound->GetDuration(), true);
 
     const tFilePath work(platform::UnusedName(fileGetTempFolder().native(), "movie-"));
-    status = platform::FlattenMovie(flat, work.native());
+    {
+        MovieProgress progress(GetLocalizedString("Localizable", "Importing a movie..."));
+        status = platform::FlattenMovie(flat, work.native(),
+                                        {.progress = [&](double done) { return progress.Update(done); }});
+    }
     if (status == kNoError && movie.IsDamaged()) status = kFileFailed;
     if (status == kNoError) status = fileReadAll(work, data);
     (void)platform::RemoveItem(work.native());
-    if (status != kNoError) {
-        data.clear();
+    if (status != kNoError) data.clear();
+    if (status != kNoError && status != platform::kUserCancelledError)
         Refuse(path, status == platform::kDiskFullError ? "CantImportFile_DiskFull" : "CantImportFile_Invalid");
-    }
     return status;
 }
 

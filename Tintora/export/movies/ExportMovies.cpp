@@ -6,10 +6,8 @@
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/additions/CAException.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -19,6 +17,7 @@
 #include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/movies/MovieComponents.h"
+#include "Tintora/export/movies/MovieProgress.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/MovieFlattening.h"
@@ -83,30 +82,9 @@ Status AddComponents(const Components& components) {
     return kNoError;
 }
 
-// A modal task with the progress dialog, which the user may cancel.
-class MovieProgress {
-public:
-    MovieProgress() : mDialog(GetLocalizedString("Localizable", "Exporting to QuickTime movie...")) {
-        App().Receive({AppMessage::kModalBegan});
-        mDialog.Show();
-        mDialog.SetProgress(10);
-    }
-    ~MovieProgress() { App().Receive({AppMessage::kModalEnded}); }
-    MovieProgress(const MovieProgress&) = delete;
-    MovieProgress& operator=(const MovieProgress&) = delete;
-
-    bool Update(double done) {
-        mDialog.SetProgress(10 + static_cast<int>(done * 90));
-        return !mDialog.IsCancelled();
-    }
-
-private:
-    VDriverProgressDialog mDialog;
-};
-
 Status Flatten(ExportMovieRecord& record) {
     if (ExportTargetChanged(record.destination)) return kExportTargetChanged;
-    MovieProgress progress;
+    MovieProgress progress(GetLocalizedString("Localizable", "Exporting to QuickTime movie..."));
     if (!progress.Update(0)) return platform::kUserCancelledError;
     return FlattenExportMovie(record, [&](double done) { return progress.Update(done); });
 }
