@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/modules/movies/Movies.h"
 #include "platform/system/Modules.h"
@@ -20,7 +21,7 @@ std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> byte
     const auto size = static_cast<std::int64_t>(bytes->size());
     return OpenMovie({.size = size,
                       .read =
-                          [bytes](std::int64_t offset, std::span<std::uint8_t> into) {
+                          [bytes = std::move(bytes)](std::int64_t offset, std::span<std::uint8_t> into) {
                               if (offset < 0 || offset >= std::ssize(*bytes)) return std::size_t{0};
                               const std::size_t count =
                                   std::min(into.size(), bytes->size() - static_cast<std::size_t>(offset));
