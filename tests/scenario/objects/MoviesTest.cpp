@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "Tintora/document/dialogs/ExportFormats.h"
 #include "Tintora/document/dialogs/FilePreviews.h"
 #include "Tintora/document/objects/RMovie.h"
@@ -147,8 +145,8 @@ TEST_F(Scenario, TheDialogPreviewsAMoviesFirstPictureWhereItWouldLie) {
 TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStaysAsItWas) {
     const std::filesystem::path folder = Home() / "Movies";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "empty.mov");
-    std::ofstream(folder / "noise.mp4") << std::string(5000, 'x');
+    WriteFile(folder / "empty.mov", "");
+    WriteFile(folder / "noise.mp4", std::string(5000, 'x'));
     MakeMovie(folder, "cut.mov", {"-c:v", "libx264", "-c:a", "aac", "-movflags", "+faststart"});
     std::filesystem::resize_file(folder / "cut.mov", std::filesystem::file_size(folder / "cut.mov") / 3);
     MakeMovie(folder, "end.mp4", {"-c:v", "libx264", "-c:a", "aac"});

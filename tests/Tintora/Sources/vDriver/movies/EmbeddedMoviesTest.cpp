@@ -24,7 +24,7 @@ Bytes Atom(std::string_view type, const Bytes& contents, std::optional<std::uint
     return atom;
 }
 
-Bytes ChunkOffsets(std::string_view type, std::vector<std::uint32_t> offsets, std::uint32_t count) {
+Bytes ChunkOffsets(std::string_view type, const std::vector<std::uint32_t>& offsets, std::uint32_t count) {
     Bytes contents;
     platform::BigEndianWriter writer(contents);
     writer.U32(0);
