@@ -77,8 +77,8 @@ TEST_F(Scenario, AMovieOfEachListedKindIsAddedPlaysAndComesBackWithThePage) {
     const std::filesystem::path folder = Home() / "Movies";
     const std::vector<std::filesystem::path> made = {
         MakeMovie(folder, "film.mov", {"-c:v", "libx264", "-c:a", "aac"}),
-        MakeMovie(folder, "film.mp4", {"-c:v", "mpeg4", "-c:a", "aac"}),
         MakeMovie(folder, "film.mpg", {"-c:v", "mpeg1video", "-c:a", "mp2"}),
+        MakeMovie(folder, "film.mp4", {"-c:v", "mpeg4", "-c:a", "aac"}),
     };
     Run([&] {
         for (const std::filesystem::path& file : made) {
@@ -89,6 +89,7 @@ TEST_F(Scenario, AMovieOfEachListedKindIsAddedPlaysAndComesBackWithThePage) {
         ASSERT_EQ(Movies().size(), 3U);
         Click("Undo");
         ASSERT_EQ(Movies().size(), 2U) << "the last movie added goes with undo";
+        // The MPEG movie is in front now, and plays from here on.
         EXPECT_EQ(Movies().at(0)->GetRect().GetSize(), (Size{160, 120}));
         EXPECT_TRUE(IsRed(MovieMiddle()));
 
