@@ -5,15 +5,15 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 
 namespace Tintora {
-namespace {
-
-// All zeros for a file that is not there.
-fileDate ModDateOf(const tFilePath& path) {
-    fileDate date;
-    return path.getModDate(date) == kNoError ? date : fileDate{};
+FileStamp StampOf(const tFilePath& path) {
+    std::error_code error;
+    FileStamp stamp;
+    stamp.modified = std::filesystem::last_write_time(path.native(), error);
+    if (error) return {};
+    stamp.size = std::filesystem::file_size(path.native(), error);
+    stamp.exists = !error;
+    return stamp.exists ? stamp : FileStamp{};
 }
-
-}  // namespace
 
 RFile::RFile(tFilePath path) {
     SetPath(std::move(path));
@@ -37,14 +37,14 @@ Status RFile::Open() {
 }
 
 bool RFile::HasChangedOnDisk(bool update) {
-    fileDate now;
-    if (mPath.getModDate(now) != kNoError || now == mModDate) return false;
-    if (update) mModDate = now;
+    const FileStamp now = StampOf(mPath);
+    if (!now.exists || now == mStamp) return false;
+    if (update) mStamp = now;
     return true;
 }
 
 void RFile::RecordModDate() {
-    mModDate = ModDateOf(mPath);
+    mStamp = StampOf(mPath);
 }
 
 }  // namespace Tintora

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 
 namespace Tintora {
 
-// A file on disk, with the modification date that it had when it was last read or written through this object.
+// What tells one state of a file from another. The engine's dates count whole seconds, so they miss a file that another
+// program replaced within the second; this has the time to the nanosecond, and the size.
+struct FileStamp {
+    std::filesystem::file_time_type modified{};
+    std::uintmax_t size = 0;
+    bool exists = false;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp StampOf(const tFilePath& path);
+
+// A file on disk, with the state that it had when it was last read or written through this object.
 class RFile {
 public:
     static constexpr Status kCannotRead = 2;
@@ -33,7 +46,7 @@ public:
 
 private:
     tFilePath mPath;
-    fileDate mModDate;
+    FileStamp mStamp;
 };
 
 }  // namespace Tintora

@@ -129,12 +129,12 @@ Status ProjectConfigFile::ShiftPages(int first, int last, int delta) {
 }
 
 bool ProjectConfigFile::HasChangedOnDisk() const {
-    fileDate now;
-    return GetPath().getModDate(now) == kNoError && now != mModDate;
+    const FileStamp now = StampOf(GetPath());
+    return now.exists && now != mStamp;
 }
 
 void ProjectConfigFile::RecordModDate() {
-    if (GetPath().getModDate(mModDate) != kNoError) mModDate = {};
+    mStamp = StampOf(GetPath());
 }
 
 Status ProjectConfigFile::Save() {

@@ -5,6 +5,7 @@
 
 #include "Gravix/resources/ini/CFG_ITEM.h"
 #include "Gravix/resources/ini/INI_LIST.h"
+#include "Tintora/document/files/RFile.h"
 #include "Tintora/document/projects/PageLine.h"
 
 namespace Tintora {
@@ -61,7 +62,7 @@ private:
 
     INI_LIST mPages;
     std::array<CFG_LONG, 6> mSettings;
-    fileDate mModDate;
+    FileStamp mStamp;
     bool mModified = false;
 };
 

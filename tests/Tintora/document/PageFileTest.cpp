@@ -152,6 +152,18 @@ TEST_F(PageFile, LockedOrChangedFileIsNotOverwritten) {
     EXPECT_TRUE(page->IsFileUnchanged(path));
 }
 
+TEST_F(PageFile, AFileReplacedWithinTheSameSecondCountsAsChanged) {
+    const tFilePath path = SavePicture("Sun.crn");
+    const auto page = Open(path);
+    const auto saved = std::filesystem::last_write_time(path.native());
+    const auto second = std::chrono::floor<std::chrono::seconds>(saved);
+    test::WriteFile(path.native(), test::ReadFile(SavePicture("Moon.crn", 2).native()));
+    // The same whole second as before, so that only a finer clock tells the two apart.
+    std::filesystem::last_write_time(path.native(), saved == second ? second + std::chrono::milliseconds(1) : second);
+    EXPECT_FALSE(page->IsFileUnchanged(path));
+    EXPECT_THROW(static_cast<void>(page->SaveInPlace(true)), RPage::PageModifiedOutside);
+}
+
 TEST_F(PageFile, DamagedFilesAreRefused) {
     const Bytes whole = test::ReadFile(SavePicture("Sun.crn").native());
     ASSERT_EQ(RGVXFile(PathOf("Bad.crn")).Create(), kNoError);
