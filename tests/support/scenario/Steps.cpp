@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColumnView>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
@@ -31,6 +39,34 @@ Point ToScreen(Point where) {
 void RequireClearScreen(const std::string& step) {
     if (!AlertText().empty()) Session::Fail("An alert is in the way of " + step + ": " + AlertText());
     if (platform::FileDialog::Front()) Session::Fail("A file dialog is in the way of " + step + ".");
+}
+
+// The plug-ins' open panel, while it is on the screen.
+QDialog* FrontOpenPanel() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == "CRNOpenPanel") return qobject_cast<QDialog*>(window);
+    return nullptr;
+}
+
+// Selects the item in the panel's columns and presses the default button.
+bool ChooseInOpenPanel(QDialog& panel, const std::string& nameOrPath) {
+    auto* columns = panel.findChild<QColumnView*>();
+    auto* filter = columns ? qobject_cast<QSortFilterProxyModel*>(columns->model()) : nullptr;
+    auto* files = filter ? qobject_cast<QFileSystemModel*>(filter->sourceModel()) : nullptr;
+    if (!files) return false;
+    std::filesystem::path path = nameOrPath;
+    if (path.is_relative()) {
+        const QModelIndex current = filter->mapToSource(columns->currentIndex());
+        const std::filesystem::path at = files->filePath(current).toStdString();
+        path = (files->isDir(current) ? at : at.parent_path()) / path;
+    }
+    const QModelIndex item = filter->mapFromSource(files->index(QString::fromStdString(path.string())));
+    if (!item.isValid()) return false;
+    columns->setCurrentIndex(item);
+    QPushButton* open = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    if (!open->isEnabled()) return false;
+    open->click();
+    return true;
 }
 
 platform::FileDialog& FrontFileDialog() {
@@ -173,12 +209,19 @@ void Answer(const std::string& buttonTitle) {
 }
 
 void ChooseFile(const std::string& nameOrPath) {
+    if (QDialog* panel = FrontOpenPanel()) {
+        if (!ChooseInOpenPanel(*panel, nameOrPath)) Session::Fail("The open panel does not take " + nameOrPath + ".");
+        return Wait();
+    }
     if (!FrontFileDialog().Choose(nameOrPath)) Session::Fail("The file dialog does not take " + nameOrPath + ".");
     Wait();
 }
 
 void CancelFileDialog() {
-    FrontFileDialog().Cancel();
+    if (QDialog* panel = FrontOpenPanel())
+        panel->reject();
+    else
+        FrontFileDialog().Cancel();
     Wait();
 }
 
