@@ -42,7 +42,8 @@ std::string ExtensionOf(const std::filesystem::path& path) {
 
 // Groups of three digits, parted by commas.
 std::string Grouped(std::string digits) {
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
 }
 
@@ -162,6 +163,7 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     mFilter->setDynamicSortFilter(true);
     mFilter->sort(0);
     mBrowser->setModel(mFilter);
+    mBrowser->setRootIndex(mFilter->mapFromSource(mFiles->index("/")));
     mBrowser->setResizeGripsVisible(false);
     mPreviewColumn->setMinimumWidth(260);
     new QVBoxLayout(mPreviewColumn);
@@ -264,8 +266,8 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
         reader.setAutoTransform(true);
         QImage picture = reader.read();
         if (!picture.isNull()) {
-            mPicture->setPixmap(QPixmap::fromImage(picture.scaled(kPictureLimit, Qt::KeepAspectRatio,
-                                                                  Qt::SmoothTransformation)));
+            mPicture->setPixmap(
+                QPixmap::fromImage(picture.scaled(kPictureLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
             information->setItemDimensions(
                 QString::fromStdString(CRNDimensionsText(picture.width(), picture.height())));
         } else {

@@ -32,9 +32,8 @@ void CRNOpenPanel::setWindowLayer(int level) {
 void CRNOpenPanel::setupPanel() {
     if (!mOpenPanel) {
         mOpenPanel = std::make_unique<CRNMovieOpenPanel>(platform::Window::DialogParent());
-        QObject::connect(mOpenPanel.get(), &QDialog::finished, [this](int code) {
-            openPanelDidEnd(code == QDialog::Accepted ? 1 : 0);
-        });
+        QObject::connect(mOpenPanel.get(), &QDialog::finished,
+                         [this](int code) { openPanelDidEnd(code == QDialog::Accepted ? 1 : 0); });
     }
     if (!mPanelOptions.IsDictionary()) return;
     if (const platform::Value& types = mPanelOptions[kFileTypesKey]; types.IsArray()) {

@@ -23,8 +23,7 @@ zfxOpenPanel::Answer zfxOpenPanel::choose(const Options& options, bool useAdapte
     Answer answer{.ran = true};
     if (result["UPPanelResult"].AsInt(-1) != 0) return answer;
     const Value& selection = result["UsersSelectionKey"];
-    if (selection.IsArray() && !selection.AsArray().empty())
-        answer.chosen = PathOfFileURL(selection.At(0).AsString());
+    if (selection.IsArray() && !selection.AsArray().empty()) answer.chosen = PathOfFileURL(selection.At(0).AsString());
     return answer;
 }
 

@@ -33,7 +33,9 @@ std::vector<std::string> Listed(const std::filesystem::path& folder, int expecte
     auto* columns = Panel().findChild<QColumnView*>();
     auto* filter = qobject_cast<QSortFilterProxyModel*>(columns->model());
     auto* files = qobject_cast<QFileSystemModel*>(filter->sourceModel());
-    const auto parentIndex = [&] { return filter->mapFromSource(files->index(QString::fromStdString(folder.string()))); };
+    const auto parentIndex = [&] {
+        return filter->mapFromSource(files->index(QString::fromStdString(folder.string())));
+    };
     // The folder is read on a thread of the toolkit's, while the program's clock stands still.
     while (filter->rowCount(parentIndex()) < expected) {
         if (filter->canFetchMore(parentIndex())) filter->fetchMore(parentIndex());
@@ -57,16 +59,15 @@ void Select(const std::filesystem::path& item) {
 
 std::string Information() {
     for (QWidget* widget : Panel().findChildren<QWidget*>())
-        if (!widget->accessibleDescription().isEmpty())
-            return widget->accessibleDescription().toStdString();
+        if (!widget->accessibleDescription().isEmpty()) return widget->accessibleDescription().toStdString();
     return {};
 }
 
 // A movie of two seconds whose picture changes all the time.
 std::filesystem::path MakeMovie(const std::filesystem::path& folder, const std::string& name) {
     const std::filesystem::path movie = folder / name;
-    RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t", "2", "-c:v",
-                          "mjpeg", "-f", "mov", movie.string()});
+    RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t", "2", "-c:v", "mjpeg",
+                          "-f", "mov", movie.string()});
     return movie;
 }
 
@@ -115,8 +116,8 @@ TEST_F(Scenario, TheOpenPanelPlaysAMovieAndTellsAboutIt) {
         const QImage first = view->grab().toImage();
         EXPECT_NE(first.pixel(8, 8), first.pixel(first.width() - 8, 8)) << "No picture of the movie shows.";
         // A click on the picture plays it, even while the columns slide over to show it.
-        QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), view->mapToGlobal(QPointF(20, 20)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), view->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &click);
         Wait(500ms);
         EXPECT_NE(view->grab().toImage(), first) << "The movie does not play.";
