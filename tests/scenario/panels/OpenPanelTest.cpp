@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <QSortFilterProxyModel>
 
 #include "Tintora/application/panels/zfxOpenPanel.h"
+#include "frameworks/QNDUniPanel/UPAdapterConnection.h"
+#include "frameworks/QNDUniPanel/UPLoader.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/support/Programs.h"
@@ -125,6 +128,23 @@ TEST_F(Scenario, TheOpenPanelPlaysAMovieAndTellsAboutIt) {
         WaitUntil([&] { return answer.has_value(); });
         EXPECT_TRUE(answer->ran);
         EXPECT_EQ(answer->chosen, movie);
+    });
+}
+
+TEST_F(Scenario, TheOpenPanelRunsInTheAdapterAndItsDeathHarmsNothing) {
+    Run([] {
+        Drag(OnCanvas(50, 50), OnCanvas(200, 50));
+        const Pixel painted = PixelAt(OnCanvas(100, 50));
+        std::optional<zfxOpenPanel::Answer> answer;
+        Do([&] { answer = zfxOpenPanel().choose({}, true); });
+        UPAdapterConnection* const adapter = UPLoader::sharedInstance().panelHostAdapter();
+        ASSERT_TRUE(adapter);
+        EXPECT_FALSE(answer.has_value());
+        kill(adapter->processId(), SIGKILL);
+        while (!answer) Wait();
+        EXPECT_TRUE(answer->ran);
+        EXPECT_FALSE(answer->chosen);
+        EXPECT_EQ(PixelAt(OnCanvas(100, 50)), painted);
     });
 }
 
