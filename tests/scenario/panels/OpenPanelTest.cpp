@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QModelIndex>
 #include <QMouseEvent>
 #include <QSortFilterProxyModel>
 
@@ -26,37 +27,30 @@ namespace {
 using namespace Tintora;
 
 QDialog& Panel() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->objectName() == "CRNOpenPanel") return *qobject_cast<QDialog*>(window);
-    throw std::runtime_error("The open panel is not on the screen.");
+    QDialog* panel = FrontOpenPanel();
+    if (!panel) throw std::runtime_error("The open panel is not on the screen.");
+    return *panel;
 }
 
 // The names that the panel lists in the folder.
 std::vector<std::string> Listed(const std::filesystem::path& folder, int expected) {
-    auto* columns = Panel().findChild<QColumnView*>();
-    auto* filter = qobject_cast<QSortFilterProxyModel*>(columns->model());
-    auto* files = qobject_cast<QFileSystemModel*>(filter->sourceModel());
-    const auto parentIndex = [&] {
-        return filter->mapFromSource(files->index(QString::fromStdString(folder.string())));
-    };
+    const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
     // The folder is read on a thread of the toolkit's, while the program's clock stands still.
-    while (filter->rowCount(parentIndex()) < expected) {
-        if (filter->canFetchMore(parentIndex())) filter->fetchMore(parentIndex());
+    while (panel.filter->rowCount(panel.IndexOf(folder)) < expected) {
+        if (panel.filter->canFetchMore(panel.IndexOf(folder))) panel.filter->fetchMore(panel.IndexOf(folder));
         platform::RunWhatIsDue();
         std::this_thread::yield();
     }
     std::vector<std::string> names;
-    const QModelIndex parent = parentIndex();
-    for (int row = 0; row < filter->rowCount(parent); ++row)
-        names.push_back(filter->index(row, 0, parent).data().toString().toStdString());
+    const QModelIndex parent = panel.IndexOf(folder);
+    for (int row = 0; row < panel.filter->rowCount(parent); ++row)
+        names.push_back(panel.filter->index(row, 0, parent).data().toString().toStdString());
     return names;
 }
 
 void Select(const std::filesystem::path& item) {
-    auto* columns = Panel().findChild<QColumnView*>();
-    auto* filter = qobject_cast<QSortFilterProxyModel*>(columns->model());
-    auto* files = qobject_cast<QFileSystemModel*>(filter->sourceModel());
-    columns->setCurrentIndex(filter->mapFromSource(files->index(QString::fromStdString(item.string()))));
+    const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
+    panel.columns->setCurrentIndex(panel.IndexOf(item));
     Wait();
 }
 

@@ -41,34 +41,6 @@ void RequireClearScreen(const std::string& step) {
     if (platform::FileDialog::Front()) Session::Fail("A file dialog is in the way of " + step + ".");
 }
 
-// The plug-ins' open panel, while it is on the screen.
-QDialog* FrontOpenPanel() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->objectName() == "CRNOpenPanel") return qobject_cast<QDialog*>(window);
-    return nullptr;
-}
-
-// Selects the item in the panel's columns and presses the default button.
-bool ChooseInOpenPanel(QDialog& panel, const std::string& nameOrPath) {
-    auto* columns = panel.findChild<QColumnView*>();
-    auto* filter = columns ? qobject_cast<QSortFilterProxyModel*>(columns->model()) : nullptr;
-    auto* files = filter ? qobject_cast<QFileSystemModel*>(filter->sourceModel()) : nullptr;
-    if (!files) return false;
-    std::filesystem::path path = nameOrPath;
-    if (path.is_relative()) {
-        const QModelIndex current = filter->mapToSource(columns->currentIndex());
-        const std::filesystem::path at = files->filePath(current).toStdString();
-        path = (files->isDir(current) ? at : at.parent_path()) / path;
-    }
-    const QModelIndex item = filter->mapFromSource(files->index(QString::fromStdString(path.string())));
-    if (!item.isValid()) return false;
-    columns->setCurrentIndex(item);
-    QPushButton* open = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
-    if (!open->isEnabled()) return false;
-    open->click();
-    return true;
-}
-
 platform::FileDialog& FrontFileDialog() {
     if (!platform::FileDialog::Front()) Session::Fail("No file dialog is open. " + AlertText());
     return *platform::FileDialog::Front();
@@ -84,6 +56,46 @@ platform::Image OpaqueCopy(PixelView pixels) {
     platform::Image image(pixels);
     image.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
     return image;
+}
+
+}  // namespace
+
+QDialog* FrontOpenPanel() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == "CRNOpenPanel") return qobject_cast<QDialog*>(window);
+    return nullptr;
+}
+
+OpenPanelColumns OpenPanelColumnsOf(QDialog& panel) {
+    auto* columns = panel.findChild<QColumnView*>();
+    auto* filter = columns ? qobject_cast<QSortFilterProxyModel*>(columns->model()) : nullptr;
+    auto* files = filter ? qobject_cast<QFileSystemModel*>(filter->sourceModel()) : nullptr;
+    if (!files) Session::Fail("The open panel has no columns of files.");
+    return {columns, filter, files};
+}
+
+QModelIndex OpenPanelColumns::IndexOf(const std::filesystem::path& path) const {
+    return filter->mapFromSource(files->index(QString::fromStdString(path.string())));
+}
+
+namespace {
+
+// Selects the item in the panel's columns and presses the default button.
+bool ChooseInOpenPanel(QDialog& panel, const std::string& nameOrPath) {
+    const OpenPanelColumns panelColumns = OpenPanelColumnsOf(panel);
+    std::filesystem::path path = nameOrPath;
+    if (path.is_relative()) {
+        const QModelIndex current = panelColumns.filter->mapToSource(panelColumns.columns->currentIndex());
+        const std::filesystem::path at = panelColumns.files->filePath(current).toStdString();
+        path = (panelColumns.files->isDir(current) ? at : at.parent_path()) / path;
+    }
+    const QModelIndex item = panelColumns.IndexOf(path);
+    if (!item.isValid()) return false;
+    panelColumns.columns->setCurrentIndex(item);
+    QPushButton* open = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    if (!open->isEnabled()) return false;
+    open->click();
+    return true;
 }
 
 }  // namespace
