@@ -10,6 +10,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/IHelpOwner.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/settings/PreferenceKeys.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/easel/EaselMessage.h"
@@ -246,7 +247,8 @@ RCoach::Result RCoach::PrepareTip() {
     if (const REasel* easel = App().GetCurrentModuleAs<REasel>(); easel && IsScreenBusy()) return Result::kBusy;
     Rect target = PlaceOf(number(0));
     const Rect& design = App().GetLayoutDesignRect();
-    target = target.Offset({-design.left, -design.top});
+    // Back to the design's own places, then through the zones of this screen, as the sprite engine places a record.
+    target = RLayoutZoneList::GetCurrent().MapRect(target.Offset({-design.left, -design.top}));
     return AimCoach(target, number(1), number(2));
 }
 

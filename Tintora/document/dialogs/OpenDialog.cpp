@@ -3,17 +3,35 @@
 #include <unistd.h>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Tintora/application/panels/zfxOpenPanel.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
+#include "Tintora/document/dialogs/OpenCommands.h"
 #include "Tintora/document/dialogs/OpenDialogPreview.h"
 #include "Tintora/document/files/FileTypes.h"
 
 namespace Tintora {
 namespace {
 
-std::optional<tFilePath> AskForFile(OpenDialogPreview& preview, OpenDialogStuff* record) {
+// The plug-ins' open panel, for a dialog that needs none of our own controls. Nothing when there is no such panel.
+std::optional<std::optional<tFilePath>> AskThroughOpenPanel(OpenCommand command, const tFilePath& folder,
+                                                            OpenDialogStuff* record) {
+    zfxOpenPanel::Options options{.title = FileDialogTitle(command), .folder = folder.native()};
+    if (options.title.empty() && record) options.title = record->GetTitle();
+    if (const char* key = DescribeOpenCommand(command).buttonKey) options.defaultButton = NavigationString(key);
+    for (const OpenCommandInfo::Type& type : DescribeOpenCommand(command).types)
+        options.fileTypes.push_back(platform::FourCCToString(type.code));
+    const zfxOpenPanel::Answer answer = zfxOpenPanel().choose(options);
+    if (!answer.ran) return std::nullopt;
+    if (!answer.chosen) return std::optional<tFilePath>();
+    return std::optional<tFilePath>(tFilePath(*answer.chosen));
+}
+
+std::optional<tFilePath> AskForFile(OpenCommand command, OpenDialogPreview& preview, OpenDialogStuff* record) {
     const PlainUndoItemScope undoItem;
     tFilePath folder;
     if (record && record->GetFolder(folder) != kNoError) folder = {};
+    if (preview.MakeControls().empty())
+        if (auto chosen = AskThroughOpenPanel(command, folder, record)) return *chosen;
     const auto callback = [&](const zfxGetFileEvent& event) { return preview.DialogEventCallback(event); };
     return zfxCustomGetFile(preview.MakeControls(), &folder, callback).GetResult();
 }
@@ -39,7 +57,7 @@ std::optional<OpenDialogResult> RunOpenDialog(OpenCommand command, DialogKind ki
     }
     OpenDialogStuff* record = OpenDialogStuff::ForKind(kind);
     OpenDialogPreview preview(kind == DialogKind::kOpenPage ? OpenCommand::kOpenPage : command, kind, pageImage);
-    const std::optional<tFilePath> file = AskForFile(preview, record);
+    const std::optional<tFilePath> file = AskForFile(command, preview, record);
     if (!file) return {};
 
     if (record) record->SetFolder(file->parent());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Tintora/Sources/Text/RTextDrawerOwner.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
@@ -92,6 +94,23 @@ TEST_F(Scenario, TheCoachCanBeToldToSkipATipOrToStayAway) {
         const auto back = CoachComesAfter(on);
         EXPECT_GE(back, 19900ms);
         EXPECT_LE(back, 20200ms);
+    });
+}
+
+// On a screen larger than the design, the coach still lands on the place of its tip.
+TEST_F(Scenario, TheCoachPointsAtItsTipOnALargeScreen) {
+    Run({.screen = {1920, 1080}}, [] {
+        SetUserSetting("20", kDelayBeforeCoachingKey);
+        App().Receive({AppMessage::kRestartCoach});
+        CoachComesAfter(Nudge(OnCanvas(300, 200)));
+        ASSERT_TRUE(Coach().IsShowing());
+        const platform::Value tips = LoadBundlePropertyList("CoachingTags.plist")["Draw"];
+        const std::vector<Rect> parts = vdGetAnimationPartRects(tips.At(Coach().GetTipIndex()).At(0).AsInt());
+        ASSERT_FALSE(parts.empty());
+        const std::optional<vdFrameRecord> coach = vdFindFrameRecord(RCoach::kCoachSequence);
+        ASSERT_TRUE(coach);
+        EXPECT_NE(std::ranges::find(parts, coach->rect()), parts.end());
+        EXPECT_TRUE(App().GetLayoutDesignRect().Contains(coach->rect()));
     });
 }
 

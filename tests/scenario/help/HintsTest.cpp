@@ -129,5 +129,25 @@ TEST_F(Scenario, EveryButtonHasAHint) {
     });
 }
 
+// Help mode explains every thing that has a hint or a spoken help in words of its own, not by repeating the hint.
+TEST_F(Scenario, EveryHelpIdHasItsOwnExplanation) {
+    Run([] {
+        const platform::Value strings = CopyBundlePropertyList("Localizable");
+        int ids = 0;
+        for (const auto& [key, text] : strings.AsDictionary()) {
+            const auto dot = key.find('.');
+            const std::string table = key.substr(0, dot);
+            if (table != "HintStrings" && table != "HelpSounds") continue;
+            const std::string id = key.substr(dot + 1);
+            const std::string help = GetLocalizedString("HelpStrings", id).bytes();
+            ++ids;
+            EXPECT_NE(help, "HelpStrings." + id) << key;
+            EXPECT_NE(help, GetLocalizedString("HintStrings", id).bytes()) << key;
+            EXPECT_LE(tString(help).length(), 100U) << key << ": " << help;
+        }
+        EXPECT_GT(ids, 150);
+    });
+}
+
 }  // namespace
 }  // namespace test

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColumnView>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
@@ -48,6 +56,46 @@ platform::Image OpaqueCopy(PixelView pixels) {
     platform::Image image(pixels);
     image.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
     return image;
+}
+
+}  // namespace
+
+QDialog* FrontOpenPanel() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == "CRNOpenPanel") return qobject_cast<QDialog*>(window);
+    return nullptr;
+}
+
+OpenPanelColumns OpenPanelColumnsOf(QDialog& panel) {
+    auto* columns = panel.findChild<QColumnView*>();
+    auto* filter = columns ? qobject_cast<QSortFilterProxyModel*>(columns->model()) : nullptr;
+    auto* files = filter ? qobject_cast<QFileSystemModel*>(filter->sourceModel()) : nullptr;
+    if (!files) Session::Fail("The open panel has no columns of files.");
+    return {columns, filter, files};
+}
+
+QModelIndex OpenPanelColumns::IndexOf(const std::filesystem::path& path) const {
+    return filter->mapFromSource(files->index(QString::fromStdString(path.string())));
+}
+
+namespace {
+
+// Selects the item in the panel's columns and presses the default button.
+bool ChooseInOpenPanel(QDialog& panel, const std::string& nameOrPath) {
+    const OpenPanelColumns panelColumns = OpenPanelColumnsOf(panel);
+    std::filesystem::path path = nameOrPath;
+    if (path.is_relative()) {
+        const QModelIndex current = panelColumns.filter->mapToSource(panelColumns.columns->currentIndex());
+        const std::filesystem::path at = panelColumns.files->filePath(current).toStdString();
+        path = (panelColumns.files->isDir(current) ? at : at.parent_path()) / path;
+    }
+    const QModelIndex item = panelColumns.IndexOf(path);
+    if (!item.isValid()) return false;
+    panelColumns.columns->setCurrentIndex(item);
+    QPushButton* open = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    if (!open->isEnabled()) return false;
+    open->click();
+    return true;
 }
 
 }  // namespace
@@ -173,12 +221,19 @@ void Answer(const std::string& buttonTitle) {
 }
 
 void ChooseFile(const std::string& nameOrPath) {
+    if (QDialog* panel = FrontOpenPanel()) {
+        if (!ChooseInOpenPanel(*panel, nameOrPath)) Session::Fail("The open panel does not take " + nameOrPath + ".");
+        return Wait();
+    }
     if (!FrontFileDialog().Choose(nameOrPath)) Session::Fail("The file dialog does not take " + nameOrPath + ".");
     Wait();
 }
 
 void CancelFileDialog() {
-    FrontFileDialog().Cancel();
+    if (QDialog* panel = FrontOpenPanel())
+        panel->reject();
+    else
+        FrontFileDialog().Cancel();
     Wait();
 }
 

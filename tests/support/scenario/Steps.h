@@ -14,6 +14,12 @@
 #include "platform/graphics/Image.h"
 #include "platform/system/Clock.h"
 
+class QColumnView;
+class QDialog;
+class QFileSystemModel;
+class QModelIndex;
+class QSortFilterProxyModel;
+
 namespace test {
 
 using namespace std::chrono_literals;
@@ -53,6 +59,17 @@ void Answer(const std::string& buttonTitle);
 // File dialogs. The rest of what a user can do in one is in platform::FileDialog::Front().
 void ChooseFile(const std::string& nameOrPath);
 void CancelFileDialog();
+
+// The plug-ins' open panel, while it is on the screen; null otherwise.
+QDialog* FrontOpenPanel();
+struct OpenPanelColumns {
+    QColumnView* columns;
+    QSortFilterProxyModel* filter;
+    QFileSystemModel* files;
+    // Of the columns' model.
+    QModelIndex IndexOf(const std::filesystem::path& path) const;
+};
+OpenPanelColumns OpenPanelColumnsOf(QDialog& panel);
 
 // The window, as the child sees it.
 platform::Image Screenshot();

@@ -1,0 +1,290 @@
+#include "plugins/CRNOpenPanel/CRNMovieOpenPanel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <ctime>
+#include <fstream>
+
+#include <QColumnView>
+#include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStorageInfo>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/base/FourCC.h"
+#include "platform/files/FileType.h"
+#include "plugins/CRNOpenPanel/CRNMoviePreview.h"
+
+namespace {
+
+constexpr QSize kPictureLimit{208, 160};
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string ExtensionOf(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    return extension.empty() ? std::string() : Lowered(extension.substr(1));
+}
+
+// Groups of three digits, parted by commas.
+std::string Grouped(std::string digits) {
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string DateText(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[96];
+    const std::string format = CRNLocalizedString("DateFormatString").toStdString();
+    return std::strftime(text, sizeof text, format.c_str(), &local) ? text : std::string();
+}
+
+class FileFilter : public QSortFilterProxyModel {
+public:
+    std::vector<std::string> types;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = static_cast<QFileSystemModel*>(sourceModel());
+        const QModelIndex index = files->index(row, 0, parent);
+        if (files->isDir(index)) return true;
+        return CRNShowsFile(files->filePath(index).toStdString(), types);
+    }
+};
+
+}  // namespace
+
+std::string CRNFileSizeText(std::uint64_t bytes) {
+    float value = static_cast<float>(bytes) / 1024;
+    const char* unit = "KB";
+    int decimals = 0;
+    if (value >= 1024) {
+        value /= 1024;
+        unit = "MB";
+        decimals = 1;
+        if (value >= 1024) {
+            value /= 1024;
+            unit = "GB";
+            decimals = 2;
+        }
+    }
+    const double scale = std::pow(10, decimals);
+    const auto scaled = static_cast<long long>(std::llround(value * scale));
+    std::string text = Grouped(std::to_string(scaled / static_cast<long long>(scale)));
+    if (decimals) {
+        std::string fraction = std::to_string(scaled % static_cast<long long>(scale));
+        fraction.insert(0, decimals - fraction.size(), '0');
+        // The format shows a decimal only when it is not zero.
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (!fraction.empty()) text += "." + fraction;
+    }
+    return text + " " + CRNLocalizedString(unit).toStdString() + "\n(" + Grouped(std::to_string(bytes)) + " " +
+           CRNLocalizedString("bytes").toStdString() + ")";
+}
+
+std::optional<std::string> CRNFileAttribute(int code, const std::filesystem::path& path) {
+    struct stat info {};
+    const bool readable = ::stat(path.c_str(), &info) == 0;
+    switch (code) {
+        case 1:
+            return readable ? CRNFileSizeText(static_cast<std::uint64_t>(info.st_size)) : std::string();
+        case 2: {
+            struct statx extended {};
+            if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &extended) == 0 && (extended.stx_mask & STATX_BTIME))
+                return DateText(extended.stx_btime.tv_sec);
+            return readable ? DateText(info.st_ctime) : std::string();
+        }
+        case 4:
+            return readable ? DateText(info.st_mtime) : std::string();
+        case 8: {
+            if (!readable) return std::string();
+            const QStorageInfo volume(QString::fromStdString(path.string()));
+            return volume.isValid() ? (volume.name().isEmpty() ? volume.rootPath() : volume.name()).toStdString()
+                                    : std::string();
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool CRNIsMovie(const std::filesystem::path& path) {
+    if (ExtensionOf(path) == "mov") return true;
+    if (!path.extension().empty()) return false;
+    // A QuickTime movie begins with a box whose type is one of these, four bytes into the file.
+    std::ifstream file(path, std::ios::binary);
+    char head[12] = {};
+    if (!file.read(head, sizeof head)) return false;
+    const std::string type(head + 4, 4);
+    return type == "moov" || type == "mdat" || type == "wide" || type == "free" ||
+           (type == "ftyp" && std::string(head + 8, 4) == "qt  ");
+}
+
+bool CRNShowsFile(const std::filesystem::path& path, const std::vector<std::string>& types) {
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::directory) return true;
+    const std::string extension = ExtensionOf(path);
+    if (extension == "savedsearch" && path.extension() == ".savedSearch") return true;
+    if (::access(path.c_str(), R_OK) != 0) return false;
+    if (types.empty()) return true;
+    const std::string code = platform::FourCCToString(platform::FileTypeOfName(path.filename().string()));
+    for (const std::string& type : types)
+        if (Lowered(type) == extension || type == code) return true;
+    return false;
+}
+
+CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
+    : QDialog(parent),
+      mFiles(new QFileSystemModel(this)),
+      mFilter(new FileFilter),
+      mBrowser(new QColumnView(this)),
+      mPreviewColumn(new QWidget) {
+    setObjectName("CRNOpenPanel");
+    setWindowTitle(tr("Open"));
+    mFilter->setParent(this);
+    mFiles->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
+    mFiles->setRootPath("/");
+    mFilter->setSourceModel(mFiles);
+    mFilter->setDynamicSortFilter(true);
+    mFilter->sort(0);
+    mBrowser->setModel(mFilter);
+    mBrowser->setRootIndex(mFilter->mapFromSource(mFiles->index("/")));
+    mBrowser->setResizeGripsVisible(false);
+    mPreviewColumn->setMinimumWidth(260);
+    new QVBoxLayout(mPreviewColumn);
+    mBrowser->setPreviewWidget(mPreviewColumn);
+    QObject::connect(mBrowser, &QColumnView::updatePreviewWidget, this,
+                     [this](const QModelIndex& index) { showPreview(index); });
+    // Scrolling the columns stops the movie; the columns' own slide to show a new one does not.
+    QObject::connect(mBrowser->horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+                     [this] { stopMoviePreview(); });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    mDefaultButton = buttons->button(QDialogButtonBox::Open);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QObject::connect(mBrowser, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!mFiles->isDir(mFilter->mapToSource(index))) accept();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mBrowser, 1);
+    layout->addWidget(buttons);
+    resize(900, 520);
+    setDirectory(QDir::homePath().toStdString());
+}
+
+CRNMovieOpenPanel::~CRNMovieOpenPanel() {
+    stopMoviePreview();
+}
+
+void CRNMovieOpenPanel::setAllowedTypes(std::vector<std::string> types) {
+    mTypes = types;
+    static_cast<FileFilter*>(mFilter)->types = std::move(types);
+    mFilter->invalidate();
+}
+
+void CRNMovieOpenPanel::setDirectory(const std::filesystem::path& folder) {
+    const QModelIndex index = mFiles->index(QString::fromStdString(folder.string()));
+    if (!index.isValid()) return;
+    mBrowser->setCurrentIndex(mFilter->mapFromSource(index));
+}
+
+void CRNMovieOpenPanel::setPrompt(const QString& prompt) {
+    mDefaultButton->setText(prompt);
+}
+
+std::vector<std::string> CRNMovieOpenPanel::URLs() const {
+    std::vector<std::string> urls;
+    const QModelIndex current = mFilter->mapToSource(mBrowser->currentIndex());
+    if (current.isValid() && !mFiles->isDir(current))
+        urls.push_back(QUrl::fromLocalFile(mFiles->filePath(current)).toString(QUrl::FullyEncoded).toStdString());
+    return urls;
+}
+
+void CRNMovieOpenPanel::select(const std::filesystem::path& item) {
+    const QModelIndex index = mFiles->index(QString::fromStdString(item.string()));
+    mBrowser->setCurrentIndex(mFilter->mapFromSource(index));
+    showPreview(mBrowser->currentIndex());
+}
+
+void CRNMovieOpenPanel::stopMoviePreview() {
+    if (mMoviePreview) mMoviePreview->stopPlaying();
+}
+
+void CRNMovieOpenPanel::done(int code) {
+    stopMoviePreview();
+    QDialog::done(code);
+}
+
+void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
+    QLayout* layout = mPreviewColumn->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    mMoviePreview = nullptr;
+    mPicture = nullptr;
+    const QModelIndex source = mFilter->mapToSource(index);
+    if (!source.isValid() || mFiles->isDir(source)) return;
+    const std::filesystem::path path = mFiles->filePath(source).toStdString();
+
+    auto* information = new CRNBrowserInfoView;
+    if (CRNIsMovie(path)) {
+        auto* preview = new CRNMoviePreview;
+        preview->setMinimumHeight(360);
+        if (preview->setMovieWithPath(path)) {
+            mMoviePreview = preview;
+            delete information;
+            information = &preview->information();
+            layout->addWidget(preview);
+        } else {
+            delete preview;
+        }
+    }
+    if (!mMoviePreview) {
+        // The standard preview: the picture, or the file's icon.
+        mPicture = new QLabel;
+        mPicture->setAlignment(Qt::AlignCenter);
+        mPicture->setMinimumSize(kPictureLimit);
+        QImageReader reader(QString::fromStdString(path.string()));
+        reader.setAutoTransform(true);
+        QImage picture = reader.read();
+        if (!picture.isNull()) {
+            mPicture->setPixmap(
+                QPixmap::fromImage(picture.scaled(kPictureLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            information->setItemDimensions(
+                QString::fromStdString(CRNDimensionsText(picture.width(), picture.height())));
+        } else {
+            mPicture->setPixmap(QFileIconProvider().icon(QFileInfo(QString::fromStdString(path.string()))).pixmap(96));
+        }
+        layout->addWidget(mPicture);
+        layout->addWidget(information);
+        information->setMinimumHeight(140);
+    }
+    QString kind = mFiles->type(source);
+    if (CRNIsMovie(path)) kind = tr("QuickTime Movie");
+    if (kind.isEmpty()) kind = CRNLocalizedString("DefaultItemKind");
+    information->setItemName(QString::fromStdString(path.filename().string()));
+    information->setItemKind(kind);
+    information->setItemSize(QString::fromStdString(CRNFileAttribute(1, path).value_or("")));
+    information->setItemCreated(QString::fromStdString(CRNFileAttribute(2, path).value_or("")));
+    information->setItemModified(QString::fromStdString(CRNFileAttribute(4, path).value_or("")));
+    if (mMoviePreview) mMoviePreview->layOut();
+    information->updateInformation();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+class QColumnView;
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class CRNMoviePreview;
+
+// Text of one attribute of a file: 1 its size, 2 when it was made, 4 when it was last changed, 8 the name of the disk
+// that holds it. Nothing for other codes; an empty text when the file cannot be read.
+std::optional<std::string> CRNFileAttribute(int code, const std::filesystem::path& path);
+// "12 KB\n(12,288 bytes)".
+std::string CRNFileSizeText(std::uint64_t bytes);
+// Whether the preview column shows a movie for this item: a name ending in ".mov", in any case, or a file without an
+// extension that holds a QuickTime movie.
+bool CRNIsMovie(const std::filesystem::path& path);
+// What the panel lists besides folders: readable files of the given types (all, when none are given), and saved
+// searches. A type is an extension, in any case, or a four-character code as in "JPEG".
+bool CRNShowsFile(const std::filesystem::path& path, const std::vector<std::string>& types);
+
+// The open panel: folders in columns, and in the last column a preview of the chosen item, where a movie plays.
+class CRNMovieOpenPanel : public QDialog {
+public:
+    explicit CRNMovieOpenPanel(QWidget* parent);
+    ~CRNMovieOpenPanel() override;
+
+    void setAllowedTypes(std::vector<std::string> types);
+    void setDirectory(const std::filesystem::path& folder);
+    void setPrompt(const QString& prompt);
+    // The chosen items, as absolute file URLs.
+    std::vector<std::string> URLs() const;
+
+    // What the user does, for tests.
+    void select(const std::filesystem::path& item);
+    CRNMoviePreview* moviePreview() const { return mMoviePreview; }
+    // The picture that stands for a file that is not a movie; null when there is none.
+    const QLabel* picturePreview() const { return mPicture; }
+    void stopMoviePreview();
+
+    void done(int code) override;
+
+private:
+    void showPreview(const QModelIndex& index);
+
+    QFileSystemModel* mFiles;
+    QSortFilterProxyModel* mFilter;
+    QColumnView* mBrowser;
+    QWidget* mPreviewColumn;
+    CRNMoviePreview* mMoviePreview = nullptr;
+    QLabel* mPicture = nullptr;
+    QPushButton* mDefaultButton;
+    std::vector<std::string> mTypes;
+};

@@ -1,0 +1,225 @@
+#include "plugins/CRNOpenPanel/CRNMoviePreview.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/system/Bundle.h"
+
+namespace {
+
+const char kBundleAnchor = 0;
+
+constexpr int kMargin = 16;
+
+}  // namespace
+
+QString CRNLocalizedString(const char* key) {
+    static const platform::Value strings = [] {
+        const std::optional<platform::Bundle> bundle = platform::Bundle::Containing(&kBundleAnchor);
+        return bundle ? bundle->ReadResource("Localizable.plist") : platform::Value();
+    }();
+    return QString::fromStdString(strings[key].AsString(""));
+}
+
+std::string CRNDurationText(double seconds) {
+    const auto whole = static_cast<long long>(std::ceil(std::max(0.0, seconds)));
+    char text[48];
+    if (whole >= 3600)
+        std::snprintf(text, sizeof text, "%02lld'%02lld", whole / 3600 % 24, whole / 60 % 60);
+    else
+        std::snprintf(text, sizeof text, "%02lld'%02lld", whole / 60, whole % 60);
+    return text;
+}
+
+std::string CRNDimensionsText(double width, double height) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.f x %.f", width, height);
+    return text;
+}
+
+CRNBrowserInfoView::CRNBrowserInfoView(QWidget* parent) : QWidget(parent) {
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    setFont(small);
+    const char* keys[] = {"PreviewNameLabel", "PreviewKindLabel", "PreviewSizeLabel", "PreviewCreatedLabel",
+                          "PreviewModifiedLabel"};
+    for (std::size_t i = 0; i < mLabels.size(); ++i) {
+        mLabels[i] = CRNLocalizedString(keys[i]);
+        mLabelColumn = std::max(mLabelColumn, fontMetrics().horizontalAdvance(mLabels[i]));
+    }
+}
+
+void CRNBrowserInfoView::updateInformation() {
+    mCaptions = {mName, mKind, mSize, mCreated, mModified};
+    // What a screen reader says of it: every row, as it is drawn.
+    QStringList rows;
+    if (!mDuration.isEmpty()) rows << CRNLocalizedString("PreviewDurationLabel") + " " + mDuration;
+    if (!mDimensions.isEmpty()) rows << CRNLocalizedString("PreviewDimensionsLabel") + " " + mDimensions;
+    for (std::size_t i = 0; i < mCaptions.size(); ++i) rows << mLabels[i] + " " + mCaptions[i];
+    setAccessibleDescription(rows.join('\n'));
+    mLastHeight = draw(nullptr);
+    update();
+}
+
+int CRNBrowserInfoView::linesOfCaption(int index) const {
+    const int room = std::max(1, width() - mLabelColumn - 4);
+    int lines = 0;
+    for (const QString& line : mCaptions[index].split('\n'))
+        lines += std::max(1, static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(line) / double(room))));
+    // The name keeps a line in hand, so that a long one is never cut.
+    return lines > 1 && index == 0 ? lines + 1 : lines;
+}
+
+void CRNBrowserInfoView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    mLastHeight = draw(&painter);
+}
+
+// Draws when given a painter; the height taken, in either case.
+int CRNBrowserInfoView::draw(QPainter* painter) const {
+    const QFontMetrics metrics = fontMetrics();
+    int y = 0;
+    const auto pair = [&](const QString& label, const QString& value, int advance) {
+        if (value.isEmpty()) return;
+        const int labelWidth = metrics.horizontalAdvance(label);
+        if (painter) {
+            painter->drawText(QPoint(0, y + metrics.ascent()), label);
+            painter->drawText(QPoint(labelWidth + 4, y + metrics.ascent()), value);
+        }
+        y += metrics.height() + advance;
+    };
+    pair(CRNLocalizedString("PreviewDurationLabel"), mDuration, 2);
+    pair(CRNLocalizedString("PreviewDimensionsLabel"), mDimensions, 16);
+    const int room = std::max(1, width() - mLabelColumn - 4);
+    for (std::size_t i = 0; i < mCaptions.size(); ++i) {
+        const int height = metrics.height() * linesOfCaption(static_cast<int>(i));
+        if (painter) {
+            const int labelWidth = metrics.horizontalAdvance(mLabels[i]);
+            painter->drawText(QPoint(mLabelColumn - labelWidth, y + metrics.ascent()), mLabels[i]);
+            painter->drawText(QRect(mLabelColumn + 4, y, room, height), Qt::TextWordWrap | Qt::TextWrapAnywhere,
+                              mCaptions[i]);
+        }
+        y += height + 2;
+    }
+    return y;
+}
+
+CRNMovieView::CRNMovieView(QWidget* parent) : QWidget(parent) {
+    setObjectName("CRNMovieView");
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool CRNMovieView::setMovie(const std::filesystem::path& path) {
+    stopPlaying();
+    mFrame = {};
+    mFramesShown = 0;
+    mPlayed = 0;
+    platform::Status error = platform::kNoError;
+    mMovie = platform::OpenMovieFile(path, error);
+    if (mMovie && mMovie->GetSize().IsEmpty()) mMovie.reset();
+    if (mMovie) showFrameAt(0);
+    update();
+    return mMovie != nullptr;
+}
+
+void CRNMovieView::showFrameAt(double seconds) {
+    const platform::Size size = mMovie->GetSize();
+    QImage frame(size.width, size.height, QImage::Format_ARGB32);
+    const platform::PixelView into{reinterpret_cast<platform::Pixel*>(frame.bits()), size.width, size.height,
+                                   static_cast<int>(frame.bytesPerLine() / sizeof(platform::Pixel))};
+    if (!mMovie->RenderFrame(seconds, into)) return;
+    mFrame = std::move(frame);
+    ++mFramesShown;
+    update();
+}
+
+void CRNMovieView::start() {
+    if (!mMovie) return;
+    const double seconds = std::clamp(mMovie->GetFrameDuration(), 0.01, 0.5);
+    mStep = std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(seconds));
+    mPlaying = true;
+    mClock.Start(mStep, mStep);
+    update();
+}
+
+void CRNMovieView::stopPlaying() {
+    mClock.Stop();
+    mPlaying = false;
+    update();
+}
+
+void CRNMovieView::step() {
+    mPlayed += std::chrono::duration<double>(mStep).count();
+    if (mPlayed >= mMovie->GetDuration()) {
+        // At the end it stops on the last picture, and begins again when played.
+        stopPlaying();
+        mPlayed = 0;
+        return;
+    }
+    showFrameAt(mPlayed);
+}
+
+void CRNMovieView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect picture(0, 0, width(), height() - kControllerHeight);
+    painter.fillRect(picture, Qt::black);
+    if (!mFrame.isNull()) painter.drawImage(picture, mFrame);
+
+    const QRect bar(0, picture.bottom() + 1, width(), kControllerHeight);
+    painter.fillRect(bar, QColor(236, 236, 236));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 60, 60));
+    const QPointF c(bar.left() + 9.5, bar.center().y() + 0.5);
+    if (isPlaying()) {
+        painter.drawRect(QRectF(c.x() - 4, c.y() - 5, 3, 10));
+        painter.drawRect(QRectF(c.x() + 1, c.y() - 5, 3, 10));
+    } else {
+        const QPointF triangle[] = {{c.x() - 3, c.y() - 5}, {c.x() + 5, c.y()}, {c.x() - 3, c.y() + 5}};
+        painter.drawPolygon(triangle, 3);
+    }
+    const QRectF track(bar.left() + 22, c.y() - 2, std::max(0, bar.width() - 30), 4);
+    painter.setBrush(QColor(190, 190, 190));
+    painter.drawRoundedRect(track, 2, 2);
+    const double duration = mMovie ? mMovie->GetDuration() : 0;
+    const double done = duration > 0 ? std::min(1.0, mPlayed / duration) : 0;
+    painter.setBrush(QColor(70, 130, 220));
+    painter.drawEllipse(QPointF(track.left() + done * track.width(), c.y()), 4, 4);
+}
+
+void CRNMovieView::mousePressEvent(QMouseEvent* event) {
+    if (event->position().y() < height() - kControllerHeight * 2 && !isPlaying()) return start();
+    if (isPlaying())
+        stopPlaying();
+    else
+        start();
+}
+
+CRNMoviePreview::CRNMoviePreview(QWidget* parent)
+    : QWidget(parent), mMovieView(new CRNMovieView(this)), mInformation(new CRNBrowserInfoView(this)) {}
+
+bool CRNMoviePreview::setMovieWithPath(const std::filesystem::path& path) {
+    if (::access(path.c_str(), R_OK) != 0 || !mMovieView->setMovie(path)) return false;
+    const platform::MovieReader& movie = *mMovieView->movie();
+    mInformation->setItemDuration(QString::fromStdString(CRNDurationText(movie.GetDuration())));
+    const platform::Size size = movie.GetSize();
+    mInformation->setItemDimensions(QString::fromStdString(CRNDimensionsText(size.width, size.height)));
+    layOut();
+    return true;
+}
+
+void CRNMoviePreview::layOut() {
+    const int width = std::max(0, this->width() - 2 * kMargin);
+    const platform::Size natural = mMovieView->movie() ? mMovieView->movie()->GetSize() : platform::Size{};
+    const int pictureHeight = natural.width > 0 ? width * natural.height / natural.width : width * 3 / 4;
+    mMovieView->setGeometry(kMargin, kMargin, width, pictureHeight + CRNMovieView::kControllerHeight);
+    mInformation->setGeometry(kMargin, mMovieView->geometry().bottom() + 1 + 8, width, 1);
+    mInformation->updateInformation();
+    mInformation->resize(width, std::max(1, mInformation->minSizeNeeded().height()));
+}
