@@ -6,6 +6,8 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/objects/ImportFile.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -138,6 +140,17 @@ TEST_F(Scenario, APictureOfEachImportedKindWaitsInAFrameAndADamagedOneIsRefused)
         Answer("OK");
         EXPECT_NE(status, kNoError);
         EXPECT_FALSE(CanClick("Frame"));
+        EXPECT_FALSE(Page().GetData().IsModified());
+
+        // A page that is not on the easel takes the picture as its painting.
+        const std::unique_ptr<RPage> other = RPage::CreateUntitled(tFilePath(Home().string()));
+        ASSERT_TRUE(other);
+        Do([&] { status = ImportFile(tFilePath((folder / "red.tga").string()), "TPIC"_cc, false, other.get()); });
+        EXPECT_EQ(status, kNoError);
+        EXPECT_TRUE(other->IsModified());
+        const RPageObject* painting = other->GetData().GetPageBitmap();
+        ASSERT_NE(painting, nullptr);
+        EXPECT_EQ(painting->GetRect().GetSize(), PageScreen::CanvasRect().GetSize());
         EXPECT_FALSE(Page().GetData().IsModified());
     });
 }
