@@ -91,7 +91,8 @@ public:
     void NotifyObjectRemoved(RPageObject& object);
 
     // Picture files. RCanvasPictures.cpp. Failures have been reported.
-    void PlacePictureFile(const tFilePath& path, PictureLayout layout);
+    // False when the file gave no picture (the child has been told why).
+    bool PlacePictureFile(const tFilePath& path, PictureLayout layout);
     // Makes it the page's background and, with `toLibrary`, one of the user's own, named by the caption or the file.
     void AddPictureToLibrary(const tFilePath& path, bool toLibrary, PictureLayout layout,
                              std::string_view caption = {});

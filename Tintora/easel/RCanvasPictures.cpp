@@ -99,11 +99,11 @@ OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout lay
     return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
 }
 
-void RCanvas::PlacePictureFile(const tFilePath& path, PictureLayout layout) {
+bool RCanvas::PlacePictureFile(const tFilePath& path, PictureLayout layout) {
     const bool ownSize = layout == PictureLayout::kCenter;
     const Rect limits = ownSize ? mRect.Inset(kPlacingMargin, kPlacingMargin) : mRect;
     ImportedPicture picture = ImportPictureFile(path, !ownSize, limits, layout);
-    if (!picture.image) return;
+    if (!picture.image) return false;
 
     Rect rect = picture.layoutRect.Offset(limits.TopLeft());
     if (rect.right > limits.right || rect.bottom > limits.bottom) {
@@ -111,6 +111,7 @@ void RCanvas::PlacePictureFile(const tFilePath& path, PictureLayout layout) {
         rect = rect.CenteredIn(limits);
     }
     FramePicture(std::move(picture.image), rect);
+    return true;
 }
 
 void RCanvas::FramePicture(OwnedHandle image, const Rect& rect) {

@@ -232,8 +232,30 @@ Rect SizeMovieForCanvas(Size movie, PictureLayout placement) {
     return rect;
 }
 
+namespace {
+
+// On the easel the picture waits in a frame for the child to place it; any other page takes it as its painting,
+// laid over the whole canvas as a background is.
+Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement) {
+    if (FindEasel() && (!page || page == App().GetCurrentPage()))
+        return FindEaselCanvas()->PlacePictureFile(path, placement) ? kNoError : kFileFailed;
+    RPage* target = page ? page : App().GetCurrentPage();
+    if (!target) return kFileFailed;
+    const Rect canvas = PageScreen::CanvasRect();
+    OwnedHandle image = ReadBackground(path, canvas.GetSize(), placement);
+    if (!image) return kFileFailed;
+    const std::unique_ptr<RPageObject> picture = RPageObject::Create(0, kBitmapObject, canvas, 0, nullptr, nullptr);
+    picture->SetMedia(std::move(image));
+    if (!target->GetData().InsertObject(*picture).object) return kFileFailed;
+    target->SetModified(true);
+    return kNoError;
+}
+
+}  // namespace
+
 Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page, PictureLayout placement) {
     const FourCC objectType = PageObjectTypeForFileType(fileType);
+    if (objectType == kBitmapObject) return ImportPicture(path, page, placement);
     Bytes data;
     if (const Status status = ReadMediaFile(path, objectType, data)) return status;
     if (intoLibrary) KeepInLibrary(path, objectType, data);

@@ -1,5 +1,5 @@
-// The one road by which a chosen sound, movie or Flash file becomes part of the child's work: it is read, kept in the
-// child's own library when asked, and placed on a page. Pictures take the canvas's road, which lays them out.
+// The one road by which a chosen picture, sound, movie or Flash file becomes part of the child's work: it is read, kept
+// in the child's own library when asked, and placed on a page. A picture is laid out by the canvas's own road.
 #pragma once
 
 #include "Gravix/BasicTypes.h"
@@ -20,7 +20,7 @@ FourCC PageObjectTypeForFileType(FourCC fileType);
 
 // Onto `page`, or the current page when it is null; on the easel's page it goes through the canvas. Not 0 whenever
 // nothing was placed, so that a caller never takes an empty page for the import.
-// A movie is placed as `placement` says.
+// A picture or a movie is placed as `placement` says.
 [[nodiscard]] Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page = nullptr,
                                 PictureLayout placement = PictureLayout::kCenter);
 

@@ -225,8 +225,9 @@ std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraph
 std::shared_ptr<platform::PictureSource> MakeTransitionPicture(std::shared_ptr<platform::PictureSource> from,
                                                                std::shared_ptr<platform::PictureSource> to,
                                                                ByteSpan effectFile, double seconds) {
-    return std::make_shared<TransitionSource>(std::move(from), std::move(to), EffectDescription::Parse(effectFile),
-                                              seconds);
+    const std::optional<EffectDescription> effect = EffectDescription::Parse(effectFile);
+    if (!effect && !effectFile.empty()) return nullptr;
+    return std::make_shared<TransitionSource>(std::move(from), std::move(to), effect, seconds);
 }
 
 }  // namespace Tintora

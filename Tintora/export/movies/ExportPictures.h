@@ -25,8 +25,8 @@ std::shared_ptr<platform::PictureSource> MakePageWithWordsPicture(RPageData& pag
 std::shared_ptr<platform::PictureSource> MakeSlidePicture(int slideNumber);
 // The frames of an animation at its own speed, from a copy of its movie. Null when the object has no movie.
 std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraphicPageObject& object);
-// From one picture to another over `seconds`, from white when there is no first picture. Without an effect the second
-// picture simply shows.
+// From one picture to another over `seconds`, from white when there is no first picture. Without an effect file the
+// second picture simply shows; a file that names no effect gives null, for the export must not pass that by.
 std::shared_ptr<platform::PictureSource> MakeTransitionPicture(std::shared_ptr<platform::PictureSource> from,
                                                                std::shared_ptr<platform::PictureSource> to,
                                                                ByteSpan effectFile, double seconds);

@@ -127,6 +127,7 @@ Status RMovieComponent::AddTransition() {
     auto picture =
         MakeTransitionPicture(mFromSlide == -1 ? nullptr : MakeSlidePicture(mFromSlide), MakeSlidePicture(mToSlide),
                               LoadTransitionEffectFile(GetSlideTransition(mToSlide)), seconds);
+    if (!picture) return platform::kParameterError;
     movie.AddPictureTrack(picture, mFrame, mLayer).edits = movie.Fill(start, length, picture->GetDuration(), true);
     // A shorter sound is stretched over the transition, as the show plays it.
     if (const auto sound = GetSlideTransitionSound(mToSlide))

@@ -3,8 +3,10 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Gravix/graphics/dcScopes.h"
+#include "Gravix/graphics/effects/EffectDescription.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/export/movies/ExportMovieRecord.h"
+#include "Tintora/export/movies/ExportPictures.h"
 #include "Tintora/export/movies/RMovieComponent.h"
 
 namespace test {
@@ -61,6 +63,17 @@ TEST(MovieTracks, ASourceRepeatsUntilTheDurationIsFilledAndTheLastTimeIsCut) {
         ASSERT_EQ(record.movie->GetPictureTracks().size(), 1u);
         EXPECT_EQ(SpansOf(record.movie->GetPictureTracks()[0].edits), test.expected) << test.sourceSeconds;
     }
+}
+
+// No effect file is a plain cut; a file that names no effect must fail the export rather than pass for a cut.
+TEST(MovieComponents, ATransitionIsMadeFromNoEffectOrAWholeOneButNotFromADamagedOne) {
+    Bytes damaged = EffectDescription{.type = "dslv"_cc}.ToContainer();
+    damaged.resize(damaged.size() - 5);
+    const Bytes whole = EffectDescription{.type = "dslv"_cc}.ToContainer();
+    EXPECT_NE(MakeTransitionPicture(Still(), Still(), {}, 1.0), nullptr);
+    EXPECT_NE(MakeTransitionPicture(Still(), Still(), whole, 1.0), nullptr);
+    EXPECT_EQ(MakeTransitionPicture(Still(), Still(), damaged, 1.0), nullptr);
+    EXPECT_EQ(MakeTransitionPicture(Still(), Still(), AsBytes("no effect here"), 1.0), nullptr);
 }
 
 TEST(MovieTracks, AreScaledIntoTheirPlaceAndKeepTheirOrderFromBackToFront) {

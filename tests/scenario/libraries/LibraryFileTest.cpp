@@ -1,10 +1,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "Gravix/graphics/dcGraphics.h"
+#include "Gravix/graphics/dcScopes.h"
+#include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/panels/stamps/StampDraft.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/files/RGVXFile.h"
+#include "Tintora/document/libraries/LibraryTypes.h"
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/libraries/StampSet.h"
@@ -138,6 +144,55 @@ TEST_F(LibraryFiles, AtLeastEightHundredStampsAreShippedAndNoneIsBlank) {
             for (const Bytes& stamp : stamps) count += !stamp.empty() && stamp != Plain(kBlankStampPixel, {64, 64});
         }
         EXPECT_GE(count, 800);
+    });
+}
+
+// The most runs of coloured pixels in any row of the stamp as the stamp tool lays it over white at that side.
+int MostRunsInARow(const platform::Image& stamp, int side) {
+    const dcOwnedPort port(Size{side, side});
+    const dcPortScope drawing(port);
+    dcPaintRect(port.rect(), kDcWhite);
+    EXPECT_EQ(dcDrawImage({stamp.View(), platform::AlphaKind::kStraight}, port.rect()), kNoError);
+    int most = 0;
+    for (int y = 0; y < side; ++y) {
+        int runs = 0;
+        bool inRun = false;
+        for (const Pixel p : port.pixels().RowSpan(y)) {
+            const bool coloured = RgbOf(p) != 0xFFFFFF;
+            runs += coloured && !inRun;
+            inRun = coloured;
+        }
+        most = std::max(most, runs);
+    }
+    return most;
+}
+
+// A set is read up to its first missing id, and a row of more than 50 runs makes a mask of the whole square.
+TEST_F(LibraryFiles, EveryShippedStampIsAPresetSquareInAnUnbrokenRunOfIdsAndKeepsItsShapeAtEachSize) {
+    Run([] {
+        for (const LibraryFile& file : RLibraryMgr().ListLibraries(kStampLibrary)) {
+            RGVXFile archive(file.path, true);
+            ASSERT_EQ(archive.Open(), kNoError) << file.fileName;
+            std::vector<int> ids;
+            resForEachId(archive.GetArchive(), kBitmapObject, [&](resId id, const resObject& /*resource*/) {
+                ids.push_back(id);
+                return false;
+            });
+            std::ranges::sort(ids);
+            for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], kFirstStampId + int(i)) << file.fileName;
+
+            std::vector<Bytes> stamps;
+            ASSERT_EQ(StampSet(file.path, {}).LoadStamps(stamps), kNoError);
+            ASSERT_EQ(stamps.size(), ids.size()) << file.fileName;
+            for (std::size_t i = 0; i < stamps.size(); ++i) {
+                const platform::Image stamp = dcDecodeBitmap(stamps[i]);
+                const Size size = stamp.GetSize();
+                EXPECT_EQ(size.width, size.height) << file.fileName << " " << i;
+                EXPECT_TRUE(size.width == 32 || size.width == 64 || size.width == 128) << file.fileName << " " << i;
+                for (const int side : {32, 64, 128})
+                    EXPECT_LE(MostRunsInARow(stamp, side), 50) << file.fileName << " " << i << " at " << side;
+            }
+        }
     });
 }
 

@@ -5,6 +5,9 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
+#include "Tintora/document/objects/ImportFile.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -108,6 +111,47 @@ TEST_F(Scenario, AnAnimationFileIsAddedFromTheFileMenuAndADamagedOneIsRefused) {
         EXPECT_TRUE(Sticker().IsPlayable());
         Click("Undo");
         EXPECT_EQ(animations(), 0U);
+    });
+}
+
+// The import command takes these kinds as pictures, so none of them may come to nothing.
+TEST_F(Scenario, APictureOfEachImportedKindWaitsInAFrameAndADamagedOneIsRefused) {
+    const std::filesystem::path folder = Home() / "Pictures";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::pair<std::string, FourCC>> kMade = {
+        {"png", "PNGf"_cc}, {"tiff", "TIFF"_cc}, {"psd", "PSD "_cc}, {"sgi", ".SGI"_cc}, {"tga", "TPIC"_cc}};
+    for (const auto& [extension, type] : kMade) {
+        const std::string file = (folder / ("red." + extension)).string();
+        ASSERT_EQ(RunProgram("convert", {"-size", "40x30", "xc:red", extension + ":" + file}).exitStatus, 0);
+    }
+    std::ofstream(folder / "torn.png") << std::string(300, 'x');
+
+    Run([&] {
+        for (const auto& [extension, type] : kMade) {
+            Status status = kFileFailed;
+            Do([&] { status = ImportFile(tFilePath((folder / ("red." + extension)).string()), type, false); });
+            EXPECT_EQ(status, kNoError) << extension;
+            EXPECT_TRUE(CanClick("Frame")) << extension;
+            PressKey(platform::Key::kDelete);
+        }
+        Status status = kNoError;
+        Do([&] { status = ImportFile(tFilePath((folder / "torn.png").string()), "PNGf"_cc, false); });
+        EXPECT_NE(AlertText(), "");
+        Answer("OK");
+        EXPECT_NE(status, kNoError);
+        EXPECT_FALSE(CanClick("Frame"));
+        EXPECT_FALSE(Page().GetData().IsModified());
+
+        // A page that is not on the easel takes the picture as its painting.
+        const std::unique_ptr<RPage> other = RPage::CreateUntitled(tFilePath(Home().string()));
+        ASSERT_TRUE(other);
+        Do([&] { status = ImportFile(tFilePath((folder / "red.tga").string()), "TPIC"_cc, false, other.get()); });
+        EXPECT_EQ(status, kNoError);
+        EXPECT_TRUE(other->IsModified());
+        const RPageObject* painting = other->GetData().GetPageBitmap();
+        ASSERT_NE(painting, nullptr);
+        EXPECT_EQ(painting->GetRect().GetSize(), PageScreen::CanvasRect().GetSize());
+        EXPECT_FALSE(Page().GetData().IsModified());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Text/speech/SpeechChannel.h"
 
+#include "Gravix/audio/waves/waveObj.h"
 #include "platform/base/BigEndian.h"
 #include "platform/base/TextEncoding.h"
 
@@ -24,23 +25,14 @@ std::string_view FirstSentence(std::string_view text) {
 }
 
 Bytes ToEngineSound(const platform::SpokenSound& sound) {
-    constexpr std::size_t kDataHeaderSize = 28;
     constexpr int kBitsPerSample = 16;
-    const std::size_t dataSize = kDataHeaderSize + sound.samples.size() * sizeof(std::int16_t);
-    Bytes data;
+    const std::size_t sampleBytes = sound.samples.size() * sizeof(std::int16_t);
+    Bytes data = waveMakeHead({.sampleRate = sound.rate,
+                               .frameCount = static_cast<std::uint32_t>(sound.samples.size()),
+                               .bitsPerSample = kBitsPerSample,
+                               .channels = 1},
+                              sampleBytes);
     platform::BigEndianWriter out(data);
-    out.U32("GRVX"_cc);
-    out.U32(sizeof(FourCC) + dataSize);
-    out.U32("WAVE"_cc);
-    const std::size_t dataStart = data.size();
-    out.U32("Data"_cc);
-    out.U32(dataSize);
-    out.U16(sound.rate);
-    out.U32(sound.samples.size());
-    out.U8(kBitsPerSample);
-    out.U8(1);
-    // The rest of the header is zero: no compression and no loop.
-    while (data.size() < dataStart + kDataHeaderSize) out.U8(0);
     for (const std::int16_t sample : sound.samples) out.U16(sample);
     return data;
 }
