@@ -17,13 +17,13 @@ namespace {
 
 // A folder that only this user can enter, with no link on the way to it.
 bool IsPrivateFolder(const fs::path& path) {
-    struct stat info{};
+    struct stat info {};
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
            (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 std::string MakeTemporaryDirectory(const fs::path& wanted) {
-    struct stat info{};
+    struct stat info {};
     if (lstat(wanted.c_str(), &info) != 0) {
         if (mkdir(wanted.c_str(), S_IRWXU) == 0) return wanted.string();
     } else if (IsPrivateFolder(wanted)) {

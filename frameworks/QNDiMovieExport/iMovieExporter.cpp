@@ -95,8 +95,10 @@ void iMovieExporter::setDestination(const fs::path& url, std::int32_t* wantedSta
     mUseStandardFileNameForTracks = useStandardFileNameForTracks;
     mUniqueFlushDestination = false;
     const fs::path file = projectFile(mBundlePath);
-    if (mProject) mProject->applyProjectFilePath(file);
-    else mProject = std::make_unique<iMovieProject>(file);
+    if (mProject)
+        mProject->applyProjectFilePath(file);
+    else
+        mProject = std::make_unique<iMovieProject>(file);
     if (mProject->videoStandardIsReadOnly()) {
         if (wantedStandardID) *wantedStandardID = mProject->videoStandardID();
     } else if (wantedStandardID) {
@@ -175,49 +177,53 @@ void iMovieExporter::prepareDestination(const fs::path& bundle, fs::path* keepAs
     const bool exists = Exists(bundle);
     const bool folder = IsFolder(bundle);
     switch (mMode) {
-    case iMovieExportModeReplaceProject:
-        if (!exists) return;
-        if (keepAside) {
-            *keepAside = bundle.parent_path() / (".$" + bundle.filename().string() + "." + SevenRandomCharacters());
-            if (!MoveItem(bundle, *keepAside)) raise(iMovieExportErrFileOperation, "prepareDestination");
-        } else if (!RemoveAll(bundle)) {
-            raise(iMovieExportErrFileOperation, "prepareDestination");
+        case iMovieExportModeReplaceProject:
+            if (!exists) return;
+            if (keepAside) {
+                *keepAside = bundle.parent_path() / (".$" + bundle.filename().string() + "." + SevenRandomCharacters());
+                if (!MoveItem(bundle, *keepAside)) raise(iMovieExportErrFileOperation, "prepareDestination");
+            } else if (!RemoveAll(bundle)) {
+                raise(iMovieExportErrFileOperation, "prepareDestination");
+            }
+            return;
+        case iMovieExportModeNewProject:
+            if (exists) raise(iMovieExportErrDestinationExists, "prepareDestination");
+            return;
+        case iMovieExportModeUpdateProject: {
+            if (exists && !folder && platform::RemoveItem(bundle))
+                raise(iMovieExportErrFileOperation, "prepareDestination");
+            // A file where the media folder belongs is not ours to clear away with the project around it.
+            const fs::path media = mediaFolder(bundle);
+            if (Exists(media) && !IsFolder(media)) raise(iMovieExportErrFileOperation, "prepareDestination");
+            return;
         }
-        return;
-    case iMovieExportModeNewProject:
-        if (exists) raise(iMovieExportErrDestinationExists, "prepareDestination");
-        return;
-    case iMovieExportModeUpdateProject: {
-        if (exists && !folder && platform::RemoveItem(bundle)) raise(iMovieExportErrFileOperation, "prepareDestination");
-        // A file where the media folder belongs is not ours to clear away with the project around it.
-        const fs::path media = mediaFolder(bundle);
-        if (Exists(media) && !IsFolder(media)) raise(iMovieExportErrFileOperation, "prepareDestination");
-        return;
-    }
-    default: raise(-50, "prepareDestination");
+        default:
+            raise(-50, "prepareDestination");
     }
 }
 
 void iMovieExporter::createSkeleton() const {
     const fs::path media = mediaFolder(mBundlePath);
     switch (mMode) {
-    case iMovieExportModeReplaceProject:
-    case iMovieExportModeNewProject:
-        if (platform::MakeFolder(mBundlePath) || platform::MakeFolder(media))
-            raise(iMovieExportErrFileOperation, "createSkeleton");
-        return;
-    case iMovieExportModeUpdateProject:
-        if (!IsFolder(mBundlePath) && platform::MakeFolder(mBundlePath))
-            raise(iMovieExportErrFileOperation, "createSkeleton");
-        if (!IsFolder(media) && platform::MakeFolder(media)) raise(iMovieExportErrFileOperation, "createSkeleton");
-        return;
-    default: raise(-50, "createSkeleton");
+        case iMovieExportModeReplaceProject:
+        case iMovieExportModeNewProject:
+            if (platform::MakeFolder(mBundlePath) || platform::MakeFolder(media))
+                raise(iMovieExportErrFileOperation, "createSkeleton");
+            return;
+        case iMovieExportModeUpdateProject:
+            if (!IsFolder(mBundlePath) && platform::MakeFolder(mBundlePath))
+                raise(iMovieExportErrFileOperation, "createSkeleton");
+            if (!IsFolder(media) && platform::MakeFolder(media)) raise(iMovieExportErrFileOperation, "createSkeleton");
+            return;
+        default:
+            raise(-50, "createSkeleton");
     }
 }
 
 void iMovieExporter::writeTracks(const fs::path& media) const {
     for (const auto& track : mProject->addedTracks())
-        if (!track->writeToFileMakingUnique(media / track->filename())) raise(iMovieExportErrFileOperation, "writeTracks");
+        if (!track->writeToFileMakingUnique(media / track->filename()))
+            raise(iMovieExportErrFileOperation, "writeTracks");
 }
 
 void iMovieExporter::storeDiskState() {
@@ -249,8 +255,8 @@ void iMovieExporter::restoreDiskState() {
 void iMovieExporter::moveToDestinationIfNeeded(double start, double step) {
     std::int32_t status = 0;
     if (mFlushesAtomically) {
-        if (const std::int32_t state = iMovieQueryState(mProgressObserver, iMovieExportProcessMoveToDestination,
-                                                        projectName(), start)) {
+        if (const std::int32_t state =
+                iMovieQueryState(mProgressObserver, iMovieExportProcessMoveToDestination, projectName(), start)) {
             start = state * 0.01;
             step = (1.0 - start) / 5;
         }
@@ -331,7 +337,8 @@ void iMovieExporter::flush(bool atomically, bool checkFreeDiskSpace, bool unique
     const double end = 1.0;
     double step = (end - start) / 5;
     report(iMovieExportProcessPrepare, iMovieExportNotificationBegin, start);
-    if (const std::int32_t state = iMovieQueryState(mProgressObserver, iMovieExportProcessPrepare, projectName(), start)) {
+    if (const std::int32_t state =
+            iMovieQueryState(mProgressObserver, iMovieExportProcessPrepare, projectName(), start)) {
         start = state * 0.01;
         step = (end - start) / 5;
     }

@@ -122,15 +122,15 @@ std::string iMovieProjectFileBuilder::creatorComment() const {
 
 std::string iMovieProjectFileBuilder::projectHeaderForVideoStandard(const std::string& standardKeyword) const {
     return Line(keywordForKey("Header")) + Line(creatorComment()) + Line("") + Line("") +
-           Line(keywordForKey("DefaultExternalVersion")) + Line(keywordForKey("DefaultVersion")) + Line("") +
-           Line("") + Line(iMovieFormat(keywordForKey("VideoStandardFmt"), {standardKeyword})) +
+           Line(keywordForKey("DefaultExternalVersion")) + Line(keywordForKey("DefaultVersion")) + Line("") + Line("") +
+           Line(iMovieFormat(keywordForKey("VideoStandardFmt"), {standardKeyword})) +
            Line(keywordForKey("DefaultProjectSelection")) + Line(keywordForKey("DefaultPlayHead")) +
            Line(keywordForKey("DefaultAudioTrackMute")) + Line("");
 }
 
 std::string iMovieProjectFileBuilder::shelfForClipName(const std::string& clipName, const std::string& file,
-                                                       std::int32_t totalFrames, std::int32_t first,
-                                                       std::int32_t last, std::uint32_t fileIndex) const {
+                                                       std::int32_t totalFrames, std::int32_t first, std::int32_t last,
+                                                       std::uint32_t fileIndex) const {
     std::string fileWord = file;
     std::replace(fileWord.begin(), fileWord.end(), ' ', ':');
     return Line(iMovieFormat(keywordForKey("ShelfNameFmt"), {clipName})) +
@@ -165,8 +165,7 @@ platform::Value iMovieProjectFileBuilder::iMovieHDProjectHeaderForVideoStandard(
 
 platform::Value iMovieProjectFileBuilder::iMoviewHDShelfForClipName(const std::string& clipName,
                                                                     const std::string& file, std::int32_t first,
-                                                                    std::int32_t last,
-                                                                    std::uint32_t fileIndex) const {
+                                                                    std::int32_t last, std::uint32_t fileIndex) const {
     platform::Value clip = platform::Value::Dictionary();
     const auto set = [&](const char* key, platform::Value value) { clip.Set(keywordForKey(key), std::move(value)); };
     set("class", "video");
@@ -216,8 +215,10 @@ void iMovieProject::addTrack(std::unique_ptr<iMovieTrack> track) {
         const bool trackFixed = track->videoStandardIsReadOnly();
         if (trackFixed && videoStandardIsReadOnly())
             iMovieRaiseInMethod(iMovieExportErrVideoStandard, "iMovieProject", this, "addTrack:");
-        if (trackFixed) setVideoStandardID(track->videoStandardID());
-        else track->setVideoStandardID(mVideoStandardID);
+        if (trackFixed)
+            setVideoStandardID(track->videoStandardID());
+        else
+            track->setVideoStandardID(mVideoStandardID);
     }
     mAddedTracks.push_back(std::move(track));
 }

@@ -34,8 +34,8 @@ public:
     std::string shelfForClipName(const std::string& clipName, const std::string& file, std::int32_t totalFrames,
                                  std::int32_t first, std::int32_t last, std::uint32_t fileIndex) const;
     platform::Value iMovieHDProjectHeaderForVideoStandard(const std::string& standardKeyword) const;
-    platform::Value iMoviewHDShelfForClipName(const std::string& clipName, const std::string& file,
-                                              std::int32_t first, std::int32_t last, std::uint32_t fileIndex) const;
+    platform::Value iMoviewHDShelfForClipName(const std::string& clipName, const std::string& file, std::int32_t first,
+                                              std::int32_t last, std::uint32_t fileIndex) const;
     std::string iMovieHDVideoTrackKey() const { return keywordForKey("videoClips"); }
     std::string creatorComment() const;
 };

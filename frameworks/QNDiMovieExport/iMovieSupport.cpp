@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <map>
 
+#include <cctype>
 #include "frameworks/QNDFoundation/EXStatusError.h"
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
-#include <cctype>
 
 namespace {
 
@@ -64,7 +64,8 @@ void iMovieRaiseInMethod(std::int32_t status, const char* className, const void*
 }
 
 const EXBundleID& QNDiMovieExportBundleID::bundle() {
-    static const EXBundleID* const own = new EXBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&iMovieExporterNew)));
+    static const EXBundleID* const own =
+        new EXBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&iMovieExporterNew)));
     return *own;
 }
 
@@ -113,11 +114,19 @@ std::optional<std::string> KeywordOfStandard(const iMovieFileAccessor& accessor,
                                              std::string_view prefix, const char* method) {
     const char* name = nullptr;
     switch (standard) {
-    case iMovieExportVideoStandardNone: return std::nullopt;
-    case iMovieExportVideoStandardNTSC: name = "NTSC"; break;
-    case iMovieExportVideoStandardPAL: name = "PAL"; break;
-    case iMovieExportVideoStandardiPod: name = "iPod"; break;
-    default: iMovieRaiseInMethod(iMovieExportErrVideoStandard, "iMovieFileAccessor", &accessor, method);
+        case iMovieExportVideoStandardNone:
+            return std::nullopt;
+        case iMovieExportVideoStandardNTSC:
+            name = "NTSC";
+            break;
+        case iMovieExportVideoStandardPAL:
+            name = "PAL";
+            break;
+        case iMovieExportVideoStandardiPod:
+            name = "iPod";
+            break;
+        default:
+            iMovieRaiseInMethod(iMovieExportErrVideoStandard, "iMovieFileAccessor", &accessor, method);
     }
     return accessor.keywordForKey(std::string(prefix) + name);
 }
@@ -133,14 +142,19 @@ std::optional<std::string> iMovieFileAccessor::iMovieHDVideoStandardForID(std::i
 }
 
 std::optional<std::string> iMovieProcessStringManager::humanReadableDescriptionForProcess(std::int32_t process,
-                                                                                         std::string_view name,
-                                                                                         std::int32_t notification) {
+                                                                                          std::string_view name,
+                                                                                          std::int32_t notification) {
     const char* key = nullptr;
-    if (notification == iMovieExportNotificationCancel) key = "Canceling...";
-    else if (process == iMovieExportProcessPrepare) key = "Preparing disc";
-    else if (process == iMovieExportProcessCreateTrack) key = "Creation of track %@";
-    else if (process == iMovieExportProcessCreateProjectFile) key = "Creation of project file %@";
-    else if (process == iMovieExportProcessMoveToDestination) key = "Moving %@ to descination";
+    if (notification == iMovieExportNotificationCancel)
+        key = "Canceling...";
+    else if (process == iMovieExportProcessPrepare)
+        key = "Preparing disc";
+    else if (process == iMovieExportProcessCreateTrack)
+        key = "Creation of track %@";
+    else if (process == iMovieExportProcessCreateProjectFile)
+        key = "Creation of project file %@";
+    else if (process == iMovieExportProcessMoveToDestination)
+        key = "Moving %@ to descination";
     if (!key) return std::nullopt;
     return iMovieFormat(QNDiMovieExportBundleID::localizedString(key), {std::string(name)});
 }
@@ -191,10 +205,9 @@ std::int32_t iMovieQueryState(const iMovieObserverRef& observer, std::int32_t pr
                               double doneBy) {
     if (!observer) return 0;
     std::int32_t state = 0;
-    const std::string description =
-        iMovieProcessStringManager::humanReadableDescriptionForProcess(process, name,
-                                                                       iMovieExportNotificationQueryState)
-            .value_or("");
+    const std::string description = iMovieProcessStringManager::humanReadableDescriptionForProcess(
+                                        process, name, iMovieExportNotificationQueryState)
+                                        .value_or("");
     if (observer->shouldCancelProcess(process, name, description, iMovieExportNotificationQueryState, doneBy, &state))
         iMovieRaiseInFunction(iMovieExportErrCanceled, "iMovieQueryState");
     return state;

@@ -60,7 +60,7 @@ class iMovieProcessStringManager {
 public:
     // Nothing for a process outside the table.
     static std::optional<std::string> humanReadableDescriptionForProcess(std::int32_t process, std::string_view name,
-                                                                        std::int32_t notification);
+                                                                         std::int32_t notification);
 };
 
 // Fills "%@", "%d", "%u" and "%02u" of a template with the arguments in order; "%%" is a percent sign.

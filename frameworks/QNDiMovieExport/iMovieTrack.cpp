@@ -82,8 +82,7 @@ bool iMovieTrackProviderFromMovieViaProc::writeTrack(const std::string& trackNam
         if (percent == lastPercent || percent <= threshold) return true;
         lastPercent = percent;
         try {
-            iMovieReport(mObserver, iMovieExportProcessCreateTrack, trackName, iMovieExportNotificationProgress,
-                         done);
+            iMovieReport(mObserver, iMovieExportProcessCreateTrack, trackName, iMovieExportNotificationProgress, done);
         } catch (const std::exception&) {
             cancelled = true;
             return false;
@@ -93,8 +92,7 @@ bool iMovieTrackProviderFromMovieViaProc::writeTrack(const std::string& trackNam
     const platform::Status status = platform::FlattenMovie(mMovie, destination, options);
     if (cancelled || status == kCancelledByProgress)
         iMovieRaiseInMethod(iMovieExportErrCanceled, "iMovieTrackProvider", this, "exportToFile:");
-    if (status != platform::kNoError)
-        iMovieRaiseInMethod(status, "iMovieTrackProvider", this, "exportToFile:");
+    if (status != platform::kNoError) iMovieRaiseInMethod(status, "iMovieTrackProvider", this, "exportToFile:");
     iMovieReport(mObserver, iMovieExportProcessCreateTrack, trackName, iMovieExportNotificationEnd, 1.0);
     return true;
 }
@@ -114,8 +112,10 @@ std::unique_ptr<iMovieTrack> iMovieTrack::trackWithQTMovie(const platform::Edita
                                                            const _iMovieExportDVStreamDescription* description,
                                                            bool useiPodTrackProvider) {
     std::shared_ptr<iMovieTrackProvider> provider;
-    if (useiPodTrackProvider) provider = std::make_shared<iPodTrackProviderFromMovieViaProc>(movie, description);
-    else provider = std::make_shared<iMovieTrackProviderFromMovieViaProc>(movie, description);
+    if (useiPodTrackProvider)
+        provider = std::make_shared<iPodTrackProviderFromMovieViaProc>(movie, description);
+    else
+        provider = std::make_shared<iMovieTrackProviderFromMovieViaProc>(movie, description);
     return trackWithName(trackName, fileName, std::move(provider));
 }
 
@@ -188,8 +188,7 @@ bool iMovieFileTrack::writeToFileMakingUnique(const std::filesystem::path& path)
     platform::Bytes content;
     bool copied = !platform::ReadWholeFile(mSourceFilePath, content);
     copied = copied && !platform::WriteWholeFile(unique, content);
-    iMovieReport(mObserver, iMovieExportProcessCreateTrack, name, iMovieExportNotificationProgress,
-                 start + 2 * step);
+    iMovieReport(mObserver, iMovieExportProcessCreateTrack, name, iMovieExportNotificationProgress, start + 2 * step);
     iMovieReport(mObserver, iMovieExportProcessCreateTrack, name, iMovieExportNotificationEnd, end);
     return copied;
 }

@@ -69,13 +69,13 @@ protected:
 class iMovieTrack : public iMovieFileAccessor {
 public:
     static std::unique_ptr<iMovieTrack> trackWithContentsOfFile(const std::filesystem::path& file,
-                                                               const std::string* trackName);
+                                                                const std::string* trackName);
     static std::unique_ptr<iMovieTrack> trackWithName(const std::string& trackName, const std::string& fileName,
-                                                     std::shared_ptr<iMovieTrackProvider> provider);
+                                                      std::shared_ptr<iMovieTrackProvider> provider);
     static std::unique_ptr<iMovieTrack> trackWithQTMovie(const platform::EditableMovie* movie,
-                                                        const std::string& trackName, const std::string& fileName,
-                                                        const _iMovieExportDVStreamDescription* description,
-                                                        bool useiPodTrackProvider);
+                                                         const std::string& trackName, const std::string& fileName,
+                                                         const _iMovieExportDVStreamDescription* description,
+                                                         bool useiPodTrackProvider);
 
     const std::string& filename() const { return mFilename; }
     // Without a name of its own, the file name without its extension.

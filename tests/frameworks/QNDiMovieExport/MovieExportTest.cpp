@@ -20,8 +20,8 @@ using testing::HasSubstr;
 // A second of one colour with a tone, as the program's page movies are.
 platform::EditableMovie ColourMovie(platform::Pixel colour, double seconds = 1.0) {
     platform::EditableMovie movie({640, 480});
-    auto& picture = movie.AddPictureTrack(
-        std::make_shared<platform::StillPicture>(platform::Image({640, 480}, colour)), {0, 0, 640, 480}, 0);
+    auto& picture = movie.AddPictureTrack(std::make_shared<platform::StillPicture>(platform::Image({640, 480}, colour)),
+                                          {0, 0, 640, 480}, 0);
     picture.edits.push_back({0, movie.FromMilliseconds(static_cast<std::int64_t>(seconds * 1000)), 0, 0});
     auto sound = std::make_shared<platform::SoundSamples>(platform::SoundSamples{.sampleRate = 22050, .channels = 1});
     for (int i = 0; i < static_cast<int>(seconds * 22050); ++i)
@@ -37,10 +37,10 @@ std::string Probe(const fs::path& file, const std::string& entries) {
 }
 
 int DecodedFrames(const fs::path& file) {
-    const std::string output = test::RunProgram("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                                            "-show_entries", "stream=nb_read_frames", "-of",
-                                                            "default=nw=1:nk=1", file.string()})
-                                   .output;
+    const std::string output =
+        test::RunProgram("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                     "stream=nb_read_frames", "-of", "default=nw=1:nk=1", file.string()})
+            .output;
     return output.empty() ? -1 : std::stoi(output);
 }
 
@@ -88,9 +88,9 @@ TEST(MovieExportTest, ThreeSlidesBecomeDVClipsAndAProjectThatReadsBack) {
         std::int32_t wanted = standard;
         ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, false), 0);
         for (int i = 0; i < 3; ++i)
-            ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slides[i], "Slide " + std::to_string(i + 1),
-                                                        nullptr),
-                      0);
+            ASSERT_EQ(
+                iMovieExporterAddTrackFromQTMovie(job.exporter, &slides[i], "Slide " + std::to_string(i + 1), nullptr),
+                0);
         EXPECT_GT(iMovieExporterGetEstimatedByteSize(job.exporter), 3 * 3685771.0);
         Recorder recorder;
         const auto observer = recorder.Record();
@@ -127,8 +127,7 @@ TEST(MovieExportTest, AnHDProjectIsAPropertyListWithItsClipsOnTheShelf) {
     Export job;
     std::int32_t wanted = 2;
     ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, true), 0);
-    for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "Page", nullptr), 0);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "Page", nullptr), 0);
     ASSERT_EQ(iMovieExporterFlush(job.exporter, false, true, false), 0);
 
     const fs::path file = project / "Show.iMovieProj";
@@ -251,13 +250,14 @@ TEST(MovieExportTest, HandlesAndRecordsAreCheckedAndStatuslessFailuresAreNoSucce
 
 TEST(MovieExportTest, TheWorkFolderIsPrivate) {
     const fs::path folder = iMovieExportGetTemporaryDirectory();
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(lstat(folder.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700U);
     EXPECT_EQ(iMovieExportGetBytesForDuration(10), 36857710.0);
     const test::TemporaryFolder home;
-    EXPECT_EQ(iMovieExportGetFreeDiskBytesAtURL(home / "a" / "b" / "c"), iMovieExportGetFreeDiskBytesAtURL(home.Path()));
+    EXPECT_EQ(iMovieExportGetFreeDiskBytesAtURL(home / "a" / "b" / "c"),
+              iMovieExportGetFreeDiskBytesAtURL(home.Path()));
 }
 
 TEST(MovieExportTest, TheProjectParserFindsTheNextFreeShelfRow) {
