@@ -131,8 +131,10 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
     const std::vector<Control> controls = {
         {kNTSCItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportNTSC").bytes(), {}},
         {kPALItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportPAL").bytes(), {}},
-        {kClassicItem, Control::Kind::kRadioButton,
-         GetLocalizedString("NavigationStrings", "exportClassicProject").bytes(), {}},
+        {kClassicItem,
+         Control::Kind::kRadioButton,
+         GetLocalizedString("NavigationStrings", "exportClassicProject").bytes(),
+         {}},
         {kHDItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportHDProject").bytes(), {}},
     };
     const auto callback = [&](const zfxPutFileEvent& event) {
@@ -236,8 +238,7 @@ int MovieEditorExportJob::ReportDiskSpace(double neededBytes) const {
 }
 
 void MovieEditorExportJob::Export(const fs::path& destination) {
-    const std::string projectName =
-        mUseHDFormat ? destination.stem().string() : destination.filename().string();
+    const std::string projectName = mUseHDFormat ? destination.stem().string() : destination.filename().string();
     if (projectName.empty()) Throw(kMissing);
 
     // A drop box takes the project but cannot be looked into: it is made in the temporary items and copied there.
@@ -260,8 +261,8 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
     movies.Export();
     const std::vector<TempExportFile>& entries = movies.GetFiles();
 
-    if (const std::int32_t status = iMovieExporterSetDestination(mExporter, working, &mStandardID,
-                                                                 iMovieExportModeNewProject, mUseHDFormat))
+    if (const std::int32_t status =
+            iMovieExporterSetDestination(mExporter, working, &mStandardID, iMovieExportModeNewProject, mUseHDFormat))
         Throw(static_cast<Status>(status));
     for (const TempExportFile& entry : entries) {
         const std::string clip = portable ? projectName : entry.GetName();
@@ -277,8 +278,10 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
         status = static_cast<Status>(iMovieExporterFlush(mExporter, false, true, true));
         if (dropBox && status == kNoError) {
             std::error_code error;
-            if (Exists(destination)) status = kDestinationExists;
-            else fs::copy(working, destination, fs::copy_options::recursive, error);
+            if (Exists(destination))
+                status = kDestinationExists;
+            else
+                fs::copy(working, destination, fs::copy_options::recursive, error);
             if (status == kNoError && error) status = platform::ToStatus(error);
         } else if (status == iMovieExportErrDestinationExists) {
             status = kDestinationExists;
@@ -314,6 +317,15 @@ Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardI
         CloseProgress();
         return StatusOfCurrentException();
     }
+}
+
+Status RunPlayerMovieExport(const fs::path& destination, MovieExportObserver* observer) {
+    const bool existedBefore = Exists(destination);
+    const Status status = RunMovieEditorExport(destination, iMovieExportVideoStandardiPod, observer, false);
+    // After a failure only a file that this export made goes; someone else's, or one that was there, stays.
+    if (status != kNoError && !existedBefore && status != kDestinationExists && Exists(destination))
+        (void)platform::RemoveItem(destination);
+    return status;
 }
 
 int ShowMovieExportDiskSpaceAlert(const std::string& objectName, double neededBytes) {
@@ -383,14 +395,7 @@ Status ExportMovieToITunes(tFilePath& file) {
     if (destination.filename().empty()) return iMovieExportErrBadBundlePath;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    const bool existedBefore = Exists(destination);
-    const Status status = RunMovieEditorExport(destination, iMovieExportVideoStandardiPod, &observer, false);
-    if (status != kNoError) {
-        // Only a file that this export made goes; someone else's, or one that was there, stays.
-        if (!existedBefore && status != kDestinationExists && Exists(destination))
-            (void)platform::RemoveItem(destination);
-        return status;
-    }
+    if (const Status status = RunPlayerMovieExport(destination, &observer)) return status;
     // The player takes its movies from the family's Videos folder.
     const fs::path videos = platform::MoviesFolder();
     const AlertArgument movie("file", objectName);

@@ -57,6 +57,8 @@ private:
 // The whole export; 0 on success. The observer may be null.
 [[nodiscard]] Status RunMovieEditorExport(const std::filesystem::path& destination, std::uint32_t standardID,
                                           MovieExportObserver* observer, bool useHDFormat);
+// The player's movie at `destination`. A failure removes a file only when this export made it.
+[[nodiscard]] Status RunPlayerMovieExport(const std::filesystem::path& destination, MovieExportObserver* observer);
 // A last component longer than 251 characters is cut to 251.
 void TruncateURLLastComponent(std::filesystem::path& url);
 
