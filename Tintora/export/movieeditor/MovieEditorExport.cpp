@@ -34,7 +34,7 @@ constexpr Status kMissing = -114;
 constexpr int kLongestName = 245;
 
 // The dialog's own items.
-enum : int { kNTSCItem = 2, kPALItem = 3, kClassicItem = 6, kHDItem = 7 };
+enum : int { kNTSCItem = 2, kPALItem = 3, kHDItem = 7 };
 
 std::uint32_t gPurpose = 2;
 
@@ -131,11 +131,7 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
     const std::vector<Control> controls = {
         {kNTSCItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportNTSC").bytes(), {}},
         {kPALItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportPAL").bytes(), {}},
-        {kClassicItem,
-         Control::Kind::kRadioButton,
-         GetLocalizedString("NavigationStrings", "exportClassicProject").bytes(),
-         {}},
-        {kHDItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportHDProject").bytes(), {}},
+        {kHDItem, Control::Kind::kCheckBox, GetLocalizedString("NavigationStrings", "exportHDProject").bytes(), {}},
     };
     const auto callback = [&](const zfxPutFileEvent& event) {
         using Code = zfxPutFileEvent::Code;
@@ -143,15 +139,12 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
         if (event.code == Code::kStarted && dialog) {
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);
-            dialog->SetValue(kClassicItem, !hd);
             dialog->SetValue(kHDItem, hd);
         } else if (event.code == Code::kControlChanged && dialog) {
             if (event.item == kNTSCItem || event.item == kPALItem) standard = event.item == kNTSCItem ? 1 : 2;
-            if (event.item == kClassicItem || event.item == kHDItem) hd = event.item == kHDItem;
+            if (event.item == kHDItem) hd = dialog->GetValue(kHDItem) != 0;
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);
-            dialog->SetValue(kClassicItem, !hd);
-            dialog->SetValue(kHDItem, hd);
         }
     };
     zfxCustomPutFile dialog(name, controls, hasFolder ? &folder : nullptr, callback);

@@ -81,7 +81,6 @@ TEST_F(ExportingMovieProjects, ASlideShowBecomesAMovieProjectInEitherFormAndStan
         ASSERT_TRUE(read);
         EXPECT_EQ((*read)["videoClips"].AsArray().size(), 1U);
         EXPECT_TRUE(fs::exists(Home() / "Show HD.iMovieProject" / "Media" / "Clip 01.dv"));
-
     });
 }
 
