@@ -9,6 +9,7 @@
 #include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/EditableMovie.h"
+#include "platform/movies/MovieFlattening.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
 
@@ -246,6 +247,42 @@ TEST(MovieExportTest, HandlesAndRecordsAreCheckedAndStatuslessFailuresAreNoSucce
     // A provider without its callbacks fails the flush with a status, never with 0.
     ASSERT_EQ(iMovieExporterAddTrackFromProvider(job.exporter, &provider, "Late"), 0);
     EXPECT_EQ(iMovieExporterFlush(job.exporter, false, false, false), -1);
+}
+
+TEST(MovieExportTest, ReplacingAProjectKeepsNoTraceOfTheOldOneOrOfTheWork) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slide = ColourMovie(0xFF336699, 0.5);
+    const fs::path project = folder / "Show";
+    ASSERT_FALSE(platform::MakeFolder(project));
+    test::WriteFile(project / "old clip.dv", "old");
+    Export job;
+    std::int32_t wanted = 1;
+    ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeReplaceProject, false), 0);
+    ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "New", nullptr), 0);
+    ASSERT_EQ(iMovieExporterFlush(job.exporter, false, true, false), 0);
+    EXPECT_FALSE(fs::exists(project / "old clip.dv"));
+    EXPECT_TRUE(fs::exists(project / "Media" / "New.dv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(MovieExportTest, AClipNameThatNumberingMakesTooLongBecomesAFreeDefaultName) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slide = ColourMovie(0xFF336699, 0.5);
+    const fs::path source = folder / "source.dv";
+    platform::MovieFlattening options;
+    options.kind = platform::MovieFileKind::DVStreamNTSC;
+    ASSERT_EQ(platform::FlattenMovie(slide, source, options), 0);
+    ASSERT_FALSE(platform::MakeFolder(folder / "Media"));
+    const std::string longest(28, 'a');  // 31 characters with ".dv"; a number makes it 33.
+    test::WriteFile(folder / "Media" / (longest + ".dv"), "taken");
+    test::WriteFile(folder / "Media" / "Clip.dv", "taken too");
+    const auto track = iMovieTrack::trackWithContentsOfFile(source, nullptr);
+    track->setFilename(longest + ".dv");
+    ASSERT_EQ(track->filename(), longest + ".dv");
+    ASSERT_TRUE(track->writeToFileMakingUnique(folder / "Media" / track->filename()));
+    EXPECT_EQ(track->filename(), "Clip 1.dv");
+    EXPECT_TRUE(fs::exists(folder / "Media" / "Clip 1.dv"));
+    EXPECT_EQ(track->frameCount(), 15U);
 }
 
 TEST(MovieExportTest, TheWorkFolderIsPrivate) {

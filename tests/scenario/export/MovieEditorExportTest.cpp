@@ -104,16 +104,25 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
     });
 }
 
-TEST_F(ExportingMovieProjects, AFullDiskIsToldAndTheExportReportsItsFailure) {
+TEST_F(ExportingMovieProjects, AFullDiskIsToldAndTheExportStillReportsItsFailure) {
     Run([&] {
         const Pixel colors[] = {0xFFFF0000, 0xFF00FF00};
         OpenProjectOfColors(PicturesOf(), colors);
+        static double needed = 0;
+        Tintora::MovieExportObserver observer;
+        observer.progress.shouldCancelProcess = [](void*, std::int32_t, const std::string&, const std::string&,
+                                                   std::int32_t, double, std::int32_t*) { return false; };
+        observer.diskSpace = [](const std::string&, double bytes) {
+            needed = bytes;
+            return 1;
+        };
         Status status = 0;
         Do([&] {
             const platform::FreeSpaceOverride full(2 * 1024 * 1024);
-            status = Tintora::RunMovieEditorExport(Home() / "Show", 1, nullptr, false);
+            status = Tintora::RunMovieEditorExport(Home() / "Show", 1, &observer, false);
         });
-        // Without an observer there is no alert, but never a success.
+        // The child hears how much room is needed, and nothing goes on as if the project were there.
+        EXPECT_GT(needed, 2 * 1024 * 1024);
         EXPECT_EQ(status, iMovieExportErrNotEnoughSpace);
         EXPECT_FALSE(fs::exists(Home() / "Show"));
     });
