@@ -293,8 +293,10 @@ TEST(MovieExportTest, TheWorkFolderIsPrivate) {
     EXPECT_EQ(info.st_mode & 0777, 0700U);
     EXPECT_EQ(iMovieExportGetBytesForDuration(10), 36857710.0);
     const test::TemporaryFolder home;
-    EXPECT_EQ(iMovieExportGetFreeDiskBytesAtURL(home / "a" / "b" / "c"),
-              iMovieExportGetFreeDiskBytesAtURL(home.Path()));
+    // Other programs write meanwhile: the two figures of one volume agree within what they may write.
+    const double free = iMovieExportGetFreeDiskBytesAtURL(home.Path());
+    EXPECT_GT(free, 0.0);
+    EXPECT_NEAR(iMovieExportGetFreeDiskBytesAtURL(home / "a" / "b" / "c"), free, 256.0 * 1024 * 1024);
 }
 
 TEST(MovieExportTest, TheProjectParserFindsTheNextFreeShelfRow) {
