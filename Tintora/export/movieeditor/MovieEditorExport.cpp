@@ -111,6 +111,19 @@ void CopyCanvasIntoPage() {
     if (RPage* page = App().GetCurrentPage()) (void)page->GetData().UpdateBitmapFromCanvas(false);
 }
 
+// What both commands check once the destination is chosen. False when the export is not to run, with what to answer.
+bool CheckDestination(const std::string& name, fs::path& destination, Status& answer) {
+    answer = kNoError;
+    if (!ParentIsWritable(destination)) {
+        ShowNoAccess(name);
+        return false;
+    }
+    if (!IsEasel() && NothingToExport()) return false;
+    TruncateURLLastComponent(destination);
+    if (destination.filename().empty()) answer = iMovieExportErrBadBundlePath;
+    return answer == kNoError;
+}
+
 MovieExportObserver MakeObserver(const std::string& name) {
     MovieExportObserver observer;
     observer.objectName = name;
@@ -348,13 +361,8 @@ Status ExportToIMovie(tFilePath& file) {
     }
     const std::string objectName = destination.filename().string();
     const AlertArgument object("object-name", objectName);
-    if (!ParentIsWritable(destination)) {
-        ShowNoAccess(name);
-        return kNoError;
-    }
-    if (!IsEasel() && NothingToExport()) return kNoError;
-    TruncateURLLastComponent(destination);
-    if (destination.filename().empty()) return iMovieExportErrBadBundlePath;
+    Status refused = kNoError;
+    if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
     return RunMovieEditorExport(destination, standard, &observer, hd);
@@ -379,13 +387,8 @@ Status ExportMovieToITunes(tFilePath& file) {
     }
     const std::string objectName = destination.filename().string();
     const AlertArgument object("object-name", objectName);
-    if (!ParentIsWritable(destination)) {
-        ShowNoAccess(name);
-        return kNoError;
-    }
-    if (!IsEasel() && NothingToExport()) return kNoError;
-    TruncateURLLastComponent(destination);
-    if (destination.filename().empty()) return iMovieExportErrBadBundlePath;
+    Status refused = kNoError;
+    if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
     if (const Status status = RunPlayerMovieExport(destination, &observer)) return status;
