@@ -51,6 +51,8 @@ public:
     bool PageSetup() override;
     // Asks where the picture goes and as what, and exports it.
     void ExportPage();
+    // For a movie editor, or for a portable player.
+    void ExportPageAsMovie(bool forPlayer);
 
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }

@@ -60,6 +60,9 @@ void REasel::HandleMessage(const zfMessage& message, MessageWord extra) {
         ChoosePanel(message.code.As<EaselMessage>());
     else if (message.code.As<CanvasMessage>() == CanvasMessage::kExport)
         ExportPage();
+    else if (message.code.As<CanvasMessage>() == CanvasMessage::kExportToMovieEditor ||
+             message.code.As<CanvasMessage>() == CanvasMessage::kExportToPlayer)
+        ExportPageAsMovie(message.code.As<CanvasMessage>() == CanvasMessage::kExportToPlayer);
     else if (!HandleScreenMessage(message, extra) && !HandleFileMessage(message, extra) &&
              !HandlePickerMessage(message, extra))
         ForwardMessage(message, extra);

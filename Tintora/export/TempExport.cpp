@@ -2,10 +2,13 @@
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportDocument.h"
+#include "Tintora/export/movies/ExportMovies.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
+#include "platform/movies/EditableMovie.h"
 
 namespace Tintora {
 namespace {
@@ -40,8 +43,19 @@ void TempExport::Export() {
         mFolder = platform::UnusedName(temporary, "export-");
         if (platform::MakeFolder(mFolder)) throw TempExportError(kNothingExported);
         const std::filesystem::path file = mFolder / (mName + "." + extension);
-        if (const Status status = ExportDocument(tFilePath(file), type)) throw TempExportError(status);
-        mFiles.push_back({file});
+        std::shared_ptr<const platform::EditableMovie> movie;
+        Status status = kNoError;
+        if (type == ExportType::kPageMovie) {
+            RPage* page = App().GetCurrentPage();
+            status = page ? ExportPageMovie(*page, tFilePath(file), &movie) : kNothingExported;
+        } else if (type == ExportType::kProjectMovie) {
+            status = ExportProjectMovie(tFilePath(file), &movie);
+            if (status == kNoError && !movie) status = kNothingExported;
+        } else {
+            status = ExportDocument(tFilePath(file), type);
+        }
+        if (status) throw TempExportError(status);
+        mFiles.push_back({file, std::move(movie)});
         mExported = true;
     } catch (const TempExportError& error) {
         mStatus = error.GetStatus();

@@ -4,11 +4,16 @@
 // or a movie for another program to open. Each request writes into a private folder of its own, which goes with it.
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Gravix/BasicTypes.h"
+
+namespace platform {
+class EditableMovie;
+}
 
 namespace Tintora {
 
@@ -24,8 +29,11 @@ private:
 
 struct TempExportFile {
     std::filesystem::path file;
+    // What a movie file was made of, for exports that write the movie in another form; null for other files.
+    std::shared_ptr<const platform::EditableMovie> movie;
     // The file's name without its extension.
     std::string GetName() const { return file.stem().string(); }
+    const platform::EditableMovie* GetMovie() const { return movie.get(); }
 };
 
 class TempExport {

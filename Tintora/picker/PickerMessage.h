@@ -47,6 +47,8 @@ enum class PickerMessage : FourCC {
     kImportSlide = 6613,  // The short parameter is the kind of file, OpenCommand::kAddGraphic.
     kExport = 6615,
     kExportAgain = 6616,
+    kExportToMovieEditor = 6617,
+    kExportToPlayer = 6618,
     kCutSlide = 6623,
     kCopySlide = 6624,
     kPasteSlide = 6625,

@@ -124,6 +124,8 @@ private:
     void OpenProjectCommand();
     // As a movie, pictures, a player or a copy to take away, chosen in the export dialog.
     void ExportProject();
+    // For a movie editor, or for a portable player.
+    void ExportProjectAsMovie(bool forPlayer);
     void ShowProjectInTray(const tFilePath& path);
 
     // Slots. RPickerStrip.cpp.

@@ -148,6 +148,10 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kExportAgain:
             ExportProject();
             break;
+        case kExportToMovieEditor:
+        case kExportToPlayer:
+            ExportProjectAsMovie(code.As<PickerMessage>() == kExportToPlayer);
+            break;
         case kCutSlide:
             MakeSlideCommand(PickerCommand::Operation::kRemove);
             break;

@@ -19,10 +19,12 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
+#include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/ExportDialog.h"
 #include "Tintora/export/ExportDocument.h"
+#include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "Tintora/picker/RPicker.h"
 #include "content/ids/Picker.h"
 
@@ -259,6 +261,15 @@ void RPicker::ExportProject() {
     FourCC exportType = 0;
     while (RunExportDialog(DialogKind::kExportProjectDocument, file, exportType))
         if (!AskToExportUnderAnotherName(ExportDocument(file, exportType), file)) break;
+}
+
+void RPicker::ExportProjectAsMovie(bool forPlayer) {
+    ReloadProject();
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return;
+    tFilePath file = project->GetPath();
+    const Status status = forPlayer ? ExportMovieToITunes(file) : ExportToIMovie(file);
+    if (status != kNoError) ReportFileError(status, file.getFileName());
 }
 
 bool RPicker::OpenDocument(const tFilePath& path) {

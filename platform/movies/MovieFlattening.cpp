@@ -15,27 +15,42 @@ Status FlattenMovie(const EditableMovie& movie, const std::filesystem::path& des
     // The video formats want an even size; the odd row or column is white.
     const Size even{frame.width + frame.width % 2, frame.height + frame.height % 2};
     const MovieTime duration = std::max<MovieTime>(movie.GetDuration(), 1);
+    // Frames a second of the file, as a fraction.
+    std::int64_t rate = options.framesPerSecond, per = 1;
+    if (options.kind == MovieFileKind::DVStreamNTSC) rate = 30000, per = 1001;
+    if (options.kind == MovieFileKind::DVStreamPAL) rate = 25;
+    if (options.kind == MovieFileKind::PortablePlayer) rate = 30;
     const int fps = options.framesPerSecond;
+    const bool dv = options.kind == MovieFileKind::DVStreamNTSC || options.kind == MovieFileKind::DVStreamPAL;
+    const int soundRate = dv ? 48000 : options.soundRate;
+    const std::int64_t scale = movie.GetTimeScale();
     MovieEncoding encoding{
         .file = UnusedName(destination.parent_path(), "." + destination.filename().string() + "."),
         .size = even,
         .framesPerSecond = fps,
         .timeScale = movie.GetTimeScale(),
-        .frameCount = (duration * fps + movie.GetTimeScale() - 1) / movie.GetTimeScale(),
-        .soundRate = options.soundRate,
+        .frameCount = (duration * rate + scale * per - 1) / (scale * per),
+        .soundRate = soundRate,
         .renderFrame =
             [&](std::int64_t index, PixelView into) {
                 into.Fill(0xFFFFFFFF);
-                movie.RenderFrame(index * movie.GetTimeScale() / fps, into.Crop(Rect::OfSize(frame)));
+                movie.RenderFrame(index * per * scale / rate, into.Crop(Rect::OfSize(frame)));
             },
         .renderSound = [&](std::int64_t first, std::span<float> left,
-                           std::span<float> right) { movie.RenderSound(options.soundRate, first, left, right); },
+                           std::span<float> right) { movie.RenderSound(soundRate, first, left, right); },
         .progress = options.progress,
+        .kind = options.kind,
     };
     Status status = encode(encoding);
     if (status == kNoError) status = ToStatus(MoveOver(encoding.file, destination));
     if (status != kNoError) (void)RemoveItem(encoding.file);
     return status;
+}
+
+Status ReadMovieFileInfo(const std::filesystem::path& file, MovieFileInfo& info) {
+    auto* read = FindModuleFunction<decltype(CrayoniaReadMovieFileInfo)>(kMoviesModule, "CrayoniaReadMovieFileInfo");
+    if (!read) return kMovieEncodingFailed;
+    return read(file.c_str(), &info);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/base/Status.h"
+#include "platform/modules/movies/Movies.h"
 #include "platform/movies/EditableMovie.h"
 
 namespace platform {
@@ -20,11 +21,16 @@ struct MovieFlattening {
     int soundRate = 44100;
     // Told the part done, from 0 to 1; false cancels.
     std::function<bool(double done)> progress;
+    // A DV stream or a portable player's movie has its own frame and rate; the pictures are scaled to fill it.
+    MovieFileKind kind = MovieFileKind::QuickTime;
 };
 
 // The file appears only when it is complete; until then an old file of that name stays as it was. A failure or a
 // cancel leaves nothing behind.
 [[nodiscard]] Status FlattenMovie(const EditableMovie& movie, const std::filesystem::path& destination,
                                   const MovieFlattening& options = {});
+
+// What a movie file holds: frames, length, frame size. kMovieEncodingFailed when the reader cannot be loaded.
+[[nodiscard]] Status ReadMovieFileInfo(const std::filesystem::path& file, MovieFileInfo& info);
 
 }  // namespace platform

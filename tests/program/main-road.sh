@@ -72,7 +72,8 @@ await shows_picture "$blank"
 click 400 0
 await shows 400 2 $tray
 click 132 12
-await shows 114 70 $key
+# The File menu is taller than this screen, so it opens beside its title; this is its margin by "Save".
+await shows 168 160 $key
 xdotool key Down Down Down Right Return
 await shows_picture "$painted"
 quit

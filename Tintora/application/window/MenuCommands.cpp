@@ -51,6 +51,8 @@ constexpr MenuCommand kCommands[] = {
     {.item = kAddFlashItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kImportBackgroundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kExportItem, .message = CanvasMessage::kExport},
+    {.item = kExportToMovieEditorItem, .message = CanvasMessage::kExportToMovieEditor},
+    {.item = kExportToPlayerItem, .message = CanvasMessage::kExportToPlayer},
     {.item = kMailItem, .action = SendPictureByMail},
     {.item = kPageSetupItem, .message = EaselMessage::kPageSetup},
     {.item = kPrintItem, .message = EaselMessage::kPrintCommand},

@@ -195,16 +195,18 @@ Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
     });
 }
 
-Status ExportPageMovie(RPage& page, const tFilePath& destination) {
+Status ExportPageMovie(RPage& page, const tFilePath& destination,
+                       std::shared_ptr<const platform::EditableMovie>* built) {
     ExportMovieRecord record = MakeRecord();
     Status status = CreateExportMovieFile(record, destination);
     if (status == kNoError) status = BuildPageMovie(page, record);
+    if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
     if (status == kNoError) status = Flatten(record);
     ReportPageMovieFailure(status, destination);
     return status;
 }
 
-Status ExportProjectMovie(const tFilePath& destination) {
+Status ExportProjectMovie(const tFilePath& destination, std::shared_ptr<const platform::EditableMovie>* built) {
     using Mode = SlideEntry::TimingMode;
     const RDocument* project = App().GetCurrentProject();
     if (!project) return kNoError;
@@ -225,6 +227,7 @@ Status ExportProjectMovie(const tFilePath& destination) {
     Status status = CreateExportMovieFile(record, destination);
     if (status == kNoError) status = BuildProjectMovie(interval, record);
     if (status == kNoError && record.movie->GetDuration() == 0) return kNoError;
+    if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
     if (status == kNoError) status = Flatten(record);
     ReportProjectMovieFailure(status, destination);
     return status;

@@ -4,7 +4,9 @@
 // speed and its sounds; for a project every slide in turn, each for its time, with its transition before it. Each
 // object becomes a movie component, and the components add their tracks to the export's movie in order.
 
+#include <memory>
 #include "Gravix/Sources/OS/files/tFilePath.h"
+
 #include "Tintora/export/movies/ExportMovieRecord.h"
 
 namespace Tintora {
@@ -21,8 +23,11 @@ inline constexpr std::int64_t kStillPageMilliseconds = 5000;
 [[nodiscard]] Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record);
 
 // Build, flatten with progress and Cancel, and report as the user should be told. An old file at the destination
-// stays until the new one is complete, and comes back after a failure or a cancel.
-[[nodiscard]] Status ExportPageMovie(RPage& page, const tFilePath& destination);
-[[nodiscard]] Status ExportProjectMovie(const tFilePath& destination);
+// stays until the new one is complete, and comes back after a failure or a cancel. `built`, when given, receives the
+// movie as it was before flattening, for another export to write in a form of its own.
+[[nodiscard]] Status ExportPageMovie(RPage& page, const tFilePath& destination,
+                                     std::shared_ptr<const platform::EditableMovie>* built = nullptr);
+[[nodiscard]] Status ExportProjectMovie(const tFilePath& destination,
+                                        std::shared_ptr<const platform::EditableMovie>* built = nullptr);
 
 }  // namespace Tintora

@@ -1,0 +1,409 @@
+#include "Tintora/export/movieeditor/MovieEditorExport.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "Gravix/Sources/ZFX/files/zfxCustomPutFile.h"
+#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/OpenDialogStuff.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/pages/RPageData.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/easel/REasel.h"
+#include "Tintora/export/ExportDialog.h"
+#include "Tintora/export/TempExport.h"
+#include "platform/base/TextEncoding.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Folders.h"
+
+namespace Tintora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Status kDestinationExists = -8880;
+constexpr Status kMissing = -114;
+constexpr int kLongestName = 245;
+
+// The dialog's own items.
+enum : int { kNTSCItem = 2, kPALItem = 3, kHDItem = 7 };
+
+std::uint32_t gPurpose = 2;
+
+struct CAException {
+    Status status;
+};
+
+[[noreturn]] void Throw(Status status) {
+    throw CAException{status};
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+bool IsEasel() {
+    return App().GetCurrentModuleAs<REasel>() != nullptr;
+}
+
+// The progress display of an export, opened by its first report and closed by notification 4.
+std::unique_ptr<VDriverProgressDialog>& ProgressDialog() {
+    static auto* const dialog = new std::unique_ptr<VDriverProgressDialog>;
+    return *dialog;
+}
+
+bool ExportProgress(void*, std::int32_t, const std::string&, const std::string&, std::int32_t notification,
+                    double doneBy, std::int32_t* state) {
+    auto& dialog = ProgressDialog();
+    if (notification == iMovieExportNotificationDone) {
+        dialog.reset();
+        return false;
+    }
+    if (notification == iMovieExportNotificationQueryState) {
+        if (state) *state = 0;
+        return dialog && dialog->IsCancelled();
+    }
+    if (!dialog) {
+        dialog = std::make_unique<VDriverProgressDialog>(
+            GetLocalizedString("Localizable", GetMovieExportPurpose() == 100 ? "Making a movie for the player..."
+                                                                             : "Making a movie project..."));
+        dialog->Show();
+    }
+    dialog->SetProgress(static_cast<int>(std::clamp(doneBy, 0.0, 1.0) * 100));
+    return dialog->IsCancelled();
+}
+
+void CloseProgress() {
+    ProgressDialog().reset();
+}
+
+bool ParentIsWritable(const fs::path& destination) {
+    return access(destination.parent_path().c_str(), W_OK) == 0;
+}
+
+void ShowNoAccess(const std::string& name) {
+    if (IsEasel()) {
+        const AlertArgument picture("picture", name);
+        ShowAlert(GetLocalizedString("FileStrings", "CantExportPage_NoAccess"), AlertKind::kNotice);
+    } else {
+        const AlertArgument slideshow("slideshow", name);
+        ShowAlert(GetLocalizedString("FileStrings", "CantExportProject_NoAccess"), AlertKind::kNotice);
+    }
+}
+
+bool NothingToExport() {
+    if (IsEasel()) return App().GetCurrentPage() == nullptr;
+    const RDocument* project = App().GetCurrentProject();
+    return !project || project->GetPages().empty();
+}
+
+void CopyCanvasIntoPage() {
+    if (!IsEasel()) return;
+    if (RPage* page = App().GetCurrentPage()) (void)page->GetData().UpdateBitmapFromCanvas(false);
+}
+
+// What both commands check once the destination is chosen. False when the export is not to run, with what to answer.
+bool CheckDestination(const std::string& name, fs::path& destination, Status& answer) {
+    answer = kNoError;
+    if (!ParentIsWritable(destination)) {
+        ShowNoAccess(name);
+        return false;
+    }
+    if (!IsEasel() && NothingToExport()) return false;
+    TruncateURLLastComponent(destination);
+    if (destination.filename().empty()) answer = iMovieExportErrBadBundlePath;
+    return answer == kNoError;
+}
+
+MovieExportObserver MakeObserver(const std::string& name) {
+    MovieExportObserver observer;
+    observer.objectName = name;
+    observer.progress = {&observer.objectName, nullptr, nullptr, ExportProgress};
+    observer.diskSpace = ShowMovieExportDiskSpaceAlert;
+    return observer;
+}
+
+// The destination, standard and project form that the user chose; false when cancelled.
+bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std::uint32_t& standardID,
+                             bool& useHDFormat) {
+    OpenDialogStuff* record = OpenDialogStuff::ForKind(DialogKind::kExportProjectToMovieEditor);
+    tFilePath folder;
+    const bool hasFolder = record && record->GetFolder(folder) == kNoError;
+    std::uint32_t standard = record && record->mVideoStandard == 2 ? 2 : 1;
+    bool hd = record && record->mExportFlagB;
+    using Control = platform::FileDialogControl;
+    const std::vector<Control> controls = {
+        {kNTSCItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportNTSC").bytes(), {}},
+        {kPALItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportPAL").bytes(), {}},
+        {kHDItem, Control::Kind::kCheckBox, GetLocalizedString("NavigationStrings", "exportHDProject").bytes(), {}},
+    };
+    const auto callback = [&](const zfxPutFileEvent& event) {
+        using Code = zfxPutFileEvent::Code;
+        platform::FileDialog* dialog = event.dialog;
+        if (event.code == Code::kStarted && dialog) {
+            dialog->SetValue(kNTSCItem, standard == 1);
+            dialog->SetValue(kPALItem, standard == 2);
+            dialog->SetValue(kHDItem, hd);
+        } else if (event.code == Code::kControlChanged && dialog) {
+            if (event.item == kNTSCItem || event.item == kPALItem) standard = event.item == kNTSCItem ? 1 : 2;
+            if (event.item == kHDItem) hd = dialog->GetValue(kHDItem) != 0;
+            dialog->SetValue(kNTSCItem, standard == 1);
+            dialog->SetValue(kPALItem, standard == 2);
+        }
+    };
+    zfxCustomPutFile dialog(name, controls, hasFolder ? &folder : nullptr, callback);
+    const std::optional<tFilePath>& chosen = dialog.GetResult();
+    if (!chosen) return false;
+    if (dialog.GetChosenName().find('/') != std::string::npos) {
+        const AlertArgument typed("file", dialog.GetChosenName());
+        ShowAlert(GetLocalizedString("FileStrings", "CantExportFile"), AlertKind::kNotice);
+        return false;
+    }
+    if (record) {
+        record->SetFolder(chosen->parent());
+        record->mVideoStandard = static_cast<int>(standard);
+        record->mExportFlagB = hd;
+    }
+    destination = chosen->native();
+    if (hd) destination += ".iMovieProject";
+    standardID = standard;
+    useHDFormat = hd;
+    return true;
+}
+
+Status StatusOfCurrentException() {
+    try {
+        throw;
+    } catch (const CAException& error) {
+        return error.status;
+    } catch (const TempExportError& error) {
+        return error.GetStatus();
+    } catch (const std::bad_alloc&) {
+        return -108;
+    } catch (std::int32_t status) {
+        return status;
+    } catch (std::int16_t status) {
+        return status;
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+void SetMovieExportPurpose(std::uint32_t purpose) {
+    gPurpose = purpose;
+}
+
+std::uint32_t GetMovieExportPurpose() {
+    return gPurpose;
+}
+
+void TruncateURLLastComponent(fs::path& url) {
+    const std::u16string name = platform::ToUtf16(url.filename().string());
+    if (name.size() <= 251) return;
+    url = url.parent_path() / platform::ToUtf8(name.substr(0, 251));
+}
+
+MovieEditorExportJob::MovieEditorExportJob()
+    : mStandardID(iMovieExportGetDefaultVideoStandardID()),
+      mDVDescription(*iMovieExportGetDefaultDVStreamDescription()),
+      mExporter(iMovieExporterNew()) {
+    if (!mExporter) Throw(kMissing);
+}
+
+MovieEditorExportJob::~MovieEditorExportJob() noexcept(false) {
+    if (const std::int32_t status = iMovieExporterDispose(mExporter); status && !std::uncaught_exceptions())
+        Throw(static_cast<Status>(status));
+}
+
+void MovieEditorExportJob::SetSettings(const MovieExportSettings& settings) {
+    mStandardID = settings.standardID;
+    mDVDescription = settings.dvDescription;
+    mUseHDFormat = settings.useHDFormat;
+}
+
+void MovieEditorExportJob::SetObserver(MovieExportObserver* observer) {
+    if (const std::int32_t status = iMovieExporterSetProgressObserver(mExporter, &observer->progress))
+        Throw(static_cast<Status>(status));
+    mObserver = observer;
+}
+
+int MovieEditorExportJob::ReportDiskSpace(double neededBytes) const {
+    if (!mObserver || !mObserver->diskSpace) return 0;
+    return mObserver->diskSpace(mObserver->objectName, neededBytes) > 0 ? 1 : 0;
+}
+
+void MovieEditorExportJob::Export(const fs::path& destination) {
+    const std::string projectName = mUseHDFormat ? destination.stem().string() : destination.filename().string();
+    if (projectName.empty()) Throw(kMissing);
+
+    // A drop box takes the project but cannot be looked into: it is made in the temporary items and copied there.
+    const fs::path parent = destination.parent_path();
+    const bool dropBox = access(parent.c_str(), W_OK) == 0 && access(parent.c_str(), R_OK) != 0;
+    fs::path working = destination;
+    if (dropBox) {
+        const fs::path temporary = platform::TemporaryItemsFolder();
+        if (temporary.empty()) Throw(kMissing);
+        working = temporary / destination.filename();
+        std::error_code error;
+        const bool there = fs::exists(fs::symlink_status(working, error));
+        if (error && error != std::errc::no_such_file_or_directory) Throw(iMovieExportErrFileOperation);
+        if (there) fs::remove_all(working, error);
+    }
+
+    const bool portable = mStandardID == iMovieExportVideoStandardiPod;
+    SetMovieExportPurpose(portable ? 100 : 0);
+    TempExport movies(projectName, 0);
+    movies.Export();
+    const std::vector<TempExportFile>& entries = movies.GetFiles();
+
+    if (const std::int32_t status =
+            iMovieExporterSetDestination(mExporter, working, &mStandardID, iMovieExportModeNewProject, mUseHDFormat))
+        Throw(static_cast<Status>(status));
+    for (const TempExportFile& entry : entries) {
+        const std::string clip = portable ? projectName : entry.GetName();
+        if (const std::int32_t status =
+                iMovieExporterAddTrackFromQTMovie(mExporter, entry.GetMovie(), clip, &mDVDescription))
+            Throw(static_cast<Status>(status));
+    }
+
+    Status status = kNoError;
+    if (Exists(destination)) {
+        status = kDestinationExists;
+    } else {
+        status = static_cast<Status>(iMovieExporterFlush(mExporter, false, true, true));
+        if (dropBox && status == kNoError) {
+            std::error_code error;
+            if (Exists(destination))
+                status = kDestinationExists;
+            else
+                fs::copy(working, destination, fs::copy_options::recursive, error);
+            if (status == kNoError && error) status = platform::ToStatus(error);
+        } else if (status == iMovieExportErrDestinationExists) {
+            status = kDestinationExists;
+        } else if (!dropBox && !portable && status != kNoError && status != iMovieExportErrCanceled) {
+            // Most failures here come from a full disk: the child is told how much room the project needs. The
+            // failure stays the result, so that nothing goes on to open a project that was not written.
+            (void)ReportDiskSpace(iMovieExporterGetEstimatedByteSize(mExporter));
+        }
+    }
+
+    CloseProgress();
+    SetMovieExportPurpose(portable ? 102 : 2);
+    if (dropBox) {
+        std::error_code error;
+        fs::remove_all(working, error);
+    }
+    if (status) Throw(status);
+}
+
+Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardID, MovieExportObserver* observer,
+                            bool useHDFormat) {
+    MovieExportSettings settings;
+    settings.standardID = static_cast<std::int32_t>(standardID);
+    settings.dvDescription = *iMovieExportGetDefaultDVStreamDescription();
+    settings.useHDFormat = useHDFormat;
+    try {
+        MovieEditorExportJob job;
+        job.SetSettings(settings);
+        if (observer) job.SetObserver(observer);
+        job.Export(destination);
+        return kNoError;
+    } catch (...) {
+        CloseProgress();
+        return StatusOfCurrentException();
+    }
+}
+
+Status RunPlayerMovieExport(const fs::path& destination, MovieExportObserver* observer) {
+    const bool existedBefore = Exists(destination);
+    const Status status = RunMovieEditorExport(destination, iMovieExportVideoStandardiPod, observer, false);
+    // After a failure only a file that this export made goes; someone else's, or one that was there, stays.
+    if (status != kNoError && !existedBefore && status != kDestinationExists && Exists(destination))
+        (void)platform::RemoveItem(destination);
+    return status;
+}
+
+int ShowMovieExportDiskSpaceAlert(const std::string& objectName, double neededBytes) {
+    const std::string size = std::to_string(static_cast<long long>(neededBytes / 1024 / 1024 + 1.0));
+    std::optional<AlertArgument> name;
+    if (!objectName.empty()) name.emplace("object-name", objectName);
+    const AlertArgument megabytes("size", size);
+    CloseProgress();
+    ShowAlert(GetLocalizedString("FileStrings", IsEasel() ? "CantExportObjectAsIMovie_DiskSpaceRequired"
+                                                          : "CantExportSlideShowAsIMovie_DiskSpaceRequired"),
+              AlertKind::kNotice);
+    return 0;
+}
+
+Status ExportToIMovie(tFilePath& file) {
+    const std::string name = fs::path(file.getFileName()).stem().string();
+    CopyCanvasIntoPage();
+    fs::path destination;
+    std::uint32_t standard = 1;
+    bool hd = false;
+    for (;;) {
+        if (!MovieEditorExportDialog(name, destination, standard, hd) || destination.empty()) return kNoError;
+        if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
+            return FileFailure::kExportPathTooLong;
+        if (!Exists(destination)) break;
+        ShowStandardAlert(StandardAlert::kNameAlreadyUsed);
+    }
+    const std::string objectName = destination.filename().string();
+    const AlertArgument object("object-name", objectName);
+    Status refused = kNoError;
+    if (!CheckDestination(name, destination, refused)) return refused;
+    MovieExportObserver observer = MakeObserver(objectName);
+    file = tFilePath(destination);
+    return RunMovieEditorExport(destination, standard, &observer, hd);
+}
+
+Status ExportMovieToITunes(tFilePath& file) {
+    const std::string name = fs::path(file.getFileName()).stem().string();
+    CopyCanvasIntoPage();
+    tFilePath chosen(file.parent().native() / (name + ".m4v"));
+    FourCC type = 0;
+    const DialogKind kind = IsEasel() ? DialogKind::kExportPagePlayerMovie : DialogKind::kExportProjectPlayerMovie;
+    if (!RunExportDialog(kind, chosen, type)) return kNoError;
+    fs::path destination = chosen.native();
+    if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
+        return FileFailure::kExportPathTooLong;
+    if (Exists(destination)) {
+        (void)platform::RemoveItem(destination);
+        if (Exists(destination)) {
+            ShowNoAccess(name);
+            return kNoError;
+        }
+    }
+    const std::string objectName = destination.filename().string();
+    const AlertArgument object("object-name", objectName);
+    Status refused = kNoError;
+    if (!CheckDestination(name, destination, refused)) return refused;
+    MovieExportObserver observer = MakeObserver(objectName);
+    file = tFilePath(destination);
+    if (const Status status = RunPlayerMovieExport(destination, &observer)) return status;
+    // The player takes its movies from the family's Videos folder.
+    const fs::path videos = platform::MoviesFolder();
+    const AlertArgument movie("file", objectName);
+    std::error_code error;
+    if (videos.empty() || platform::MakeFolders(videos)) {
+        ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
+    } else if (videos != destination.parent_path()) {
+        fs::copy_file(destination, videos / destination.filename(), fs::copy_options::overwrite_existing, error);
+        if (error)
+            ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
+    }
+    return kNoError;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,71 @@
+#pragma once
+
+// The page or project as a project of a movie editor, or as a movie for a portable player: the two export commands,
+// their dialog and the job that drives the movie export framework.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "frameworks/QNDiMovieExport/iMovieExport.h"
+
+namespace Tintora {
+
+// What the progress display and the disk-space alert are told. The first four words are the framework's observer.
+struct MovieExportObserver {
+    _iMovieExporterProgressObserver progress;
+    int (*diskSpace)(const std::string& objectName, double neededBytes) = nullptr;
+    std::string objectName;
+};
+
+struct MovieExportSettings {
+    std::int32_t standardID = iMovieExportVideoStandardNTSC;
+    _iMovieExportDVStreamDescription dvDescription;
+    bool useHDFormat = false;
+};
+
+// Which progress display a temporary export of movies shows: 0 or 100 while the movies are made for the movie editor
+// or the player, 2 or 102 after.
+void SetMovieExportPurpose(std::uint32_t purpose);
+std::uint32_t GetMovieExportPurpose();
+
+// One export, from its exporter's creation to its disposal.
+class MovieEditorExportJob {
+public:
+    MovieEditorExportJob();
+    ~MovieEditorExportJob() noexcept(false);
+    MovieEditorExportJob(const MovieEditorExportJob&) = delete;
+    MovieEditorExportJob& operator=(const MovieEditorExportJob&) = delete;
+
+    void SetSettings(const MovieExportSettings& settings);
+    void SetObserver(MovieExportObserver* observer);
+    // Throws the status of a failure.
+    void Export(const std::filesystem::path& destination);
+    // 1 when the observer's alert was shown.
+    int ReportDiskSpace(double neededBytes) const;
+    std::int32_t GetStandardID() const { return mStandardID; }
+
+private:
+    std::int32_t mStandardID = iMovieExportVideoStandardNTSC;
+    _iMovieExportDVStreamDescription mDVDescription;
+    bool mUseHDFormat = false;
+    iMovieExporterRef mExporter = nullptr;
+    MovieExportObserver* mObserver = nullptr;
+};
+
+// The whole export; 0 on success. The observer may be null.
+[[nodiscard]] Status RunMovieEditorExport(const std::filesystem::path& destination, std::uint32_t standardID,
+                                          MovieExportObserver* observer, bool useHDFormat);
+// The player's movie at `destination`. A failure removes a file only when this export made it.
+[[nodiscard]] Status RunPlayerMovieExport(const std::filesystem::path& destination, MovieExportObserver* observer);
+// A last component longer than 251 characters is cut to 251.
+void TruncateURLLastComponent(std::filesystem::path& url);
+
+// The commands 6617 and 6618 of the easel and the picker. `file` holds the proposed name, and the export after it.
+[[nodiscard]] Status ExportToIMovie(tFilePath& file);
+[[nodiscard]] Status ExportMovieToITunes(tFilePath& file);
+// The size needed, in whole megabytes rounded up, in the alert of the easel or the picker.
+int ShowMovieExportDiskSpaceAlert(const std::string& objectName, double neededBytes);
+
+}  // namespace Tintora

@@ -1,0 +1,139 @@
+#pragma once
+
+// The clips of a project: DV files that are copied into it, and clips that a provider writes when the project is
+// flushed. A provider turns a movie into a DV stream for the movie editor or into a portable player's movie.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "frameworks/QNDiMovieExport/iMovieExport.h"
+#include "frameworks/QNDiMovieExport/iMovieSupport.h"
+#include "platform/movies/MovieFlattening.h"
+
+// Reads a movie file for its frames, its whole seconds and its standard.
+class iMovieTrackFileParser : public iMovieFileAccessor {
+public:
+    // Raises the reader's status when the file cannot be read as a movie.
+    explicit iMovieTrackFileParser(const std::filesystem::path& file);
+    std::uint32_t frameCount() const { return static_cast<std::uint32_t>(mInfo.videoFrames); }
+    double duration() const;
+    // 720 x 480 is NTSC, 720 x 576 PAL, 320 x 240 the portable player; any other size counts as NTSC.
+    std::int32_t videoStandardID() const;
+    static double durationOfQTMovie(const platform::EditableMovie& movie);
+
+private:
+    platform::MovieFileInfo mInfo;
+};
+
+class iMovieTrackProvider {
+public:
+    virtual ~iMovieTrackProvider() = default;
+    virtual double duration() = 0;
+    virtual bool writeTrack(const std::string& trackName, std::int32_t standard,
+                            const std::filesystem::path& destination) = 0;
+    // Providers that report their progress take the exporter's observer.
+    virtual void setProgressObserver(iMovieObserverRef) {}
+};
+
+// Writes a movie into a DV stream (or, for the portable player, an MPEG-4 movie) frame by frame: the encoder asks the
+// movie for each picture and for its sound as it goes.
+class iMovieTrackProviderFromMovieViaProc : public iMovieTrackProvider {
+public:
+    // A null movie raises -50; a null description takes the default one.
+    iMovieTrackProviderFromMovieViaProc(const platform::EditableMovie* movie,
+                                        const _iMovieExportDVStreamDescription* description);
+    double duration() override;
+    bool writeTrack(const std::string& trackName, std::int32_t standard,
+                    const std::filesystem::path& destination) override;
+    void setProgressObserver(iMovieObserverRef observer) override { mObserver = std::move(observer); }
+
+protected:
+    virtual platform::MovieFileKind kindFor(std::int32_t standard) const;
+
+private:
+    const platform::EditableMovie& mMovie;
+    _iMovieExportDVStreamDescription mDescription;
+    iMovieObserverRef mObserver;
+};
+
+class iPodTrackProviderFromMovieViaProc final : public iMovieTrackProviderFromMovieViaProc {
+public:
+    using iMovieTrackProviderFromMovieViaProc::iMovieTrackProviderFromMovieViaProc;
+
+protected:
+    platform::MovieFileKind kindFor(std::int32_t) const override { return platform::MovieFileKind::PortablePlayer; }
+};
+
+class iMovieTrack : public iMovieFileAccessor {
+public:
+    static std::unique_ptr<iMovieTrack> trackWithContentsOfFile(const std::filesystem::path& file,
+                                                                const std::string* trackName);
+    static std::unique_ptr<iMovieTrack> trackWithName(const std::string& trackName, const std::string& fileName,
+                                                      std::shared_ptr<iMovieTrackProvider> provider);
+    static std::unique_ptr<iMovieTrack> trackWithQTMovie(const platform::EditableMovie* movie,
+                                                         const std::string& trackName, const std::string& fileName,
+                                                         const _iMovieExportDVStreamDescription* description,
+                                                         bool useiPodTrackProvider);
+
+    const std::string& filename() const { return mFilename; }
+    // Without a name of its own, the file name without its extension.
+    const std::string& trackName();
+    void setTrackName(std::string name) { mTrackName = std::move(name); }
+    // A name that Mac Roman cannot hold, or of 32 characters or more, becomes the default clip name, except for the
+    // portable player.
+    void setFilename(const std::string& name);
+    // Where to write, given a path in the media folder; the clip takes the file name of the answer.
+    std::filesystem::path pathByMakingUniqueFilename(const std::filesystem::path& path);
+
+    virtual double duration() = 0;
+    virtual std::uint32_t frameCount() const = 0;
+    virtual std::int32_t videoStandardID() const = 0;
+    virtual void setVideoStandardID(std::int32_t standard) = 0;
+    virtual bool videoStandardIsReadOnly() const = 0;
+    virtual bool writeToFileMakingUnique(const std::filesystem::path& path) = 0;
+    virtual void setProgressObserver(iMovieObserverRef observer) = 0;
+
+protected:
+    std::string defaultFilename() const;
+
+    std::string mFilename;
+    std::optional<std::string> mTrackName;
+};
+
+class iMovieFileTrack final : public iMovieTrack {
+public:
+    iMovieFileTrack(const std::filesystem::path& file, const std::string* trackName);
+    double duration() override;
+    std::uint32_t frameCount() const override { return mFrameCount; }
+    std::int32_t videoStandardID() const override { return mVideoStandardID; }
+    void setVideoStandardID(std::int32_t standard) override;
+    bool videoStandardIsReadOnly() const override { return true; }
+    bool writeToFileMakingUnique(const std::filesystem::path& path) override;
+    void setProgressObserver(iMovieObserverRef observer) override { mObserver = std::move(observer); }
+
+private:
+    std::filesystem::path mSourceFilePath;
+    std::int32_t mVideoStandardID = 0;
+    std::uint32_t mFrameCount = 0;
+    iMovieObserverRef mObserver;
+};
+
+class iMovieProvidedTrack final : public iMovieTrack {
+public:
+    iMovieProvidedTrack(const std::string& trackName, const std::string& fileName,
+                        std::shared_ptr<iMovieTrackProvider> provider);
+    double duration() override { return mProvider->duration(); }
+    std::uint32_t frameCount() const override { return mParser ? mParser->frameCount() : 0; }
+    std::int32_t videoStandardID() const override { return mVideoStandardID; }
+    void setVideoStandardID(std::int32_t standard) override;
+    bool videoStandardIsReadOnly() const override { return false; }
+    bool writeToFileMakingUnique(const std::filesystem::path& path) override;
+    void setProgressObserver(iMovieObserverRef observer) override { mProvider->setProgressObserver(observer); }
+
+private:
+    std::unique_ptr<iMovieTrackFileParser> mParser;
+    std::shared_ptr<iMovieTrackProvider> mProvider;
+    std::int32_t mVideoStandardID = 0;
+};

@@ -1,0 +1,327 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "frameworks/QNDiMovieExport/iMovieExport.h"
+#include "frameworks/QNDiMovieExport/iMovieProject.h"
+#include "platform/base/PropertyList.h"
+#include "platform/files/FileSystem.h"
+#include "platform/movies/EditableMovie.h"
+#include "platform/movies/MovieFlattening.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// A second of one colour with a tone, as the program's page movies are.
+platform::EditableMovie ColourMovie(platform::Pixel colour, double seconds = 1.0) {
+    platform::EditableMovie movie({640, 480});
+    auto& picture = movie.AddPictureTrack(std::make_shared<platform::StillPicture>(platform::Image({640, 480}, colour)),
+                                          {0, 0, 640, 480}, 0);
+    picture.edits.push_back({0, movie.FromMilliseconds(static_cast<std::int64_t>(seconds * 1000)), 0, 0});
+    auto sound = std::make_shared<platform::SoundSamples>(platform::SoundSamples{.sampleRate = 22050, .channels = 1});
+    for (int i = 0; i < static_cast<int>(seconds * 22050); ++i)
+        sound->samples.push_back(0.5F * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / 22050)));
+    auto& track = movie.AddSoundTrack(sound);
+    track.edits.push_back({0, movie.FromMilliseconds(static_cast<std::int64_t>(seconds * 1000)), 0, seconds});
+    return movie;
+}
+
+std::string Probe(const fs::path& file, const std::string& entries) {
+    return test::RunProgram("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "default=nw=1", file.string()})
+        .output;
+}
+
+int DecodedFrames(const fs::path& file) {
+    const std::string output =
+        test::RunProgram("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                     "stream=nb_read_frames", "-of", "default=nw=1:nk=1", file.string()})
+            .output;
+    return output.empty() ? -1 : std::stoi(output);
+}
+
+std::string ReadText(const fs::path& file) {
+    const platform::Bytes bytes = test::ReadFile(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Records every report and answers true at the report that `cancelAt` names.
+struct Recorder {
+    std::vector<std::tuple<int, int, std::string>> reports;
+    int cancelProcess = -1;
+    int retained = 0;
+    int released = 0;
+
+    _iMovieExporterProgressObserver Record() {
+        return {this,
+                [](void* info) {
+                    ++static_cast<Recorder*>(info)->retained;
+                    return info;
+                },
+                [](void* info) { ++static_cast<Recorder*>(info)->released; },
+                [](void* info, std::int32_t process, const std::string&, const std::string& description,
+                   std::int32_t notification, double, std::int32_t*) {
+                    auto& self = *static_cast<Recorder*>(info);
+                    self.reports.emplace_back(process, notification, description);
+                    return process == self.cancelProcess && notification == iMovieExportNotificationProgress;
+                }};
+    }
+};
+
+struct Export {
+    iMovieExporterRef exporter = iMovieExporterNew();
+    ~Export() { iMovieExporterDispose(exporter); }
+};
+
+TEST(MovieExportTest, ThreeSlidesBecomeDVClipsAndAProjectThatReadsBack) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slides[] = {ColourMovie(0xFFFF0000), ColourMovie(0xFF00FF00),
+                                              ColourMovie(0xFF0000FF)};
+    for (const auto& [standard, size] : {std::pair{1, "width=720\nheight=480"}, {2, "width=720\nheight=576"}}) {
+        SCOPED_TRACE(standard);
+        const fs::path project = folder / (standard == 1 ? "Show NTSC" : "Show PAL");
+        Export job;
+        std::int32_t wanted = standard;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, false), 0);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(
+                iMovieExporterAddTrackFromQTMovie(job.exporter, &slides[i], "Slide " + std::to_string(i + 1), nullptr),
+                0);
+        EXPECT_GT(iMovieExporterGetEstimatedByteSize(job.exporter), 3 * 3685771.0);
+        Recorder recorder;
+        const auto observer = recorder.Record();
+        ASSERT_EQ(iMovieExporterSetProgressObserver(job.exporter, &observer), 0);
+        ASSERT_EQ(iMovieExporterFlush(job.exporter, false, true, true), 0);
+
+        const iMovieProjectFileParser parser(project / project.filename());
+        EXPECT_TRUE(parser.containsProjectHeader());
+        EXPECT_EQ(parser.videoStandardID(), standard);
+        const std::string text = parser.projectFile();
+        for (int i = 1; i <= 3; ++i) {
+            const fs::path clip = project / "Media" / ("Slide " + std::to_string(i) + ".dv");
+            ASSERT_TRUE(fs::exists(clip)) << clip;
+            EXPECT_THAT(Probe(clip, "stream=codec_name,width,height,sample_rate"), HasSubstr("codec_name=dvvideo"));
+            EXPECT_THAT(Probe(clip, "stream=width,height"), HasSubstr(size));
+            EXPECT_THAT(Probe(clip, "stream=sample_rate"), HasSubstr("sample_rate=48000"));
+            const int frames = DecodedFrames(clip);
+            EXPECT_EQ(frames, standard == 1 ? 30 : 25);
+            EXPECT_THAT(text, HasSubstr("FILE: Slide:" + std::to_string(i) + ".dv\r"));
+            EXPECT_THAT(text, HasSubstr("FRAMES: " + std::to_string(frames) + ", 0, " + std::to_string(frames)));
+        }
+        EXPECT_THAT(text, HasSubstr("SHELFPOSITION: 2, 0\r"));
+        EXPECT_EQ(std::get<1>(recorder.reports.back()), iMovieExportNotificationDone);
+        // Nothing hidden is left beside the project.
+        EXPECT_EQ(std::distance(fs::directory_iterator(project), fs::directory_iterator()), 2);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(MovieExportTest, AnHDProjectIsAPropertyListWithItsClipsOnTheShelf) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slide = ColourMovie(0xFFFFFF00, 0.5);
+    const fs::path project = folder / "Show.iMovieProject";
+    Export job;
+    std::int32_t wanted = 2;
+    ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, true), 0);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "Page", nullptr), 0);
+    ASSERT_EQ(iMovieExporterFlush(job.exporter, false, true, false), 0);
+
+    const fs::path file = project / "Show.iMovieProj";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(test::RunProgram("xmllint", {"--noout", file.string()}).errors, "");
+    const auto list = platform::ParsePropertyList(test::ReadFile(file));
+    ASSERT_TRUE(list);
+    EXPECT_EQ((*list)["videoStandard"].AsString(), "DV-PAL");
+    EXPECT_EQ((*list)["lastClipUniqueID"].AsInt(), 1);
+    const auto& clips = (*list)["videoClips"].AsArray();
+    ASSERT_EQ(clips.size(), 4U);
+    const int shelf[4][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(clips[i]["shelfX"].AsInt(), shelf[i][0]);
+        EXPECT_EQ(clips[i]["shelfY"].AsInt(), shelf[i][1]);
+        EXPECT_EQ(clips[i]["uniqueID"].AsInt(), i);
+        const std::string name = "Clip 0" + std::to_string(i + 1) + ".dv";
+        EXPECT_EQ(clips[i]["file"].AsString(), name);
+        EXPECT_EQ(clips[i]["out"].AsInt(), DecodedFrames(project / "Media" / name));
+    }
+}
+
+TEST(MovieExportTest, APortablePlayerMovieIsWrittenBesideTheDestinationWithSound) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie show = ColourMovie(0xFF00FFFF, 2.0);
+    for (const bool atomically : {false, true}) {
+        SCOPED_TRACE(atomically);
+        const fs::path destination = folder / (atomically ? "Atomic Show" : "Show");
+        Export job;
+        std::int32_t wanted = iMovieExportVideoStandardiPod;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, destination, &wanted, iMovieExportModeNewProject, false),
+                  0);
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &show, destination.filename().string(), nullptr), 0);
+        ASSERT_EQ(iMovieExporterFlush(job.exporter, atomically, false, false), 0);
+        // The movie takes the destination's own name, and nothing else is written.
+        ASSERT_TRUE(fs::is_regular_file(destination));
+        const std::string streams = Probe(destination, "stream=codec_name,width,height");
+        EXPECT_THAT(streams, HasSubstr("codec_name=mpeg4\nwidth=320\nheight=240"));
+        EXPECT_THAT(streams, HasSubstr("codec_name=aac"));
+        EXPECT_EQ(DecodedFrames(destination), 60);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(MovieExportTest, ACancelOrAFailureLeavesTheDiskAsItWas) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slide = ColourMovie(0xFF808080);
+    const fs::path project = folder / "Show";
+    {
+        Export job;
+        std::int32_t wanted = 1;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, false), 0);
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "Slide", nullptr), 0);
+        Recorder recorder;
+        recorder.cancelProcess = iMovieExportProcessCreateTrack;
+        const auto observer = recorder.Record();
+        ASSERT_EQ(iMovieExporterSetProgressObserver(job.exporter, &observer), 0);
+        EXPECT_EQ(iMovieExporterFlush(job.exporter, false, true, false), iMovieExportErrCanceled);
+        EXPECT_EQ(std::get<1>(recorder.reports.back()), iMovieExportNotificationDone);
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+
+    // An existing destination in new-project mode.
+    ASSERT_FALSE(platform::MakeFolder(project));
+    {
+        Export job;
+        std::int32_t wanted = 1;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, false), 0);
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "Slide", nullptr), 0);
+        EXPECT_EQ(iMovieExporterFlush(job.exporter, true, false, false), iMovieExportErrDestinationExists);
+    }
+    EXPECT_TRUE(fs::is_empty(project));
+
+    // Update mode with a file where the media folder belongs fails and leaves the project alone.
+    const std::string kept = iMovieProjectFileBuilder().projectHeaderForVideoStandard("NTSC");
+    test::WriteFile(project / "Show", kept);
+    test::WriteFile(project / "Media", "not a folder");
+    {
+        Export job;
+        std::int32_t wanted = 2;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeUpdateProject, false),
+                  0);
+        EXPECT_EQ(wanted, 1);  // The project's own standard wins.
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "Slide", nullptr), 0);
+        EXPECT_EQ(iMovieExporterFlush(job.exporter, false, false, false), iMovieExportErrFileOperation);
+    }
+    EXPECT_EQ(ReadText(project / "Show"), kept);
+    EXPECT_EQ(ReadText(project / "Media"), "not a folder");
+}
+
+TEST(MovieExportTest, HandlesAndRecordsAreCheckedAndStatuslessFailuresAreNoSuccess) {
+    EXPECT_EQ(iMovieExporterDispose(nullptr), -50);
+    EXPECT_EQ(iMovieExporterFlush(nullptr, false, false, false), -50);
+    EXPECT_EQ(iMovieExporterAddTrackFromProvider(nullptr, nullptr, "x"), -50);
+    EXPECT_EQ(iMovieExporterGetEstimatedByteSize(nullptr), 0.0);
+
+    const test::TemporaryFolder folder;
+    Export job;
+    // Before a destination, tracks are not kept.
+    _iMovieExporterTrackProvider provider{};
+    EXPECT_EQ(iMovieExporterAddTrackFromProvider(job.exporter, &provider, "Early"), 0);
+    std::int32_t wanted = 1;
+    ASSERT_EQ(iMovieExporterSetDestination(job.exporter, folder / "P", &wanted, iMovieExportModeNewProject, false), 0);
+    EXPECT_EQ(iMovieExporterGetEstimatedByteSize(job.exporter), 102400.0);
+
+    Recorder recorder;
+    const auto observer = recorder.Record();
+    ASSERT_EQ(iMovieExporterSetProgressObserver(job.exporter, &observer), 0);
+    ASSERT_EQ(iMovieExporterSetProgressObserver(job.exporter, &observer), 0);
+    EXPECT_EQ(recorder.retained, 1);
+    Recorder other;
+    const auto second = other.Record();
+    ASSERT_EQ(iMovieExporterSetProgressObserver(job.exporter, &second), 0);
+    EXPECT_EQ(recorder.released, 1);
+
+    // A provider without its callbacks fails the flush with a status, never with 0.
+    ASSERT_EQ(iMovieExporterAddTrackFromProvider(job.exporter, &provider, "Late"), 0);
+    EXPECT_EQ(iMovieExporterFlush(job.exporter, false, false, false), -1);
+}
+
+TEST(MovieExportTest, ReplacingAProjectKeepsNoTraceOfTheOldOneOrOfTheWork) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slide = ColourMovie(0xFF336699, 0.5);
+    const fs::path project = folder / "Show";
+    ASSERT_FALSE(platform::MakeFolder(project));
+    test::WriteFile(project / "old clip.dv", "old");
+    Export job;
+    std::int32_t wanted = 1;
+    ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeReplaceProject, false), 0);
+    ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &slide, "New", nullptr), 0);
+    ASSERT_EQ(iMovieExporterFlush(job.exporter, false, true, false), 0);
+    EXPECT_FALSE(fs::exists(project / "old clip.dv"));
+    EXPECT_TRUE(fs::exists(project / "Media" / "New.dv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(MovieExportTest, AClipNameThatNumberingMakesTooLongBecomesAFreeDefaultName) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie slide = ColourMovie(0xFF336699, 0.5);
+    const fs::path source = folder / "source.dv";
+    platform::MovieFlattening options;
+    options.kind = platform::MovieFileKind::DVStreamNTSC;
+    ASSERT_EQ(platform::FlattenMovie(slide, source, options), 0);
+    ASSERT_FALSE(platform::MakeFolder(folder / "Media"));
+    const std::string longest(28, 'a');  // 31 characters with ".dv"; a number makes it 33.
+    test::WriteFile(folder / "Media" / (longest + ".dv"), "taken");
+    test::WriteFile(folder / "Media" / "Clip.dv", "taken too");
+    const auto track = iMovieTrack::trackWithContentsOfFile(source, nullptr);
+    track->setFilename(longest + ".dv");
+    ASSERT_EQ(track->filename(), longest + ".dv");
+    ASSERT_TRUE(track->writeToFileMakingUnique(folder / "Media" / track->filename()));
+    EXPECT_EQ(track->filename(), "Clip 1.dv");
+    EXPECT_TRUE(fs::exists(folder / "Media" / "Clip 1.dv"));
+    EXPECT_EQ(track->frameCount(), 15U);
+}
+
+TEST(MovieExportTest, TheWorkFolderIsPrivate) {
+    const fs::path folder = iMovieExportGetTemporaryDirectory();
+    struct stat info {};
+    ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700U);
+    EXPECT_EQ(iMovieExportGetBytesForDuration(10), 36857710.0);
+    const test::TemporaryFolder home;
+    // Other programs write meanwhile: the two figures of one volume agree within what they may write.
+    const double free = iMovieExportGetFreeDiskBytesAtURL(home.Path());
+    EXPECT_GT(free, 0.0);
+    EXPECT_NEAR(iMovieExportGetFreeDiskBytesAtURL(home / "a" / "b" / "c"), free, 256.0 * 1024 * 1024);
+}
+
+TEST(MovieExportTest, TheProjectParserFindsTheNextFreeShelfRow) {
+    const test::TemporaryFolder folder;
+    const iMovieProjectFileBuilder builder;
+    const std::string header = builder.projectHeaderForVideoStandard("PAL");
+    const struct {
+        int clips;
+        std::uint32_t maxY;
+    } cases[] = {{0, 0}, {3, 0}, {9, 2}};
+    for (const auto& c : cases) {
+        std::string text = header;
+        for (int i = 0; i < c.clips; ++i) text += builder.shelfForClipName("c", "c.dv", 30, 0, 30, i);
+        test::WriteFile(folder / "p", text);
+        const iMovieProjectFileParser parser(folder / "p");
+        EXPECT_EQ(parser.maxYShelf(), c.maxY) << c.clips;
+        EXPECT_EQ(parser.videoStandardID(), 2);
+    }
+    const iMovieProjectFileParser missing(folder / "none");
+    EXPECT_FALSE(missing.containsProjectHeader());
+    EXPECT_EQ(missing.videoStandardID(), 0);
+    std::string future = header;
+    future.replace(future.find("3.0"), 3, "9.0");
+    test::WriteFile(folder / "future", future);
+    EXPECT_THROW(iMovieProjectFileParser{folder / "future"}, std::exception);
+}
+
+}  // namespace

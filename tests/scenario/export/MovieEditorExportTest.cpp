@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "Tintora/export/movieeditor/MovieEditorExport.h"
+#include "frameworks/QNDiMovieExport/iMovieProject.h"
+#include "platform/base/PropertyList.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/files/Folders.h"
+#include "platform/files/Volumes.h"
+#include "platform/graphics/PictureCodecs.h"
+#include "tests/scenario/export/ExportSteps.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int kPALItem = 3;
+constexpr int kHDItem = 7;
+
+std::string Probe(const fs::path& file, const std::string& entries) {
+    return RunProgram("ffprobe", {"-v", "error", "-show_entries", entries, "-of", "default=nw=1", file.string()})
+        .output;
+}
+
+Pixel CentreAt(const fs::path& movie, double seconds) {
+    const TemporaryFolder folder;
+    RunProgram("ffmpeg", {"-v", "error", "-ss", std::to_string(seconds), "-i", movie.string(), "-frames:v", "1",
+                          (folder / "frame.png").string()});
+    platform::DecodedPicture picture;
+    if (platform::DecodePicture(ReadFile(folder / "frame.png"), picture) != 0) {
+        ADD_FAILURE() << "no frame at " << seconds;
+        return 0;
+    }
+    const Size size = picture.image.GetSize();
+    return picture.image.View().At(size.width / 2, size.height / 2);
+}
+
+bool Near(Pixel a, Pixel b) {
+    return std::abs(RedOf(a) - RedOf(b)) < 48 && std::abs(GreenOf(a) - GreenOf(b)) < 48 &&
+           std::abs(BlueOf(a) - BlueOf(b)) < 48;
+}
+
+using ExportingMovieProjects = Scenario;
+
+TEST_F(ExportingMovieProjects, ASlideShowBecomesAMovieProjectInEitherFormAndStandard) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+
+        Menu("Make a Movie Project…");
+        ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
+        Do([] { platform::FileDialog::Front()->Operate(kPALItem); });
+        ChooseFile((Home() / "Show").string());
+        EXPECT_EQ(AlertText(), "");
+        const fs::path clip = Home() / "Show" / "Media" / "Show.dv";
+        ASSERT_TRUE(fs::exists(clip));
+        EXPECT_THAT(Probe(clip, "stream=codec_name,width,height"),
+                    HasSubstr("codec_name=dvvideo\nwidth=720\nheight=576"));
+        EXPECT_THAT(Probe(clip, "stream=sample_rate"), HasSubstr("sample_rate=48000"));
+        // Three slides of 1.5 seconds and a transition of 2 before the second.
+        EXPECT_TRUE(Near(CentreAt(clip, 0.75), colors[0]));
+        EXPECT_TRUE(Near(CentreAt(clip, 4.2), colors[1]));
+        EXPECT_TRUE(Near(CentreAt(clip, 5.75), colors[2]));
+        const iMovieProjectFileParser project(Home() / "Show" / "Show");
+        EXPECT_EQ(project.videoStandardID(), iMovieExportVideoStandardPAL);
+        EXPECT_THAT(project.projectFile(), HasSubstr("FILE: Show.dv\r"));
+
+        Menu("Make a Movie Project…");
+        Do([] { platform::FileDialog::Front()->Operate(kHDItem); });
+        ChooseFile((Home() / "Show HD").string());
+        EXPECT_EQ(AlertText(), "");
+        const fs::path list = Home() / "Show HD.iMovieProject" / "Show HD.iMovieProj";
+        ASSERT_TRUE(fs::exists(list));
+        EXPECT_EQ(RunProgram("xmllint", {"--noout", list.string()}).errors, "");
+        const auto read = platform::ParsePropertyList(ReadFile(list));
+        ASSERT_TRUE(read);
+        EXPECT_EQ((*read)["videoClips"].AsArray().size(), 1U);
+        EXPECT_TRUE(fs::exists(Home() / "Show HD.iMovieProject" / "Media" / "Clip 01.dv"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        Menu("Make a Movie for a Player…");
+        ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
+        ChooseFile((Home() / "Show.m4v").string());
+        EXPECT_EQ(AlertText(), "");
+        const fs::path movie = Home() / "Show.m4v";
+        ASSERT_TRUE(fs::is_regular_file(movie));
+        const std::string streams = Probe(movie, "stream=codec_name,width,height");
+        EXPECT_THAT(streams, HasSubstr("codec_name=mpeg4\nwidth=320\nheight=240"));
+        EXPECT_THAT(streams, HasSubstr("codec_name=aac"));
+        EXPECT_TRUE(Near(CentreAt(movie, 5.75), colors[2]));
+        EXPECT_TRUE(fs::exists(platform::MoviesFolder() / "Show.m4v"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, AFullDiskIsToldAndTheExportStillReportsItsFailure) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00};
+        OpenProjectOfColors(PicturesOf(), colors);
+        static double needed = 0;
+        Tintora::MovieExportObserver observer;
+        observer.progress.shouldCancelProcess = [](void*, std::int32_t, const std::string&, const std::string&,
+                                                   std::int32_t, double, std::int32_t*) { return false; };
+        observer.diskSpace = [](const std::string&, double bytes) {
+            needed = bytes;
+            return 1;
+        };
+        Status status = 0;
+        Do([&] {
+            const platform::FreeSpaceOverride full(2 * 1024 * 1024);
+            status = Tintora::RunMovieEditorExport(Home() / "Show", 1, &observer, false);
+        });
+        // The child hears how much room is needed, and nothing goes on as if the project were there.
+        EXPECT_GT(needed, 2 * 1024 * 1024);
+        EXPECT_EQ(status, iMovieExportErrNotEnoughSpace);
+        EXPECT_FALSE(fs::exists(Home() / "Show"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, AFailedPlayerExportLeavesSomeoneElsesFile) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000};
+        OpenProjectOfColors(PicturesOf(), colors);
+        const fs::path destination = Home() / "Show.m4v";
+        WriteFile(destination, "someone else's");
+        Status status = 0;
+        Do([&] { status = Tintora::RunPlayerMovieExport(destination, nullptr); });
+        EXPECT_EQ(status, -8880);
+        EXPECT_EQ(ReadFile(destination).size(), std::string("someone else's").size());
+        fs::remove(destination);
+        // A failure of its own leaves nothing behind.
+        Do([&] {
+            const platform::FreeSpaceOverride full(1024 * 1024);
+            status = Tintora::RunPlayerMovieExport(destination, nullptr);
+        });
+        EXPECT_EQ(status, iMovieExportErrNotEnoughSpace);
+        EXPECT_FALSE(fs::exists(destination));
+    });
+}
+
+}  // namespace
+}  // namespace test
