@@ -39,8 +39,8 @@ TEST(Programs, AStartedProgramRunsOnInItsOwnSession) {
     const test::TemporaryFolder folder;
     const fs::path mark = folder.Path() / "session";
     // The program writes its session id once our call has returned; a program left in ours would write our own.
-    ASSERT_TRUE(StartProgram("sh", {"-c", "sleep 0.1; ps -o sid= -p $$ > \"$0.new\" && mv \"$0.new\" \"$0\"",
-                                    mark.string()}));
+    ASSERT_TRUE(
+        StartProgram("sh", {"-c", "sleep 0.1; ps -o sid= -p $$ > \"$0.new\" && mv \"$0.new\" \"$0\"", mark.string()}));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!fs::exists(mark)) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline);
