@@ -6,6 +6,8 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/audioExport.h"
 #include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
@@ -85,8 +87,8 @@ Status ReadSound(const tFilePath& path, Bytes& data) {
     status = audioExportFile(path, aiff, "AIFF"_cc, "NTIV"_cc);
     Bytes image;
     if (status == kNoError) status = fileReadAll(tFilePath(aiff), image);
-    std::error_code ignored;
-    std::filesystem::remove(aiff, ignored);
+    // A failed export leaves nothing to remove.
+    static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(aiff); }));
     if (status != kNoError) {
         Refuse(path, status == kFileDiskFull ? "CantImportFile_DiskFull" : "CantImportFile_Invalid");
         return status;

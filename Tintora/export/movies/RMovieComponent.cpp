@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
+#include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
@@ -40,10 +42,8 @@ std::shared_ptr<const platform::SoundSamples> GetSlideTransitionSound(int slideN
     if (file.empty() || ExportTransitionSound(project->GetPage(slideNumber)->GetTransitionSound(), file) != kNoError)
         return nullptr;
     // A failed export leaves nothing to remove.
-    const platform::ScopeExit removeFile([&] {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    });
+    const platform::ScopeExit removeFile(
+        [&] { static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(file); })); });
     Status status = kNoError;
     const std::unique_ptr<platform::SoundFile> sound = platform::SoundFile::Open(file, status);
     if (!sound || sound->FrameCount() <= 0) return nullptr;
