@@ -10,7 +10,8 @@ CAFileManager& CAFileManager::GetDefaultManager() {
 
 void CAFileManager::RemoveFileAtURL(const std::filesystem::path& file) const {
     std::error_code error;
-    if (!std::filesystem::remove(file, error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!std::filesystem::remove(file, error) && !error)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
     if (error) throw CAException(fileMapErrno(error));
 }
 
