@@ -15,7 +15,8 @@ has_window() { xdotool search --onlyvisible --name "$1" >/dev/null; }
 not() { ! "$@"; }
 
 await() {
-    local deadline=$((SECONDS + 40))
+    # Long enough for a build under the thread sanitizer on a high-density screen.
+    local deadline=$((SECONDS + 120))
     until "$@"; do
         ((SECONDS < deadline)) || { echo "Gave up waiting for: $*" >&2; exit 1; }
     done
