@@ -29,9 +29,9 @@
 #include "Tintora/export/movies/MovieProgress.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/Folders.h"
 #include "platform/movies/MovieFlattening.h"
 #include "platform/movies/MovieReader.h"
-#include "platform/files/Folders.h"
 
 namespace Tintora {
 namespace {

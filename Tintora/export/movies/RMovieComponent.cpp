@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/sources/AUFileDataProvider.h"
+#include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
