@@ -1,5 +1,7 @@
 #include "Tintora/slideshow/SlideTransitions.h"
 
+#include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/audio/audioExport.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
@@ -8,6 +10,7 @@
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
+#include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
@@ -20,6 +23,14 @@ namespace Tintora {
 OwnedArchive OpenTransitionSounds() {
     const tFilePath path = App().GetPaths().GetBundleItemPath(Paths::BundleItemID::kSoundTransitionsFile);
     return OwnedArchive(path.exists() == kNoError ? resOpenArchive(path, true) : nullptr);
+}
+
+Status ExportTransitionSound(int number, const std::filesystem::path& destination) {
+    const OwnedArchive sounds = OpenTransitionSounds();
+    if (!sounds) return kFileNotFound;
+    const resObject sound = resGetResource(kSoundResourceType, kFirstTransitionSound + number, sounds.get());
+    if (!sound) return resGetLastError();
+    return audioExportResource(sound, destination, "AIFF"_cc, "ulaw"_cc);
 }
 
 void PaintShowBackground(const RDocument* project, PixelView pixels) {

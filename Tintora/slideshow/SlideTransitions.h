@@ -1,6 +1,8 @@
 // Playing the transition into a slide, for the show and for the previews of the transitions dialog.
 #pragma once
 
+#include <filesystem>
+
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/resources/archives/resources.h"
 #include "platform/graphics/Image.h"
@@ -16,6 +18,10 @@ inline constexpr int kTransitionFrames = 120;
 
 // The archive of transition sounds. It stays open as long as the result lives; null when it is missing.
 OwnedArchive OpenTransitionSounds();
+
+// Writes the transition sound of that number into a new AIFF file compressed as mu-law. The archive's error when
+// there is no such sound, else the engine audio's code.
+[[nodiscard]] Status ExportTransitionSound(int number, const std::filesystem::path& destination);
 
 // Fills the pixels with the colour that the project has chosen around its slides.
 void PaintShowBackground(const RDocument* project, PixelView pixels);

@@ -14,9 +14,10 @@ const Type& HeldOrEmpty(const Variant& variant) {
     return held ? *held : empty;
 }
 
+// Never destroyed: a thread that is still reading a dictionary while the process exits may be handed it.
 const Value& Null() {
-    static const Value null;
-    return null;
+    static const Value* const null = new Value();
+    return *null;
 }
 
 }  // namespace

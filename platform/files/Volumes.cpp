@@ -7,10 +7,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QStorageInfo>
 
 #include "platform/files/FileSystem.h"
+#include "platform/system/Programs.h"
 
 namespace fs = std::filesystem;
 
@@ -90,8 +90,7 @@ std::error_code Unmount(const Volume& volume) {
     const std::error_code error = LastSystemError();
     if (error != std::errc::operation_not_permitted) return error;
     // Ordinary users unmount removable media through the desktop's disk service.
-    const QStringList arguments{"unmount", "--block-device", QString::fromStdString(volume.device)};
-    return QProcess::execute("udisksctl", arguments) == 0 ? std::error_code() : error;
+    return RunProgram("udisksctl", {"unmount", "--block-device", volume.device}) == 0 ? std::error_code() : error;
 }
 
 }  // namespace platform

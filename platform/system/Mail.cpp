@@ -1,13 +1,11 @@
 #include "platform/system/Mail.h"
 
-#include <QProcess>
+#include "platform/system/Programs.h"
 
 namespace platform {
 
 bool ComposeMailWithAttachment(const std::string& subject, const std::filesystem::path& attachment) {
-    return QProcess::startDetached(QStringLiteral("xdg-email"),
-                                   {QStringLiteral("--subject"), QString::fromStdString(subject),
-                                    QStringLiteral("--attach"), QString::fromStdString(attachment.string())});
+    return StartProgram("xdg-email", {"--subject", subject, "--attach", attachment.string()});
 }
 
 }  // namespace platform

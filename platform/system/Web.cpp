@@ -3,10 +3,10 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QUrl>
 
 #include "platform/system/Modules.h"
+#include "platform/system/Programs.h"
 #include "platform/windows/Application.h"
 
 namespace platform {
@@ -17,14 +17,14 @@ bool IsWebAddress(const std::string& address) {
 }
 
 bool OpenWebPage(const std::string& address) {
-    return IsWebAddress(address) && QProcess::startDetached("xdg-open", {QString::fromStdString(address)});
+    return IsWebAddress(address) && StartProgram("xdg-open", {address});
 }
 
 bool OpenFolder(const std::filesystem::path& folder) {
     std::error_code error;
     return std::filesystem::is_directory(folder, error) &&
-           QProcess::startDetached("xdg-open",
-                                   {QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString()});
+           StartProgram("xdg-open",
+                        {QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString().toStdString()});
 }
 
 bool IsHostReachable(const std::string& numericAddress) {

@@ -15,7 +15,8 @@ has_window() { xdotool search --onlyvisible --name "$1" >/dev/null; }
 not() { ! "$@"; }
 
 await() {
-    local deadline=$((SECONDS + 40))
+    # Long enough for a build under the thread sanitizer on a high-density screen.
+    local deadline=$((SECONDS + 120))
     until "$@"; do
         ((SECONDS < deadline)) || { echo "Gave up waiting for: $*" >&2; exit 1; }
     done
@@ -51,12 +52,25 @@ save_as_offered() {
     [[ -s $picture ]]
 }
 
+# A stroke that comes before the easel takes the pointer is lost (a slow build shows the white canvas first), so it is
+# drawn again until the paint is there.
+stroke_in_the_middle() {
+    xdotool mousemove $((x - 40)) $y mousedown 1 mousemove $((x - 10)) $y mousemove $((x + 40)) $y mouseup 1
+    sleep 1
+    painted_in_the_middle
+}
+
 "$program" &
 await shows $x $y $white
-xdotool mousemove $((x - 40)) $y mousedown 1 mousemove $((x - 10)) $y mousemove $((x + 40)) $y mouseup 1
-await painted_in_the_middle
-xdotool key ctrl+s
-await has_window Save
+await stroke_in_the_middle
+# The same holds for the key that asks for the save dialog.
+save_dialog_shown() {
+    has_window Save && return 0
+    xdotool key ctrl+s
+    sleep 2
+    has_window Save
+}
+await save_dialog_shown
 await save_as_offered
 await not has_window Save
 quit

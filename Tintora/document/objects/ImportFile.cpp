@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CAFileManager.h"
+#include "Gravix/audio/audioExport.h"
+#include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
+#include "Tintora/Sources/vDriver/sound/SoundConversion.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/files/FileException.h"
@@ -16,7 +22,6 @@
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/objects/RPageObject.h"
-#include "Tintora/document/objects/SoundSamples.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -24,6 +29,7 @@
 #include "Tintora/export/movies/MovieProgress.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/Folders.h"
 #include "platform/movies/MovieFlattening.h"
 #include "platform/movies/MovieReader.h"
 
@@ -49,31 +55,48 @@ void Refuse(const tFilePath& path, const char* key) {
     ShowAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
 }
 
+// Any sound file becomes the engine's own sound as the engine hears it: played through the audio engine into a
+// temporary AIFF file in the player's own format, which the converter then compresses. Length and readability are
+// checked first, so that the child is told why before anything is played.
 Status ReadSound(const tFilePath& path, Bytes& data) {
     Status status = kNoError;
-    const std::unique_ptr<platform::SoundFile> file = platform::SoundFile::Open(path.native(), status);
-    if (!file) {
-        Refuse(path, status == platform::kProtectedSoundError ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
-        return status != kNoError ? status : kFileFailed;
+    {
+        const std::unique_ptr<platform::SoundFile> file = platform::SoundFile::Open(path.native(), status);
+        if (!file) {
+            Refuse(path,
+                   status == platform::kProtectedSoundError ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
+            return status != kNoError ? status : kFileFailed;
+        }
+        const platform::AudioFormat format = file->Format();
+        const std::int64_t frames = file->FrameCount();
+        if (frames <= 0 || format.sampleRate <= 0) {
+            Refuse(path, "CantImportFile_Invalid");
+            return kFileFailed;
+        }
+        if (frames > kLongestSound * format.sampleRate) {
+            Refuse(path, "CantImportFile_TooBigResource");
+            return kResourceTooBig;
+        }
     }
-    const platform::AudioFormat format = file->Format();
-    const int channels = std::clamp(format.channels, 1, 2);
-    const std::int64_t frames = file->FrameCount();
-    if (frames <= 0 || format.sampleRate <= 0) {
-        Refuse(path, "CantImportFile_Invalid");
-        return kFileFailed;
+    const std::filesystem::path aiff =
+        AUCreateUniqueFileName(platform::TemporaryItemsFolder() / "CrayoniaAudioImport", "aiff");
+    if (aiff.empty()) {
+        Refuse(path, "CantImportFile_DiskFull");
+        return kFileDiskFull;
     }
-    if (frames > kLongestSound * format.sampleRate) {
-        Refuse(path, "CantImportFile_TooBigResource");
-        return kResourceTooBig;
+    status = audioExportFile(path, aiff, "AIFF"_cc, "NTIV"_cc);
+    Bytes image;
+    if (status == kNoError) status = fileReadAll(tFilePath(aiff), image);
+    // A failed export leaves nothing to remove.
+    static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(aiff); }));
+    if (status != kNoError) {
+        Refuse(path, status == kFileDiskFull ? "CantImportFile_DiskFull" : "CantImportFile_Invalid");
+        return status;
     }
-    std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
-    if (file->Read(0, samples) != kNoError) {
-        Refuse(path, "CantImportFile_Invalid");
-        return kFileFailed;
-    }
-    data = MakeSoundFromFloatSamples(std::move(samples), channels, static_cast<std::uint32_t>(format.sampleRate));
-    if (data.empty()) {
+    SoundConversion conversion = SoundConversion::kConverted;
+    data = ConvertSoundFileData(image, kProduceEngineSound, conversion);
+    if (conversion != SoundConversion::kConverted && conversion != SoundConversion::kShortData) {
+        data.clear();
         Refuse(path, "CantImportFile_Invalid");
         return kFileFailed;
     }

@@ -26,6 +26,20 @@ platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFor
     return sound;
 }
 
+platform::Bytes ConvertRecordedSound(platform::ByteSpan samples, const SampleFormat& format, SoundConversion& status) {
+    const std::size_t frameBytes = std::size_t{format.channels} * (format.bits == 16 ? 2 : 1);
+    if (frameBytes == 0 || samples.size() < frameBytes) {
+        status = samples.empty() ? SoundConversion::kEmptyImage : SoundConversion::kNoSoundData;
+        return {};
+    }
+    // The converter takes 8-bit samples signed.
+    platform::Bytes working(samples.begin(), samples.end() - static_cast<std::ptrdiff_t>(samples.size() % frameBytes));
+    if (format.bits != 16)
+        for (std::uint8_t& sample : working) sample ^= 0x80;
+    return ConvertRawSoundData(working, format.bits == 16 ? 16 : 8, format.channels, static_cast<int>(format.rate),
+                               kProduceEngineSound, status);
+}
+
 platform::Bytes MakeSoundFromFloatSamples(std::vector<float> samples, int channels, std::uint32_t rate) {
     constexpr std::uint32_t kHighestStoredRate = std::numeric_limits<std::uint16_t>::max();
     if (channels < 1 || channels > 2) return {};

@@ -1,7 +1,11 @@
 #include "Tintora/export/movies/RMovieComponent.h"
 
+#include <filesystem>
+
+#include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CAFileManager.h"
+#include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
-#include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
@@ -11,6 +15,9 @@
 #include "Tintora/export/movies/ExportPictures.h"
 #include "Tintora/export/movies/MovieComponents.h"
 #include "Tintora/slideshow/SlideTransitions.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/files/Folders.h"
 
 namespace Tintora {
 namespace {
@@ -26,14 +33,25 @@ int LayerOf(int option) {
     return option == 0 ? -1 : option;
 }
 
-// The sound of the slide's sound transition; null when it has none.
+// The sound of the slide's sound transition, as the transition sound export writes it; null when it has none.
 std::shared_ptr<const platform::SoundSamples> GetSlideTransitionSound(int slideNumber) {
     const RDocument* project = App().GetCurrentProject();
-    const OwnedArchive sounds = OpenTransitionSounds();
-    if (!project || !sounds) return nullptr;
-    const LoadedResource stored(
-        kSoundResourceType, kFirstTransitionSound + project->GetPage(slideNumber)->GetTransitionSound(), sounds.get());
-    return stored ? DecodeEngineSound(stored.bytes()).samples : nullptr;
+    if (!project) return nullptr;
+    const std::filesystem::path file =
+        AUCreateUniqueFileName(platform::TemporaryItemsFolder() / "CrayoniaTransitionSound", "aiff");
+    if (file.empty() || ExportTransitionSound(project->GetPage(slideNumber)->GetTransitionSound(), file) != kNoError)
+        return nullptr;
+    // A failed export leaves nothing to remove.
+    const platform::ScopeExit removeFile(
+        [&] { static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(file); })); });
+    Status status = kNoError;
+    const std::unique_ptr<platform::SoundFile> sound = platform::SoundFile::Open(file, status);
+    if (!sound || sound->FrameCount() <= 0) return nullptr;
+    auto samples = std::make_shared<platform::SoundSamples>();
+    samples->sampleRate = sound->Format().sampleRate;
+    samples->channels = sound->Format().channels;
+    samples->samples.resize(static_cast<std::size_t>(sound->FrameCount()) * samples->channels);
+    return sound->Read(0, samples->samples) == kNoError ? samples : nullptr;
 }
 
 }  // namespace

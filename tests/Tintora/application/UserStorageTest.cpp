@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Tintora/Sources/Utility/SharedObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/SystemTokens.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
@@ -27,6 +28,8 @@ protected:
         platform::Preferences::CloseShared();
         GetRecentFiles() = {};
     }
+    // As the program does when it shuts down: the font menu's helper thread is joined.
+    ~UserStorage() override { ReleaseSharedObjects(); }
     void LogIn(const std::string& name) { ASSERT_EQ(app.StartUserSession(name), kNoError); }
     fs::path Where(Location location) { return app.GetPaths().GetNavigationPath(location).native(); }
     tFilePath MakeFile(const fs::path& path) {

@@ -6,6 +6,7 @@
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/TempExport.h"
 #include "Tintora/export/movies/ExportMovies.h"
+#include "Tintora/slideshow/SlideTransitions.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/Volumes.h"
 #include "platform/files/WriteFault.h"
@@ -206,6 +207,23 @@ TEST_F(ExportingMovies, AnUnreadableSoundInAProjectBlamesTheDiskOnlyWhenItIsFull
         Answer("OK");
         EXPECT_EQ(AlertText(), "");
         EXPECT_FALSE(fs::exists(file));
+    });
+}
+
+TEST_F(ExportingMovies, ATransitionSoundIsWrittenAsAMuLawAiffFileOrNotAtAll) {
+    Run([&] {
+        Do([&] {
+            for (const int number : {0, 12, 31}) {
+                const fs::path file = Home() / ("sound" + std::to_string(number) + ".aiff");
+                ASSERT_EQ(ExportTransitionSound(number, file), kNoError) << number;
+                EXPECT_THAT(Probe(file, "stream=codec_name"), HasSubstr("pcm_mulaw")) << number;
+                EXPECT_GT(DurationOf(file), 0.1) << number;
+                EXPECT_GT(VolumeBetween(file, 0, DurationOf(file)), -50) << number;
+            }
+            const fs::path none = Home() / "none.aiff";
+            EXPECT_NE(ExportTransitionSound(5000, none), kNoError);
+            EXPECT_FALSE(fs::exists(none));
+        });
     });
 }
 

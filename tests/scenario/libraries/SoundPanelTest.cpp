@@ -56,17 +56,23 @@ std::vector<std::string> KeptSounds() {
     return names;
 }
 
-// The frames of the newest kept sound, read from the library's own resource.
+// The frames of the newest kept sound, read from the library's own resource: the engine's compressed sound.
 std::uint32_t FramesOfLastKept() {
     const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     OwnedHandle data;
     EXPECT_EQ(library->GetFile()->ReadResource(library->GetItems().back().itemId, kSoundObject, data), kNoError);
     platform::BigEndianReader in(memBytes(data));
-    in.Skip(20);
+    in.Skip(12);
+    EXPECT_EQ(in.U32(), "ADPC"_cc);
+    const std::uint32_t states = in.U32();
+    in.Skip(states + 4 + 4);
     const std::uint16_t rate = in.U16();
     EXPECT_EQ(rate, 44100);
-    return in.U32();
+    const std::uint32_t frames = in.U32();
+    in.Skip(2);
+    EXPECT_EQ(in.U16(), 1) << "ADPCM";
+    return frames;
 }
 
 TEST_F(Sounds, ARecordingIsHeardThenKeptUnderItsNameWithItsPicture) {

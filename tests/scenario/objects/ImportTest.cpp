@@ -8,6 +8,8 @@
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/export/movies/MovieComponents.h"
+#include "platform/files/Folders.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -28,6 +30,43 @@ Bytes PageSound() {
     return {bytes.begin(), bytes.end()};
 }
 
+struct HeardSound {
+    int rate = 0;
+    int channels = 0;
+    double seconds = 0;
+    double pitch = 0;  // From the rises through zero of the first channel.
+};
+
+// A stored sound as the engine plays it, which must be its compressed form, whatever the file was.
+HeardSound Hear(ByteSpan stored) {
+    constexpr std::size_t kAdpcmSizeAt = 16;
+    constexpr std::size_t kDataHeadAt = 20;
+    constexpr std::size_t kCompressionAt = kDataHeadAt + 16;
+    if (stored.size() < kCompressionAt + 2 || std::string(stored.begin() + 12, stored.begin() + 16) != "ADPC")
+        return {};
+    const std::size_t adpcm = stored[kAdpcmSizeAt + 2] << 8 | stored[kAdpcmSizeAt + 3];
+    if (stored.size() < kCompressionAt + adpcm + 2 || stored[kCompressionAt + adpcm + 1] != 1) return {};
+    const DecodedPageSound decoded = DecodeEngineSound(stored);
+    if (!decoded.samples) return {};
+    const platform::SoundSamples& sound = *decoded.samples;
+    constexpr float kHysteresis = 0.02F;
+    // Over the span between the first and last rise, so that an encoder's silent padding does not count.
+    int rises = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool below = false;
+    for (std::size_t at = 0; at < sound.samples.size(); at += sound.channels) {
+        if (sound.samples[at] < -kHysteresis) below = true;
+        if (below && sound.samples[at] > kHysteresis) {
+            if (rises++ == 0) first = at;
+            last = at;
+            below = false;
+        }
+    }
+    const double span = static_cast<double>(last - first) / sound.channels / sound.sampleRate;
+    return {sound.sampleRate, sound.channels, sound.GetDuration(), span > 0 ? (rises - 1) / span : 0};
+}
+
 // Sounds made by other programs, in each format that the import dialog lists.
 TEST_F(Scenario, SoundsOfEveryListedKindAreAddedToThePage) {
     const std::filesystem::path folder = Home() / "Sounds";
@@ -41,17 +80,30 @@ TEST_F(Scenario, SoundsOfEveryListedKindAreAddedToThePage) {
     };
     for (const auto& [program, arguments] : kMade) ASSERT_EQ(RunProgram(program, arguments).exitStatus, 0);
 
+    // Rates that the engine keeps stay; others become the output rate.
+    const std::vector<std::pair<const char*, HeardSound>> kExpected = {{"hum.aiff", {22050, 1, 1, 300}},
+                                                                       {"beep.wav", {44100, 2, 1, 500}},
+                                                                       {"buzz.au", {44100, 1, 1, 200}},
+                                                                       {"tune.mp3", {44100, 1, 1, 440}},
+                                                                       {"tune.m4a", {44100, 1, 1, 440}}};
     Run([&] {
         std::vector<Bytes> heard;
-        for (const char* name : {"hum.aiff", "beep.wav", "buzz.au", "tune.mp3", "tune.m4a"}) {
+        for (const auto& [name, expected] : kExpected) {
             Menu("Add a Sound…");
             ChooseFile((folder / name).string());
             ASSERT_EQ(PageSounds(), 1U) << "a page has one sound, and a new one takes its place";
             heard.push_back(PageSound());
+            const HeardSound sound = Hear(heard.back());
+            EXPECT_EQ(sound.rate, expected.rate) << name;
+            EXPECT_EQ(sound.channels, expected.channels) << name;
+            EXPECT_NEAR(sound.seconds, expected.seconds, 0.06) << name;
+            EXPECT_NEAR(sound.pitch, expected.pitch, expected.pitch * 0.02) << name;
             if (heard.size() > 1) {
                 EXPECT_NE(heard.back(), heard[heard.size() - 2]) << name;
             }
         }
+        for (const auto& item : std::filesystem::directory_iterator(platform::TemporaryItemsFolder()))
+            EXPECT_EQ(item.path().filename().string().find("AudioImport"), std::string::npos) << "left behind";
         Click("Undo");
         EXPECT_EQ(PageSound(), heard[3]);
         SaveAs("Noises");

@@ -16,7 +16,12 @@ namespace {
 
 // In real time, against a program that hangs. SCENARIO_SECONDS allows a long run more.
 unsigned SecondsAllowed() {
+#ifdef __SANITIZE_THREAD__
+    // The thread sanitizer makes the program many times slower; the test runner stops at half an hour.
+    constexpr unsigned kSecondsAllowed = 1780;
+#else
     constexpr unsigned kSecondsAllowed = 240;
+#endif
     const char* const text = std::getenv("SCENARIO_SECONDS");
     return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : kSecondsAllowed;
 }

@@ -2,7 +2,6 @@
 
 #include <fluidsynth.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -11,6 +10,7 @@
 #include <mutex>
 #include <numbers>
 
+#include "platform/system/Programs.h"
 #include "tools/ContentCompiler/manifest/Files.h"
 #include "tools/ContentCompiler/media/Random.h"
 
@@ -166,7 +166,8 @@ Samples Speak(const Node& text) {
     const QString words = folder.filePath("words.txt");
     const QString sound = folder.filePath("sound.wav");
     WriteFileIfChanged(words, text.Text().toUtf8());
-    if (QProcess::execute("flite", {"-voice", "slt", "-f", words, "-o", sound}) != 0) text.Fail("cannot be spoken");
+    if (platform::RunProgram("flite", {"-voice", "slt", "-f", words.toStdString(), "-o", sound.toStdString()}) != 0)
+        text.Fail("cannot be spoken");
 
     constexpr qsizetype kWaveHeaderSize = 44;
     const QByteArray data = ReadFile(sound);

@@ -8,6 +8,8 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Gravix/Sources/OS/files/fileVolumes.h"
+#include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CAFileManager.h"
 #include "platform/files/WriteFault.h"
 #include "tests/support/Folders.h"
 
@@ -229,6 +231,16 @@ TEST_F(Files, VolumesAreFoundByNameAndTheCurrentOneIsNotUnmounted) {
     fileVolume volume{};
     ASSERT_EQ(fileGetCurrentDirectory().getVolume(volume), kNoError);
     EXPECT_EQ(fileUnmountVolumeRetrying(volume), kFileBusy);
+}
+
+TEST_F(Files, TheFileManagerThrowsTheFileLayersCodes) {
+    const CAFileManager& manager = CAFileManager::GetDefaultManager();
+    const fs::path file = Make("seven", "1234567").native();
+    EXPECT_EQ(manager.GetFileSize(file), 7U);
+    manager.RemoveFileAtURL(file);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(CatchStatus([&] { manager.RemoveFileAtURL(file); }), kFileNotFound);
+    EXPECT_EQ(CatchStatus([&] { static_cast<void>(manager.GetFileSize(file)); }), kFileNotFound);
 }
 
 }  // namespace

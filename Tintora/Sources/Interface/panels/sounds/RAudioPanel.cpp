@@ -172,7 +172,8 @@ void RAudioPanel::StopRecording() {
 
 // A conversion that fails leaves nothing to keep, so nothing asks to be kept.
 void RAudioPanel::CollectRecording() {
-    mRecording = MakeSoundFromSamples(mRecorder->GetRecordedData(), mFormat);
+    SoundConversion status = SoundConversion::kConverted;
+    mRecording = ConvertRecordedSound(mRecorder->GetRecordedData(), mFormat, status);
     mUnsaved = !mRecording.empty();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 #include <deque>
@@ -10,6 +9,7 @@
 #include "Gravix/Sources/ZFX/controls/zfxControl.h"
 #include "Gravix/Sources/ZFX/windows/zfxModalDialog.h"
 #include "platform/events/Timer.h"
+#include "platform/system/Programs.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Window.h"
 #include "tests/Gravix/Sources/ZFX/framework/Rig.h"
@@ -148,7 +148,8 @@ protected:
             "let another program take the focus",
             [this] {
                 EXPECT_EQ(mTimesInBackground, 0);
-                mOther.start("display", {"-size", "200x200", "xc:red"});
+                // It leaves with the X server.
+                EXPECT_TRUE(platform::StartProgram("display", {"-size", "200x200", "xc:red"}));
             },
             [this] { return !zfxApplication::isInFront() && Main().isSuspendHidden(); });
         mScript.Send(MoveTo({990, 690}) + "click 1",
@@ -160,7 +161,6 @@ protected:
     Script mScript;
     std::optional<zfxModalDialog> mDialog;
     std::optional<QDialog> mNative;
-    QProcess mOther;
     int mTimesInBackground = 0;
 };
 
@@ -191,8 +191,6 @@ TEST_P(RealWindow, FillsTheScreenTakesInputAndRunsMenusAndDialogs) {
     EXPECT_EQ(::Main(0, nullptr), 0) << testing::PrintToString(Main().log);
     EXPECT_TRUE(reachedTheEnd);
     EXPECT_FALSE(Main().Saw("command 101"));
-    mOther.kill();
-    mOther.waitForFinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, RealWindow,

@@ -1,0 +1,57 @@
+#include "platform/system/Programs.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <optional>
+#include <thread>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments, short flags) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, flags);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) return std::nullopt;
+    return child;
+}
+
+int AwaitEnd(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    const std::optional<pid_t> child = Spawn(program, arguments, 0);
+    return child ? AwaitEnd(*child) : -1;
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    const std::optional<pid_t> child = Spawn(program, arguments, POSIX_SPAWN_SETSID);
+    if (!child) return false;
+    std::thread([pid = *child] { AwaitEnd(pid); }).detach();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+// Other programs, found on the search path and started with an argument list, never through a shell. Each is started
+// by posix_spawn, whose child runs only inside the C library until it becomes the new program: nothing of ours runs in
+// a copy of this process, whatever other threads hold at that moment. Standard input is empty.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Waits for the program's end. Its exit status; -1 when it could not be started or did not exit by itself.
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Leaves the program running in a session of its own, and reaps it when it ends. False when it could not be started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/system/Programs.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <unistd.h>
+
+#include "tests/support/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+TEST(Programs, RunProgramGivesTheExitStatusOrMinusOne) {
+    struct Case {
+        const char* name;
+        std::string program;
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"success", "true", {}, 0},
+        {"failure", "false", {}, 1},
+        {"own status", "sh", {"-c", "exit 7"}, 7},
+        // Each argument arrives whole: no shell splits or expands it.
+        {"verbatim arguments", "test", {"a b;$HOME*", "=", "a b;$HOME*"}, 0},
+        {"no such program", "no-such-program-anywhere", {}, -1},
+        {"killed", "sh", {"-c", "kill -9 $$"}, -1},
+        {"input is empty", "sh", {"-c", "read line && exit 1; exit 0"}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunProgram(c.program, c.arguments), c.status) << c.name;
+}
+
+TEST(Programs, AStartedProgramRunsOnInItsOwnSession) {
+    const test::TemporaryFolder folder;
+    const fs::path mark = folder.Path() / "session";
+    // The program writes its session id once our call has returned; a program left in ours would write our own.
+    ASSERT_TRUE(
+        StartProgram("sh", {"-c", "sleep 0.1; ps -o sid= -p $$ > \"$0.new\" && mv \"$0.new\" \"$0\"", mark.string()}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(mark)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const platform::Bytes session = test::ReadFile(mark);
+    EXPECT_NE(std::stoi(std::string(session.begin(), session.end())), getsid(0));
+    EXPECT_FALSE(StartProgram("no-such-program-anywhere", {}));
+}
+
+}  // namespace
+}  // namespace platform
