@@ -15,6 +15,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "fuzz/Program.h"
 #include "platform/audio/SoundFile.h"
+#include "platform/movies/MovieFlattening.h"
 
 using namespace Tintora;
 namespace fs = std::filesystem;
@@ -147,6 +148,13 @@ void Sounds(const fs::path& folder) {
     test::WriteFile(folder / "engine.gvs", EngineSound());
 }
 
+void Movies(const fs::path& folder) {
+    platform::EditableMovie movie({32, 24});
+    auto& still = movie.AddPictureTrack(std::make_shared<platform::StillPicture>(Picture({16, 12})), {0, 0, 32, 24}, 0);
+    still.edits = {{0, 600, 0, 0}};
+    static_cast<void>(platform::FlattenMovie(movie, folder / "still.mov", {.framesPerSecond = 4}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,8 +166,8 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argv[2]);
     fs::create_directories(folder);
     const std::map<std::string, void (*)(const fs::path&)> kMakers{
-        {"ImageBlock", ImageBlocks}, {"Picture", Pictures}, {"Project", Projects},
-        {"Library", Libraries},      {"Sound", Sounds},     {"SoundFile", SoundFiles}};
+        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},     {"Project", Projects}, {"Library", Libraries},
+        {"Sound", Sounds},           {"SoundFile", SoundFiles}, {"Movie", Movies}};
     const auto maker = kMakers.find(target);
     if (maker == kMakers.end()) return 0;  // The other targets start from nothing.
     Program();
