@@ -19,10 +19,8 @@ RTextPageObject::RTextPageObject(const RTextPageObject& source) : RPageObject(so
         mData = source.CopyData();
 }
 
-RTextPageObject::~RTextPageObject() = default;
-
-Editor* RTextPageObject::GetEditor() const {
-    return mHost ? &mHost->GetEditor() : nullptr;
+RTextPageObject::~RTextPageObject() {
+    GetTextEditorHost().CloseEditor(mEditor);
 }
 
 void RTextPageObject::SetRecord(ByteSpan record) {
@@ -39,16 +37,16 @@ Bytes RTextPageObject::CopyStyles() const {
 }
 
 void RTextPageObject::LoadData(bool onScreen) {
-    if (!mHost) {
+    TextEditorHost& host = GetTextEditorHost();
+    if (!mEditor) {
         ReadData();
         mStyles = CopyStyles();
-        mHost = std::make_unique<TextEditorHost>();
-        ApplyRecordToEditor(mHost->GetEditor());
+        ApplyRecordToEditor(*host.OpenEditor(this, false));
         mLoaded = true;
     }
     if (!onScreen) return;
-    mHost->PutOnScreen();
-    mHost->SetVisible(!IsDeleted());
+    host.PutOnScreen(*mEditor);
+    host.SetVisible(*mEditor, !IsDeleted());
 }
 
 void RTextPageObject::ApplyRecordToEditor(Editor& editor) {
@@ -84,11 +82,12 @@ void RTextPageObject::UpdateData() {
 }
 
 void RTextPageObject::UnloadData() {
-    if (!mHost) return;
+    if (!mEditor) return;
     // Its frame works on the editor.
     PageScreen::ForgetObject(*this);
     UpdateData();
-    mHost.reset();
+    GetTextEditorHost().CloseEditor(mEditor);
+    mEditor = nullptr;
     mLoaded = false;
 }
 
@@ -122,38 +121,38 @@ void RTextPageObject::ShowAt(const Rect& rect) {
 }
 
 Rect RTextPageObject::GetScreenRect() const {
-    return mHost ? GetEditor()->GetFrameRect() : mRect;
+    return mEditor ? mEditor->GetFrameRect() : mRect;
 }
 
 bool RTextPageObject::Draw(const Rect& rect, dcPortID port) {
-    if (!mHost) return false;
+    if (!mEditor) return false;
     const dcPortScope drawing(port);
-    GetEditor()->DrawTextInRect(rect.Inset(-1, -1));
+    mEditor->DrawTextInRect(rect.Inset(-1, -1));
     return true;
 }
 
 bool RTextPageObject::PrepareToFlatten() {
     UpdateData();
-    return mHost && GetEditor()->GetLength() > 0;
+    return mEditor && mEditor->GetLength() > 0;
 }
 
 std::string RTextPageObject::GetSpokenText() const {
-    if (mHost) return GetEditor()->CopyTextUTF8();
+    if (mEditor) return mEditor->CopyTextUTF8();
     return TextRecord::Read(memBytes(CopyData())).value_or(TextRecord{}).text;
 }
 
 void RTextPageObject::Hide() {
     RPageObject::Hide();
-    if (mHost) mHost->SetVisible(false);
+    if (mEditor) GetTextEditorHost().SetVisible(*mEditor, false);
 }
 
 void RTextPageObject::Show() {
     RPageObject::Show();
-    if (mHost) mHost->SetVisible(true);
+    if (mEditor) GetTextEditorHost().SetVisible(*mEditor, true);
 }
 
 bool RTextPageObject::IsModified() const {
-    return mModified || (mHost && GetEditor()->IsModified());
+    return mModified || (mEditor && mEditor->IsModified());
 }
 
 bool RTextPageObject::SetModified(bool modified, bool force) {

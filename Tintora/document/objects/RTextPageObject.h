@@ -7,7 +7,6 @@
 namespace Tintora {
 
 class Editor;
-class TextEditorHost;
 
 // A text on a page: a TextRecord, with its style runs beside it as the 'tSTL' resource of the same id. While it is
 // loaded the text lives in an editor, whose changes UpdateData carries back.
@@ -18,7 +17,7 @@ public:
     ~RTextPageObject() override;
 
     // Null while it is not loaded.
-    Editor* GetEditor() const;
+    Editor* GetEditor() const { return mEditor; }
     // For a new object: its bytes become this TextRecord, in one style.
     void SetRecord(ByteSpan record);
     // Takes the rectangle of an editor that has grown with its text.
@@ -44,11 +43,14 @@ public:
     bool SetModified(bool modified, bool force = false) override;
 
 private:
+    friend class TextEditorHost;
+
     void ApplyRecordToEditor(Editor& editor);
     void UpdateFromEditor(const Editor& editor);
     Bytes CopyStyles() const;
 
-    std::unique_ptr<TextEditorHost> mHost;
+    // Made by the text editor host, which also takes it down.
+    Editor* mEditor = nullptr;
     // The style table's bytes, which may be none. Unset until they have been looked for in the archive.
     std::optional<Bytes> mStyles;
 };

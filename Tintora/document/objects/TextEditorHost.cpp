@@ -1,6 +1,7 @@
 #include "Tintora/document/objects/TextEditorHost.h"
 
 #include "Tintora/Sources/vDriver/vObject.h"
+#include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 
 namespace Tintora {
@@ -10,26 +11,49 @@ constexpr std::uint32_t kTextKind = 9;
 
 }  // namespace
 
-TextEditorHost::TextEditorHost() : mEditor(PageScreen::FramePort()) {
-    mEditor.SetTextObjectMode(true);
-    mEditor.SetMultiStyle(true);
-    mEditor.SetKeyFilter(UEditKeyFilters::TextFieldFilter);
+Editor* TextEditorHost::OpenEditor(RTextPageObject* object, bool makeScreenObject) {
+    auto editor = std::make_unique<Editor>(PageScreen::FramePort());
+    editor->SetTextObjectMode(true);
+    editor->SetMultiStyle(true);
+    editor->SetKeyFilter(UEditKeyFilters::TextFieldFilter);
+    Editor* const opened = editor.get();
+    mOpened[opened].editor = std::move(editor);
+    if (object) object->mEditor = opened;
+    if (makeScreenObject) PutOnScreen(*opened);
+    return opened;
 }
 
-void TextEditorHost::PutOnScreen() {
-    // Leaving a screen removes all of its objects, though the page may stay loaded.
-    if (mSprite && mSprite->Get()) return;
-    const auto draw = [this] {
-        mEditor.Draw();
-        mEditor.BlinkCaret();
+void TextEditorHost::CloseEditor(Editor* editor) {
+    const auto opened = mOpened.find(editor);
+    if (opened == mOpened.end()) return;
+    opened->second.screenObject.reset();
+    mOpened.erase(opened);
+}
+
+void TextEditorHost::PutOnScreen(Editor& editor) {
+    const auto opened = mOpened.find(&editor);
+    if (opened == mOpened.end()) return;
+    std::optional<RDrawnSprite>& screenObject = opened->second.screenObject;
+    if (screenObject && screenObject->Get()) return;
+    const auto draw = [&editor] {
+        editor.Draw();
+        editor.BlinkCaret();
     };
-    mSprite.emplace(mEditor.GetFrameRect(), draw, vObject::kMovableMark | kTextKind);
-    mEditor.SetDisplayObject(mSprite->Get());
+    screenObject.emplace(editor.GetFrameRect(), draw, vObject::kMovableMark | kTextKind);
+    editor.SetDisplayObject(screenObject->Get());
 }
 
-void TextEditorHost::SetVisible(bool visible) {
-    if (mSprite) mSprite->SetVisible(visible);
-    mEditor.Invalidate();
+void TextEditorHost::SetVisible(Editor& editor, bool visible) {
+    const auto opened = mOpened.find(&editor);
+    if (opened == mOpened.end()) return;
+    if (opened->second.screenObject) opened->second.screenObject->SetVisible(visible);
+    editor.Invalidate();
+}
+
+TextEditorHost& GetTextEditorHost() {
+    // Never taken down: text objects may outlive the end of main.
+    static TextEditorHost* const host = new TextEditorHost;
+    return *host;
 }
 
 }  // namespace Tintora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
@@ -7,19 +9,36 @@
 
 namespace Tintora {
 
-// The editor of a loaded text object, with the screen object that shows it on the canvas. The text object owns it.
+class RTextPageObject;
+
+// Makes and takes down the editors of loaded text objects, each with the screen object that shows it on the canvas.
 class TextEditorHost {
 public:
-    TextEditorHost();
+    TextEditorHost() = default;
+    TextEditorHost(const TextEditorHost&) = delete;
+    TextEditorHost& operator=(const TextEditorHost&) = delete;
 
-    Editor& GetEditor() { return mEditor; }
-    // Until then the text is drawn only when its owner draws it.
-    void PutOnScreen();
-    void SetVisible(bool visible);
+    // A new editor, which becomes `object`'s. Without `makeScreenObject` it is drawn only when its owner draws it,
+    // until PutOnScreen.
+    Editor* OpenEditor(RTextPageObject* object, bool makeScreenObject);
+    // Its screen object goes first, then the editor. Nothing for null. The text object forgets its editor itself.
+    void CloseEditor(Editor* editor);
+
+    // Gives an open editor a screen object, unless it has one still. Leaving a screen removes all of its objects,
+    // though the page may stay loaded.
+    void PutOnScreen(Editor& editor);
+    void SetVisible(Editor& editor, bool visible);
 
 private:
-    Editor mEditor;
-    std::optional<RDrawnSprite> mSprite;
+    struct Opened {
+        std::unique_ptr<Editor> editor;
+        std::optional<RDrawnSprite> screenObject;
+    };
+
+    std::map<const Editor*, Opened> mOpened;
 };
+
+// The one host, made on first use.
+TextEditorHost& GetTextEditorHost();
 
 }  // namespace Tintora

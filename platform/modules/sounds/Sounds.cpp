@@ -21,10 +21,24 @@ namespace {
 // Play lists and the like are left out: they would open other files.
 constexpr const char* kContainers = "aiff,wav,w64,mp3,mov,aac,flac,ogg,au,caf,asf,matroska,avi";
 constexpr int kHighestRate = 384000;
+// No sound file needs a single block larger than this, though damaged headers may ask for gigabytes.
+constexpr std::size_t kLargestAllocation = 64 << 20;
+
+// Reads only the file itself, in one of the containers above.
+int OpenInput(AVFormatContext** file, const char* path) {
+    av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kLargestAllocation);
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kContainers, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = avformat_open_input(file, (std::string("file:") + path).c_str(), nullptr, &options);
+    av_dict_free(&options);
+    return opened;
+}
 
 class FfmpegSoundFile : public SoundFile {
 public:
-    explicit FfmpegSoundFile(const char* path) : mUrl(std::string("file:") + path) {}
+    explicit FfmpegSoundFile(const char* path) : mPath(path) {}
     ~FfmpegSoundFile() override {
         Close();
         av_packet_free(&mPacket);
@@ -33,12 +47,8 @@ public:
 
     Status OpenAtStart() {
         Close();
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "format_whitelist", kContainers, 0);
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        const int opened = avformat_open_input(&mFile, mUrl.c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (opened < 0 || avformat_find_stream_info(mFile, nullptr) < 0) return kAudioFormatNotSupported;
+        if (OpenInput(&mFile, mPath.c_str()) < 0 || avformat_find_stream_info(mFile, nullptr) < 0)
+            return kAudioFormatNotSupported;
         for (const AVStream* stream : std::span(mFile->streams, mFile->nb_streams))
             if (stream->codecpar->codec_tag == MKTAG('d', 'r', 'm', 's')) return kProtectedSoundError;
         return OpenDecoder() ? kNoError : kAudioFormatNotSupported;
@@ -131,7 +141,7 @@ private:
                            const_cast<const std::uint8_t**>(mFrame->extended_data), mFrame->nb_samples) >= 0;
     }
 
-    std::string mUrl;
+    std::string mPath;
     AVFormatContext* mFile = nullptr;
     AVCodecContext* mDecoder = nullptr;
     SwrContext* mConverter = nullptr;
@@ -278,7 +288,6 @@ extern "C" SoundFileWriter* CrayoniaCreateSoundFile(const char* path, FourCC fil
 }
 
 extern "C" SoundFile* CrayoniaOpenSoundFile(const char* path, Status* status) {
-    av_log_set_level(AV_LOG_QUIET);
     auto file = std::make_unique<FfmpegSoundFile>(path);
     *status = file->OpenAtStart();
     return *status == kNoError ? file.release() : nullptr;
@@ -286,9 +295,8 @@ extern "C" SoundFile* CrayoniaOpenSoundFile(const char* path, Status* status) {
 
 extern "C" bool CrayoniaReadSoundTags(const char* path, SoundTagsFunction* each, void* context,
                                       std::int64_t* milliseconds) {
-    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* file = nullptr;
-    if (avformat_open_input(&file, path, nullptr, nullptr) < 0) return false;
+    if (OpenInput(&file, path) < 0) return false;
     const bool read = avformat_find_stream_info(file, nullptr) >= 0 &&
                       av_find_best_stream(file, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
     if (read) {

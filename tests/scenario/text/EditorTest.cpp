@@ -1,5 +1,9 @@
 #include "Tintora/Sources/Interface/widgets/voTextEdit.h"
 #include "Tintora/Sources/Text/styles/StyledTextScrap.h"
+#include "Tintora/Sources/vDriver/vObject.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/objects/RTextPageObject.h"
+#include "Tintora/document/objects/TextEditorHost.h"
 #include "Tintora/document/objects/TextRecord.h"
 #include "tests/scenario/text/TextSteps.h"
 
@@ -97,6 +101,30 @@ TEST_F(Editing, TheClassicScrapSnapsSizesAndIgnoresRunsThatLie) {
         EXPECT_FALSE(ReadStyleScrap(scrap.styles, 1));
         scrap.styles[1] = 3;
         EXPECT_FALSE(ReadStyleScrap(scrap.styles, 3));
+    });
+}
+
+TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheText) {
+    Run([] {
+        GetTextEditorHost().CloseEditor(nullptr);
+        RTextPageObject text(kTextObject, 1);
+        text.SetRecord(TextRecord{.rect = {20, 20, 140, 60}, .text = "Sun"}.Write());
+        text.LoadData(false);
+        Editor* editor = text.GetEditor();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->GetText(), u"Sun");
+        EXPECT_FALSE(editor->GetDisplayObject());
+
+        text.LoadData(true);
+        EXPECT_EQ(text.GetEditor(), editor);
+        const vObject* shown = editor->GetDisplayObject();
+        EXPECT_TRUE(vObject::isAlive(shown));
+        text.UnloadData();
+        EXPECT_FALSE(text.GetEditor());
+        EXPECT_FALSE(vObject::isAlive(shown));
+
+        text.LoadData(true);
+        EXPECT_TRUE(vObject::isAlive(text.GetEditor()->GetDisplayObject()));
     });
 }
 

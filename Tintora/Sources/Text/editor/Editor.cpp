@@ -19,7 +19,7 @@ Editor::Editor(dcPortID port)
 Editor::~Editor() {
     if (RApplication* application = FindApp()) {
         application->GetUndoManager().ForgetTarget(this);
-        GiveBackEditMenu();
+        if (mLayout.IsInputActive()) RestoreMenuStates();
     }
 }
 

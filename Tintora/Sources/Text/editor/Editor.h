@@ -221,8 +221,10 @@ private:
     Rect CaretRect() const;
     void RestartBlink();
 
-    void TakeEditMenu();
-    void GiveBackEditMenu();
+    // The enable states of Cut, Copy, Paste and Clear, kept while the editor has the Edit menu.
+    void SaveMenuStates();
+    void RestoreMenuStates();
+    void EnableEditMenu();
     bool HandleKey(std::u16string_view text, platform::Modifiers modifiers);
     void Type(std::u16string_view text);
     void DeleteChar(bool backwards);
@@ -232,7 +234,7 @@ private:
     int VerticalTarget(int from, bool upwards, platform::Modifiers modifiers) const;
 
     void StartTracking(Tracking unit, int offset);
-    void ExtendTrackingTo(int offset);
+    void ExtendSelectionTo(int offset);
     Selection UnitAt(int offset) const;
     void TrackUntilRelease(Point press);
     void UpdateAutoScroll(int x);

@@ -51,7 +51,11 @@ void Editor::Activate() {
     mLayout.GetStyles().ReplaceMissingFonts();
     if (RDisplayWindow* window = App().getDisplayWindow()) window->AddListener(this);
     BecomeActive();
-    TakeEditMenu();
+    if (!mLayout.IsInputActive() && App().getDisplayWindow()) {
+        mLayout.SetInputActive(true);
+        SaveMenuStates();
+        EnableEditMenu();
+    }
     SelectAll();
 }
 
@@ -63,21 +67,22 @@ void Editor::Deactivate() {
     mScrollTimer.Stop();
     RestartBlink();
     Invalidate();
-    GiveBackEditMenu();
-}
-
-void Editor::TakeEditMenu() {
-    RDisplayWindow* window = App().getDisplayWindow();
-    if (mLayout.IsInputActive() || !window) return;
-    mLayout.SetInputActive(true);
-    mMenuStates = window->GetMenuItemStates();
-    window->SetMenuItemStates({.cut = true, .copy = true, .paste = true, .clear = true});
-}
-
-void Editor::GiveBackEditMenu() {
     if (!mLayout.IsInputActive()) return;
     mLayout.SetInputActive(false);
+    RestoreMenuStates();
+}
+
+void Editor::SaveMenuStates() {
+    if (RDisplayWindow* window = App().getDisplayWindow()) mMenuStates = window->GetMenuItemStates();
+}
+
+void Editor::RestoreMenuStates() {
     if (RDisplayWindow* window = App().getDisplayWindow()) window->SetMenuItemStates(mMenuStates);
+}
+
+void Editor::EnableEditMenu() {
+    if (RDisplayWindow* window = App().getDisplayWindow())
+        window->SetMenuItemStates({.cut = true, .copy = true, .paste = true, .clear = true});
 }
 
 bool Editor::KeyDown(const zfxKeyStroke& key) {

@@ -35,7 +35,7 @@ void Editor::MouseDown(Point point) {
     if (!mActive) return;
     const int offset = OffsetAtPoint(point);
     StartTracking(Tracking::kCharacters, platform::CurrentModifiers() & platform::kShiftKey ? mAnchor : offset);
-    ExtendTrackingTo(offset);
+    ExtendSelectionTo(offset);
     if (mSingleLine) TrackUntilRelease(point);
 }
 
@@ -51,10 +51,10 @@ void Editor::StartTracking(Tracking unit, int offset) {
     if (!mActive) return;
     mTracking = unit;
     mTrackingStart = offset;
-    ExtendTrackingTo(offset);
+    ExtendSelectionTo(offset);
 }
 
-void Editor::ExtendTrackingTo(int offset) {
+void Editor::ExtendSelectionTo(int offset) {
     const int start = std::min(mTrackingStart, GetLength());
     if (offset < start)
         Select(UnitAt(start).end, UnitAt(offset).start);
@@ -98,7 +98,7 @@ void Editor::TrackUntilRelease(Point press) {
 void Editor::MouseDrag(Point point) {
     if (mTracking == Tracking::kNone) return;
     const int x = std::max(mFrame.left, std::min(point.x, mFrame.right - 1));
-    ExtendTrackingTo(mLayout.PositionToOffset(LineAtY(point.y), x - TextLeft()));
+    ExtendSelectionTo(mLayout.PositionToOffset(LineAtY(point.y), x - TextLeft()));
     if (mSingleLine) UpdateAutoScroll(x);
 }
 
@@ -120,7 +120,7 @@ void Editor::AutoScrollTick() {
     ScrollBy(mScrollDirection * kAutoScrollStep);
     if (mScrollX == before) mScrollTimer.Stop();
     const int edge = mScrollDirection < 0 ? mFrame.left + kTextMargin : mFrame.right - kTextMargin;
-    ExtendTrackingTo(mLayout.PositionToOffset(0, edge - TextLeft()));
+    ExtendSelectionTo(mLayout.PositionToOffset(0, edge - TextLeft()));
     vdUpdateScreen();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ constexpr std::array<int, 8> kIndexChanges{-1, -1, -1, -1, 2, 4, 6, 8};
 
 constexpr std::array<int, 16> kMsAdaptation{230, 230, 230, 230, 307, 409, 512, 614,
                                             768, 614, 512, 409, 307, 230, 230, 230};
+// A step that keeps growing over a damaged block would overflow at the next adaptation.
+constexpr int kMsLargestDelta = std::numeric_limits<int>::max() / 768;
 constexpr std::array<std::array<int, 2>, 7> kMsCoefficients{
     {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
 
@@ -150,7 +153,7 @@ void DecodeMsAdpcm(Pcm& pcm, ByteSpan data, std::size_t blockAlign, std::size_t 
             const int signedCode = code >= 8 ? code - 16 : code;
             const int predicted = (sample1[c] * coefficient1[c] + sample2[c] * coefficient2[c]) >> 8;
             const int sample = std::clamp(predicted + signedCode * delta[c], -32768, 32767);
-            delta[c] = std::max(kMsAdaptation[code] * delta[c] / 256, 16);
+            delta[c] = std::clamp(kMsAdaptation[code] * delta[c] / 256, 16, kMsLargestDelta);
             sample2[c] = sample1[c];
             sample1[c] = sample;
             pcm.samples.push_back(static_cast<std::int16_t>(sample));

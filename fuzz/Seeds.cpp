@@ -1,0 +1,176 @@
+// Usage: FuzzSeeds Target folder
+// Writes a few small files of the kind that a target reads, made by the program's own writers, for the fuzzer to
+// start from.
+#include <cmath>
+#include <iostream>
+
+#include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/sound/SoundConversion.h"
+#include "Tintora/document/libraries/RLibraryData.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/objects/RTextPageObject.h"
+#include "Tintora/document/objects/TextRecord.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "fuzz/Program.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/movies/MovieFlattening.h"
+
+using namespace Tintora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stripes and steps, small enough for the fuzzer to change a good share of.
+platform::Image Picture(Size size) {
+    platform::Image image(size);
+    const PixelView view = image.View();
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x)
+            view.At(x, y) = 0xFF000000 | ((x * 0x2F1D00 + y * 0x0B03) ^ (x > y ? 0xFF : 0));
+    }
+    return image;
+}
+
+// A short tune, rising.
+std::vector<float> Tune(int frames, int channels) {
+    std::vector<float> samples(static_cast<std::size_t>(frames * channels));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.6F * std::sin(static_cast<float>(i / channels) * (0.05F + 0.0001F * static_cast<float>(i)));
+    return samples;
+}
+
+Bytes EngineSound() {
+    Bytes samples;
+    for (const float sample : Tune(900, 1)) {
+        const auto value = static_cast<std::int16_t>(sample * 30000);
+        samples.push_back(static_cast<std::uint8_t>(value >> 8));
+        samples.push_back(static_cast<std::uint8_t>(value));
+    }
+    SoundConversion status = SoundConversion::kConverted;
+    return ConvertRawSoundData(samples, 16, 1, 11025, kProduceEngineSound, status);
+}
+
+void ImageBlocks(const fs::path& folder) {
+    const platform::Image picture = Picture({12, 9});
+    const dcOwnedPort port({12, 9});
+    platform::CopyPixels(dcGetPixelMap(port.id()).view(), picture.View());
+    const Rect area{0, 0, 12, 9};
+    const struct {
+        const char* name;
+        int quality;
+        int depth;
+    } kBlocks[] = {{"lossless", kLosslessQuality, 32},
+                   {"jpeg", 60, 32},
+                   {"raw32", kUncompressedQuality, 32},
+                   {"raw16", kUncompressedQuality, 16}};
+    for (const auto& block : kBlocks) {
+        const OwnedHandle image = CapturePortRectToBitmap(port.id(), nullptr, area, block.quality, block.depth);
+        test::WriteFile(folder / block.name, memBytes(image));
+    }
+    test::WriteFile(folder / "packed", dcBuildBitmap(picture.View()));
+    test::WriteFile(folder / "16", dcBuildBitmap16(picture.View()));
+}
+
+tFilePath SavePicture(const fs::path& file, bool withText) {
+    const auto page = RPage::CreateUntitled(tFilePath(file.parent_path()));
+    if (withText) {
+        TextRecord record;
+        record.rect = {20, 20, 140, 60};
+        record.text = "Hello, Sun!";
+        auto text = std::make_unique<RTextPageObject>(kTextObject, 1);
+        text->SetRecord(record.Write());
+        std::unique_ptr<RPageObject> object = std::move(text);
+        page->GetData().InsertObject(object);
+    }
+    page->SetModified(true);
+    static_cast<void>(page->Save(tFilePath(file), false, false));
+    return tFilePath(file);
+}
+
+void Pictures(const fs::path& folder) {
+    SavePicture(folder / "plain.crn", false);
+    SavePicture(folder / "text.crn", true);
+}
+
+void Projects(const fs::path& folder) {
+    const test::TemporaryFolder work;
+    RDocument project(tFilePath(work / "Show.cnp"), true);
+    int number = 0;
+    for (const char* name : {"A.crn", "B.crn"}) {
+        const tFilePath picture = SavePicture(work / name, number == 1);
+        static_cast<void>(project.AddPage(std::make_unique<RPage>(picture, nullptr, ++number)));
+        static_cast<void>(project.GetConfig().ChangePagePath(picture, number, true));
+    }
+    static_cast<void>(project.Save(false));
+    fs::copy_file(work / "Show.cnp", folder / "Show.cnp");
+}
+
+void Libraries(const fs::path& folder) {
+    {
+        RLibraryData pictures(tFilePath(folder / "Pictures.clb"), kBitmapObject, false, true);
+        static_cast<void>(pictures.Create());
+        static_cast<void>(
+            pictures.AddItem(kBitmapObject, dcBuildBitmap(Picture({30, 20}).View()), {0, 0, 30, 20}, "Stripes"));
+        static_cast<void>(pictures.Close());
+    }
+    RLibraryData sounds(tFilePath(folder / "Sounds.clb"), kSoundObject, false, true);
+    static_cast<void>(sounds.Create());
+    static_cast<void>(sounds.AddItem(kSoundObject, EngineSound(), {}, "Tune"));
+    static_cast<void>(sounds.Close());
+}
+
+void SoundFiles(const fs::path& folder) {
+    const struct {
+        const char* name;
+        FourCC type;
+        FourCC compression;
+        int channels;
+    } kFiles[] = {{"native.aiff", platform::kAiffFileType, platform::kNativeCompression, 1},
+                  {"ima4.aiff", platform::kAiffFileType, "ima4"_cc, 2},
+                  {"ulaw.aiff", platform::kAiffFileType, "ulaw"_cc, 1},
+                  {"native.wav", "WAVE"_cc, platform::kNativeCompression, 2},
+                  {"alaw.wav", "WAVE"_cc, "alaw"_cc, 1}};
+    for (const auto& file : kFiles) {
+        Status status = kNoError;
+        const platform::AudioFormat format{.sampleRate = 8000, .channels = file.channels};
+        auto writer =
+            platform::SoundFileWriter::Create(folder / file.name, file.type, file.compression, format, status);
+        if (!writer) continue;
+        static_cast<void>(writer->Write(Tune(600, file.channels)));
+        static_cast<void>(writer->Finish());
+    }
+}
+
+void Sounds(const fs::path& folder) {
+    SoundFiles(folder);
+    test::WriteFile(folder / "engine.gvs", EngineSound());
+}
+
+void Movies(const fs::path& folder) {
+    platform::EditableMovie movie({32, 24});
+    auto& still = movie.AddPictureTrack(std::make_shared<platform::StillPicture>(Picture({16, 12})), {0, 0, 32, 24}, 0);
+    still.edits = {{0, 600, 0, 0}};
+    static_cast<void>(platform::FlattenMovie(movie, folder / "still.mov", {.framesPerSecond = 4}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Usage: FuzzSeeds Target folder\n";
+        return 2;
+    }
+    const std::string target = argv[1];
+    const fs::path folder = fs::absolute(argv[2]);
+    fs::create_directories(folder);
+    const std::map<std::string, void (*)(const fs::path&)> kMakers{
+        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},     {"Project", Projects}, {"Library", Libraries},
+        {"Sound", Sounds},           {"SoundFile", SoundFiles}, {"Movie", Movies}};
+    const auto maker = kMakers.find(target);
+    if (maker == kMakers.end()) return 0;  // The other targets start from nothing.
+    Program();
+    maker->second(folder);
+    return 0;
+}
