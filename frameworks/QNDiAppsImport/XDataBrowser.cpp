@@ -34,10 +34,10 @@ void XDataBrowser::PostConstructor() {
         EnsureSelection();
         SelectionDidChange();
     }));
-    mConnections.push_back(QObject::connect(mView, &QTreeWidget::itemDoubleClicked, mView,
-                                            [this](QTreeWidgetItem* row, int) {
-                                                if (row && !row->isDisabled()) ItemDoubleClicked(ItemOf(row));
-                                            }));
+    mConnections.push_back(
+        QObject::connect(mView, &QTreeWidget::itemDoubleClicked, mView, [this](QTreeWidgetItem* row, int) {
+            if (row && !row->isDisabled()) ItemDoubleClicked(ItemOf(row));
+        }));
     mConnections.push_back(QObject::connect(mView->header(), &QHeaderView::sectionClicked, mView, [this](int column) {
         const std::vector<UInt32> properties = ColumnProperties();
         if (column < 0 || column >= static_cast<int>(properties.size())) return;
@@ -200,7 +200,8 @@ void XDataBrowser::SetSortProperty(UInt32 property, int order) {
     mSortOrder = order == 2 ? 2 : 1;
     const int column = ColumnOf(mSortProperty);
     mView->header()->setSortIndicatorShown(column >= 0);
-    if (column >= 0) mView->header()->setSortIndicator(column, mSortOrder == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (column >= 0)
+        mView->header()->setSortIndicator(column, mSortOrder == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
     Update();
 }
 

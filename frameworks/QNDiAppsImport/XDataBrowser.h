@@ -12,7 +12,6 @@
 
 #include "frameworks/QNDiAppsImport/XControl.h"
 
-
 class XDataBrowser : public XEventHandler {
 public:
     static constexpr char SelectionDidChangeNotification[] = "XDataBrowser::SelectionDidChangeNotification";

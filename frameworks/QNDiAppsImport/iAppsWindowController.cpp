@@ -29,8 +29,8 @@ void iAppsWindowController::PostConstructor() {
         },
         XDataBrowser::SelectionDidChangeNotification);
     center.AddObserver(
-        this, [this](const CANotification&) { FileViewSelectionDidChange(); }, iAppsFileView::SelectionDidChangeNotification,
-        mFileView.get());
+        this, [this](const CANotification&) { FileViewSelectionDidChange(); },
+        iAppsFileView::SelectionDidChangeNotification, mFileView.get());
 }
 
 iAppsModelController* iAppsWindowController::GetModelController() const {
@@ -82,8 +82,8 @@ void iAppsWindowController::ComputeSelection() {
     std::optional<iAppsFileView::Files> files;
     if (mFileView) {
         files = model && model->GetCanChooseDirectories() ? mFileView->CopyAllFiles()
-                : !model || model->GetCanChooseFiles()     ? mFileView->CopySelectedFiles()
-                                                           : std::nullopt;
+                : !model || model->GetCanChooseFiles()    ? mFileView->CopySelectedFiles()
+                                                          : std::nullopt;
     }
     mSelectedURLs.emplace();
     mSelectedInfo = {};

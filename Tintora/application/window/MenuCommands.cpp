@@ -50,6 +50,8 @@ constexpr MenuCommand kCommands[] = {
     {.item = kAddMovieItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kAddFlashItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kImportBackgroundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kImportPhotoItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kImportMusicItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kExportItem, .message = CanvasMessage::kExport},
     {.item = kExportToMovieEditorItem, .message = CanvasMessage::kExportToMovieEditor},
     {.item = kExportToPlayerItem, .message = CanvasMessage::kExportToPlayer},
