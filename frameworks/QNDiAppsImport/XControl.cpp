@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/events/EventLoop.h"
 
@@ -140,7 +141,11 @@ void XTextControl::MakeSmallAndCentered() {
     auto* label = qobject_cast<QLabel*>(GetWidget());
     if (!label) return;
     QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+    } else {
+        font.setPixelSize(std::max(9, font.pixelSize() * 85 / 100));
+    }
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
 }

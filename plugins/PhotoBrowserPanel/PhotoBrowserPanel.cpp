@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr UInt32 kOptionSignature = 0x4F505420;  // 'OPT '
+constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
 
 QImage QImageOf(const platform::Image& image) {
@@ -27,8 +28,8 @@ QImage ReadThumbnail(const std::filesystem::path& file) {
     QImageReader reader(QString::fromStdString(file.string()));
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > iPhotoThumbnailCache::kThumbnailSide ||
-                           size.height() > iPhotoThumbnailCache::kThumbnailSide)) {
+    if (size.isValid() &&
+        (size.width() > iPhotoThumbnailCache::kThumbnailSide || size.height() > iPhotoThumbnailCache::kThumbnailSide)) {
         reader.setScaledSize(size.scaled(iPhotoThumbnailCache::kThumbnailSide, iPhotoThumbnailCache::kThumbnailSide,
                                          Qt::KeepAspectRatio));
     }
@@ -93,7 +94,11 @@ void iPhotoFileView::privateRenderer::renderItem(QPainter& context, const QRectF
     const std::string name = file->GetDisplayName();
 
     QFont font = context.font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+    } else {
+        font.setPixelSize(std::max(9, font.pixelSize() * 85 / 100));
+    }
     font.setBold(state == XIconBrowser::itemState::kSelected);
     context.setFont(font);
     const QFontMetricsF metrics(font);
@@ -325,9 +330,9 @@ std::unique_ptr<iAppsImportPanelDataProvider> PhotoBrowserPanel::newDataSource()
 
 iAppsWindowController* PhotoBrowserPanel::newWindowController() {
     const PhotoBrowserPanelBundleID bundle = TheBundle();
-    return new iPhotoWindowController([bundle](QDialog& window, std::string_view name) {
-        BuildPhotoPanelWindow(window, name, bundle);
-    }, "MainWindow", &model());
+    return new iPhotoWindowController(
+        [bundle](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, bundle); }, "MainWindow",
+        &model());
 }
 
 namespace {
@@ -337,10 +342,10 @@ struct Icon {
     const char* file;
 };
 constexpr Icon kIcons[] = {
-    {0x504C4943, "Library.svg"},   {0x50554943, "Album.svg"},   {0x50534943, "LastImport.svg"},
+    {0x504C4943, "Library.svg"},   {0x50554943, "Album.svg"},      {0x50534943, "LastImport.svg"},
     {0x504C3449, "Library.svg"},   {0x50534149, "SmartAlbum.svg"}, {0x50534D49, "Month.svg"},
-    {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"}, {0x5035424B, "Book.svg"},
-    {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},  {0x49504943, "Photos.svg"},
+    {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
+    {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
 };
 std::map<UInt32, std::filesystem::path>& Registered() {
     static std::map<UInt32, std::filesystem::path> icons;

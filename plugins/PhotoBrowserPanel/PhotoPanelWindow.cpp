@@ -37,7 +37,7 @@ void BuildPhotoPanelWindow(QDialog& window, std::string_view name, const PhotoBr
 
     auto* heading = new QLabel(Text(bundle, "Heading"));
     QFont big = heading->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setPointSizeF(big.pointSizeF() > 0 ? big.pointSizeF() * 1.4 : 14);
     big.setBold(true);
     heading->setFont(big);
     layout->addWidget(heading);

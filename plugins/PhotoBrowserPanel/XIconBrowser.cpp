@@ -35,8 +35,8 @@ protected:
         for (const int index : mOwner.visibleItems()) {
             const QRectF cell = mOwner.canvasRectForItem(index).translated(0, -Top());
             const itemState state = index == mOwner.mSelected ? itemState::kSelected
-                                    : !isEnabled()             ? itemState::kDisabled
-                                                               : itemState::kNormal;
+                                    : !isEnabled()            ? itemState::kDisabled
+                                                              : itemState::kNormal;
             painter.save();
             mOwner.mRenderer->renderItem(painter, cell, state, mOwner.mDataSource->userDataForItemAtIndex(index));
             painter.restore();

@@ -196,7 +196,8 @@ float GetIPhotoVersion() {
 }
 
 bool IsMusicLibraryApplicationPresent() {
-    return Quietly(false, +[] { return iAppsImportSourceApplicationPresents(kMusicPanel); });
+    return Quietly(
+        false, +[] { return iAppsImportSourceApplicationPresents(kMusicPanel); });
 }
 
 bool HasITunesLibrary() {
@@ -207,7 +208,8 @@ bool HasWritableITunesLibrary() {
     return Quietly(false, &iAppsImportPanelIsThereITunesRecentDatabasesAccessWrite);
 }
 
-std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song, const platform::Value& options) {
+std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,
+                                                      const platform::Value& options) {
     const double start = std::clamp(options["kStartTimePercentKey"].AsReal(0), 0.0, 1.0);
     const double stop = std::clamp(options["kStopTimePercentKey"].AsReal(1), start, 1.0);
     const double fadeIn = std::clamp(options["kFadeInStopPercentKey"].AsReal(0), 0.0, 1.0);
@@ -232,8 +234,8 @@ std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::pat
     written.bits = 16;
     written.isFloat = false;
     written.isBigEndian = true;
-    auto writer = platform::SoundFileWriter::Create(part, platform::kAiffFileType, platform::kNativeCompression,
-                                                    written, status);
+    auto writer =
+        platform::SoundFileWriter::Create(part, platform::kAiffFileType, platform::kNativeCompression, written, status);
     const auto giveUp = [&] {
         writer.reset();
         std::error_code ignored;

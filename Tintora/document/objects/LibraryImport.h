@@ -39,7 +39,8 @@ std::optional<std::filesystem::path> WritePageImageForImport();
 // The part of a song the child chose in the music panel ("kStartTimePercentKey" to "kStopTimePercentKey", faded in
 // up to "kFadeInStopPercentKey" and out from "kFadeOutStartPercentKey" of it) as a new file in a private folder of its
 // own; nothing when the whole song is wanted as it is, or on failure.
-std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song, const platform::Value& options);
+std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,
+                                                      const platform::Value& options);
 
 // Each answers 0 or false when the panels cannot be loaded.
 float GetITunesVersion();
