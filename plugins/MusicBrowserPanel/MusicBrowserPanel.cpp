@@ -160,9 +160,12 @@ public:
         mCustom.SetValue(custom ? 1 : 0);
         mDurations.SetEnabled(custom);
     }
+    // The two choices are exclusive, and pressing the one already chosen keeps it.
     void ControlValueChanged(XControl* control) override {
-        if (control == &mEntire) mCustom.SetValue(mEntire.GetValue() == 0 ? 1 : 0);
-        if (control == &mCustom) mEntire.SetValue(mCustom.GetValue() == 0 ? 1 : 0);
+        if (control == &mEntire || control == &mCustom) {
+            mEntire.SetValue(control == &mEntire ? 1 : 0);
+            mCustom.SetValue(control == &mCustom ? 1 : 0);
+        }
         mChanged();
     }
 
