@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
-#include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr UInt32 kOptionSignature = 0x4F505420;  // 'OPT '
-constexpr UInt32 kRangeSignature = 0x52414E47;   // 'RANG'
+constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
+constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
 constexpr UInt32 kName = 0x4E414D45, kArtist = 0x41525454, kAlbum = 0x414C424D, kNumber = 0x4E554D42,
                  kTime = 0x54494D45;
@@ -46,13 +46,16 @@ public:
     iTunesLibraryFolder(std::string name, bool top) : mName(std::move(name)), mTop(top) {}
     int GetNumberOfSubfolders() const override { return static_cast<int>(mChildren.size()); }
     Folder* GetSubfolderAtIndex(int index) const override {
-        return index >= 0 && index < GetNumberOfSubfolders() ? mChildren[static_cast<std::size_t>(index)].get() : nullptr;
+        return index >= 0 && index < GetNumberOfSubfolders() ? mChildren[static_cast<std::size_t>(index)].get()
+                                                             : nullptr;
     }
     std::string GetFolderName() const override { return mName; }
     UInt32 GetFolderIcon() const override { return 0; }
     int GetSortWeight() const override { return mTop ? 1 : 0; }
     bool IsTop() const { return mTop; }
-    void Add(std::string name, bool top) { mChildren.push_back(std::make_unique<iTunesLibraryFolder>(std::move(name), top)); }
+    void Add(std::string name, bool top) {
+        mChildren.push_back(std::make_unique<iTunesLibraryFolder>(std::move(name), top));
+    }
 
 private:
     std::string mName;
@@ -142,7 +145,9 @@ public:
 class XPopUpRangeController : public XControlListener {
 public:
     XPopUpRangeController(XWindow& window, std::function<void()> changed)
-        : mEntire(window, kRangeSignature, 0), mCustom(window, kRangeSignature, 1), mDurations(window, kRangeSignature, 2),
+        : mEntire(window, kRangeSignature, 0),
+          mCustom(window, kRangeSignature, 1),
+          mDurations(window, kRangeSignature, 2),
           mChanged(std::move(changed)) {
         mEntire.SetListener(this);
         mCustom.SetListener(this);
@@ -206,17 +211,18 @@ public:
         ShowPlayIcon(false);
         UpdateTimeLabel();
         CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
-        center.AddObserver(this, [this](const CANotification&) { ShowPlayIcon(true); }, iTunesSoundPlayer::SoundDidStart,
-                           &mPlayer);
-        center.AddObserver(this, [this](const CANotification&) { ShowPlayIcon(false); }, iTunesSoundPlayer::SoundDidStop,
-                           &mPlayer);
-        center.AddObserver(this, [this](const CANotification&) { UpdateTimeLabel(); }, iTunesSoundPlayer::kTimeDidChange,
-                           &mPlayer);
-        center.AddObserver(this, [this](const CANotification&) { RangeUIOptionsDidChangeInModel(); },
-                           iTunesModelController::kRangeOptionsDidChange, GetModelController());
+        center.AddObserver(
+            this, [this](const CANotification&) { ShowPlayIcon(true); }, iTunesSoundPlayer::SoundDidStart, &mPlayer);
+        center.AddObserver(
+            this, [this](const CANotification&) { ShowPlayIcon(false); }, iTunesSoundPlayer::SoundDidStop, &mPlayer);
+        center.AddObserver(
+            this, [this](const CANotification&) { UpdateTimeLabel(); }, iTunesSoundPlayer::kTimeDidChange, &mPlayer);
+        center.AddObserver(
+            this, [this](const CANotification&) { RangeUIOptionsDidChangeInModel(); },
+            iTunesModelController::kRangeOptionsDidChange, GetModelController());
         iAppsWindowController::PostConstructor();
         GetFolderView()->iconFileOf = [](UInt32 icon) {
-            const char* file = icon == 0x4C4C5354 ? "Library.svg"          // 'LLST'
+            const char* file = icon == 0x4C4C5354   ? "Library.svg"        // 'LLST'
                                : icon == 0x534C5354 ? "SmartPlaylist.svg"  // 'SLST'
                                : icon == 0x54464C52 ? "Folder.svg"         // 'TFLR'
                                                     : "Playlist.svg";
@@ -241,8 +247,7 @@ public:
         iAppsWindowController::SelectionDidChange(browser);
         auto* playlist = dynamic_cast<FolderWrapper*>(GetFolderView()->GetFirstSelectedItem());
         if (browser == GetFolderView() && playlist) {
-            mArtists.Reload(DistinctNames(Collect(playlist, kiTunesFileInfoArtistKey, std::nullopt)),
-                            "AllArtists");
+            mArtists.Reload(DistinctNames(Collect(playlist, kiTunesFileInfoArtistKey, std::nullopt)), "AllArtists");
             mArtistView->Update();
             mArtistView->SetSelectedRow(0);
         } else if (browser == mArtistView.get() && playlist) {
@@ -339,8 +344,10 @@ public:
         if (model && mAddToLibrary) {
             mAddToLibrary->SetValue(model->GetOptionsBoolForKey(kAddToLibraryKey) ? 1 : 0);
             const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
-            for (const auto& [key, property] : {std::pair{"kSongColumnWidthKey", kName}, {"kArtistColumnWidthKey", kArtist},
-                                                {"kAlbumColumnWidthKey", kAlbum}, {"kTimeColumnWidthKey", kTime}}) {
+            for (const auto& [key, property] : {std::pair{"kSongColumnWidthKey", kName},
+                                                {"kArtistColumnWidthKey", kArtist},
+                                                {"kAlbumColumnWidthKey", kAlbum},
+                                                {"kTimeColumnWidthKey", kTime}}) {
                 table->SetColumnWidth(property, static_cast<int>(model->GetOptionsLongForKey(key)));
             }
         }
@@ -625,9 +632,9 @@ std::unique_ptr<iAppsImportPanelDataProvider> MusicBrowserPanel::newDataSource()
 
 iAppsWindowController* MusicBrowserPanel::newWindowController() {
     const MusicBrowserPanelBundleID bundle = TheBundle();
-    return new iTunesWindowController([bundle](QDialog& window, std::string_view name) {
-        BuildMusicPanelWindow(window, name, bundle);
-    }, "MainWindow", &model());
+    return new iTunesWindowController(
+        [bundle](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, bundle); }, "MainWindow",
+        &model());
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {

@@ -67,9 +67,9 @@ void BuildMusicPanelWindow(QDialog& window, std::string_view name, const MusicBr
     lists->addWidget(List("BWSR:3", {Text(bundle, "Albums")}, {"FLDR"}));
     layout->addLayout(lists, 2);
 
-    auto* songs = List("BWSR:1", {Text(bundle, "Song"), Text(bundle, "Artist"), Text(bundle, "Album"), "#",
-                                  Text(bundle, "Time")},
-                       {"NAME", "ARTT", "ALBM", "NUMB", "TIME"});
+    auto* songs =
+        List("BWSR:1", {Text(bundle, "Song"), Text(bundle, "Artist"), Text(bundle, "Album"), "#", Text(bundle, "Time")},
+             {"NAME", "ARTT", "ALBM", "NUMB", "TIME"});
     songs->setColumnWidth(0, 300);
     songs->setColumnWidth(1, 200);
     songs->setColumnWidth(2, 200);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -80,6 +81,10 @@ TEST_F(Scenario, APhotoOfTheLibraryGoesOntoThePageAndThePictureOfThePageGoesAway
         EXPECT_FALSE(ControlFor<QCheckBox>("OPT :1").isEnabled());
         EXPECT_FALSE(ControlFor<QCheckBox>("OPT :1").isChecked());
         Choose("OPT :3", 2);  // at its own size
+        // The preview shows the photo at its size on the page, which is much larger than the preview.
+        const QImage preview = ControlFor<QWidget>("OPT :6").grab().toImage();
+        EXPECT_EQ(preview.pixel(preview.width() / 2, preview.height() / 2) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_NE(preview.pixel(8, preview.height() / 2) & 0xFFFFFF, 0xFF0000u);
         ControlFor<QPushButton>("BUTN:0").click();
         Wait();
         EXPECT_TRUE(PageImages().empty());
@@ -113,12 +118,12 @@ TEST_F(Scenario, CancellingThePhotoPanelOrHavingNoPhotosLeavesThePageAsItWas) {
 TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
     const std::filesystem::path band = Home() / "Music" / "Band";
     std::filesystem::create_directories(band);
-    Make("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=12", "-metadata",
-                    "title=Sunny", "-metadata", "artist=The Crayons", "-metadata", "album=Colours",
-                    (band / "sunny.mp3").string()});
-    Make("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=660:duration=8", "-metadata",
-                    "title=Rainy", "-metadata", "artist=the crayons", "-metadata", "album=Grey",
-                    (band / "rainy.mp3").string()});
+    Make("ffmpeg",
+         {"-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=12", "-metadata", "title=Sunny",
+          "-metadata", "artist=The Crayons", "-metadata", "album=Colours", (band / "sunny.mp3").string()});
+    Make("ffmpeg",
+         {"-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=660:duration=8", "-metadata", "title=Rainy",
+          "-metadata", "artist=the crayons", "-metadata", "album=Grey", (band / "rainy.mp3").string()});
     Make("sox", {"-n", "-r", "22050", (band / "hum.wav").string(), "synth", "6", "sine", "300"});
     Run([] {
         Menu("Add Music…");
