@@ -27,7 +27,8 @@ void MakeLibrary(const std::filesystem::path& pictures) {
     QImage photo(2048, 1536, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) row[x] = qRgb(x * 255 / photo.width(), y * 255 / photo.height(), (x ^ y) & 0xFF);
+        for (int x = 0; x < photo.width(); ++x)
+            row[x] = qRgb(x * 255 / photo.width(), y * 255 / photo.height(), (x ^ y) & 0xFF);
     }
     const std::filesystem::path original = pictures / "original.jpg.source";
     std::filesystem::create_directories(pictures);
