@@ -50,6 +50,7 @@ constexpr MenuCommand kCommands[] = {
     {.item = kAddMovieItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kAddFlashItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kImportBackgroundItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
+    {.item = kPhotosAndMusicItem},
     {.item = kImportPhotoItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kImportMusicItem, .message = CanvasMessage::kImportCommand, .sendsItem = true},
     {.item = kExportItem, .message = CanvasMessage::kExport},
