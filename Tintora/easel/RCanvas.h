@@ -138,6 +138,9 @@ private:
     void AskWhatToFlatten();
     void FlattenAnswered();
     void RunImportCommand(int command);
+    // From the family's photo and music libraries, through the import panels.
+    void ImportPhotoFromLibrary();
+    void ImportSongFromLibrary();
 
     void SetObjectEditMode(bool on);
     bool PressWhilePlacing(const MousePress& press);

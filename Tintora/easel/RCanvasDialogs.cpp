@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
@@ -29,6 +30,13 @@ void RCanvas::RunImportCommand(int command) {
                              {OpenCommand::kAddFlash, DialogKind::kAddMovie},
                              {OpenCommand::kImportBackground, DialogKind::kImportBackground},
                              {OpenCommand::kImportSong, DialogKind::kImportSong}};
+    if (command == kImportPhotoItem || command == kImportMusicItem) {
+        DisableHotSpot();
+        command == kImportPhotoItem ? ImportPhotoFromLibrary() : ImportSongFromLibrary();
+        EnableHotSpot();
+        if (REasel* easel = FindEasel()) easel->Receive({EaselMessage::kObjectsChanged});
+        return;
+    }
     const auto* row = std::ranges::find(kRows, static_cast<OpenCommand>(command), &Row::command);
     RPage* page = App().GetCurrentPage();
     if (row == std::end(kRows) || !page) return;

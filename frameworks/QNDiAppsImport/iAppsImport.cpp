@@ -6,6 +6,7 @@
 
 #include "frameworks/QNDFoundation/EXStatusError.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
+#include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "platform/system/Bundle.h"
 
 struct _iAppsImportPanelOpaque {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+#include "platform/base/Value.h"
 
 using OSStatus = std::int32_t;
 struct _iAppsImportPanelOpaque;

@@ -46,3 +46,16 @@ int iAppsImportPanelBase::runModalForTypes(const std::optional<std::vector<std::
     (void)defaults.Synchronize();
     return result;
 }
+
+void iAppsImportPanelBase::runWindow(iAppsImportPanelDataProvider& dataSource) {
+    iAppsWindowController* window = newWindowController();
+    if (!window) return;
+    if (!mFolderSource) mFolderSource = std::make_unique<iAppsLibraryDataSource>(dataSource);
+    try {
+        window->SetDataSource(mFolderSource.get());
+    } catch (...) {
+        window->Close();
+        throw;
+    }
+    window->RunModal();
+}

@@ -11,6 +11,7 @@
 #include "frameworks/QNDFoundation/EXBundleID.h"
 #include "frameworks/QNDiAppsImport/iAppsLibraryTree.h"
 #include "frameworks/QNDiAppsImport/iAppsModelController.h"
+#include "frameworks/QNDiAppsImport/iAppsWindowController.h"
 
 // The identity of a panel bundle: its resources, the application it imports from and its default options.
 class QNDiAppsImportBundleID : public EXBundleID {
@@ -59,14 +60,18 @@ protected:
         return std::make_unique<iAppsModelController>();
     }
     virtual std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() = 0;
-    // Shows the window over the data source and returns when the user ends it, having set the model's result.
-    virtual void runWindow(iAppsImportPanelDataProvider& dataSource) = 0;
+    // The window of one run, with one reference for the caller; null when the kind has none.
+    virtual iAppsWindowController* newWindowController() { return nullptr; }
+    // Shows the window over the data source and returns when the user ends it, having set the model's result. By
+    // default the kind's window controller shows the library.
+    virtual void runWindow(iAppsImportPanelDataProvider& dataSource);
     virtual std::string optionsKeyInUserDefaults() const = 0;
 
 private:
     std::unique_ptr<QNDiAppsImportBundleID> mBundleId;
     std::unique_ptr<iAppsModelController> mModel;
     std::unique_ptr<iAppsImportPanelDataProvider> mDataSource;
+    std::unique_ptr<iAppsLibraryDataSource> mFolderSource;
 };
 
 // A kind of panel as its bundle registers it.

@@ -6,28 +6,46 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/QNDiAppsImport/XWindowController.h"
 #include "platform/base/Value.h"
 
-// What a panel keeps between runs: its options, its three switches, the file types it shows, and the result and
-// files of its last run.
-class iAppsModelController {
-public:
-    virtual ~iAppsModelController() = default;
+class iAppsWindowController;
 
-    // A copy; null leaves the options as they are.
+// What a panel keeps between runs: its options, its three switches, the file types it shows, and the result and
+// files of its last run. A change of a switch or of the options while the window is open reaches its controls.
+class iAppsModelController : public XModelController {
+public:
+    // Null leaves the options as they are.
     void SetOptions(const platform::Value& options);
     const platform::Value& GetOptions() const { return mOptions; }
     platform::Value& EditOptions() { return mOptions; }
 
+    // Setting a value stores it at once and tells no one.
+    long GetOptionsLongForKey(std::string_view key) const { return mOptions[key].AsInt(); }
+    void SetOptionsLongForKey(std::string_view key, long value) { mOptions.Set(key, static_cast<std::int64_t>(value)); }
+    double GetOptionsDoubleForKey(std::string_view key) const { return mOptions[key].AsReal(); }
+    void SetOptionsDoubleForKey(std::string_view key, double value) { mOptions.Set(key, value); }
+    bool GetOptionsBoolForKey(std::string_view key) const { return mOptions[key].AsBool(); }
+    void SetOptionsBoolForKey(std::string_view key, bool value) { mOptions.Set(key, value); }
+    const platform::Value& GetOptionsObjectForKey(std::string_view key) const { return mOptions[key]; }
+    void SetOptionsObjectForKey(std::string_view key, platform::Value value) { mOptions.Set(key, std::move(value)); }
+
+    long GetFileSelectedIndex() const { return GetOptionsLongForKey("kFileSelectedIndexKey"); }
+    void SetFileSelectedIndex(long index) { SetOptionsLongForKey("kFileSelectedIndexKey", index); }
+    long GetFolderSelectedRow() const { return GetOptionsLongForKey("kFolderSelectedRowKey"); }
+    void SetFolderSelectedRow(long row) { SetOptionsLongForKey("kFolderSelectedRowKey", row); }
+    void SetLastSelectedInfo(platform::Value info) { SetOptionsObjectForKey("kSelectedFileInfoKey", std::move(info)); }
+
     bool GetAllowsMultipleSelection() const { return mAllowsMultipleSelection; }
-    void SetAllowsMultipleSelection(bool allows) { mAllowsMultipleSelection = allows; }
+    void SetAllowsMultipleSelection(bool allows);
     bool GetCanChooseDirectories() const { return mCanChooseDirectories; }
-    void SetCanChooseDirectories(bool can) { mCanChooseDirectories = can; }
+    void SetCanChooseDirectories(bool can);
     bool GetCanChooseFiles() const { return mCanChooseFiles; }
-    void SetCanChooseFiles(bool can) { mCanChooseFiles = can; }
+    void SetCanChooseFiles(bool can);
 
     // Lower-case extensions without the dot, or file types between single quotes; none shows every file.
-    void SetDisplayableFileTypes(std::optional<std::set<std::string>> types) { mTypes = std::move(types); }
+    void SetDisplayableFileTypes(std::optional<std::set<std::string>> types);
+    const std::optional<std::set<std::string>>& GetDisplayableFileTypes() const { return mTypes; }
     bool IsURLTypeDisplayable(const std::filesystem::path& file) const;
 
     // 1 confirmed, 0 cancelled, -2 closed otherwise or not run.
@@ -35,6 +53,13 @@ public:
     void SetLastResult(int result) { mLastResult = result; }
     const std::vector<std::filesystem::path>& GetLastSelectedURLs() const { return mLastSelectedURLs; }
     void SetLastSelectedURLs(std::vector<std::filesystem::path> urls) { mLastSelectedURLs = std::move(urls); }
+
+    iAppsWindowController* GetWindowController() const;
+    virtual void WindowControllerWillRun() { mLastResult = -2; }
+    virtual void WindowControllerWillOK();
+    virtual void WindowControllerWillCancel() { mLastResult = 0; }
+    virtual void ModelStateChanged();
+    virtual void FilterStateChanged();
 
 private:
     platform::Value mOptions = platform::Value::Dictionary{};

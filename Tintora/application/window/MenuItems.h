@@ -35,6 +35,7 @@ enum MenuItem : int {
     kExportToMovieEditorItem = 120,
     kImportMusicItem = 121,
     kImportPhotoItem = 122,
+    kPhotosAndMusicItem = 123,
     kCheckSpellingItem = 125,
     kImportSongItem = 134,
     kExportToPlayerItem = 135,

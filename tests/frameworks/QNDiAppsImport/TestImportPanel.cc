@@ -6,6 +6,7 @@
 
 #include "frameworks/QNDFoundation/EXStatusError.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
+#include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 
 namespace {
 

@@ -1,0 +1,271 @@
+#include "Tintora/document/objects/LibraryImport.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "Gravix/additions/CAException.h"
+#include "Gravix/audio/sources/AUFileDataProvider.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "Tintora/document/pages/RPage.h"
+#include "frameworks/QNDiAppsImport/iAppsImport.h"
+#include "platform/audio/SoundFile.h"
+#include "platform/files/Folders.h"
+#include "platform/files/Preferences.h"
+#include "platform/system/Bundle.h"
+
+namespace Tintora {
+
+namespace {
+
+constexpr char kPhotoPanel[] = "PhotoBrowserPanel";
+constexpr char kPhotoOptionsKey[] = "iPhotoImportPanelOptions";
+constexpr char kMusicPanel[] = "MusicBrowserPanel";
+constexpr char kMusicOptionsKey[] = "iTunesImportPanelOptions";
+
+// Disposes of the panel and removes the page image whichever way the import ends.
+struct PanelScope {
+    iAppsImportPanelRef panel = nullptr;
+    std::optional<std::filesystem::path> pageImage;
+    ~PanelScope() {
+        if (panel) static_cast<void>(iAppsImportPanelDispose(panel));
+        RemovePageImage();
+    }
+    void RemovePageImage() {
+        std::error_code ignored;
+        if (pageImage) std::filesystem::remove(*pageImage, ignored);
+        pageImage.reset();
+    }
+};
+
+bool Configure(iAppsImportPanelRef panel, const char* optionsKey) {
+    return iAppsImportPanelSetAllowsMultipleSelection(panel, false) == 0 &&
+           iAppsImportPanelSetCanChooseDirectories(panel, false) == 0 &&
+           iAppsImportPanelSetCanChooseFiles(panel, true) == 0 &&
+           iAppsImportPanelSetOptions(panel, platform::Preferences::Shared().Get(optionsKey)) == 0;
+}
+
+// The panel runs as a modal window: the application holds its tools meanwhile.
+int RunPanel(iAppsImportPanelRef panel, const std::optional<std::vector<std::string>>& types, PanelScope* scope) {
+    App().Receive({.code = AppMessage::kModalBegan, .shortParam = 1});
+    const int result = iAppsImportPanelRunModalForTypes(panel, types);
+    if (scope) scope->RemovePageImage();
+    App().Receive({AppMessage::kModalEnded});
+    return result;
+}
+
+std::optional<tFilePath> FirstChosenFile(iAppsImportPanelRef panel) {
+    const auto urls = iAppsImportPanelCopyURLs(panel);
+    if (!urls || urls->empty() || urls->front().empty()) return std::nullopt;
+    return tFilePath(urls->front());
+}
+
+template <typename Answer>
+Answer Quietly(Answer fallback, Answer (*ask)()) {
+    try {
+        return LoadImportPanels() ? ask() : fallback;
+    } catch (...) {
+        return fallback;
+    }
+}
+
+}  // namespace
+
+bool LoadImportPanels() {
+    static const bool loaded = iAppsImportLoadImportPanelsFromURL(platform::Bundle::PlugInsFolder()) == 0;
+    return loaded;
+}
+
+std::optional<std::filesystem::path> WritePageImageForImport() {
+    RPage* page = App().GetCurrentPage();
+    if (!page) return std::nullopt;
+    static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
+    const OwnedHandle capture = page->DrawIntoCanvas();
+    if (!capture) return std::nullopt;
+    const ByteSpan jpeg = GetJPEGData(memBytes(capture));
+    if (jpeg.empty()) return std::nullopt;
+
+    const std::filesystem::path folder = platform::TemporaryItemsFolder();
+    if (folder.empty()) return std::nullopt;
+    std::string name = (folder / "page-XXXXXX.jpg").string();
+    const int file = mkstemps(name.data(), 4);  // created exclusively, for this user alone
+    if (file < 0) return std::nullopt;
+    std::size_t written = 0;
+    while (written < jpeg.size()) {
+        const ssize_t count = write(file, jpeg.data() + written, jpeg.size() - written);
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    const bool whole = written == jpeg.size() && fsync(file) == 0;
+    if (close(file) != 0 || !whole) {
+        std::error_code ignored;
+        std::filesystem::remove(name, ignored);
+        return std::nullopt;
+    }
+    return std::filesystem::path(name);
+}
+
+bool ImportFromIPhoto(tFilePath& file, std::int16_t& addToLibrary, std::int32_t& importAs, std::int32_t& importHow,
+                      platform::Value* options) {
+    try {
+        if (!LoadImportPanels()) return false;
+        if (!iAppsImportSourceApplicationPresents(kPhotoPanel)) throw CAException(kLibraryApplicationMissing);
+        if (!iAppsImportPanelIsThereIPhotoRecentDatabases()) throw CAException(kPhotoLibraryMissing);
+
+        PanelScope scope{iAppsImportPanelNew(kPhotoPanel)};
+        scope.pageImage = WritePageImageForImport();
+        if (!scope.pageImage) throw CAException(kPageImageNotWritten);
+        if (!scope.panel || !Configure(scope.panel, kPhotoOptionsKey)) return false;
+
+        platform::Value given = iAppsImportPanelOptions(scope.panel);
+        given.Set("iPhotoImportPageImagePathKey", scope.pageImage->string());
+        const Size easel = PageScreen::CanvasRect().GetSize();
+        const float size[2] = {static_cast<float>(easel.width), static_cast<float>(easel.height)};
+        platform::Bytes data(sizeof size);
+        std::memcpy(data.data(), size, sizeof size);
+        given.Set("iPhotoImportEaselSize", std::move(data));
+        if (iAppsImportPanelSetOptions(scope.panel, given) != 0) return false;
+
+        if (RunPanel(scope.panel, std::nullopt, &scope) != 1) return false;
+        const auto chosen = FirstChosenFile(scope.panel);
+        const platform::Value taken = iAppsImportPanelOptions(scope.panel);
+        const platform::Value& library = taken["iPhotoImportOptionsAddToLibraryKey"];
+        const platform::Value& as = taken["iPhotoImportOptionsImportAsKey"];
+        const platform::Value& how = taken["iPhotoImportOptionsImportHowKey"];
+        if (!chosen || !library.IsNumber() || !as.IsNumber() || !how.IsNumber()) return false;
+        file = *chosen;
+        importAs = as.AsInt();
+        importHow = how.AsInt();
+        addToLibrary = importAs == kPhotoOntoPage ? 0 : (library.AsBool() ? 1 : 0);
+        if (options) *options = taken;
+        platform::Preferences::Shared().Set(kPhotoOptionsKey, taken);
+        return true;
+    } catch (const CAException& error) {
+        if (error.GetError() == kLibraryApplicationMissing || error.GetError() == kPhotoLibraryMissing ||
+            error.GetError() == kPageImageNotWritten) {
+            throw;
+        }
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ImportFromITunes(tFilePath& file, std::int16_t& addToLibrary, platform::Value* options) {
+    try {
+        if (!LoadImportPanels()) return false;
+        if (!iAppsImportSourceApplicationPresents(kMusicPanel)) throw CAException(kLibraryApplicationMissing);
+        if (!iAppsImportPanelIsThereITunesRecentDatabases()) throw CAException(kMusicLibraryMissing);
+
+        PanelScope scope{iAppsImportPanelNew(kMusicPanel)};
+        if (!scope.panel || !Configure(scope.panel, kMusicOptionsKey)) return false;
+        std::vector<std::string> types;
+        for (const std::string_view type : AUFileDataProvider::GetSupportedFileTypes()) types.emplace_back(type);
+        if (RunPanel(scope.panel, types, nullptr) != 1) return false;
+
+        const auto chosen = FirstChosenFile(scope.panel);
+        const platform::Value taken = iAppsImportPanelOptions(scope.panel);
+        const platform::Value& library = taken["iTunesImportOptionsAddToLibraryKey"];
+        if (!chosen || !library.IsNumber()) return false;
+        file = *chosen;
+        addToLibrary = library.AsBool() ? 1 : 0;
+        if (options) *options = taken;
+        platform::Preferences::Shared().Set(kMusicOptionsKey, taken);
+        return true;
+    } catch (const CAException& error) {
+        if (error.GetError() == kLibraryApplicationMissing || error.GetError() == kMusicLibraryMissing) throw;
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+float GetITunesVersion() {
+    return Quietly(0.0f, &iAppsImportPanelGetITunesApplicationVersion);
+}
+
+float GetIPhotoVersion() {
+    return Quietly(0.0f, &iAppsImportPanelGetIPhotoApplicationVersion);
+}
+
+bool IsMusicLibraryApplicationPresent() {
+    return Quietly(
+        false, +[] { return iAppsImportSourceApplicationPresents(kMusicPanel); });
+}
+
+bool HasITunesLibrary() {
+    return Quietly(false, &iAppsImportPanelIsThereITunesRecentDatabases);
+}
+
+bool HasWritableITunesLibrary() {
+    return Quietly(false, &iAppsImportPanelIsThereITunesRecentDatabasesAccessWrite);
+}
+
+std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,
+                                                      const platform::Value& options) {
+    const double start = std::clamp(options["kStartTimePercentKey"].AsReal(0), 0.0, 1.0);
+    const double stop = std::clamp(options["kStopTimePercentKey"].AsReal(1), start, 1.0);
+    const double fadeIn = std::clamp(options["kFadeInStopPercentKey"].AsReal(0), 0.0, 1.0);
+    const double fadeOut = std::clamp(options["kFadeOutStartPercentKey"].AsReal(1), fadeIn, 1.0);
+    if (start <= 0 && stop >= 1 && fadeIn <= 0 && fadeOut >= 1) return std::nullopt;
+
+    platform::Status status = platform::kNoError;
+    const auto reader = platform::SoundFile::Open(song, status);
+    if (!reader) return std::nullopt;
+    const platform::AudioFormat format = reader->Format();
+    const std::int64_t frames = reader->FrameCount();
+    const auto first = static_cast<std::int64_t>(std::floor(frames * start));
+    const auto last = static_cast<std::int64_t>(std::ceil(frames * stop));
+    if (last <= first) return std::nullopt;
+
+    const std::filesystem::path temporary = platform::TemporaryItemsFolder();
+    if (temporary.empty()) return std::nullopt;
+    std::string folder = (temporary / "song-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return std::nullopt;
+    const std::filesystem::path part = std::filesystem::path(folder) / (song.stem().string() + ".aiff");
+    platform::AudioFormat written = format;
+    written.bits = 16;
+    written.isFloat = false;
+    written.isBigEndian = true;
+    auto writer =
+        platform::SoundFileWriter::Create(part, platform::kAiffFileType, platform::kNativeCompression, written, status);
+    const auto giveUp = [&] {
+        writer.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        return std::nullopt;
+    };
+    if (!writer) return giveUp();
+
+    const std::int64_t length = last - first;
+    const double fadeInEnd = length * fadeIn;
+    const double fadeOutStart = length * fadeOut;
+    constexpr std::int64_t kSlice = 4096;
+    std::vector<float> samples;
+    for (std::int64_t at = 0; at < length; at += kSlice) {
+        const std::int64_t count = std::min(kSlice, length - at);
+        samples.assign(static_cast<std::size_t>(count * format.channels), 0.0f);
+        if (reader->Read(first + at, samples) != platform::kNoError) return giveUp();
+        for (std::int64_t frame = 0; frame < count; ++frame) {
+            const double position = static_cast<double>(at + frame);
+            double gain = 1;
+            if (position < fadeInEnd) gain = position / fadeInEnd;
+            if (position > fadeOutStart) gain = std::max(0.0, (length - position) / (length - fadeOutStart));
+            for (int channel = 0; channel < format.channels; ++channel) {
+                samples[static_cast<std::size_t>(frame * format.channels + channel)] *= static_cast<float>(gain);
+            }
+        }
+        if (writer->Write(samples) != platform::kNoError) return giveUp();
+    }
+    if (writer->Finish() != platform::kNoError) return giveUp();
+    return part;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,85 @@
+#pragma once
+
+// The small class set on which the import panels build their windows: a chain of command handlers, reference-counted
+// handlers of the window system's events, and the program's preferences. A failed call of the window system throws
+// its status as a `long`.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/base/Value.h"
+
+using UInt32 = std::uint32_t;
+
+// The standard commands of a panel window.
+inline constexpr UInt32 kHICommandOK = 0x6F6B2020;      // 'ok  '
+inline constexpr UInt32 kHICommandCancel = 0x6E6F7421;  // 'not!'
+// What a missing control of a window throws.
+inline constexpr long kErrUnknownControl = -30584;
+// What a handler answers for an event it leaves to the next one.
+inline constexpr long kEventNotHandledErr = -9874;
+
+// A link of the command chain: what an object does not handle goes to the next one.
+class XController {
+public:
+    explicit XController(XController* next = nullptr) : mNext(next) {}
+    XController(const XController&) = delete;
+    XController& operator=(const XController&) = delete;
+    virtual ~XController() = default;
+
+    // True when the command was handled.
+    virtual bool DoCommand(UInt32 command) { return mNext ? mNext->DoCommand(command) : false; }
+    virtual void TryToClose() { Close(); }
+    virtual void Close() { delete this; }
+
+    XController* GetNextController() const { return mNext; }
+    void SetNextController(XController* next) { mNext = next; }
+
+private:
+    XController* mNext = nullptr;
+};
+
+// A controller that the window system's events reach, counted: it lives while it is being dispatched to, even when
+// it closes itself meanwhile.
+class XEventHandler : public XController {
+public:
+    XEventHandler() = default;
+
+    XEventHandler* Retain() {
+        ++mReferences;
+        return this;
+    }
+    void Release() {
+        if (--mReferences == 0) delete this;
+    }
+    void Close() override { Release(); }
+
+    // The command being dispatched; 0 outside a dispatch.
+    UInt32 GetCurrentCommand() const { return mCurrentCommand; }
+
+    // Sends a command to the object as the window system would: kept alive meanwhile. False when it was not handled.
+    static bool DispatchCommand(XEventHandler& target, UInt32 command);
+
+private:
+    std::uint32_t mReferences = 1;
+    UInt32 mCurrentCommand = 0;
+};
+
+// The program's own preferences.
+class XPreferences {
+public:
+    static void SetAppPref(std::string_view key, const platform::Value& value);
+    // Null when there is none.
+    static platform::Value CopyAppPrefPList(std::string_view key);
+    static bool Synchronize();
+    // The value when the stored one is a number that fits 32 bits; nothing otherwise.
+    static std::optional<long> GetAppPrefInt(std::string_view key);
+};
+
+// Whether something exists at the path, links followed; a folder's flag in `isDirectory`.
+bool FileExistsAtURL(const std::filesystem::path& url, bool* isDirectory = nullptr);
+// The path with the links among its folders and of itself resolved, as far as they exist; the path itself when
+// nothing can be resolved. Never throws.
+std::filesystem::path ResolveAliasesInURL(const std::filesystem::path& url);

@@ -1,0 +1,27 @@
+#include "frameworks/QNDiAppsImport/XWindowController.h"
+
+XModelController::~XModelController() {
+    if (mWindowController) mWindowController->Close();
+}
+
+void XModelController::WindowControllerDidClose(XWindowController* controller) {
+    if (mWindowController == controller) SetWindowController(nullptr);
+}
+
+XWindowController::XWindowController(XModelController* model) : mModel(model) {
+    SetNextController(model);
+    if (model) model->SetWindowController(this);
+}
+
+XWindowController::~XWindowController() {
+    if (mModel) mModel->WindowControllerDidClose(this);
+}
+
+void XWindowController::Close() {
+    if (mModel) {
+        mModel->WindowControllerDidClose(this);
+        mModel = nullptr;
+        SetNextController(nullptr);
+    }
+    XEventHandler::Close();
+}

@@ -1,0 +1,642 @@
+#include "plugins/MusicBrowserPanel/MusicBrowserPanel.h"
+
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/additions/CANotificationCenter.h"
+#include "Gravix/audio/audio.h"
+#include "frameworks/QNDiAppsImport/iAppsHelper.h"
+#include "frameworks/QNDiAppsImport/iAppsImport.h"
+#include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
+#include "plugins/MusicBrowserPanel/MusicPanelWindow.h"
+
+namespace {
+
+constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
+constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
+constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
+constexpr UInt32 kName = 0x4E414D45, kArtist = 0x41525454, kAlbum = 0x414C424D, kNumber = 0x4E554D42,
+                 kTime = 0x54494D45;
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+MusicBrowserPanelBundleID TheBundle() {
+    return MusicBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&TheBundle)).bundle());
+}
+
+std::string Localized(const char* key) {
+    return TheBundle().localizedString(key);
+}
+
+std::string Formatted(std::string format, long count) {
+    const std::size_t at = format.find("%ld");
+    if (at != std::string::npos) format.replace(at, 3, std::to_string(count));
+    return format;
+}
+
+// A row of the artist or album list: "All" on top, then one per name.
+class iTunesLibraryFolder : public iAppsFolderView::Folder {
+public:
+    iTunesLibraryFolder(std::string name, bool top) : mName(std::move(name)), mTop(top) {}
+    int GetNumberOfSubfolders() const override { return static_cast<int>(mChildren.size()); }
+    Folder* GetSubfolderAtIndex(int index) const override {
+        return index >= 0 && index < GetNumberOfSubfolders() ? mChildren[static_cast<std::size_t>(index)].get()
+                                                             : nullptr;
+    }
+    std::string GetFolderName() const override { return mName; }
+    UInt32 GetFolderIcon() const override { return 0; }
+    int GetSortWeight() const override { return mTop ? 1 : 0; }
+    bool IsTop() const { return mTop; }
+    void Add(std::string name, bool top) {
+        mChildren.push_back(std::make_unique<iTunesLibraryFolder>(std::move(name), top));
+    }
+
+private:
+    std::string mName;
+    bool mTop = false;
+    std::vector<std::unique_ptr<iTunesLibraryFolder>> mChildren;
+};
+
+class iTunesLibraryDataSource : public iAppsFolderView::DataSource {
+public:
+    iAppsFolderView::Folder* GetRootFolder() override { return mRoot.get(); }
+    // Rows: "All (n …)" then the names.
+    void Reload(const std::vector<std::string>& names, const char* allKey) {
+        mRoot = std::make_unique<iTunesLibraryFolder>(std::string(), false);
+        mRoot->Add(Formatted(Localized(allKey), static_cast<long>(names.size())), true);
+        for (const auto& name : names) mRoot->Add(name, false);
+    }
+
+private:
+    std::unique_ptr<iTunesLibraryFolder> mRoot;
+};
+
+class iTunesLibraryView : public iAppsFolderView {
+public:
+    using iAppsFolderView::iAppsFolderView;
+    void ConfigureUI() override {
+        iAppsFolderView::ConfigureUI();
+        GetView()->setRootIsDecorated(false);
+        SetSelectOnlyOne(false);
+        SetAllowsEmptySelection(false);
+    }
+    // The names chosen, or nothing when "All" is among them.
+    std::optional<std::vector<std::string>> ChosenNames() const {
+        std::vector<std::string> names;
+        for (Item* item : GetSelectedItems()) {
+            const auto* folder = dynamic_cast<iTunesLibraryFolder*>(item);
+            if (!folder) continue;
+            if (folder->IsTop()) return std::nullopt;
+            names.push_back(Lower(folder->GetFolderName()));
+        }
+        if (names.empty()) return std::nullopt;
+        return names;
+    }
+};
+
+std::string InfoText(const platform::Value& info, const char* key) {
+    const platform::Value& value = info[key];
+    if (value.IsString()) return value.AsString();
+    if (value.IsNumber()) return std::to_string(value.AsInt64());
+    return {};
+}
+
+class iTunesFileView : public iAppsFileTableView {
+public:
+    using iAppsFileTableView::iAppsFileTableView;
+    std::string GetItemText(Item* item, UInt32 property) override {
+        const auto* file = dynamic_cast<File*>(item);
+        if (!file) return {};
+        const platform::Value& info = file->GetInfo();
+        switch (property) {
+            case kName:
+                return InfoText(info, kiTunesFileInfoSongNameKey);
+            case kArtist:
+                return InfoText(info, kiTunesFileInfoArtistKey);
+            case kAlbum:
+                return InfoText(info, kiTunesFileInfoAlbumKey);
+            case kNumber:
+                return InfoText(info, kiTunesFileInfoNumberKey);
+            case kTime:
+                return info[kiTunesFileInfoTimeKey].IsNumber()
+                           ? TimeStringOfSeconds(info[kiTunesFileInfoTimeKey].AsReal() * 0.001)
+                           : std::string();
+            default:
+                return {};
+        }
+    }
+    int ItemComparison(Item* a, Item* b, UInt32 property) override {
+        if (property != kTime) return iAppsFileTableView::ItemComparison(a, b, property);
+        const auto time = [](Item* item) {
+            const auto* file = dynamic_cast<File*>(item);
+            return file ? file->GetInfo()[kiTunesFileInfoTimeKey].AsReal() : 0.0;
+        };
+        return time(a) < time(b) ? -1 : time(a) > time(b) ? 1 : 0;
+    }
+};
+
+// The range choice: the whole song, or a duration from its start.
+class XPopUpRangeController : public XControlListener {
+public:
+    XPopUpRangeController(XWindow& window, std::function<void()> changed)
+        : mEntire(window, kRangeSignature, 0),
+          mCustom(window, kRangeSignature, 1),
+          mDurations(window, kRangeSignature, 2),
+          mChanged(std::move(changed)) {
+        mEntire.SetListener(this);
+        mCustom.SetListener(this);
+        mDurations.SetListener(this);
+    }
+    void SetScalarMaximum(double seconds) { mSeconds = seconds; }
+    double GetMinimumFloat64() const { return 0.0; }
+    double GetMaximumFloat64() const { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
+    long GetPresetIndex() const { return mCustom.GetValue() != 0 ? 1 : 0; }
+    long GetDurationIndex() const { return mDurations.GetValue(); }
+    void UpdateRangeFromModelController(const iTunesModelController& model) {
+        mDurations.SetValue(static_cast<int>(std::clamp(model.GetDurationIndex(), 1L, 6L)));
+        const bool custom = model.GetRangePresetIndex() != 0;
+        mEntire.SetValue(custom ? 0 : 1);
+        mCustom.SetValue(custom ? 1 : 0);
+        mDurations.SetEnabled(custom);
+    }
+    // The two choices are exclusive, and pressing the one already chosen keeps it.
+    void ControlValueChanged(XControl* control) override {
+        if (control == &mEntire || control == &mCustom) {
+            mEntire.SetValue(control == &mEntire ? 1 : 0);
+            mCustom.SetValue(control == &mCustom ? 1 : 0);
+        }
+        mChanged();
+    }
+
+private:
+    XControl mEntire;
+    XControl mCustom;
+    XControl mDurations;
+    std::function<void()> mChanged;
+    double mSeconds = 0;
+};
+
+class iTunesWindowController : public iAppsWindowController {
+public:
+    iTunesWindowController(const XNibReference& nib, std::string_view name, iAppsModelController* model)
+        : iAppsWindowController(nib, name, model) {
+        PostConstructor();
+    }
+    ~iTunesWindowController() override { CANotificationCenter::GetDefaultCenter().RemoveObserver(this); }
+
+    void PostConstructor() override {
+        XWindow& window = *GetWindow();
+        mArtistView = std::make_unique<iTunesLibraryView>(window, kBrowserSignature, 2);
+        mAlbumView = std::make_unique<iTunesLibraryView>(window, kBrowserSignature, 3);
+        mArtistView->PostConstructor();
+        mAlbumView->PostConstructor();
+        mArtistView->SetDataSource(&mArtists);
+        mAlbumView->SetDataSource(&mAlbums);
+        mPlay = std::make_unique<XControl>(window, kOptionSignature, 0);
+        mRange = std::make_unique<XPopUpRangeController>(window, [this] { RangeControllerChanged(); });
+        mAddToLibrary = std::make_unique<XControl>(window, kOptionSignature, 1);
+        mTimeLabel = std::make_unique<XTextControl>(window, kOptionSignature, 6);
+        mFade = std::make_unique<XControl>(window, kOptionSignature, 9);
+        mLoop = std::make_unique<XControl>(window, kOptionSignature, 10);
+        mApplicationIcon = std::make_unique<XControl>(window, kApplicationSignature, 0);
+        mOpenApplication = std::make_unique<XControl>(window, kButtonSignature, 2);
+        mApplicationIcon->Hide();
+        mTimeLabel->MakeSmallAndCentered();
+        ShowPlayIcon(false);
+        UpdateTimeLabel();
+        CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+        center.AddObserver(
+            this, [this](const CANotification&) { ShowPlayIcon(true); }, iTunesSoundPlayer::SoundDidStart, &mPlayer);
+        center.AddObserver(
+            this, [this](const CANotification&) { ShowPlayIcon(false); }, iTunesSoundPlayer::SoundDidStop, &mPlayer);
+        center.AddObserver(
+            this, [this](const CANotification&) { UpdateTimeLabel(); }, iTunesSoundPlayer::kTimeDidChange, &mPlayer);
+        center.AddObserver(
+            this, [this](const CANotification&) { RangeUIOptionsDidChangeInModel(); },
+            iTunesModelController::kRangeOptionsDidChange, GetModelController());
+        iAppsWindowController::PostConstructor();
+        GetFolderView()->iconFileOf = [](UInt32 icon) {
+            const char* file = icon == 0x4C4C5354   ? "Library.svg"        // 'LLST'
+                               : icon == 0x534C5354 ? "SmartPlaylist.svg"  // 'SLST'
+                               : icon == 0x54464C52 ? "Folder.svg"         // 'TFLR'
+                                                    : "Playlist.svg";
+            return TheBundle().bundle().ResourcePath(file);
+        };
+        GetFolderView()->Update();
+        mOpenApplication->SetIconFile(TheBundle().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetFontSize(13);
+        mOpenApplication->Enable();
+    }
+
+    iTunesModelController* Model() const { return dynamic_cast<iTunesModelController*>(GetModelController()); }
+
+    std::unique_ptr<iAppsFileView> NewFileView() override {
+        return std::make_unique<iTunesSongTable>(*GetWindow(), kBrowserSignature, 1);
+    }
+    void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) override {
+        GetFileView()->SetDataSource(dynamic_cast<FolderWrapper*>(folder));
+    }
+
+    void SelectionDidChange(XDataBrowser* browser) override {
+        iAppsWindowController::SelectionDidChange(browser);
+        auto* playlist = dynamic_cast<FolderWrapper*>(GetFolderView()->GetFirstSelectedItem());
+        if (browser == GetFolderView() && playlist) {
+            mArtists.Reload(DistinctNames(Collect(playlist, kiTunesFileInfoArtistKey, std::nullopt)), "AllArtists");
+            mArtistView->Update();
+            mArtistView->SetSelectedRow(0);
+        } else if (browser == mArtistView.get() && playlist) {
+            mAlbums.Reload(DistinctNames(Collect(playlist, kiTunesFileInfoAlbumKey, mArtistView->ChosenNames())),
+                           "AllAlbums");
+            mAlbumView->Update();
+            mAlbumView->SetSelectedRow(0);
+        } else if (browser == mAlbumView.get()) {
+            GetFileView()->ReloadData();
+        }
+    }
+
+    bool ShouldDisplayFileInView(iAppsFileView* view, iAppsFileView::File* file) override {
+        if (!iAppsWindowController::ShouldDisplayFileInView(view, file) || !file) return false;
+        const auto passes = [&](const iTunesLibraryView* list, const char* key) {
+            const auto names = list ? list->ChosenNames() : std::nullopt;
+            if (!names) return true;
+            const platform::Value& value = file->GetInfo()[key];
+            return value.IsString() && std::ranges::count(*names, Lower(value.AsString())) > 0;
+        };
+        return passes(mArtistView.get(), kiTunesFileInfoArtistKey) && passes(mAlbumView.get(), kiTunesFileInfoAlbumKey);
+    }
+    bool IsFileEnabledInView(iAppsFileView* view, iAppsFileView::File* file) override {
+        return iAppsWindowController::IsFileEnabledInView(view, file) && file &&
+               iTunesSoundPlayer::CanPlayURL(file->GetFileURL());
+    }
+
+    bool DoCommand(UInt32 command) override {
+        switch (command) {
+            case 0x504C4159:  // 'PLAY'
+                TogglePlaySound();
+                return true;
+            case 0x4E455854:  // 'NEXT'
+                GetFileView()->SetItemSelectedAtIndex(GetFileView()->GetSelectedItemIndex() + 1);
+                return true;
+            case 0x50524556:  // 'PREV'
+                GetFileView()->SetItemSelectedAtIndex(std::max(0L, GetFileView()->GetSelectedItemIndex() - 1));
+                return true;
+            case 0x46414445:  // 'FADE'
+                if (Model()) Model()->SetApplyFadeState(mFade->GetValue() != 0);
+                return true;
+            case 0x4C4F4F50:  // 'LOOP'
+                if (Model()) Model()->SetIsSoundLoopedInPreview(mLoop->GetValue() == 1);
+                return true;
+            case 0x4F695475:  // 'OiTu'
+                open_iTunesApplication();
+                return true;
+            case 0x41544C54:  // 'ATLT'
+                if (Model()) Model()->SetOptionsBoolForKey(kAddToLibraryKey, mAddToLibrary->GetValue() != 0);
+                return true;
+            default:
+                return iAppsWindowController::DoCommand(command);
+        }
+    }
+
+    void FileViewSelectionDidChange() override {
+        iAppsWindowController::FileViewSelectionDidChange();
+        if (!mPlay) return;
+        const bool playing = mPlayer.GetIsPlaying();
+        mPlayer.LoadURL(GetFileView()->GetSelectedFileURL());
+        UpdatePlayerOptions();
+        if (playing) mPlayer.Start();
+    }
+    void FileViewSelectionDidBecomeEmpty() override {
+        if (mPlayer.GetIsPlaying()) mPlayer.Stop();
+        if (mPlay) mPlay->Disable();
+        iAppsWindowController::FileViewSelectionDidBecomeEmpty();
+    }
+    void FileViewSelectionDidBecomeNotEmpty() override {
+        if (mPlay) mPlay->Enable();
+        iAppsWindowController::FileViewSelectionDidBecomeNotEmpty();
+    }
+
+    void StoreUIState() override {
+        iTunesModelController* model = Model();
+        if (!model) return;
+        model->SetOptionsBoolForKey(kAddToLibraryKey, mAddToLibrary->GetValue() != 0);
+        const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
+        model->SetOptionsLongForKey("kFileSortOrderKey", table->GetSortOrder());
+        model->SetOptionsLongForKey("kFileSortPropertyKey", table->GetSortProperty());
+        model->SetOptionsLongForKey("kSongColumnWidthKey", table->GetColumnWidth(kName));
+        model->SetOptionsLongForKey("kArtistColumnWidthKey", table->GetColumnWidth(kArtist));
+        model->SetOptionsLongForKey("kAlbumColumnWidthKey", table->GetColumnWidth(kAlbum));
+        model->SetOptionsLongForKey("kTimeColumnWidthKey", table->GetColumnWidth(kTime));
+        model->SetFolderSelectedRow(GetFolderView()->GetSelectedRow());
+        model->SetOptionsLongForKey("kArtistSelectedRowKey", mArtistView->GetSelectedRow());
+        model->SetOptionsLongForKey("kAlbumSelectedRowKey", mAlbumView->GetSelectedRow());
+        model->SetFileSelectedIndex(GetFileView()->GetSelectedItemIndex());
+        model->SetOptionsBoolForKey(kIsSoundLoopedKey, true);
+    }
+
+    void RestoreUIState() override {
+        iTunesModelController* model = Model();
+        if (model && mAddToLibrary) {
+            mAddToLibrary->SetValue(model->GetOptionsBoolForKey(kAddToLibraryKey) ? 1 : 0);
+            const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
+            for (const auto& [key, property] : {std::pair{"kSongColumnWidthKey", kName},
+                                                {"kArtistColumnWidthKey", kArtist},
+                                                {"kAlbumColumnWidthKey", kAlbum},
+                                                {"kTimeColumnWidthKey", kTime}}) {
+                table->SetColumnWidth(property, static_cast<int>(model->GetOptionsLongForKey(key)));
+            }
+        }
+        iAppsWindowController::RestoreUIState();
+        if (model && mAddToLibrary && !mRestoredRows) {
+            mRestoredRows = true;
+            GetFolderView()->SetSelectedRow(static_cast<int>(model->GetFolderSelectedRow()));
+            mArtistView->SetSelectedRow(static_cast<int>(model->GetOptionsLongForKey("kArtistSelectedRowKey")));
+            mAlbumView->SetSelectedRow(static_cast<int>(model->GetOptionsLongForKey("kAlbumSelectedRowKey")));
+            GetFileView()->SetItemSelectedAtIndex(model->GetFileSelectedIndex());
+        }
+        if (mPlay) {
+            ShowPlayIcon(mPlayer.GetIsPlaying());
+            RangeUIOptionsDidChangeInModel();
+        }
+    }
+
+private:
+    class iTunesSongTable : public iTunesFileView {
+    public:
+        using iTunesFileView::iTunesFileView;
+    };
+
+    static std::vector<std::string> Collect(FolderWrapper* playlist, const char* key,
+                                            const std::optional<std::vector<std::string>>& artists) {
+        std::vector<std::string> names;
+        for (int index = 0; index < playlist->GetNumberOfFiles(); ++index) {
+            const iAppsFileView::File* song = playlist->GetFileAtIndex(index);
+            if (!song) continue;
+            const platform::Value& info = song->GetInfo();
+            if (artists) {
+                const platform::Value& artist = info[kiTunesFileInfoArtistKey];
+                if (!artist.IsString() || std::ranges::count(*artists, Lower(artist.AsString())) == 0) continue;
+            }
+            if (info[key].IsString() && !info[key].AsString().empty()) names.push_back(info[key].AsString());
+        }
+        return names;
+    }
+
+    void ShowPlayIcon(bool playing) {
+        if (!mPlay) return;
+        mPlay->SetIconFile(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
+        mPlay->SetTitle(Localized(playing ? "Stop" : "Listen"));
+    }
+    void UpdateTimeLabel() {
+        if (!mTimeLabel) return;
+        const double time = mPlayer.GetCurrentTime();
+        const auto whole = static_cast<unsigned>(std::max(0.0, std::floor(time)));
+        const auto hundredths = static_cast<unsigned>(std::max(0.0, (time - std::floor(time)) * 100));
+        std::string text = Localized("seconds");
+        if (const auto at = text.find("%u"); at != std::string::npos) text.replace(at, 2, std::to_string(whole));
+        char part[8];
+        std::snprintf(part, sizeof part, "%02u", hundredths % 100);
+        if (const auto at = text.find("%02u"); at != std::string::npos) text.replace(at, 4, part);
+        mTimeLabel->SetStringValue(text);
+    }
+    void TogglePlaySound() {
+        mPlayer.LoadURL(GetFileView()->GetSelectedFileURL());
+        if (mPlayer.GetIsPlaying()) {
+            mPlayer.Stop();
+            UpdatePlayerOptions();
+        } else {
+            UpdatePlayerOptions();
+            mPlayer.Start();
+        }
+    }
+    void UpdatePlayerOptions() {
+        iTunesModelController* model = Model();
+        if (!model || !mRange) return;
+        mRange->SetScalarMaximum(mPlayer.GetDurationInSeconds());
+        model->SetOptionsDoubleForKey(kStartTimePercentKey, mRange->GetMinimumFloat64());
+        model->SetOptionsDoubleForKey(kStopTimePercentKey, mRange->GetMaximumFloat64());
+        mPlayer.SetStartTimePercent(mRange->GetMinimumFloat64());
+        mPlayer.SetStopTimePercent(mRange->GetMaximumFloat64());
+        mPlayer.SetFadeInStopPercent(model->GetOptionsDoubleForKey(kFadeInStopPercentKey));
+        mPlayer.SetFadeOutStartPercent(model->GetOptionsObjectForKey(kFadeOutStartPercentKey).AsReal(1));
+        mPlayer.SetIsLooped(model->GetIsSoundLoopedInPreview());
+    }
+    void RangeControllerChanged() {
+        if (iTunesModelController* model = Model()) {
+            model->SetRangePresetIndex(mRange->GetPresetIndex());
+            model->SetDurationIndex(mRange->GetDurationIndex());
+        }
+        UpdatePlayerOptions();
+    }
+    void RangeUIOptionsDidChangeInModel() {
+        iTunesModelController* model = Model();
+        if (!model || !mFade) return;
+        if (model->GetRangePresetIndex() != 0) {
+            if ((mFade->GetValue() != 0) != model->GetApplyFadeState()) mFade->SetValue(model->GetApplyFadeState());
+            mFade->Enable();
+        } else {
+            mFade->SetValue(0);
+            mFade->Disable();
+        }
+        model->SetOptionsDoubleForKey(kFadeInStopPercentKey, 0.0);
+        model->SetOptionsDoubleForKey(kFadeOutStartPercentKey, mFade->GetValue() != 0 ? 0.9 : 1.0);
+        mLoop->SetValue(model->GetIsSoundLoopedInPreview() ? 1 : 0);
+        mRange->UpdateRangeFromModelController(*model);
+        UpdatePlayerOptions();
+    }
+
+    iTunesLibraryDataSource mArtists;
+    iTunesLibraryDataSource mAlbums;
+    std::unique_ptr<iTunesLibraryView> mArtistView;
+    std::unique_ptr<iTunesLibraryView> mAlbumView;
+    std::unique_ptr<XControl> mPlay;
+    std::unique_ptr<XPopUpRangeController> mRange;
+    std::unique_ptr<XControl> mAddToLibrary;
+    std::unique_ptr<XTextControl> mTimeLabel;
+    std::unique_ptr<XControl> mFade;
+    std::unique_ptr<XControl> mLoop;
+    std::unique_ptr<XControl> mApplicationIcon;
+    std::unique_ptr<XControl> mOpenApplication;
+    iTunesSoundPlayer mPlayer;
+    bool mRestoredRows = false;
+};
+
+}  // namespace
+
+void iTunesModelController::SetNotifying(std::string_view key, platform::Value value) {
+    if (GetOptionsObjectForKey(key) == value) return;
+    SetOptionsObjectForKey(key, std::move(value));
+    CANotificationCenter::GetDefaultCenter().PostNotification({kRangeOptionsDidChange, this, {}});
+}
+
+double DurationOfItem(long item) {
+    constexpr double kSeconds[] = {5, 10, 15, 20, 30, 60};
+    return item >= 1 && item <= 6 ? kSeconds[item - 1] : 0;
+}
+
+double RangeMaximum(long preset, long durationItem, double songSeconds) {
+    if (preset != 1 || DurationOfItem(durationItem) == 0 || songSeconds <= 0) return 1.0;
+    return std::min(1.0, DurationOfItem(durationItem) / songSeconds);
+}
+
+std::string TimeStringOfSeconds(double seconds) {
+    const auto total = static_cast<unsigned>(std::max(0.0, seconds));
+    char text[32];
+    if (total >= 3600) {
+        std::snprintf(text, sizeof text, "%u:%02u:%02u", total / 3600, total / 60 % 60, total % 60);
+    } else {
+        std::snprintf(text, sizeof text, "%u:%02u", total / 60, total % 60);
+    }
+    return text;
+}
+
+std::vector<std::string> DistinctNames(const std::vector<std::string>& names) {
+    std::map<std::string, std::string> first;
+    for (const auto& name : names) first.try_emplace(Lower(name), name);
+    std::vector<std::string> distinct;
+    for (auto& [folded, name] : first) distinct.push_back(name);
+    std::ranges::sort(distinct);
+    return distinct;
+}
+
+iTunesSoundPlayer::iTunesSoundPlayer() {
+    mTimer.setInterval(100);
+    QObject::connect(&mTimer, &QTimer::timeout, [this] { Tick(); });
+}
+
+iTunesSoundPlayer::~iTunesSoundPlayer() {
+    Stop();
+    audioDispose(static_cast<audioHandle>(mSound));
+}
+
+bool iTunesSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& url) {
+    std::error_code error;
+    return url && std::filesystem::is_regular_file(*url, error);
+}
+
+void iTunesSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
+    if (url == mURL) return;
+    Stop();
+    audioDispose(static_cast<audioHandle>(mSound));
+    mSound = nullptr;
+    mURL = url;
+    mDurationSeconds = 0;
+    if (!CanPlayURL(url)) return;
+    audioHandle sound = audioNewFromFile(tFilePath(*url));
+    if (sound && audioOpen(sound) == platform::kNoError) {
+        mSound = sound;
+        mDurationSeconds = std::max<std::int64_t>(0, audioGetDuration(sound)) / 1000.0;
+    } else {
+        audioDispose(sound);
+    }
+    UpdateFade();
+}
+
+void iTunesSoundPlayer::Post(const char* name) {
+    CANotificationCenter::GetDefaultCenter().PostNotification({name, this, {}});
+}
+
+void iTunesSoundPlayer::Start() {
+    if (!mSound || mPlaying) return;
+    mPlayedFrom = mStart * mDurationSeconds;
+    auto* sound = static_cast<audioHandle>(mSound);
+    audioSetPosition(sound, static_cast<std::uint32_t>(mPlayedFrom * 1000));
+    audioSetVolume(sound, static_cast<std::uint32_t>(GainAt(mPlayedFrom) * 0x10000));
+    if (audioPlay(sound) != platform::kNoError) return;
+    mPlaying = true;
+    mClock.start();
+    mTimer.start();
+    Post(SoundDidStart);
+    Tick();
+}
+
+void iTunesSoundPlayer::Stop() {
+    if (!mPlaying) return;
+    mPlaying = false;
+    mTimer.stop();
+    audioStop(static_cast<audioHandle>(mSound));
+    Post(SoundDidStop);
+}
+
+double iTunesSoundPlayer::GetCurrentTime() const {
+    return mPlaying ? mPlayedFrom + mClock.elapsed() / 1000.0 : mStart * mDurationSeconds;
+}
+
+void iTunesSoundPlayer::SetStartTimePercent(double fraction) {
+    if (fraction == mStart) return;
+    mStart = fraction;
+    UpdateFade();
+}
+
+void iTunesSoundPlayer::SetStopTimePercent(double fraction) {
+    if (fraction == mStop) return;
+    mStop = fraction;
+    UpdateFade();
+}
+
+void iTunesSoundPlayer::SetFadeInStopPercent(double fraction) {
+    if (fraction == mFadeIn) return;
+    mFadeIn = fraction;
+    UpdateFade();
+}
+
+void iTunesSoundPlayer::SetFadeOutStartPercent(double fraction) {
+    if (fraction == mFadeOut) return;
+    mFadeOut = fraction;
+    UpdateFade();
+}
+
+// Milliseconds of the song: up from silence to the end of the fade-in, level, then down to silence at the range end.
+void iTunesSoundPlayer::UpdateFade() {
+    mCurve.ResetRange();
+    const auto start = static_cast<std::int64_t>(mStart * mDurationSeconds * 1000);
+    const auto stop = static_cast<std::int64_t>(mStop * mDurationSeconds * 1000);
+    const std::int64_t length = stop - start;
+    const auto a = static_cast<std::int64_t>(length * mFadeIn);
+    if (a != 0) mCurve.AddRange(start, start + a, 0, 1);
+    const std::int64_t b = start + static_cast<std::int64_t>(length * mFadeOut);
+    mCurve.AddRange(start + a, b, 1, 1);
+    if (b < stop) mCurve.AddRange(b, stop, 1, 0);
+}
+
+void iTunesSoundPlayer::Tick() {
+    if (!mPlaying) return;
+    const double now = GetCurrentTime();
+    Post(kTimeDidChange);
+    audioSetVolume(static_cast<audioHandle>(mSound), static_cast<std::uint32_t>(GainAt(now) * 0x10000));
+    if (now < mStop * mDurationSeconds && (audioGetStatus(static_cast<audioHandle>(mSound)) & kAudioIsPlaying)) return;
+    Stop();
+    if (mLooped) Start();
+}
+
+std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::Make() {
+    return std::make_unique<MusicBrowserPanel>();
+}
+
+std::unique_ptr<QNDiAppsImportBundleID> MusicBrowserPanel::newBundleID() {
+    return std::make_unique<MusicBrowserPanelBundleID>(TheBundle());
+}
+
+std::unique_ptr<iAppsModelController> MusicBrowserPanel::newModelController() {
+    return std::make_unique<iTunesModelController>();
+}
+
+std::unique_ptr<iAppsImportPanelDataProvider> MusicBrowserPanel::newDataSource() {
+    return std::make_unique<iTunesDataProvider>();
+}
+
+iAppsWindowController* MusicBrowserPanel::newWindowController() {
+    const MusicBrowserPanelBundleID bundle = TheBundle();
+    return new iTunesWindowController(
+        [bundle](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, bundle); }, "MainWindow",
+        &model());
+}
+
+extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
+    classes.push_back({"MusicBrowserPanel", &MusicBrowserPanel::Make, &iTunesDataProvider::sourceApplicationPresents});
+}

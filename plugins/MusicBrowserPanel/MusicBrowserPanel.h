@@ -1,0 +1,114 @@
+#pragma once
+
+// The music panel: a child picks a song of the music library by playlist, artist and album, hears the part of it
+// that will come in, and chooses whether it fades and loops.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "Gravix/additions/CAVolumeCurve.h"
+#include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+
+class MusicBrowserPanelBundleID : public QNDiAppsImportBundleID {
+public:
+    using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
+};
+
+// The options the program reads for the imported sound.
+inline constexpr char kAddToLibraryKey[] = "iTunesImportOptionsAddToLibraryKey";
+inline constexpr char kIsSoundLoopedKey[] = "kIsSoundLoopedKey";
+inline constexpr char kIsSoundLoopedInPreviewKey[] = "kIsSoundLoopedInPreviewKey";
+inline constexpr char kRangePresetIndexKey[] = "kRangePresetIndexKey";
+inline constexpr char kDurationIndexKey[] = "kDurationIndexKey";
+inline constexpr char kApplyFadeStateKey[] = "kApplyFadeStateKey";
+inline constexpr char kStartTimePercentKey[] = "kStartTimePercentKey";
+inline constexpr char kStopTimePercentKey[] = "kStopTimePercentKey";
+inline constexpr char kFadeInStopPercentKey[] = "kFadeInStopPercentKey";
+inline constexpr char kFadeOutStartPercentKey[] = "kFadeOutStartPercentKey";
+
+class iTunesModelController : public iAppsModelController {
+public:
+    static constexpr char kRangeOptionsDidChange[] = "iTunesModelController::kRangeOptionsDidChange";
+
+    long GetRangePresetIndex() const { return GetOptionsLongForKey(kRangePresetIndexKey); }
+    long GetDurationIndex() const { return GetOptionsLongForKey(kDurationIndexKey); }
+    bool GetApplyFadeState() const { return GetOptionsBoolForKey(kApplyFadeStateKey); }
+    bool GetIsSoundLoopedInPreview() const { return GetOptionsBoolForKey(kIsSoundLoopedInPreviewKey); }
+    // These tell the window when they change a value.
+    void SetRangePresetIndex(long index) { SetNotifying(kRangePresetIndexKey, platform::Value(index)); }
+    void SetDurationIndex(long index) { SetNotifying(kDurationIndexKey, platform::Value(index)); }
+    void SetApplyFadeState(bool on) { SetNotifying(kApplyFadeStateKey, platform::Value(on)); }
+    void SetIsSoundLoopedInPreview(bool on) { SetNotifying(kIsSoundLoopedInPreviewKey, platform::Value(on)); }
+
+private:
+    void SetNotifying(std::string_view key, platform::Value value);
+};
+
+// The seconds a duration item of the range menu stands for, items 1 to 6; 0 for another.
+double DurationOfItem(long item);
+// The end of the range as a fraction of a song: a duration from its start, or the whole song.
+double RangeMaximum(long preset, long durationItem, double songSeconds);
+// "3:07", or "1:02:05" with hours.
+std::string TimeStringOfSeconds(double seconds);
+// The distinct names, each spelt as first met, compared without case; sorted by their bytes.
+std::vector<std::string> DistinctNames(const std::vector<std::string>& names);
+
+// Plays a song from the start to the end of the chosen range, faded as chosen, looping when asked.
+class iTunesSoundPlayer {
+public:
+    static constexpr char SoundDidStart[] = "iTunesSoundPlayer::SoundDidStart";
+    static constexpr char SoundDidStop[] = "iTunesSoundPlayer::SoundDidStop";
+    static constexpr char kTimeDidChange[] = "iTunesSoundPlayer::kTimeDidChange";
+
+    iTunesSoundPlayer();
+    ~iTunesSoundPlayer();
+
+    static bool CanPlayURL(const std::optional<std::filesystem::path>& url);
+    void LoadURL(const std::optional<std::filesystem::path>& url);
+    bool GetIsPlaying() const { return mPlaying; }
+    void Start();
+    void Stop();
+    double GetDurationInSeconds() const { return mDurationSeconds; }
+    double GetCurrentTime() const;
+    void SetStartTimePercent(double fraction);
+    void SetStopTimePercent(double fraction);
+    void SetFadeInStopPercent(double fraction);
+    void SetFadeOutStartPercent(double fraction);
+    void SetIsLooped(bool looped) { mLooped = looped; }
+    // The gain at a time of the song, in seconds.
+    float GainAt(double seconds) const { return mCurve.ConvertRawToDB(static_cast<std::int64_t>(seconds * 1000)); }
+
+private:
+    void UpdateFade();
+    void Tick();
+    void Post(const char* name);
+
+    std::optional<std::filesystem::path> mURL;
+    void* mSound = nullptr;
+    double mDurationSeconds = 0;
+    double mStart = 0;
+    double mStop = 1;
+    double mFadeIn = 0;
+    double mFadeOut = 1;
+    bool mLooped = false;
+    bool mPlaying = false;
+    double mPlayedFrom = 0;
+    QElapsedTimer mClock;
+    QTimer mTimer;
+    CAVolumeCurve mCurve;
+};
+
+class MusicBrowserPanel : public iAppsImportPanelBase {
+public:
+    static std::unique_ptr<iAppsImportPanelBase> Make();
+
+protected:
+    std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override;
+    std::unique_ptr<iAppsModelController> newModelController() override;
+    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override;
+    iAppsWindowController* newWindowController() override;
+    std::string optionsKeyInUserDefaults() const override { return "iTunesImportPanelOptions"; }
+};

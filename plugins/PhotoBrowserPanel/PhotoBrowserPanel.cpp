@@ -1,0 +1,385 @@
+#include "plugins/PhotoBrowserPanel/PhotoBrowserPanel.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "frameworks/QNDCarbonKit/CKImages.h"
+#include "frameworks/QNDiAppsImport/iAppsHelper.h"
+#include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
+#include "plugins/PhotoBrowserPanel/PhotoPanelWindow.h"
+
+namespace {
+
+constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
+constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
+
+QImage QImageOf(const platform::Image& image) {
+    const platform::PixelView view = image.View();
+    return QImage(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
+                  static_cast<qsizetype>(view.stride) * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// A picture read at thumbnail size: a JPEG is decoded scaled, so a grid of large photographs still shows quickly.
+QImage ReadThumbnail(const std::filesystem::path& file) {
+    QImageReader reader(QString::fromStdString(file.string()));
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        (size.width() > iPhotoThumbnailCache::kThumbnailSide || size.height() > iPhotoThumbnailCache::kThumbnailSide)) {
+        reader.setScaledSize(size.scaled(iPhotoThumbnailCache::kThumbnailSide, iPhotoThumbnailCache::kThumbnailSide,
+                                         Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (!image.isNull()) return image;
+    const auto picture = CGImageCreateWithURL(file);
+    return picture ? QImageOf(picture->image) : QImage();
+}
+
+PhotoBrowserPanelBundleID TheBundle() {
+    return PhotoBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&register_icons)).bundle());
+}
+
+}  // namespace
+
+QSizeF iPhotoModelController::GetCRNEaselSize() const {
+    const platform::Bytes& data = GetOptionsObjectForKey(kiPhotoEaselSizeKey).AsData();
+    if (data.size() != 2 * sizeof(float)) return {1, 1};
+    float size[2];
+    std::memcpy(size, data.data(), sizeof size);
+    return {size[0], size[1]};
+}
+
+std::optional<std::filesystem::path> iPhotoModelController::GetPageBackgroundImagePath() const {
+    const platform::Value& path = GetOptionsObjectForKey(kiPhotoPageImagePathKey);
+    if (!path.IsString() || path.AsString().empty()) return std::nullopt;
+    return std::filesystem::path(path.AsString());
+}
+
+void iPhotoModelController::SetLong(std::string_view key, long value) {
+    const platform::Value& stored = GetOptionsObjectForKey(key);
+    if (stored.IsNumber() && stored.AsInt64() == value) return;
+    SetOptionsLongForKey(key, value);
+    ModelStateChanged();
+}
+
+void iPhotoModelController::SetAlsoAddToLibrary(bool also) {
+    if (GetOptionsObjectForKey(kiPhotoAddToLibraryKey).IsNumber() && GetAlsoAddToLibrary() == also) return;
+    SetOptionsBoolForKey(kiPhotoAddToLibraryKey, also);
+    ModelStateChanged();
+}
+
+const QImage* iPhotoThumbnailCache::imageWithURL(const std::optional<std::filesystem::path>& url) {
+    if (!url) return nullptr;
+    if (const auto found = mImages.find(*url); found != mImages.end()) return &found->second;
+    QImage image = ReadThumbnail(*url);
+    if (image.isNull()) return nullptr;
+    if (mImages.size() >= mCapacity && !mOrder.empty()) {
+        mImages.erase(mOrder.front());
+        mOrder.pop_front();
+    }
+    mOrder.push_back(*url);
+    return &(mImages[*url] = std::move(image));
+}
+
+void iPhotoFileView::privateRenderer::renderItem(QPainter& context, const QRectF& cell, itemState state,
+                                                 void* userData) {
+    const auto* file = static_cast<iAppsFileView::File*>(userData);
+    if (!file) return;
+    const QRectF inset = cell.adjusted(4, 4, -4, -4);
+    const QImage* image = cache.imageWithURL(file->GetThumbURL() ? file->GetThumbURL() : file->GetFileURL());
+    const std::string name = file->GetDisplayName();
+
+    QFont font = context.font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+    } else {
+        font.setPixelSize(std::max(9, font.pixelSize() * 85 / 100));
+    }
+    font.setBold(state == XIconBrowser::itemState::kSelected);
+    context.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QRectF band(inset.left(), inset.bottom() - (metrics.height() + 4), inset.width(), metrics.height() + 4);
+    const QRectF area(inset.topLeft(), QPointF(inset.right(), band.top()));
+
+    if (image && !image->isNull() && !area.isEmpty()) {
+        const double scale = std::min(area.width() / image->width(), area.height() / image->height());
+        const QSizeF size(image->width() * scale, image->height() * scale);
+        QRectF rect(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
+                    size.height());
+        rect = QRectF(QPointF(std::floor(rect.left()), std::floor(rect.top())),
+                      QPointF(std::ceil(rect.right()), std::ceil(rect.bottom())));
+        if (state == XIconBrowser::itemState::kSelected) {
+            context.setPen(QPen(QColor(0x2F, 0x7D, 0xE1), 4));
+            context.drawRoundedRect(rect.adjusted(-3, -3, 3, 3), 3, 3);
+        }
+        context.setRenderHint(QPainter::SmoothPixmapTransform);
+        context.drawImage(rect, *image);
+        if (state == XIconBrowser::itemState::kDisabled) context.fillRect(rect, QColor(255, 255, 255, 128));
+    }
+    if (!name.empty()) {
+        const QString text = metrics.elidedText(QString::fromStdString(name), Qt::ElideMiddle, band.width());
+        context.setPen(state == XIconBrowser::itemState::kDisabled ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
+        context.drawText(band.translated(0, 3), Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+}
+
+iPhotoFileView::iPhotoFileView(XWindow& window, UInt32 signature, UInt32 id) : XIconBrowser(window, signature, id) {
+    PostConstructor();
+}
+
+void iPhotoFileView::PostConstructor() {
+    setDataSource(&mSource);
+    setDelegate(this);
+    setRenderer(&mRenderer);
+    XIconBrowser::PostConstructor();
+    setDoubleAction(kHICommandOK);
+}
+
+std::optional<iAppsFileView::Files> iPhotoFileView::CopySelectedFiles() {
+    if (!mSource.source || !hasSelection()) return std::nullopt;
+    return Files{mSource.source->GetFileAtIndex(selectedItemIndex())};
+}
+
+std::optional<iAppsFileView::Files> iPhotoFileView::CopyAllFiles() {
+    const int count = mSource.numberOfItems();
+    if (count == 0) return std::nullopt;
+    Files files;
+    for (int index = 0; index < count; ++index) files.push_back(mSource.source->GetFileAtIndex(index));
+    return files;
+}
+
+void iPhotoFileView::ReloadData() {
+    noteNumberOfItemsChanged();
+    reloadData();
+}
+
+void iPhotoFileView::SetDataSource(iAppsFileView::DataSource* source) {
+    if (source == mSource.source) return;
+    mSource.source = source;
+    ReloadData();
+    noteSelectionChanged();
+}
+
+std::optional<std::filesystem::path> iPhotoFileView::GetSelectedFileURL() {
+    const auto files = CopySelectedFiles();
+    return files && !files->empty() && files->front() ? files->front()->GetFileURL() : std::nullopt;
+}
+
+bool iPhotoFileView::shouldSelectItem(int index) {
+    File* file = mSource.source ? mSource.source->GetFileAtIndex(index) : nullptr;
+    return file && file->HasAccessibleURL() && IsFileEnabled(file);
+}
+
+iPhotoWindowController::iPhotoWindowController(const XNibReference& nib, std::string_view windowName,
+                                               iAppsModelController* model)
+    : iAppsWindowController(nib, windowName, model) {
+    PostConstructor();
+}
+
+iPhotoWindowController::~iPhotoWindowController() = default;
+
+void iPhotoWindowController::PostConstructor() {
+    XWindow& window = *GetWindow();
+    mImportAs = std::make_unique<XControl>(window, kOptionSignature, 2);
+    mAddToLibrary = std::make_unique<XControl>(window, kOptionSignature, 1);
+    mImportHow = std::make_unique<XControl>(window, kOptionSignature, 3);
+    mSlider = std::make_unique<XControl>(window, kOptionSignature, 4);
+    mPreviewOn = std::make_unique<XControl>(window, kOptionSignature, 5);
+    mPreview = std::make_unique<XIconPreview>(window, kOptionSignature, 6);
+    mApplicationIcon = std::make_unique<XControl>(window, kApplicationSignature, 0);
+    mOpenApplication = std::make_unique<XControl>(window, kButtonSignature, 2);
+    mApplicationIcon->Hide();
+    mSlider->SetListener(this, true);
+    mImportAs->SetListener(this);
+    mImportHow->SetListener(this);
+    mOpenApplication->SetIconFile(PhotoPanelIconFile(0x49504943));  // 'IPIC'
+    mOpenApplication->SetFontSize(13);
+    mOpenApplication->Enable();
+    if (const iPhotoModelController* model = GetModelController()) {
+        mPreview->setBackgroundImageAtURL(model->GetPageBackgroundImagePath());
+        mPreview->setEaselSize(model->GetCRNEaselSize());
+    }
+    iAppsWindowController::PostConstructor();
+    GetFolderView()->iconFileOf = &PhotoPanelIconFile;
+}
+
+iPhotoFileView* iPhotoWindowController::GetFileView() const {
+    return &dynamic_cast<iPhotoFileView&>(*iAppsWindowController::GetFileView());
+}
+
+iPhotoModelController* iPhotoWindowController::GetModelController() const {
+    return dynamic_cast<iPhotoModelController*>(iAppsWindowController::GetModelController());
+}
+
+std::unique_ptr<iAppsFileView> iPhotoWindowController::NewFileView() {
+    return std::make_unique<iPhotoFileView>(*GetWindow(), kBrowserSignature, 1);
+}
+
+void iPhotoWindowController::SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) {
+    GetFileView()->SetDataSource(dynamic_cast<FolderWrapper*>(folder));
+}
+
+void iPhotoWindowController::FileViewSelectionDidChange() {
+    iAppsWindowController::FileViewSelectionDidChange();
+    if (mPreview && iAppsWindowController::GetFileView()) mPreview->setImageAtURL(GetFileView()->GetSelectedFileURL());
+}
+
+bool iPhotoWindowController::DoCommand(UInt32 command) {
+    iPhotoModelController* model = GetModelController();
+    switch (command) {
+        case 0x41544C54:  // 'ATLT'
+            if (model) model->SetAlsoAddToLibrary(mAddToLibrary->GetValue() != 0);
+            return true;
+        case 0x494D4153:  // 'IMAS'
+            if (model) model->SetImportAsOptions(mImportAs->GetValue());
+            return true;
+        case 0x494D4F50:  // 'IMOP'
+            if (model) model->SetImportOptions(mImportHow->GetValue());
+            return true;
+        case 0x4F695068:  // 'OiPh'
+            open_iPhotoApplication();
+            return true;
+        case 0x504D4158:  // 'PMAX'
+            mSlider->SetValue(mSlider->GetMaximum());
+            SliderChanged();
+            return true;
+        case 0x504D494E:  // 'PMIN'
+            mSlider->SetValue(mSlider->GetMinimum());
+            SliderChanged();
+            return true;
+        case 0x50524556:  // 'PREV'
+            if (model) model->SetPreviewOn(mPreviewOn->GetValue());
+            return true;
+        default:
+            return iAppsWindowController::DoCommand(command);
+    }
+}
+
+// The slider runs from few large thumbnails to many small ones.
+void iPhotoWindowController::SliderChanged() {
+    const int perRow = mSlider->GetMaximum() + mSlider->GetMinimum() - mSlider->GetValue();
+    GetFileView()->setNumberOfItemsInRow(perRow);
+    if (iPhotoModelController* model = GetModelController()) model->SetNumberOfItemsInRow(perRow);
+}
+
+void iPhotoWindowController::ControlValueChanged(XControl* control) {
+    iPhotoModelController* model = GetModelController();
+    if (control == mSlider.get()) {
+        SliderChanged();
+    } else if (control == mImportAs.get() && model) {
+        model->SetImportAsOptions(mImportAs->GetValue());
+    } else if (control == mImportHow.get() && model) {
+        model->SetImportOptions(mImportHow->GetValue());
+    }
+}
+
+void iPhotoWindowController::RestoreUIState() {
+    const iPhotoModelController* model = GetModelController();
+    if (!model || !mImportAs) {
+        iAppsWindowController::RestoreUIState();
+        return;
+    }
+    if (mImportAs->GetValue() != model->GetImportAsOptions()) mImportAs->SetValue(model->GetImportAsOptions());
+    if (mImportHow->GetValue() != model->GetImportOptions()) mImportHow->SetValue(model->GetImportOptions());
+    const bool ontoPage = model->GetImportAsOptions() == static_cast<int>(ImportAs::kOntoPage);
+    if (ontoPage) {
+        mAddToLibrary->SetValue(0);
+        mAddToLibrary->Disable();
+    } else {
+        mAddToLibrary->SetValue(model->GetAlsoAddToLibrary() ? 1 : 0);
+        mAddToLibrary->Enable();
+    }
+    const int perRow = model->GetNumberOfItemsInRow();
+    GetFileView()->setNumberOfItemsInRow(perRow);
+    const int sliderValue = mSlider->GetMaximum() + mSlider->GetMinimum() - std::max(1, perRow);
+    if (mSlider->GetValue() != sliderValue) {
+        mSlider->SetValue(sliderValue);
+        SliderChanged();
+    }
+    if (mPreviewOn->GetValue() != model->GetPreviewOn()) mPreviewOn->SetValue(model->GetPreviewOn());
+    mPreview->setShowsPreview(model->GetPreviewOn() != 0);
+    mPreview->setShowsBackground(ontoPage);
+    mPreview->setImagePlacement(model->GetImportOptions());
+    iAppsWindowController::RestoreUIState();
+}
+
+std::unique_ptr<iAppsImportPanelBase> PhotoBrowserPanel::Make() {
+    register_icons();
+    return std::make_unique<PhotoBrowserPanel>();
+}
+
+bool PhotoBrowserPanel::sourceApplicationPresents() {
+    return iPhotoDataProvider::sourceApplicationPresents();
+}
+
+std::unique_ptr<QNDiAppsImportBundleID> PhotoBrowserPanel::newBundleID() {
+    return std::make_unique<PhotoBrowserPanelBundleID>(TheBundle());
+}
+
+std::unique_ptr<iAppsModelController> PhotoBrowserPanel::newModelController() {
+    return std::make_unique<iPhotoModelController>();
+}
+
+std::unique_ptr<iAppsImportPanelDataProvider> PhotoBrowserPanel::newDataSource() {
+    return std::make_unique<iPhotoDataProvider>();
+}
+
+iAppsWindowController* PhotoBrowserPanel::newWindowController() {
+    const PhotoBrowserPanelBundleID bundle = TheBundle();
+    return new iPhotoWindowController(
+        [bundle](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, bundle); }, "MainWindow",
+        &model());
+}
+
+namespace {
+
+struct Icon {
+    UInt32 type;
+    const char* file;
+};
+constexpr Icon kIcons[] = {
+    {0x504C4943, "Library.svg"},   {0x50554943, "Album.svg"},      {0x50534943, "LastImport.svg"},
+    {0x504C3449, "Library.svg"},   {0x50534149, "SmartAlbum.svg"}, {0x50534D49, "Month.svg"},
+    {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
+    {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
+};
+std::map<UInt32, std::filesystem::path>& Registered() {
+    static std::map<UInt32, std::filesystem::path> icons;
+    return icons;
+}
+
+}  // namespace
+
+extern "C" int register_icons() {
+    if (!Registered().empty()) return 0;
+    const PhotoBrowserPanelBundleID bundle = TheBundle();
+    for (const Icon& icon : kIcons) {
+        const std::filesystem::path file = bundle.bundle().ResourcePath(icon.file);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            Registered().clear();
+            return -1;
+        }
+        Registered()[icon.type] = file;
+    }
+    static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
+    static_cast<void>(unregisters);
+    return 0;
+}
+
+extern "C" void unregister_icons() {
+    Registered().clear();
+}
+
+std::filesystem::path PhotoPanelIconFile(UInt32 type) {
+    const auto found = Registered().find(type);
+    return found == Registered().end() ? std::filesystem::path() : found->second;
+}
+
+extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
+    classes.push_back({"PhotoBrowserPanel", &PhotoBrowserPanel::Make, &PhotoBrowserPanel::sourceApplicationPresents});
+}

@@ -1,0 +1,160 @@
+#include "plugins/PhotoBrowserPanel/XIconPreview.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cmath>
+
+#include "frameworks/QNDCarbonKit/CKImages.h"
+
+namespace {
+
+QImage ImageOfFile(const std::filesystem::path& file) {
+    const auto picture = CGImageCreateNoAlphaWithURL(file);
+    if (!picture || picture->image.IsEmpty()) return {};
+    const platform::PixelView view = picture->image.View();
+    return QImage(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
+                  static_cast<qsizetype>(view.stride) * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+QRectF Outward(const QRectF& rect) {
+    const double left = std::floor(rect.left());
+    const double top = std::floor(rect.top());
+    return {left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
+}
+
+}  // namespace
+
+class XIconPreview::View : public QWidget {
+public:
+    explicit View(const XIconPreview& owner) : mOwner(owner) { setMinimumSize(120, 90); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        mOwner.draw(painter, rect());
+    }
+
+private:
+    const XIconPreview& mOwner;
+};
+
+XIconPreview::XIconPreview(XWindow& window, UInt32 signature, UInt32 id) {
+    QWidget* placeholder = window.FindControl(signature, id);
+    if (!placeholder) throw kErrUnknownControl;
+    mView = std::make_unique<View>(*this);
+    auto* layout = placeholder->layout() ? placeholder->layout() : new QVBoxLayout(placeholder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mView.get());
+}
+
+XIconPreview::~XIconPreview() {
+    if (mView) mView.release()->deleteLater();
+}
+
+QWidget* XIconPreview::widget() const {
+    return mView.get();
+}
+
+void XIconPreview::setImage(QImage image) {
+    mImage = std::move(image);
+    mImageURL.reset();
+    if (mShowsPreview) mView->update();
+}
+
+void XIconPreview::setBackgroundImage(QImage image) {
+    mBackground = std::move(image);
+    mBackgroundURL.reset();
+    if (mShowsPreview) mView->update();
+}
+
+void XIconPreview::setImageAtURL(const std::optional<std::filesystem::path>& url) {
+    if (url && url == mImageURL && !mImage.isNull()) return;
+    setImage(url && mShowsPreview ? ImageOfFile(*url) : QImage());
+    mImageURL = url;
+}
+
+void XIconPreview::setBackgroundImageAtURL(const std::optional<std::filesystem::path>& url) {
+    if (url && url == mBackgroundURL && !mBackground.isNull()) return;
+    setBackgroundImage(url && mShowsBackground ? ImageOfFile(*url) : QImage());
+    mBackgroundURL = url;
+}
+
+void XIconPreview::setShowsPreview(bool shows) {
+    if (shows == mShowsPreview) return;
+    mShowsPreview = shows;
+    if (mImageURL && mImage.isNull()) mImage = ImageOfFile(*mImageURL);
+    if (mBackgroundURL && mBackground.isNull() && mShowsBackground) mBackground = ImageOfFile(*mBackgroundURL);
+    mView->update();
+}
+
+void XIconPreview::setShowsBackground(bool shows) {
+    if (shows == mShowsBackground) return;
+    mShowsBackground = shows;
+    if (mBackgroundURL && mBackground.isNull() && shows) mBackground = ImageOfFile(*mBackgroundURL);
+    mView->update();
+}
+
+void XIconPreview::setImagePlacement(EImagePlacement placement) {
+    if (placement == mPlacement) return;
+    mPlacement = placement;
+    if (mShowsPreview) mView->update();
+}
+
+QRectF XIconPreview::pictureRect(QSizeF area, QSizeF* tile) const {
+    if (mImage.isNull() || area.isEmpty()) return {};
+    // The picture's size on the page, as the page is shown in the area.
+    const double fx = mEaselSize.width() / area.width() + 0.05;
+    const double fy = mEaselSize.height() / area.height() + 0.05;
+    const double w = mImage.width() / fx;
+    const double h = mImage.height() / fy;
+    const auto fitted = [&] {
+        const double scale = std::min(area.width() / w, area.height() / h);
+        return QRectF((area.width() - w * scale) / 2, (area.height() - h * scale) / 2, w * scale, h * scale);
+    };
+    switch (mPlacement) {
+        case 1:
+            return {QPointF(), area};
+        case 2:
+            return Outward(fitted());
+        case 3:
+            if (w > area.width() || h > area.height()) return Outward(fitted());
+            return Outward(QRectF((area.width() - w) / 2, (area.height() - h) / 2, w, h));
+        case 4: {
+            const double shrink = mImage.width() > 200 || mImage.height() > 200 ? 0.25 : 1.0;
+            if (tile) *tile = QSizeF(w * shrink, h * shrink);
+            return {QPointF(), area};
+        }
+        default:
+            return {};
+    }
+}
+
+void XIconPreview::draw(QPainter& painter, const QRectF& bounds) const {
+    painter.save();
+    painter.setPen(QColor(0x90, 0x90, 0x90));
+    painter.drawRect(bounds.adjusted(0, 0, -1, -1));
+    if (!mShowsPreview) {
+        painter.restore();
+        return;
+    }
+    const QRectF area = bounds.adjusted(1, 1, -1, -1);
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    const QRectF whole(QPointF(), area.size());
+    painter.fillRect(whole, Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (mShowsBackground && !mBackground.isNull()) painter.drawImage(whole, mBackground);
+    QSizeF tile;
+    const QRectF rect = pictureRect(area.size(), &tile);
+    if (mPlacement == 4 && !rect.isEmpty() && !tile.isEmpty()) {
+        const QImage cell = mImage.scaled(std::max(1, static_cast<int>(std::lround(tile.width()))),
+                                          std::max(1, static_cast<int>(std::lround(tile.height()))),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.fillRect(rect, QBrush(cell));
+    } else if (!rect.isEmpty()) {
+        painter.drawImage(rect, mImage);
+    }
+    painter.restore();
+}

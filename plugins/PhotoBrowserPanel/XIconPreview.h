@@ -1,0 +1,60 @@
+#pragma once
+
+// The preview of the photo panel: how the chosen picture would lie on the page, over a picture of the page when
+// it is shown. The picture keeps its size on the page, scaled as the page is to the preview.
+
+#include <QImage>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "frameworks/QNDiAppsImport/XControl.h"
+
+class XIconPreview {
+public:
+    // 1 stretched over the page, 2 fitted and centred, 3 at its size and centred (fitted when too large), 4 tiled;
+    // any other value shows no picture.
+    using EImagePlacement = int;
+
+    XIconPreview(XWindow& window, UInt32 signature, UInt32 id);
+    ~XIconPreview();
+    XIconPreview(const XIconPreview&) = delete;
+    XIconPreview& operator=(const XIconPreview&) = delete;
+
+    void setEaselSize(QSizeF size) { mEaselSize = size; }
+    QSizeF easelSize() const { return mEaselSize; }
+    const QImage& image() const { return mImage; }
+    const QImage& backgroundImage() const { return mBackground; }
+    EImagePlacement imagePlacement() const { return mPlacement; }
+    bool showsPreview() const { return mShowsPreview; }
+    bool showsBackground() const { return mShowsBackground; }
+
+    void setImage(QImage image);
+    void setBackgroundImage(QImage image);
+    // Read only while shown; nothing clears the picture.
+    void setImageAtURL(const std::optional<std::filesystem::path>& url);
+    void setBackgroundImageAtURL(const std::optional<std::filesystem::path>& url);
+    void setShowsPreview(bool shows);
+    void setShowsBackground(bool shows);
+    void setImagePlacement(EImagePlacement placement);
+
+    // The rectangle the picture takes in an area of that size; empty for none. For placement 4 it is the area, and
+    // `tile` gets the size of one repeat.
+    QRectF pictureRect(QSizeF area, QSizeF* tile = nullptr) const;
+    // Draws the preview into an area of a painter.
+    void draw(QPainter& painter, const QRectF& bounds) const;
+    QWidget* widget() const;
+
+private:
+    class View;
+
+    std::unique_ptr<View> mView;
+    QSizeF mEaselSize{1, 1};
+    QImage mImage;
+    QImage mBackground;
+    std::optional<std::filesystem::path> mImageURL;
+    std::optional<std::filesystem::path> mBackgroundURL;
+    EImagePlacement mPlacement = 3;
+    bool mShowsPreview = false;
+    bool mShowsBackground = true;
+};

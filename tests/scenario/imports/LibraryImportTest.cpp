@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "Tintora/document/objects/LibraryImport.h"
+#include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/document/pages/RPage.h"
+#include "platform/files/Folders.h"
+#include "platform/files/Preferences.h"
+#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/support/Programs.h"
+#include "tests/support/scenario/Scenario.h"
+#include "tests/support/scenario/Session.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+
+QWidget& Panel() {
+    return *QApplication::activeModalWidget();
+}
+
+template <typename Control>
+Control& ControlFor(const char* name) {
+    auto* control = Panel().findChild<Control*>(name);
+    if (!control) Session::Fail(std::string("no control ") + name);
+    return *control;
+}
+
+void Choose(const char* name, int index) {
+    ControlFor<QComboBox>(name).setCurrentIndex(index);
+    ControlFor<QComboBox>(name).activated(index);
+}
+
+std::vector<std::string> RowsOf(const char* name) {
+    std::vector<std::string> rows;
+    auto& list = ControlFor<QTreeWidget>(name);
+    for (QTreeWidgetItemIterator it(&list); *it; ++it) rows.push_back((*it)->text(0).toStdString());
+    return rows;
+}
+
+std::vector<std::filesystem::path> PageImages() {
+    std::vector<std::filesystem::path> images;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::TemporaryItemsFolder(), error)) {
+        if (entry.path().filename().string().starts_with("page-")) images.push_back(entry.path());
+    }
+    return images;
+}
+
+void Make(const std::string& program, const std::vector<std::string>& arguments) {
+    ASSERT_EQ(RunProgram(program, arguments).exitStatus, 0) << program;
+}
+
+TEST_F(Scenario, APhotoOfTheLibraryGoesOntoThePageAndThePictureOfThePageGoesAway) {
+    const std::filesystem::path pets = Home() / "Pictures" / "Pets";
+    std::filesystem::create_directories(pets);
+    Make("convert", {"-size", "300x200", "xc:#FF0000", (pets / "cat.png").string()});
+    Make("convert", {"-size", "200x150", "xc:#FF0000", (pets / "dog.jpg").string()});
+    Run([] {
+        Menu("Add a Photo…");
+        EXPECT_EQ(RowsOf("BWSR:0"), (std::vector<std::string>{"Library", "Pets"}));
+        // The page is shown behind the preview from a file that only this user can read.
+        const auto images = PageImages();
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(std::filesystem::status(images[0]).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_TRUE(ControlFor<QPushButton>("BUTN:0").isEnabled());
+
+        // Onto the page, a photo cannot also be kept with the backgrounds.
+        Choose("OPT :2", 1);
+        EXPECT_TRUE(ControlFor<QCheckBox>("OPT :1").isEnabled());
+        ControlFor<QCheckBox>("OPT :1").click();
+        Choose("OPT :2", 0);
+        EXPECT_FALSE(ControlFor<QCheckBox>("OPT :1").isEnabled());
+        EXPECT_FALSE(ControlFor<QCheckBox>("OPT :1").isChecked());
+        Choose("OPT :3", 2);  // at its own size
+        // The preview shows the photo at its size on the page, which is much larger than the preview.
+        const QImage preview = ControlFor<QWidget>("OPT :6").grab().toImage();
+        EXPECT_EQ(preview.pixel(preview.width() / 2, preview.height() / 2) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_NE(preview.pixel(8, preview.height() / 2) & 0xFFFFFF, 0xFF0000u);
+        ControlFor<QPushButton>("BUTN:0").click();
+        Wait();
+        EXPECT_TRUE(PageImages().empty());
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kBitmapObject).size(), 1u);
+        EXPECT_EQ(PixelAt(OnCanvas(400, 300)), 0xFF0000u);
+    });
+}
+
+TEST_F(Scenario, CancellingThePhotoPanelOrHavingNoPhotosLeavesThePageAsItWas) {
+    Run([] {
+        // An empty Pictures folder is no library: the child is offered to open it.
+        const std::size_t objects = Page().GetData().GetExistingObjects().size();
+        Menu("Add a Photo…");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("no photos in the photo library"));
+        Answer("Cancel");
+        Wait();
+        EXPECT_EQ(Page().GetData().GetExistingObjects().size(), objects);
+    });
+    std::filesystem::create_directories(Home() / "Pictures");
+    Make("convert", {"-size", "64x64", "xc:blue", (Home() / "Pictures" / "sea.jpg").string()});
+    Run([] {
+        const std::size_t objects = Page().GetData().GetExistingObjects().size();
+        Menu("Add a Photo…");
+        ControlFor<QPushButton>("BUTN:1").click();
+        Wait();
+        EXPECT_EQ(Page().GetData().GetExistingObjects().size(), objects);
+        EXPECT_TRUE(PageImages().empty());
+    });
+}
+
+TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
+    const std::filesystem::path band = Home() / "Music" / "Band";
+    std::filesystem::create_directories(band);
+    Make("ffmpeg",
+         {"-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=12", "-metadata", "title=Sunny",
+          "-metadata", "artist=The Crayons", "-metadata", "album=Colours", (band / "sunny.mp3").string()});
+    Make("ffmpeg",
+         {"-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=660:duration=8", "-metadata", "title=Rainy",
+          "-metadata", "artist=the crayons", "-metadata", "album=Grey", (band / "rainy.mp3").string()});
+    Make("sox", {"-n", "-r", "22050", (band / "hum.wav").string(), "synth", "6", "sine", "300"});
+    Run([] {
+        Menu("Add Music…");
+        EXPECT_EQ(RowsOf("BWSR:0"), (std::vector<std::string>{"Library", "Band"}));
+        // Two spellings of one artist make one row, spelt as first met.
+        EXPECT_EQ(RowsOf("BWSR:2").size(), 2u);
+        EXPECT_EQ(RowsOf("BWSR:1").size(), 3u);
+        auto& artists = ControlFor<QTreeWidget>("BWSR:2");
+        artists.setCurrentItem(artists.topLevelItem(1));
+        EXPECT_EQ(RowsOf("BWSR:1").size(), 2u);  // the tune without an artist is left out
+        EXPECT_EQ(RowsOf("BWSR:3"), (std::vector<std::string>{"All (2 Albums)", "Colours", "Grey"}));
+
+        // Only the first five seconds, faded out; pressing a chosen range again keeps it.
+        ControlFor<QAbstractButton>("RANG:0").click();
+        EXPECT_FALSE(ControlFor<QCheckBox>("OPT :9").isEnabled());
+        EXPECT_FALSE(ControlFor<QCheckBox>("OPT :9").isChecked());
+        ControlFor<QAbstractButton>("RANG:1").click();
+        ControlFor<QAbstractButton>("RANG:1").click();
+        EXPECT_TRUE(ControlFor<QAbstractButton>("RANG:1").isChecked());
+        EXPECT_FALSE(ControlFor<QAbstractButton>("RANG:0").isChecked());
+        Choose("RANG:2", 0);
+        EXPECT_TRUE(ControlFor<QCheckBox>("OPT :9").isEnabled());
+        ControlFor<QPushButton>("BUTN:0").click();
+        Wait();
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kSoundObject).size(), 1u);
+        const platform::Value options = platform::Preferences::Shared().Get("iTunesImportPanelOptions");
+        EXPECT_EQ(options["kRangePresetIndexKey"].AsInt(), 1);
+        EXPECT_EQ(options["kDurationIndexKey"].AsInt(), 1);
+        EXPECT_TRUE(options["kIsSoundLoopedKey"].AsBool());
+    });
+}
+
+// The part of a song that comes in, measured by another program.
+TEST(LibraryImport, ASongIsCutToItsRangeAndFadedOut) {
+    const PrivateHome home;
+    const std::filesystem::path song = home.Path() / "long.wav";
+    Make("sox", {"-n", "-r", "44100", "-c", "2", song.string(), "synth", "40", "sine", "500"});
+    platform::Value options = platform::Value::Dictionary{};
+    options.Set("kStartTimePercentKey", 0.0);
+    options.Set("kStopTimePercentKey", 0.25);
+    options.Set("kFadeInStopPercentKey", 0.0);
+    options.Set("kFadeOutStartPercentKey", 0.9);
+    const auto part = CutSongForImport(song, options);
+    ASSERT_TRUE(part);
+    const ProgramResult length = RunProgram("soxi", {"-D", part->string()});
+    EXPECT_NEAR(std::stod(length.output), 10.0, 0.01);
+    // Full until nine seconds, silent at the end.
+    const auto peak = [&](const std::string& from, const std::string& duration) {
+        const ProgramResult stats = RunProgram("sox", {part->string(), "-n", "trim", from, duration, "stat"});
+        const auto at = stats.errors.find("Maximum amplitude:");
+        return at == std::string::npos ? -1.0 : std::stod(stats.errors.substr(at + 18));
+    };
+    const ProgramResult whole = RunProgram("sox", {song.string(), "-n", "stat"});
+    const double full = std::stod(whole.errors.substr(whole.errors.find("Maximum amplitude:") + 18));
+    EXPECT_NEAR(peak("8", "0.5"), full, 0.02);
+    EXPECT_LT(peak("9.9", "0.1"), full * 0.15);
+
+    options.Set("kStopTimePercentKey", 1.0);
+    options.Set("kFadeOutStartPercentKey", 1.0);
+    EXPECT_FALSE(CutSongForImport(song, options));  // the whole song, as it is
+}
+
+}  // namespace
+}  // namespace test
