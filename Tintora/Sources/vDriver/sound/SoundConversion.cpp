@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Gravix/audio/ImaAdpcm.h"
 #include "platform/base/BigEndian.h"
 #include "platform/base/FourCC.h"
 
@@ -26,13 +27,6 @@ struct Pcm {
     std::size_t Frames() const { return samples.size() / channels; }
 };
 
-constexpr std::array<int, 89> kSteps{
-    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::array<int, 8> kIndexChanges{-1, -1, -1, -1, 2, 4, 6, 8};
 
 constexpr std::array<int, 16> kMsAdaptation{230, 230, 230, 230, 307, 409, 512, 614,
@@ -239,8 +233,8 @@ public:
         if (code & 2) d += state.step / 2;
         if (code & 1) d += state.step / 4;
         state.predictor = std::clamp(code & 8 ? state.predictor - d : state.predictor + d, -32768, 32767);
-        state.index = std::clamp(state.index + kIndexChanges[code & 7], 0, 88);
-        state.step = kSteps[state.index];
+        state.index = std::clamp(state.index + kIndexChanges[code & 7], 0, kImaLastStep);
+        state.step = kImaSteps[state.index];
         return code;
     }
     State Snapshot(int channel) const {
