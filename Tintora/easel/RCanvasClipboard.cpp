@@ -1,5 +1,9 @@
 #include "Tintora/easel/RCanvas.h"
 
+#include <cmath>
+
+#include "Gravix/graphics/bitmaps/dcBitmap.h"
+#include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -18,6 +22,19 @@ namespace Tintora {
 namespace {
 
 constexpr std::uint8_t kOwnClipMark[] = {0, 0, 0, 1};
+
+// A picture from another program can be larger than a stored picture may be; it is placed smaller, in its own shape.
+dcOwnedPort SmallEnoughToKeep(dcOwnedPort port) {
+    constexpr int kWidestRow = 0xFFFF / 4;
+    const Size size = port.rect().GetSize();
+    const double scale = std::min({1.0, std::sqrt(static_cast<double>(dcBitmap::kMaxPixels) / size.width / size.height),
+                                   static_cast<double>(kWidestRow) / size.width});
+    if (scale == 1.0) return port;
+    const auto reduced = [&](int length) { return std::max(1, static_cast<int>(length * scale)); };
+    dcOwnedPort smaller(Size{reduced(size.width), reduced(size.height)});
+    if (!smaller || dcCopyBits(smaller.id(), port.id(), smaller.rect(), port.rect()) != kNoError) return {};
+    return smaller;
+}
 
 constexpr FourCC kAcceptedClipKinds[] = {kAnimationObject, kFlashObject, kBitmapObject, kMovableBitmapObject,
                                          kMovieObject};
@@ -102,6 +119,8 @@ void RCanvas::PasteDesktopPicture() {
     const std::optional<Bytes> file = platform::GetClipboardPicture();
     dcOwnedPort port;
     if (!file || ImportTIFFHandleToGWorld(port, *file) != kNoError) return;
+    port = SmallEnoughToKeep(std::move(port));
+    if (!port) return;
     OwnedHandle image = CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
     if (!image) return;
 

@@ -60,14 +60,14 @@ platform::Image withCoverage(const dcBitmap& bitmap) {
 std::optional<dcBitmap> dcBitmap::parse(ByteSpan block) {
     platform::BigEndianReader reader(block);
     const dcBitmap bitmap{reader.U16(), reader.U16(), reader.U16(), reader.U16(), reader.Take(reader.Remaining())};
-    if (!reader.Ok() || bitmap.size().IsEmpty()) return std::nullopt;
+    if (!reader.Ok() || !canDescribe(bitmap.size())) return std::nullopt;
     return bitmap;
 }
 
 Bytes dcBitmap::toBlock() const {
     constexpr int kMaxField = 0xFFFF;
     Bytes block;
-    if (size().IsEmpty() || std::max({width, height, rowBytes}) > kMaxField) return block;
+    if (!canDescribe(size()) || std::max({width, height, rowBytes}) > kMaxField) return block;
     block.reserve(kHeaderSize + data.size());
     platform::BigEndianWriter writer(block);
     writer.U16(width);

@@ -36,6 +36,12 @@ inline constexpr unsigned kPremultiplied = 0x2000;
 // A look at a bitmap: the header's fields and the data behind them, which stays its owner's.
 struct dcBitmap {
     static constexpr std::size_t kHeaderSize = 8;
+    // No picture the program stores is larger: pages and library pictures are the canvas at most, and pictures from
+    // other programs are reduced to fit. A damaged header that claims more is refused before memory is asked for.
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
+    static constexpr bool canDescribe(Size size) {
+        return !size.IsEmpty() && std::int64_t{size.width} * size.height <= kMaxPixels;
+    }
 
     int width = 0;
     int height = 0;
@@ -43,7 +49,7 @@ struct dcBitmap {
     unsigned format = 0;
     ByteSpan data;
 
-    // Nothing when the block is shorter than a header or its picture is empty.
+    // Nothing when the block is shorter than a header or its picture is empty or larger than kMaxPixels.
     static std::optional<dcBitmap> parse(ByteSpan block);
     // A block of its own with these fields and a copy of the data.
     Bytes toBlock() const;

@@ -1,6 +1,9 @@
 #include <random>
 
+#include <zlib.h>
+
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "platform/base/BigEndian.h"
 #include "tests/Gravix/graphics/Sheet.h"
 
 namespace {
@@ -267,6 +270,36 @@ TEST(Bitmaps, EveryTruncationIsReported) {
     EXPECT_EQ(dcUnpackBitmap(named), 10874);
     Bytes boastful = block(1, 1, 4, 0x305, {255, 255, 255, 255, 0, 0, 0, 1, 0});
     EXPECT_EQ(dcUnpackBitmap(boastful), 10850);
+}
+
+// A zlib-packed 32-bit block of black, as small as a stored block of that size can be.
+Bytes packedBlack(int width, int height) {
+    const Bytes rows(std::size_t{4} * width * height);
+    Bytes stream(compressBound(rows.size()));
+    uLongf streamSize = stream.size();
+    EXPECT_EQ(compress(stream.data(), &streamSize, rows.data(), rows.size()), Z_OK);
+    stream.resize(streamSize);
+    Bytes block;
+    platform::BigEndianWriter writer(block);
+    for (const int field : {width, height, 4 * width, 0x305}) writer.U16(field);
+    writer.U32(rows.size());
+    writer.U32(stream.size());
+    writer.Write(stream);
+    return block;
+}
+
+TEST(Bitmaps, NoneLargerThanAStoredPictureCanBeIsDecoded) {
+    EXPECT_EQ(dcDecodeBitmap(packedBlack(4096, 4096)).GetSize(), (Size{4096, 4096}));
+    // Some 60 KB that would otherwise take 64 MB twice over.
+    const Bytes boastful = packedBlack(4097, 4096);
+    EXPECT_LT(boastful.size(), 100'000U);
+    EXPECT_TRUE(dcDecodeBitmap(boastful).IsEmpty());
+    EXPECT_EQ(dcGetLastError(), kDcBadBitmap);
+    Bytes unpacked = boastful;
+    EXPECT_EQ(dcUnpackBitmap(unpacked), kDcBadBitmap);
+    const Bytes rows(8);
+    const dcBitmap tooLarge{4097, 4096, 4 * 4097, 0x305, rows};
+    EXPECT_TRUE(tooLarge.toBlock().empty()) << "nor written";
 }
 
 TEST(Bitmaps, DamagedOnesStayInsideTheClip) {

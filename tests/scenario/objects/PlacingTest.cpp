@@ -62,6 +62,15 @@ TEST_F(Scenario, APastedPictureIsPlacedByAClickBesideItOrThrownAway) {
     });
 }
 
+TEST_F(Scenario, AHugePictureFromAnotherProgramIsPlacedSmallerInItsOwnShape) {
+    Run([] {
+        // Wider than a stored row can be, and more pixels than a stored picture may have.
+        PasteFromAnotherProgram({20000, 1000});
+        EXPECT_TRUE(CanClick("Frame"));
+        EXPECT_EQ(ColorAt(300, 200), kBlue);
+    });
+}
+
 TEST_F(Scenario, ANewAnimationJoinsThePageOnlyWhenItIsPlaced) {
     Run([] {
         Do([] { FindEaselCanvas()->SelectNewObject(Item(kFlashObject, FlashFile(5))); });
