@@ -26,6 +26,11 @@ public:
     int stepIndex() const { return mStepIndex; }
 
     std::int16_t decode(unsigned code, int codeBits = 4) {
+        if (codeBits == 4) {
+            mSample = std::clamp(mSample + kDeltas[mStepIndex][code & 0x0F], -32768, 32767);
+            mStepIndex = std::clamp(mStepIndex + kIndexChanges[2][code & 7], 0, kImaLastStep);
+            return sample();
+        }
         const unsigned signMask = 1U << (codeBits - 1);
         int step = kImaSteps[mStepIndex];
         int difference = 0;
@@ -42,6 +47,20 @@ private:
                                                  {-1, -1, 2, 4},
                                                  {-1, -1, -1, -1, 2, 4, 6, 8},
                                                  {-1, -1, -1, -1, -1, -1, -1, -1, 1, 2, 4, 6, 8, 10, 13, 16}};
+
+    // What each 4-bit code adds at each step index, worked out once rather than for every sample.
+    static constexpr auto kDeltas = [] {
+        std::array<std::array<int, 16>, kImaLastStep + 1> deltas{};
+        for (int index = 0; index <= kImaLastStep; ++index) {
+            const int step = kImaSteps[index];
+            for (int code = 0; code < 16; ++code) {
+                const int difference =
+                    (code & 4 ? step : 0) + (code & 2 ? step >> 1 : 0) + (code & 1 ? step >> 2 : 0) + (step >> 3);
+                deltas[index][code] = code & 8 ? -difference : difference;
+            }
+        }
+        return deltas;
+    }();
 
     int mSample = 0;
     int mStepIndex = 0;

@@ -41,8 +41,18 @@ Value Bundle::ReadResource(std::string_view name) const {
     return ReadPropertyList(ResourcePath(name));
 }
 
+std::filesystem::path Bundle::ExecutablePath() const {
+    return mFolder / mInfo["CFBundleExecutable"].AsString();
+}
+
+bool Bundle::LoadCode() const {
+    void* const library = dlopen(ExecutablePath().c_str(), RTLD_NOW);
+    if (!library) std::fprintf(stderr, "Crayonia: %s\n", dlerror());
+    return library != nullptr;
+}
+
 void* Bundle::FindSymbol(const char* name) const {
-    return FindLibrarySymbol(mFolder / mInfo["CFBundleExecutable"].AsString(), name);
+    return FindLibrarySymbol(ExecutablePath(), name);
 }
 
 void* FindLibrarySymbol(const std::filesystem::path& path, const char* name) {

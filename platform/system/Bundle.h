@@ -24,6 +24,8 @@ public:
     // A property list among the resources; null when it is missing or damaged.
     Value ReadResource(std::string_view name) const;
 
+    // Loads the code, which then stays loaded; false when it cannot be.
+    bool LoadCode() const;
     // An extern "C" function, loading the code when needed. Null when either is missing.
     template <typename Function>
     Function* FindFunction(const char* name) const {
@@ -31,6 +33,7 @@ public:
     }
 
 private:
+    std::filesystem::path ExecutablePath() const;
     void* FindSymbol(const char* name) const;
 
     std::filesystem::path mFolder;

@@ -17,8 +17,8 @@ constexpr ComponentDescription kBuffer{"aufx"_cc, "BUFF"_cc, kEngineUnitMaker};
 constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker};
 
 constexpr std::int64_t kFadeFrames = 256;
-// Ample for a slow disk, and small enough that a page full of sounds costs little memory.
-constexpr std::int64_t kBufferSeconds = 2;
+// Most sounds fit whole, so that a sound played again or looped is read from its source only once.
+constexpr std::int64_t kBufferSeconds = 15;
 
 void Scale(const AudioSlice& slice, std::int64_t frame, std::int64_t framesFromSilence) {
     const float gain = static_cast<float>(framesFromSilence) / kFadeFrames;
@@ -115,7 +115,9 @@ void AUPlayerBase::SetBuffered(bool buffered) {
 }
 
 void AUPlayerBase::SizeBuffer() {
-    const std::int64_t wanted = std::min(mInputUnit->GetDuration(), kBufferSeconds * GetOutputFormat().sampleRate);
+    const std::int64_t capacity = (kBufferSeconds * GetOutputFormat().sampleRate + platform::kSliceFrames - 1) /
+                                  platform::kSliceFrames * platform::kSliceFrames;
+    const std::int64_t wanted = std::min(mInputUnit->GetDuration(), capacity);
     mBufferUnit->GetQueue().StopPulling();
     mBufferUnit->GetQueue().SetCapacity(mBuffered ? wanted : 0);
 }

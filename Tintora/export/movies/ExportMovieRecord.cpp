@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/movies/MovieFlattening.h"
 
 namespace Tintora {
@@ -104,6 +105,33 @@ Status AddMovieTracks(ExportMovieRecord& record, const platform::EditableMovie& 
     for (const platform::SoundTrack& track : source.GetSoundTracks())
         movie.AddSoundTrack(track.sound, track.volume).edits =
             Repeated(track.edits, sourceScale, scale, from, end, sourceLength);
+    return kNoError;
+}
+
+std::shared_ptr<const platform::SoundSamples> ReadSoundFileSamples(const tFilePath& file, Status& status) {
+    const std::unique_ptr<platform::SoundFile> sound = platform::SoundFile::Open(file.native(), status);
+    if (!sound) return nullptr;
+    if (sound->FrameCount() <= 0) {
+        status = platform::kEndOfFileError;
+        return nullptr;
+    }
+    auto samples = std::make_shared<platform::SoundSamples>();
+    samples->sampleRate = sound->Format().sampleRate;
+    samples->channels = sound->Format().channels;
+    samples->samples.resize(static_cast<std::size_t>(sound->FrameCount()) * samples->channels);
+    status = sound->Read(0, samples->samples);
+    return status == kNoError ? samples : nullptr;
+}
+
+Status AddSoundFileTrack(ExportMovieRecord& record, const tFilePath& mediaFile, std::int64_t start,
+                         std::int64_t duration, bool stretch) {
+    if (!record.movie) return platform::kParameterError;
+    Status status = kNoError;
+    const auto sound = ReadSoundFileSamples(mediaFile, status);
+    if (!sound) return status;
+    platform::EditableMovie& movie = *record.movie;
+    movie.AddSoundTrack(sound).edits =
+        movie.Fill(movie.FromMilliseconds(start), movie.FromMilliseconds(duration), sound->GetDuration(), stretch);
     return kNoError;
 }
 

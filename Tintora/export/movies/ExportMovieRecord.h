@@ -4,6 +4,7 @@
 // components of the export add their tracks to it, and flattening writes it, whole, into the destination.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
@@ -33,5 +34,13 @@ struct ExportMovieRecord {
 // their order from back to front, from `layer` on.
 [[nodiscard]] Status AddMovieTracks(ExportMovieRecord& record, const platform::EditableMovie& source, int left, int top,
                                     int width, int height, int layer, std::int64_t duration, std::int64_t start);
+
+// The whole sound of an audio file as floats; null, and `status` saying why, when it has none that can be read.
+std::shared_ptr<const platform::SoundSamples> ReadSoundFileSamples(const tFilePath& file, Status& status);
+
+// Adds the sound of an audio file to the record's movie from `start` for `duration` ms: stretched over it when
+// `stretch` is set, else repeated until it is filled and the last time cut.
+[[nodiscard]] Status AddSoundFileTrack(ExportMovieRecord& record, const tFilePath& mediaFile, std::int64_t start,
+                                       std::int64_t duration, bool stretch);
 
 }  // namespace Tintora

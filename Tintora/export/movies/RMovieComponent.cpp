@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CAFileManager.h"
+#include "Gravix/audio/audioExport.h"
 #include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
@@ -23,6 +25,9 @@ namespace Tintora {
 namespace {
 
 using Kind = MovieComponentKind;
+
+// IMA 4:1, as movies keep their sounds.
+constexpr FourCC kIMA4Compression = "ima4"_cc;
 
 bool IsExported(Kind kind) {
     return kind == Kind::kComponentSound || kind == Kind::kComponentPicture || kind == Kind::kComponentMovie ||
@@ -45,13 +50,11 @@ std::shared_ptr<const platform::SoundSamples> GetSlideTransitionSound(int slideN
     const platform::ScopeExit removeFile(
         [&] { static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(file); })); });
     Status status = kNoError;
-    const std::unique_ptr<platform::SoundFile> sound = platform::SoundFile::Open(file, status);
-    if (!sound || sound->FrameCount() <= 0) return nullptr;
-    auto samples = std::make_shared<platform::SoundSamples>();
-    samples->sampleRate = sound->Format().sampleRate;
-    samples->channels = sound->Format().channels;
-    samples->samples.resize(static_cast<std::size_t>(sound->FrameCount()) * samples->channels);
-    return sound->Read(0, samples->samples) == kNoError ? samples : nullptr;
+    return ReadSoundFileSamples(tFilePath(file), status);
+}
+
+void RemoveMediaFile(const tFilePath& file) {
+    if (file.isValid()) static_cast<void>(fileDelete(file));
 }
 
 }  // namespace
@@ -76,6 +79,18 @@ RMovieComponent::RMovieComponent(ExportMovieRecord* target, MovieComponentKind k
     }
 }
 
+RMovieComponent::~RMovieComponent() {
+    RemoveMediaFile(mMediaFile);
+}
+
+tFilePath RMovieComponent::MakeTempMediaPath(std::string_view extension) {
+    static std::int32_t counter = 0;
+    ++counter;
+    tFilePath path;
+    if (fileMakeTempFile(path) != kNoError) return {};
+    return tFilePath(path.native().string() + "cnqt" + std::to_string(counter) + std::string(extension));
+}
+
 void RMovieComponent::SetTransitionSlides(int from, int to) {
     if (mKind != Kind::kComponentTransition) return;
     mFromSlide = from;
@@ -86,8 +101,7 @@ Status RMovieComponent::Prepare(ByteSpan media) {
     if (!mActive || media.empty()) return kNothingPrepared;
     switch (mKind) {
         case Kind::kComponentSound:
-            mSound = DecodeEngineSound(media).samples;
-            return mSound ? kNoError : kComponentUnavailable;
+            return PrepareSound(media);
         case Kind::kComponentPicture:
             // A compressed picture's header gives the size of the stream behind it, which must be there whole.
             if (!dcBitmap::parse(media) || (IsJPEGImage(media) && GetJPEGData(media).empty()))
@@ -97,6 +111,26 @@ Status RMovieComponent::Prepare(ByteSpan media) {
         default:
             return kNothingPrepared;
     }
+}
+
+// Through the engine's own sound export, as every sound that leaves the program goes.
+Status RMovieComponent::PrepareSound(ByteSpan sound) {
+    RemoveMediaFile(mMediaFile);
+    mMediaFile = MakeTempMediaPath(".aif");
+    if (!mMediaFile.isValid()) return fileGetLastError();
+    if (const Status status = fileCreate(mMediaFile); status != kNoError) {
+        mMediaFile = {};
+        return status;
+    }
+    const OwnedHandle handle = memMakeHandle(sound);
+    const Status status =
+        handle ? audioExportHandle(handle.get(), mMediaFile.native(), platform::kAiffFileType, kIMA4Compression)
+               : kMissingObjectError;
+    if (status != kNoError) {
+        RemoveMediaFile(mMediaFile);
+        mMediaFile = {};
+    }
+    return status;
 }
 
 Status RMovieComponent::Prepare(std::shared_ptr<platform::PictureSource> picture) {
@@ -118,9 +152,8 @@ Status RMovieComponent::AddToMovie() {
     const platform::MovieTime start = movie.FromMilliseconds(mStart), length = movie.FromMilliseconds(mDuration);
     switch (mKind) {
         case Kind::kComponentSound:
-            if (mSound)
-                movie.AddSoundTrack(mSound).edits = movie.Fill(start, length, mSound->GetDuration(), mStretchToFill);
-            return kNoError;
+            if (!mMediaFile.isValid()) return kNoError;
+            return AddSoundFileTrack(*mTarget, mMediaFile, mStart, mDuration, mStretchToFill);
         case Kind::kComponentPicture:
             if (mPicture) {
                 platform::PictureTrack& track = movie.AddPictureTrack(mPicture, mFrame, mLayer);

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "Gravix/BasicTypes.h"
+#include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/export/movies/ExportMovieRecord.h"
 
 namespace Tintora {
@@ -33,6 +35,10 @@ public:
     // movies (-1 when 0). A kind that the export cannot put into a movie gives a component that does nothing.
     RMovieComponent(ExportMovieRecord* target, MovieComponentKind kind, const Rect& frame, std::int64_t value,
                     int option);
+    // Removes the temporary file that holds the component's media.
+    ~RMovieComponent();
+    RMovieComponent(const RMovieComponent&) = delete;
+    RMovieComponent& operator=(const RMovieComponent&) = delete;
 
     MovieComponentKind GetKind() const { return mKind; }
     bool IsActive() const { return mActive; }
@@ -45,7 +51,8 @@ public:
     void SetTransitionSlides(int from, int to);
 
     // A sound in the engine's own format, or a stored picture block. 1 when there is nothing to prepare; -50 for a
-    // picture block without its whole header; 10103 for a sound that cannot be decoded.
+    // picture block without its whole header. A sound is written into the component's own AIFF file, compressed 4:1,
+    // and fails with the sound export's code: 10704 for data that is no engine sound.
     [[nodiscard]] Status Prepare(ByteSpan media);
     // A picture that the export draws when the movie reaches it.
     [[nodiscard]] Status Prepare(std::shared_ptr<platform::PictureSource> picture);
@@ -59,6 +66,9 @@ public:
     bool mStretchToFill = false;
 
 private:
+    // A fresh name in the private temporary folder, numbered across all components of the run.
+    static tFilePath MakeTempMediaPath(std::string_view extension);
+    Status PrepareSound(ByteSpan sound);
     Status AddTransition();
 
     MovieComponentKind mKind;
@@ -70,7 +80,7 @@ private:
     std::int64_t mStart = 0;
     int mFromSlide = -1;
     int mToSlide = -1;
-    std::shared_ptr<const platform::SoundSamples> mSound;
+    tFilePath mMediaFile;
     std::shared_ptr<platform::PictureSource> mPicture;
     std::shared_ptr<const platform::EditableMovie> mMovie;
 };

@@ -281,9 +281,20 @@ TEST_F(AudioPlayback, AMoviesSoundPlaysFromItsOffsetToItsEnd) {
 }
 
 TEST_F(AudioPlayback, OnlyABrokenPlugInFailsTheRegistration) {
+    const auto plugIn = [&](const std::string& name, const std::string& executable) {
+        WriteFile(mFolder / (name + ".component/Info.plist"),
+                  "<plist><dict><key>CFBundleExecutable</key><string>" + executable +
+                      "</string><key>AudioComponentEntry</key><string>NoSuchEntry</string></dict></plist>");
+    };
     EXPECT_EQ(RegisterAudioPlugIns(mFolder / "missing"), kNoError);
     WriteFile(mFolder / "Other.bundle/Info.plist", "");
     EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), kNoError);
+    // Code that loads but lacks the entry function that the bundle names.
+    plugIn("Quiet", (BuildFolder() / "lib/libGravix.so").string());
+    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), kNoError);
+    plugIn("Echo", "missing.so");
+    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), -114);
+    std::filesystem::remove_all(mFolder / "Echo.component");
     WriteFile(mFolder / "Echo.component/Info.plist", "");
     EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), -114);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Gravix/audio/audio.h"
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/graphics/effects/EffectDescription.h"
@@ -8,6 +9,10 @@
 #include "Tintora/export/movies/ExportMovieRecord.h"
 #include "Tintora/export/movies/ExportPictures.h"
 #include "Tintora/export/movies/RMovieComponent.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/files/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
 
 namespace test {
 namespace {
@@ -124,6 +129,46 @@ TEST(MovieComponents, APictureIsPreparedOnlyFromAWholeBlock) {
         EXPECT_EQ(picture.AddToMovie(), kNoError);
         EXPECT_EQ(record.movie->GetPictureTracks().size(), test.expected == kNoError ? 1u : 0u);
     }
+}
+
+std::vector<std::filesystem::path> MediaFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::TemporaryItemsFolder()))
+        if (entry.path().filename().string().find("cnqt") != std::string::npos) files.push_back(entry.path());
+    return files;
+}
+
+TEST(MovieComponents, ASoundIsKeptInItsOwnCompressedFileUntilTheComponentGoes) {
+    platform::UseTestClock();
+    ASSERT_EQ(audioInit(), kNoError);
+    const platform::ScopeExit terminate([] { audioTerminate(); });
+    ExportMovieRecord record = MakeRecord();
+    {
+        RMovieComponent sound(&record, MovieComponentKind::kComponentSound, Rect{0, 0, 32, 32}, 3000, 0);
+        sound.SetStartTime(500);
+        // A whole number of IMA packets of 64 frames, so that the file's sound lasts exactly a second.
+        ASSERT_EQ(sound.Prepare(Tone(32000, 32000).Build()), kNoError);
+        const auto files = MediaFiles();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].extension(), ".aif");
+        const std::string probed =
+            RunProgram("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,sample_rate", "-of",
+                                   "default=nw=1", files[0].string()})
+                .output;
+        EXPECT_EQ(probed, "codec_name=adpcm_ima_qt\nsample_rate=32000\n");
+        EXPECT_EQ(sound.AddToMovie(), kNoError);
+    }
+    EXPECT_TRUE(MediaFiles().empty());
+    ASSERT_EQ(record.movie->GetSoundTracks().size(), 1u);
+    // One second repeated over three, from half a second on.
+    EXPECT_EQ(SpansOf(record.movie->GetSoundTracks()[0].edits),
+              (std::vector<std::pair<platform::MovieTime, platform::MovieTime>>{{300, 600}, {900, 600}, {1500, 600}}));
+
+    RMovieComponent foreign(&record, MovieComponentKind::kComponentSound, Rect{0, 0, 32, 32}, 3000, 0);
+    EXPECT_EQ(foreign.Prepare(Bytes(64, 0x5A)), 10704);
+    EXPECT_EQ(foreign.AddToMovie(), kNoError);
+    EXPECT_EQ(record.movie->GetSoundTracks().size(), 1u);
+    EXPECT_TRUE(MediaFiles().empty());
 }
 
 TEST(MovieComponents, AKindThatNoMovieTakesDoesNothing) {

@@ -8,6 +8,7 @@
 #include "Tintora/export/movies/ExportMovies.h"
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/files/Folders.h"
 #include "platform/files/Volumes.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
@@ -207,6 +208,38 @@ TEST_F(ExportingMovies, AnUnreadableSoundInAProjectBlamesTheDiskOnlyWhenItIsFull
         Answer("OK");
         EXPECT_EQ(AlertText(), "");
         EXPECT_FALSE(fs::exists(file));
+    });
+}
+
+// A slide's sound goes into the movie through its own sound file, and must start when its slide does.
+TEST_F(ExportingMovies, ASlidesSoundIsHeardWhileItsSlideShowsAndNeverBefore) {
+    Run([&] {
+        SaveAs("Quiet");
+        AddSound(1.0);
+        SaveAs("Noisy");
+        const fs::path file = Home() / "Show.mov";
+        Do([&] {
+            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mInterval = 1;
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            entry.mTransition = SlideEntry::kNoTransition;
+            int number = 1;
+            for (const std::string name : {"Quiet", "Quiet", "Noisy", "Quiet"}) {
+                RPage* page = project->CreatePage(tFilePath(PicturesOf() / (name + ".crn")), number++, entry, false);
+                EXPECT_EQ(project->StorePageEntry(*page), 0);
+            }
+            App().SetCurrentProject(std::move(project));
+            EXPECT_EQ(ExportProjectMovie(tFilePath(file)), kNoError);
+        });
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_NEAR(DurationOf(file), 4.0, 0.05);
+        EXPECT_LT(VolumeBetween(file, 0.1, 1.9), -80);
+        EXPECT_GT(VolumeBetween(file, 2.1, 2.9), -20);
+        EXPECT_LT(VolumeBetween(file, 3.15, 3.9), -80);
+        // Its sound file went with the export.
+        for (const auto& entry : fs::recursive_directory_iterator(platform::TemporaryItemsFolder()))
+            EXPECT_NE(entry.path().extension(), ".aif") << entry.path();
     });
 }
 
