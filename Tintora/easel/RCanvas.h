@@ -19,6 +19,10 @@
 class dcRegion;
 class tFilePath;
 
+namespace platform {
+class Value;
+}
+
 namespace Tintora {
 
 enum class PictureLayout;
@@ -93,9 +97,10 @@ public:
     // Picture files. RCanvasPictures.cpp. Failures have been reported.
     // False when the file gave no picture (the child has been told why).
     bool PlacePictureFile(const tFilePath& path, PictureLayout layout);
-    // Makes it the page's background and, with `toLibrary`, one of the user's own, named by the caption or the file.
+    // Makes it the page's background and, with `toLibrary`, one of the user's own, named by the caption that the
+    // photo panel's options give or else by the file.
     void AddPictureToLibrary(const tFilePath& path, bool toLibrary, PictureLayout layout,
-                             std::string_view caption = {});
+                             const platform::Value* options = nullptr);
 
     // RCanvasClipboard.cpp.
     void Copy() override;

@@ -75,7 +75,7 @@ void RCanvas::ImportPhotoFromLibrary() {
         return;
     }
     if (importAs == kPhotoAsBackground) {
-        AddPictureToLibrary(file, addToLibrary != 0, LayoutOfPlacement(placement));
+        AddPictureToLibrary(file, addToLibrary != 0, LayoutOfPlacement(placement), &options);
     } else {
         PlacePictureFile(file, LayoutOfPlacement(placement));
     }

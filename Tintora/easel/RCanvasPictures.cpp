@@ -16,17 +16,28 @@
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "platform/base/Value.h"
 
 namespace Tintora {
 namespace {
 
 // Leaves room for the handles of a picture that is placed at its own size.
 constexpr int kPlacingMargin = 20;
+// The longest item name, with its terminating zero, that a library keeps.
+constexpr std::size_t kNameSpace = 2584;
 
 enum class Added { kYes, kNoLibrary, kFailed };
 
 int Alert(const char* text, AlertKind kind = AlertKind::kNotice) {
     return ShowAlert(GetLocalizedString("FileStrings", text), kind);
+}
+
+// Only a refused or a full disk is worth telling while the library is still being opened.
+void ReportUnopenedLibrary(Status status) {
+    if (status == kFileAccessRefused || status == kFileInvalidPath)
+        Alert("CantAddFileToLibrary_NoAccess");
+    else if (status == kFileDiskFull)
+        Alert("CantAddBackgroundToLibrary_DiskFull");
 }
 
 void ReportAddFailure(Status status) {
@@ -63,7 +74,7 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
         }
         status = AddItem(library, image, size, name);
     } catch (const FileException& failure) {
-        ReportAddFailure(failure.GetError());
+        ReportUnopenedLibrary(failure.GetError());
         return Added::kNoLibrary;
     }
 
@@ -80,6 +91,15 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
         panel->SelectLibraryByName(path.getFileName());
     PostLibraryChanged(path);
     return Added::kYes;
+}
+
+std::string ItemName(const tFilePath& path, const platform::Value* options) {
+    if (options) {
+        const platform::Value& caption = (*options)["kSelectedFileInfoKey"]["Caption"];
+        if (caption.IsString() && caption.AsString().size() < kNameSpace) return caption.AsString();
+    }
+    const std::string fileName = path.getFileName();
+    return fileName.substr(0, fileName.rfind('.'));
 }
 
 }  // namespace
@@ -122,13 +142,12 @@ void RCanvas::FramePicture(OwnedHandle image, const Rect& rect) {
 
 // The canvas is touched only at the very end, so that any failure leaves the painting as it was.
 void RCanvas::AddPictureToLibrary(const tFilePath& path, bool toLibrary, PictureLayout layout,
-                                  std::string_view caption) {
+                                  const platform::Value* options) {
     OwnedHandle image = ReadBackground(path, mRect.GetSize(), layout);
     if (!image) return;
 
-    const std::string fileName = path.getFileName();
-    const std::string name(caption.empty() ? fileName.substr(0, fileName.rfind('.')) : caption);
-    if (toLibrary && AddToUserLibrary(memBytes(image), mRect.GetSize(), name) == Added::kFailed) return;
+    if (toLibrary && AddToUserLibrary(memBytes(image), mRect.GetSize(), ItemName(path, options)) == Added::kFailed)
+        return;
 
     const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, mRect, 0, nullptr, nullptr);
     background->SetMedia(std::move(image));

@@ -1,6 +1,10 @@
+#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportDialog.h"
 #include "Tintora/export/ExportDocument.h"
@@ -9,6 +13,52 @@
 #include "Tintora/export/printing/PrintSettings.h"
 
 namespace Tintora {
+namespace {
+
+// What the movie exports answer besides the file layer's codes.
+constexpr Status kExportCancelled = iMovieExportErrCanceled;
+constexpr Status kUserCancelled = -128;
+constexpr Status kNoBundlePath = iMovieExportErrBadBundlePath;
+constexpr Status kNotEnoughSpace = iMovieExportErrNotEnoughSpace;
+constexpr Status kNoAccess = iMovieExportErrFileOperation;
+constexpr Status kChangedMeanwhile = -8880;
+// Only a movie toolkit older than any that runs here gives this one a meaning.
+constexpr Status kMissingComponent = -114;
+
+int FileAlert(const char* text, AlertKind kind = AlertKind::kNotice) {
+    return ShowAlert(GetLocalizedString("FileStrings", text), kind);
+}
+
+// Tells the child why the page did not become a movie. True when the export is to be tried again.
+bool ReportPageMovieExport(Status status, bool forPlayer, const tFilePath& file) {
+    const AlertArgument name("file", file.getFileName());
+    switch (status) {
+        case kNoError:
+        case kExportCancelled:
+        case kUserCancelled:
+        case kMissingComponent:
+            return false;
+        case kNoBundlePath:
+            FileAlert("CantSaveFile_TooLongPath");
+            return false;
+        case kNoAccess:
+            FileAlert("CantExportPage_NoAccess");
+            return false;
+        case kChangedMeanwhile:
+            return FileAlert("CantExportFile_ModifiedOutside", AlertKind::kChangedOutside) == AlertResult::kOK;
+        case FileFailure::kExportPathTooLong:
+            ReportFileError(status);
+            return false;
+        case kNotEnoughSpace:
+            if (forPlayer) ReportFileError(FileFailure::kExportPictureDiskFull, file.getFileName());
+            return false;
+        default:
+            if (forPlayer) FileAlert("CantExportFile_InvalidQTVer");
+            return false;
+    }
+}
+
+}  // namespace
 
 bool REasel::Print() {
     PrintCurrentDocument(PrintSettings::Shared());
@@ -29,12 +79,19 @@ void REasel::ExportPage() {
         if (!AskToExportUnderAnotherName(ExportDocument(file, exportType), file)) break;
 }
 
+// The proposed name is the page's own file, which a failed export never removes: the export itself takes away only
+// what it wrote.
 void REasel::ExportPageAsMovie(bool forPlayer) {
     const RPage* page = App().GetCurrentPage();
     if (!page) return;
+    mCanvas->DisableHotSpot();
+    const AlertArgument picture("picture", page->GetPath().getFileName());
     tFilePath file(page->GetPath());
-    const Status status = forPlayer ? ExportMovieToITunes(file) : ExportToIMovie(file);
-    if (status != kNoError) ReportFileError(status, file.getFileName());
+    for (;;) {
+        const Status status = forPlayer ? ExportMovieToITunes(file) : ExportToIMovie(file);
+        if (!ReportPageMovieExport(status, forPlayer, file)) break;
+    }
+    mCanvas->EnableHotSpot();
 }
 
 }  // namespace Tintora

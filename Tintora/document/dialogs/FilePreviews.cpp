@@ -12,6 +12,7 @@
 #include "Tintora/document/dialogs/OpenCommands.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/objects/ImportFile.h"
+#include "Tintora/document/objects/MediaImport.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/ProjectConfigFile.h"
@@ -97,7 +98,7 @@ platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayou
     } catch (std::int16_t) {
         return {};
     }
-    if (PageObjectTypeForFileType(type) == kMovieObject) return MoviePreview(file, size, placement);
+    if (GetResourceKindForFileType(type, false) == kMovieObject) return MoviePreview(file, size, placement);
     const bool isPicture = type == "PSD "_cc || ListsFileType(OpenCommand::kAddGraphic, 0, type);
     return isPicture ? PicturePreview(file, size, placement, pageImage) : platform::Image();
 }

@@ -6,23 +6,23 @@
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 
+namespace platform {
+class Value;
+}
+
 namespace Tintora {
 
 class RPage;
 
-// 0 for a file type that no page object takes.
-FourCC PageObjectTypeForFileType(FourCC fileType);
-
-// The file as the data of a page object of `objectType`: a sound in the engine's form, a movie as a QuickTime movie
-// of H.264 pictures and AAC sound, or a Flash movie as it is.
-// Tells the user why when it cannot.
-[[nodiscard]] Status ReadMediaFile(const tFilePath& path, FourCC objectType, Bytes& data);
-
 // Onto `page`, or the current page when it is null; on the easel's page it goes through the canvas. Not 0 whenever
 // nothing was placed, so that a caller never takes an empty page for the import.
-// A picture or a movie is placed as `placement` says.
+// A picture or a movie is placed as `placement` says. `options` are the music panel's: the part of the song to keep.
 [[nodiscard]] Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page = nullptr,
-                                PictureLayout placement = PictureLayout::kCenter);
+                                PictureLayout placement = PictureLayout::kCenter,
+                                const platform::Value* options = nullptr);
+
+// How far inside the canvas a movie on the page keeps.
+inline constexpr int kMovieMargin = 44;
 
 // A movie's rectangle on the canvas: no side longer than the canvas's less a margin, nor shorter than a frame's
 // buttons, then placed.

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Gravix/additions/CAException.h"
-#include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
@@ -166,9 +166,7 @@ bool ImportFromITunes(tFilePath& file, std::int16_t& addToLibrary, platform::Val
 
         PanelScope scope{iAppsImportPanelNew(kMusicPanel)};
         if (!scope.panel || !Configure(scope.panel, kMusicOptionsKey)) return false;
-        std::vector<std::string> types;
-        for (const std::string_view type : AUFileDataProvider::GetSupportedFileTypes()) types.emplace_back(type);
-        if (RunPanel(scope.panel, types, nullptr) != 1) return false;
+        if (RunPanel(scope.panel, GetSupportedAudioFileTypes(), nullptr) != 1) return false;
 
         const auto chosen = FirstChosenFile(scope.panel);
         const platform::Value taken = iAppsImportPanelOptions(scope.panel);

@@ -8,6 +8,7 @@
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/objects/RBMP.h"
 #include "Tintora/document/objects/RMoveableBMPPageObject.h"
+#include "platform/base/Value.h"
 #include "platform/windows/Clipboard.h"
 #include "tests/Tintora/document/TestObjects.h"
 #include "tests/scenario/objects/ObjectSteps.h"
@@ -158,6 +159,31 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
         ASSERT_EQ(mine->ReadHeader(), kNoError);
         ASSERT_EQ(mine->GetItems().size(), 1U);
         EXPECT_EQ(mine->ReadItemName(mine->GetItems().front().itemId), "beach");
+    });
+}
+
+TEST_F(Scenario, ABackgroundIsKeptUnderItsPhotosCaptionWhenTheCaptionFits) {
+    Run([&] {
+        const tFilePath file = WritePicture(Home() / "beach.png", {600, 100});
+        const auto captioned = [](std::string caption) {
+            return platform::Value(platform::Value::Dictionary{
+                {"kSelectedFileInfoKey", platform::Value::Dictionary{{"Caption", std::move(caption)}}}});
+        };
+        const platform::Value sunny = captioned("Sunny day");
+        const platform::Value tooLong = captioned(std::string(2584, 'w'));
+        const platform::Value none;
+        for (const platform::Value* options : {&sunny, &tooLong, &none}) {
+            Do([&] { FindEaselCanvas()->AddPictureToLibrary(file, true, PictureLayout::kFit, options); });
+        }
+        // Only onto the page: the library is not touched.
+        Do([&] { FindEaselCanvas()->AddPictureToLibrary(file, false, PictureLayout::kFit, &sunny); });
+
+        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        ASSERT_EQ(mine->ReadHeader(), kNoError);
+        std::vector<std::string> names;
+        for (const auto& item : mine->GetItems()) names.push_back(mine->ReadItemName(item.itemId));
+        std::ranges::sort(names);
+        EXPECT_EQ(names, (std::vector<std::string>{"Sunny day", "beach", "beach"}));
     });
 }
 
