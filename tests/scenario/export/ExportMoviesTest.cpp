@@ -1,4 +1,5 @@
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
@@ -13,6 +14,7 @@
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/export/ExportSteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
 #include "tests/support/Sounds.h"
@@ -71,6 +73,39 @@ void ExportMovie(const fs::path& file) {
 }
 
 using ExportingMovies = Scenario;
+
+// Cancel is pressed half way through replacing an old movie: the old movie stays as it was, alone in its folder.
+void ExpectCancelKeepsTheOldMovie(const fs::path& file, const std::function<void()>& startExport) {
+    fs::create_directories(file.parent_path());
+    WriteFile(file, "an old movie");
+    const CancelInProgress cancel(GetLocalizedString("Localizable", "Exporting to QuickTime movie...").bytes(), 50);
+    startExport();
+    Answer("Replace");
+    EXPECT_GE(cancel.PressedAt(), 50);
+    EXPECT_EQ(AlertText(), "");
+    EXPECT_EQ(AsText(ReadFile(file)), "an old movie");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(file));
+}
+
+TEST_F(ExportingMovies, CancellingAPageOrProjectMovieKeepsTheOldFileAndLeavesNoHalfOne) {
+    Run([&] {
+        DrawTwoMarks();
+        AddSound(4);
+        const fs::path fridge = Home() / "Page";
+        ExpectCancelKeepsTheOldMovie(fridge / "Sun.mov", [&] { ExportMovie(fridge / "Sun"); });
+    });
+    Run([&] {
+        MakeTrip();
+        const fs::path fridge = Home() / "Show";
+        ExpectCancelKeepsTheOldMovie(fridge / "Trip.mov", [&] {
+            Menu("Export…");
+            Do([] { platform::FileDialog::Front()->Operate(kExportFormatItem, 1); });
+            ChooseFile(fridge / "Trip");
+        });
+    });
+}
 
 TEST_F(ExportingMovies, APageMoviePlaysItsPictureStickerAndSoundForAsLongAsTheSound) {
     Run([&] {

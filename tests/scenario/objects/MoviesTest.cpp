@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
@@ -289,6 +290,30 @@ TEST_F(Scenario, AMovieBecomesASlideOfItsOwnThatPlaysInTheShow) {
         WaitUntil([] { return App().GetCurrentModuleAs<RSlideShowModule>()->GetShownPage() != nullptr; });
         WaitUntil([] { return IsRed(PixelAt(OnCanvas(300, 226))); });
         WaitUntil([] { return IsBlue(PixelAt(OnCanvas(300, 226))); });
+    });
+}
+
+TEST_F(Scenario, CancellingAMoviesImportLeavesNothingBehindAndThePageAsItWas) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        const auto temporaryItems = [] {
+            std::vector<std::filesystem::path> items;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(fileGetTempFolder().native()))
+                items.push_back(entry.path());
+            std::ranges::sort(items);
+            return items;
+        };
+        const std::vector<std::filesystem::path> before = temporaryItems();
+        const Pixel middle = PixelAt(OnCanvas(300, 226));
+        const CancelInProgress cancel(GetLocalizedString("Localizable", "Importing a movie...").bytes(), 40);
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        EXPECT_GE(cancel.PressedAt(), 40) << "pressed while the movie was being read";
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_TRUE(Movies().empty());
+        EXPECT_FALSE(Page().IsModified());
+        EXPECT_EQ(PixelAt(OnCanvas(300, 226)), middle);
+        EXPECT_EQ(temporaryItems(), before);
     });
 }
 
