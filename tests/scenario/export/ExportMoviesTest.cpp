@@ -2,6 +2,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/ExportTarget.h"
@@ -190,6 +191,29 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         EXPECT_GT(VolumeBetween(file, 1.6, 3.4), -50);
         EXPECT_LT(VolumeBetween(file, 0.1, 1.4), -80);
     });
+}
+
+TEST_F(ExportingMovies, SlidesThatWaitForAClickStayTheDefaultIntervalWithOneWarningAndKeepTheirTiming) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Do([&] {
+            SetUserSetting(2.5, kSlideShowIntervalKey);
+            App().GetCurrentProject()->GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+            App().GetCurrentProject()->GetPage(3)->SetSlideTiming(9, SlideEntry::TimingMode::kAfterReading);
+            (void)ExportProjectMovie(tFilePath(Home() / "Show.mov"));
+        });
+        EXPECT_THAT(AlertText(), HasSubstr("2.5 seconds"));
+        Answer("Continue");
+        EXPECT_EQ(AlertText(), "") << "one warning for both slides";
+        const RDocument& project = *App().GetCurrentProject();
+        EXPECT_EQ(project.GetPage(1)->GetSlideEntry().mInterval, 60);
+        EXPECT_EQ(project.GetPage(1)->GetSlideEntry().mTimingMode, SlideEntry::TimingMode::kOnInput);
+        EXPECT_EQ(project.GetPage(3)->GetSlideEntry().mInterval, 9);
+        EXPECT_EQ(project.GetPage(3)->GetSlideEntry().mTimingMode, SlideEntry::TimingMode::kAfterReading);
+    });
+    // 2.5, the transition's 2, 1.5 and 2.5 again.
+    EXPECT_NEAR(DurationOf(Home() / "Show.mov"), 8.5, 0.05);
 }
 
 TEST_F(ExportingMovies, AProjectSlideKeepsItsPaintingInPlace) {
