@@ -139,11 +139,21 @@ Status AddComponents(const Components& components) {
     return kNoError;
 }
 
-Status Flatten(ExportMovieRecord& record) {
+Status Flatten(ExportMovieRecord& record, bool withProgress) {
     if (ExportTargetChanged(record.destination)) return kExportTargetChanged;
+    if (!withProgress) return FlattenExportMovie(record, [](double) { return true; });
     MovieProgress progress(GetLocalizedString("Localizable", "Exporting to QuickTime movie..."));
     if (!progress.Update(0)) return platform::kUserCancelledError;
     return FlattenExportMovie(record, [&](double done) { return progress.Update(done); });
+}
+
+// A page that is only a picture, or plays for no longer than a still page, is written too quickly to be worth a
+// progress dialog; an animation always takes long enough.
+bool PageMovieShowsProgress(RPage& page, const ExportMovieRecord& record) {
+    const RPageData& data = page.GetData();
+    if (!data.GetExistingObjects(kFlashObject).empty()) return true;
+    if (data.GetExistingObjects(kMovieObject).empty() && data.GetExistingObjects(kSoundObject).empty()) return false;
+    return record.movie->GetDuration() > record.movie->FromMilliseconds(kStillPageMilliseconds);
 }
 
 ExportMovieRecord MakeRecord() {
@@ -272,7 +282,7 @@ Status ExportPageMovie(RPage& page, const tFilePath& destination,
     Status status = CreateExportMovieFile(record, destination);
     if (status == kNoError) status = BuildPageMovie(page, record);
     if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
-    if (status == kNoError) status = Flatten(record);
+    if (status == kNoError) status = Flatten(record, PageMovieShowsProgress(page, record));
     ReportPageMovieFailure(status, destination);
     return status;
 }
@@ -299,7 +309,7 @@ Status ExportProjectMovie(const tFilePath& destination, std::shared_ptr<const pl
     if (status == kNoError) status = BuildProjectMovie(interval, record);
     if (status == kNoError && record.movie->GetDuration() == 0) return kNoError;
     if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
-    if (status == kNoError) status = Flatten(record);
+    if (status == kNoError) status = Flatten(record, true);
     ReportProjectMovieFailure(status, destination);
     return status;
 }

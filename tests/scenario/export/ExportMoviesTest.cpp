@@ -93,7 +93,8 @@ void ExpectCancelKeepsTheOldMovie(const fs::path& file, const std::function<void
 TEST_F(ExportingMovies, CancellingAPageOrProjectMovieKeepsTheOldFileAndLeavesNoHalfOne) {
     Run([&] {
         DrawTwoMarks();
-        AddSound(4);
+        // Longer than a still page, or there is no progress to cancel in.
+        AddSound(6);
         const fs::path fridge = Home() / "Page";
         ExpectCancelKeepsTheOldMovie(fridge / "Sun.mov", [&] { ExportMovie(fridge / "Sun"); });
     });
@@ -152,6 +153,29 @@ TEST_F(ExportingMovies, APageWithoutSoundLastsFiveSecondsAndAnAnimationPlaysOnIt
         };
         EXPECT_GT(redSpan(0.5), redSpan(0.0) + 10);
     });
+}
+
+TEST_F(ExportingMovies, OnlyAPageThatPlaysLongerThanAStillPageOrHasAnAnimationShowsProgress) {
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        bool showsProgress;
+    } pages[] = {
+        {"Painting", [] { DrawTwoMarks(); }, false},
+        {"Short sound", [] { AddSound(3); }, false},
+        {"Long sound", [] { AddSound(6); }, true},
+        {"Animation", [] { Place(300, 226); }, true},
+    };
+    for (const auto& page : pages) {
+        Run([&] {
+            page.fill();
+            const CancelInProgress cancel(GetLocalizedString("Localizable", "Exporting to QuickTime movie...").bytes(),
+                                          0);
+            ExportMovie(Home() / page.name);
+            EXPECT_EQ(cancel.PressedAt() >= 0, page.showsProgress) << page.name;
+        });
+        EXPECT_EQ(fs::exists(Home() / (std::string(page.name) + ".mov")), !page.showsProgress) << page.name;
+    }
 }
 
 TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
