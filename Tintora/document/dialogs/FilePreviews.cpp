@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/application/RApplication.h"
@@ -63,19 +64,27 @@ platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout p
     return drawn == kNoError ? platform::Image(port.pixels()) : platform::Image();
 }
 
-// The movie's first picture where the import would place it on the page.
-platform::Image MoviePreview(const tFilePath& file, Size size, PictureLayout placement) {
+// The movie's poster: its first picture, at the movie's own size.
+Status MoviePosterToGWorld(const tFilePath& file, platform::Image& poster) {
     Status status = kNoError;
     const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieFile(file.native(), status);
-    if (!movie) return {};
-    const platform::Image frame(movie->GetSize());
-    if (!movie->RenderFrame(0, frame.View())) return {};
+    if (!movie) return status == kNoError ? kFileFailed : status;
+    poster = platform::Image(movie->GetSize());
+    if (movie->RenderFrame(0, poster.View())) return kNoError;
+    poster = {};
+    return kFileFailed;
+}
+
+// The movie's poster where the import would place it on the page.
+platform::Image MoviePreview(const tFilePath& file, Size size, PictureLayout placement) {
+    platform::Image poster;
+    if (MoviePosterToGWorld(file, poster) != kNoError) return {};
     const Rect& canvas = App().GetLayoutCanvasRect();
-    const Rect placed = SizeMovieForCanvas(movie->GetSize(), placement).Offset(-canvas.TopLeft());
+    const Rect placed = SizeMovieForCanvas(poster.GetSize(), placement).Offset(-canvas.TopLeft());
     const double scale = static_cast<double>(size.width) / std::max(1, canvas.Width());
     platform::Image preview(size, kPaper);
     platform::Canvas(preview.View())
-        .DrawImage({frame.View(), platform::AlphaKind::kStraight},
+        .DrawImage({poster.View(), platform::AlphaKind::kStraight},
                    {placed.left * scale, placed.top * scale, placed.Width() * scale, placed.Height() * scale});
     return preview;
 }

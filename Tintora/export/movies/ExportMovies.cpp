@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/additions/CAException.h"
@@ -62,19 +63,75 @@ void Append(Components& components, std::unique_ptr<RMovieComponent> component) 
     if (component) components.push_back(std::move(component));
 }
 
-// The animations and the sounds of a page, in the page's order, after its picture.
-void AppendObjects(ExportMovieRecord& record, RPageData& data, const PageSounds& sounds, std::int64_t start,
-                   std::int64_t duration, Components& components) {
+// The movies of a page that can be read, and the longest of them. A movie object whose movie cannot be read is left
+// out, and the child is told of it once in each export.
+struct PageMovies {
+    std::int64_t milliseconds = 0;
+    std::vector<std::pair<const RPageObject*, std::unique_ptr<platform::MovieReader>>> readable;
+    std::vector<const RPageObject*> unreadable;
+    bool Includes(const RPageObject* object) const { return std::ranges::find(unreadable, object) == unreadable.end(); }
+};
+
+void ScanMovies(RPageData& data, PageMovies& found, bool& told) {
+    for (RPageObject* object : data.GetExistingObjects(kMovieObject)) {
+        std::unique_ptr<platform::MovieReader> movie = OpenPageMovie(*object);
+        if (!movie) {
+            found.unreadable.push_back(object);
+            if (!std::exchange(told, true))
+                ShowAlert(GetLocalizedString("FileStrings", "CantExportPapeWithMPEG4Movie"), AlertKind::kNotice);
+            continue;
+        }
+        found.milliseconds = std::max(found.milliseconds, GetMovieLength(*movie));
+        found.readable.emplace_back(object, std::move(movie));
+    }
+}
+
+using MovieBuilder = std::function<std::unique_ptr<RMovieComponent>(const RPageObject&)>;
+
+// The animations, movies and sounds of a page, in the page's order, after its picture.
+void AppendObjects(ExportMovieRecord& record, RPageData& data, const PageSounds& sounds, const PageMovies& movies,
+                   const MovieBuilder& makeMovie, std::int64_t start, std::int64_t duration, Components& components) {
     const std::int64_t soundLength = SoundLength(sounds, duration);
     for (RPageObject* object : data.GetExistingObjects()) {
         if (object->GetType() == kFlashObject)
             Append(components, MakeFlashComponent(record, object, data, start, duration, -1));
-        else if (object->GetType() == kMovieObject)
-            Append(components, MakeMovieComponent(record, *object, start, duration, -1));
+        else if (object->GetType() == kMovieObject && movies.Includes(object))
+            Append(components, makeMovie(*object));
         else if (object->GetType() == kSoundObject && std::ranges::find(sounds.silent, object) == sounds.silent.end())
             Append(components, MakeSoundComponent(record, *object, start, soundLength));
     }
 }
+
+// Slides that wait for a click, a key or the reading of their words cannot wait in a movie: while it is made they
+// are timed by the default interval, and they have their own timing back afterwards.
+class DefaultSlideTimings {
+public:
+    DefaultSlideTimings(const RDocument& project, float interval) {
+        using Mode = SlideEntry::TimingMode;
+        for (RPage* page : project.GetPages()) {
+            const SlideEntry& slide = page->GetSlideEntry();
+            if (page->IsGreyPage() || slide.mTimingMode == Mode::kAfterInterval ||
+                slide.mTimingMode == Mode::kAfterSound)
+                continue;
+            mSaved.push_back({page, slide.mInterval, slide.mTimingMode});
+            page->SetSlideTiming(interval, Mode::kAfterInterval);
+        }
+    }
+    ~DefaultSlideTimings() {
+        for (auto saved = mSaved.rbegin(); saved != mSaved.rend(); ++saved)
+            saved->page->SetSlideTiming(saved->interval, saved->mode);
+    }
+    DefaultSlideTimings(const DefaultSlideTimings&) = delete;
+    DefaultSlideTimings& operator=(const DefaultSlideTimings&) = delete;
+
+private:
+    struct Saved {
+        RPage* page;
+        float interval;
+        SlideEntry::TimingMode mode;
+    };
+    std::vector<Saved> mSaved;
+};
 
 Status AddComponents(const Components& components) {
     for (const auto& component : components)
@@ -82,11 +139,21 @@ Status AddComponents(const Components& components) {
     return kNoError;
 }
 
-Status Flatten(ExportMovieRecord& record) {
+Status Flatten(ExportMovieRecord& record, bool withProgress) {
     if (ExportTargetChanged(record.destination)) return kExportTargetChanged;
+    if (!withProgress) return FlattenExportMovie(record, [](double) { return true; });
     MovieProgress progress(GetLocalizedString("Localizable", "Exporting to QuickTime movie..."));
     if (!progress.Update(0)) return platform::kUserCancelledError;
     return FlattenExportMovie(record, [&](double done) { return progress.Update(done); });
+}
+
+// A page that is only a picture, or plays for no longer than a still page, is written too quickly to be worth a
+// progress dialog; an animation always takes long enough.
+bool PageMovieShowsProgress(RPage& page, const ExportMovieRecord& record) {
+    const RPageData& data = page.GetData();
+    if (!data.GetExistingObjects(kFlashObject).empty()) return true;
+    if (data.GetExistingObjects(kMovieObject).empty() && data.GetExistingObjects(kSoundObject).empty()) return false;
+    return record.movie->GetDuration() > record.movie->FromMilliseconds(kStillPageMilliseconds);
 }
 
 ExportMovieRecord MakeRecord() {
@@ -140,14 +207,21 @@ Status BuildPageMovie(RPage& page, ExportMovieRecord& record) {
         RPageData& data = page.GetData();
         PageSounds sounds;
         ThrowIfError(ScanSounds(data, sounds));
+        PageMovies movies;
+        bool told = false;
+        ScanMovies(data, movies, told);
         // A page lasts as long as its longest sound or movie.
-        std::int64_t duration = sounds.milliseconds;
-        for (const RPageObject* movie : data.GetExistingObjects(kMovieObject))
-            duration = std::max(duration, GetMovieLength(*movie));
+        std::int64_t duration = std::max(sounds.milliseconds, movies.milliseconds);
         if (duration <= 0) duration = kStillPageMilliseconds;
+        const MovieBuilder makeMovie = [&](const RPageObject& object) -> std::unique_ptr<RMovieComponent> {
+            const auto found =
+                std::ranges::find(movies.readable, &object, [](const auto& entry) { return entry.first; });
+            if (found == movies.readable.end() || !found->second) return nullptr;
+            return MakePageMovieComponent(record, std::move(found->second), object, page, 0, duration, -1);
+        };
         Components components;
         Append(components, MakePageImageComponent(record, data, data.GetPageBitmap(), 0, duration));
-        AppendObjects(record, data, sounds, 0, duration, components);
+        AppendObjects(record, data, sounds, movies, makeMovie, 0, duration, components);
         ThrowIfError(AddComponents(components));
     });
 }
@@ -156,10 +230,12 @@ Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
     using Mode = SlideEntry::TimingMode;
     const RDocument* project = App().GetCurrentProject();
     if (!project) return kNoError;
+    const DefaultSlideTimings timings(*project, defaultInterval);
     return CatchStatus([&] {
         Components components;
         std::int64_t time = 0;
         int previous = -1;
+        bool told = false;
         for (RPage* page : project->GetPages()) {
             if (page->IsGreyPage()) continue;
             RPageData& data = page->GetData();
@@ -171,13 +247,15 @@ Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
 
             PageSounds sounds;
             ThrowIfError(ScanSounds(data, sounds));
+            PageMovies movies;
+            ScanMovies(data, movies, told);
+            // Each slide's own movies are opened again as they are added, so only one slide's are open at a time.
+            movies.readable.clear();
             const SlideEntry& slide = page->GetSlideEntry();
-            float interval = slide.mInterval;
-            if (slide.mTimingMode != Mode::kAfterInterval && slide.mTimingMode != Mode::kAfterSound)
-                interval = defaultInterval;
-            std::int64_t duration = sounds.milliseconds;
-            if (slide.mTimingMode != Mode::kAfterSound && interval > 0)
-                duration = static_cast<std::int64_t>(static_cast<double>(interval) * 1000);
+            const bool bySound = slide.mTimingMode == Mode::kAfterSound;
+            std::int64_t duration = !bySound && movies.milliseconds > 0 ? movies.milliseconds : sounds.milliseconds;
+            const auto interval = static_cast<std::int64_t>(static_cast<double>(slide.mInterval) * 1000);
+            if (!bySound && interval != 0) duration = interval;
             if (duration <= 0) duration = kStillPageMilliseconds;
 
             // Also before a slide that is only a painting, as the show plays it.
@@ -186,8 +264,11 @@ Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
                        MakeTransitionComponent(record, time, kTransitionMilliseconds, previous, page->GetNumber()));
                 time += kTransitionMilliseconds;
             }
+            const MovieBuilder makeMovie = [&](const RPageObject& object) {
+                return MakeSlideMovieComponent(record, object, *page, time, duration, -1);
+            };
             Append(components, MakeSlideImageComponent(record, data, data.GetPageBitmap(), time, duration));
-            AppendObjects(record, data, sounds, time, duration, components);
+            AppendObjects(record, data, sounds, movies, makeMovie, time, duration, components);
             time += duration;
             previous = page->GetNumber();
         }
@@ -201,7 +282,7 @@ Status ExportPageMovie(RPage& page, const tFilePath& destination,
     Status status = CreateExportMovieFile(record, destination);
     if (status == kNoError) status = BuildPageMovie(page, record);
     if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
-    if (status == kNoError) status = Flatten(record);
+    if (status == kNoError) status = Flatten(record, PageMovieShowsProgress(page, record));
     ReportPageMovieFailure(status, destination);
     return status;
 }
@@ -228,7 +309,7 @@ Status ExportProjectMovie(const tFilePath& destination, std::shared_ptr<const pl
     if (status == kNoError) status = BuildProjectMovie(interval, record);
     if (status == kNoError && record.movie->GetDuration() == 0) return kNoError;
     if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
-    if (status == kNoError) status = Flatten(record);
+    if (status == kNoError) status = Flatten(record, true);
     ReportProjectMovieFailure(status, destination);
     return status;
 }

@@ -13,6 +13,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/movies/ExportMovies.h"
 #include "Tintora/export/movies/ExportPictures.h"
 #include "Tintora/export/movies/SlideExport.h"
 #include "platform/movies/MovieReader.h"
@@ -57,6 +58,30 @@ std::unique_ptr<RMovieComponent> MakePictureComponent(ExportMovieRecord& record,
                                                        Rect::OfSize(picture->GetSize()), duration, 0);
     ThrowIfError(component->Prepare(std::move(picture)));
     component->SetStartTime(start);
+    return component;
+}
+
+// A page's movie with its sound, once round; the component repeats it over its duration.
+std::unique_ptr<RMovieComponent> MakeMovieTracksComponent(ExportMovieRecord& record,
+                                                          std::unique_ptr<platform::MovieReader> reader,
+                                                          const RPageObject& object, std::int64_t start,
+                                                          std::int64_t duration, int option) {
+    std::shared_ptr<const platform::SoundSamples> sound = reader->ReadSound();
+    auto pictures = std::make_shared<platform::MovieFrames>(std::move(reader));
+    auto movie = std::make_shared<platform::EditableMovie>(pictures->GetSize());
+    const auto length = static_cast<platform::MovieTime>(pictures->GetDuration() * movie->GetTimeScale());
+    platform::PictureTrack& track = movie->AddPictureTrack(pictures, Rect::OfSize(pictures->GetSize()), 0);
+    track.edits = movie->Fill(0, length, pictures->GetDuration(), true);
+    const auto* shown = dynamic_cast<const RMoviePageObject*>(&object);
+    const unsigned flips = shown ? shown->GetPlaySettings().flips : 0;
+    track.flipHorizontally = flips & PlaySettings::kFlipHorizontal;
+    track.flipVertically = flips & PlaySettings::kFlipVertical;
+    if (sound) movie->AddSoundTrack(sound).edits = movie->Fill(0, length, sound->GetDuration(), false);
+
+    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
+                                                       RelativeToCanvas(object.GetRect()), start, option);
+    component->SetDuration(duration);
+    ThrowIfError(component->Prepare(std::move(movie)));
     return component;
 }
 
@@ -162,7 +187,6 @@ std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, R
     return component;
 }
 
-// The movie of a page object, read from a copy of its bytes; null when it has none that can be read.
 std::unique_ptr<platform::MovieReader> OpenPageMovie(const RPageObject& object) {
     const OwnedHandle stored = object.CopyData();
     if (!stored) return nullptr;
@@ -171,34 +195,31 @@ std::unique_ptr<platform::MovieReader> OpenPageMovie(const RPageObject& object) 
     return platform::OpenMovieInMemory(std::make_shared<const Bytes>(bytes.begin(), bytes.end()), status);
 }
 
-std::int64_t GetMovieLength(const RPageObject& object) {
-    const std::unique_ptr<platform::MovieReader> movie = OpenPageMovie(object);
-    return movie ? static_cast<std::int64_t>(std::llround(movie->GetDuration() * 1000)) : 0;
+std::int64_t GetMovieLength(const platform::MovieReader& movie) {
+    return static_cast<std::int64_t>(std::llround(movie.GetDuration() * 1000));
 }
 
-std::unique_ptr<RMovieComponent> MakeMovieComponent(ExportMovieRecord& record, const RPageObject& object,
-                                                    std::int64_t start, std::int64_t duration, int option) {
-    const auto* shown = dynamic_cast<const RMoviePageObject*>(&object);
-    if (!shown || !object.GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
-    std::unique_ptr<platform::MovieReader> reader = OpenPageMovie(object);
-    if (!reader) return nullptr;
-    std::shared_ptr<const platform::SoundSamples> sound = reader->ReadSound();
-    auto pictures = std::make_shared<platform::MovieFrames>(std::move(reader));
+std::unique_ptr<RMovieComponent> MakeSlideMovieComponent(ExportMovieRecord& record, const RPageObject& object,
+                                                         const RPage& slide, std::int64_t start, std::int64_t duration,
+                                                         int option) {
+    if (!object.GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
+    std::unique_ptr<platform::MovieReader> movie = OpenPageMovie(object);
+    if (!movie) throw CAException(kMovieMissing);
+    const SlideEntry& timing = slide.GetSlideEntry();
+    const auto interval = static_cast<std::int64_t>(static_cast<double>(timing.mInterval) * 1000);
+    if (timing.mTimingMode != SlideEntry::TimingMode::kAfterSound && interval != 0) duration = interval;
+    if (duration == 0) duration = kStillPageMilliseconds;
+    return MakeMovieTracksComponent(record, std::move(movie), object, start, duration, option);
+}
 
-    // The page's movie with its sound, once round; the component repeats it over the page's time.
-    auto movie = std::make_shared<platform::EditableMovie>(pictures->GetSize());
-    const auto length = static_cast<platform::MovieTime>(pictures->GetDuration() * movie->GetTimeScale());
-    platform::PictureTrack& track = movie->AddPictureTrack(pictures, Rect::OfSize(pictures->GetSize()), 0);
-    track.edits = movie->Fill(0, length, pictures->GetDuration(), true);
-    track.flipHorizontally = shown->GetPlaySettings().flips & PlaySettings::kFlipHorizontal;
-    track.flipVertically = shown->GetPlaySettings().flips & PlaySettings::kFlipVertical;
-    if (sound) movie->AddSoundTrack(sound).edits = movie->Fill(0, length, sound->GetDuration(), false);
-
-    auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
-                                                       RelativeToCanvas(object.GetRect()), start, option);
-    component->SetDuration(duration);
-    ThrowIfError(component->Prepare(std::move(movie)));
-    return component;
+std::unique_ptr<RMovieComponent> MakePageMovieComponent(ExportMovieRecord& record,
+                                                        std::unique_ptr<platform::MovieReader> movie,
+                                                        const RPageObject& object, const RPage& page,
+                                                        std::int64_t start, std::int64_t duration, int option) {
+    if (!object.GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
+    if (!movie) throw CAException(kMovieMissing);
+    if (duration <= 0) duration = static_cast<std::int64_t>(static_cast<double>(page.GetSlideEntry().mInterval) * 1000);
+    return MakeMovieTracksComponent(record, std::move(movie), object, start, duration, option);
 }
 
 std::unique_ptr<RMovieComponent> MakeTransitionComponent(ExportMovieRecord& record, std::int64_t start,

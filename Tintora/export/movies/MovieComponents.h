@@ -8,9 +8,11 @@
 
 #include "Gravix/graphics/dcTypes.h"
 #include "Tintora/export/movies/RMovieComponent.h"
+#include "platform/movies/MovieReader.h"
 
 namespace Tintora {
 
+class RPage;
 class RPageData;
 class RPageObject;
 class RVectorGraphicPageObject;
@@ -18,6 +20,8 @@ class RVectorGraphicPageObject;
 inline constexpr int kNoSlideTransition = 30;
 // A sound object without its sound.
 inline constexpr Status kSoundMissing = 10101;
+// A movie object without a movie that can be read.
+inline constexpr Status kMovieMissing = 1;
 
 struct DecodedPageSound {
     std::shared_ptr<platform::SoundSamples> samples;
@@ -47,12 +51,22 @@ std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& recor
 // for an animation outside the canvas. A page's animation lasts `duration`, 0 meaning five seconds.
 std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* animation, RPageData& page,
                                                     std::int64_t start, std::int64_t duration, int option);
-// A movie with its sound, over and over for `duration`, from a copy of its bytes. Nothing for a movie outside the
-// canvas or one that cannot be read.
-std::unique_ptr<RMovieComponent> MakeMovieComponent(ExportMovieRecord& record, const RPageObject& movie,
-                                                    std::int64_t start, std::int64_t duration, int option);
-// The length of a page's movie in milliseconds; 0 when it cannot be read.
-std::int64_t GetMovieLength(const RPageObject& movie);
+// A slide's movie with its sound, over and over for the slide's time: its interval unless it waits for its sound, else
+// `duration`, 0 meaning five seconds. Read from a copy of the movie's bytes; nothing for a movie outside the canvas.
+// A movie object whose movie cannot be read fails with kMovieMissing.
+std::unique_ptr<RMovieComponent> MakeSlideMovieComponent(ExportMovieRecord& record, const RPageObject& movieObject,
+                                                         const RPage& slide, std::int64_t start, std::int64_t duration,
+                                                         int option);
+// A page's movie, which the export has opened already, over and over for `duration`, or for the page's interval when
+// that is 0. Nothing for a movie outside the canvas.
+std::unique_ptr<RMovieComponent> MakePageMovieComponent(ExportMovieRecord& record,
+                                                        std::unique_ptr<platform::MovieReader> movie,
+                                                        const RPageObject& movieObject, const RPage& page,
+                                                        std::int64_t start, std::int64_t duration, int option);
+// The movie of a page object, read from a copy of its bytes; null when it has none that can be read.
+std::unique_ptr<platform::MovieReader> OpenPageMovie(const RPageObject& movieObject);
+// In milliseconds, multiplied before it is divided so that 2.9 seconds stay 2900 ms.
+std::int64_t GetMovieLength(const platform::MovieReader& movie);
 // From the picture of one slide of the current project to the next, with the next one's transition sound.
 std::unique_ptr<RMovieComponent> MakeTransitionComponent(ExportMovieRecord& record, std::int64_t start,
                                                          std::int64_t duration, int fromSlide, int toSlide);

@@ -1,6 +1,8 @@
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/ExportTarget.h"
@@ -14,6 +16,7 @@
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/export/ExportSteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
 #include "tests/support/Sounds.h"
@@ -73,6 +76,40 @@ void ExportMovie(const fs::path& file) {
 
 using ExportingMovies = Scenario;
 
+// Cancel is pressed half way through replacing an old movie: the old movie stays as it was, alone in its folder.
+void ExpectCancelKeepsTheOldMovie(const fs::path& file, const std::function<void()>& startExport) {
+    fs::create_directories(file.parent_path());
+    WriteFile(file, "an old movie");
+    const CancelInProgress cancel(GetLocalizedString("Localizable", "Exporting to QuickTime movie...").bytes(), 50);
+    startExport();
+    Answer("Replace");
+    EXPECT_GE(cancel.PressedAt(), 50);
+    EXPECT_EQ(AlertText(), "");
+    EXPECT_EQ(AsText(ReadFile(file)), "an old movie");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::ElementsAre(file));
+}
+
+TEST_F(ExportingMovies, CancellingAPageOrProjectMovieKeepsTheOldFileAndLeavesNoHalfOne) {
+    Run([&] {
+        DrawTwoMarks();
+        // Longer than a still page, or there is no progress to cancel in.
+        AddSound(6);
+        const fs::path fridge = Home() / "Page";
+        ExpectCancelKeepsTheOldMovie(fridge / "Sun.mov", [&] { ExportMovie(fridge / "Sun"); });
+    });
+    Run([&] {
+        MakeTrip();
+        const fs::path fridge = Home() / "Show";
+        ExpectCancelKeepsTheOldMovie(fridge / "Trip.mov", [&] {
+            Menu("Export…");
+            Do([] { platform::FileDialog::Front()->Operate(kExportFormatItem, 1); });
+            ChooseFile(fridge / "Trip");
+        });
+    });
+}
+
 TEST_F(ExportingMovies, APageMoviePlaysItsPictureStickerAndSoundForAsLongAsTheSound) {
     Run([&] {
         DrawTwoMarks();
@@ -119,6 +156,29 @@ TEST_F(ExportingMovies, APageWithoutSoundLastsFiveSecondsAndAnAnimationPlaysOnIt
     });
 }
 
+TEST_F(ExportingMovies, OnlyAPageThatPlaysLongerThanAStillPageOrHasAnAnimationShowsProgress) {
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        bool showsProgress;
+    } pages[] = {
+        {"Painting", [] { DrawTwoMarks(); }, false},
+        {"Short sound", [] { AddSound(3); }, false},
+        {"Long sound", [] { AddSound(6); }, true},
+        {"Animation", [] { Place(300, 226); }, true},
+    };
+    for (const auto& page : pages) {
+        Run([&] {
+            page.fill();
+            const CancelInProgress cancel(GetLocalizedString("Localizable", "Exporting to QuickTime movie...").bytes(),
+                                          0);
+            ExportMovie(Home() / page.name);
+            EXPECT_EQ(cancel.PressedAt() >= 0, page.showsProgress) << page.name;
+        });
+        EXPECT_EQ(fs::exists(Home() / (std::string(page.name) + ".mov")), !page.showsProgress) << page.name;
+    }
+}
+
 TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
     Run([&] {
         DrawTwoMarks();
@@ -156,6 +216,29 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         EXPECT_GT(VolumeBetween(file, 1.6, 3.4), -50);
         EXPECT_LT(VolumeBetween(file, 0.1, 1.4), -80);
     });
+}
+
+TEST_F(ExportingMovies, SlidesThatWaitForAClickStayTheDefaultIntervalWithOneWarningAndKeepTheirTiming) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Do([&] {
+            SetUserSetting(2.5, kSlideShowIntervalKey);
+            App().GetCurrentProject()->GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+            App().GetCurrentProject()->GetPage(3)->SetSlideTiming(9, SlideEntry::TimingMode::kAfterReading);
+            (void)ExportProjectMovie(tFilePath(Home() / "Show.mov"));
+        });
+        EXPECT_THAT(AlertText(), HasSubstr("2.5 seconds"));
+        Answer("Continue");
+        EXPECT_EQ(AlertText(), "") << "one warning for both slides";
+        const RDocument& project = *App().GetCurrentProject();
+        EXPECT_EQ(project.GetPage(1)->GetSlideEntry().mInterval, 60);
+        EXPECT_EQ(project.GetPage(1)->GetSlideEntry().mTimingMode, SlideEntry::TimingMode::kOnInput);
+        EXPECT_EQ(project.GetPage(3)->GetSlideEntry().mInterval, 9);
+        EXPECT_EQ(project.GetPage(3)->GetSlideEntry().mTimingMode, SlideEntry::TimingMode::kAfterReading);
+    });
+    // 2.5, the transition's 2, 1.5 and 2.5 again.
+    EXPECT_NEAR(DurationOf(Home() / "Show.mov"), 8.5, 0.05);
 }
 
 TEST_F(ExportingMovies, AProjectSlideKeepsItsPaintingInPlace) {

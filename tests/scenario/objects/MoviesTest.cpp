@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/RApplication.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
 #include "Tintora/document/dialogs/FilePreviews.h"
 #include "Tintora/document/objects/RMovie.h"
 #include "Tintora/document/objects/RMoviePageObject.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/movies/ExportMovies.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/graphics/PictureCodecs.h"
@@ -286,6 +291,79 @@ TEST_F(Scenario, AMovieBecomesASlideOfItsOwnThatPlaysInTheShow) {
         WaitUntil([] { return IsRed(PixelAt(OnCanvas(300, 226))); });
         WaitUntil([] { return IsBlue(PixelAt(OnCanvas(300, 226))); });
     });
+}
+
+TEST_F(Scenario, CancellingAMoviesImportLeavesNothingBehindAndThePageAsItWas) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        const auto temporaryItems = [] {
+            std::vector<std::filesystem::path> items;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(fileGetTempFolder().native()))
+                items.push_back(entry.path());
+            std::ranges::sort(items);
+            return items;
+        };
+        const std::vector<std::filesystem::path> before = temporaryItems();
+        const Pixel middle = PixelAt(OnCanvas(300, 226));
+        const CancelInProgress cancel(GetLocalizedString("Localizable", "Importing a movie...").bytes(), 40);
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        EXPECT_GE(cancel.PressedAt(), 40) << "pressed while the movie was being read";
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_TRUE(Movies().empty());
+        EXPECT_FALSE(Page().IsModified());
+        EXPECT_EQ(PixelAt(OnCanvas(300, 226)), middle);
+        EXPECT_EQ(temporaryItems(), before);
+    });
+}
+
+TEST_F(Scenario, AnExportedSlideLastsAsLongAsItsMovieAndAnUnreadableMovieIsLeftOutWithOneWarning) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    const std::filesystem::path show = Home() / "Show.mov", page = Home() / "Broken.mov";
+    Run([&] {
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        SaveAs("Kite");
+        Click("New");
+        Do([] {
+            for (int copy = 0; copy < 2; ++copy) FindEaselCanvas()->InsertObject(*Item(kMovieObject, Bytes(64, 0x5A)));
+        });
+        SaveAs("Broken");
+        Do([&] {
+            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
+            SlideEntry entry = SlideEntry::Defaults();
+            entry.mTransition = SlideEntry::kNoTransition;
+            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+            // Without an interval of its own the first slide lasts as long as its movie.
+            entry.mInterval = 0;
+            EXPECT_EQ(
+                project->StorePageEntry(*project->CreatePage(tFilePath(PicturesOf() / "Kite.crn"), 1, entry, false)),
+                0);
+            entry.mInterval = 1;
+            EXPECT_EQ(
+                project->StorePageEntry(*project->CreatePage(tFilePath(PicturesOf() / "Broken.crn"), 2, entry, false)),
+                0);
+            App().SetCurrentProject(std::move(project));
+            (void)ExportProjectMovie(tFilePath(show));
+        });
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't be exported"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "") << "one warning for the whole show";
+
+        Do([&] { (void)ExportPageMovie(*App().GetCurrentPage(), tFilePath(page)); });
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't be exported"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+    });
+    const auto duration = [](const std::filesystem::path& file) {
+        const std::string text =
+            RunProgram("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file.string()})
+                .output;
+        return text.empty() ? 0.0 : std::stod(text);
+    };
+    EXPECT_NEAR(duration(show), 3.0, 0.05) << "the movie's two seconds, then one";
+    EXPECT_TRUE(IsBlue(ExportedPixel(show, 1.5, {300, 226})));
+    EXPECT_NEAR(duration(page), 5.0, 0.05) << "the painting alone";
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QFileSystemModel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
+#include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
@@ -219,6 +221,21 @@ void Answer(const std::string& buttonTitle) {
     alert->PressButton(static_cast<int>(button - titles.begin()));
     Wait();
 }
+
+// The program polls the toolkit while it works, which is when the timer looks at the dialog.
+CancelInProgress::CancelInProgress(std::string message, int percent) : mTimer(std::make_unique<QTimer>()) {
+    mTimer->setInterval(0);
+    QObject::connect(mTimer.get(), &QTimer::timeout, [this, message = std::move(message), percent] {
+        auto* const progress = dynamic_cast<Tintora::VDriverProgressDialog*>(Tintora::VDriverDialog::GetFront());
+        if (!progress || progress->GetContents().message != message || progress->GetProgress() < percent) return;
+        mPressedAt = progress->GetProgress();
+        mTimer->stop();
+        progress->PressButton(0);
+    });
+    mTimer->start();
+}
+
+CancelInProgress::~CancelInProgress() = default;
 
 void ChooseFile(const std::string& nameOrPath) {
     if (QDialog* panel = FrontOpenPanel()) {

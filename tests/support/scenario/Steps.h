@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class QDialog;
 class QFileSystemModel;
 class QModelIndex;
 class QSortFilterProxyModel;
+class QTimer;
 
 namespace test {
 
@@ -55,6 +57,22 @@ void Menu(const std::string& itemText);
 // Alerts. The text, with its explanation, is empty when none is showing.
 std::string AlertText();
 void Answer(const std::string& buttonTitle);
+
+// Progress. While it lives, Cancel is pressed in the progress dialog that says `message` once it is `percent` of the
+// way, in the middle of the program's work, as a child would press it.
+class CancelInProgress {
+public:
+    CancelInProgress(std::string message, int percent);
+    ~CancelInProgress();
+    CancelInProgress(const CancelInProgress&) = delete;
+    CancelInProgress& operator=(const CancelInProgress&) = delete;
+    // The progress at which it was pressed; -1 while it has not been.
+    int PressedAt() const { return mPressedAt; }
+
+private:
+    std::unique_ptr<QTimer> mTimer;
+    int mPressedAt = -1;
+};
 
 // File dialogs. The rest of what a user can do in one is in platform::FileDialog::Front().
 void ChooseFile(const std::string& nameOrPath);
