@@ -98,8 +98,11 @@ void ProjectConfigFile::ForEachPage(const std::function<void(const PageLine&, in
 tFilePath ProjectConfigFile::ResolvePagePath(const std::string& path) const {
     const fs::path folder = GetPath().getParentPath();
     const fs::path full = folder / path;
-    if (tFilePath picture(full); picture.isValid() || !GetPath().isValid()) return picture;
-    return FindMovedPicture(full.lexically_normal(), folder);
+    const tFilePath picture(full);
+    if (picture.isFile() || !GetPath().isValid()) return picture;
+    // The old folder may be there again, made anew for the child and empty.
+    const tFilePath moved = FindMovedPicture(full.lexically_normal(), folder);
+    return moved.isValid() ? moved : picture;
 }
 
 void ProjectConfigFile::RemovePage(int number) {

@@ -33,7 +33,8 @@ public:
     Status ChangePagePath(const tFilePath& picture, int number, bool relative);
     // In order of the numbers, with the paths as they are written.
     void ForEachPage(const std::function<void(const PageLine& line, int number)>& callback) const;
-    // Invalid when the picture's folder is gone.
+    // A picture that is not where the line says is looked for where its project has moved; when it is found nowhere,
+    // the path of the line.
     tFilePath ResolvePagePath(const std::string& path) const;
     void RemovePage(int number);
     // Replaces what is at `to`.

@@ -218,13 +218,22 @@ TEST_F(Project, RefusesWhatWouldLoseSlides) {
 }
 
 TEST_F(Project, FindsItsPicturesAfterItsFolderMovedAndDropsOnlyTheMissing) {
-    fs::create_directories(mFolder / "Mia/Pictures");
-    fs::create_directories(mFolder / "Mia/Shows");
-    mPictures = "Mia/Pictures/";
-    ASSERT_EQ(Make("abc", "Mia/Shows/Show.cnp")->Save(true), kNoError);
-    fs::rename(mFolder / "Mia", mFolder / "Backup");
-    fs::remove(mFolder / "Backup/Pictures/b.crn");
-    EXPECT_EQ(Slides(*Load(PathOf("Backup/Shows/Show.cnp"))), "a.c");
+    // When the child logs in again, the program makes the old folders anew, empty.
+    for (const bool oldFolderMadeAgain : {false, true}) {
+        SCOPED_TRACE(oldFolderMadeAgain);
+        fs::remove_all(mFolder / "Backup");
+        fs::create_directories(mFolder / "Mia/Pictures");
+        fs::create_directories(mFolder / "Mia/Shows");
+        mPictures = "Mia/Pictures/";
+        ASSERT_EQ(Make("abc", "Mia/Shows/Show.cnp")->Save(true), kNoError);
+        fs::rename(mFolder / "Mia", mFolder / "Backup");
+        fs::remove(mFolder / "Backup/Pictures/b.crn");
+        if (oldFolderMadeAgain) fs::create_directories(mFolder / "Mia/Pictures");
+        const auto project = Load(PathOf("Backup/Shows/Show.cnp"));
+        EXPECT_EQ(Slides(*project), "a.c");
+        EXPECT_EQ(project->GetPage(3)->GetPath(), PathOf("Backup/Pictures/c.crn"));
+        fs::remove_all(mFolder / "Mia");
+    }
 }
 
 TEST_F(Project, ExportIsSelfContainedAndLeavesTheOpenProjectAlone) {
