@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 constexpr auto kTimeForFirstByte = 10s;
 constexpr auto kTimeForFurtherBytes = 50s;
 constexpr std::size_t kLargestAnswer = 1 << 20;
+// Tells that the network is there and the request goes out.
+constexpr char kBeginNotificationName[] = "CFUCheckForUpdatesBeginNotification";
 // Reserved for documentation, so only a default route leads there.
 constexpr char kDefaultProbeAddress[] = "192.0.2.1";
 
@@ -29,7 +31,10 @@ public:
         mObject = object;
         const std::string probe =
             platform::Preferences::Shared().Get(kUpdateProbeAddressKey).AsString(kDefaultProbeAddress);
-        if (!address.empty() && platform::IsHostReachable(probe)) StartRequest(address);
+        if (!address.empty() && platform::IsHostReachable(probe)) {
+            platform::PostNotification({kBeginNotificationName, mObject});
+            StartRequest(address);
+        }
         if (!mRequest) Finish(kCFUCheckForUpdatesFailedNotificationName);
     }
 

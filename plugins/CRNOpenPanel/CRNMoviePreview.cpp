@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/audio/audio.h"
 #include "platform/system/Bundle.h"
+#include "platform/system/Clock.h"
 
 namespace {
 
@@ -115,11 +118,17 @@ CRNMovieView::CRNMovieView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+CRNMovieView::~CRNMovieView() {
+    forgetSound();
+}
+
 bool CRNMovieView::setMovie(const std::filesystem::path& path) {
     stopPlaying();
+    forgetSound();
     mFrame = {};
     mFramesShown = 0;
     mPlayed = 0;
+    mPath = path;
     platform::Status error = platform::kNoError;
     mMovie = platform::OpenMovieFile(path, error);
     if (mMovie && mMovie->GetSize().IsEmpty()) mMovie.reset();
@@ -140,22 +149,27 @@ void CRNMovieView::showFrameAt(double seconds) {
 }
 
 void CRNMovieView::start() {
-    if (!mMovie) return;
+    if (!mMovie || mPlaying) return;
     const double seconds = std::clamp(mMovie->GetFrameDuration(), 0.01, 0.5);
     mStep = std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(seconds));
     mPlaying = true;
+    mPlayedBefore = mPlayed;
+    mStartedAt = platform::Now();
+    startSound();
     mClock.Start(mStep, mStep);
     update();
 }
 
 void CRNMovieView::stopPlaying() {
     mClock.Stop();
+    if (mPlaying) stopSound();
     mPlaying = false;
     update();
 }
 
+// The pictures follow the clock, as the sound does, so that a late tick skips a picture instead of falling behind.
 void CRNMovieView::step() {
-    mPlayed += std::chrono::duration<double>(mStep).count();
+    mPlayed = mPlayedBefore + std::chrono::duration<double>(platform::Now() - mStartedAt).count();
     if (mPlayed >= mMovie->GetDuration()) {
         // At the end it stops on the last picture, and begins again when played.
         stopPlaying();
@@ -163,6 +177,32 @@ void CRNMovieView::step() {
         return;
     }
     showFrameAt(mPlayed);
+}
+
+// Sound comes from the file itself; a movie without any, or a process without the engine, plays in silence.
+void CRNMovieView::startSound() {
+    if (!mSound && !mHasNoSound) {
+        audioHandle sound = audioNewFromFile(tFilePath(mPath));
+        if (sound && audioOpen(sound) == platform::kNoError) {
+            mSound = sound;
+        } else {
+            audioDispose(sound);
+            mHasNoSound = true;
+        }
+    }
+    if (!mSound) return;
+    audioSetPosition(mSound, static_cast<std::uint32_t>(mPlayed * 1000));
+    audioPlay(mSound);
+}
+
+void CRNMovieView::stopSound() {
+    if (mSound) audioStop(mSound);
+}
+
+void CRNMovieView::forgetSound() {
+    audioDispose(mSound);
+    mSound = nullptr;
+    mHasNoSound = false;
 }
 
 void CRNMovieView::paintEvent(QPaintEvent*) {

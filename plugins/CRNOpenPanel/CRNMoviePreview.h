@@ -11,6 +11,8 @@
 #include "platform/events/Timer.h"
 #include "platform/movies/MovieReader.h"
 
+class audioObj;
+
 // From the bundle's "Localizable" table; empty when it has no such text.
 QString CRNLocalizedString(const char* key);
 
@@ -54,12 +56,14 @@ private:
     int mLastHeight = 0;
 };
 
-// Shows the pictures of a movie, with a bar under them that plays and pauses it.
+// Shows the pictures of a movie, with a bar under them that plays and pauses it. Its sound is heard through the
+// program's sound engine, where the panel runs inside the program.
 class CRNMovieView : public QWidget {
 public:
     static constexpr int kControllerHeight = 16;
 
     explicit CRNMovieView(QWidget* parent = nullptr);
+    ~CRNMovieView() override;
 
     // False, and no movie, when the file has no pictures.
     bool setMovie(const std::filesystem::path& path);
@@ -79,13 +83,22 @@ protected:
 
 private:
     void step();
-
     void showFrameAt(double seconds);
+    void startSound();
+    void stopSound();
+    void forgetSound();
 
     std::unique_ptr<platform::MovieReader> mMovie;
+    std::filesystem::path mPath;
     QImage mFrame;
     platform::Timer mClock{[this] { step(); }};
     platform::Duration mStep{};
+    // Where the movie was when it last started, and when that was.
+    double mPlayedBefore = 0;
+    platform::Duration mStartedAt{};
+    // Null for a movie without sound, and before it first plays.
+    audioObj* mSound = nullptr;
+    bool mHasNoSound = false;
     bool mPlaying = false;
     int mFramesShown = 0;
     double mPlayed = 0;

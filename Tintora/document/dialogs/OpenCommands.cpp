@@ -46,6 +46,18 @@ std::string TypeDescription(const char* key) {
     return GetLocalizedString("FILE TYPE DESCRIPTIONS", key).bytes();
 }
 
+// Movies come from cameras and other systems that spell their extensions as they please.
+constexpr const char* kMpegSpellings[] = {"mpg", "Mpg", "mPg", "mpG", "MPg", "MpG", "mPG", "MPG"};
+constexpr const char* kMovSpellings[] = {"Mov", "mOv", "moV", "MOv", "MoV", "mOV", "MOV"};
+constexpr const char* kMp4Spellings[] = {"mP4", "Mp4", "MP4", "m4v", "M4v", "m4V", "M4V"};
+
+std::span<const char* const> OtherSpellings(FourCC type) {
+    if (type == "mpeg"_cc) return kMpegSpellings;
+    if (type == "MooV"_cc) return kMovSpellings;
+    if (type == "mpg4"_cc) return kMp4Spellings;
+    return {};
+}
+
 }  // namespace
 
 const OpenCommandInfo& DescribeOpenCommand(OpenCommand command) {
@@ -74,6 +86,16 @@ bool ListsFileType(OpenCommand command, int popupItem, FourCC type) {
     const int index = popupItem - kFirstTypeItem;
     if (index >= 0 && index < std::ssize(types)) return FamilyOf(type) == types[index].code;
     return std::ranges::count(types, type, &Type::code) > 0;
+}
+
+std::vector<std::string> OpenPanelFileTypes(OpenCommand command) {
+    std::vector<std::string> extensions;
+    for (const Type& type : DescribeOpenCommand(command).types) {
+        extensions.emplace_back(FileTypeExtension(type.code));
+        const std::span<const char* const> others = OtherSpellings(type.code);
+        extensions.insert(extensions.end(), others.begin(), others.end());
+    }
+    return extensions;
 }
 
 }  // namespace Tintora

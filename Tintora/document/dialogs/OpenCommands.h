@@ -29,5 +29,7 @@ std::string FileDialogTitle(OpenCommand command);
 std::vector<std::string> FileTypePopupItems(OpenCommand command);
 // Whether files of a type are listed while that item of the pop-up, counted from 0, is chosen.
 bool ListsFileType(OpenCommand command, int popupItem, FourCC type);
+// The extensions of the command's types as the open panel takes them, with every spelling of the movie ones.
+std::vector<std::string> OpenPanelFileTypes(OpenCommand command);
 
 }  // namespace Tintora

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Tintora/application/panels/zfxOpenPanel.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenCommands.h"
@@ -12,28 +13,38 @@
 namespace Tintora {
 namespace {
 
-// The plug-ins' open panel, for a dialog that needs none of our own controls. Nothing when there is no such panel.
-std::optional<std::optional<tFilePath>> AskThroughOpenPanel(OpenCommand command, const tFilePath& folder,
-                                                            OpenDialogStuff* record) {
-    zfxOpenPanel::Options options{.title = FileDialogTitle(command), .folder = folder.native()};
-    if (options.title.empty() && record) options.title = record->GetTitle();
-    if (const char* key = DescribeOpenCommand(command).buttonKey) options.defaultButton = NavigationString(key);
-    for (const OpenCommandInfo::Type& type : DescribeOpenCommand(command).types)
-        options.fileTypes.push_back(platform::FourCCToString(type.code));
+// Movies are chosen in the plug-ins' open panel, which plays one before it is added. Nothing when there is no such
+// panel.
+std::optional<std::optional<tFilePath>> AskThroughOpenPanel(OpenCommand command, const tFilePath& folder) {
+    const zfxOpenPanel::Options options{.title = FileDialogTitle(command),
+                                        .defaultButton = NavigationString("addBtnTitle"),
+                                        .folder = folder.native(),
+                                        .fileTypes = OpenPanelFileTypes(command)};
+    const NavigationHost& host = NavigationBase::Host();
+    host.runningChanged(true);
     const zfxOpenPanel::Answer answer = zfxOpenPanel().choose(options);
+    host.runningChanged(false);
     if (!answer.ran) return std::nullopt;
     if (!answer.chosen) return std::optional<tFilePath>();
     return std::optional<tFilePath>(tFilePath(*answer.chosen));
 }
 
-std::optional<tFilePath> AskForFile(OpenCommand command, OpenDialogPreview& preview, OpenDialogStuff* record) {
+// A movie chosen in the open panel is placed at its own size in the middle of the page.
+std::optional<tFilePath> AskForFile(OpenCommand command, DialogKind kind, OpenDialogPreview& preview,
+                                    OpenDialogStuff* record, PictureLayout& placement) {
     const PlainUndoItemScope undoItem;
     tFilePath folder;
     if (record && record->GetFolder(folder) != kNoError) folder = {};
-    if (preview.MakeControls().empty())
-        if (auto chosen = AskThroughOpenPanel(command, folder, record)) return *chosen;
+    if (kind == DialogKind::kAddMovie) {
+        if (auto chosen = AskThroughOpenPanel(command, folder)) {
+            placement = PictureLayout::kCenter;
+            return *chosen;
+        }
+    }
     const auto callback = [&](const zfxGetFileEvent& event) { return preview.DialogEventCallback(event); };
-    return zfxCustomGetFile(preview.MakeControls(), &folder, callback).GetResult();
+    std::optional<tFilePath> chosen = zfxCustomGetFile(preview.MakeControls(), &folder, callback).GetResult();
+    placement = preview.GetPlacement();
+    return chosen;
 }
 
 // The alert that refuses the file, or null for one that can be used.
@@ -57,17 +68,18 @@ std::optional<OpenDialogResult> RunOpenDialog(OpenCommand command, DialogKind ki
     }
     OpenDialogStuff* record = OpenDialogStuff::ForKind(kind);
     OpenDialogPreview preview(kind == DialogKind::kOpenPage ? OpenCommand::kOpenPage : command, kind, pageImage);
-    const std::optional<tFilePath> file = AskForFile(command, preview, record);
+    PictureLayout placement = PictureLayout::kCenter;
+    const std::optional<tFilePath> file = AskForFile(command, kind, preview, record, placement);
     if (!file) return {};
 
     if (record) record->SetFolder(file->parent());
-    if (RemembersPlacement(kind)) record->mLastChoice = preview.GetPlacement();
+    if (RemembersPlacement(kind)) record->mLastChoice = placement;
     const FourCC type = RecognizeFileType(*file);
     if (const char* refusal = FindRefusal(*file, type)) {
         ShowFileAlert(refusal, file->getFileName());
         return {};
     }
-    return OpenDialogResult{*file, type, preview.GetPlacement(), preview.AddsToLibrary()};
+    return OpenDialogResult{*file, type, placement, preview.AddsToLibrary()};
 }
 
 }  // namespace Tintora

@@ -2,22 +2,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <thread>
 
 #include <QApplication>
 #include <QColumnView>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QModelIndex>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 
 #include "Tintora/application/panels/zfxOpenPanel.h"
+#include "Tintora/document/pages/PageScreen.h"
 #include "frameworks/QNDUniPanel/UPAdapterConnection.h"
 #include "frameworks/QNDUniPanel/UPLoader.h"
+#include "platform/audio/Speaker.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -60,64 +66,115 @@ std::string Information() {
     return {};
 }
 
-// A movie of two seconds whose picture changes all the time.
-std::filesystem::path MakeMovie(const std::filesystem::path& folder, const std::string& name) {
+// A movie of two seconds whose picture changes all the time, with a tone all through when `withSound`.
+std::filesystem::path MakeMovie(const std::filesystem::path& folder, const std::string& name, bool withSound = false) {
     const std::filesystem::path movie = folder / name;
-    RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t", "2", "-c:v", "mjpeg",
-                          "-f", "mov", movie.string()});
+    std::vector<std::string> arguments{"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10"};
+    if (withSound) arguments.insert(arguments.end(), {"-f", "lavfi", "-i", "sine=f=440:d=2", "-c:a", "pcm_s16le"});
+    arguments.insert(arguments.end(), {"-t", "2", "-c:v", "mjpeg", "-f", "mov", movie.string()});
+    RunProgram("ffmpeg", arguments);
     return movie;
 }
 
-TEST_F(Scenario, TheOpenPanelShowsOnlyWhatCanBeAddedAndPreviewsIt) {
+float Loudest(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+QWidget& MovieView() {
+    QWidget* view = Panel().findChild<QWidget*>("CRNMovieView");
+    if (!view) throw std::runtime_error("No movie shows in the open panel.");
+    return *view;
+}
+
+void ClickMovie() {
+    QWidget& view = MovieView();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), view.mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &click);
+}
+
+TEST_F(Scenario, AddingAMovieChoosesItInTheOpenPanelWhereItPlaysWithItsSound) {
     Run([this] {
-        const std::filesystem::path folder = Home() / "Photos";
+        const std::filesystem::path folder = Home() / "Movies";
         std::filesystem::create_directories(folder / "Trip");
-        const platform::Image photo(platform::Size{300, 200}, 0xFF2060E0);
-        WriteFile(folder / "Sea.png", platform::EncodePicture({photo.View()}, platform::PictureFormat::kPng));
-        WriteFile(folder / "Locked.png", platform::EncodePicture({photo.View()}, platform::PictureFormat::kPng));
-        ::chmod((folder / "Locked.png").c_str(), 0);
-        WriteFile(folder / "Notes.txt", "not a picture");
-        Click("Show");
-        Click("Slot.2");
-        Click("Photo");
-        // An unreadable file is left out, unless this process may read everything anyway.
-        std::vector<std::string> expected{"Sea.png", "Trip"};
-        if (::access((folder / "Locked.png").c_str(), R_OK) == 0) expected.insert(expected.begin(), "Locked.png");
+        const std::filesystem::path kite = MakeMovie(folder, "Kite.mov", true);
+        MakeMovie(folder, "Boat.MP4");
+        MakeMovie(folder, "Locked.mov");
+        ::chmod((folder / "Locked.mov").c_str(), 0);
+        WriteFile(folder / "Sea.png",
+                  platform::EncodePicture({platform::Image(platform::Size{30, 20}, 0xFF2060E0).View()},
+                                          platform::PictureFormat::kPng));
+        WriteFile(folder / "Notes.txt", "not a movie");
+        Menu("Add a Movie…");
+        EXPECT_EQ(Panel().windowTitle().toStdString(), "Crayonia: Add a Movie");
+        EXPECT_EQ(Panel().findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text().toStdString(), "Add");
+        Select(folder);
+        // An unreadable movie is left out, unless this process may read everything anyway.
+        std::vector<std::string> expected{"Boat.MP4", "Kite.mov", "Trip"};
+        if (::access((folder / "Locked.mov").c_str(), R_OK) == 0) expected.insert(expected.begin() + 2, "Locked.mov");
         EXPECT_EQ(Listed(folder, static_cast<int>(expected.size())), expected);
-        Select(folder / "Sea.png");
+
+        Select(kite);
+        platform::TakeHeardSound();
+        ClickMovie();
+        Wait(500ms);
+        EXPECT_GT(Loudest(platform::TakeHeardSound().left), 0.05F) << "The movie's tone is not heard.";
+        ClickMovie();
+        Wait(100ms);
+        platform::TakeHeardSound();
+        Wait(300ms);
+        EXPECT_LT(Loudest(platform::TakeHeardSound().left), 0.01F) << "The tone goes on after a pause.";
+
+        ChooseFile(kite.string());
+        EXPECT_EQ(AlertText(), "");
+        const std::vector<RPageObject*> movies = Page().GetData().GetExistingObjects(kMovieObject);
+        ASSERT_EQ(movies.size(), 1U);
+        // Placed at its own size in the middle of the page.
+        const Rect canvas = PageScreen::CanvasRect();
+        EXPECT_EQ(movies[0]->GetRect(), Rect::OfSize({64, 48}).MovedTo({(canvas.left + canvas.right - 64) / 2,
+                                                                        (canvas.top + canvas.bottom - 48) / 2}));
+        // The next time it opens where this movie was.
+        Menu("Add a Movie…");
+        WaitUntil([&] {
+            const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
+            return panel.files->filePath(panel.filter->mapToSource(panel.columns->currentIndex())).toStdString() ==
+                   folder.string();
+        });
+        CancelFileDialog();
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kMovieObject).size(), 1U);
+    });
+}
+
+TEST_F(Scenario, TheOpenPanelPreviewsPicturesAndPlaysAMovieAndTellsAboutIt) {
+    Run([this] {
+        const platform::Image photo(platform::Size{300, 200}, 0xFF2060E0);
+        WriteFile(Home() / "Sea.png", platform::EncodePicture({photo.View()}, platform::PictureFormat::kPng));
+        const std::filesystem::path movie = MakeMovie(Home(), "Kite.MOV");
+        std::optional<zfxOpenPanel::Answer> answer;
+        Do([&] { answer = zfxOpenPanel().choose({.folder = Home()}); });
+        Select(Home() / "Sea.png");
         const QLabel* picture = nullptr;
         for (const QLabel* label : Panel().findChildren<QLabel*>())
             if (!label->pixmap().isNull()) picture = label;
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->pixmap().toImage().pixel(104, 80) & 0xFFFFFF, 0x2060E0u);
-        const std::string information = Information();
-        EXPECT_THAT(information, testing::HasSubstr("Name: Sea.png"));
-        EXPECT_THAT(information, testing::HasSubstr("300 x 200"));
-        CancelFileDialog();
-        EXPECT_EQ(AlertText(), "");
-    });
-}
+        EXPECT_THAT(Information(), testing::HasSubstr("Name: Sea.png"));
+        EXPECT_THAT(Information(), testing::HasSubstr("300 x 200"));
 
-TEST_F(Scenario, TheOpenPanelPlaysAMovieAndTellsAboutIt) {
-    Run([this] {
-        const std::filesystem::path movie = MakeMovie(Home(), "Kite.MOV");
-        std::optional<zfxOpenPanel::Answer> answer;
-        Do([&] { answer = zfxOpenPanel().choose({.folder = Home()}); });
         Select(movie);
         const std::string information = Information();
         EXPECT_THAT(information, testing::HasSubstr("Length: 00'02"));
         EXPECT_THAT(information, testing::HasSubstr("Size on screen: 64 x 48"));
         EXPECT_THAT(information, testing::HasSubstr("Kind: QuickTime Movie"));
-        QWidget* view = Panel().findChild<QWidget*>("CRNMovieView");
-        ASSERT_TRUE(view);
-        const QImage first = view->grab().toImage();
+        const QImage first = MovieView().grab().toImage();
         EXPECT_NE(first.pixel(8, 8), first.pixel(first.width() - 8, 8)) << "No picture of the movie shows.";
         // A click on the picture plays it, even while the columns slide over to show it.
-        QMouseEvent click(QEvent::MouseButtonPress, QPointF(20, 20), view->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &click);
+        ClickMovie();
         Wait(500ms);
-        EXPECT_NE(view->grab().toImage(), first) << "The movie does not play.";
+        EXPECT_NE(MovieView().grab().toImage(), first) << "The movie does not play.";
         ChooseFile(movie.string());
         WaitUntil([&] { return answer.has_value(); });
         EXPECT_TRUE(answer->ran);

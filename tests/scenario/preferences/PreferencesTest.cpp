@@ -138,8 +138,12 @@ TEST_F(Scenario, APanelRunsInTheAdapterAndItsDeathHarmsNothing) {
 TEST_F(Scenario, CheckingForUpdatesTellsWhatTheServerSaid) {
     SetPreference(kUpdateProbeAddressKey, "127.0.0.1");
     Run([] {
-        const auto check = [](const std::string& address, bool answers) {
+        int begun = 0;
+        const platform::NotificationObserver begin("CFUCheckForUpdatesBeginNotification", "Crayonia Preferences",
+                                                   [&](const platform::Notification&) { ++begun; });
+        const auto check = [&](const std::string& address, bool answers) {
             SetAppPreference(address, kUpdateAddressKey);
+            begun = 0;
             Menu("Preferences…");
             Press("Updates");
             Press("Check Now");
@@ -153,6 +157,8 @@ TEST_F(Scenario, CheckingForUpdatesTellsWhatTheServerSaid) {
             Wait();
             Press("Cancel");
             Wait();
+            // Only a check that has an address goes out to the network.
+            EXPECT_EQ(begun, address.empty() ? 0 : 1) << address;
             return text;
         };
         EXPECT_THAT(check(UpdateServer(AnswerWithVersion("99.0")).Address(), true), HasSubstr("new Crayonia"));
