@@ -33,7 +33,8 @@ Status CheckSound(const RFile& source, tString* errorText) {
     Status status = kNoError;
     const std::unique_ptr<platform::SoundFile> file = platform::SoundFile::Open(source.GetPath().native(), status);
     if (!file) {
-        Tell(errorText, status == platform::kProtectedSoundError ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
+        Tell(errorText,
+             status == platform::kProtectedSoundError ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
         return status != kNoError ? status : kFileFailed;
     }
     const platform::AudioFormat format = file->Format();

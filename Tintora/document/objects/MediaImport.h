@@ -36,8 +36,9 @@ struct ImportedMedia {
 // Fills `media`, with `rect` and `size`, or leaves it empty with the reason in `errorText` (empty when there is nothing
 // to tell). With type 0, a name whose extension no reader takes is told at once, as a notice, and gives 0.
 // `options` are the music panel's, or null.
-[[nodiscard]] Status ImportMediaFile(std::optional<ImportedMedia>& media, FourCC fileType, const RFile& file, Rect& rect,
-                                     std::uint32_t& size, tString* errorText, const platform::Value* options);
+[[nodiscard]] Status ImportMediaFile(std::optional<ImportedMedia>& media, FourCC fileType, const RFile& file,
+                                     Rect& rect, std::uint32_t& size, tString* errorText,
+                                     const platform::Value* options);
 
 // The readers, which ImportMediaFile chooses. Each gives its status, and data only with 0.
 [[nodiscard]] Status ImportFlashFile(const RFile& file, ImportedMedia& media, Rect& rect, std::uint32_t& size,

@@ -40,8 +40,8 @@ Read ReadMedia(const std::filesystem::path& path, FourCC type, const platform::V
     Read read;
     tString text;
     Do([&] {
-        read.status = ImportMediaFile(read.media, type, RFile(tFilePath(path.string())), read.rect, read.size, &text,
-                                      options);
+        read.status =
+            ImportMediaFile(read.media, type, RFile(tFilePath(path.string())), read.rect, read.size, &text, options);
     });
     read.text = text.cString();
     return read;
@@ -59,9 +59,9 @@ TEST_F(Scenario, AFileIsReadByItsTypeOrElseByItsNamesEnd) {
     std::filesystem::create_directories(folder);
     ASSERT_EQ(RunProgram("convert", {"-size", "40x30", "xc:red", "jpg:" + (folder / "RED.JPG").string()}).exitStatus,
               0);
-    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", (folder / "hum.wav").string(), "synth", "2", "sine", "300"})
-                  .exitStatus,
-              0);
+    ASSERT_EQ(
+        RunProgram("sox", {"-n", "-r", "22050", (folder / "hum.wav").string(), "synth", "2", "sine", "300"}).exitStatus,
+        0);
     std::filesystem::copy_file(folder / "hum.wav", folder / "hum.txt");
     ASSERT_EQ(RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=d=1", "-c:a", "pcm_f32le",
                                     (folder / "float.wav").string()})
