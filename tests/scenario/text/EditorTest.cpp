@@ -119,6 +119,11 @@ TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheTe
         EXPECT_EQ(text.GetEditor(), editor);
         const vObject* shown = editor->GetDisplayObject();
         EXPECT_TRUE(vObject::isAlive(shown));
+        EXPECT_EQ(shown->flags, TextEditorHost::kScreenObjectFlags);
+        EXPECT_EQ(shown->owner<RTextPageObject>(), &text);
+        EXPECT_TRUE(shown->clipToRect);
+        Wait();
+        EXPECT_EQ(shown->clipRect, editor->GetFrameRect());
         text.UnloadData();
         EXPECT_FALSE(text.GetEditor());
         EXPECT_FALSE(vObject::isAlive(shown));
