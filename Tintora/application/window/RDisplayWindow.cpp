@@ -3,6 +3,7 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/Text/editor/Editor.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/ProductName.h"
 #include "Tintora/application/RApplication.h"
@@ -51,7 +52,13 @@ unsigned KeyStrokeFlags(platform::Modifiers modifiers) {
 
 }  // namespace
 
-RDisplayWindow::RDisplayWindow() : zfxDisplayWindow(kProductName) {
+RDisplayWindow::RDisplayWindow()
+    : zfxDisplayWindow(kProductName),
+      mTextInputHandler(*getWindowRef(), {platform::EventKind::kTextInput}, [this](const platform::Event& event) {
+          const Status status = Editor::TextInputEventHandler(event);
+          if (status == kNoError) concealRevealedMenuBar();
+          return status;
+      }) {
     // Flashing a title would bring the hidden bar over the buttons at every shortcut.
     setFlags(kTopRowRevealsMenuBar);
     getWindowRef()->SetContentColor(platform::theme::kNight);
@@ -77,11 +84,14 @@ Rect RDisplayWindow::GetScreenArea() const {
 void RDisplayWindow::BeginModal() {
     ++mModalCount;
     UpdateMenuStates();
+    if (mModalCount == 1) Broadcast({.code = WindowMessage::kModalStateChanged});
 }
 
 void RDisplayWindow::EndModal() {
+    const bool lastEnded = mModalCount == 1;
     mModalCount = std::max(mModalCount - 1, 0);
     UpdateMenuStates();
+    if (lastEnded) Broadcast({.code = WindowMessage::kModalStateChanged});
 }
 
 Status RDisplayWindow::handleCarbonEvent(const platform::Event&) {
@@ -111,16 +121,7 @@ void RDisplayWindow::clickGoAway(const platform::Event&) {
     zfxApplication::requestQuit();
 }
 
-bool RDisplayWindow::keyDown(const platform::Event& event) {
-    mTypedText = event.modifiers & (platform::kCommandKey | platform::kControlKey) ? u"" : event.text;
-    return zfxDisplayWindow::keyDown(event);
-}
-
 bool RDisplayWindow::keyDown(zfxKeyStroke key) {
-    const std::u16string text = std::exchange(mTypedText, {});
-    if (!text.empty() && Offer(RInputObject::kKeyEvents, {Kind::kTextInput},
-                               [&](RInputObject& object) { return object.TextInput(text); }))
-        return true;
     return Offer(RInputObject::kKeyEvents, {Kind::kKeyDown}, [&](RInputObject& object) { return object.KeyDown(key); });
 }
 

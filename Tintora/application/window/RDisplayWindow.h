@@ -6,11 +6,13 @@
 #include "Tintora/application/messaging/CBroadcaster.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/window/MenuItems.h"
+#include "platform/events/EventHandler.h"
 
 namespace Tintora {
 
 // Both carry a point in layout coordinates in their data word.
-enum class WindowMessage { kMouseMoved = 55, kMouseDown = 60 };
+// Received; and kModalStateChanged, broadcast when a dialog opens over the screen or its last one closes.
+enum class WindowMessage : FourCC { kMouseMoved = 55, kMouseDown = 60, kModalStateChanged = "dlgS"_cc };
 
 // Whether Cut, Copy, Paste and Clear are enabled.
 struct EditMenuStates {
@@ -66,7 +68,6 @@ private:
     void onActivate(bool active) override;
     void onIdle() override;
     void onResize() override;
-    bool keyDown(const platform::Event& event) override;
     void clickGoAway(const platform::Event& event) override;
     bool keyDown(zfxKeyStroke key) override;
     bool keyUp(zfxKeyStroke key) override;
@@ -93,11 +94,12 @@ private:
     // What the screens have asked for. The lock and small-kids mode lie over it, so that lifting them restores it.
     std::set<int> mDisabledItems;
     bool mMenuBarStays = false;
-    std::u16string mTypedText;
     unsigned mPressModifiers = 0;
     int mModalCount = 0;
     int mCommandDepth = 0;
     bool mTrackingMenu = false;
+    // Typed text goes to the input objects before the key does, and menu keys to the menus.
+    platform::EventHandler mTextInputHandler;
     bool mSpellChecking = false;
 };
 

@@ -2,9 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 namespace Tintora {
@@ -12,8 +10,13 @@ namespace Tintora {
 class RTextPageObject;
 
 // Makes and takes down the editors of loaded text objects, each with the screen object that shows it on the canvas.
+// The screen object belongs to its text object (its owner reference) and draws the editor when the driver composes a
+// frame, clipped to the editor's frame and the canvas.
 class TextEditorHost {
 public:
+    // A screen object that can be dragged, of the text objects' kind.
+    static constexpr std::uint32_t kScreenObjectFlags = 0x2009;
+
     TextEditorHost() = default;
     TextEditorHost(const TextEditorHost&) = delete;
     TextEditorHost& operator=(const TextEditorHost&) = delete;
@@ -32,8 +35,14 @@ public:
 private:
     struct Opened {
         std::unique_ptr<Editor> editor;
-        std::optional<RDrawnSprite> screenObject;
+        RTextPageObject* owner = nullptr;
+        int screenObjectId = 0;
     };
+
+    // Null once the driver has disposed of the object.
+    static vObject* FindScreenObject(const Opened& opened);
+    static void MakeScreenObject(Opened& opened);
+    static void RemoveScreenObject(Opened& opened);
 
     std::map<const Editor*, Opened> mOpened;
 };

@@ -1,3 +1,4 @@
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/widgets/voTextEdit.h"
 #include "Tintora/Sources/Text/styles/StyledTextScrap.h"
 #include "Tintora/Sources/vDriver/vObject.h"
@@ -88,6 +89,107 @@ TEST_F(Editing, ANumberFieldTakesOnlyNumbersBelowAHundred) {
     });
 }
 
+zfxKeyStroke Arrow(std::uint8_t code, std::uint8_t modifiers = 0) {
+    return {code, modifiers, 0};
+}
+
+TEST_F(Editing, CaretKeysMoveByCharactersWordsAndLinesAndExtendOutwards) {
+    Run([] {
+        using Range = Editor::Selection;
+        Field page(0, 0, 300);
+        page.SetText("hello, world\rbye");
+        const struct {
+            Range before;
+            zfxKeyStroke key;
+            Range after;
+        } moves[] = {
+            {{9, 9}, Arrow(zfxKey::kLeft, zfxKeyStroke::kOption), {7, 7}},
+            {{7, 7}, Arrow(zfxKey::kLeft, zfxKeyStroke::kOption), {0, 0}},
+            {{0, 0}, Arrow(zfxKey::kRight, zfxKeyStroke::kOption), {5, 5}},
+            {{0, 0}, Arrow(zfxKey::kLeft), {0, 0}},
+            {{0, 0}, Arrow(zfxKey::kLeft, zfxKeyStroke::kShift), {0, 0}},
+            {{2, 8}, Arrow(zfxKey::kLeft), {2, 2}},
+            {{2, 8}, Arrow(zfxKey::kDown), {8, 8}},
+            {{2, 8}, Arrow(zfxKey::kLeft, zfxKeyStroke::kShift), {1, 8}},
+            {{2, 8}, Arrow(zfxKey::kRight, zfxKeyStroke::kShift), {2, 9}},
+            {{9, 9}, Arrow(zfxKey::kHome), {0, 0}},
+            {{2, 2}, Arrow(zfxKey::kEnd), {12, 12}},
+            {{2, 2}, Arrow(zfxKey::kDown, zfxKeyStroke::kCommand), {16, 16}},
+            {{14, 14}, Arrow(zfxKey::kUp, zfxKeyStroke::kCommand), {0, 0}},
+            {{14, 14}, Arrow(zfxKey::kRight, zfxKeyStroke::kCommand), {16, 16}},
+        };
+        for (const auto& [before, key, after] : moves) {
+            page.SetSelection(before.start, before.end);
+            EXPECT_TRUE(page.KeyDown(key));
+            EXPECT_EQ(page.GetSelection(), after) << before.start << "-" << before.end << " key " << int{key.code};
+        }
+
+        // A selection that grew one way keeps its other end; shrinking stops there.
+        page.SetSelection(4, 4);
+        page.KeyDown(Arrow(zfxKey::kRight, zfxKeyStroke::kShift));
+        page.KeyDown(Arrow(zfxKey::kLeft, zfxKeyStroke::kShift | zfxKeyStroke::kOption));
+        EXPECT_EQ(page.GetSelection(), (Range{4, 4}));
+        page.SetSelection(4, 8);
+        page.ExtendSelectionTo(2);
+        EXPECT_EQ(page.GetSelection(), (Range{2, 8}));
+        page.ExtendSelectionTo(6);
+        EXPECT_EQ(page.GetSelection(), (Range{6, 8}));
+    });
+}
+
+TEST_F(Editing, TheKeysTypeOneCharacterFewerThanTextInputInserts) {
+    Run([] {
+        Field page(1, 0, 400);
+        page.SetText(std::string(Editor::kMaxTextLength - 2, 'i'));
+        page.SetSelection(0, 0);
+        EXPECT_TRUE(page.TypeChar(u'a'));
+        EXPECT_FALSE(page.TypeChar(u'b'));
+        EXPECT_TRUE(page.KeyDown({'C', 0, 'c'}));
+        EXPECT_EQ(page.GetLength(), Editor::kMaxTextLength - 1);
+        page.TextInput(u"d");
+        page.TextInput(u"e");
+        EXPECT_EQ(page.GetLength(), Editor::kMaxTextLength);
+        EXPECT_EQ(page.GetText().substr(0, 3), u"adi");
+    });
+}
+
+TEST_F(Editing, ALineHeldPastItsEndScrollsUntilTheTextEndShowsAndStops) {
+    Run([] {
+        Field field(1, 0, 100);
+        std::string words;
+        for (int word = 0; word < 30; ++word) words += "sun ";
+        field.SetText(words);
+        field.KeyDown(Arrow(zfxKey::kHome));
+        const Rect frame = field.GetFrameRect();
+        const int y = field.CaretPointAt(0).y - 2;
+        field.BeginTrack({frame.left + 10, y});
+        field.MouseDrag({frame.right + 20, y});
+        const int start = field.CaretPointAt(0).x;
+        Wait(std::chrono::milliseconds(1000 / 6 + 5));
+        EXPECT_EQ(field.CaretPointAt(0).x, start - 10);
+        Wait(30s);
+        EXPECT_EQ(field.GetSelection().end, field.GetLength());
+        const int stopped = field.CaretPointAt(0).x;
+        EXPECT_LE(field.CaretPointAt(field.GetLength()).x, frame.right - 2);
+        Wait(1s);
+        EXPECT_EQ(field.CaretPointAt(0).x, stopped);
+
+        // Moving back inside stops it at once. A release leaves the end it moved just inside.
+        field.KeyDown(Arrow(zfxKey::kHome));
+        field.BeginTrack({frame.left + 10, y});
+        field.MouseDrag({frame.right + 20, y});
+        field.MouseDrag({frame.left + 40, y});
+        const int held = field.CaretPointAt(0).x;
+        Wait(1s);
+        EXPECT_EQ(field.CaretPointAt(0).x, held);
+        field.MouseDrag({frame.right + 20, y});
+        Wait(std::chrono::milliseconds(3 * 1000 / 6 + 5));
+        field.MouseUp({});
+        EXPECT_LE(field.CaretPointAt(field.GetSelection().end).x, frame.right - 3);
+        EXPECT_LT(field.GetSelection().end, field.GetLength());
+    });
+}
+
 TEST_F(Editing, TheClassicScrapSnapsSizesAndIgnoresRunsThatLie) {
     Run([] {
         MultiStyleStorage runs({"Comic Neue", 11, 1, dcColor{1, 2, 3}}, 2);
@@ -119,6 +221,11 @@ TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheTe
         EXPECT_EQ(text.GetEditor(), editor);
         const vObject* shown = editor->GetDisplayObject();
         EXPECT_TRUE(vObject::isAlive(shown));
+        EXPECT_EQ(shown->flags, TextEditorHost::kScreenObjectFlags);
+        EXPECT_EQ(shown->owner<RTextPageObject>(), &text);
+        EXPECT_TRUE(shown->clipToRect);
+        Wait();
+        EXPECT_EQ(shown->clipRect, editor->GetFrameRect());
         text.UnloadData();
         EXPECT_FALSE(text.GetEditor());
         EXPECT_FALSE(vObject::isAlive(shown));

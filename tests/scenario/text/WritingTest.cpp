@@ -152,6 +152,24 @@ TEST_F(Writing, TypingAndStylesAreUndoneAndRedoneByTurns) {
     });
 }
 
+TEST_F(Writing, TypedTextReachesTheTextWholeWhileMenuAndControlKeysDoNot) {
+    Run([] {
+        StartText("");
+        Choose("Size", "12");
+        std::u16string pasted;
+        while (pasted.size() < 300) pasted += u"moon ";
+        platform::InjectKeyDown(Key::kO, 0, pasted);
+        platform::InjectKeyUp(Key::kO);
+        Wait();
+        EXPECT_EQ(Edited().GetText(), pasted);
+        PressKey(Key::kA, platform::kControlKey);
+        EXPECT_EQ(Edited().GetLength(), 300);
+        PressKey(Key::kA, kCommandKey);
+        Type("sun");
+        EXPECT_EQ(TextsOnPage(), Words{"sun"});
+    });
+}
+
 // Only the lines that an edit changes are drawn again; the screen must still show what drawing it all would.
 TEST_F(Writing, EachEditShowsWhatRedrawingTheWholeTextWould) {
     Run([] {

@@ -36,12 +36,13 @@ public:
 protected:
     void mouseDownInContent(const platform::Event& event, bool doubleClick) override;
     void mouseMovedOutside(const platform::Event& event) override;
+    // After a key, a menu bar that a click in the top row revealed hides again.
+    void concealRevealedMenuBar();
 
     bool mMenuBarRevealed = false;
 
 private:
     bool canRevealMenuBar() const;
-    void concealRevealedMenuBar();
 
     std::uint32_t mFlags = kFlashRevealsMenuBar | kTopRowRevealsMenuBar;
     bool mMenuCursorShown = false;

@@ -77,10 +77,14 @@ std::u16string Editor::CopySelectionChars() const {
 
 void Editor::SetSelection(int start, int end) {
     if (0 <= start && start <= end && end <= GetLength()) Select(start, end);
+    mExtendDirection = Direction::kNone;
 }
 
 void Editor::Select(int anchor, int caret) {
     mAnchor = anchor;
+    mExtendDirection = caret > anchor   ? Direction::kForwards
+                       : caret < anchor ? Direction::kBackwards
+                                        : Direction::kNone;
     mSelection = {std::min(anchor, caret), std::max(anchor, caret)};
     mTypingStyle.reset();
     mTypingOffset.reset();
@@ -101,7 +105,7 @@ bool Editor::Accepts(std::u16string_view text) const {
            CheckNumberEntry(mSelection, text);
 }
 
-void Editor::Beep() const {
+void Editor::Beep() {
     if (App().AreToolSoundsOn())
         PlayInterfaceSound(InterfaceSound::kRefused);
     else

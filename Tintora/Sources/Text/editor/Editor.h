@@ -16,6 +16,10 @@
 
 struct zfxKeyStroke;
 
+namespace platform {
+struct Event;
+}
+
 namespace Tintora {
 
 class vObject;
@@ -91,7 +95,7 @@ public:
     // Gives the flag's previous value.
     bool SetModified(bool modified) { return std::exchange(mModified, modified); }
     // The sound of a refusal.
-    void Beep() const;
+    static void Beep();
 
     // Frame and lines. EditorLayout.cpp.
     const Rect& GetFrameRect() const { return mFrame; }
@@ -122,16 +126,31 @@ public:
     // Also selects the text and takes over the Edit menu.
     void Activate();
     void Deactivate();
+    // For owners, when their window is activated or deactivated, or a dialog opens or closes over them: a text on
+    // the page leaves the keys, the Edit menu and its caret to the dialog meanwhile.
+    void UpdateActiveState();
     bool KeyDown(const zfxKeyStroke& key);
-    bool TextInput(std::u16string_view text);
+    // The text of one key press, or of an input method. Its first character decides what it does.
+    bool TextInput(std::u16string_view chars);
+    // Through the keys, which stop one character short of what text input may insert.
+    bool TypeChar(char16_t character);
+    // The main window's handler of typed text: offers it to the input objects, front first, and leaves menu keys to
+    // the menus. A Control key beeps.
+    static Status TextInputEventHandler(const platform::Event& event);
 
-    // Mouse. EditorMouse.cpp. A single line follows the mouse by itself until the release.
+    // Mouse. EditorMouse.cpp. A single line follows the mouse by itself until the release, and scrolls while the
+    // pointer is held at one of its ends.
     void MouseDown(Point point);
     // For a double click and the click after it.
     void BeginTrack(Point point);
     void SelectParagraphAt(Point point);
     void MouseDrag(Point point);
     void MouseUp(Point point);
+    // For the whole program. Each press and release is told; a press within 2 pixels of the last one, soon enough
+    // after a release, is a double click.
+    static bool IsDoubleClick(Point point, bool isRelease);
+    // Where there is no direction yet, the end nearer to `offset` moves.
+    void ExtendSelectionTo(int offset);
     Selection WordBoundsAt(int offset) const;
     Selection ParagraphBounds(int offset) const;
 
@@ -171,6 +190,8 @@ private:
     static constexpr int kTextMargin = 2;
 
     enum class Tracking { kNone, kCharacters, kWords, kParagraphs };
+    // Which end of the selection is moved when it is extended.
+    enum class Direction { kNone, kForwards, kBackwards };
 
     struct LineMetrics {
         int height = 0;
@@ -192,6 +213,7 @@ private:
     void TextChanged();
     // The end that is not `anchor` is the one that moves when the selection is extended.
     void Select(int anchor, int caret);
+    void SetCaret(int offset) { Select(offset, offset); }
     int CaretOffset() const { return mAnchor == mSelection.end ? mSelection.start : mSelection.end; }
     bool Accepts(std::u16string_view text) const;
 
@@ -221,24 +243,38 @@ private:
     Rect CaretRect() const;
     void RestartBlink();
 
+    // Inline input, the Edit menu and, on a page, the caret.
+    void TakeInput();
+    void GiveUpInput();
     // The enable states of Cut, Copy, Paste and Clear, kept while the editor has the Edit menu.
     void SaveMenuStates();
     void RestoreMenuStates();
     void EnableEditMenu();
-    bool HandleKey(std::u16string_view text, platform::Modifiers modifiers);
-    void Type(std::u16string_view text);
-    void DeleteChar(bool backwards);
-    bool CheckNumberEntry(Selection replaced, std::u16string_view text) const;
-    void MoveCaret(char16_t key, platform::Modifiers modifiers);
+    bool InsertTyped(std::u16string_view text);
+    // Backspace deletes backwards, any other key forwards.
+    void DeleteChar(char16_t key);
+    // A number field's text after `replaced` becomes `chars` must still read as a number from 0 to 99.9.
+    bool CheckNumberEntry(Selection replaced, std::u16string_view chars) const;
+    // Arrows, Home and End. Shift extends the selection; Command goes to the ends of the line or of the text, and
+    // Option moves by words.
+    void Navigate(char16_t key, platform::Modifiers modifiers);
+    void MoveHorizontal(char16_t key, platform::Modifiers modifiers);
+    void ExtendHorizontal(char16_t key, platform::Modifiers modifiers);
+    void MoveVertical(char16_t key, platform::Modifiers modifiers);
+    void ExtendVertical(char16_t key, platform::Modifiers modifiers);
+    void MoveToLineStart();
+    void MoveToLineEnd();
     int HorizontalTarget(int from, bool leftwards, platform::Modifiers modifiers) const;
     int VerticalTarget(int from, bool upwards, platform::Modifiers modifiers) const;
 
-    void StartTracking(Tracking unit, int offset);
-    void ExtendSelectionTo(int offset);
+    void StartTracking(Tracking unit, Point point);
+    void TrackTo(int offset);
     Selection UnitAt(int offset) const;
     void TrackUntilRelease(Point press);
-    void UpdateAutoScroll(int x);
+    bool TextFits() const;
+    void StartAutoScroll(int direction);
     void AutoScrollTick();
+    void StopAutoScroll();
 
     Snapshot TakeSnapshot() const;
     void Restore(Snapshot snapshot);
@@ -275,7 +311,9 @@ private:
     Rect mSelectionArea;      // As last invalidated.
     int mMarksRevision = -1;  // Of the spelling checker, for the marks as last invalidated.
     int mAnchor = 0;
+    Direction mExtendDirection = Direction::kNone;
     bool mCaretLit = true;
+    bool mCaretEnabled = true;
     platform::Timer mBlinkTimer;
 
     Tracking mTracking = Tracking::kNone;

@@ -34,6 +34,7 @@ std::optional<MultiStyleStorage> ReadScrapStyles(int textLength) {
 }  // namespace
 
 void Editor::HandleMessage(const zfMessage& message, MessageWord) {
+    if (message.code == WindowMessage::kModalStateChanged) return UpdateActiveState();
     switch (message.code.As<EditorMessage>()) {
         case EditorMessage::kCut:
             Cut();

@@ -113,7 +113,7 @@ Rect Editor::CaretRect() const {
 }
 
 void Editor::BlinkCaret() {
-    if (!mActive || !mCaretLit || !mSelection.IsCaret() || mSuspendDraw) return;
+    if (!mActive || !mCaretEnabled || !mCaretLit || !mSelection.IsCaret() || mSuspendDraw) return;
     const dcPortScope drawing(mPort);
     dcPaintRect(VisibleArea(CaretRect(), mPort), mTextObject ? kDcBlack : kFieldCaret);
 }

@@ -3,8 +3,12 @@
 #include <charconv>
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/RInputObject.h"
 #include "Tintora/application/UndoManager.h"
+#include "platform/events/Event.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -13,19 +17,16 @@ namespace {
 using Movement = ATSUIInterface::Movement;
 
 constexpr double kLargestNumber = 99.9;
+// The keys type one character less than text input may insert.
+constexpr int kMaxTypedLength = Editor::kMaxTextLength - 1;
 
 bool IsNavigation(char16_t character) {
     return character == platform::kHomeCharacter || character == platform::kEndCharacter ||
            (character >= platform::kLeftCharacter && character <= platform::kDownCharacter);
 }
 
-// Zero for a key that means nothing to an editor.
-char16_t CharacterOf(const zfxKeyStroke& key) {
-    const char16_t control = platform::CharacterForKey(key.rawKey());
-    if (IsNavigation(control) || control == platform::kBackspaceCharacter || control == platform::kDeleteCharacter)
-        return control;
-    const bool printable = key.character >= u' ' && key.character < platform::kDeleteCharacter;
-    return printable || key.character == platform::kReturnCharacter ? key.character : 0;
+bool IsDeletion(char16_t character) {
+    return character == platform::kBackspaceCharacter || character == platform::kDeleteCharacter;
 }
 
 // Empty, or a number from 0 to kLargestNumber with at most one decimal and no needless zero in front.
@@ -37,6 +38,11 @@ bool IsNumberEntry(std::string_view text) {
     double number = 0;
     const char* const end = text.data() + text.size();
     return std::from_chars(text.data(), end, number).ptr == end && number <= kLargestNumber;
+}
+
+bool IsDialogOpen() {
+    const RDisplayWindow* window = App().getDisplayWindow();
+    return RDlgBase::GetFront() || (window && window->IsBusy());
 }
 
 }  // namespace
@@ -51,11 +57,7 @@ void Editor::Activate() {
     mLayout.GetStyles().ReplaceMissingFonts();
     if (RDisplayWindow* window = App().getDisplayWindow()) window->AddListener(this);
     BecomeActive();
-    if (!mLayout.IsInputActive() && App().getDisplayWindow()) {
-        mLayout.SetInputActive(true);
-        SaveMenuStates();
-        EnableEditMenu();
-    }
+    if (!mLayout.IsInputActive() && App().getDisplayWindow()) TakeInput();
     SelectAll();
 }
 
@@ -64,12 +66,37 @@ void Editor::Deactivate() {
     if (RDisplayWindow* window = App().getDisplayWindow()) window->RemoveListener(this);
     App().GetUndoManager().ForgetTarget(this);
     mTracking = Tracking::kNone;
-    mScrollTimer.Stop();
+    StopAutoScroll();
     RestartBlink();
     Invalidate();
-    if (!mLayout.IsInputActive()) return;
+    if (mLayout.IsInputActive()) GiveUpInput();
+}
+
+void Editor::UpdateActiveState() {
+    if (!mActive) {
+        if (mLayout.IsInputActive()) GiveUpInput();
+    } else if (mTextObject && IsDialogOpen()) {
+        // The dialog over the page takes the keys and the Edit menu until it closes.
+        if (mLayout.IsInputActive()) GiveUpInput();
+    } else if (!mLayout.IsInputActive() && App().getDisplayWindow()) {
+        TakeInput();
+        InvalidateRect(mFrame.Inset(-2, -2));
+    }
+    RestartBlink();
+}
+
+void Editor::TakeInput() {
+    mLayout.SetInputActive(true);
+    SaveMenuStates();
+    EnableEditMenu();
+    mCaretEnabled = true;
+}
+
+void Editor::GiveUpInput() {
     mLayout.SetInputActive(false);
     RestoreMenuStates();
+    if (mTextObject) mCaretEnabled = false;
+    Invalidate();
 }
 
 void Editor::SaveMenuStates() {
@@ -85,45 +112,105 @@ void Editor::EnableEditMenu() {
         window->SetMenuItemStates({.cut = true, .copy = true, .paste = true, .clear = true});
 }
 
-bool Editor::KeyDown(const zfxKeyStroke& key) {
-    const char16_t character = CharacterOf(key);
-    return character != 0 && HandleKey({&character, 1}, key.rawModifiers());
-}
-
-bool Editor::TextInput(std::u16string_view text) {
-    return !text.empty() && HandleKey(text, platform::CurrentModifiers());
-}
-
-bool Editor::HandleKey(std::u16string_view text, platform::Modifiers modifiers) {
-    if (!mActive) return false;
-    const char16_t first = text.front();
-    if (mTracking != Tracking::kNone) return true;
-    if (IsNavigation(first))
-        MoveCaret(first, modifiers);
-    else if (first == platform::kBackspaceCharacter || first == platform::kDeleteCharacter)
-        DeleteChar(first == platform::kBackspaceCharacter);
-    else if (modifiers & platform::kControlKey)
+Status Editor::TextInputEventHandler(const platform::Event& event) {
+    if (event.kind != platform::EventKind::kTextInput || event.text.empty()) return platform::kEventNotHandled;
+    // Menu keys go on to the menus.
+    if (event.modifiers & platform::kCommandKey) return platform::kEventNotHandled;
+    if (event.modifiers & platform::kControlKey) {
         Beep();
-    else if (first >= u' ' || (first == platform::kReturnCharacter && !mSingleLine))
-        Type(text);
+        return kNoError;
+    }
+    if (event.key == platform::Key::kPadClear && event.text.front() == platform::kEscapeCharacter)
+        return platform::kEventNotHandled;
+    bool taken = false;
+    RInputObject::ForEach(RInputObject::kKeyEvents, [&](RInputObject& object) {
+        if (taken)
+            object.KeyEvent({InputEvent::Kind::kTextInput});
+        else
+            taken = object.TextInput(event.text);
+    });
+    // Now rather than at the next idle pass, so that the letter shows as the key goes down.
+    vdUpdateScreen();
+    return taken ? kNoError : platform::kEventNotHandled;
+}
+
+bool Editor::KeyDown(const zfxKeyStroke& key) {
+    if (!mActive) return false;
+    const bool printable = key.character >= u' ' && key.character < platform::kDeleteCharacter;
+    if (printable || (key.character == platform::kReturnCharacter && !mSingleLine)) {
+        TypeChar(key.character);
+        return true;
+    }
+    if (mBuffer.empty()) return false;
+    const char16_t control = platform::CharacterForKey(key.rawKey());
+    if (IsDeletion(control))
+        DeleteChar(control);
+    else if (IsNavigation(control))
+        Navigate(control, key.rawModifiers());
+    else
+        return false;
     return true;
 }
 
-void Editor::Type(std::u16string_view text) {
-    if (!Accepts(text)) return Beep();
+bool Editor::TextInput(std::u16string_view chars) {
+    if (!mActive || chars.empty()) return false;
+    const char16_t first = chars.front();
+    if (IsNavigation(first) || IsDeletion(first)) {
+        if (mBuffer.empty()) return true;
+        if (IsDeletion(first))
+            DeleteChar(first);
+        else
+            Navigate(first, platform::CurrentModifiers());
+        return true;
+    }
+    // A single line ends at the dialog's Return.
+    if (first < u' ' && (first != platform::kReturnCharacter || mSingleLine)) return true;
+    if (!FilterText(chars) || !CheckNumberEntry(mSelection, chars)) {
+        Beep();
+        return true;
+    }
+    if (mTracking != Tracking::kNone) return true;
+    if (GetLength() - mSelection.Length() + std::ssize(chars) > mMaxLength) {
+        Beep();
+        return true;
+    }
+    InsertTyped(chars);
+    return true;
+}
+
+bool Editor::TypeChar(char16_t character) {
+    if (mTracking != Tracking::kNone) return false;
+    const std::u16string_view typed(&character, 1);
+    if (GetLength() >= std::min(kMaxTypedLength, mMaxLength)) {
+        if (mSelection.IsCaret()) Beep();
+        return false;
+    }
+    if (!FilterText(typed) || !CheckNumberEntry(mSelection, typed)) {
+        Beep();
+        return false;
+    }
+    return InsertTyped(typed);
+}
+
+// What typing and text input share: one undo step for a run of typing, and a text that grows its frame or is refused
+// as a whole, selection and styles included.
+bool Editor::InsertTyped(std::u16string_view text) {
     BeginTypingStep(!mSelection.IsCaret());
     Snapshot before = TakeSnapshot();
     // What the child chose for the next letters still holds for them after a refusal.
     const std::optional<EditorTextStyle> typingStyle = mTypingStyle;
     InsertText(text);
     mTypingOffset = mSelection.start;
-    if (GrowFrameForTyping()) return;
+    if (GrowFrameForTyping()) return true;
     Restore(std::move(before));
     mTypingStyle = typingStyle;
     Beep();
+    return false;
 }
 
-void Editor::DeleteChar(bool backwards) {
+void Editor::DeleteChar(char16_t key) {
+    if (mTracking != Tracking::kNone) return;
+    const bool backwards = key == platform::kBackspaceCharacter;
     Selection doomed = mSelection;
     if (doomed.IsCaret() && backwards)
         doomed.start = mLayout.LeftwardCursorPosition(doomed.end, Movement::kByCharacter);
@@ -138,29 +225,83 @@ void Editor::DeleteChar(bool backwards) {
     mTypingOffset = mSelection.start;
 }
 
-bool Editor::CheckNumberEntry(Selection replaced, std::u16string_view text) const {
+bool Editor::CheckNumberEntry(Selection replaced, std::u16string_view chars) const {
     if (mKeyFilter != UEditKeyFilters::NumberFieldFilter) return true;
-    return IsNumberEntry(platform::ToUtf8(std::u16string(mBuffer).replace(replaced.start, replaced.Length(), text)));
+    return IsNumberEntry(platform::ToUtf8(std::u16string(mBuffer).replace(replaced.start, replaced.Length(), chars)));
 }
 
-void Editor::MoveCaret(char16_t key, platform::Modifiers modifiers) {
-    if (mBuffer.empty()) return;
+void Editor::Navigate(char16_t key, platform::Modifiers modifiers) {
     const bool extending = modifiers & platform::kShiftKey;
-    const bool toLineEdge = key == platform::kHomeCharacter || key == platform::kEndCharacter;
-    const bool vertical = key == platform::kUpCharacter || key == platform::kDownCharacter;
-    const bool backwards =
-        key == platform::kLeftCharacter || key == platform::kUpCharacter || key == platform::kHomeCharacter;
+    switch (key) {
+        case platform::kLeftCharacter:
+        case platform::kRightCharacter:
+            extending ? ExtendHorizontal(key, modifiers) : MoveHorizontal(key, modifiers);
+            break;
+        case platform::kUpCharacter:
+        case platform::kDownCharacter:
+            extending ? ExtendVertical(key, modifiers) : MoveVertical(key, modifiers);
+            break;
+        case platform::kHomeCharacter:
+            MoveToLineStart();
+            break;
+        case platform::kEndCharacter:
+            MoveToLineEnd();
+            break;
+        default:
+            break;
+    }
+}
 
-    const int from = extending ? CaretOffset() : backwards ? mSelection.start : mSelection.end;
-    int to = from;
-    if (toLineEdge)
-        to = HorizontalTarget(from, backwards, platform::kCommandKey);
-    else if (extending || mSelection.IsCaret())
-        to = vertical ? VerticalTarget(from, backwards, modifiers) : HorizontalTarget(from, backwards, modifiers);
+void Editor::MoveHorizontal(char16_t key, platform::Modifiers modifiers) {
+    const bool leftwards = key == platform::kLeftCharacter;
+    if (!mSelection.IsCaret()) return SetCaret(leftwards ? mSelection.start : mSelection.end);
+    const int from = mSelection.start;
+    if (from == (leftwards ? 0 : GetLength())) return Beep();
+    SetCaret(HorizontalTarget(from, leftwards, modifiers));
+}
 
-    const bool againstTheEnd = !extending && mSelection.IsCaret() && from == (backwards ? 0 : GetLength());
-    if (againstTheEnd && !vertical && !toLineEdge) Beep();
-    Select(extending ? mAnchor : to, to);
+void Editor::ExtendHorizontal(char16_t key, platform::Modifiers modifiers) {
+    const bool leftwards = key == platform::kLeftCharacter;
+    // A selection that grows forwards moves its end; one that grows backwards, or has no direction yet, its start.
+    const bool movesEnd =
+        leftwards ? mExtendDirection == Direction::kForwards : mExtendDirection != Direction::kBackwards;
+    const int fixed = movesEnd ? mSelection.start : mSelection.end;
+    int moved = HorizontalTarget(movesEnd ? mSelection.end : mSelection.start, leftwards, modifiers);
+    // Shrinking stops at the other end.
+    if (movesEnd && leftwards) moved = std::max(moved, fixed);
+    if (!movesEnd && !leftwards) moved = std::min(moved, fixed);
+    Select(fixed, moved);
+}
+
+void Editor::MoveVertical(char16_t key, platform::Modifiers modifiers) {
+    const bool upwards = key == platform::kUpCharacter;
+    if (!mSelection.IsCaret()) return SetCaret(upwards ? mSelection.start : mSelection.end);
+    SetCaret(VerticalTarget(mSelection.start, upwards, modifiers));
+}
+
+void Editor::ExtendVertical(char16_t key, platform::Modifiers modifiers) {
+    const bool upwards = key == platform::kUpCharacter;
+    const bool movesEnd =
+        upwards ? mExtendDirection == Direction::kForwards : mExtendDirection != Direction::kBackwards;
+    const int fixed = movesEnd ? mSelection.start : mSelection.end;
+    Select(fixed, VerticalTarget(movesEnd ? mSelection.end : mSelection.start, upwards, modifiers));
+}
+
+void Editor::MoveToLineStart() {
+    SetCaret(mLayout.LineStart(mLayout.LineOfOffset(mSelection.start)));
+    if (mSingleLine && mScrollX != 0) {
+        ScrollBy(-mScrollX);
+        Invalidate();
+    }
+}
+
+void Editor::MoveToLineEnd() {
+    SetCaret(mLayout.LastCaretOffset(mLayout.LineOfOffset(mSelection.end)));
+    if (!mSingleLine) return;
+    const int scrolled = mScrollX;
+    // As far as the text's end can go towards the right edge, which never leaves room at the left.
+    ScrollBy(NaturalTextWidth());
+    if (mScrollX != scrolled) Invalidate();
 }
 
 int Editor::HorizontalTarget(int from, bool leftwards, platform::Modifiers modifiers) const {
@@ -168,8 +309,19 @@ int Editor::HorizontalTarget(int from, bool leftwards, platform::Modifiers modif
         const int line = mLayout.LineOfOffset(from);
         return leftwards ? mLayout.LineStart(line) : mLayout.LastCaretOffset(line);
     }
-    const Movement movement = modifiers & platform::kOptionKey ? Movement::kByWord : Movement::kByCharacter;
-    return leftwards ? mLayout.LeftwardCursorPosition(from, movement) : mLayout.RightwardCursorPosition(from, movement);
+    const auto step = [&](int offset, Movement movement) {
+        return leftwards ? mLayout.LeftwardCursorPosition(offset, movement)
+                         : mLayout.RightwardCursorPosition(offset, movement);
+    };
+    if (!(modifiers & platform::kOptionKey)) return step(from, Movement::kByCharacter);
+    // By words, on past a step that crossed only spaces and punctuation, which all come before the digits.
+    const auto reached = [&](int offset) { return mBuffer[leftwards ? offset : offset - 1]; };
+    int to = step(from, Movement::kByWord);
+    for (int next = to; to > 0 && to < GetLength() && reached(to) < u'0'; to = next) {
+        next = step(to, Movement::kByWord);
+        if (next == to) break;
+    }
+    return to;
 }
 
 int Editor::VerticalTarget(int from, bool upwards, platform::Modifiers modifiers) const {

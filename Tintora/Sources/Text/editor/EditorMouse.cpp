@@ -13,48 +13,75 @@ namespace {
 
 constexpr std::chrono::milliseconds kAutoScrollTime{1000 / 6};
 constexpr int kAutoScrollStep = 10;
+// How near the edge of a single line the pointer starts the scrolling, and where the caret is kept once it stops.
+constexpr int kAutoScrollEdge = 2;
+constexpr int kScrolledCaretInset = 3;
 constexpr int kDoubleClickSlack = 2;
 constexpr std::uint32_t kDoubleClickMilliseconds = platform::kDoubleClickTicks * 1000 / 60;
 
-struct Click {
+// For the whole program: a double click may begin in one field and end in another.
+struct LastClick {
     Point press;
     std::uint32_t releaseTime = 0;
+    bool wasRelease = false;
 };
 
-std::optional<Click> sLastClick;
-
-bool IsDoubleClick(Point press) {
-    return sLastClick && sysGetMilliseconds() - sLastClick->releaseTime <= kDoubleClickMilliseconds &&
-           std::abs(press.x - sLastClick->press.x) <= kDoubleClickSlack &&
-           std::abs(press.y - sLastClick->press.y) <= kDoubleClickSlack;
-}
+LastClick sLastClick;
 
 }  // namespace
+
+bool Editor::IsDoubleClick(Point point, bool isRelease) {
+    const bool wasRelease = std::exchange(sLastClick.wasRelease, isRelease);
+    if (isRelease) {
+        sLastClick.releaseTime = sysGetMilliseconds();
+        return false;
+    }
+    const bool isDouble = wasRelease && sysGetMilliseconds() - sLastClick.releaseTime <= kDoubleClickMilliseconds &&
+                          std::abs(point.x - sLastClick.press.x) <= kDoubleClickSlack &&
+                          std::abs(point.y - sLastClick.press.y) <= kDoubleClickSlack;
+    sLastClick.press = point;
+    return isDouble;
+}
 
 void Editor::MouseDown(Point point) {
     if (!mActive) return;
     const int offset = OffsetAtPoint(point);
-    StartTracking(Tracking::kCharacters, platform::CurrentModifiers() & platform::kShiftKey ? mAnchor : offset);
-    ExtendSelectionTo(offset);
+    if (platform::CurrentModifiers() & platform::kShiftKey) {
+        ExtendSelectionTo(offset);
+    } else {
+        mAnchor = offset;
+        SetCaret(offset);
+    }
+    mTracking = Tracking::kCharacters;
+    mTrackingStart = mAnchor;
     if (mSingleLine) TrackUntilRelease(point);
 }
 
 void Editor::BeginTrack(Point point) {
-    StartTracking(Tracking::kWords, OffsetAtPoint(point));
+    StartTracking(Tracking::kWords, point);
 }
 
 void Editor::SelectParagraphAt(Point point) {
-    StartTracking(Tracking::kParagraphs, OffsetAtPoint(point));
+    StartTracking(Tracking::kParagraphs, point);
 }
 
-void Editor::StartTracking(Tracking unit, int offset) {
+void Editor::StartTracking(Tracking unit, Point point) {
     if (!mActive) return;
+    const int offset = OffsetAtPoint(point);
     mTracking = unit;
     mTrackingStart = offset;
-    ExtendSelectionTo(offset);
+    TrackTo(offset);
 }
 
 void Editor::ExtendSelectionTo(int offset) {
+    if (mExtendDirection == Direction::kNone)
+        Select(offset < mSelection.start ? mSelection.end : mSelection.start, offset);
+    else
+        Select(mAnchor, offset);
+}
+
+// The selection runs from the unit at the press to the unit at `offset`, forwards or backwards.
+void Editor::TrackTo(int offset) {
     const int start = std::min(mTrackingStart, GetLength());
     if (offset < start)
         Select(UnitAt(start).end, UnitAt(offset).start);
@@ -83,7 +110,7 @@ Editor::Selection Editor::ParagraphBounds(int offset) const {
 }
 
 void Editor::TrackUntilRelease(Point press) {
-    if (IsDoubleClick(press)) BeginTrack(press);
+    if (IsDoubleClick(press, false)) BeginTrack(press);
     const dcPortScope window(App().GetWindowPort());
     Point point;
     dcTrackResult result = dcTrackResult::kDragged;
@@ -92,36 +119,61 @@ void Editor::TrackUntilRelease(Point press) {
         vdUpdateScreen();
     }
     MouseUp(press);
-    sLastClick = Click{press, sysGetMilliseconds()};
+    IsDoubleClick(press, true);
 }
 
 void Editor::MouseDrag(Point point) {
-    if (mTracking == Tracking::kNone) return;
+    if (!mActive || mTracking == Tracking::kNone) return;
     const int x = std::max(mFrame.left, std::min(point.x, mFrame.right - 1));
-    ExtendSelectionTo(mLayout.PositionToOffset(LineAtY(point.y), x - TextLeft()));
-    if (mSingleLine) UpdateAutoScroll(x);
+    TrackTo(mLayout.PositionToOffset(LineAtY(std::max(point.y, mFrame.top)), x - TextLeft()));
+    if (!mSingleLine) return;
+    const bool atAnEdge = x <= mFrame.left + kAutoScrollEdge || x >= mFrame.right - kAutoScrollEdge;
+    if (!atAnEdge)
+        StopAutoScroll();
+    else if (!mScrollTimer.IsRunning() && !TextFits())
+        StartAutoScroll(x >= mFrame.right - kAutoScrollEdge ? 1 : -1);
 }
 
 void Editor::MouseUp(Point) {
+    if (!mActive) return;
     mTracking = Tracking::kNone;
-    mScrollTimer.Stop();
+    StopAutoScroll();
 }
 
-void Editor::UpdateAutoScroll(int x) {
-    mScrollDirection = x <= mFrame.left + kTextMargin ? -1 : x >= mFrame.right - kTextMargin ? 1 : 0;
-    if (mScrollDirection == 0)
-        mScrollTimer.Stop();
-    else if (!mScrollTimer.IsRunning())
-        mScrollTimer.Start(kAutoScrollTime, kAutoScrollTime);
+bool Editor::TextFits() const {
+    return CaretPointAt(0).x >= mFrame.left + kAutoScrollEdge &&
+           CaretPointAt(GetLength()).x <= mFrame.right - kAutoScrollEdge;
+}
+
+void Editor::StartAutoScroll(int direction) {
+    mScrollDirection = direction;
+    mScrollTimer.Start(kAutoScrollTime, kAutoScrollTime);
 }
 
 void Editor::AutoScrollTick() {
-    const int before = mScrollX;
+    const bool leftwards = mScrollDirection < 0;
+    if (leftwards ? mSelection.start == 0 : mSelection.end == GetLength()) return StopAutoScroll();
     ScrollBy(mScrollDirection * kAutoScrollStep);
-    if (mScrollX == before) mScrollTimer.Stop();
-    const int edge = mScrollDirection < 0 ? mFrame.left + kTextMargin : mFrame.right - kTextMargin;
-    ExtendSelectionTo(mLayout.PositionToOffset(0, edge - TextLeft()));
+    const int edge = leftwards ? mFrame.left + kAutoScrollEdge : mFrame.right - kAutoScrollEdge;
+    TrackTo(mLayout.PositionToOffset(0, edge - TextLeft()));
+    Invalidate();
+    if (leftwards ? mSelection.start == 0 : mSelection.end == GetLength()) StopAutoScroll();
     vdUpdateScreen();
+}
+
+// Leaves the end that the scrolling moved just inside the field.
+void Editor::StopAutoScroll() {
+    if (!mSingleLine || !mScrollTimer.IsRunning()) return;
+    mScrollTimer.Stop();
+    if (mScrollDirection < 0) {
+        const int left = CaretPointAt(mSelection.start).x;
+        if (left < mFrame.left + kScrolledCaretInset) ScrollBy(left - (mFrame.left + kScrolledCaretInset));
+    } else {
+        const int right = CaretPointAt(mSelection.end).x;
+        if (right > mFrame.right - kScrolledCaretInset) ScrollBy(right - (mFrame.right - kScrolledCaretInset));
+    }
+    mScrollDirection = 0;
+    Invalidate();
 }
 
 }  // namespace Tintora

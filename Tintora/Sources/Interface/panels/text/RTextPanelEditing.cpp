@@ -229,6 +229,7 @@ bool RTextPanel::HandleShortcut(const zfxKeyStroke& key) {
 void RTextPanel::Activate(bool active) {
     // The release may go to another window, and the editor takes no keys until it has come.
     MouseUp({});
+    if (Editor* editor = GetEditor()) editor->UpdateActiveState();
     if (active)
         FollowEditor();
     else
