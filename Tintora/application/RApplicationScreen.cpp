@@ -9,6 +9,15 @@
 #include "platform/windows/Window.h"
 
 namespace Tintora {
+namespace {
+
+// Where the pointer is in the window, whose screen area is the space that the sounds are placed in. It is asked on the
+// render thread, so it asks the window nothing: the window's offset is taken when the window is laid out.
+sysPositionProvider ApplicationTrackingPoint(Point windowOffset) {
+    return [windowOffset] { return platform::MousePosition() + windowOffset; };
+}
+
+}  // namespace
 
 RSmartLayout& RApplication::GetLayout() {
     return RSmartLayout::GetCurrent();
@@ -55,7 +64,7 @@ void RApplication::FitToWindow() {
     if (mWindowPort.rect() != window->LocalBounds())
         mWindowPort = dcOwnedPort(dcCreateWindowPort(window->LocalBounds(), window));
     audioSetSpatialSpace(area);
-    sysSetPositionProvider([offset = mWindow->globalToLocal(Point())] { return platform::MousePosition() + offset; });
+    sysSetPositionProvider(ApplicationTrackingPoint(mWindow->globalToLocal(Point())));
     if (!mDriver) return;
     mDriver->windowPort = GetWindowPort();
     window->Erase(window->LocalBounds());

@@ -17,8 +17,10 @@ constexpr ComponentDescription kBuffer{"aufx"_cc, "BUFF"_cc, kEngineUnitMaker};
 constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker};
 
 constexpr std::int64_t kFadeFrames = 256;
-// Most sounds fit whole, so that a sound played again or looped is read from its source only once.
-constexpr std::int64_t kBufferSeconds = 15;
+// The ring holds stereo floats at the output rate, eight times the bytes of a stored mono sound of 16 bits at
+// 22050 Hz, so two seconds here cost what fifteen of the stored sound would. A longer ring made sixteen sounds mix
+// a third slower, most of it spent filling fresh memory.
+constexpr std::int64_t kBufferSeconds = 2;
 
 void Scale(const AudioSlice& slice, std::int64_t frame, std::int64_t framesFromSilence) {
     const float gain = static_cast<float>(framesFromSilence) / kFadeFrames;

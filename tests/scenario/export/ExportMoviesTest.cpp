@@ -74,6 +74,21 @@ void ExportMovie(const fs::path& file) {
     ChooseFile(file);
 }
 
+// A project of pictures kept in `folder`, each shown for a second, without transitions.
+void OpenProjectOfPictures(const fs::path& file, const fs::path& folder, std::initializer_list<std::string> names) {
+    auto project = std::make_unique<RDocument>(tFilePath(file), true);
+    SlideEntry entry = SlideEntry::Defaults();
+    entry.mInterval = 1;
+    entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
+    entry.mTransition = SlideEntry::kNoTransition;
+    int number = 1;
+    for (const std::string& name : names) {
+        RPage* page = project->CreatePage(tFilePath(folder / (name + ".crn")), number++, entry, false);
+        EXPECT_EQ(project->StorePageEntry(*page), 0);
+    }
+    App().SetCurrentProject(std::move(project));
+}
+
 using ExportingMovies = Scenario;
 
 // Cancel is pressed half way through replacing an old movie: the old movie stays as it was, alone in its folder.
@@ -246,14 +261,7 @@ TEST_F(ExportingMovies, AProjectSlideKeepsItsPaintingInPlace) {
         DrawTwoMarks();
         SaveAs("Marks");
         Do([&] {
-            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
-            SlideEntry entry = SlideEntry::Defaults();
-            entry.mInterval = 1;
-            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
-            entry.mTransition = SlideEntry::kNoTransition;
-            RPage* page = project->CreatePage(tFilePath(PicturesOf() / "Marks.crn"), 1, entry, false);
-            EXPECT_EQ(project->StorePageEntry(*page), 0);
-            App().SetCurrentProject(std::move(project));
+            OpenProjectOfPictures(Home() / "Show.cnp", PicturesOf(), {"Marks"});
             (void)ExportProjectMovie(tFilePath(Home() / "Show.mov"));
         });
         const platform::Image frame = FrameAt(Home() / "Show.mov", 0.5);
@@ -302,17 +310,7 @@ TEST_F(ExportingMovies, ASlidesSoundIsHeardWhileItsSlideShowsAndNeverBefore) {
         SaveAs("Noisy");
         const fs::path file = Home() / "Show.mov";
         Do([&] {
-            auto project = std::make_unique<RDocument>(tFilePath(Home() / "Show.cnp"), true);
-            SlideEntry entry = SlideEntry::Defaults();
-            entry.mInterval = 1;
-            entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
-            entry.mTransition = SlideEntry::kNoTransition;
-            int number = 1;
-            for (const std::string name : {"Quiet", "Quiet", "Noisy", "Quiet"}) {
-                RPage* page = project->CreatePage(tFilePath(PicturesOf() / (name + ".crn")), number++, entry, false);
-                EXPECT_EQ(project->StorePageEntry(*page), 0);
-            }
-            App().SetCurrentProject(std::move(project));
+            OpenProjectOfPictures(Home() / "Show.cnp", PicturesOf(), {"Quiet", "Quiet", "Noisy", "Quiet"});
             EXPECT_EQ(ExportProjectMovie(tFilePath(file)), kNoError);
         });
         EXPECT_EQ(AlertText(), "");
