@@ -1,4 +1,5 @@
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/easel/RCanvas.h"
@@ -191,6 +192,27 @@ TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
         Click("Slot.4");
         Click("Paste");
         EXPECT_EQ(Slots(), "AB.B");
+    });
+}
+
+TEST_F(Scenario, HiddenDetailsStayHiddenAfterAShowAndComeBackAfterAVisitToTheEasel) {
+    Run([] {
+        MakeTrip();
+        const auto detailsShown = [] {
+            return !App().GetCurrentModuleAs<RPicker>()->GetSlideStrip()->GetTransitionRect(0).IsEmpty();
+        };
+        ASSERT_TRUE(detailsShown());
+        Click("Details");
+        EXPECT_FALSE(detailsShown());
+        Click("Play");
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_FALSE(detailsShown());
+        Click("Paint");
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_TRUE(detailsShown());
     });
 }
 
