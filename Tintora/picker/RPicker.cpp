@@ -314,6 +314,8 @@ void RPicker::LeaveForEasel() {
     if ((gDriver && gDriver->dragCount != 0) || App().getDisplayWindow()->GetCommandDepth() != 0 ||
         NavigationBase::IsDialogRunning())
         return;
+    // Hidden details last through a slide show, not through a visit to the easel.
+    sStripInactive = false;
     LeaveProject(true);
 }
 

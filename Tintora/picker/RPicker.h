@@ -114,7 +114,8 @@ private:
     void RebuildTray(bool openLast, bool reload);
     void OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool keepPositions);
     bool LocateMissingProject(PortfolioEntry& entry);
-    void OpenTrayEntry(const PortfolioEntry& entry);
+    // Without `askToSave` when the child has just been asked.
+    void OpenTrayEntry(const PortfolioEntry& entry, bool askToSave = true);
     void NewProject(bool askToSave);
     void CreateProject(const std::string& name);
     void SetCurrentProjectPath(const tFilePath& path);

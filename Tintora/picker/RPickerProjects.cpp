@@ -156,9 +156,9 @@ bool RPicker::LocateMissingProject(PortfolioEntry& entry) {
     return false;
 }
 
-void RPicker::OpenTrayEntry(const PortfolioEntry& entry) {
+void RPicker::OpenTrayEntry(const PortfolioEntry& entry, bool askToSave) {
     if (IsCurrentProjectEntry(entry)) return;
-    if (AskToSaveProject(this, App().GetCurrentProject()) != kGoOn) {
+    if (askToSave && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn) {
         if (mTray && mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
         return;
     }
@@ -282,7 +282,7 @@ bool RPicker::OpenDocument(const tFilePath& path) {
     }
     RPortfolio& portfolio = App().GetPortfolio();
     if (portfolio.HasEntry(path)) {
-        OpenTrayEntry(PortfolioEntry(path));
+        OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
     } else {
         if (App().GetCurrentProject() && mAskBeforeOpen && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn)
             return false;

@@ -4,6 +4,7 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -69,6 +70,9 @@ void RTransition::PaintBackground() {
     PaintShowBackground(mProject, dcGetPixels(gDriver->backdropPort));
     PaintShowBackground(mProject, dcGetPixels(gDriver->screenPort));
     vdInvalScreen();
+    // The first transition holds the screen, and shows only its own part of it: the screen that was there before
+    // would stay around it.
+    vdBlitWholeScreen();
 }
 
 RPage* RTransition::FindSlideAfter(int number) const {

@@ -208,6 +208,21 @@ TEST_F(Projects, CancellingASaveOverSomeoneElsesChangeKeepsThePickerAndTheWork) 
     });
 }
 
+TEST_F(Projects, OpeningAShowFromTheTrayByTheOpenKeyAsksToSaveTheOtherOnlyOnce) {
+    Run([] {
+        MakeTrip();
+        Click("New");
+        PutIntoSlot(1, "Boat");
+        Click("Open");
+        EXPECT_THAT(AlertText(), HasSubstr("save"));
+        Answer("Don't Save");
+        ChooseFile((Shows() / "Trip.cnp").string());
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetProjectName(), "Trip");
+        EXPECT_EQ(Slots(), "AB");
+    });
+}
+
 TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
     Run([] {
         MakeTrip();

@@ -1,9 +1,13 @@
+#include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/picker/RPicker.h"
+#include "Tintora/slideshow/RSlideShowCanvas.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
+#include "Tintora/slideshow/RTransition.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
@@ -191,6 +195,44 @@ TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
         Click("Slot.4");
         Click("Paste");
         EXPECT_EQ(Slots(), "AB.B");
+    });
+}
+
+TEST_F(Scenario, HiddenDetailsStayHiddenAfterAShowAndComeBackAfterAVisitToTheEasel) {
+    Run([] {
+        MakeTrip();
+        const auto detailsShown = [] {
+            return !App().GetCurrentModuleAs<RPicker>()->GetSlideStrip()->GetTransitionRect(0).IsEmpty();
+        };
+        ASSERT_TRUE(detailsShown());
+        Click("Details");
+        EXPECT_FALSE(detailsShown());
+        Click("Play");
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_FALSE(detailsShown());
+        Click("Paint");
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_TRUE(detailsShown());
+    });
+}
+
+TEST_F(Scenario, AShowFillsTheWholeScreenWithItsColourBeforeItsFirstTransitionRuns) {
+    Run([] {
+        MakeTrip();
+        const Point outsideTheSlides{4, 4};
+        const Pixel showColor =
+            RgbOf(GetBackgroundColor(Project().GetConfig().GetValue(ProjectConfigFile::Setting::kBackgroundColor))
+                      .color.pixel());
+        ASSERT_NE(PixelAt(outsideTheSlides), showColor);
+        // What the show does before its first slide comes in with a transition that holds the screen.
+        RSlideShowModule show;
+        RSlideShowCanvas canvas(App().GetLayoutCanvasRect());
+        RTransition transition(show, App().GetLayoutCanvasRect());
+        ASSERT_EQ(transition.Start(Project().GetPage(2), canvas), kNoError);
+        EXPECT_EQ(PixelAt(outsideTheSlides), showColor);
     });
 }
 
