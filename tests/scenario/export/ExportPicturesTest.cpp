@@ -194,6 +194,12 @@ TEST_F(ExportingPictures, MailingAPictureAttachesAJpegAndAFailureSaysSo) {
         }
         EXPECT_FALSE(fs::exists(attached));
         EXPECT_FALSE(fs::exists(Home() / "Sun.jpg"));
+
+        // What the mail command does where no mail program is set up.
+        WriteFile(bin / "xdg-email", "#!/bin/sh\nexit 3\n");
+        Menu("Send by E-mail…");
+        EXPECT_THAT(AlertText(), HasSubstr("no mail program"));
+        Answer("OK");
     });
 }
 
