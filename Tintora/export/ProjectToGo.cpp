@@ -8,6 +8,7 @@
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/export/ExportFailures.h"
 #include "Tintora/export/ExportTarget.h"
 #include "platform/files/FileSystem.h"
 
@@ -26,11 +27,11 @@ std::set<fs::path> ItemsIn(const fs::path& folder) {
 }
 
 Status FailureCode(Status status) {
+    // A folder that may not be written is no program's doing, so it is not blamed on one.
+    if (IsNoAccess(status)) return kExportNoAccess;
     switch (status) {
-        case kFileAccessRefused:
         case kFileBusy:
         case platform::kFileBusyError:
-        case platform::kPermissionError:
             return kBusy;
         case kFileDiskFull:
             return kExportProjectDiskFull;

@@ -5,7 +5,9 @@
 namespace platform {
 
 bool ComposeMailWithAttachment(const std::string& subject, const std::filesystem::path& attachment) {
-    return StartProgram("xdg-email", {"--subject", subject, "--attach", attachment.string()});
+    // Without a mail program it ends at once with a failure; with one, it hands the message over or waits for it.
+    constexpr std::chrono::milliseconds kTimeToFail(1500);
+    return StartProgramThatMayFail("xdg-email", {"--subject", subject, "--attach", attachment.string()}, kTimeToFail);
 }
 
 }  // namespace platform

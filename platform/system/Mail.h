@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// False when no mail program could be started.
+// False when no mail program could be started, or it said at once that it could not take the message.
 bool ComposeMailWithAttachment(const std::string& subject, const std::filesystem::path& attachment);
 
 }  // namespace platform

@@ -48,8 +48,21 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    return StartProgramThatMayFail(program, arguments, std::chrono::milliseconds(0));
+}
+
+bool StartProgramThatMayFail(const std::string& program, const std::vector<std::string>& arguments,
+                             std::chrono::milliseconds grace) {
     const std::optional<pid_t> child = Spawn(program, arguments, POSIX_SPAWN_SETSID);
     if (!child) return false;
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        const pid_t ended = waitpid(*child, &status, WNOHANG);
+        if (ended == *child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0 && errno != EINTR) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::thread([pid = *child] { AwaitEnd(pid); }).detach();
     return true;
 }

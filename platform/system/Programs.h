@@ -4,6 +4,7 @@
 // by posix_spawn, whose child runs only inside the C library until it becomes the new program: nothing of ours runs in
 // a copy of this process, whatever other threads hold at that moment. Standard input is empty.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,9 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
 
 // Leaves the program running in a session of its own, and reaps it when it ends. False when it could not be started.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+// The same for a program that either fails at once or hands its work on: false also when it ends in failure within
+// `grace`. It holds the caller up until then, or less when the program ends well sooner.
+bool StartProgramThatMayFail(const std::string& program, const std::vector<std::string>& arguments,
+                             std::chrono::milliseconds grace);
 
 }  // namespace platform

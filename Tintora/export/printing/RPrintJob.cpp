@@ -184,32 +184,50 @@ RPage* RPrintJob::PageToPrint(PrintJobKind kind) const {
 }
 
 bool RPrintJob::PrintSheets(PrintJobKind kind) {
-    // The printer is told nothing of copies, so each copy of the whole range is drawn again, in order.
+    // The printer is told nothing of copies, so each copy is drawn again: the whole range in order when collated,
+    // else each sheet as often as asked before the next.
     const int copies = std::max(1, mRecord->copies);
-    for (int copy = 1; copy <= copies; ++copy) {
-        mCurrentPage = mFirstPage;
-        mSheetPosition = 1;
-        for (; mCurrentPage - mFirstPage + 1 <= mPageCount; ++mCurrentPage) {
-            const bool last = mCurrentPage - mFirstPage + 1 == mPageCount;
-            if (IsPagePrintable()) {
-                RPage* page = PageToPrint(kind);
-                if (!page) return false;
-                PrintPage(*page, kind);
-                if (mSheetPosition == 1 && !BeginSheet()) return false;
-                if (!page->IsGreyPage()) {
-                    SetSourceRect();
-                    CopyToPrinter();
-                }
-                if (mSheetPosition == mItemsPerSheet || last) {
-                    const Status ended = dcPrintEndPage(last && copy == copies);
-                    if (ended != kNoError && ended != kDcPrintDone) return false;
-                }
-                if (mRecord->cancelled || mRecord->failed) return false;
+    const bool collated = Session()->Settings().collate;
+    const int rounds = collated ? copies : 1;
+    const int repeats = collated ? 1 : copies;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int first = mFirstPage; first - mFirstPage < mPageCount;) {
+            int next = 0;
+            for (int repeat = 1; repeat <= repeats; ++repeat) {
+                next = PrintSheet(kind, first, round == rounds && repeat == repeats);
+                if (next == 0) return false;
             }
-            if (++mSheetPosition > mItemsPerSheet) mSheetPosition = 1;
+            first = next;
         }
     }
     return true;
+}
+
+int RPrintJob::PrintSheet(PrintJobKind kind, int first, bool lastCopy) {
+    mSheetPosition = 1;
+    for (mCurrentPage = first; mCurrentPage - mFirstPage + 1 <= mPageCount;) {
+        const bool last = mCurrentPage - mFirstPage + 1 == mPageCount;
+        if (IsPagePrintable()) {
+            RPage* page = PageToPrint(kind);
+            if (!page) return 0;
+            PrintPage(*page, kind);
+            if (mSheetPosition == 1 && !BeginSheet()) return 0;
+            if (!page->IsGreyPage()) {
+                SetSourceRect();
+                CopyToPrinter();
+            }
+            if (mSheetPosition == mItemsPerSheet || last) {
+                const Status ended = dcPrintEndPage(last && lastCopy);
+                if (ended != kNoError && ended != kDcPrintDone) return 0;
+            }
+            if (mRecord->cancelled || mRecord->failed) return 0;
+        }
+        const bool sheetEnds = mSheetPosition == mItemsPerSheet;
+        ++mCurrentPage;
+        if (sheetEnds) break;
+        ++mSheetPosition;
+    }
+    return mCurrentPage;
 }
 
 bool RPrintJob::BeginSheet() {

@@ -92,6 +92,8 @@ private:
     bool PrintsToUsableFile() const;
     // Returns false when the loop must end.
     bool PrintSheets(PrintJobKind kind);
+    // The pages of the sheet that begins with `first`; the first page after it, or 0 when the loop must end.
+    int PrintSheet(PrintJobKind kind, int first, bool lastCopy);
     bool BeginSheet();
     void CloseSheetPort();
     void SetUpPrintableArea();

@@ -180,6 +180,14 @@ TEST_F(ExportingPictures, MailingAPictureAttachesAJpegAndAFailureSaysSo) {
             sent.substr(sent.rfind("--attach\n") + 9, sent.size() - sent.rfind("--attach\n") - 10);
         EXPECT_EQ(attached.extension(), ".jpeg");
         ExpectTheTwoMarks(ReadWithFfmpeg(attached));
+        {
+            // A message that went leaves ordinary exports to say their own failures.
+            const platform::WriteFault fault(1, std::errc::no_space_on_device,
+                                             platform::WriteFault::Duration::kFromThenOn);
+            ExportAs(kJpeg, Home() / "Sun");
+            EXPECT_THAT(AlertText(), HasSubstr("no room to export"));
+            Answer("OK");
+        }
 
         {
             const platform::WriteFault fault(1, std::errc::no_space_on_device,
@@ -194,6 +202,12 @@ TEST_F(ExportingPictures, MailingAPictureAttachesAJpegAndAFailureSaysSo) {
         }
         EXPECT_FALSE(fs::exists(attached));
         EXPECT_FALSE(fs::exists(Home() / "Sun.jpg"));
+
+        // What the mail command does where no mail program is set up.
+        WriteFile(bin / "xdg-email", "#!/bin/sh\nexit 3\n");
+        Menu("Send by E-mail…");
+        EXPECT_THAT(AlertText(), HasSubstr("no mail program"));
+        Answer("OK");
     });
 }
 

@@ -36,8 +36,11 @@ protected:
     ~PrintingFromTheEasel() override { PrintSession::SetDialogAnswer({}); }
 
     // Answers the next print dialog like a user who sets the pane up and prints into the PDF.
-    void AnswerPrintDialog(std::function<void(PrintPane&)> choose, Size paper = {600, 452}) {
-        PrintSession::SetDialogAnswer([this, choose, paper](PrintSession& session) {
+    void AnswerPrintDialog(std::function<void(PrintPane&)> choose, Size paper = {600, 452}, int copies = 1,
+                           bool collate = false) {
+        PrintSession::SetDialogAnswer([this, choose, paper, copies, collate](PrintSession& session) {
+            session.Settings().copies = copies;
+            session.Settings().collate = collate;
             session.SendToPdfFile(mPdf);
             session.SetPaperSize(paper.width, paper.height);
             PrintPane& pane = *session.Pane();
@@ -97,6 +100,30 @@ TEST_F(PrintingFromTheEasel, APictureGoesOnOneSheetOrOnTheSheetsOfAPoster) {
                 for (const Point where : c.marks[sheet])
                     EXPECT_TRUE(IsMarked(sheets[sheet], where)) << where.x << "," << where.y;
             }
+        }
+    });
+}
+
+TEST_F(PrintingFromTheEasel, CopiesComeInOrderWhenCollatedAndSheetBySheetOtherwise) {
+    const Point kTopLeftMark{140, 60}, kBottomRightMark{460, 388};
+    Run([&] {
+        DrawTwoMarks();
+        for (const bool collate : {true, false}) {
+            SCOPED_TRACE(collate ? "collated" : "sheet by sheet");
+            AnswerPrintDialog(
+                [&](PrintPane& pane) {
+                    pane.Send(Command::kPoster2x2);
+                    pane.ClickPreview(kPreviewQuarters[0]);
+                    pane.ClickPreview(kPreviewQuarters[3]);
+                },
+                {600, 452}, 2, collate);
+            const auto sheets = Print();
+            ASSERT_EQ(sheets.size(), 4u);
+            const std::vector<Point> expected =
+                collate ? std::vector{kTopLeftMark, kBottomRightMark, kTopLeftMark, kBottomRightMark}
+                        : std::vector{kTopLeftMark, kTopLeftMark, kBottomRightMark, kBottomRightMark};
+            for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
+                EXPECT_TRUE(IsMarked(sheets[sheet], expected[sheet])) << "sheet " << sheet;
         }
     });
 }

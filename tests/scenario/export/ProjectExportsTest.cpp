@@ -81,6 +81,28 @@ TEST_F(ProjectExports, AFailedCopyRemovesOnlyWhatItMade) {
     });
 }
 
+TEST_F(ProjectExports, AFolderThatMayNotBeWrittenIsSaidSoAndLeftAsItWas) {
+    Run([&] {
+        OpenProjectOfColors(PicturesOf(), kColors);
+        const fs::path existing = Home() / "Existing";
+        WriteFile(existing / "keep.txt", "mine");
+        for (const std::errc error : {std::errc::permission_denied, std::errc::read_only_file_system}) {
+            for (const fs::path& folder : {existing, Home() / "Fresh"}) {
+                SCOPED_TRACE(folder.filename().string());
+                {
+                    const platform::WriteFault fault(1, error, platform::WriteFault::Duration::kFromThenOn);
+                    EXPECT_FALSE(ExportToGo(folder));
+                }
+                EXPECT_THAT(AlertText(), HasSubstr("can't be put in that folder"));
+                Answer("OK");
+                EXPECT_EQ(AsText(ReadFile(existing / "keep.txt")), "mine");
+                EXPECT_EQ(std::distance(fs::directory_iterator(existing), fs::directory_iterator()), 1);
+                EXPECT_FALSE(fs::exists(Home() / "Fresh"));
+            }
+        }
+    });
+}
+
 TEST_F(ProjectExports, AFileInTheWayIsReplacedOnlyWhenTheChildSaysSo) {
     Run([&] {
         OpenProjectOfColors(PicturesOf(), kColors);
