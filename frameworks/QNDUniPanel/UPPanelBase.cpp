@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/events/EventLoop.h"
 #include "platform/windows/Window.h"
@@ -64,6 +65,9 @@ void UPPanelBase::beginSheet(std::unique_ptr<QMessageBox> sheet) {
     mSheet = sheet.release();
     mSheet->setParent(&window(), mSheet->windowFlags());
     mSheet->setWindowModality(Qt::WindowModal);
+    // The box takes the least width that its layout allows, and the house style would let that cut a button's words.
+    for (QPushButton* button : mSheet->findChildren<QPushButton*>())
+        button->setMinimumWidth(button->sizeHint().width());
     QObject::connect(mSheet, &QDialog::finished, [this, shown = mSheet] {
         if (mSheet == shown) mSheet = nullptr;
     });

@@ -59,6 +59,11 @@ class FileFilter : public QSortFilterProxyModel {
 public:
     std::vector<std::string> types;
 
+    // A folder whose files are still being read has them all the same, so the columns give it a column of its own.
+    bool hasChildren(const QModelIndex& parent) const override {
+        return sourceModel()->hasChildren(mapToSource(parent));
+    }
+
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const auto* files = static_cast<QFileSystemModel*>(sourceModel());

@@ -4,6 +4,7 @@
 #include "frameworks/QNDCheckForUpdates/CheckForUpdates.h"
 #include "platform/base/Version.h"
 #include "platform/system/Web.h"
+#include "platform/windows/Theme.h"
 #include "plugins/CRNPrefPanel/CRNPrefPanel.h"
 
 namespace {
@@ -67,6 +68,9 @@ void CRNPrefPanel::showOutcome(const platform::Notification& outcome) {
 void CRNPrefPanel::showSheet(const QString& title, const QString& message, const QString& accept,
                              const QString& decline, std::function<void()> accepted) {
     auto sheet = std::make_unique<QMessageBox>();
+    // Framed as the window is, since it lies over the window's own controls.
+    sheet->setObjectName("Sheet");
+    sheet->setStyleSheet(QString("#Sheet { border: 3px solid %1; }").arg(QColor(platform::theme::kNight).name()));
     // In one label, because only that one can be told never to read a server's text as markup.
     sheet->setTextFormat(Qt::PlainText);
     sheet->setText(title + "\n\n" + message);

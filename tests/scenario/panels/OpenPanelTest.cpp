@@ -54,6 +54,28 @@ std::vector<std::string> Listed(const std::filesystem::path& folder, int expecte
     return names;
 }
 
+// Whether the item comes into sight, in the column of its folder. The columns slide there on the toolkit's own clock.
+bool ShowsInItsColumn(const std::filesystem::path& item) {
+    const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
+    const auto inSight = [&] {
+        for (const QAbstractItemView* column : panel.columns->findChildren<QAbstractItemView*>())
+            if (column->isVisibleTo(panel.columns) && column->rootIndex() == panel.IndexOf(item.parent_path()))
+                return column->geometry().intersects(panel.columns->viewport()->rect());
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!inSight() && std::chrono::steady_clock::now() < deadline) {
+        QApplication::processEvents();
+        std::this_thread::yield();
+    }
+    return inSight();
+}
+
+std::filesystem::path CurrentItem() {
+    const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
+    return panel.files->filePath(panel.filter->mapToSource(panel.columns->currentIndex())).toStdString();
+}
+
 void Select(const std::filesystem::path& item) {
     const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
     panel.columns->setCurrentIndex(panel.IndexOf(item));
@@ -110,6 +132,7 @@ TEST_F(Scenario, AddingAMovieChoosesItInTheOpenPanelWhereItPlaysWithItsSound) {
         Menu("Add a Movie…");
         EXPECT_EQ(Panel().windowTitle().toStdString(), "Crayonia: Add a Movie");
         EXPECT_EQ(Panel().findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->text().toStdString(), "Add");
+        EXPECT_TRUE(ShowsInItsColumn(CurrentItem())) << "The panel does not show where it begins.";
         Select(folder);
         // An unreadable movie is left out, unless this process may read everything anyway.
         std::vector<std::string> expected{"Boat.MP4", "Kite.mov", "Trip"};
@@ -117,6 +140,7 @@ TEST_F(Scenario, AddingAMovieChoosesItInTheOpenPanelWhereItPlaysWithItsSound) {
         EXPECT_EQ(Listed(folder, static_cast<int>(expected.size())), expected);
 
         Select(kite);
+        EXPECT_TRUE(ShowsInItsColumn(kite)) << "The movie's column is out of sight.";
         platform::TakeHeardSound();
         ClickMovie();
         Wait(500ms);
@@ -137,11 +161,8 @@ TEST_F(Scenario, AddingAMovieChoosesItInTheOpenPanelWhereItPlaysWithItsSound) {
                                                                         (canvas.top + canvas.bottom - 48) / 2}));
         // The next time it opens where this movie was.
         Menu("Add a Movie…");
-        WaitUntil([&] {
-            const OpenPanelColumns panel = OpenPanelColumnsOf(Panel());
-            return panel.files->filePath(panel.filter->mapToSource(panel.columns->currentIndex())).toStdString() ==
-                   folder.string();
-        });
+        EXPECT_EQ(CurrentItem(), folder);
+        EXPECT_TRUE(ShowsInItsColumn(folder));
         CancelFileDialog();
         EXPECT_EQ(AlertText(), "");
         EXPECT_EQ(Page().GetData().GetExistingObjects(kMovieObject).size(), 1U);
