@@ -23,7 +23,7 @@ void Editor::SetFrameRect(const Rect& frame) {
     const Rect old = std::exchange(mFrame, frame);
     mModified = true;
     if (old.Width() != frame.Width()) LayoutLines();
-    if (IsShown()) mDisplayObject->bounds = frame;
+    if (IsShown()) mDisplayObject->bounds = mDisplayObject->clipRect = frame;
     Invalidate();
 }
 
