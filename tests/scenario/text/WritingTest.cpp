@@ -170,6 +170,29 @@ TEST_F(Writing, TypedTextReachesTheTextWholeWhileMenuAndControlKeysDoNot) {
     });
 }
 
+TEST_F(Writing, ADialogOverTheTextTakesItsCaretAndKeysUntilItCloses) {
+    Run([] {
+        StartText("sun", 400);
+        const auto caretBlinks = [] {
+            const Rect frame = Edited().GetFrameRect();
+            const platform::Image before = Screenshot(frame);
+            Wait(700ms);
+            return !(before == Screenshot(frame));
+        };
+        EXPECT_TRUE(caretBlinks());
+        Click("Teach");
+        ASSERT_TRUE(RDlgBase::GetFront());
+        EXPECT_FALSE(caretBlinks());
+        Type("cat");
+        PressKey(Key::kEscape);
+        Wait(1s);
+        ASSERT_FALSE(RDlgBase::GetFront());
+        EXPECT_TRUE(caretBlinks());
+        Type("s");
+        EXPECT_EQ(TextsOnPage(), Words{"suns"});
+    });
+}
+
 // Only the lines that an edit changes are drawn again; the screen must still show what drawing it all would.
 TEST_F(Writing, EachEditShowsWhatRedrawingTheWholeTextWould) {
     Run([] {
