@@ -55,6 +55,8 @@ unsigned KeyStrokeFlags(platform::Modifiers modifiers) {
 RDisplayWindow::RDisplayWindow()
     : zfxDisplayWindow(kProductName),
       mTextInputHandler(*getWindowRef(), {platform::EventKind::kTextInput}, [this](const platform::Event& event) {
+          // A control that has the keys takes the key itself.
+          if (getFocus()) return platform::kEventNotHandled;
           const Status status = Editor::TextInputEventHandler(event);
           if (status == kNoError) concealRevealedMenuBar();
           return status;

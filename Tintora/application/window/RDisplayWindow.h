@@ -10,8 +10,8 @@
 
 namespace Tintora {
 
-// Both carry a point in layout coordinates in their data word.
-// Received; and kModalStateChanged, broadcast when a dialog opens over the screen or its last one closes.
+// The mouse messages are received, with a point in layout coordinates in their data word; kModalStateChanged is
+// broadcast when a dialog opens over the screen and when the last one closes.
 enum class WindowMessage : FourCC { kMouseMoved = 55, kMouseDown = 60, kModalStateChanged = "dlgS"_cc };
 
 // Whether Cut, Copy, Paste and Clear are enabled.
