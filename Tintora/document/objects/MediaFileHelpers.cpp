@@ -32,9 +32,9 @@ double Fraction(const platform::Value* options, const char* key, double fallback
 Status CheckSound(const RFile& source, tString* errorText) {
     Status status = kNoError;
     const std::unique_ptr<platform::SoundFile> file = platform::SoundFile::Open(source.GetPath().native(), status);
+    // A protected sound is told by its caller, which has words of its own for it.
     if (!file) {
-        Tell(errorText,
-             status == platform::kProtectedSoundError ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
+        if (status != platform::kProtectedSoundError) Tell(errorText, "CantImportFile_Invalid");
         return status != kNoError ? status : kFileFailed;
     }
     const platform::AudioFormat format = file->Format();

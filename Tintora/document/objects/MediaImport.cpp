@@ -143,11 +143,12 @@ Status ImportMediaFile(std::optional<ImportedMedia>& media, FourCC fileType, con
     } else if (IsOneOf(fileType, kMovieTypes)) {
         status = ImportMovieFile(file, read, rect, size, errorText);
     } else if (IsOneOf(fileType, kSoundTypes)) {
+        // The conversion throws when its temporary file cannot be made or written.
         if (const Status thrown =
-                CatchStatus([&] { status = ImportAudioAsAIFF(file, read, size, errorText, options); }))
+                CatchStatus([&] { status = ImportAudioAsAIFF(file, read, size, errorText, options); })) {
             status = thrown;
-        if (status != kNoError && errorText && errorText->isEmpty())
             Tell(errorText, status == kFileDiskFull ? "CantImportFile_DiskFull" : "CantImportFile_Invalid");
+        }
     } else {
         return kNoError;
     }

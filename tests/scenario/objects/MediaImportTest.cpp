@@ -4,6 +4,7 @@
 
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/document/files/RFile.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/objects/MediaImport.h"
 #include "Tintora/export/movies/MovieComponents.h"
 #include "platform/base/Value.h"
@@ -68,6 +69,16 @@ TEST_F(Scenario, AFileIsReadByItsTypeOrElseByItsNamesEnd) {
                   .exitStatus,
               0);
     WriteFile(folder / "clip.mov", "not looked at");
+    // A song of a shop that locks its songs: its sound is marked as protected.
+    ASSERT_EQ(RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=d=1", (folder / "song.m4a").string()})
+                  .exitStatus,
+              0);
+    Bytes song = ReadFile(folder / "song.m4a");
+    const std::string_view bytes(reinterpret_cast<const char*>(song.data()), song.size());
+    const std::size_t entry = bytes.find("mp4a", bytes.find("stsd"));
+    ASSERT_NE(entry, std::string_view::npos);
+    std::ranges::copy(std::string_view("drms"), song.begin() + static_cast<std::ptrdiff_t>(entry));
+    WriteFile(folder / "locked.m4a", song);
 
     Run([&] {
         const Read picture = ReadMedia(folder / "RED.JPG", 0);
@@ -98,6 +109,10 @@ TEST_F(Scenario, AFileIsReadByItsTypeOrElseByItsNamesEnd) {
         const platform::Value half(
             platform::Value::Dictionary{{"kStartTimePercentKey", 0.5}, {"kFadeOutStartPercentKey", 0.9}});
         EXPECT_NEAR(SecondsOf(ReadMedia(folder / "hum.wav", "WAVE"_cc, &half)), 1, 0.05);
+
+        Do([&] { static_cast<void>(ImportFile(tFilePath((folder / "locked.m4a").string()), "M4P "_cc, false)); });
+        EXPECT_THAT(AlertText(), HasSubstr("password"));
+        Answer("OK");
 
         if (getuid() != 0) {
             std::filesystem::permissions(folder / "hum.wav", std::filesystem::perms::none);
