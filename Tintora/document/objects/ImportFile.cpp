@@ -179,8 +179,15 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
     if (onEasel) {
         placed = FindEaselCanvas()->InsertObject(*object);
     } else if (RPage* target = page ? page : App().GetCurrentPage()) {
+        // The easel's canvas tells of its own refusals; a page elsewhere is told here.
         const InsertResult result = target->GetData().InsertObject(*object);
         placed = result.object;
+        if (!placed) {
+            const bool full = result.error == kFileDiskFull || result.error == platform::kDiskFullError;
+            ShowAlert(
+                GetLocalizedString("FileStrings", full ? "CantPerformOperation_SystemDiskFull" : "PictureFullMemErr"),
+                AlertKind::kNotice);
+        }
     }
     return placed ? kNoError : kImportTooBig;
 }

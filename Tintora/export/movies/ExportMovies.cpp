@@ -89,12 +89,13 @@ void ScanMovies(RPageData& data, PageMovies& found, bool& told) {
 using MovieBuilder = std::function<std::unique_ptr<RMovieComponent>(const RPageObject&)>;
 
 // The animations, movies and sounds of a page, in the page's order, after its picture.
-void AppendObjects(ExportMovieRecord& record, RPageData& data, const PageSounds& sounds, const PageMovies& movies,
-                   const MovieBuilder& makeMovie, std::int64_t start, std::int64_t duration, Components& components) {
+void AppendObjects(ExportMovieRecord& record, RPage& page, bool ofPage, const PageSounds& sounds,
+                   const PageMovies& movies, const MovieBuilder& makeMovie, std::int64_t start, std::int64_t duration,
+                   Components& components) {
     const std::int64_t soundLength = SoundLength(sounds, duration);
-    for (RPageObject* object : data.GetExistingObjects()) {
+    for (RPageObject* object : page.GetData().GetExistingObjects()) {
         if (object->GetType() == kFlashObject)
-            Append(components, MakeFlashComponent(record, object, data, start, duration, -1));
+            Append(components, MakeFlashComponent(record, object, page, ofPage, start, duration, -1));
         else if (object->GetType() == kMovieObject && movies.Includes(object))
             Append(components, makeMovie(*object));
         else if (object->GetType() == kSoundObject && std::ranges::find(sounds.silent, object) == sounds.silent.end())
@@ -221,7 +222,7 @@ Status BuildPageMovie(RPage& page, ExportMovieRecord& record) {
         };
         Components components;
         Append(components, MakePageImageComponent(record, data, data.GetPageBitmap(), 0, duration));
-        AppendObjects(record, data, sounds, movies, makeMovie, 0, duration, components);
+        AppendObjects(record, page, true, sounds, movies, makeMovie, 0, duration, components);
         ThrowIfError(AddComponents(components));
     });
 }
@@ -268,7 +269,7 @@ Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
                 return MakeSlideMovieComponent(record, object, *page, time, duration, -1);
             };
             Append(components, MakeSlideImageComponent(record, data, data.GetPageBitmap(), time, duration));
-            AppendObjects(record, data, sounds, movies, makeMovie, time, duration, components);
+            AppendObjects(record, *page, false, sounds, movies, makeMovie, time, duration, components);
             time += duration;
             previous = page->GetNumber();
         }

@@ -61,6 +61,13 @@ std::unique_ptr<RMovieComponent> MakePictureComponent(ExportMovieRecord& record,
     return component;
 }
 
+// A slide's interval, unless it waits for its sound or has none; then `otherwise`.
+std::int64_t SlideMilliseconds(const RPage& slide, std::int64_t otherwise) {
+    const SlideEntry& timing = slide.GetSlideEntry();
+    const auto interval = static_cast<std::int64_t>(static_cast<double>(timing.mInterval) * 1000);
+    return timing.mTimingMode != SlideEntry::TimingMode::kAfterSound && interval != 0 ? interval : otherwise;
+}
+
 // A page's movie with its sound, once round; the component repeats it over its duration.
 std::unique_ptr<RMovieComponent> MakeMovieTracksComponent(ExportMovieRecord& record,
                                                           std::unique_ptr<platform::MovieReader> reader,
@@ -164,14 +171,16 @@ std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& recor
     return component;
 }
 
-std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* object, RPageData& page,
-                                                    std::int64_t start, std::int64_t duration, int option) {
+std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* object, RPage& page,
+                                                    bool ofPage, std::int64_t start, std::int64_t duration,
+                                                    int option) {
     auto* animation = dynamic_cast<RVectorGraphicPageObject*>(object);
     if (!animation || !object->GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
-    if (!animation->GetRecord()) page.LoadObjectData(*object, false);
+    if (!animation->GetRecord()) page.GetData().LoadObjectData(*object, false);
     std::shared_ptr<platform::PictureSource> picture = MakeAnimationPicture(*animation);
     if (!picture) return nullptr;
-    if (duration == 0) duration = 5000;
+    if (!ofPage) duration = SlideMilliseconds(page, duration);
+    if (duration == 0) duration = kStillPageMilliseconds;
 
     // The animation as a movie of its own, as long as one round of it; a still lasts as long as the page.
     auto movie = std::make_shared<platform::EditableMovie>(picture->GetSize());
@@ -205,9 +214,7 @@ std::unique_ptr<RMovieComponent> MakeSlideMovieComponent(ExportMovieRecord& reco
     if (!object.GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
     std::unique_ptr<platform::MovieReader> movie = OpenPageMovie(object);
     if (!movie) throw CAException(kMovieMissing);
-    const SlideEntry& timing = slide.GetSlideEntry();
-    const auto interval = static_cast<std::int64_t>(static_cast<double>(timing.mInterval) * 1000);
-    if (timing.mTimingMode != SlideEntry::TimingMode::kAfterSound && interval != 0) duration = interval;
+    duration = SlideMilliseconds(slide, duration);
     if (duration == 0) duration = kStillPageMilliseconds;
     return MakeMovieTracksComponent(record, std::move(movie), object, start, duration, option);
 }

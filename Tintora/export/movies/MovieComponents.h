@@ -48,9 +48,10 @@ std::unique_ptr<RMovieComponent> MakeSlideImageComponent(ExportMovieRecord& reco
 std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& record, RPageData& page, RPageObject* bitmap,
                                                         std::int64_t start, std::int64_t duration);
 // An animation at its own speed, over and over, from a copy of its movie so that the page is left as it was. Nothing
-// for an animation outside the canvas. A page's animation lasts `duration`, 0 meaning five seconds.
-std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* animation, RPageData& page,
-                                                    std::int64_t start, std::int64_t duration, int option);
+// for an animation outside the canvas. On a page (`ofPage`) it lasts `duration`; on a slide, the slide's time as for
+// its movies; 0 meaning five seconds.
+std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, RPageObject* animation, RPage& page,
+                                                    bool ofPage, std::int64_t start, std::int64_t duration, int option);
 // A slide's movie with its sound, over and over for the slide's time: its interval unless it waits for its sound, else
 // `duration`, 0 meaning five seconds. Read from a copy of the movie's bytes; nothing for a movie outside the canvas.
 // A movie object whose movie cannot be read fails with kMovieMissing.

@@ -12,6 +12,7 @@
 #include "Tintora/export/movies/ExportMovies.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
@@ -290,6 +291,37 @@ TEST_F(Scenario, AMovieBecomesASlideOfItsOwnThatPlaysInTheShow) {
         WaitUntil([] { return App().GetCurrentModuleAs<RSlideShowModule>()->GetShownPage() != nullptr; });
         WaitUntil([] { return IsRed(PixelAt(OnCanvas(300, 226))); });
         WaitUntil([] { return IsBlue(PixelAt(OnCanvas(300, 226))); });
+    });
+}
+
+TEST_F(Scenario, AFullDiskAtAnyStepOfMakingAMovieSlideIsToldOrDoesNoHarm) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        Click("Show");
+        Click("Slot.1");
+        // Each slide that is made has a file of its own, so one made now is told from one made before.
+        const auto slidePath = [] {
+            const RPage* slide = Project().GetNextNumber() > 1 ? Project().GetPage(1) : nullptr;
+            return slide && !slide->IsGreyPage() ? slide->GetPath().native() : std::filesystem::path();
+        };
+        for (int nth = 1; nth <= 100; ++nth) {
+            SCOPED_TRACE(nth);
+            const std::filesystem::path before = slidePath();
+            Menu("Add a Movie…");
+            bool struck = false;
+            {
+                const platform::WriteFault fault(nth);
+                ChooseFile(movie.string());
+                struck = fault.Struck();
+            }
+            const bool told = !AlertText().empty();
+            if (told) Answer("OK");
+            const bool made = slidePath() != before;
+            EXPECT_NE(told, made) << "a movie slide is made, or the child is told why not";
+            EXPECT_TRUE(slidePath().empty() || std::filesystem::is_regular_file(slidePath()));
+            if (!struck) return;
+        }
+        ADD_FAILURE() << "the import still met a fault after a hundred changes of the disk";
     });
 }
 
