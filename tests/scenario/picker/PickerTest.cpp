@@ -214,7 +214,16 @@ TEST_F(Scenario, HiddenDetailsStayHiddenAfterAShowAndComeBackAfterAVisitToTheEas
         PressKey(platform::Key::kEscape);
         ASSERT_EQ(ScreenName(), "Picker");
         EXPECT_FALSE(detailsShown());
+        // A visit to the easel that the child called off is no visit.
+        PutIntoSlot(3, "Apple");
         Click("Paint");
+        Answer("Cancel");
+        Click("Play");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_FALSE(detailsShown());
+        Click("Paint");
+        Answer("Don't Save");
         Click("Show");
         ASSERT_EQ(ScreenName(), "Picker");
         EXPECT_TRUE(detailsShown());
