@@ -315,8 +315,8 @@ void RPicker::LeaveForEasel() {
         NavigationBase::IsDialogRunning())
         return;
     // Hidden details last through a slide show, not through a visit to the easel.
-    sStripInactive = false;
-    LeaveProject(true);
+    const bool inactive = std::exchange(sStripInactive, false);
+    if (!LeaveProject(true)) sStripInactive = inactive;
 }
 
 void RPicker::StorePickerPosition(RDocument& project) const {

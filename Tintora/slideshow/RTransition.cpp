@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
@@ -26,6 +28,23 @@ RTransition::RTransition(RSlideShowModule& owner, const Rect& canvasRect)
       mNextPicture(canvasRect.GetSize()) {}
 
 RTransition::~RTransition() = default;
+
+namespace {
+
+int CursorForKind(int kind) {
+    switch (kind) {
+        case RTransition::kOnClick:
+            return CursorID::kClickToGoOn;
+        case RTransition::kOnKey:
+            return CursorID::kKeyToGoOn;
+        case RTransition::kAfterReading:
+            return CursorID::kPointingHand;
+        default:
+            return CursorID::kDot;
+    }
+}
+
+}  // namespace
 
 std::int64_t RTransition::NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(platform::Now()).count();
@@ -58,6 +77,8 @@ Status RTransition::Start(RPage* page, RSlideShowCanvas& canvas) {
         return 1;
     }
     mCurrentNumber = mCurrentPage->GetNumber();
+    mHotSpots = std::make_unique<RHotSpotList>(this);
+    SetCursorHotSpot(CursorID::kDot);
     mState = State::kFirst;
     return kNoError;
 }
@@ -99,6 +120,7 @@ RPage* RTransition::Step() {
             mOwner.Receive({SlideShowMessage::kEnded});
             return nullptr;
         case State::kAdvance:
+            SetCursorHotSpot(CursorID::kDot);
             mState = State::kNext;
             return nullptr;
         case State::kTimed:
@@ -158,8 +180,18 @@ RPage* RTransition::ShowSlide(RPage& page) {
 }
 
 void RTransition::SetKind(int kind) {
+    SetCursorHotSpot(CursorForKind(kind));
     mKind = kind;
     mOwner.SetWaitKind(kind);
+}
+
+void RTransition::SetCursorHotSpot(int cursorID) {
+    if (!mHotSpots || (mScreenHotSpot && cursorID == mCursorID)) return;
+    mHotSpots->RemoveHotSpot(std::exchange(mScreenHotSpot, nullptr));
+    mCursorID = cursorID;
+    mScreenHotSpot = mHotSpots->AddHotSpot(
+        {.name = "Show", .rect = App().GetLayoutWindowRect(), .hoverCursor = cursorID, .pressCursor = cursorID});
+    RHotSpotList::RefreshCursor();
 }
 
 void RTransition::HandleMessage(const zfMessage& message, MessageWord) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/application/messaging/CListener.h"
@@ -7,6 +9,8 @@
 namespace Tintora {
 
 class RDocument;
+class RHotSpotItem;
+class RHotSpotList;
 class RPage;
 class RSlideShowCanvas;
 class RSlideShowModule;
@@ -43,6 +47,8 @@ private:
     RPage* FindSlideAfter(int number) const;
     void PaintBackground();
     void SetKind(int kind);
+    // The pointer says what the slide waits for: a click, a key, the words being read.
+    void SetCursorHotSpot(int cursorID);
     static bool IsManualAdvance();
     static bool IsLooping();
     static std::int64_t NowMs();
@@ -63,6 +69,9 @@ private:
     dcOwnedPort mCurrentPicture;
     dcOwnedPort mNextPicture;
     OwnedArchive mSounds;
+    std::unique_ptr<RHotSpotList> mHotSpots;
+    RHotSpotItem* mScreenHotSpot = nullptr;
+    int mCursorID = 0;
 };
 
 }  // namespace Tintora

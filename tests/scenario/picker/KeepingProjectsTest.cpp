@@ -223,6 +223,27 @@ TEST_F(Projects, OpeningAShowFromTheTrayByTheOpenKeyAsksToSaveTheOtherOnlyOnce) 
     });
 }
 
+TEST_F(Projects, AnotherPainterInThePickerGetsTheirOwnShowsAndTheFirstFindsTheirsAgain) {
+    Run([] {
+        MakeTrip();
+        PutIntoSlot(3, "Apple");
+        Menu("Switch Painter…");
+        EXPECT_THAT(AlertText(), HasSubstr("Trip"));
+        Answer("Don't Save");
+        Type(std::string(20, '\b') + "Tom");
+        Click("OK");
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_EQ(Slots(), "");
+        EXPECT_NE(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetProjectName(), "Trip");
+
+        Menu("Switch Painter…");
+        Click("Users.1");
+        Click("OK");
+        EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetProjectName(), "Trip");
+        EXPECT_EQ(Slots(), "AB");
+    });
+}
+
 TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
     Run([] {
         MakeTrip();

@@ -1,4 +1,5 @@
 #include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
@@ -9,6 +10,7 @@
 #include "Tintora/slideshow/RSlideShowModule.h"
 #include "Tintora/slideshow/RTransition.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "platform/windows/Cursor.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/scenario/text/TextSteps.h"
@@ -212,10 +214,48 @@ TEST_F(Scenario, HiddenDetailsStayHiddenAfterAShowAndComeBackAfterAVisitToTheEas
         PressKey(platform::Key::kEscape);
         ASSERT_EQ(ScreenName(), "Picker");
         EXPECT_FALSE(detailsShown());
+        // A visit to the easel that the child called off is no visit.
+        PutIntoSlot(3, "Apple");
         Click("Paint");
+        Answer("Cancel");
+        Click("Play");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_FALSE(detailsShown());
+        Click("Paint");
+        Answer("Don't Save");
         Click("Show");
         ASSERT_EQ(ScreenName(), "Picker");
         EXPECT_TRUE(detailsShown());
+    });
+}
+
+TEST_F(Scenario, ThePointerSaysWhetherASlideWaitsForAClickOrAKey) {
+    Run([] {
+        MakeTrip();
+        Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+        Project().GetPage(2)->SetSlideTiming(60, static_cast<SlideEntry::TimingMode>(RTransition::kOnKey));
+        for (int number = 1; number <= 2; ++number) Project().GetPage(number)->CommitToDocument();
+        const auto look = [](int cursorID) {
+            Do([cursorID] { ShowCursor(cursorID); });
+            return platform::ShownCursor();
+        };
+        const auto click = look(CursorID::kClickToGoOn);
+        const auto key = look(CursorID::kKeyToGoOn);
+        ASSERT_NE(click, key);
+
+        Click("Play");
+        auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
+        const auto shown = [show] { return show->GetShownPage() ? show->GetShownPage()->GetNumber() : 0; };
+        WaitUntil([&] { return shown() == 1; });
+        MoveMouse(OnCanvas(200, 150));
+        EXPECT_EQ(platform::ShownCursor(), click);
+        Click(OnCanvas(200, 150));
+        WaitUntil([&] { return shown() == 2; });
+        MoveMouse(OnCanvas(210, 150));
+        EXPECT_EQ(platform::ShownCursor(), key);
+        Type("x");
+        WaitUntil([] { return ScreenName() == "Picker"; });
     });
 }
 
