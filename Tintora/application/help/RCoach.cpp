@@ -1,7 +1,6 @@
 #include "Tintora/application/help/RCoach.h"
 
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
-#include "Gravix/audio/audio.h"
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
@@ -95,7 +94,8 @@ bool IsScreenBusy() {
 // A panel at work: a stamp being edited, or a sound that the sound panel plays.
 bool IsPanelBusy(const REasel& easel) {
     if (const RStampPanel* stamps = easel.GetOpenPanelAs<RStampPanel>(); stamps && stamps->GetEditor()) return true;
-    return easel.GetOpenPanelAs<RAudioPanel>() && audioIsBusy();
+    const RAudioPanel* sounds = easel.GetOpenPanelAs<RAudioPanel>();
+    return sounds && sounds->IsUsingTheAudio();
 }
 
 }  // namespace
