@@ -62,6 +62,10 @@ int RAutoHelpItem::SizeClassOf(std::size_t textLength) {
     return static_cast<int>(kLongestOfClass.size());
 }
 
+Size RAutoHelpItem::TextBoxOf(int sizeClass) {
+    return kTextBoxes.at(static_cast<std::size_t>(sizeClass));
+}
+
 RAutoHelpItem::BalloonPlacement RAutoHelpItem::PlaceAt(Point mouse, const Rect& item, const Rect& screen,
                                                        std::size_t textLength, Size balloonSize) {
     BalloonPlacement placement;
