@@ -5,6 +5,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/graphics/text/dcText.h"
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
@@ -16,6 +17,7 @@
 #include "Tintora/application/help/RAutoHelpHandler.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -58,6 +60,10 @@ int RAutoHelpItem::SizeClassOf(std::size_t textLength) {
     for (int sizeClass = 0; sizeClass < std::ssize(kLongestOfClass); ++sizeClass)
         if (textLength <= kLongestOfClass[sizeClass]) return sizeClass;
     return static_cast<int>(kLongestOfClass.size());
+}
+
+Size RAutoHelpItem::TextBoxOf(int sizeClass) {
+    return kTextBoxes.at(static_cast<std::size_t>(sizeClass));
 }
 
 RAutoHelpItem::BalloonPlacement RAutoHelpItem::PlaceAt(Point mouse, const Rect& item, const Rect& screen,
@@ -171,6 +177,9 @@ void RAutoHelpItem::HandleMessage(const zfMessage& message, MessageWord /*extra*
 
 void RAutoHelpItem::SpeakHint() {
     if (!SpeechSynthesisAvailable()) return;
+    if (const REasel* easel = App().GetCurrentModuleAs<REasel>())
+        if (const RAudioPanel* sounds = easel->GetOpenPanelAs<RAudioPanel>(); sounds && sounds->IsUsingTheAudio())
+            return;
     StopSpeaking();
     if (mHintText.isEmpty()) return;
     RSpeechHandler& speech = GetSharedSpeechHandler();

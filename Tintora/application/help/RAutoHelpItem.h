@@ -24,6 +24,8 @@ public:
         Rect text;
     };
     static int SizeClassOf(std::size_t textLength);
+    // Where the words of a balloon of that size class go.
+    static Size TextBoxOf(int sizeClass);
     static BalloonPlacement PlaceAt(Point mouse, const Rect& item, const Rect& screen, std::size_t textLength,
                                     Size balloonSize);
 

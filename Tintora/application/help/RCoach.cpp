@@ -1,6 +1,9 @@
 #include "Tintora/application/help/RCoach.h"
 
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Interface/panels/text/RAlphaPanel.h"
 #include "Tintora/Sources/Text/RTextDrawerOwner.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
@@ -26,6 +29,11 @@ constexpr int kPauseBetweenRounds = 10;
 constexpr std::uint32_t kNextTipAtOnce = 3;
 constexpr int kLastFirstPartAnimation = 18020;
 constexpr int kSoundsDetail = 818;
+constexpr int kVoiceBrushDetail = 839;
+constexpr int kPatternBrushDetail = 840;
+constexpr int kMoveDetail = 888;
+// What the voice brushes' second tip says instead of the paint panel's own.
+constexpr int kVoiceBrushTipSound = 116;
 
 // Shared by all coaches: the tip to show next.
 int sTipIndex = 0;
@@ -81,6 +89,13 @@ bool IsScreenBusy() {
     if (RToolMgr* tools = App().GetToolManager(); tools && tools->IsStroking()) return true;
     const RDisplayWindow* window = App().getDisplayWindow();
     return !window || window->IsBusy() || window->GetCommandDepth() > 0 || NavigationBase::IsDialogRunning();
+}
+
+// A panel at work: a stamp being edited, or a sound that the sound panel plays.
+bool IsPanelBusy(const REasel& easel) {
+    if (const RStampPanel* stamps = easel.GetOpenPanelAs<RStampPanel>(); stamps && stamps->GetEditor()) return true;
+    const RAudioPanel* sounds = easel.GetOpenPanelAs<RAudioPanel>();
+    return sounds && sounds->IsUsingTheAudio();
 }
 
 }  // namespace
@@ -244,12 +259,24 @@ RCoach::Result RCoach::PrepareTip() {
     if (!mTips || sTipIndex >= mTipCount) return Result::kAllShown;
     const platform::Value& tip = mTips->At(sTipIndex);
     const auto number = [&](int i) { return static_cast<std::int16_t>(tip.At(i).AsInt()); };
-    if (const REasel* easel = App().GetCurrentModuleAs<REasel>(); easel && IsScreenBusy()) return Result::kBusy;
+    int soundId = number(2);
+    if (const REasel* easel = App().GetCurrentModuleAs<REasel>()) {
+        if (IsScreenBusy() || IsPanelBusy(*easel)) return Result::kBusy;
+        // Some tools make a tip of their list useless: the size of a brush that the voice drives, the outline of a
+        // piece that is only moved, rubbing with an eraser that wipes the whole picture.
+        const int detail = App().GetCoachingDetail();
+        const REraserPanel* eraser = easel->GetOpenPanelAs<REraserPanel>();
+        if (sTipIndex == 1 && detail == kVoiceBrushDetail)
+            soundId = kVoiceBrushTipSound;
+        else if ((sTipIndex == 1 && eraser && !eraser->DragsAnEraser()) ||
+                 (sTipIndex == 2 && detail == kPatternBrushDetail) || (sTipIndex == 1 && detail == kMoveDetail))
+            return Result::kSkip;
+    }
     Rect target = PlaceOf(number(0));
     const Rect& design = App().GetLayoutDesignRect();
     // Back to the design's own places, then through the zones of this screen, as the sprite engine places a record.
     target = RLayoutZoneList::GetCurrent().MapRect(target.Offset({-design.left, -design.top}));
-    return AimCoach(target, number(1), number(2));
+    return AimCoach(target, number(1), soundId);
 }
 
 RCoach::Result RCoach::AimCoach(const Rect& target, int frameIndex, int soundId) {

@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Text/RTextDrawerOwner.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/Sources/vDriver/vdFrameRecord.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/RCoach.h"
 #include "Tintora/application/help/RHelpManager.h"
@@ -37,6 +38,17 @@ platform::Duration Nudge(Point where = OnCanvas(300, 200)) {
     const platform::Duration now = platform::Now();
     MoveMouse(where);
     return now;
+}
+
+// The sound that the coach's sequence has been aimed with.
+int CoachSound() {
+    const std::optional<vdFrameRecord> record = vdFindFrameRecord(RCoach::kCoachSequence);
+    int sound = 0;
+    record->forEachCommand([&](const vdFrameRecord::Command& command) {
+        if (command.op == vdFrameRecord::Op::kSound)
+            sound = static_cast<std::uint16_t>(record->operand(command, 0) + record->animationId());
+    });
+    return sound;
 }
 
 TEST_F(Scenario, TheCoachComesAfterAQuietWhileAndGoesThroughItsTips) {
@@ -143,6 +155,33 @@ TEST_F(Scenario, EveryContextHasTipsThatPointAndSpeak) {
             Wait();
             EXPECT_EQ(RCoach::ContextKey(), context) << panel;
         }
+    });
+}
+
+TEST_F(Scenario, SomeToolsHaveNoUseForTheSecondTipOrATipOfTheirOwn) {
+    struct Row {
+        std::vector<std::string> buttons;
+        int secondTip;  // Its sound; 0 when there is none.
+    };
+    const Row rows[] = {{{"Draw"}, 24201},      {{"Cut"}, 24209},   {{"Cut", "Move"}, 0},     {{"Erase"}, 24211},
+                        {{"Erase", "Poof"}, 0}, {{"Paint"}, 24203}, {{"Paint", "Voice"}, 116}};
+    Run([&] {
+        for (const Row& row : rows) {
+            for (const std::string& button : row.buttons) Click(button);
+            const std::string name = row.buttons.back();
+            ASSERT_LT(CoachComesAfter(Nudge()), 60s) << name;
+            WaitUntil([] { return !Coach().IsShowing() || Coach().GetTipIndex() != 0; });
+            Wait(100ms);
+            if (row.secondTip) {
+                EXPECT_TRUE(Coach().IsShowing()) << name;
+                EXPECT_EQ(Coach().GetTipIndex(), 1) << name;
+                EXPECT_EQ(CoachSound(), row.secondTip) << name;
+            } else {
+                EXPECT_FALSE(Coach().IsShowing()) << name << " shows its second tip";
+                EXPECT_EQ(Coach().GetTipIndex(), 0) << name;
+            }
+        }
+        EXPECT_NE(GetLocalizedString("CoachStrings", "116").bytes(), "CoachStrings.116");
     });
 }
 

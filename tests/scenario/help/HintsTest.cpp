@@ -1,9 +1,14 @@
+#include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Interface/widgets/RButton.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotItem.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/HelpTextSettings.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
+#include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/help/RScriptComposer.h"
 #include "Tintora/application/settings/Settings.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -20,6 +25,25 @@ std::string ShowingHint() {
 
 std::string HintOf(int id) {
     return GetLocalizedString("HintStrings", std::to_string(id)).bytes();
+}
+
+// In the letters of the balloons, within the words' box of the balloon that their length chooses.
+bool FitsItsBalloon(const std::string& text) {
+    const tString words(text);
+    const Size box = RAutoHelpItem::TextBoxOf(RAutoHelpItem::SizeClassOf(words.length()));
+    const dcPortScope port(gDriver->screenPort);
+    const dcFontScope font(GetAutoHelpFont() ? GetAutoHelpFont() : dcGetFont());
+    return dcGetTextHeight(words.utf16(), box.width) <= box.height;
+}
+
+// The same for help mode's explanation, in the words' frame of its balloon.
+bool FitsItsExplanation(int helpId) {
+    App().GetHelpManager().PrepareExtendedHelp();
+    const RScriptComposer composer(helpId, Rect{100, 100, 140, 140}, RExtendedHelpItem::kExplanationSequence);
+    const Rect frame = composer.GetTextRect();
+    const dcPortScope port(gDriver->screenPort);
+    const dcFontScope font(GetExtendedHelpFont() ? GetExtendedHelpFont() : dcGetFont());
+    return dcGetTextHeight(tString(composer.GetText()).utf16(), frame.Width()) <= frame.Height();
 }
 
 Point CenterOf(const std::string& button) {
@@ -114,6 +138,7 @@ TEST_F(Scenario, EveryButtonHasAHint) {
             const std::string text = HintOf(id);
             EXPECT_NE(text, "HintStrings." + std::to_string(id)) << name;
             EXPECT_LE(tString(text).length(), 60U) << name << ": " << text;
+            EXPECT_TRUE(FitsItsBalloon(text)) << name << ": " << text;
         }
     };
     Run([&] {
@@ -144,6 +169,7 @@ TEST_F(Scenario, EveryHelpIdHasItsOwnExplanation) {
             EXPECT_NE(help, "HelpStrings." + id) << key;
             EXPECT_NE(help, GetLocalizedString("HintStrings", id).bytes()) << key;
             EXPECT_LE(tString(help).length(), 100U) << key << ": " << help;
+            EXPECT_TRUE(FitsItsExplanation(std::stoi(id))) << key << ": " << help;
         }
         EXPECT_GT(ids, 150);
     });

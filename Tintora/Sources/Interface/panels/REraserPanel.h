@@ -27,6 +27,9 @@ public:
     Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
+    // False while the strip of erasers that wipe the whole picture is out.
+    bool DragsAnEraser() const { return mChoices.mode != static_cast<std::int16_t>(EraserMessage::kEffectMode); }
+
     // A firecracker for a number that names no other.
     static std::unique_ptr<REraser> MakeEffect(CListener* owner, int number);
 

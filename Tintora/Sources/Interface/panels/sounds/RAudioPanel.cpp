@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/audio/audio.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Gravix/resources/memory/memory.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
@@ -65,6 +66,10 @@ RAudioPanel::~RAudioPanel() {
     mNameDialog.reset();
     mPlayer.reset();
     mRecorder.reset();
+}
+
+bool RAudioPanel::IsUsingTheAudio() const {
+    return IsRecording() || audioIsBusy();
 }
 
 RLibPanel::Layout RAudioPanel::GetLayout() const {

@@ -26,6 +26,8 @@ public:
     // Whether the current page has a sound to take off it.
     void UpdateSoundButtons();
     bool IsRecording() const { return mRecorder != nullptr; }
+    // While it records or a sound plays, hints are not read aloud and the coach waits.
+    bool IsUsingTheAudio() const;
     bool HasUnsavedRecording() const { return mUnsaved && !mRecording.empty(); }
 
 protected:
