@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/RPage.h"
+#include "platform/audio/Speaker.h"
+#include "platform/events/TestDriver.h"
 #include "platform/files/Folders.h"
 #include "platform/files/Preferences.h"
 #include "tests/scenario/easel/EaselSteps.h"
@@ -153,6 +156,52 @@ TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
         EXPECT_EQ(options["kRangePresetIndexKey"].AsInt(), 1);
         EXPECT_EQ(options["kDurationIndexKey"].AsInt(), 1);
         EXPECT_TRUE(options["kIsSoundLoopedKey"].AsBool());
+    });
+}
+
+// The seconds that the music panel shows under its Listen button.
+double ShownTime() {
+    return std::stod(ControlFor<QLabel>("OPT :6").text().toStdString());
+}
+
+float Loudest(const platform::HeardSound& sound) {
+    float peak = 0;
+    for (const float sample : sound.left) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+TEST_F(Scenario, ASongHeardInTheMusicPanelWaitsWhileTheProgramIsBehindAnother) {
+    std::filesystem::create_directories(Home() / "Music");
+    Make("sox", {"-n", "-r", "44100", (Home() / "Music" / "tune.wav").string(), "synth", "20", "sine", "440"});
+    Run([] {
+        Menu("Add Music…");
+        auto& listen = ControlFor<QAbstractButton>("OPT :0");
+        listen.click();
+        EXPECT_EQ(listen.text().toStdString(), "Stop");
+        Wait(2s);
+        platform::TakeHeardSound();
+        const double before = ShownTime();
+        EXPECT_NEAR(before, 2.0, 0.25);
+
+        platform::InjectApplicationFront(false);
+        Wait(3s);
+        // A slice already begun still ends; after it there is silence.
+        platform::HeardSound heard = platform::TakeHeardSound();
+        ASSERT_GT(heard.left.size(), 4410u);
+        heard.left.erase(heard.left.begin(), heard.left.begin() + 4410);
+        EXPECT_EQ(Loudest(heard), 0.0f);
+        EXPECT_NEAR(ShownTime(), before, 0.15);
+        // Held, not stopped: the button still offers to stop it.
+        EXPECT_EQ(listen.text().toStdString(), "Stop");
+
+        platform::InjectApplicationFront(true);
+        Wait(1s);
+        EXPECT_GT(Loudest(platform::TakeHeardSound()), 0.1f);
+        EXPECT_NEAR(ShownTime(), before + 1.0, 0.25);
+        listen.click();
+        EXPECT_EQ(listen.text().toStdString(), "Listen");
+        ControlFor<QPushButton>("BUTN:1").click();
+        Wait();
     });
 }
 
