@@ -151,11 +151,23 @@ TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
         EXPECT_TRUE(ControlFor<QCheckBox>("OPT :9").isEnabled());
         ControlFor<QPushButton>("BUTN:0").click();
         Wait();
-        EXPECT_EQ(Page().GetData().GetExistingObjects(kSoundObject).size(), 1u);
+        const auto sounds = Page().GetData().GetExistingObjects(kSoundObject);
+        ASSERT_EQ(sounds.size(), 1u);
         const platform::Value options = platform::Preferences::Shared().Get("iTunesImportPanelOptions");
         EXPECT_EQ(options["kRangePresetIndexKey"].AsInt(), 1);
         EXPECT_EQ(options["kDurationIndexKey"].AsInt(), 1);
         EXPECT_TRUE(options["kIsSoundLoopedKey"].AsBool());
+        // The panel marks every song it hands over as one that loops, and the page's sound does.
+        // Its 'ADPC' chunk keeps a second decoder state for the loop, and its 'Data' header an endless loop count.
+        const OwnedHandle data = sounds[0]->CopyData();
+        ASSERT_TRUE(data);
+        const ByteSpan sound = memBytes(data.get());
+        ASSERT_GT(sound.size(), 64u);
+        const auto word = [&](std::size_t at) { return std::uint32_t(sound[at]) << 8 | sound[at + 1]; };
+        const std::size_t adpc = word(16) << 16 | word(18);
+        EXPECT_EQ(word(20), 2u);
+        ASSERT_GT(sound.size(), 40 + adpc);
+        EXPECT_EQ(word(38 + adpc), 0xFFFFu);
     });
 }
 
