@@ -15,6 +15,7 @@
 #include "platform/events/TestDriver.h"
 #include "platform/files/Folders.h"
 #include "platform/files/Preferences.h"
+#include "platform/system/Bundle.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
@@ -215,6 +216,55 @@ TEST_F(Scenario, ASongHeardInTheMusicPanelWaitsWhileTheProgramIsBehindAnother) {
         ControlFor<QPushButton>("BUTN:1").click();
         Wait();
     });
+}
+
+// Run only as the copy that the next test starts from an installation without the two panel bundles.
+TEST_F(Scenario, WithoutItsPanelBundlesTheProgramSaysThatTheLibrariesCannotBeFound) {
+    if (!std::getenv("CRAYONIA_WITHOUT_IMPORT_PANELS")) GTEST_SKIP() << "started by the test below";
+    ASSERT_FALSE(std::filesystem::exists(platform::Bundle::PlugInsFolder() / "PhotoBrowserPanel.bundle"));
+    std::filesystem::create_directories(Home() / "Pictures");
+    Make("convert", {"-size", "64x64", "xc:blue", (Home() / "Pictures" / "sea.jpg").string()});
+    Run([] {
+        const std::size_t objects = Page().GetData().GetExistingObjects().size();
+        Menu("Add a Photo…");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("photo library couldn't be found"));
+        Answer("OK");
+        Menu("Add Music…");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("music library couldn't be found"));
+        Answer("OK");
+        EXPECT_EQ(Page().GetData().GetExistingObjects().size(), objects);
+        EXPECT_FALSE(IsMusicLibraryApplicationPresent());
+        // The program goes on as before.
+        Drag(OnCanvas(100, 100), OnCanvas(300, 100));
+        EXPECT_NE(PixelAt(OnCanvas(200, 100)), 0xFFFFFFu);
+    });
+}
+
+TEST(LibraryImport, AMissingPanelBundleDoesNotStopTheProgram) {
+    const TemporaryFolder installation;
+    const std::filesystem::path shipped = BuildFolder() / "share" / "Crayonia";
+    const std::filesystem::path share = installation / "share" / "Crayonia";
+    std::filesystem::create_directories(share / "PlugIns");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "PlugIns")
+            std::filesystem::create_symlink(entry.path(), share / entry.path().filename());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "PlugIns")) {
+        const std::string name = entry.path().filename().string();
+        if (name != "PhotoBrowserPanel.bundle" && name != "MusicBrowserPanel.bundle")
+            std::filesystem::create_symlink(entry.path(), share / "PlugIns" / name);
+    }
+    for (const char* folder : {"bin", "lib"})
+        std::filesystem::create_symlink(BuildFolder() / folder, installation / folder);
+    // This very program, run again from there, finds its resources beside it.
+    std::filesystem::create_directories(installation / "tests");
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::filesystem::copy_file(self, installation / "tests" / self.filename());
+    const ProgramResult run = RunProgram(
+        "env", {"CRAYONIA_WITHOUT_IMPORT_PANELS=1", (installation / "tests" / self.filename()).string(),
+                "--gtest_filter=Scenario.WithoutItsPanelBundlesTheProgramSaysThatTheLibrariesCannotBeFound"});
+    EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+    EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
 }
 
 // The part of a song that comes in, measured by another program.
