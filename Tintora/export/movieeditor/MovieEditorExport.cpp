@@ -12,6 +12,7 @@
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
@@ -23,6 +24,7 @@
 #include "platform/base/TextEncoding.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
+#include "platform/system/Web.h"
 
 namespace Tintora {
 namespace {
@@ -34,7 +36,9 @@ constexpr Status kMissing = -114;
 constexpr int kLongestName = 245;
 
 // The dialog's own items.
-enum : int { kNTSCItem = 2, kPALItem = 3, kHDItem = 7 };
+enum : int { kNTSCItem = 2, kPALItem = 3, kOpenAfterItem = 4, kHDItem = 7 };
+// No program opens what was made.
+constexpr Status kNoApplicationToOpen = -10814;
 
 std::uint32_t gPurpose = 2;
 
@@ -132,32 +136,64 @@ MovieExportObserver MakeObserver(const std::string& name) {
     return observer;
 }
 
-// The destination, standard and project form that the user chose; false when cancelled.
-bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std::uint32_t& standardID,
+// What the desktop has for a finished project. The clips and the project file are shown in the folder that holds
+// them, by whatever program the desktop shows folders with; without one there is nothing to open them with.
+struct MovieEditorProbe {
+    bool editorFound = false;
+    bool hdCapable = false;
+};
+
+const MovieEditorProbe& ProbeMovieEditor() {
+    static const MovieEditorProbe probe = [] {
+        const bool shows = platform::CanOpenFolders();
+        return MovieEditorProbe{shows, shows};
+    }();
+    return probe;
+}
+
+// The destination, standard, project form and opening afterwards that the user chose; false when cancelled.
+bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std::uint32_t& standardID, bool& openAfter,
                              bool& useHDFormat) {
+    const MovieEditorProbe& probe = ProbeMovieEditor();
+    const PlainUndoItemScope undoItem;
     OpenDialogStuff* record = OpenDialogStuff::ForKind(DialogKind::kExportProjectToMovieEditor);
     tFilePath folder;
     const bool hasFolder = record && record->GetFolder(folder) == kNoError;
     std::uint32_t standard = record && record->mVideoStandard == 2 ? 2 : 1;
+    bool open = record && record->mExportFlagA;
     bool hd = record && record->mExportFlagB;
     using Control = platform::FileDialogControl;
     const std::vector<Control> controls = {
-        {kNTSCItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportNTSC").bytes(), {}},
-        {kPALItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportPAL").bytes(), {}},
-        {kHDItem, Control::Kind::kCheckBox, GetLocalizedString("NavigationStrings", "exportHDProject").bytes(), {}},
+        {kNTSCItem, Control::Kind::kRadioButton, NavigationString("exportNTSC"), {}},
+        {kPALItem, Control::Kind::kRadioButton, NavigationString("exportPAL"), {}},
+        {kHDItem, Control::Kind::kCheckBox, NavigationString("exportHDProject"), {}},
+        {kOpenAfterItem, Control::Kind::kCheckBox, NavigationString("exportOpenAfter"), {}},
+    };
+    // Opening afterwards needs a program for the chosen form; without one the box is off and stays off.
+    const auto showOpenAfter = [&](platform::FileDialog& dialog) {
+        const bool possible = hd ? probe.hdCapable : probe.editorFound;
+        if (!possible) open = false;
+        dialog.SetEnabled(kOpenAfterItem, possible);
+        dialog.SetValue(kOpenAfterItem, open);
     };
     const auto callback = [&](const zfxPutFileEvent& event) {
         using Code = zfxPutFileEvent::Code;
         platform::FileDialog* dialog = event.dialog;
-        if (event.code == Code::kStarted && dialog) {
+        if (event.code == Code::kWillStart) {
+            event.designator.Options().title = NavigationTitle("exportToiMovieDlgTitle");
+            event.designator.Options().actionButton = NavigationString("exportBtnTitle");
+        } else if (event.code == Code::kStarted && dialog) {
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);
             dialog->SetValue(kHDItem, hd);
+            showOpenAfter(*dialog);
         } else if (event.code == Code::kControlChanged && dialog) {
             if (event.item == kNTSCItem || event.item == kPALItem) standard = event.item == kNTSCItem ? 1 : 2;
             if (event.item == kHDItem) hd = dialog->GetValue(kHDItem) != 0;
+            if (event.item == kOpenAfterItem) open = dialog->GetValue(kOpenAfterItem) != 0;
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);
+            showOpenAfter(*dialog);
         }
     };
     zfxCustomPutFile dialog(name, controls, hasFolder ? &folder : nullptr, callback);
@@ -171,11 +207,13 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
     if (record) {
         record->SetFolder(chosen->parent());
         record->mVideoStandard = static_cast<int>(standard);
+        record->mExportFlagA = open;
         record->mExportFlagB = hd;
     }
     destination = chosen->native();
     if (hd) destination += ".iMovieProject";
     standardID = standard;
+    openAfter = open;
     useHDFormat = hd;
     return true;
 }
@@ -351,9 +389,11 @@ Status ExportToIMovie(tFilePath& file) {
     CopyCanvasIntoPage();
     fs::path destination;
     std::uint32_t standard = 1;
+    bool openAfter = false;
     bool hd = false;
     for (;;) {
-        if (!MovieEditorExportDialog(name, destination, standard, hd) || destination.empty()) return kNoError;
+        if (!MovieEditorExportDialog(name, destination, standard, openAfter, hd) || destination.empty())
+            return kNoError;
         if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
             return FileFailure::kExportPathTooLong;
         if (!Exists(destination)) break;
@@ -365,7 +405,10 @@ Status ExportToIMovie(tFilePath& file) {
     if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    return RunMovieEditorExport(destination, standard, &observer, hd);
+    if (const Status status = RunMovieEditorExport(destination, standard, &observer, hd)) return status;
+    // The project is shown where it was made: its folder holds the project file and the clips.
+    if (openAfter && !platform::OpenFolder(destination)) return kNoApplicationToOpen;
+    return kNoError;
 }
 
 Status ExportMovieToITunes(tFilePath& file) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
 #include "platform/base/PropertyList.h"
@@ -18,6 +21,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr int kPALItem = 3;
+constexpr int kOpenAfterItem = 4;
 constexpr int kHDItem = 7;
 
 std::string Probe(const fs::path& file, const std::string& entries) {
@@ -81,6 +85,64 @@ TEST_F(ExportingMovieProjects, ASlideShowBecomesAMovieProjectInEitherFormAndStan
         ASSERT_TRUE(read);
         EXPECT_EQ((*read)["videoClips"].AsArray().size(), 1U);
         EXPECT_TRUE(fs::exists(Home() / "Show HD.iMovieProject" / "Media" / "Clip 01.dv"));
+    });
+}
+
+// A desktop that names a program for folders or none, and opens what it is given by writing it down. Until the object
+// goes, its programs come first on the search path.
+class FolderViewer {
+public:
+    FolderViewer(const fs::path& home, bool present) : mShown(home / "shown.txt"), mPath(std::getenv("PATH")) {
+        const fs::path bin = home / "desktop-bin";
+        const std::string handler = present ? "folders.desktop" : "";
+        WriteFile(bin / "xdg-mime",
+                  "#!/bin/sh\n[ \"$*\" = 'query default inode/directory' ] && echo " + handler + "\nexit 0\n");
+        WriteFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + mShown.string() + "'\n");
+        for (const char* program : {"xdg-mime", "xdg-open"}) fs::permissions(bin / program, fs::perms::owner_all);
+        setenv("PATH", (bin.string() + ":" + mPath).c_str(), 1);
+    }
+    ~FolderViewer() { setenv("PATH", mPath.c_str(), 1); }
+
+    const fs::path& Shown() const { return mShown; }
+
+private:
+    fs::path mShown;
+    std::string mPath;
+};
+
+// What another program writes, once it has had the time to.
+std::string ReadWhenWritten(const fs::path& file) {
+    for (int tries = 0; tries < 200 && !fs::exists(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const platform::Bytes bytes = ReadFile(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(ExportingMovieProjects, TheProjectIsShownWhenMadeWhereTheDesktopCanShowFolders) {
+    {
+        const FolderViewer none(Home(), false);
+        Run([&] {
+            Menu("Make a Movie Project…");
+            platform::FileDialog* dialog = platform::FileDialog::Front();
+            ASSERT_NE(dialog, nullptr) << AlertText();
+            EXPECT_EQ(dialog->GetTitle(), "Crayonia: Make a Movie Project");
+            // Nothing here could show the project.
+            EXPECT_FALSE(dialog->IsEnabled(kOpenAfterItem));
+            EXPECT_EQ(dialog->GetValue(kOpenAfterItem), 0);
+            CancelFileDialog();
+        });
+    }
+    const FolderViewer viewer(Home(), true);
+    Run([&] {
+        Menu("Make a Movie Project…");
+        platform::FileDialog* dialog = platform::FileDialog::Front();
+        ASSERT_NE(dialog, nullptr) << AlertText();
+        EXPECT_TRUE(dialog->IsEnabled(kOpenAfterItem));
+        EXPECT_EQ(dialog->GetValue(kOpenAfterItem), 1);
+        Do([] { platform::FileDialog::Front()->Operate(kHDItem); });
+        ChooseFile((Home() / "Trip").string());
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(ReadWhenWritten(viewer.Shown()), "file://" + (Home() / "Trip.iMovieProject").string() + "\n");
     });
 }
 
