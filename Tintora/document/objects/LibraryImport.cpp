@@ -20,6 +20,7 @@
 #include "platform/files/Folders.h"
 #include "platform/files/Preferences.h"
 #include "platform/system/Bundle.h"
+#include "platform/system/SystemVersion.h"
 
 namespace Tintora {
 
@@ -204,6 +205,12 @@ bool HasITunesLibrary() {
 
 bool HasWritableITunesLibrary() {
     return Quietly(false, &iAppsImportPanelIsThereITunesRecentDatabasesAccessWrite);
+}
+
+std::uint32_t GetQuickTimeVersion() {
+    static std::uint32_t version = 0;
+    if (version == 0) version = platform::MovieToolkitVersion();
+    return version;
 }
 
 std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,

@@ -48,5 +48,7 @@ float GetIPhotoVersion();
 bool IsMusicLibraryApplicationPresent();
 bool HasITunesLibrary();
 bool HasWritableITunesLibrary();
+// The movie toolkit's version, major, minor and bug-fix digits in the high half: 0x06520000 is 6.5.2.
+std::uint32_t GetQuickTimeVersion();
 
 }  // namespace Tintora

@@ -15,12 +15,14 @@
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportDialog.h"
 #include "Tintora/export/TempExport.h"
+#include "frameworks/QNDFoundation/EXUniqueFilename.h"
 #include "platform/base/TextEncoding.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
@@ -34,6 +36,11 @@ namespace fs = std::filesystem;
 constexpr Status kDestinationExists = -8880;
 constexpr Status kMissing = -114;
 constexpr int kLongestName = 245;
+// The versions from which the music library and the movie toolkit take a player's movies.
+constexpr float kOldestMusicProgramForMovies = 6.0f;
+constexpr std::uint32_t kNewestToolkitWithoutMovies = 0x0651FFFF;
+constexpr char kMusicProgramForMovies[] = "version 6 of the music program";
+constexpr char kToolkitForMovies[] = "version 6.5.2 of the movie toolkit";
 
 // The dialog's own items.
 enum : int { kNTSCItem = 2, kPALItem = 3, kOpenAfterItem = 4, kHDItem = 7 };
@@ -411,6 +418,23 @@ Status ExportToIMovie(tFilePath& file) {
     return kNoError;
 }
 
+namespace {
+
+// Adding to the music library is, here, putting a copy into the family's Videos folder, where the players look; the
+// library that takes it is that folder, which is made when missing. A movie of that name already there is somebody's
+// and stays: the copy takes a number.
+bool AddMovieToMusicLibrary(const fs::path& movie) {
+    const fs::path videos = platform::MoviesFolder();
+    if (videos.empty() || platform::MakeFolders(videos)) return false;
+    std::error_code error;
+    if (fs::equivalent(videos, movie.parent_path(), error)) return true;
+    const std::string extension = movie.extension().string();
+    const fs::path copy = CreateUniqueFilename(videos / movie.stem(), extension.empty() ? "" : extension.substr(1));
+    return fs::copy_file(movie, copy, fs::copy_options::none, error) && !error;
+}
+
+}  // namespace
+
 Status ExportMovieToITunes(tFilePath& file) {
     const std::string name = fs::path(file.getFileName()).stem().string();
     CopyCanvasIntoPage();
@@ -418,6 +442,18 @@ Status ExportMovieToITunes(tFilePath& file) {
     FourCC type = 0;
     const DialogKind kind = IsEasel() ? DialogKind::kExportPagePlayerMovie : DialogKind::kExportProjectPlayerMovie;
     if (!RunExportDialog(kind, chosen, type)) return kNoError;
+
+    // A music program or movie toolkit too old for movies still gets the file, if the child goes on.
+    const bool musicIsNewEnough = GetITunesVersion() >= kOldestMusicProgramForMovies;
+    const bool versionsGood = musicIsNewEnough && GetQuickTimeVersion() > kNewestToolkitWithoutMovies;
+    if (!versionsGood) {
+        const AlertArgument chosenFile("file", chosen.getFileName());
+        const AlertArgument application("app_name", musicIsNewEnough ? kToolkitForMovies : kMusicProgramForMovies);
+        if (ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_Version"), AlertKind::kContinue) ==
+            AlertResult::kCancel)
+            return kNoError;
+    }
+
     fs::path destination = chosen.native();
     if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
         return FileFailure::kExportPathTooLong;
@@ -435,16 +471,14 @@ Status ExportMovieToITunes(tFilePath& file) {
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
     if (const Status status = RunPlayerMovieExport(destination, &observer)) return status;
-    // The player takes its movies from the family's Videos folder.
-    const fs::path videos = platform::MoviesFolder();
-    const AlertArgument movie("file", objectName);
-    std::error_code error;
-    if (videos.empty() || platform::MakeFolders(videos)) {
+    if (!versionsGood) return kNoError;
+
+    // What happens to the movie from here on is told, and the export stays a success.
+    const AlertArgument movie("file", name);
+    if (!IsMusicLibraryApplicationPresent()) {
+        ShowAlert(GetLocalizedString("FileStrings", "CantExportIPodToITunes_iTunesNotFound"), AlertKind::kNotice);
+    } else if (!AddMovieToMusicLibrary(destination)) {
         ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
-    } else if (videos != destination.parent_path()) {
-        fs::copy_file(destination, videos / destination.filename(), fs::copy_options::overwrite_existing, error);
-        if (error)
-            ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
     }
     return kNoError;
 }

@@ -10,6 +10,7 @@
 #include "platform/files/Folders.h"
 #include "platform/files/Volumes.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "platform/system/SystemVersion.h"
 #include "tests/scenario/export/ExportSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -152,6 +153,7 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
         OpenProjectOfColors(PicturesOf(), colors);
         Click("Show");
         ASSERT_EQ(ScreenName(), "Picker");
+        WriteFile(platform::MoviesFolder() / "Show.m4v", "a parent");
         Menu("Make a Movie for a Player…");
         ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
         ChooseFile((Home() / "Show.m4v").string());
@@ -162,7 +164,29 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
         EXPECT_THAT(streams, HasSubstr("codec_name=mpeg4\nwidth=320\nheight=240"));
         EXPECT_THAT(streams, HasSubstr("codec_name=aac"));
         EXPECT_TRUE(Near(CentreAt(movie, 5.75), colors[2]));
-        EXPECT_TRUE(fs::exists(platform::MoviesFolder() / "Show.m4v"));
+        // A parent's movie of that name in the Videos folder stays; the copy takes a number.
+        EXPECT_EQ(ReadFile(platform::MoviesFolder() / "Show.m4v").size(), 8u);
+        EXPECT_EQ(ReadFile(platform::MoviesFolder() / "Show 1.m4v"), ReadFile(movie));
+    });
+}
+
+TEST_F(ExportingMovieProjects, AMovieToolkitTooOldForPlayersAsksAndThenOnlyWritesTheMovie) {
+    Run([&] {
+        const Pixel colors[] = {0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Click("Show");
+        platform::SetMovieToolkitVersionForTesting(0x06510000);
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Old.m4v").string());
+        EXPECT_THAT(AlertText(), HasSubstr("can't take movies"));
+        Answer("Cancel");
+        EXPECT_FALSE(fs::exists(Home() / "Old.m4v"));
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Old.m4v").string());
+        Answer("Continue");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_TRUE(fs::is_regular_file(Home() / "Old.m4v"));
+        EXPECT_FALSE(fs::exists(platform::MoviesFolder() / "Old.m4v"));
     });
 }
 
