@@ -285,6 +285,7 @@ void MovieEditorExportJob::SetObserver(MovieExportObserver* observer) {
 
 int MovieEditorExportJob::ReportDiskSpace(double neededBytes) const {
     if (!mObserver || !mObserver->diskSpace) return 0;
+    mObserver->diskSpaceReported = true;
     return mObserver->diskSpace(mObserver->objectName, neededBytes) > 0 ? 1 : 0;
 }
 
@@ -412,7 +413,9 @@ Status ExportToIMovie(tFilePath& file) {
     if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    if (const Status status = RunMovieEditorExport(destination, standard, &observer, hd)) return status;
+    // The disk-space alert has said why; the failure goes back without a second alert.
+    if (const Status status = RunMovieEditorExport(destination, standard, &observer, hd))
+        return observer.diskSpaceReported ? FileFailure::kAlreadyReported : status;
     // The project is shown where it was made: its folder holds the project file and the clips.
     if (openAfter && !platform::OpenFolder(destination)) return kNoApplicationToOpen;
     return kNoError;

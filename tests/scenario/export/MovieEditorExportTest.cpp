@@ -214,6 +214,19 @@ TEST_F(ExportingMovieProjects, AFullDiskIsToldAndTheExportStillReportsItsFailure
     });
 }
 
+TEST_F(ExportingMovieProjects, AChildIsToldOnceThatThereIsNoRoomForTheProject) {
+    Run([&] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        const platform::FreeSpaceOverride full(2 * 1024 * 1024);
+        Menu("Make a Movie Project…");
+        ChooseFile((Home() / "Sun").string());
+        EXPECT_THAT(AlertText(), HasSubstr("no room to make a movie project of your picture"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(fs::exists(Home() / "Sun"));
+    });
+}
+
 TEST_F(ExportingMovieProjects, AFailedPlayerExportLeavesSomeoneElsesFile) {
     Run([&] {
         const Pixel colors[] = {0xFFFF0000};
