@@ -189,6 +189,8 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
         if (event.code == Code::kWillStart) {
             event.designator.Options().title = NavigationTitle("exportToiMovieDlgTitle");
             event.designator.Options().actionButton = NavigationString("exportBtnTitle");
+            // A project that exists is never replaced: the command says the name is taken and asks again.
+            event.designator.DoNotConfirmReplacing();
         } else if (event.code == Code::kStarted && dialog) {
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);

@@ -214,6 +214,20 @@ TEST_F(ExportingMovieProjects, AFullDiskIsToldAndTheExportStillReportsItsFailure
     });
 }
 
+TEST_F(ExportingMovieProjects, ATakenNameIsRefusedWithoutOfferingToReplaceAndTheDialogComesBack) {
+    Run([&] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        WriteFile(Home() / "Sun", "somebody's file");
+        Menu("Make a Movie Project…");
+        ChooseFile((Home() / "Sun").string());
+        EXPECT_THAT(AlertText(), HasSubstr("is already taken"));
+        Answer("OK");
+        ASSERT_NE(platform::FileDialog::Front(), nullptr);
+        CancelFileDialog();
+        EXPECT_EQ(ReadFile(Home() / "Sun").size(), std::string("somebody's file").size());
+    });
+}
+
 TEST_F(ExportingMovieProjects, AChildIsToldOnceThatThereIsNoRoomForTheProject) {
     Run([&] {
         Drag(OnCanvas(100, 100), OnCanvas(300, 200));
