@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -11,6 +12,7 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
@@ -23,6 +25,7 @@
 #include "Tintora/export/ExportDialog.h"
 #include "Tintora/export/TempExport.h"
 #include "frameworks/QNDFoundation/EXUniqueFilename.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/base/TextEncoding.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
@@ -133,6 +136,13 @@ bool CheckDestination(const std::string& name, fs::path& destination, Status& an
     TruncateURLLastComponent(destination);
     if (destination.filename().empty()) answer = iMovieExportErrBadBundlePath;
     return answer == kNoError;
+}
+
+// The application is told that a modal window is up for as long as the export runs.
+Status RunAsModal(const std::function<Status()>& run) {
+    App().Receive({AppMessage::kModalBegan});
+    const platform::ScopeExit ended([] { App().Receive({AppMessage::kModalEnded}); });
+    return run();
 }
 
 MovieExportObserver MakeObserver(const std::string& name) {
@@ -416,7 +426,7 @@ Status ExportToIMovie(tFilePath& file) {
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
     // The disk-space alert has said why; the failure goes back without a second alert.
-    if (const Status status = RunMovieEditorExport(destination, standard, &observer, hd))
+    if (const Status status = RunAsModal([&] { return RunMovieEditorExport(destination, standard, &observer, hd); }))
         return observer.diskSpaceReported ? FileFailure::kAlreadyReported : status;
     // The project is shown where it was made: its folder holds the project file and the clips.
     if (openAfter && !platform::OpenFolder(destination)) return kNoApplicationToOpen;
@@ -475,7 +485,7 @@ Status ExportMovieToITunes(tFilePath& file) {
     if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    if (const Status status = RunPlayerMovieExport(destination, &observer)) return status;
+    if (const Status status = RunAsModal([&] { return RunPlayerMovieExport(destination, &observer); })) return status;
     if (!versionsGood) return kNoError;
 
     // What happens to the movie from here on is told, and the export stays a success.
