@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "Gravix/Sources/ZFX/files/zfxCustomPutFile.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
@@ -472,20 +473,32 @@ Status ExportMovieToITunes(tFilePath& file) {
     fs::path destination = chosen.native();
     if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
         return FileFailure::kExportPathTooLong;
+    // The movie that the child chose to replace waits beside it, and comes back unless the new one is made.
+    std::optional<fs::path> replaced;
     if (Exists(destination)) {
-        (void)platform::RemoveItem(destination);
-        if (Exists(destination)) {
+        replaced = platform::UnusedName(destination.parent_path(), "." + destination.filename().string() + ".");
+        if (platform::RenameItem(destination, *replaced) || Exists(destination)) {
             ShowNoAccess(name);
             return kNoError;
         }
     }
+    bool made = false;
+    const platform::ScopeExit putBack([&] {
+        if (!replaced) return;
+        if (made)
+            (void)platform::RemoveItem(*replaced);
+        else if (!Exists(destination))
+            (void)platform::RenameItem(*replaced, destination);
+    });
     const std::string objectName = destination.filename().string();
     const AlertArgument object("object-name", objectName);
     Status refused = kNoError;
     if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    if (const Status status = RunAsModal([&] { return RunPlayerMovieExport(destination, &observer); })) return status;
+    if (const Status status = RunAsModal([&] { return RunPlayerMovieExport(destination, &observer); }))
+        return status == iMovieExportErrNotEnoughSpace ? FileFailure::kExportMovieDiskFull : status;
+    made = true;
     if (!versionsGood) return kNoError;
 
     // What happens to the movie from here on is told, and the export stays a success.

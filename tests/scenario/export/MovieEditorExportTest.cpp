@@ -43,6 +43,14 @@ Pixel CentreAt(const fs::path& movie, double seconds) {
     return picture.image.View().At(size.width / 2, size.height / 2);
 }
 
+// The files of a folder that are not the program's own folders.
+std::vector<std::string> ListedNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    return names;
+}
+
 bool Near(Pixel a, Pixel b) {
     return std::abs(RedOf(a) - RedOf(b)) < 48 && std::abs(GreenOf(a) - GreenOf(b)) < 48 &&
            std::abs(BlueOf(a) - BlueOf(b)) < 48;
@@ -238,6 +246,32 @@ TEST_F(ExportingMovieProjects, AChildIsToldOnceThatThereIsNoRoomForTheProject) {
         Answer("OK");
         EXPECT_EQ(AlertText(), "");
         EXPECT_FALSE(fs::exists(Home() / "Sun"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, AMovieChosenToBeReplacedComesBackWhenTheNewOneCannotBeMade) {
+    Run([&] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        const fs::path destination = Home() / "Sun.m4v";
+        WriteFile(destination, "yesterday's movie");
+        {
+            const platform::FreeSpaceOverride full(1024 * 1024);
+            Menu("Make a Movie for a Player…");
+            ChooseFile(destination.string());
+            EXPECT_THAT(AlertText(), HasSubstr("already"));
+            Answer("Replace");
+            EXPECT_THAT(AlertText(), HasSubstr("no room"));
+            Answer("OK");
+        }
+        EXPECT_EQ(ReadFile(destination).size(), std::string("yesterday's movie").size());
+        EXPECT_EQ(ListedNames(Home()), std::vector<std::string>{"Sun.m4v"});
+        // Made, it takes the old one's place, and nothing is left beside it.
+        Menu("Make a Movie for a Player…");
+        ChooseFile(destination.string());
+        Answer("Replace");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_GT(ReadFile(destination).size(), 1000u);
+        EXPECT_EQ(ListedNames(Home()), std::vector<std::string>{"Sun.m4v"});
     });
 }
 
