@@ -12,13 +12,13 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/files/Folders.h"
-#include "platform/files/Preferences.h"
 #include "platform/system/Bundle.h"
 #include "platform/system/SystemVersion.h"
 
@@ -46,11 +46,12 @@ struct PanelScope {
     }
 };
 
+// Each child's panel starts from that child's last confirmed choices, or from the panel's own defaults.
 bool Configure(iAppsImportPanelRef panel, const char* optionsKey) {
     return iAppsImportPanelSetAllowsMultipleSelection(panel, false) == 0 &&
            iAppsImportPanelSetCanChooseDirectories(panel, false) == 0 &&
            iAppsImportPanelSetCanChooseFiles(panel, true) == 0 &&
-           iAppsImportPanelSetOptions(panel, platform::Preferences::Shared().Get(optionsKey)) == 0;
+           iAppsImportPanelSetOptions(panel, CopyUserSetting(optionsKey)) == 0;
 }
 
 // The panel runs as a modal window: the application holds its tools meanwhile.
@@ -146,7 +147,7 @@ bool ImportFromIPhoto(tFilePath& file, std::int16_t& addToLibrary, std::int32_t&
         importHow = how.AsInt();
         addToLibrary = importAs == kPhotoOntoPage ? 0 : (library.AsBool() ? 1 : 0);
         if (options) *options = taken;
-        platform::Preferences::Shared().Set(kPhotoOptionsKey, taken);
+        SetUserSetting(taken, kPhotoOptionsKey);
         return true;
     } catch (const CAException& error) {
         if (error.GetError() == kLibraryApplicationMissing || error.GetError() == kPhotoLibraryMissing ||
@@ -176,7 +177,7 @@ bool ImportFromITunes(tFilePath& file, std::int16_t& addToLibrary, platform::Val
         file = *chosen;
         addToLibrary = library.AsBool() ? 1 : 0;
         if (options) *options = taken;
-        platform::Preferences::Shared().Set(kMusicOptionsKey, taken);
+        SetUserSetting(taken, kMusicOptionsKey);
         return true;
     } catch (const CAException& error) {
         if (error.GetError() == kLibraryApplicationMissing || error.GetError() == kMusicLibraryMissing) throw;

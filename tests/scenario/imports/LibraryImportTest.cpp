@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/RPage.h"
@@ -158,6 +159,7 @@ TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
         EXPECT_EQ(options["kRangePresetIndexKey"].AsInt(), 1);
         EXPECT_EQ(options["kDurationIndexKey"].AsInt(), 1);
         EXPECT_TRUE(options["kIsSoundLoopedKey"].AsBool());
+        EXPECT_EQ(CopyUserSetting("iTunesImportPanelOptions")["kDurationIndexKey"].AsInt(), 1);
         // The panel marks every song it hands over as one that loops, and the page's sound does.
         // Its 'ADPC' chunk keeps a second decoder state for the loop, and its 'Data' header an endless loop count.
         const OwnedHandle data = sounds[0]->CopyData();
@@ -170,6 +172,16 @@ TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
         ASSERT_GT(sound.size(), 40 + adpc);
         EXPECT_EQ(word(38 + adpc), 0xFFFFu);
     });
+    // Another child starts from the panel's own choices, and the first one from her own.
+    const auto shownDuration = [] {
+        Menu("Add Music…");
+        const int shown = ControlFor<QComboBox>("RANG:2").currentIndex();
+        ControlFor<QPushButton>("BUTN:1").click();
+        Wait();
+        return shown;
+    };
+    Run({.user = "Leo"}, [&] { EXPECT_EQ(shownDuration(), 2); });
+    Run([&] { EXPECT_EQ(shownDuration(), 0); });
 }
 
 // The seconds that the music panel shows under its Listen button.
