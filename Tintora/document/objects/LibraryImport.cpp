@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -17,7 +16,6 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
-#include "platform/audio/SoundFile.h"
 #include "platform/files/Folders.h"
 #include "platform/system/Bundle.h"
 #include "platform/system/SystemVersion.h"
@@ -212,66 +210,6 @@ std::uint32_t GetQuickTimeVersion() {
     static std::uint32_t version = 0;
     if (version == 0) version = platform::MovieToolkitVersion();
     return version;
-}
-
-std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,
-                                                      const platform::Value& options) {
-    const double start = std::clamp(options["kStartTimePercentKey"].AsReal(0), 0.0, 1.0);
-    const double stop = std::clamp(options["kStopTimePercentKey"].AsReal(1), start, 1.0);
-    const double fadeIn = std::clamp(options["kFadeInStopPercentKey"].AsReal(0), 0.0, 1.0);
-    const double fadeOut = std::clamp(options["kFadeOutStartPercentKey"].AsReal(1), fadeIn, 1.0);
-    if (start <= 0 && stop >= 1 && fadeIn <= 0 && fadeOut >= 1) return std::nullopt;
-
-    platform::Status status = platform::kNoError;
-    const auto reader = platform::SoundFile::Open(song, status);
-    if (!reader) return std::nullopt;
-    const platform::AudioFormat format = reader->Format();
-    const std::int64_t frames = reader->FrameCount();
-    const auto first = static_cast<std::int64_t>(std::floor(frames * start));
-    const auto last = static_cast<std::int64_t>(std::ceil(frames * stop));
-    if (last <= first) return std::nullopt;
-
-    const std::filesystem::path temporary = platform::TemporaryItemsFolder();
-    if (temporary.empty()) return std::nullopt;
-    std::string folder = (temporary / "song-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return std::nullopt;
-    const std::filesystem::path part = std::filesystem::path(folder) / (song.stem().string() + ".aiff");
-    platform::AudioFormat written = format;
-    written.bits = 16;
-    written.isFloat = false;
-    written.isBigEndian = true;
-    auto writer =
-        platform::SoundFileWriter::Create(part, platform::kAiffFileType, platform::kNativeCompression, written, status);
-    const auto giveUp = [&] {
-        writer.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        return std::nullopt;
-    };
-    if (!writer) return giveUp();
-
-    const std::int64_t length = last - first;
-    const double fadeInEnd = length * fadeIn;
-    const double fadeOutStart = length * fadeOut;
-    constexpr std::int64_t kSlice = 4096;
-    std::vector<float> samples;
-    for (std::int64_t at = 0; at < length; at += kSlice) {
-        const std::int64_t count = std::min(kSlice, length - at);
-        samples.assign(static_cast<std::size_t>(count * format.channels), 0.0f);
-        if (reader->Read(first + at, samples) != platform::kNoError) return giveUp();
-        for (std::int64_t frame = 0; frame < count; ++frame) {
-            const double position = static_cast<double>(at + frame);
-            double gain = 1;
-            if (position < fadeInEnd) gain = position / fadeInEnd;
-            if (position > fadeOutStart) gain = std::max(0.0, (length - position) / (length - fadeOutStart));
-            for (int channel = 0; channel < format.channels; ++channel) {
-                samples[static_cast<std::size_t>(frame * format.channels + channel)] *= static_cast<float>(gain);
-            }
-        }
-        if (writer->Write(samples) != platform::kNoError) return giveUp();
-    }
-    if (writer->Finish() != platform::kNoError) return giveUp();
-    return part;
 }
 
 }  // namespace Tintora

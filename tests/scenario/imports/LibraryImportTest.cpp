@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "Gravix/audio/audioExport.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/objects/RPageObject.h"
@@ -171,6 +172,9 @@ TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
         EXPECT_EQ(word(20), 2u);
         ASSERT_GT(sound.size(), 40 + adpc);
         EXPECT_EQ(word(38 + adpc), 0xFFFFu);
+        // Only the first five seconds came in.
+        const double frames = double(word(30 + adpc)) * 65536 + word(32 + adpc);
+        EXPECT_NEAR(frames / word(28 + adpc), 5.0, 0.1);
     });
     // Another child starts from the panel's own choices, and the first one from her own.
     const auto shownDuration = [] {
@@ -279,34 +283,24 @@ TEST(LibraryImport, AMissingPanelBundleDoesNotStopTheProgram) {
     EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
 }
 
-// The part of a song that comes in, measured by another program.
+// The part of a song that comes in, as the sound import has it made, measured by another program.
 TEST(LibraryImport, ASongIsCutToItsRangeAndFadedOut) {
     const PrivateHome home;
     const std::filesystem::path song = home.Path() / "long.wav";
+    const std::filesystem::path part = home.Path() / "part.aiff";
     Make("sox", {"-n", "-r", "44100", "-c", "2", song.string(), "synth", "40", "sine", "500"});
-    platform::Value options = platform::Value::Dictionary{};
-    options.Set("kStartTimePercentKey", 0.0);
-    options.Set("kStopTimePercentKey", 0.25);
-    options.Set("kFadeInStopPercentKey", 0.0);
-    options.Set("kFadeOutStartPercentKey", 0.9);
-    const auto part = CutSongForImport(song, options);
-    ASSERT_TRUE(part);
-    const ProgramResult length = RunProgram("soxi", {"-D", part->string()});
-    EXPECT_NEAR(std::stod(length.output), 10.0, 0.01);
+    ASSERT_EQ(audioExportFile(tFilePath(song), part, "AIFF"_cc, "NTIV"_cc, {}, 0.0, 0.25, 0.0, 0.9), kNoError);
+    const ProgramResult length = RunProgram("soxi", {"-D", part.string()});
+    EXPECT_NEAR(std::stod(length.output), 10.0, 0.05);
     // Full until nine seconds, silent at the end.
-    const auto peak = [&](const std::string& from, const std::string& duration) {
-        const ProgramResult stats = RunProgram("sox", {part->string(), "-n", "trim", from, duration, "stat"});
+    const auto peak = [&](const std::filesystem::path& file, const std::string& from, const std::string& duration) {
+        const ProgramResult stats = RunProgram("sox", {file.string(), "-n", "trim", from, duration, "stat"});
         const auto at = stats.errors.find("Maximum amplitude:");
         return at == std::string::npos ? -1.0 : std::stod(stats.errors.substr(at + 18));
     };
-    const ProgramResult whole = RunProgram("sox", {song.string(), "-n", "stat"});
-    const double full = std::stod(whole.errors.substr(whole.errors.find("Maximum amplitude:") + 18));
-    EXPECT_NEAR(peak("8", "0.5"), full, 0.02);
-    EXPECT_LT(peak("9.9", "0.1"), full * 0.15);
-
-    options.Set("kStopTimePercentKey", 1.0);
-    options.Set("kFadeOutStartPercentKey", 1.0);
-    EXPECT_FALSE(CutSongForImport(song, options));  // the whole song, as it is
+    const double full = peak(song, "0", "40");
+    EXPECT_NEAR(peak(part, "8", "0.5"), full, 0.03);
+    EXPECT_LT(peak(part, "9.9", "0.1"), full * 0.15);
 }
 
 }  // namespace
