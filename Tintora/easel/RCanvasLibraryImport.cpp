@@ -110,12 +110,9 @@ void RCanvas::ImportSongFromLibrary() {
     RPage* page = App().GetCurrentPage();
     if (!page) return;
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
-    const std::optional<std::filesystem::path> part = CutSongForImport(file.native(), options);
-    static_cast<void>(ImportFile(part ? tFilePath(*part) : file, "RMAP"_cc, addToLibrary != 0, page));
-    if (part) {
-        std::filesystem::remove(*part, error);
-        std::filesystem::remove(part->parent_path(), error);
-    }
+    // The sound import keeps the part of the song that the child chose, faded as asked; the panel marks a song of the
+    // library as one that plays on and on where it lies, and the slide show lets it end when it waits for it.
+    static_cast<void>(ImportFile(file, "RMAP"_cc, addToLibrary != 0, page, PictureLayout::kCenter, &options));
 }
 
 }  // namespace Tintora

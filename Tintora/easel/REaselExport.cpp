@@ -50,6 +50,7 @@ bool ReportPageMovieExport(Status status, bool forPlayer, const tFilePath& file)
             ReportFileError(status);
             return false;
         case kNotEnoughSpace:
+        case FileFailure::kExportMovieDiskFull:
             if (forPlayer) ReportFileError(FileFailure::kExportPictureDiskFull, file.getFileName());
             return false;
         default:

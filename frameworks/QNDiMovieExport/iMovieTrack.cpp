@@ -30,16 +30,17 @@ const platform::EditableMovie& MovieOrRaise(const platform::EditableMovie* movie
 }  // namespace
 
 iMovieTrackFileParser::iMovieTrackFileParser(const std::filesystem::path& file) {
-    if (const platform::Status status = platform::ReadMovieFileInfo(file, mInfo))
-        iMovieRaiseInMethod(status, "iMovieTrackFileParser", this, "initWithContentsOfFile:");
-}
-
-double iMovieTrackFileParser::duration() const {
-    return mInfo.timeScale > 0 ? static_cast<double>(mInfo.duration / mInfo.timeScale) : 0.0;
+    platform::Status status = platform::kNoError;
+    const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieFile(file, status, false);
+    if (!movie) iMovieRaiseInMethod(status, "iMovieTrackFileParser", this, "initWithContentsOfFile:");
+    mFrameCount = static_cast<std::uint32_t>(movie->CountFrames());
+    // Whole seconds, as the project file counts them.
+    mDuration = std::floor(movie->GetDuration());
+    mSize = movie->GetSize();
 }
 
 std::int32_t iMovieTrackFileParser::videoStandardID() const {
-    const platform::Size size = mInfo.frameSize;
+    const platform::Size size = mSize;
     if (size.width == 720 && size.height == 576) return iMovieExportVideoStandardPAL;
     if (size.width == 320 && size.height == 240) return iMovieExportVideoStandardiPod;
     return iMovieExportVideoStandardNTSC;

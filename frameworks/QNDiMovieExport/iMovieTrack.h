@@ -11,20 +11,23 @@
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
 #include "frameworks/QNDiMovieExport/iMovieSupport.h"
 #include "platform/movies/MovieFlattening.h"
+#include "platform/movies/MovieReader.h"
 
 // Reads a movie file for its frames, its whole seconds and its standard.
 class iMovieTrackFileParser : public iMovieFileAccessor {
 public:
-    // Raises the reader's status when the file cannot be read as a movie.
+    // Raises the reader's status when the file cannot be read as a movie. One without pictures has no frames.
     explicit iMovieTrackFileParser(const std::filesystem::path& file);
-    std::uint32_t frameCount() const { return static_cast<std::uint32_t>(mInfo.videoFrames); }
-    double duration() const;
+    std::uint32_t frameCount() const { return mFrameCount; }
+    double duration() const { return mDuration; }
     // 720 x 480 is NTSC, 720 x 576 PAL, 320 x 240 the portable player; any other size counts as NTSC.
     std::int32_t videoStandardID() const;
     static double durationOfQTMovie(const platform::EditableMovie& movie);
 
 private:
-    platform::MovieFileInfo mInfo;
+    std::uint32_t mFrameCount = 0;
+    double mDuration = 0;
+    platform::Size mSize;
 };
 
 class iMovieTrackProvider {

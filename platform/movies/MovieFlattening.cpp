@@ -47,10 +47,4 @@ Status FlattenMovie(const EditableMovie& movie, const std::filesystem::path& des
     return status;
 }
 
-Status ReadMovieFileInfo(const std::filesystem::path& file, MovieFileInfo& info) {
-    auto* read = FindModuleFunction<decltype(CrayoniaReadMovieFileInfo)>(kMoviesModule, "CrayoniaReadMovieFileInfo");
-    if (!read) return kMovieEncodingFailed;
-    return read(file.c_str(), &info);
-}
-
 }  // namespace platform

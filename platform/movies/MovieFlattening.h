@@ -30,7 +30,4 @@ struct MovieFlattening {
 [[nodiscard]] Status FlattenMovie(const EditableMovie& movie, const std::filesystem::path& destination,
                                   const MovieFlattening& options = {});
 
-// What a movie file holds: frames, length, frame size. kMovieEncodingFailed when the reader cannot be loaded.
-[[nodiscard]] Status ReadMovieFileInfo(const std::filesystem::path& file, MovieFileInfo& info);
-
 }  // namespace platform

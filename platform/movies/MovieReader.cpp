@@ -13,8 +13,8 @@ std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error) {
     return OpenMovieFrom({.data = std::move(data)}, error);
 }
 
-std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, Status& error) {
-    return OpenMovieFrom({.file = path}, error);
+std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, Status& error, bool picturesNeeded) {
+    return OpenMovieFrom({.file = path, .picturesNeeded = picturesNeeded}, error);
 }
 
 std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> bytes, Status& error) {

@@ -45,12 +45,16 @@ public:
     virtual bool IsDamaged() const = 0;
     // The whole sound, at 44100 frames a second in stereo; null when the movie has none.
     virtual std::shared_ptr<const SoundSamples> ReadSound() = 0;
+    // How many pictures the movie holds, counted by reading it through once: a raw DV stream says nothing of it.
+    virtual std::int64_t CountFrames() = 0;
 };
 
 // Null on failure, with the reason in `error`.
 std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error);
-// A QuickTime, MPEG-4 or MPEG file.
-std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, Status& error);
+// A QuickTime, MPEG-4, MPEG or raw DV file. One without pictures opens only when they are not `needed`; it then has
+// no size and renders nothing.
+std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, Status& error,
+                                           bool picturesNeeded = true);
 // A movie kept in memory.
 std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> bytes, Status& error);
 
@@ -72,6 +76,7 @@ private:
 struct MovieOpening {
     std::filesystem::path file;  // Used when there is no `data`.
     MovieData data;
+    bool picturesNeeded = true;
 };
 std::unique_ptr<MovieReader> OpenMovieFrom(const MovieOpening& opening, Status& error);
 

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <thread>
@@ -13,7 +15,11 @@ extern char** environ;
 namespace platform {
 namespace {
 
-std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments, short flags) {
+constexpr std::size_t kMostOutput = 1 << 20;
+
+// `output` is the write end of a pipe for the program's standard output, or -1 to leave it as this process has it.
+std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments, short flags,
+                           int output = -1) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -21,6 +27,7 @@ std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, flags);
@@ -45,6 +52,27 @@ int AwaitEnd(pid_t child) {
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
     const std::optional<pid_t> child = Spawn(program, arguments, 0);
     return child ? AwaitEnd(*child) : -1;
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& output) {
+    output.clear();
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+    const std::optional<pid_t> child = Spawn(program, arguments, 0, ends[1]);
+    close(ends[1]);
+    if (!child) {
+        close(ends[0]);
+        return -1;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(ends[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        output.append(buffer, std::min(static_cast<std::size_t>(count), kMostOutput - output.size()));
+    }
+    close(ends[0]);
+    return AwaitEnd(*child);
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {

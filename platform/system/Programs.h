@@ -13,6 +13,9 @@ namespace platform {
 // Waits for the program's end. Its exit status; -1 when it could not be started or did not exit by itself.
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// The same, keeping what the program writes on its standard output, up to a megabyte of it.
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string& output);
+
 // Leaves the program running in a session of its own, and reaps it when it ends. False when it could not be started.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 // The same for a program that either fails at once or hands its work on: false also when it ends in failure within

@@ -6,6 +6,7 @@ namespace platform {
 namespace {
 
 std::atomic<std::uint32_t> gVersion = kSystemVersion;
+std::atomic<std::uint32_t> gMovieToolkitVersion = kMovieToolkitVersion;
 
 }  // namespace
 
@@ -15,6 +16,14 @@ std::uint32_t SystemVersion() {
 
 void SetSystemVersionForTesting(std::uint32_t version) {
     gVersion = version;
+}
+
+std::uint32_t MovieToolkitVersion() {
+    return gMovieToolkitVersion;
+}
+
+void SetMovieToolkitVersionForTesting(std::uint32_t version) {
+    gMovieToolkitVersion = version;
 }
 
 const char* ProgramVersion() {

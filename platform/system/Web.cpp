@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QUrl>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/system/Modules.h"
 #include "platform/system/Programs.h"
@@ -25,6 +27,12 @@ bool OpenFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error) &&
            StartProgram("xdg-open",
                         {QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString().toStdString()});
+}
+
+bool CanOpenFolders() {
+    std::string handler;
+    if (RunProgram("xdg-mime", {"query", "default", "inode/directory"}, handler) != 0) return false;
+    return std::ranges::any_of(handler, [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
 bool IsHostReachable(const std::string& numericAddress) {

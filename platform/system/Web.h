@@ -14,6 +14,8 @@ bool IsWebAddress(const std::string& address);
 bool OpenWebPage(const std::string& address);
 // Shows a folder in the desktop's file manager. False when it is no folder or nothing could be started.
 bool OpenFolder(const std::filesystem::path& folder);
+// Whether the desktop names a program that shows folders.
+bool CanOpenFolders();
 
 // Whether the system knows a way to a numeric IPv4 address. Nothing is sent.
 bool IsHostReachable(const std::string& numericAddress);

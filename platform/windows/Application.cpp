@@ -8,6 +8,7 @@
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 
 #include "platform/base/Immortal.h"
@@ -30,6 +31,10 @@ std::atomic<QAbstractEventDispatcher*> gDispatcher = nullptr;
 bool gInFront = true;
 int gBeepCount = 0;
 
+std::map<int, std::function<void(bool)>>& FrontWatches() {
+    return Immortal<std::map<int, std::function<void(bool)>>>();
+}
+
 template <typename Reply>
 auto Owned(Reply* reply) {
     return std::unique_ptr<Reply, decltype(&std::free)>(reply, &std::free);
@@ -48,7 +53,15 @@ bool WindowManagerRuns() {
 }
 
 void NoteInFront(bool inFront) {
-    if (std::exchange(gInFront, inFront) != inFront) desktop::SetInFront(inFront);
+    if (std::exchange(gInFront, inFront) == inFront) return;
+    desktop::SetInFront(inFront);
+    // A watch may end itself, or another, while it is told.
+    std::vector<int> watching;
+    for (const auto& [watch, changed] : FrontWatches()) watching.push_back(watch);
+    for (const int watch : watching) {
+        const auto found = FrontWatches().find(watch);
+        if (found != FrontWatches().end()) std::function<void(bool)>(found->second)(inFront);
+    }
 }
 
 // Follows whether the program is in front. Where no window manager hands the focus around, it does that itself.
@@ -137,6 +150,16 @@ void StopApplication() {
 
 bool IsApplicationInFront() {
     return gInFront;
+}
+
+int WatchFront(std::function<void(bool inFront)> changed) {
+    static int last = 0;
+    FrontWatches().emplace(++last, std::move(changed));
+    return last;
+}
+
+void StopWatchingFront(int watch) {
+    FrontWatches().erase(watch);
 }
 
 void InjectApplicationFront(bool inFront) {

@@ -2,6 +2,7 @@
 
 // The program's connection to the desktop.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ void StopApplication();
 
 // True while one of the program's windows or dialogs has the focus, and always when no window manager runs.
 bool IsApplicationInFront();
+// Calls `changed` each time the program comes to the front (true) or goes behind another program (false), as it
+// happens, until the number it answers is given to StopWatchingFront.
+int WatchFront(std::function<void(bool inFront)> changed);
+void StopWatchingFront(int watch);
 
 // True when another copy runs for this user and has taken the documents. Otherwise this copy becomes the one that later
 // starts hand over to: each comes as a kOpenDocuments event.

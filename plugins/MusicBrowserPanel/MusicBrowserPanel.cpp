@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Gravix/additions/CANotificationCenter.h"
@@ -11,6 +12,7 @@
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
+#include "platform/windows/Application.h"
 #include "plugins/MusicBrowserPanel/MusicPanelWindow.h"
 
 namespace {
@@ -188,7 +190,10 @@ public:
         : iAppsWindowController(nib, name, model) {
         PostConstructor();
     }
-    ~iTunesWindowController() override { CANotificationCenter::GetDefaultCenter().RemoveObserver(this); }
+    ~iTunesWindowController() override {
+        platform::StopWatchingFront(mFrontWatch);
+        CANotificationCenter::GetDefaultCenter().RemoveObserver(this);
+    }
 
     void PostConstructor() override {
         XWindow& window = *GetWindow();
@@ -221,6 +226,14 @@ public:
             this, [this](const CANotification&) { RangeUIOptionsDidChangeInModel(); },
             iTunesModelController::kRangeOptionsDidChange, GetModelController());
         iAppsWindowController::PostConstructor();
+        // A song heard while the child turns to another program would play on unheeded.
+        mFrontWatch = platform::WatchFront([this](bool inFront) {
+            if (inFront) {
+                mPlayer.Activate();
+            } else {
+                mPlayer.Deactivate();
+            }
+        });
         GetFolderView()->iconFileOf = [](UInt32 icon) {
             const char* file = icon == 0x4C4C5354   ? "Library.svg"        // 'LLST'
                                : icon == 0x534C5354 ? "SmartPlaylist.svg"  // 'SLST'
@@ -420,8 +433,12 @@ private:
         mRange->SetScalarMaximum(mPlayer.GetDurationInSeconds());
         model->SetOptionsDoubleForKey(kStartTimePercentKey, mRange->GetMinimumFloat64());
         model->SetOptionsDoubleForKey(kStopTimePercentKey, mRange->GetMaximumFloat64());
-        mPlayer.SetStartTimePercent(mRange->GetMinimumFloat64());
-        mPlayer.SetStopTimePercent(mRange->GetMaximumFloat64());
+        // The start may not pass the stop that the player has: the one that makes room goes first.
+        const double start = mRange->GetMinimumFloat64();
+        const double stop = mRange->GetMaximumFloat64();
+        if (start > mPlayer.GetStopTimePercent()) mPlayer.SetStopTimePercent(stop);
+        mPlayer.SetStartTimePercent(start);
+        mPlayer.SetStopTimePercent(stop);
         mPlayer.SetFadeInStopPercent(model->GetOptionsDoubleForKey(kFadeInStopPercentKey));
         mPlayer.SetFadeOutStartPercent(model->GetOptionsObjectForKey(kFadeOutStartPercentKey).AsReal(1));
         mPlayer.SetIsLooped(model->GetIsSoundLoopedInPreview());
@@ -463,6 +480,7 @@ private:
     std::unique_ptr<XControl> mApplicationIcon;
     std::unique_ptr<XControl> mOpenApplication;
     iTunesSoundPlayer mPlayer;
+    int mFrontWatch = 0;
     bool mRestoredRows = false;
 };
 
@@ -504,10 +522,7 @@ std::vector<std::string> DistinctNames(const std::vector<std::string>& names) {
     return distinct;
 }
 
-iTunesSoundPlayer::iTunesSoundPlayer() {
-    mTimer.setInterval(100);
-    QObject::connect(&mTimer, &QTimer::timeout, [this] { Tick(); });
-}
+iTunesSoundPlayer::iTunesSoundPlayer() : mTimer([this] { Tick(); }) {}
 
 iTunesSoundPlayer::~iTunesSoundPlayer() {
     Stop();
@@ -526,6 +541,7 @@ void iTunesSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url)
     mSound = nullptr;
     mURL = url;
     mDurationSeconds = 0;
+    mResume = false;
     if (!CanPlayURL(url)) return;
     audioHandle sound = audioNewFromFile(tFilePath(*url));
     if (sound && audioOpen(sound) == platform::kNoError) {
@@ -541,42 +557,63 @@ void iTunesSoundPlayer::Post(const char* name) {
     CANotificationCenter::GetDefaultCenter().PostNotification({name, this, {}});
 }
 
+// Behind another program only a resume starts the song, from where it was held, and nobody is told.
 void iTunesSoundPlayer::Start() {
     if (!mSound || mPlaying) return;
-    mPlayedFrom = mStart * mDurationSeconds;
+    mPlayedFrom = mActive ? mStart * mDurationSeconds : mPausedAt;
     auto* sound = static_cast<audioHandle>(mSound);
     audioSetPosition(sound, static_cast<std::uint32_t>(mPlayedFrom * 1000));
     audioSetVolume(sound, static_cast<std::uint32_t>(GainAt(mPlayedFrom) * 0x10000));
     if (audioPlay(sound) != platform::kNoError) return;
     mPlaying = true;
-    mClock.start();
-    mTimer.start();
-    Post(SoundDidStart);
-    Tick();
+    mStartedAt = platform::NowInSeconds();
+    if (mActive) Post(SoundDidStart);
+    mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
 }
 
 void iTunesSoundPlayer::Stop() {
     if (!mPlaying) return;
+    const double now = GetCurrentTime();
     mPlaying = false;
-    mTimer.stop();
+    mTimer.Stop();
     audioStop(static_cast<audioHandle>(mSound));
-    Post(SoundDidStop);
+    if (mActive) {
+        Post(SoundDidStop);
+    } else {
+        mPausedAt = now;
+    }
+}
+
+void iTunesSoundPlayer::Deactivate() {
+    if (!mActive) return;
+    mActive = false;
+    mResume = mPlaying;
+    Stop();
+}
+
+void iTunesSoundPlayer::Activate() {
+    if (mActive) return;
+    if (std::exchange(mResume, false)) Start();
+    mActive = true;
 }
 
 double iTunesSoundPlayer::GetCurrentTime() const {
-    return mPlaying ? mPlayedFrom + mClock.elapsed() / 1000.0 : mStart * mDurationSeconds;
+    if (mPlaying) return mPlayedFrom + (platform::NowInSeconds() - mStartedAt);
+    return mResume ? mPausedAt : mStart * mDurationSeconds;
 }
 
 void iTunesSoundPlayer::SetStartTimePercent(double fraction) {
-    if (fraction == mStart) return;
-    mStart = fraction;
-    UpdateFade();
+    const double start = std::min(fraction > 0 ? fraction : 0.0, mStop);
+    if (start == mStart) return;
+    mStart = start;
+    UpdateTime();
 }
 
 void iTunesSoundPlayer::SetStopTimePercent(double fraction) {
-    if (fraction == mStop) return;
-    mStop = fraction;
-    UpdateFade();
+    const double stop = std::max(fraction < 1 ? fraction : 1.0, mStart);
+    if (stop == mStop) return;
+    mStop = stop;
+    UpdateTime();
 }
 
 void iTunesSoundPlayer::SetFadeInStopPercent(double fraction) {
@@ -589,6 +626,15 @@ void iTunesSoundPlayer::SetFadeOutStartPercent(double fraction) {
     if (fraction == mFadeOut) return;
     mFadeOut = fraction;
     UpdateFade();
+}
+
+void iTunesSoundPlayer::UpdateTime() {
+    UpdateFade();
+    if (!mPlaying) return;
+    const double now = GetCurrentTime();
+    if (now >= mStart * mDurationSeconds && now < mStop * mDurationSeconds) return;
+    Stop();
+    Start();
 }
 
 // Milliseconds of the song: up from silence to the end of the fade-in, level, then down to silence at the range end.

@@ -3,14 +3,12 @@
 // The music panel: a child picks a song of the music library by playlist, artist and album, hears the part of it
 // that will come in, and chooses whether it fades and loops.
 
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "Gravix/additions/CAVolumeCurve.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+#include "platform/events/Timer.h"
 
 class MusicBrowserPanelBundleID : public QNDiAppsImportBundleID {
 public:
@@ -56,7 +54,8 @@ std::string TimeStringOfSeconds(double seconds);
 // The distinct names, each spelt as first met, compared without case; sorted by their bytes.
 std::vector<std::string> DistinctNames(const std::vector<std::string>& names);
 
-// Plays a song from the start to the end of the chosen range, faded as chosen, looping when asked.
+// Plays a song from the start to the end of the chosen range, faded as chosen, looping when asked. While the program
+// is behind another one it holds its place, and goes on from there when the program comes back.
 class iTunesSoundPlayer {
 public:
     static constexpr char SoundDidStart[] = "iTunesSoundPlayer::SoundDidStart";
@@ -71,18 +70,27 @@ public:
     bool GetIsPlaying() const { return mPlaying; }
     void Start();
     void Stop();
+    // The program came to the front, or went behind.
+    void Activate();
+    void Deactivate();
     double GetDurationInSeconds() const { return mDurationSeconds; }
     double GetCurrentTime() const;
+    // Each keeps the start at or before the stop, both within the song.
     void SetStartTimePercent(double fraction);
     void SetStopTimePercent(double fraction);
+    double GetStartTimePercent() const { return mStart; }
+    double GetStopTimePercent() const { return mStop; }
     void SetFadeInStopPercent(double fraction);
     void SetFadeOutStartPercent(double fraction);
+    bool GetIsLooped() const { return mLooped; }
     void SetIsLooped(bool looped) { mLooped = looped; }
     // The gain at a time of the song, in seconds.
     float GainAt(double seconds) const { return mCurve.ConvertRawToDB(static_cast<std::int64_t>(seconds * 1000)); }
 
 private:
     void UpdateFade();
+    // After the range has changed: a song that plays outside it starts again from its new start.
+    void UpdateTime();
     void Tick();
     void Post(const char* name);
 
@@ -95,9 +103,12 @@ private:
     double mFadeOut = 1;
     bool mLooped = false;
     bool mPlaying = false;
+    bool mActive = true;
+    bool mResume = false;
+    double mPausedAt = 0;
     double mPlayedFrom = 0;
-    QElapsedTimer mClock;
-    QTimer mTimer;
+    double mStartedAt = 0;
+    platform::Timer mTimer;
     CAVolumeCurve mCurve;
 };
 

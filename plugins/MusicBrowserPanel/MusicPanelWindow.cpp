@@ -66,6 +66,8 @@ void BuildMusicPanelWindow(QDialog& window, std::string_view name, const MusicBr
     auto* time = NibControl(new QLabel, "OPT :6");
     time->setMinimumWidth(90);
     player->addWidget(time);
+    // Only the listening here goes round again: a song on the page always does.
+    player->addWidget(NibControl(new QCheckBox(NibText(bundle, "Loop")), "OPT :10", "LOOP"));
     player->addSpacing(20);
     auto* test = NibControl(new QLabel(NibText(bundle, "UseLabel")), "OPT :7");
     player->addWidget(test);
@@ -84,7 +86,6 @@ void BuildMusicPanelWindow(QDialog& window, std::string_view name, const MusicBr
     auto* switches = new QHBoxLayout;
     switches->addWidget(NibControl(new QLabel(NibText(bundle, "ImportLabel")), "OPT :8"));
     switches->addWidget(NibControl(new QCheckBox(NibText(bundle, "Fade")), "OPT :9", "FADE"));
-    switches->addWidget(NibControl(new QCheckBox(NibText(bundle, "Loop")), "OPT :10", "LOOP"));
     switches->addWidget(NibControl(new QCheckBox(NibText(bundle, "AlsoKeep")), "OPT :1", "ATLT"));
     switches->addStretch();
     layout->addLayout(switches);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -12,14 +11,14 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
-#include "platform/audio/SoundFile.h"
 #include "platform/files/Folders.h"
-#include "platform/files/Preferences.h"
 #include "platform/system/Bundle.h"
+#include "platform/system/SystemVersion.h"
 
 namespace Tintora {
 
@@ -45,11 +44,12 @@ struct PanelScope {
     }
 };
 
+// Each child's panel starts from that child's last confirmed choices, or from the panel's own defaults.
 bool Configure(iAppsImportPanelRef panel, const char* optionsKey) {
     return iAppsImportPanelSetAllowsMultipleSelection(panel, false) == 0 &&
            iAppsImportPanelSetCanChooseDirectories(panel, false) == 0 &&
            iAppsImportPanelSetCanChooseFiles(panel, true) == 0 &&
-           iAppsImportPanelSetOptions(panel, platform::Preferences::Shared().Get(optionsKey)) == 0;
+           iAppsImportPanelSetOptions(panel, CopyUserSetting(optionsKey)) == 0;
 }
 
 // The panel runs as a modal window: the application holds its tools meanwhile.
@@ -145,7 +145,7 @@ bool ImportFromIPhoto(tFilePath& file, std::int16_t& addToLibrary, std::int32_t&
         importHow = how.AsInt();
         addToLibrary = importAs == kPhotoOntoPage ? 0 : (library.AsBool() ? 1 : 0);
         if (options) *options = taken;
-        platform::Preferences::Shared().Set(kPhotoOptionsKey, taken);
+        SetUserSetting(taken, kPhotoOptionsKey);
         return true;
     } catch (const CAException& error) {
         if (error.GetError() == kLibraryApplicationMissing || error.GetError() == kPhotoLibraryMissing ||
@@ -175,7 +175,7 @@ bool ImportFromITunes(tFilePath& file, std::int16_t& addToLibrary, platform::Val
         file = *chosen;
         addToLibrary = library.AsBool() ? 1 : 0;
         if (options) *options = taken;
-        platform::Preferences::Shared().Set(kMusicOptionsKey, taken);
+        SetUserSetting(taken, kMusicOptionsKey);
         return true;
     } catch (const CAException& error) {
         if (error.GetError() == kLibraryApplicationMissing || error.GetError() == kMusicLibraryMissing) throw;
@@ -206,64 +206,10 @@ bool HasWritableITunesLibrary() {
     return Quietly(false, &iAppsImportPanelIsThereITunesRecentDatabasesAccessWrite);
 }
 
-std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,
-                                                      const platform::Value& options) {
-    const double start = std::clamp(options["kStartTimePercentKey"].AsReal(0), 0.0, 1.0);
-    const double stop = std::clamp(options["kStopTimePercentKey"].AsReal(1), start, 1.0);
-    const double fadeIn = std::clamp(options["kFadeInStopPercentKey"].AsReal(0), 0.0, 1.0);
-    const double fadeOut = std::clamp(options["kFadeOutStartPercentKey"].AsReal(1), fadeIn, 1.0);
-    if (start <= 0 && stop >= 1 && fadeIn <= 0 && fadeOut >= 1) return std::nullopt;
-
-    platform::Status status = platform::kNoError;
-    const auto reader = platform::SoundFile::Open(song, status);
-    if (!reader) return std::nullopt;
-    const platform::AudioFormat format = reader->Format();
-    const std::int64_t frames = reader->FrameCount();
-    const auto first = static_cast<std::int64_t>(std::floor(frames * start));
-    const auto last = static_cast<std::int64_t>(std::ceil(frames * stop));
-    if (last <= first) return std::nullopt;
-
-    const std::filesystem::path temporary = platform::TemporaryItemsFolder();
-    if (temporary.empty()) return std::nullopt;
-    std::string folder = (temporary / "song-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return std::nullopt;
-    const std::filesystem::path part = std::filesystem::path(folder) / (song.stem().string() + ".aiff");
-    platform::AudioFormat written = format;
-    written.bits = 16;
-    written.isFloat = false;
-    written.isBigEndian = true;
-    auto writer =
-        platform::SoundFileWriter::Create(part, platform::kAiffFileType, platform::kNativeCompression, written, status);
-    const auto giveUp = [&] {
-        writer.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        return std::nullopt;
-    };
-    if (!writer) return giveUp();
-
-    const std::int64_t length = last - first;
-    const double fadeInEnd = length * fadeIn;
-    const double fadeOutStart = length * fadeOut;
-    constexpr std::int64_t kSlice = 4096;
-    std::vector<float> samples;
-    for (std::int64_t at = 0; at < length; at += kSlice) {
-        const std::int64_t count = std::min(kSlice, length - at);
-        samples.assign(static_cast<std::size_t>(count * format.channels), 0.0f);
-        if (reader->Read(first + at, samples) != platform::kNoError) return giveUp();
-        for (std::int64_t frame = 0; frame < count; ++frame) {
-            const double position = static_cast<double>(at + frame);
-            double gain = 1;
-            if (position < fadeInEnd) gain = position / fadeInEnd;
-            if (position > fadeOutStart) gain = std::max(0.0, (length - position) / (length - fadeOutStart));
-            for (int channel = 0; channel < format.channels; ++channel) {
-                samples[static_cast<std::size_t>(frame * format.channels + channel)] *= static_cast<float>(gain);
-            }
-        }
-        if (writer->Write(samples) != platform::kNoError) return giveUp();
-    }
-    if (writer->Finish() != platform::kNoError) return giveUp();
-    return part;
+std::uint32_t GetQuickTimeVersion() {
+    static std::uint32_t version = 0;
+    if (version == 0) version = platform::MovieToolkitVersion();
+    return version;
 }
 
 }  // namespace Tintora

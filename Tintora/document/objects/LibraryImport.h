@@ -36,17 +36,13 @@ bool ImportFromITunes(tFilePath& file, std::int16_t& addToLibrary, platform::Val
 // panel to show behind its preview. Nothing without a page or on failure.
 std::optional<std::filesystem::path> WritePageImageForImport();
 
-// The part of a song the child chose in the music panel ("kStartTimePercentKey" to "kStopTimePercentKey", faded in
-// up to "kFadeInStopPercentKey" and out from "kFadeOutStartPercentKey" of it) as a new file in a private folder of its
-// own; nothing when the whole song is wanted as it is, or on failure.
-std::optional<std::filesystem::path> CutSongForImport(const std::filesystem::path& song,
-                                                      const platform::Value& options);
-
 // Each answers 0 or false when the panels cannot be loaded.
 float GetITunesVersion();
 float GetIPhotoVersion();
 bool IsMusicLibraryApplicationPresent();
 bool HasITunesLibrary();
 bool HasWritableITunesLibrary();
+// The movie toolkit's version, major, minor and bug-fix digits in the high half: 0x06520000 is 6.5.2.
+std::uint32_t GetQuickTimeVersion();
 
 }  // namespace Tintora

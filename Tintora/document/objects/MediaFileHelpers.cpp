@@ -75,7 +75,8 @@ Status ImportAudioAsAIFF(const RFile& source, ImportedMedia& media, std::uint32_
     ThrowIfError(audioExportFile(source.GetPath(), aiff, "AIFF"_cc, "NTIV"_cc, {}, start, stop, fadeIn, fadeOut));
 
     const RFile converted{tFilePath(aiff)};
-    const Status status = ImportAiffFile(converted, media, size, errorText);
+    const bool loops = options && (*options)["kIsSoundLoopedKey"].AsBool();
+    const Status status = ImportAiffFile(converted, media, size, errorText, loops);
     static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(aiff); }));
     // The child knows the sound by its own name, not by that of the temporary file.
     if (status != kNoError) Tell(errorText, "CantImportFile_Invalid");

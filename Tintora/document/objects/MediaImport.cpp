@@ -88,7 +88,8 @@ Size StoredMovieSize(Size natural) {
 }
 
 // The whole file, as the engine's sound, by the converter's own reading.
-Status ConvertSoundFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText) {
+Status ConvertSoundFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText,
+                        bool loops = false) {
     const std::int64_t length = file.GetFileSize();
     if (length < 0) {
         Tell(errorText, "CantOpenFile_NoAccess");
@@ -101,7 +102,7 @@ Status ConvertSoundFile(const RFile& file, ImportedMedia& media, std::uint32_t& 
         return status;
     }
     SoundConversion conversion = SoundConversion::kConverted;
-    Bytes sound = ConvertSoundFileData(image, kProduceEngineSound, conversion);
+    Bytes sound = ConvertSoundFileData(image, kProduceEngineSound | (loops ? kSoundLoops : 0), conversion);
     if (conversion != SoundConversion::kConverted && conversion != SoundConversion::kShortData) {
         if (errorText) *errorText = SoundImportErrorText(conversion, file.GetPath().getFileName());
         return kFileFailed;
@@ -241,13 +242,13 @@ Status ImportMovieFile(const RFile& file, ImportedMedia& media, Rect& rect, std:
     return kNoError;
 }
 
-// Every sound becomes one that plays once: a looping import would hold up a slide that waits for its sound's end.
+// A sound file plays once; only a song of the music library, whose panel says so, loops.
 Status ImportWaveFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText) {
     return ConvertSoundFile(file, media, size, errorText);
 }
 
-Status ImportAiffFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText) {
-    return ConvertSoundFile(file, media, size, errorText);
+Status ImportAiffFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText, bool loops) {
+    return ConvertSoundFile(file, media, size, errorText, loops);
 }
 
 tString SoundImportErrorText(SoundConversion status, const std::string& fileName) {

@@ -49,7 +49,9 @@ struct ImportedMedia {
                                      tString* errorText);
 // A WAV or AIFF file of the engine's own converter, read as it is.
 [[nodiscard]] Status ImportWaveFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText);
-[[nodiscard]] Status ImportAiffFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText);
+// A looping sound plays again and again until it is let go to its end.
+[[nodiscard]] Status ImportAiffFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText,
+                                    bool loops = false);
 
 // Why the converter refused a sound file; empty when that needs no words. kShortData was converted all the same.
 tString SoundImportErrorText(SoundConversion status, const std::string& fileName);

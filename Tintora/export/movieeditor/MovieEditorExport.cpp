@@ -3,26 +3,34 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "Gravix/Sources/ZFX/files/zfxCustomPutFile.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportDialog.h"
 #include "Tintora/export/TempExport.h"
+#include "frameworks/QNDFoundation/EXUniqueFilename.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/base/TextEncoding.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
+#include "platform/system/Web.h"
 
 namespace Tintora {
 namespace {
@@ -32,9 +40,16 @@ namespace fs = std::filesystem;
 constexpr Status kDestinationExists = -8880;
 constexpr Status kMissing = -114;
 constexpr int kLongestName = 245;
+// The versions from which the music library and the movie toolkit take a player's movies.
+constexpr float kOldestMusicProgramForMovies = 6.0f;
+constexpr std::uint32_t kNewestToolkitWithoutMovies = 0x0651FFFF;
+constexpr char kMusicProgramForMovies[] = "version 6 of the music program";
+constexpr char kToolkitForMovies[] = "version 6.5.2 of the movie toolkit";
 
 // The dialog's own items.
-enum : int { kNTSCItem = 2, kPALItem = 3, kHDItem = 7 };
+enum : int { kNTSCItem = 2, kPALItem = 3, kOpenAfterItem = 4, kHDItem = 7 };
+// No program opens what was made.
+constexpr Status kNoApplicationToOpen = -10814;
 
 std::uint32_t gPurpose = 2;
 
@@ -124,6 +139,13 @@ bool CheckDestination(const std::string& name, fs::path& destination, Status& an
     return answer == kNoError;
 }
 
+// The application is told that a modal window is up for as long as the export runs.
+Status RunAsModal(const std::function<Status()>& run) {
+    App().Receive({AppMessage::kModalBegan});
+    const platform::ScopeExit ended([] { App().Receive({AppMessage::kModalEnded}); });
+    return run();
+}
+
 MovieExportObserver MakeObserver(const std::string& name) {
     MovieExportObserver observer;
     observer.objectName = name;
@@ -132,32 +154,66 @@ MovieExportObserver MakeObserver(const std::string& name) {
     return observer;
 }
 
-// The destination, standard and project form that the user chose; false when cancelled.
-bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std::uint32_t& standardID,
+// What the desktop has for a finished project. The clips and the project file are shown in the folder that holds
+// them, by whatever program the desktop shows folders with; without one there is nothing to open them with.
+struct MovieEditorProbe {
+    bool editorFound = false;
+    bool hdCapable = false;
+};
+
+const MovieEditorProbe& ProbeMovieEditor() {
+    static const MovieEditorProbe probe = [] {
+        const bool shows = platform::CanOpenFolders();
+        return MovieEditorProbe{shows, shows};
+    }();
+    return probe;
+}
+
+// The destination, standard, project form and opening afterwards that the user chose; false when cancelled.
+bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std::uint32_t& standardID, bool& openAfter,
                              bool& useHDFormat) {
+    const MovieEditorProbe& probe = ProbeMovieEditor();
+    const PlainUndoItemScope undoItem;
     OpenDialogStuff* record = OpenDialogStuff::ForKind(DialogKind::kExportProjectToMovieEditor);
     tFilePath folder;
     const bool hasFolder = record && record->GetFolder(folder) == kNoError;
     std::uint32_t standard = record && record->mVideoStandard == 2 ? 2 : 1;
+    bool open = record && record->mExportFlagA;
     bool hd = record && record->mExportFlagB;
     using Control = platform::FileDialogControl;
     const std::vector<Control> controls = {
-        {kNTSCItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportNTSC").bytes(), {}},
-        {kPALItem, Control::Kind::kRadioButton, GetLocalizedString("NavigationStrings", "exportPAL").bytes(), {}},
-        {kHDItem, Control::Kind::kCheckBox, GetLocalizedString("NavigationStrings", "exportHDProject").bytes(), {}},
+        {kNTSCItem, Control::Kind::kRadioButton, NavigationString("exportNTSC"), {}},
+        {kPALItem, Control::Kind::kRadioButton, NavigationString("exportPAL"), {}},
+        {kHDItem, Control::Kind::kCheckBox, NavigationString("exportHDProject"), {}},
+        {kOpenAfterItem, Control::Kind::kCheckBox, NavigationString("exportOpenAfter"), {}},
+    };
+    // Opening afterwards needs a program for the chosen form; without one the box is off and stays off.
+    const auto showOpenAfter = [&](platform::FileDialog& dialog) {
+        const bool possible = hd ? probe.hdCapable : probe.editorFound;
+        if (!possible) open = false;
+        dialog.SetEnabled(kOpenAfterItem, possible);
+        dialog.SetValue(kOpenAfterItem, open);
     };
     const auto callback = [&](const zfxPutFileEvent& event) {
         using Code = zfxPutFileEvent::Code;
         platform::FileDialog* dialog = event.dialog;
-        if (event.code == Code::kStarted && dialog) {
+        if (event.code == Code::kWillStart) {
+            event.designator.Options().title = NavigationTitle("exportToiMovieDlgTitle");
+            event.designator.Options().actionButton = NavigationString("exportBtnTitle");
+            // A project that exists is never replaced: the command says the name is taken and asks again.
+            event.designator.DoNotConfirmReplacing();
+        } else if (event.code == Code::kStarted && dialog) {
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);
             dialog->SetValue(kHDItem, hd);
+            showOpenAfter(*dialog);
         } else if (event.code == Code::kControlChanged && dialog) {
             if (event.item == kNTSCItem || event.item == kPALItem) standard = event.item == kNTSCItem ? 1 : 2;
             if (event.item == kHDItem) hd = dialog->GetValue(kHDItem) != 0;
+            if (event.item == kOpenAfterItem) open = dialog->GetValue(kOpenAfterItem) != 0;
             dialog->SetValue(kNTSCItem, standard == 1);
             dialog->SetValue(kPALItem, standard == 2);
+            showOpenAfter(*dialog);
         }
     };
     zfxCustomPutFile dialog(name, controls, hasFolder ? &folder : nullptr, callback);
@@ -171,11 +227,13 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
     if (record) {
         record->SetFolder(chosen->parent());
         record->mVideoStandard = static_cast<int>(standard);
+        record->mExportFlagA = open;
         record->mExportFlagB = hd;
     }
     destination = chosen->native();
     if (hd) destination += ".iMovieProject";
     standardID = standard;
+    openAfter = open;
     useHDFormat = hd;
     return true;
 }
@@ -240,6 +298,7 @@ void MovieEditorExportJob::SetObserver(MovieExportObserver* observer) {
 
 int MovieEditorExportJob::ReportDiskSpace(double neededBytes) const {
     if (!mObserver || !mObserver->diskSpace) return 0;
+    mObserver->diskSpaceReported = true;
     return mObserver->diskSpace(mObserver->objectName, neededBytes) > 0 ? 1 : 0;
 }
 
@@ -351,9 +410,11 @@ Status ExportToIMovie(tFilePath& file) {
     CopyCanvasIntoPage();
     fs::path destination;
     std::uint32_t standard = 1;
+    bool openAfter = false;
     bool hd = false;
     for (;;) {
-        if (!MovieEditorExportDialog(name, destination, standard, hd) || destination.empty()) return kNoError;
+        if (!MovieEditorExportDialog(name, destination, standard, openAfter, hd) || destination.empty())
+            return kNoError;
         if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
             return FileFailure::kExportPathTooLong;
         if (!Exists(destination)) break;
@@ -365,8 +426,30 @@ Status ExportToIMovie(tFilePath& file) {
     if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    return RunMovieEditorExport(destination, standard, &observer, hd);
+    // The disk-space alert has said why; the failure goes back without a second alert.
+    if (const Status status = RunAsModal([&] { return RunMovieEditorExport(destination, standard, &observer, hd); }))
+        return observer.diskSpaceReported ? FileFailure::kAlreadyReported : status;
+    // The project is shown where it was made: its folder holds the project file and the clips.
+    if (openAfter && !platform::OpenFolder(destination)) return kNoApplicationToOpen;
+    return kNoError;
 }
+
+namespace {
+
+// Adding to the music library is, here, putting a copy into the family's Videos folder, where the players look; the
+// library that takes it is that folder, which is made when missing. A movie of that name already there is somebody's
+// and stays: the copy takes a number.
+bool AddMovieToMusicLibrary(const fs::path& movie) {
+    const fs::path videos = platform::MoviesFolder();
+    if (videos.empty() || platform::MakeFolders(videos)) return false;
+    std::error_code error;
+    if (fs::equivalent(videos, movie.parent_path(), error)) return true;
+    const std::string extension = movie.extension().string();
+    const fs::path copy = CreateUniqueFilename(videos / movie.stem(), extension.empty() ? "" : extension.substr(1));
+    return fs::copy_file(movie, copy, fs::copy_options::none, error) && !error;
+}
+
+}  // namespace
 
 Status ExportMovieToITunes(tFilePath& file) {
     const std::string name = fs::path(file.getFileName()).stem().string();
@@ -375,33 +458,55 @@ Status ExportMovieToITunes(tFilePath& file) {
     FourCC type = 0;
     const DialogKind kind = IsEasel() ? DialogKind::kExportPagePlayerMovie : DialogKind::kExportProjectPlayerMovie;
     if (!RunExportDialog(kind, chosen, type)) return kNoError;
+
+    // A music program or movie toolkit too old for movies still gets the file, if the child goes on.
+    const bool musicIsNewEnough = GetITunesVersion() >= kOldestMusicProgramForMovies;
+    const bool versionsGood = musicIsNewEnough && GetQuickTimeVersion() > kNewestToolkitWithoutMovies;
+    if (!versionsGood) {
+        const AlertArgument chosenFile("file", chosen.getFileName());
+        const AlertArgument application("app_name", musicIsNewEnough ? kToolkitForMovies : kMusicProgramForMovies);
+        if (ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_Version"), AlertKind::kContinue) ==
+            AlertResult::kCancel)
+            return kNoError;
+    }
+
     fs::path destination = chosen.native();
     if (platform::ToUtf16(destination.filename().string()).size() > kLongestName)
         return FileFailure::kExportPathTooLong;
+    // The movie that the child chose to replace waits beside it, and comes back unless the new one is made.
+    std::optional<fs::path> replaced;
     if (Exists(destination)) {
-        (void)platform::RemoveItem(destination);
-        if (Exists(destination)) {
+        replaced = platform::UnusedName(destination.parent_path(), "." + destination.filename().string() + ".");
+        if (platform::RenameItem(destination, *replaced) || Exists(destination)) {
             ShowNoAccess(name);
             return kNoError;
         }
     }
+    bool made = false;
+    const platform::ScopeExit putBack([&] {
+        if (!replaced) return;
+        if (made)
+            (void)platform::RemoveItem(*replaced);
+        else if (!Exists(destination))
+            (void)platform::RenameItem(*replaced, destination);
+    });
     const std::string objectName = destination.filename().string();
     const AlertArgument object("object-name", objectName);
     Status refused = kNoError;
     if (!CheckDestination(name, destination, refused)) return refused;
     MovieExportObserver observer = MakeObserver(objectName);
     file = tFilePath(destination);
-    if (const Status status = RunPlayerMovieExport(destination, &observer)) return status;
-    // The player takes its movies from the family's Videos folder.
-    const fs::path videos = platform::MoviesFolder();
-    const AlertArgument movie("file", objectName);
-    std::error_code error;
-    if (videos.empty() || platform::MakeFolders(videos)) {
+    if (const Status status = RunAsModal([&] { return RunPlayerMovieExport(destination, &observer); }))
+        return status == iMovieExportErrNotEnoughSpace ? FileFailure::kExportMovieDiskFull : status;
+    made = true;
+    if (!versionsGood) return kNoError;
+
+    // What happens to the movie from here on is told, and the export stays a success.
+    const AlertArgument movie("file", name);
+    if (!IsMusicLibraryApplicationPresent()) {
+        ShowAlert(GetLocalizedString("FileStrings", "CantExportIPodToITunes_iTunesNotFound"), AlertKind::kNotice);
+    } else if (!AddMovieToMusicLibrary(destination)) {
         ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
-    } else if (videos != destination.parent_path()) {
-        fs::copy_file(destination, videos / destination.filename(), fs::copy_options::overwrite_existing, error);
-        if (error)
-            ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
     }
     return kNoError;
 }

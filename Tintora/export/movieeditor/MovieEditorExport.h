@@ -17,6 +17,8 @@ struct MovieExportObserver {
     _iMovieExporterProgressObserver progress;
     int (*diskSpace)(const std::string& objectName, double neededBytes) = nullptr;
     std::string objectName;
+    // Set once the disk-space alert has told the user why the export failed.
+    bool diskSpaceReported = false;
 };
 
 struct MovieExportSettings {

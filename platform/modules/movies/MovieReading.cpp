@@ -17,8 +17,8 @@ extern "C" {
 namespace platform {
 namespace {
 
-// Only the containers of QuickTime, MPEG-4 and MPEG movies: others could name further files to open.
-constexpr const char* kContainers = "mov,mpeg,mpegts,mpegvideo,m4v";
+// Only the containers of QuickTime, MPEG-4, MPEG and DV movies: others could name further files to open.
+constexpr const char* kContainers = "mov,mpeg,mpegts,mpegvideo,m4v,dv";
 constexpr int kSoundRate = 44100;
 constexpr int kBufferSize = 1 << 16;
 // A picture this far ahead is reached by seeking rather than by decoding every picture before it.
@@ -136,6 +136,10 @@ public:
         if (const Status status = mContainer.Open(mOpening)) return status;
         AVFormatContext* format = mContainer.Get();
         const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (index < 0 && !mOpening.picturesNeeded) {
+            if (format->duration > 0) mDuration = static_cast<double>(format->duration) / AV_TIME_BASE;
+            return kNoError;
+        }
         if (index < 0) return kNoMovieFound;
         mStream = format->streams[index];
         mDecoder = OpenDecoder(*mStream);
@@ -165,7 +169,7 @@ public:
     bool IsDamaged() const override { return mDamaged; }
 
     bool RenderFrame(double seconds, PixelView into) override {
-        if (into.GetSize() != mSize) return false;
+        if (!mStream || into.GetSize() != mSize) return false;
         seconds = std::clamp(seconds, 0.0, GetDuration());
         const bool behind = mHasPicture && seconds < mPictureTime;
         const bool farAhead = !mHasPicture || seconds > mPictureTime + kSeekDistance;
@@ -230,6 +234,20 @@ public:
         convert(nullptr);
         if (sound->samples.empty()) return nullptr;
         return sound;
+    }
+
+    std::int64_t CountFrames() override {
+        if (!mStream) return 0;
+        Container container;
+        if (container.Open(mOpening) != kNoError) return 0;
+        const Owned<AVPacket> packet(av_packet_alloc());
+        if (!packet) return 0;
+        std::int64_t frames = 0;
+        while (av_read_frame(container.Get(), packet.get()) >= 0) {
+            if (packet->stream_index == mStream->index) ++frames;
+            av_packet_unref(packet.get());
+        }
+        return frames;
     }
 
 private:

@@ -279,38 +279,4 @@ Status CrayoniaEncodeMovie(const MovieEncoding& encoding) {
     return encoder.Run();
 }
 
-Status CrayoniaReadMovieFileInfo(const char* path, MovieFileInfo* info) {
-    if (!path || !info) return -50;
-    av_log_set_level(AV_LOG_ERROR);
-    AVFormatContext* opened = nullptr;
-    if (const int error = avformat_open_input(&opened, path, nullptr, nullptr); error < 0)
-        return error == AVERROR(ENOENT) ? -43 : -2048;
-    struct Close {
-        void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-    };
-    const std::unique_ptr<AVFormatContext, Close> file(opened);
-    if (avformat_find_stream_info(file.get(), nullptr) < 0) return -2048;
-    *info = {};
-    const int video = av_find_best_stream(file.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const AVStream* stream = video >= 0 ? file->streams[video] : nullptr;
-    if (stream) info->frameSize = {stream->codecpar->width, stream->codecpar->height};
-    // A stream's own count is missing from raw DV, so the packets are counted.
-    Owned<AVPacket> packet(av_packet_alloc());
-    if (!packet) return -108;
-    std::int64_t lastEnd = 0;
-    while (av_read_frame(file.get(), packet.get()) >= 0) {
-        if (stream && packet->stream_index == video) {
-            ++info->videoFrames;
-            if (packet->pts != AV_NOPTS_VALUE)
-                lastEnd = std::max(lastEnd,
-                                   av_rescale_q(packet->pts + packet->duration, stream->time_base, AVRational{1, 600}));
-        }
-        av_packet_unref(packet.get());
-    }
-    info->timeScale = 600;
-    info->duration = file->duration != AV_NOPTS_VALUE ? av_rescale(file->duration, 600, AV_TIME_BASE) : lastEnd;
-    if (info->duration <= 0) info->duration = lastEnd;
-    return kNoError;
-}
-
 }  // namespace platform

@@ -39,20 +39,10 @@ struct MovieEncoding {
     MovieFileKind kind = MovieFileKind::QuickTime;
 };
 
-// What a movie file holds, as far as a project of clips needs to know.
-struct MovieFileInfo {
-    std::int64_t videoFrames = 0;  // 0 when it has no picture track.
-    std::int64_t duration = 0;     // In units of `timeScale`.
-    int timeScale = 1;
-    Size frameSize;
-};
-
 extern "C" {
 // H.264 video, or MPEG-4 where that encoder is missing, and AAC sound, in a ".mov" whose index comes first. The file
 // is left incomplete on failure; the caller removes it. -128 when the progress said stop.
 Status CrayoniaEncodeMovie(const MovieEncoding& encoding);
-// Reads the file's header and counts its picture frames. -43 when it is missing, -2048 when it is no movie.
-Status CrayoniaReadMovieFileInfo(const char* path, MovieFileInfo* info);
 }
 
 }  // namespace platform

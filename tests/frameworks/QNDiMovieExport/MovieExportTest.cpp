@@ -6,6 +6,7 @@
 
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
+#include "frameworks/QNDiMovieExport/iMovieTrack.h"
 #include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/EditableMovie.h"
@@ -283,6 +284,54 @@ TEST(MovieExportTest, AClipNameThatNumberingMakesTooLongBecomesAFreeDefaultName)
     EXPECT_EQ(track->filename(), "Clip 1.dv");
     EXPECT_TRUE(fs::exists(folder / "Media" / "Clip 1.dv"));
     EXPECT_EQ(track->frameCount(), 15U);
+}
+
+// Files made by another program: frames counted, whole seconds, and the standard read from the picture's size.
+TEST(MovieExportTest, TheClipParserReadsFramesWholeSecondsAndTheStandard) {
+    const test::TemporaryFolder folder;
+    struct Case {
+        const char* name;
+        std::vector<std::string> making;
+        std::uint32_t frames;
+        double seconds;
+        std::int32_t standard;
+    };
+    const Case cases[] = {
+        {"ntsc.dv",
+         {"-f", "lavfi", "-i", "testsrc=s=720x480:r=30000/1001:d=2.9", "-target", "ntsc-dv"},
+         87,
+         2.0,
+         iMovieExportVideoStandardNTSC},
+        {"pal.dv",
+         {"-f", "lavfi", "-i", "testsrc=s=720x576:r=25:d=3", "-target", "pal-dv"},
+         75,
+         3.0,
+         iMovieExportVideoStandardPAL},
+        {"player.mp4",
+         {"-f", "lavfi", "-i", "testsrc=s=320x240:r=30:d=1", "-c:v", "mpeg4"},
+         30,
+         1.0,
+         iMovieExportVideoStandardiPod},
+        {"other.mov",
+         {"-f", "lavfi", "-i", "testsrc=s=640x480:r=10:d=2", "-c:v", "mpeg4"},
+         20,
+         2.0,
+         iMovieExportVideoStandardNTSC},
+        {"tune.m4a", {"-f", "lavfi", "-i", "sine=d=2.5", "-c:a", "aac"}, 0, 2.0, iMovieExportVideoStandardNTSC},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"-v", "error"};
+        arguments.insert(arguments.end(), c.making.begin(), c.making.end());
+        arguments.push_back((folder / c.name).string());
+        ASSERT_EQ(test::RunProgram("ffmpeg", arguments).exitStatus, 0) << c.name;
+        const iMovieTrackFileParser parser(folder / c.name);
+        EXPECT_EQ(parser.frameCount(), c.frames) << c.name;
+        EXPECT_EQ(parser.duration(), c.seconds) << c.name;
+        EXPECT_EQ(parser.videoStandardID(), c.standard) << c.name;
+    }
+    test::WriteFile(folder / "notes.txt", "not a movie");
+    EXPECT_THROW(iMovieTrackFileParser{folder / "notes.txt"}, std::exception);
+    EXPECT_THROW(iMovieTrackFileParser{folder / "missing.dv"}, std::exception);
 }
 
 TEST(MovieExportTest, TheWorkFolderIsPrivate) {

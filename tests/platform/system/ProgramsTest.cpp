@@ -35,6 +35,19 @@ TEST(Programs, RunProgramGivesTheExitStatusOrMinusOne) {
     for (const Case& c : cases) EXPECT_EQ(RunProgram(c.program, c.arguments), c.status) << c.name;
 }
 
+TEST(Programs, WhatAProgramWritesComesBackWholeAndNoMore) {
+    std::string output = "left over";
+    EXPECT_EQ(RunProgram("printf", {"%s|", "a b", "$HOME"}, output), 0);
+    EXPECT_EQ(output, "a b|$HOME|");
+    EXPECT_EQ(RunProgram("sh", {"-c", "echo out; echo err >&2; exit 3"}, output), 3);
+    EXPECT_EQ(output, "out\n");
+    // A long answer is cut off, and the program still runs to its end.
+    EXPECT_EQ(RunProgram("head", {"-c", "3000000", "/dev/zero"}, output), 0);
+    EXPECT_EQ(output.size(), 1u << 20);
+    EXPECT_EQ(RunProgram("no-such-program-anywhere", {}, output), -1);
+    EXPECT_EQ(output, "");
+}
+
 TEST(Programs, AStartedProgramRunsOnInItsOwnSession) {
     const test::TemporaryFolder folder;
     const fs::path mark = folder.Path() / "session";

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
 #include "platform/base/PropertyList.h"
@@ -7,6 +10,7 @@
 #include "platform/files/Folders.h"
 #include "platform/files/Volumes.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "platform/system/SystemVersion.h"
 #include "tests/scenario/export/ExportSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -18,6 +22,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr int kPALItem = 3;
+constexpr int kOpenAfterItem = 4;
 constexpr int kHDItem = 7;
 
 std::string Probe(const fs::path& file, const std::string& entries) {
@@ -36,6 +41,14 @@ Pixel CentreAt(const fs::path& movie, double seconds) {
     }
     const Size size = picture.image.GetSize();
     return picture.image.View().At(size.width / 2, size.height / 2);
+}
+
+// The files of a folder that are not the program's own folders.
+std::vector<std::string> ListedNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    return names;
 }
 
 bool Near(Pixel a, Pixel b) {
@@ -84,12 +97,71 @@ TEST_F(ExportingMovieProjects, ASlideShowBecomesAMovieProjectInEitherFormAndStan
     });
 }
 
+// A desktop that names a program for folders or none, and opens what it is given by writing it down. Until the object
+// goes, its programs come first on the search path.
+class FolderViewer {
+public:
+    FolderViewer(const fs::path& home, bool present) : mShown(home / "shown.txt"), mPath(std::getenv("PATH")) {
+        const fs::path bin = home / "desktop-bin";
+        const std::string handler = present ? "folders.desktop" : "";
+        WriteFile(bin / "xdg-mime",
+                  "#!/bin/sh\n[ \"$*\" = 'query default inode/directory' ] && echo " + handler + "\nexit 0\n");
+        WriteFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + mShown.string() + "'\n");
+        for (const char* program : {"xdg-mime", "xdg-open"}) fs::permissions(bin / program, fs::perms::owner_all);
+        setenv("PATH", (bin.string() + ":" + mPath).c_str(), 1);
+    }
+    ~FolderViewer() { setenv("PATH", mPath.c_str(), 1); }
+
+    const fs::path& Shown() const { return mShown; }
+
+private:
+    fs::path mShown;
+    std::string mPath;
+};
+
+// What another program writes, once it has had the time to.
+std::string ReadWhenWritten(const fs::path& file) {
+    for (int tries = 0; tries < 200 && !fs::exists(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const platform::Bytes bytes = ReadFile(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(ExportingMovieProjects, TheProjectIsShownWhenMadeWhereTheDesktopCanShowFolders) {
+    {
+        const FolderViewer none(Home(), false);
+        Run([&] {
+            Menu("Make a Movie Project…");
+            platform::FileDialog* dialog = platform::FileDialog::Front();
+            ASSERT_NE(dialog, nullptr) << AlertText();
+            EXPECT_EQ(dialog->GetTitle(), "Crayonia: Make a Movie Project");
+            // Nothing here could show the project.
+            EXPECT_FALSE(dialog->IsEnabled(kOpenAfterItem));
+            EXPECT_EQ(dialog->GetValue(kOpenAfterItem), 0);
+            CancelFileDialog();
+        });
+    }
+    const FolderViewer viewer(Home(), true);
+    Run([&] {
+        Menu("Make a Movie Project…");
+        platform::FileDialog* dialog = platform::FileDialog::Front();
+        ASSERT_NE(dialog, nullptr) << AlertText();
+        EXPECT_TRUE(dialog->IsEnabled(kOpenAfterItem));
+        EXPECT_EQ(dialog->GetValue(kOpenAfterItem), 1);
+        Do([] { platform::FileDialog::Front()->Operate(kHDItem); });
+        ChooseFile((Home() / "Trip").string());
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(ReadWhenWritten(viewer.Shown()), "file://" + (Home() / "Trip.iMovieProject").string() + "\n");
+    });
+}
+
 TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo) {
     Run([&] {
         const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
         OpenProjectOfColors(PicturesOf(), colors);
         Click("Show");
         ASSERT_EQ(ScreenName(), "Picker");
+        WriteFile(platform::MoviesFolder() / "Show.m4v", "a parent");
         Menu("Make a Movie for a Player…");
         ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
         ChooseFile((Home() / "Show.m4v").string());
@@ -100,7 +172,29 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
         EXPECT_THAT(streams, HasSubstr("codec_name=mpeg4\nwidth=320\nheight=240"));
         EXPECT_THAT(streams, HasSubstr("codec_name=aac"));
         EXPECT_TRUE(Near(CentreAt(movie, 5.75), colors[2]));
-        EXPECT_TRUE(fs::exists(platform::MoviesFolder() / "Show.m4v"));
+        // A parent's movie of that name in the Videos folder stays; the copy takes a number.
+        EXPECT_EQ(ReadFile(platform::MoviesFolder() / "Show.m4v").size(), 8u);
+        EXPECT_EQ(ReadFile(platform::MoviesFolder() / "Show 1.m4v"), ReadFile(movie));
+    });
+}
+
+TEST_F(ExportingMovieProjects, AMovieToolkitTooOldForPlayersAsksAndThenOnlyWritesTheMovie) {
+    Run([&] {
+        const Pixel colors[] = {0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Click("Show");
+        platform::SetMovieToolkitVersionForTesting(0x06510000);
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Old.m4v").string());
+        EXPECT_THAT(AlertText(), HasSubstr("can't take movies"));
+        Answer("Cancel");
+        EXPECT_FALSE(fs::exists(Home() / "Old.m4v"));
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Old.m4v").string());
+        Answer("Continue");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_TRUE(fs::is_regular_file(Home() / "Old.m4v"));
+        EXPECT_FALSE(fs::exists(platform::MoviesFolder() / "Old.m4v"));
     });
 }
 
@@ -125,6 +219,59 @@ TEST_F(ExportingMovieProjects, AFullDiskIsToldAndTheExportStillReportsItsFailure
         EXPECT_GT(needed, 2 * 1024 * 1024);
         EXPECT_EQ(status, iMovieExportErrNotEnoughSpace);
         EXPECT_FALSE(fs::exists(Home() / "Show"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, ATakenNameIsRefusedWithoutOfferingToReplaceAndTheDialogComesBack) {
+    Run([&] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        WriteFile(Home() / "Sun", "somebody's file");
+        Menu("Make a Movie Project…");
+        ChooseFile((Home() / "Sun").string());
+        EXPECT_THAT(AlertText(), HasSubstr("is already taken"));
+        Answer("OK");
+        ASSERT_NE(platform::FileDialog::Front(), nullptr);
+        CancelFileDialog();
+        EXPECT_EQ(ReadFile(Home() / "Sun").size(), std::string("somebody's file").size());
+    });
+}
+
+TEST_F(ExportingMovieProjects, AChildIsToldOnceThatThereIsNoRoomForTheProject) {
+    Run([&] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        const platform::FreeSpaceOverride full(2 * 1024 * 1024);
+        Menu("Make a Movie Project…");
+        ChooseFile((Home() / "Sun").string());
+        EXPECT_THAT(AlertText(), HasSubstr("no room to make a movie project of your picture"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(fs::exists(Home() / "Sun"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, AMovieChosenToBeReplacedComesBackWhenTheNewOneCannotBeMade) {
+    Run([&] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        const fs::path destination = Home() / "Sun.m4v";
+        WriteFile(destination, "yesterday's movie");
+        {
+            const platform::FreeSpaceOverride full(1024 * 1024);
+            Menu("Make a Movie for a Player…");
+            ChooseFile(destination.string());
+            EXPECT_THAT(AlertText(), HasSubstr("already"));
+            Answer("Replace");
+            EXPECT_THAT(AlertText(), HasSubstr("no room"));
+            Answer("OK");
+        }
+        EXPECT_EQ(ReadFile(destination).size(), std::string("yesterday's movie").size());
+        EXPECT_EQ(ListedNames(Home()), std::vector<std::string>{"Sun.m4v"});
+        // Made, it takes the old one's place, and nothing is left beside it.
+        Menu("Make a Movie for a Player…");
+        ChooseFile(destination.string());
+        Answer("Replace");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_GT(ReadFile(destination).size(), 1000u);
+        EXPECT_EQ(ListedNames(Home()), std::vector<std::string>{"Sun.m4v"});
     });
 }
 

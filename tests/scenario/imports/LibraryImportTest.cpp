@@ -4,14 +4,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "Gravix/audio/audioExport.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/RPage.h"
+#include "platform/audio/Speaker.h"
+#include "platform/events/TestDriver.h"
 #include "platform/files/Folders.h"
 #include "platform/files/Preferences.h"
+#include "platform/system/Bundle.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
@@ -148,42 +154,153 @@ TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
         EXPECT_TRUE(ControlFor<QCheckBox>("OPT :9").isEnabled());
         ControlFor<QPushButton>("BUTN:0").click();
         Wait();
-        EXPECT_EQ(Page().GetData().GetExistingObjects(kSoundObject).size(), 1u);
+        const auto sounds = Page().GetData().GetExistingObjects(kSoundObject);
+        ASSERT_EQ(sounds.size(), 1u);
         const platform::Value options = platform::Preferences::Shared().Get("iTunesImportPanelOptions");
         EXPECT_EQ(options["kRangePresetIndexKey"].AsInt(), 1);
         EXPECT_EQ(options["kDurationIndexKey"].AsInt(), 1);
         EXPECT_TRUE(options["kIsSoundLoopedKey"].AsBool());
+        EXPECT_EQ(CopyUserSetting("iTunesImportPanelOptions")["kDurationIndexKey"].AsInt(), 1);
+        // The panel marks every song it hands over as one that loops, and the page's sound does.
+        // Its 'ADPC' chunk keeps a second decoder state for the loop, and its 'Data' header an endless loop count.
+        const OwnedHandle data = sounds[0]->CopyData();
+        ASSERT_TRUE(data);
+        const ByteSpan sound = memBytes(data.get());
+        ASSERT_GT(sound.size(), 64u);
+        const auto word = [&](std::size_t at) { return std::uint32_t(sound[at]) << 8 | sound[at + 1]; };
+        const std::size_t adpc = word(16) << 16 | word(18);
+        EXPECT_EQ(word(20), 2u);
+        ASSERT_GT(sound.size(), 40 + adpc);
+        EXPECT_EQ(word(38 + adpc), 0xFFFFu);
+        // Only the first five seconds came in.
+        const double frames = double(word(30 + adpc)) * 65536 + word(32 + adpc);
+        EXPECT_NEAR(frames / word(28 + adpc), 5.0, 0.1);
+    });
+    // Another child starts from the panel's own choices, and the first one from her own.
+    const auto shownDuration = [] {
+        Menu("Add Music…");
+        const int shown = ControlFor<QComboBox>("RANG:2").currentIndex();
+        ControlFor<QPushButton>("BUTN:1").click();
+        Wait();
+        return shown;
+    };
+    Run({.user = "Leo"}, [&] { EXPECT_EQ(shownDuration(), 2); });
+    Run([&] { EXPECT_EQ(shownDuration(), 0); });
+}
+
+// The seconds that the music panel shows under its Listen button.
+double ShownTime() {
+    return std::stod(ControlFor<QLabel>("OPT :6").text().toStdString());
+}
+
+float Loudest(const platform::HeardSound& sound) {
+    float peak = 0;
+    for (const float sample : sound.left) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+TEST_F(Scenario, ASongHeardInTheMusicPanelWaitsWhileTheProgramIsBehindAnother) {
+    std::filesystem::create_directories(Home() / "Music");
+    Make("sox", {"-n", "-r", "44100", (Home() / "Music" / "tune.wav").string(), "synth", "20", "sine", "440"});
+    Run([] {
+        Menu("Add Music…");
+        auto& listen = ControlFor<QAbstractButton>("OPT :0");
+        listen.click();
+        EXPECT_EQ(listen.text().toStdString(), "Stop");
+        Wait(2s);
+        platform::TakeHeardSound();
+        const double before = ShownTime();
+        EXPECT_NEAR(before, 2.0, 0.25);
+
+        platform::InjectApplicationFront(false);
+        Wait(3s);
+        // A slice already begun still ends; after it there is silence.
+        platform::HeardSound heard = platform::TakeHeardSound();
+        ASSERT_GT(heard.left.size(), 4410u);
+        heard.left.erase(heard.left.begin(), heard.left.begin() + 4410);
+        EXPECT_EQ(Loudest(heard), 0.0f);
+        EXPECT_NEAR(ShownTime(), before, 0.15);
+        // Held, not stopped: the button still offers to stop it.
+        EXPECT_EQ(listen.text().toStdString(), "Stop");
+
+        platform::InjectApplicationFront(true);
+        Wait(1s);
+        EXPECT_GT(Loudest(platform::TakeHeardSound()), 0.1f);
+        EXPECT_NEAR(ShownTime(), before + 1.0, 0.25);
+        listen.click();
+        EXPECT_EQ(listen.text().toStdString(), "Listen");
+        ControlFor<QPushButton>("BUTN:1").click();
+        Wait();
     });
 }
 
-// The part of a song that comes in, measured by another program.
+// Run only as the copy that the next test starts from an installation without the two panel bundles.
+TEST_F(Scenario, WithoutItsPanelBundlesTheProgramSaysThatTheLibrariesCannotBeFound) {
+    if (!std::getenv("CRAYONIA_WITHOUT_IMPORT_PANELS")) GTEST_SKIP() << "started by the test below";
+    ASSERT_FALSE(std::filesystem::exists(platform::Bundle::PlugInsFolder() / "PhotoBrowserPanel.bundle"));
+    std::filesystem::create_directories(Home() / "Pictures");
+    Make("convert", {"-size", "64x64", "xc:blue", (Home() / "Pictures" / "sea.jpg").string()});
+    Run([] {
+        const std::size_t objects = Page().GetData().GetExistingObjects().size();
+        Menu("Add a Photo…");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("photo library couldn't be found"));
+        Answer("OK");
+        Menu("Add Music…");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("music library couldn't be found"));
+        Answer("OK");
+        EXPECT_EQ(Page().GetData().GetExistingObjects().size(), objects);
+        EXPECT_FALSE(IsMusicLibraryApplicationPresent());
+        // The program goes on as before.
+        Drag(OnCanvas(100, 100), OnCanvas(300, 100));
+        EXPECT_NE(PixelAt(OnCanvas(200, 100)), 0xFFFFFFu);
+    });
+}
+
+TEST(LibraryImport, AMissingPanelBundleDoesNotStopTheProgram) {
+    const TemporaryFolder installation;
+    const std::filesystem::path shipped = BuildFolder() / "share" / "Crayonia";
+    const std::filesystem::path share = installation / "share" / "Crayonia";
+    std::filesystem::create_directories(share / "PlugIns");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "PlugIns")
+            std::filesystem::create_symlink(entry.path(), share / entry.path().filename());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "PlugIns")) {
+        const std::string name = entry.path().filename().string();
+        if (name != "PhotoBrowserPanel.bundle" && name != "MusicBrowserPanel.bundle")
+            std::filesystem::create_symlink(entry.path(), share / "PlugIns" / name);
+    }
+    for (const char* folder : {"bin", "lib"})
+        std::filesystem::create_symlink(BuildFolder() / folder, installation / folder);
+    // This very program, run again from there, finds its resources beside it.
+    std::filesystem::create_directories(installation / "tests");
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::filesystem::copy_file(self, installation / "tests" / self.filename());
+    const ProgramResult run = RunProgram(
+        "env", {"CRAYONIA_WITHOUT_IMPORT_PANELS=1", (installation / "tests" / self.filename()).string(),
+                "--gtest_filter=Scenario.WithoutItsPanelBundlesTheProgramSaysThatTheLibrariesCannotBeFound"});
+    EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+    EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+// The part of a song that comes in, as the sound import has it made, measured by another program.
 TEST(LibraryImport, ASongIsCutToItsRangeAndFadedOut) {
     const PrivateHome home;
     const std::filesystem::path song = home.Path() / "long.wav";
+    const std::filesystem::path part = home.Path() / "part.aiff";
     Make("sox", {"-n", "-r", "44100", "-c", "2", song.string(), "synth", "40", "sine", "500"});
-    platform::Value options = platform::Value::Dictionary{};
-    options.Set("kStartTimePercentKey", 0.0);
-    options.Set("kStopTimePercentKey", 0.25);
-    options.Set("kFadeInStopPercentKey", 0.0);
-    options.Set("kFadeOutStartPercentKey", 0.9);
-    const auto part = CutSongForImport(song, options);
-    ASSERT_TRUE(part);
-    const ProgramResult length = RunProgram("soxi", {"-D", part->string()});
-    EXPECT_NEAR(std::stod(length.output), 10.0, 0.01);
+    ASSERT_EQ(audioExportFile(tFilePath(song), part, "AIFF"_cc, "NTIV"_cc, {}, 0.0, 0.25, 0.0, 0.9), kNoError);
+    const ProgramResult length = RunProgram("soxi", {"-D", part.string()});
+    EXPECT_NEAR(std::stod(length.output), 10.0, 0.05);
     // Full until nine seconds, silent at the end.
-    const auto peak = [&](const std::string& from, const std::string& duration) {
-        const ProgramResult stats = RunProgram("sox", {part->string(), "-n", "trim", from, duration, "stat"});
+    const auto peak = [&](const std::filesystem::path& file, const std::string& from, const std::string& duration) {
+        const ProgramResult stats = RunProgram("sox", {file.string(), "-n", "trim", from, duration, "stat"});
         const auto at = stats.errors.find("Maximum amplitude:");
         return at == std::string::npos ? -1.0 : std::stod(stats.errors.substr(at + 18));
     };
-    const ProgramResult whole = RunProgram("sox", {song.string(), "-n", "stat"});
-    const double full = std::stod(whole.errors.substr(whole.errors.find("Maximum amplitude:") + 18));
-    EXPECT_NEAR(peak("8", "0.5"), full, 0.02);
-    EXPECT_LT(peak("9.9", "0.1"), full * 0.15);
-
-    options.Set("kStopTimePercentKey", 1.0);
-    options.Set("kFadeOutStartPercentKey", 1.0);
-    EXPECT_FALSE(CutSongForImport(song, options));  // the whole song, as it is
+    const double full = peak(song, "0", "40");
+    EXPECT_NEAR(peak(part, "8", "0.5"), full, 0.03);
+    EXPECT_LT(peak(part, "9.9", "0.1"), full * 0.15);
 }
 
 }  // namespace

@@ -22,5 +22,5 @@ bool FileDesignator::Accept(platform::FileDialog&, std::filesystem::path& choice
     if (!mRequiredExtension.empty() && strcasecmp(choice.extension().c_str(), extension.c_str()) != 0)
         choice += extension;
     const tFilePath file(choice);
-    return file.exists() != kNoError || Host().confirmReplace(file);
+    return file.exists() != kNoError || !mConfirmsReplacing || Host().confirmReplace(file);
 }

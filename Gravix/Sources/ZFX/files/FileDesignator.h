@@ -2,11 +2,14 @@
 
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 
-// The save dialog. It asks before it gives a file that exists, and offers no Save for an item that may not be written.
+// The save dialog. It asks before it gives a file that exists, unless told not to, and offers no Save for an item that
+// may not be written.
 class FileDesignator : public NavigationBase {
 public:
     // Appended, before that question, to a chosen name that does not end in it. Without its dot.
     void RequireExtension(std::string extension) { mRequiredExtension = std::move(extension); }
+    // For a caller that answers an existing file itself.
+    void DoNotConfirmReplacing() { mConfirmsReplacing = false; }
     // The first of `folder`, the user's documents and the user's home that exists; kBadLocation when none does.
     Status MakeDefaultLocationOrFallBack(const tFilePath& folder);
     void Run() { RunDialog(platform::FileDialog::Mode::kSave); }
@@ -17,4 +20,5 @@ protected:
 
 private:
     std::string mRequiredExtension;
+    bool mConfirmsReplacing = true;
 };
