@@ -40,6 +40,42 @@ bool ComesBefore(const PortfolioEntry& a, const PortfolioEntry& b) {
     return strcasecmp(a.GetName().c_str(), b.GetName().c_str()) < 0;
 }
 
+// Tells the child why the show did not become a movie project or a player's movie: once, and nothing when the child
+// called it off or the export has told already. True when it is to be tried again.
+bool ReportProjectMovieExport(Status status, bool forPlayer, const tFilePath& file) {
+    constexpr Status kUserCancelled = -128;
+    constexpr Status kChangedMeanwhile = -8880;
+    const AlertArgument name("file", file.getFileName());
+    const auto alert = [](const char* text, AlertKind kind = AlertKind::kNotice) {
+        return ShowAlert(GetLocalizedString("FileStrings", text), kind);
+    };
+    switch (status) {
+        case kNoError:
+        case kUserCancelled:
+        case iMovieExportErrCanceled:
+        case FileFailure::kAlreadyReported:
+            return false;
+        case kChangedMeanwhile:
+            return alert("CantExportFile_ModifiedOutside", AlertKind::kChangedOutside) == AlertResult::kOK;
+        case iMovieExportErrBadBundlePath:
+            alert("CantSaveFile_TooLongPath");
+            return false;
+        case iMovieExportErrFileOperation:
+            alert("CantExportProject_NoAccess");
+            return false;
+        case FileFailure::kExportPathTooLong:
+            ReportFileError(status);
+            return false;
+        case iMovieExportErrNotEnoughSpace:
+            // The movie project's export has said how much room it needs.
+            if (forPlayer) ReportFileError(FileFailure::kExportProjectDiskFull, file.getFileName());
+            return false;
+        default:
+            if (forPlayer) alert("CantExportFile_InvalidQTVer");
+            return false;
+    }
+}
+
 }  // namespace
 
 void RPicker::RebuildTray(bool openLast, bool reload) {
@@ -268,8 +304,10 @@ void RPicker::ExportProjectAsMovie(bool forPlayer) {
     const RDocument* project = App().GetCurrentProject();
     if (!project) return;
     tFilePath file = project->GetPath();
-    const Status status = forPlayer ? ExportMovieToITunes(file) : ExportToIMovie(file);
-    if (status != kNoError) ReportFileError(status, file.getFileName());
+    for (;;) {
+        const Status status = forPlayer ? ExportMovieToITunes(file) : ExportToIMovie(file);
+        if (!ReportProjectMovieExport(status, forPlayer, file)) break;
+    }
 }
 
 bool RPicker::OpenDocument(const tFilePath& path) {

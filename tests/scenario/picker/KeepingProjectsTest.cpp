@@ -5,6 +5,7 @@
 #include "Tintora/picker/RPicker.h"
 
 #include "platform/files/Folders.h"
+#include "platform/files/Volumes.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PrintPane.h"
 #include "platform/graphics/PrintSession.h"
@@ -241,6 +242,25 @@ TEST_F(Projects, AnotherPainterInThePickerGetsTheirOwnShowsAndTheFirstFindsTheir
         Click("OK");
         EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetProjectName(), "Trip");
         EXPECT_EQ(Slots(), "AB");
+    });
+}
+
+TEST_F(Projects, AShowThatFindsNoRoomToBecomeAMovieSaysSoOnce) {
+    Run([&] {
+        MakeTrip();
+        const platform::FreeSpaceOverride full(2 * 1024 * 1024);
+        Menu("Make a Movie Project…");
+        ChooseFile((Home() / "Trip movie").string());
+        EXPECT_THAT(AlertText(), HasSubstr("no room to make a movie project"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Trip.m4v").string());
+        EXPECT_THAT(AlertText(), HasSubstr("no room to export your slide show"));
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_FALSE(fs::exists(Home() / "Trip.m4v"));
     });
 }
 
