@@ -91,8 +91,9 @@ bool IsScreenBusy() {
     return !window || window->IsBusy() || window->GetCommandDepth() > 0 || NavigationBase::IsDialogRunning();
 }
 
-// A panel at work: a stamp being edited, or a sound that the sound panel plays.
-bool IsPanelBusy(const REasel& easel) {
+// The easel at work: an eraser wiping the whole picture, a stamp being edited, or a sound that the sound panel plays.
+bool IsEaselBusy(const REasel& easel) {
+    if (easel.IsErasing()) return true;
     if (const RStampPanel* stamps = easel.GetOpenPanelAs<RStampPanel>(); stamps && stamps->GetEditor()) return true;
     const RAudioPanel* sounds = easel.GetOpenPanelAs<RAudioPanel>();
     return sounds && sounds->IsUsingTheAudio();
@@ -261,7 +262,7 @@ RCoach::Result RCoach::PrepareTip() {
     const auto number = [&](int i) { return static_cast<std::int16_t>(tip.At(i).AsInt()); };
     int soundId = number(2);
     if (const REasel* easel = App().GetCurrentModuleAs<REasel>()) {
-        if (IsScreenBusy() || IsPanelBusy(*easel)) return Result::kBusy;
+        if (IsScreenBusy() || IsEaselBusy(*easel)) return Result::kBusy;
         // Some tools make a tip of their list useless: the size of a brush that the voice drives, the outline of a
         // piece that is only moved, rubbing with an eraser that wipes the whole picture.
         const int detail = App().GetCoachingDetail();
