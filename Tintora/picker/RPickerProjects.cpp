@@ -67,6 +67,7 @@ bool ReportProjectMovieExport(Status status, bool forPlayer, const tFilePath& fi
             ReportFileError(status);
             return false;
         case iMovieExportErrNotEnoughSpace:
+        case FileFailure::kExportMovieDiskFull:
             // The movie project's export has said how much room it needs.
             if (forPlayer) ReportFileError(FileFailure::kExportProjectDiskFull, file.getFileName());
             return false;
