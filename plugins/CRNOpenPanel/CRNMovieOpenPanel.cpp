@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include <QColumnView>
 #include <QDialogButtonBox>
@@ -71,6 +72,22 @@ protected:
         if (files->isDir(index)) return true;
         return CRNShowsFile(files->filePath(index).toStdString(), types);
     }
+};
+
+// Columns that say when the user scrolls any one of them up or down.
+class Columns : public QColumnView {
+public:
+    Columns(QWidget* parent, std::function<void()> scrolled) : QColumnView(parent), mScrolled(std::move(scrolled)) {}
+
+protected:
+    QAbstractItemView* createColumn(const QModelIndex& root) override {
+        QAbstractItemView* column = QColumnView::createColumn(root);
+        QObject::connect(column->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { mScrolled(); });
+        return column;
+    }
+
+private:
+    std::function<void()> mScrolled;
 };
 
 }  // namespace
@@ -157,7 +174,7 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     : QDialog(parent),
       mFiles(new QFileSystemModel(this)),
       mFilter(new FileFilter),
-      mBrowser(new QColumnView(this)),
+      mBrowser(new Columns(this, [this] { stopMoviePreview(); })),
       mPreviewColumn(new QWidget) {
     setObjectName("CRNOpenPanel");
     setWindowTitle(tr("Open"));
@@ -175,7 +192,8 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     mBrowser->setPreviewWidget(mPreviewColumn);
     QObject::connect(mBrowser, &QColumnView::updatePreviewWidget, this,
                      [this](const QModelIndex& index) { showPreview(index); });
-    // Scrolling the columns stops the movie; the columns' own slide to show a new one does not.
+    // Scrolling the columns, across or in one of them, stops the movie; the columns' own slide to show a new one does
+    // not.
     QObject::connect(mBrowser->horizontalScrollBar(), &QScrollBar::actionTriggered, this,
                      [this] { stopMoviePreview(); });
 

@@ -14,6 +14,7 @@
 #include <QModelIndex>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 
 #include "Tintora/application/panels/zfxOpenPanel.h"
@@ -150,6 +151,17 @@ TEST_F(Scenario, AddingAMovieChoosesItInTheOpenPanelWhereItPlaysWithItsSound) {
         platform::TakeHeardSound();
         Wait(300ms);
         EXPECT_LT(Loudest(platform::TakeHeardSound().left), 0.01F) << "The tone goes on after a pause.";
+        // Scrolling stops it too.
+        ClickMovie();
+        Wait(300ms);
+        ASSERT_GT(Loudest(platform::TakeHeardSound().left), 0.05F);
+        for (QAbstractItemView* column : OpenPanelColumnsOf(Panel()).columns->findChildren<QAbstractItemView*>())
+            if (column->rootIndex() == OpenPanelColumnsOf(Panel()).IndexOf(folder))
+                column->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        Wait(100ms);
+        platform::TakeHeardSound();
+        Wait(300ms);
+        EXPECT_LT(Loudest(platform::TakeHeardSound().left), 0.01F) << "The tone goes on while the columns scroll.";
 
         ChooseFile(kite.string());
         EXPECT_EQ(AlertText(), "");
