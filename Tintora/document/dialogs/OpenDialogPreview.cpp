@@ -27,12 +27,10 @@ std::vector<Control> OpenDialogPreview::MakeControls() const {
     if (DescribeOpenCommand(mCommand).previewsDocuments)
         return {picture, {kFileInformationItem, Control::Kind::kCaption}};
     if (mKind == DialogKind::kImportSound || mKind == DialogKind::kImportSong) return {showPreview, addToLibrary};
-    // Movies are placed as pictures are, and have no library to go into.
-    const bool isMovie = mCommand == OpenCommand::kAddMovie;
-    if (mKind != DialogKind::kImportBackground && mKind != DialogKind::kAddGraphic && !isMovie) return {};
+    // Only pictures are placed in a choice of ways; a movie goes in the middle of the page or fills its slide.
+    if (mKind != DialogKind::kImportBackground && mKind != DialogKind::kAddGraphic) return {};
 
-    std::vector<Control> controls{picture, showPreview};
-    if (!isMovie) controls.push_back(addToLibrary);
+    std::vector<Control> controls{picture, showPreview, addToLibrary};
     for (const auto& [layout, key] : kPlacements)
         controls.push_back({static_cast<int>(layout), Control::Kind::kRadioButton, NavigationString(key)});
     return controls;

@@ -274,6 +274,10 @@ TEST_F(Scenario, AMovieBecomesASlideOfItsOwnThatPlaysInTheShow) {
         Click("Show");
         Click("Slot.2");
         Menu("Add a Movie…");
+        Do([] {
+            // A slide's movie fills the slide: its dialog has no placement to choose.
+            for (const int item : {5, 6, 7, 8}) EXPECT_FALSE(platform::FileDialog::Front()->IsEnabled(item)) << item;
+        });
         ChooseFile(movie.string());
         EXPECT_EQ(AlertText(), "");
         ASSERT_EQ(Slots(), ".K");
