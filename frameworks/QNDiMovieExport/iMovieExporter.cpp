@@ -308,12 +308,17 @@ void iMovieExporter::moveToDestinationIfNeeded(double start, double step) {
         prepareDestination(mBundlePath, &old);
         if (mMode == iMovieExportModeReplaceProject || mMode == iMovieExportModeNewProject) {
             const fs::path movedFile = mBundlePath / hiddenFile.filename();
-            if (!MoveItem(hidden, mBundlePath) || !MoveItem(movedFile, finalFile)) {
+            if (!MoveItem(hidden, mBundlePath)) {
                 status = iMovieExportErrFileOperation;
-                if (!old.empty() && !Exists(mBundlePath)) (void)MoveItem(old, mBundlePath);
-            } else if (!old.empty()) {
-                RemoveAll(old);
+            } else if (!MoveItem(movedFile, finalFile)) {
+                // A project whose file kept its hidden name is no project: it goes, and the old one comes back.
+                status = iMovieExportErrFileOperation;
+                RemoveAll(mBundlePath);
             }
+            if (status && !old.empty() && !Exists(mBundlePath))
+                (void)MoveItem(old, mBundlePath);
+            else if (!status && !old.empty())
+                RemoveAll(old);
         } else {
             status = -50;
         }

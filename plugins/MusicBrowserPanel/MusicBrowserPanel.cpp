@@ -379,9 +379,12 @@ public:
     }
 
 private:
+    // Ready once made, like the playlist outline: the table then tells of its selection, double-clicks and sorting.
     class iTunesSongTable : public iTunesFileView {
     public:
-        using iTunesFileView::iTunesFileView;
+        iTunesSongTable(XWindow& window, UInt32 signature, UInt32 id) : iTunesFileView(window, signature, id) {
+            PostConstructor();
+        }
     };
 
     static std::vector<std::string> Collect(FolderWrapper* playlist, const char* key,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <numbers>
@@ -346,6 +347,37 @@ TEST(MovieExportTest, TheWorkFolderIsPrivate) {
     const double free = iMovieExportGetFreeDiskBytesAtURL(home.Path());
     EXPECT_GT(free, 0.0);
     EXPECT_NEAR(iMovieExportGetFreeDiskBytesAtURL(home / "a" / "b" / "c"), free, 256.0 * 1024 * 1024);
+}
+
+TEST(MovieExportTest, AWorkFolderOpenToOthersOrALinkInItsPlaceIsNotUsed) {
+    const test::TemporaryFolder elsewhere;
+    const fs::path open = elsewhere / "open";
+    ASSERT_FALSE(platform::MakeFolder(open));
+    fs::permissions(open, fs::perms::all);
+    const auto isPrivateFolder = [](const fs::path& path) {
+        struct stat info {};
+        return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 0777) == 0700 &&
+               info.st_uid == geteuid();
+    };
+
+    const fs::path first = iMovieExportGetTemporaryDirectory();
+    ASSERT_TRUE(isPrivateFolder(first));
+    fs::permissions(first, fs::perms::all);  // someone opened it to everybody
+    const fs::path second = iMovieExportGetTemporaryDirectory();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(isPrivateFolder(second));
+
+    fs::remove_all(second);
+    fs::create_directory_symlink(open, second);  // a link where the folder was
+    const fs::path third = iMovieExportGetTemporaryDirectory();
+    EXPECT_NE(third, second);
+    EXPECT_TRUE(isPrivateFolder(third));
+    EXPECT_TRUE(fs::is_empty(open));
+
+    std::error_code ignored;
+    fs::remove(second, ignored);
+    fs::remove_all(first, ignored);
+    fs::remove_all(third, ignored);
 }
 
 TEST(MovieExportTest, TheProjectParserFindsTheNextFreeShelfRow) {

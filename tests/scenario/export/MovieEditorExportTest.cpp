@@ -9,6 +9,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/Folders.h"
 #include "platform/files/Volumes.h"
+#include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "platform/system/SystemVersion.h"
 #include "tests/scenario/export/ExportSteps.h"
@@ -272,6 +273,58 @@ TEST_F(ExportingMovieProjects, AMovieChosenToBeReplacedComesBackWhenTheNewOneCan
         EXPECT_EQ(AlertText(), "");
         EXPECT_GT(ReadFile(destination).size(), 1000u);
         EXPECT_EQ(ListedNames(Home()), std::vector<std::string>{"Sun.m4v"});
+    });
+}
+
+// Each export is made again with every write failing from the first on, then from the second on, and so on, until one
+// gets through: each failure is reported and leaves the folders as they were.
+TEST_F(ExportingMovieProjects, AWriteFailingAtAnyStepLeavesNothingBehind) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000};
+        OpenProjectOfColors(PicturesOf(), colors);
+        const auto entries = [](const fs::path& folder) {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+            std::ranges::sort(names);
+            return names;
+        };
+        const std::vector<std::string> home = entries(Home());
+        const std::vector<std::string> work = entries(iMovieExportGetTemporaryDirectory());
+        enum class Kind { kClassic, kHD, kPlayer };
+        for (const Kind kind : {Kind::kClassic, Kind::kHD, Kind::kPlayer}) {
+            const fs::path destination = Home() / (kind == Kind::kPlayer ? "Show.m4v" : "Show");
+            bool struck = true;
+            int nth = 1;
+            for (; struck && nth < 200; ++nth) {
+                SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", write " << nth);
+                Status status = 0;
+                bool done = false;
+                Do([&] {
+                    const platform::WriteFault fault(nth, std::errc::no_space_on_device,
+                                                     platform::WriteFault::Duration::kFromThenOn);
+                    status = kind == Kind::kPlayer
+                                 ? Tintora::RunPlayerMovieExport(destination, nullptr)
+                                 : Tintora::RunMovieEditorExport(destination, 1, nullptr, kind == Kind::kHD);
+                    struck = fault.Struck();
+                    done = true;
+                });
+                // A failure may be told in an alert first.
+                for (int alerts = 0; !done && alerts < 3; ++alerts) {
+                    if (!AlertText().empty()) Answer("OK");
+                    Wait();
+                }
+                ASSERT_TRUE(done) << AlertText();
+                if (!struck) break;
+                EXPECT_NE(status, 0);
+                EXPECT_EQ(entries(Home()), home);
+                EXPECT_EQ(entries(iMovieExportGetTemporaryDirectory()), work);
+            }
+            EXPECT_FALSE(struck);
+            EXPECT_GT(nth, 3);
+            EXPECT_TRUE(fs::exists(destination));
+            std::error_code ignored;
+            fs::remove_all(destination, ignored);
+        }
     });
 }
 

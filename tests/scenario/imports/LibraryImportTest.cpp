@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -281,6 +282,33 @@ TEST(LibraryImport, AMissingPanelBundleDoesNotStopTheProgram) {
                 "--gtest_filter=Scenario.WithoutItsPanelBundlesTheProgramSaysThatTheLibrariesCannotBeFound"});
     EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
     EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
+}
+
+TEST_F(Scenario, TheSongChosenInTheTableIsTheOneThatComesInWithItsOwnLength) {
+    const std::filesystem::path band = Home() / "Music" / "Band";
+    std::filesystem::create_directories(band);
+    for (const auto& [title, seconds] : {std::pair{"Long", "30"}, {"Short", "20"}, {"Tiny", "10"}}) {
+        Make("ffmpeg",
+             {"-loglevel", "error", "-f", "lavfi", "-i", std::string("sine=frequency=440:duration=") + seconds,
+              "-metadata", std::string("title=") + title, "-metadata", "artist=Band",
+              (band / (std::string(title) + ".mp3")).string()});
+    }
+    Run([] {
+        Menu("Add Music…");
+        // Sorted by time from the column's header, then the last row is picked.
+        auto& songs = ControlFor<QTreeWidget>("BWSR:1");
+        emit songs.header()->sectionClicked(4);
+        EXPECT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Tiny", "Short", "Long"}));
+        emit songs.header()->sectionClicked(4);
+        ASSERT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Long", "Short", "Tiny"}));
+        songs.setCurrentItem(songs.topLevelItem(2));
+        Choose("RANG:2", 0);  // the first five seconds
+        ControlFor<QPushButton>("BUTN:0").click();
+        Wait();
+        const platform::Value options = platform::Preferences::Shared().Get("iTunesImportPanelOptions");
+        EXPECT_EQ(options["kSelectedFileInfoKey"]["Name"].AsString(), "Tiny");
+        EXPECT_NEAR(options["kStopTimePercentKey"].AsReal(), 0.5, 0.01);
+    });
 }
 
 // The part of a song that comes in, as the sound import has it made, measured by another program.
