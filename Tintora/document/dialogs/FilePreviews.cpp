@@ -50,7 +50,8 @@ platform::Image DocumentPreview(const OwnedHandle& image, Size size) {
     return page.IsEmpty() ? page : platform::ScaledImage(page.View(), size);
 }
 
-platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout placement, ByteSpan pageImage) {
+platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout placement, ByteSpan pageImage,
+                               bool asBackground) {
     const ImportedPicture picture = ImportImageFileToBitmap(file);
     const dcOwnedPort port(size);
     if (!picture.image || !port) return {};
@@ -58,6 +59,10 @@ platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout p
     const bool tooLarge =
         picture.naturalBounds.Width() > canvas.Width() || picture.naturalBounds.Height() > canvas.Height();
     if (tooLarge && placement == PictureLayout::kCenter) placement = PictureLayout::kFit;
+    // A background that reaches neither edge of the canvas is stretched over it.
+    const bool reachesEdge =
+        picture.naturalBounds.Width() == canvas.Width() || picture.naturalBounds.Height() == canvas.Height();
+    if (asBackground && placement == PictureLayout::kCenter && !reachesEdge) placement = PictureLayout::kStretch;
     port.pixels().Fill(kPaper);
     const Status drawn = DrawImageInWindowArea(memBytes(picture.image), port.id(), picture.naturalBounds, port.rect(),
                                                canvas, placement, pageImage);
@@ -95,7 +100,8 @@ const char* KindKey(FourCC type) {
 
 }  // namespace
 
-platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayout placement, ByteSpan pageImage) {
+platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayout placement, ByteSpan pageImage,
+                                 bool asBackground) {
     const Size size = FittedAndCentered(App().GetLayoutCanvasRect().GetSize(), Rect::OfSize(limit)).GetSize();
     const FourCC type = RecognizeFileType(file);
     try {
@@ -109,7 +115,7 @@ platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayou
     }
     if (GetResourceKindForFileType(type, false) == kMovieObject) return MoviePreview(file, size, placement);
     const bool isPicture = type == "PSD "_cc || ListsFileType(OpenCommand::kAddGraphic, 0, type);
-    return isPicture ? PicturePreview(file, size, placement, pageImage) : platform::Image();
+    return isPicture ? PicturePreview(file, size, placement, pageImage, asBackground) : platform::Image();
 }
 
 std::string DescribeDocumentFile(const tFilePath& file) {

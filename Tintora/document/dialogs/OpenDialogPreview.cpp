@@ -127,7 +127,8 @@ void OpenDialogPreview::PlaySoundPreview(const tFilePath& selection) {
 void OpenDialogPreview::ShowSelection(platform::FileDialog& dialog, const tFilePath& selection) const {
     platform::Image preview;
     if (mShowPreview && selection.isFile())
-        preview = BuildFilePreview(selection, platform::FileDialog::kPictureSize, mPlacement, mPageImage);
+        preview = BuildFilePreview(selection, platform::FileDialog::kPictureSize, mPlacement, mPageImage,
+                                   mKind == DialogKind::kImportBackground);
     dialog.SetPicture(kPictureItem, preview.View());
     dialog.SetText(kFileInformationItem, preview.IsEmpty() ? std::string() : DescribeDocumentFile(selection));
 }

@@ -181,6 +181,10 @@ RHotSpotItem* REditFrame::AddHotSpot(HSInfo info) {
     return mItems.emplace_back(mHotSpots.AddHotSpot(info));
 }
 
+vObject* REditFrame::GetFrameSprite() const {
+    return mSprite ? mSprite->Get() : nullptr;
+}
+
 void REditFrame::RemoveHotSpots() {
     for (RHotSpotItem* item : std::exchange(mItems, {})) mHotSpots.RemoveHotSpot(item);
 }

@@ -16,6 +16,7 @@ class RDrawnSprite;
 class RHotSpotItem;
 class RHotSpotList;
 class RPageObject;
+class vObject;
 
 class REditFrame {
 public:
@@ -85,6 +86,8 @@ protected:
     virtual void AddHotSpots();
     // Clipped to the canvas, and removed by the frame.
     RHotSpotItem* AddHotSpot(HSInfo info);
+    // The screen object that draws the outline, the handles and the buttons. Null until Open.
+    vObject* GetFrameSprite() const;
 
 private:
     struct Drag {

@@ -83,7 +83,10 @@ int RFrameMaker::FindFrame(const RPageObject* object) const {
 }
 
 void RFrameMaker::AddObjectFrame(RPageObject& object, bool select) {
-    if (FindFrame(&object) == kNoSelection) mFrames.push_back(std::make_unique<RObjectFrame>(object, mHotSpots));
+    if (FindFrame(&object) == kNoSelection) {
+        mFrames.push_back(std::make_unique<RObjectFrame>(object, mHotSpots));
+        mFrames.back()->Init(object.GetScreenRect(), !select);
+    }
     if (select)
         OpenEditFrame(FindFrame(&object));
     else if (mEditFrame)
@@ -108,7 +111,9 @@ void RFrameMaker::ForgetObject(const RPageObject& object) {
 
 void RFrameMaker::ShowObjectFrames() {
     for (const auto& frame : mFrames) {
-        if (&frame->GetObject() != GetEditedObject()) frame->Show();
+        if (&frame->GetObject() == GetEditedObject()) continue;
+        frame->SetRect(frame->GetObject().GetScreenRect());
+        frame->Show();
     }
 }
 
@@ -148,6 +153,7 @@ void RFrameMaker::OpenEditFrame(int index) {
         if (mEditFrame) {
             frame.Hide();
             mEditFrame->Open();
+            if (auto* text = dynamic_cast<RTextEditFrame*>(mEditFrame.get())) text->RestackText();
             if (mEditFrameObserver) mEditFrameObserver(true);
         }
     }
@@ -159,7 +165,9 @@ void RFrameMaker::CloseEditFrame() {
     const int index = GetSelectedIndex();
     DiscardEditFrame();
     if (index == kNoSelection) return;
-    mFrames[index]->Show();
+    RObjectFrame& frame = *mFrames[index];
+    frame.SetRect(frame.GetObject().GetScreenRect());
+    frame.Show();
     PageScreen::ObjectsChanged();
 }
 

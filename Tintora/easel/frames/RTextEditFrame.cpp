@@ -5,6 +5,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/Sources/Text/editor/Editor.h"
+#include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/easel/RCanvas.h"
 
@@ -103,6 +104,11 @@ void RTextEditFrame::FollowText() {
     if (IsPressed() || mText.GetRect() == mEditor.GetFrameRect()) return;
     mText.FollowEditorFrame();
     Relayout();
+}
+
+void RTextEditFrame::RestackText() {
+    vObject* text = mEditable ? mEditor.GetDisplayObject() : nullptr;
+    if (const vObject* frame = GetFrameSprite(); text && frame) text->setLayerRelativeTo(true, frame->id);
 }
 
 void RTextEditFrame::ApplyBounds(const Rect& bounds, FrameAction action) {

@@ -30,6 +30,8 @@ public:
     bool IsGrip(Point point) const;
     // Catches up with an editor that has changed its own frame.
     void FollowText();
+    // Puts the text of an editable frame in front of the frame, so that nothing of the frame covers the letters.
+    void RestackText();
 
 private:
     void ApplyBounds(const Rect& bounds, FrameAction action) override;

@@ -192,9 +192,12 @@ TEST_F(FileDialogs, PreviewsShowThePageOrWhereAPictureWouldLie) {
                   page);
 
         WriteRedSquare(PicturesOf() / "Red.png");
-        for (const auto& [layout, corner] : {std::pair(PictureLayout::kCenter, kWhite), {PictureLayout::kTile, kRed}}) {
+        // A small scene is stretched over the page, and so in its preview.
+        for (const auto& [layout, asBackground, corner] : {std::tuple(PictureLayout::kCenter, false, kWhite),
+                                                           {PictureLayout::kTile, false, kRed},
+                                                           {PictureLayout::kCenter, true, kRed}}) {
             const platform::Image preview =
-                BuildFilePreview(tFilePath(PicturesOf() / "Red.png"), kPreviewSize, layout, {});
+                BuildFilePreview(tFilePath(PicturesOf() / "Red.png"), kPreviewSize, layout, {}, asBackground);
             EXPECT_EQ(RgbOf(preview.View().At(middle.x, middle.y)), RgbOf(kRed));
             EXPECT_EQ(RgbOf(preview.View().At(3, 3)), RgbOf(corner));
         }

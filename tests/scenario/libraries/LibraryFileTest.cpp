@@ -204,7 +204,7 @@ TEST(StampDraft, ALowStampBecomesASquareThatTurnsClockwise) {
     EXPECT_EQ(draft.GetPixels().At(3, 2), kRed);
     EXPECT_EQ(draft.GetPixels().At(0, 0), kBlankStampPixel);
 
-    draft.DrawLine({1, -5}, {1, 9}, kRed);
+    for (int y = -5; y <= 9; ++y) draft.SetPixel({1, y}, kRed);
     draft.Fill({0, 0}, 0xFF0000FF);
     EXPECT_EQ(draft.GetPixels().At(0, 3), 0xFF0000FF);
     EXPECT_EQ(draft.GetPixels().At(2, 3), kBlankStampPixel);

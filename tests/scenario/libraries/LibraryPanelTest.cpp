@@ -1,6 +1,8 @@
+#include "Gravix/audio/audio.h"
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampEditor.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -8,6 +10,7 @@
 #include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/files/FileSystem.h"
 #include "tests/scenario/easel/EaselSteps.h"
+#include "tests/support/Sounds.h"
 
 namespace test {
 namespace {
@@ -161,6 +164,48 @@ TEST_F(Libraries, AnEditedStampIsKeptUntilItIsReset) {
         Click("Revert");
         Click("OK");
         EXPECT_NE(stampedColour(300), kRed);
+    });
+}
+
+const RStampEditor& OpenStampEditor() {
+    Click("Stamp");
+    Click("EditStamp");
+    return *FindEasel()->GetOpenPanelAs<RStampPanel>()->GetEditor();
+}
+
+TEST_F(Libraries, AWashedStampStaysInThePreviewUntilTheGridIsWhite) {
+    Run([] {
+        const RStampEditor& editor = OpenStampEditor();
+        const platform::Image stamp(editor.GetWorkPicture());
+        Click("EraseAll");
+        Wait(100ms);
+        ASSERT_TRUE(editor.IsWiping());
+        EXPECT_EQ(platform::Image(editor.GetWorkPicture()), stamp);
+        EXPECT_NE(platform::Image(editor.GetGridPicture()), stamp);
+
+        WaitUntil([&] { return !editor.IsWiping(); });
+        EXPECT_EQ(platform::Image(editor.GetWorkPicture()), platform::Image(stamp.GetSize(), kBlankStampPixel));
+        Click("StampUndo");
+        EXPECT_EQ(platform::Image(editor.GetWorkPicture()), stamp);
+    });
+}
+
+TEST_F(Libraries, AStampColourIsHeardWhereItIsChosenAndWhiteShowsNoSwatch) {
+    Run([] {
+        OpenStampEditor();
+        const Point palette = BoundsOf("Palette").TopLeft();
+        // The swatch lies above the palette's right-hand half.
+        const Point swatch = palette + Point{126, -52};
+        WaitUntil([] { return !audioIsBusy(); });
+        platform::TakeHeardSound();
+        Click(palette + Point{62, 20});
+        Wait(200ms);
+        const platform::HeardSound heard = platform::TakeHeardSound();
+        EXPECT_GT(Peak(heard.right), 1.5 * Peak(heard.left));
+        EXPECT_EQ(PixelAt(swatch), 0xF8524A);
+
+        Click(palette + Point{21, 280});
+        EXPECT_NE(PixelAt(swatch), 0xFFFFFF);
     });
 }
 

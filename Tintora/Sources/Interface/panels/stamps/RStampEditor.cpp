@@ -1,15 +1,18 @@
 #include "Tintora/Sources/Interface/panels/stamps/RStampEditor.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Interface/widgets/RButtonSet.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
+#include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
@@ -48,10 +51,9 @@ constexpr int kWipeStepsPerSide = 16;
 
 }  // namespace
 
-RStampEditor::RStampEditor(CListener* owner, MessageCode replyCode, StampDraft draft, Bytes original)
-    : RDlgBase(owner, replyCode, "StampEditor"),
-      mDraft(std::move(draft)),
-      mOriginal(std::move(original)),
+RStampEditor::RStampEditor(RStampPanel& owner, MessageCode replyCode)
+    : RDlgBase(&owner, replyCode, "StampEditor"),
+      mPanel(owner),
       mSavedDrawingColour(GetCurrentColor()),
       mUndoWasAllowed(App().GetUndoManager().IsUndoAllowed()),
       mWipeTimer(this, RTimer::kPeriodic, Message::kWipeStep) {
@@ -66,6 +68,14 @@ RStampEditor::~RStampEditor() {
 }
 
 Status RStampEditor::Open() {
+    if (const Status status = BuildScreen()) return status;
+    Reset();
+    App().GetUndoManager().Clear();
+    App().GetUndoManager().SetUndoAllowed(true);
+    return kNoError;
+}
+
+Status RStampEditor::BuildScreen() {
     if (const Status status = RDlgBase::Open("StampEditor", id::kEditor)) return status;
     mPalette = dcDecodeBitmap(LoadBitmapResource(id::kPalette));
     if (mPalette.IsEmpty()) return kCannotOpen;
@@ -79,9 +89,39 @@ Status RStampEditor::Open() {
                               .hintNumber = kPaletteHint});
     SetFillMode(false);
     GetButtons()[0].HandleHotSpotMessage(ButtonMessage::kLock);
-    App().GetUndoManager().Clear();
-    App().GetUndoManager().SetUndoAllowed(true);
     return kNoError;
+}
+
+Status RStampEditor::Edit(ByteSpan picture, EditMode mode) {
+    if (!IsOpen() || picture.empty()) return kCannotOpen;
+    Reset();
+    mDraft.emplace(picture, mode == EditMode::kBlank);
+    Redraw();
+    return kNoError;
+}
+
+Bytes RStampEditor::TakeResult() const {
+    return IsChanged() ? mDraft->ToBitmap() : Bytes();
+}
+
+void RStampEditor::Reset() {
+    mWipeTimer.Stop();
+    mWipePicture = {};
+    mLastCell.reset();
+    mDraft.reset();
+    App().GetUndoManager().ForgetTarget(this);
+}
+
+StampDraft::ModifiedState RStampEditor::GetModifiedState() const {
+    return mDraft ? mDraft->GetModifiedState() : StampDraft::ModifiedState::kUntouched;
+}
+
+PixelView RStampEditor::GetGridPicture() const {
+    return IsWiping() ? mWipePicture.View() : GetWorkPicture();
+}
+
+PixelView RStampEditor::GetWorkPicture() const {
+    return mDraft ? mDraft->GetPixels() : PixelView();
 }
 
 void RStampEditor::HandleMessage(const zfMessage& message, MessageWord extra) {
@@ -96,11 +136,9 @@ void RStampEditor::HandleMessage(const zfMessage& message, MessageWord extra) {
         case Message::kEraseAll:
             return StartWipe();
         case Message::kMirror:
-            BeginAction(Message::kUndoMirror);
-            return mDraft.Mirror();
+            return Mirror();
         case Message::kRotate:
-            BeginAction(Message::kUndoRotate);
-            return mDraft.Rotate();
+            return Rotate();
         case Message::kRevert:
             return Revert();
         case Message::kWipeStep:
@@ -111,8 +149,7 @@ void RStampEditor::HandleMessage(const zfMessage& message, MessageWord extra) {
         case Message::kUndoRotate:
         case Message::kUndoRevert:
         case Message::kUndoEraseAll:
-            Redraw();
-            return mDraft.Undo();
+            return Undo();
         default:
             RDlgBase::HandleMessage(message, extra);
     }
@@ -125,48 +162,72 @@ void RStampEditor::SetFillMode(bool fill) {
 }
 
 void RStampEditor::BeginAction(Message action) {
-    mDraft.SaveUndo();
+    mDraft->SaveUndo();
     App().GetUndoManager().Register(this, action);
     Redraw();
 }
 
 Point RStampEditor::GetCellAt(Point point) const {
     const Rect grid = GetPartRect(kGrid);
-    const auto cell = [this](int offset, int extent) { return offset < 0 ? -1 : offset * mDraft.GetSide() / extent; };
+    const int side = mDraft ? mDraft->GetSide() : 0;
+    const auto cell = [side](int offset, int extent) { return offset < 0 ? -1 : offset * side / extent; };
     return {cell(point.x - grid.left, grid.Width()), cell(point.y - grid.top, grid.Height())};
 }
 
 bool RStampEditor::MouseDown(const MousePress& press) {
-    if (!IsOpen() || !mWipePicture.IsEmpty()) return true;
+    if (!IsOpen() || !mDraft || IsWiping()) return true;
     if (GetPartRect(kGrid).Contains(press.where))
-        PressGrid(GetCellAt(press.where), press.contextual);
+        PressGrid(press.where, press.contextual);
     else
         ChooseColour(press.where);
     return true;
 }
 
 // The alternative of the pencil is the eraser, and that of the fill reaches unconnected areas too.
-void RStampEditor::PressGrid(Point cell, bool alternative) {
+void RStampEditor::PressGrid(Point point, bool alternative) {
+    const Point cell = GetCellAt(point);
     BeginAction(mFillMode ? Message::kUndoFill : Message::kUndoPencil);
-    vdPlaySound(mFillMode ? id::kFillSound : id::kPencilSound);
     if (!mFillMode) {
+        vdPlaySound(id::kPencilSound);
         mLastCell = cell;
-        mStrokeColour = alternative ? kBlankStampPixel : mColour;
-        mDraft.DrawLine(cell, cell, mStrokeColour);
+        mStrokeErases = alternative;
+        SetPixel(cell.x, cell.y, mStrokeErases);
         GetHotSpots().SetMoveTracking(false);
-    } else if (alternative) {
-        mDraft.ReplaceColour(cell, mColour);
-    } else {
-        mDraft.Fill(cell, mColour);
+        return;
     }
+    if (alternative)
+        mDraft->ReplaceColour(cell, mColour);
+    else
+        Fill(cell.x, cell.y);
+    PlaySoundAt(id::kFillSound, point);
 }
 
+void RStampEditor::PlaySoundAt(int soundId, Point point) const {
+    vdPlaySound(soundId,
+                {.spatialKind = vObject::SoundPlacement::kOnScreen, .position = App().LayoutToGlobalPoint(point)});
+}
+
+void RStampEditor::SetPixel(int x, int y, bool erase) {
+    if (!mDraft) return;
+    mDraft->SetPixel({x, y}, erase ? kBlankStampPixel : mColour);
+    Redraw();
+}
+
+void RStampEditor::Fill(int x, int y) {
+    if (!mDraft) return;
+    mDraft->Fill({x, y}, mColour);
+    Redraw();
+}
+
+// A quick stroke skips cells between two mouse positions, so the cells on the way are drawn too.
 bool RStampEditor::MouseMoved(Point point) {
     if (!mLastCell) return true;
-    const Point cell = GetCellAt(point);
-    if (cell == *mLastCell) return true;
-    mDraft.DrawLine(*std::exchange(mLastCell, cell), cell, mStrokeColour);
-    Redraw();
+    const Point to = GetCellAt(point);
+    const Point from = *std::exchange(mLastCell, to);
+    const Point way = to - from;
+    const int steps = std::max(std::abs(way.x), std::abs(way.y));
+    for (int step = 1; step <= steps; ++step)
+        SetPixel(from.x + way.x * step / steps, from.y + way.y * step / steps, mStrokeErases);
     return true;
 }
 
@@ -181,7 +242,7 @@ void RStampEditor::ChooseColour(Point point) {
     const Point at = point - GetPartRect(kPalette).TopLeft();
     if (!mPalette.Bounds().Contains(at) || AlphaOf(mPalette.View().At(at.x, at.y)) != 255) return;
     SetColour(mPalette.View().At(at.x, at.y));
-    vdPlaySound(id::kColourSound);
+    PlaySoundAt(id::kColourSound, point);
     Redraw();
 }
 
@@ -190,24 +251,39 @@ void RStampEditor::SetColour(Pixel colour) {
     SetCurrentColor(dcColor::fromPixel(colour));
 }
 
-void RStampEditor::Revert() {
-    if (mDraft.GetModifiedState() == StampDraft::ModifiedState::kReverted) return;
-    BeginAction(Message::kUndoRevert);
-    mDraft.Revert(mOriginal);
+void RStampEditor::Rotate() {
+    if (!mDraft) return;
+    BeginAction(Message::kUndoRotate);
+    mDraft->Rotate();
 }
 
+void RStampEditor::Mirror() {
+    if (!mDraft) return;
+    BeginAction(Message::kUndoMirror);
+    mDraft->Mirror();
+}
+
+void RStampEditor::Revert() {
+    if (!mDraft || mDraft->GetModifiedState() == StampDraft::ModifiedState::kReverted) return;
+    BeginAction(Message::kUndoRevert);
+    mDraft->Revert(mPanel.LoadOriginalStamp());
+}
+
+// The preview keeps the stamp until the disc has covered the grid; only then is the stamp itself cleared.
 void RStampEditor::StartWipe() {
+    if (!mDraft || IsWiping()) return;
     BeginAction(Message::kUndoEraseAll);
-    mWipePicture = platform::Image(mDraft.GetPixels());
+    mWipePicture = platform::Image(mDraft->GetPixels());
     mWipeRadius = 0;
-    mDraft.Clear();
     vdPlaySound(id::kEraseSound);
     GetHotSpots().StopTracking();
     mWipeTimer.Start(kWipePeriod);
+    WipeStep();
 }
 
 void RStampEditor::WipeStep() {
-    const int side = mDraft.GetSide();
+    if (!IsWiping()) return;
+    const int side = mDraft->GetSide();
     const PixelView pixels = mWipePicture.View();
     mWipeRadius += std::max(side / kWipeStepsPerSide, 1);
     for (int y = 0; y < pixels.height; ++y) {
@@ -217,18 +293,51 @@ void RStampEditor::WipeStep() {
         }
     }
     Redraw();
-    if (mWipeRadius <= side / 2) return;
+    if (mWipeRadius > side / 2) EndWipe();
+}
+
+void RStampEditor::EndWipe() {
     mWipeTimer.Stop();
     mWipePicture = {};
+    mDraft->Clear();
+    Redraw();
     vdStopSound(id::kEraseSound);
     GetHotSpots().StartTracking();
 }
 
+// An undo while the disc still grows would be overwritten when the wipe ends.
+void RStampEditor::Undo() {
+    if (!mDraft || IsWiping()) return;
+    mDraft->Undo();
+    Redraw();
+}
+
+// OK during the wipe still hands back a cleared stamp.
+bool RStampEditor::Accept() {
+    if (IsWiping()) EndWipe();
+    mPanel.ReplaceStamp(IsChanged(), TakeResult());
+    return true;
+}
+
 void RStampEditor::DrawContents() {
-    DrawSquare(mWipePicture.IsEmpty() ? mDraft.GetPixels() : mWipePicture.View(), GetPartRect(kGrid));
-    DrawSquare(mDraft.GetPixels(), GetPartRect(kPreview));
+    DrawGrid();
+    DrawPreview();
     DrawPicture(mPalette.View(), GetPartRect(kPalette));
-    DrawRoundBox(GetPartRect(kSwatch), 32, mColour, HouseColor::kKey, 3);
+    DrawSwatch();
+}
+
+void RStampEditor::DrawGrid() const {
+    if (const PixelView picture = GetGridPicture(); !picture.IsEmpty()) DrawSquare(picture, GetPartRect(kGrid));
+}
+
+void RStampEditor::DrawPreview() const {
+    if (const PixelView picture = GetWorkPicture(); !picture.IsEmpty()) DrawSquare(picture, GetPartRect(kPreview));
+}
+
+// White is the blank dot, which is no colour at all.
+void RStampEditor::DrawSwatch() const {
+    if (GetColour() == kBlankStampPixel) return;
+    DrawRoundBox(GetPartRect(kSwatch), 32, GetColour(), HouseColor::kKey, 3);
 }
 
 // Enlarged without smoothing, so that the child sees the dots.

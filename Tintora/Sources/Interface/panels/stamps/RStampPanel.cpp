@@ -118,9 +118,9 @@ void RStampPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
         mOwner->Receive({EaselMessage::kStopPlaying});
         ChooseStamp(message.shortParam);
     } else if (code == StripMessage::kItemDoubleClicked || code == StampMessage::kEditStamp) {
-        EditStamp(false);
+        EditStamp(RStampEditor::EditMode::kEdit);
     } else if (code == StampMessage::kNewStamp) {
-        EditStamp(true);
+        EditStamp(RStampEditor::EditMode::kBlank);
     } else if (code == StampMessage::kEditorEnded) {
         CloseEditor();
     } else if (code == PanelMessage::kSize) {
@@ -181,29 +181,40 @@ void RStampPanel::Activate(bool active) {
     if (mStampTool) ShowPreview(active);
 }
 
-void RStampPanel::EditStamp(bool blank) {
+void RStampPanel::EditStamp(RStampEditor::EditMode mode) {
     const int index = mStrip->GetSelectedIndex();
     if (mEditor || mStrip->GetBitmap(index).empty()) return;
+    if (OpenEditor() != kNoError) return;
+    if (mEditor->Edit(mStrip->GetBitmap(index), mode) != kNoError) CloseEditor();
+}
+
+Status RStampPanel::OpenEditor() {
     App().Receive({AppMessage::kActivityBegan});
     ShowPreview(false);
-    mEditor = std::make_unique<RStampEditor>(
-        this, StampMessage::kEditorEnded, StampDraft(mStrip->GetBitmap(index), blank), mSet.LoadOriginalStamp(index));
-    if (mEditor->Open() != kNoError) CloseEditor();
+    mEditor = std::make_unique<RStampEditor>(*this, StampMessage::kEditorEnded);
+    const Status status = mEditor->Open();
+    if (status != kNoError) CloseEditor();
+    return status;
+}
+
+Bytes RStampPanel::LoadOriginalStamp() const {
+    return mSet.LoadOriginalStamp(mStrip->GetSelectedIndex());
+}
+
+void RStampPanel::ReplaceStamp(bool changed, Bytes picture) {
+    if (!changed || picture.empty()) return;
+    const int index = mStrip->GetSelectedIndex();
+    mStrip->SetBitmap(index, std::move(picture));
+    // A stamp put back as it was shipped leaves the child's copy of the set.
+    const bool reverted = mEditor && mEditor->GetModifiedState() == StampDraft::ModifiedState::kReverted;
+    if (const Status status = mSet.SaveStamp(index, reverted ? ByteSpan() : mStrip->GetBitmap(index)))
+        ReportUnsavedLibrary(mSets[mChoices.setIndex].file.fileName, status);
 }
 
 void RStampPanel::CloseEditor() {
-    const int index = mStrip->GetSelectedIndex();
-    const bool accepted = mEditor->GetResult() == DialogResult::kOK;
-    const StampDraft draft = mEditor->GetDraft();
     mEditor.reset();
     App().Receive({AppMessage::kActivityEnded});
-    if (accepted && draft.IsChanged()) {
-        mStrip->SetBitmap(index, draft.ToBitmap());
-        const bool reverted = draft.GetModifiedState() == StampDraft::ModifiedState::kReverted;
-        if (const Status status = mSet.SaveStamp(index, reverted ? ByteSpan() : mStrip->GetBitmap(index)))
-            ReportUnsavedLibrary(mSets[mChoices.setIndex].file.fileName, status);
-    }
-    ChooseStamp(index);
+    ChooseStamp(mStrip->GetSelectedIndex());
     mOwner->Receive({EaselMessage::kObjectsChanged});
 }
 

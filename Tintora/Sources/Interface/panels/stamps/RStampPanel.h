@@ -4,12 +4,12 @@
 
 #include "Tintora/Sources/Interface/panels/RScrollToolPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/LibraryList.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampEditor.h"
 #include "Tintora/document/libraries/StampSet.h"
 
 namespace Tintora {
 
 class RLibraryChooser;
-class RStampEditor;
 class RStampSimpleBitmap;
 
 class RStampPanel : public RScrollToolPanel {
@@ -36,6 +36,10 @@ public:
     // Null while it is closed.
     const RStampEditor* GetEditor() const { return mEditor.get(); }
 
+    // For the editor: the selected stamp as its set was shipped, and the stamp that the child has made of it.
+    Bytes LoadOriginalStamp() const;
+    void ReplaceStamp(bool changed, Bytes picture);
+
 private:
     std::unique_ptr<RBitmapScroller> CreateStrip() override;
     void RestoreSettings() override;
@@ -47,7 +51,8 @@ private:
     void SelectSize(int size);
     void ChooseStamp(int index);
     void ShowPreview(bool show);
-    void EditStamp(bool blank);
+    void EditStamp(RStampEditor::EditMode mode);
+    [[nodiscard]] Status OpenEditor();
     void CloseEditor();
 
     tStampPanelSaveData mChoices;

@@ -1,7 +1,6 @@
 #include "Tintora/Sources/Interface/panels/stamps/StampDraft.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
@@ -43,14 +42,9 @@ PixelView StampDraft::Modify() {
     return GetPixels();
 }
 
-void StampDraft::DrawLine(Point from, Point to, Pixel colour) {
+void StampDraft::SetPixel(Point at, Pixel colour) {
     const PixelView pixels = Modify();
-    const Point way = to - from;
-    const int steps = std::max({std::abs(way.x), std::abs(way.y), 1});
-    for (int step = 0; step <= steps; ++step) {
-        const Point at = from + Point{way.x * step / steps, way.y * step / steps};
-        if (pixels.Bounds().Contains(at)) pixels.At(at.x, at.y) = colour;
-    }
+    if (pixels.Bounds().Contains(at)) pixels.At(at.x, at.y) = colour;
 }
 
 void StampDraft::Fill(Point start, Pixel colour) {

@@ -28,7 +28,7 @@ public:
     void Undo();
 
     // Points outside the square are ignored.
-    void DrawLine(Point from, Point to, Pixel colour);
+    void SetPixel(Point at, Pixel colour);
     void Fill(Point start, Pixel colour);
     // Wherever the colour at that point occurs.
     void ReplaceColour(Point sample, Pixel colour);
