@@ -11,7 +11,8 @@ namespace Tintora {
 Editor::Editor(dcPortID port)
     : mPort(port),
       mBlinkTimer([this] {
-          mCaretLit = !mCaretLit;
+          if (mCaretLit) return HideCaret();
+          mCaretLit = true;
           if (mSelection.IsCaret() && IsShown()) vdInvalRect(CaretRect());
       }),
       mScrollTimer([this] { AutoScrollTick(); }) {}

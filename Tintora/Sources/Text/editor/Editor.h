@@ -188,6 +188,7 @@ protected:
 
 private:
     static constexpr int kTextMargin = 2;
+    static constexpr int kNoLine = -1;
 
     enum class Tracking { kNone, kCharacters, kWords, kParagraphs };
     // Which end of the selection is moved when it is extended.
@@ -217,11 +218,27 @@ private:
     int CaretOffset() const { return mAnchor == mSelection.end ? mSelection.start : mSelection.end; }
     bool Accepts(std::u16string_view text) const;
 
+    void ResetLineTables();
     void LayoutLines();
     LineMetrics ComputeLineMetrics(int line) const;
+    // Of the style of the run at `offset`.
+    platform::FontMetrics GetFontInfoAt(int offset) const;
+    // 0 for a line past the last one.
+    int GetLineHeight(int line) const;
+    int GetLineAscent(int line) const;
+    int GetLineDescent(int line) const;
+    // Of the line that holds `offset`.
+    int LineHeightAt(int offset) const { return GetLineHeight(mLayout.LineOfOffset(offset)); }
+    int AscentAt(int offset) const { return GetLineAscent(mLayout.LineOfOffset(offset)); }
+    int DescentAt(int offset) const { return GetLineDescent(mLayout.LineOfOffset(offset)); }
     int TextHeight() const;
     int TextLeft() const { return mFrame.left + kTextMargin - mScrollX; }
+    // The line whose rows hold `y`; the last line below them.
     int LineAtY(int y) const;
+    // kNoLine for a point outside the frame.
+    int LineAtPoint(Point point) const;
+    // The offset at the point's x on the line whose rows hold its y, wherever the point lies.
+    int OffsetOnLineAt(Point point) const;
     bool GrowFrameTo(int bottom);
     bool GrowFrameForText();
     bool GrowFrameForTyping();
@@ -241,6 +258,8 @@ private:
     void DrawHighlight(const Rect& clip) const;
     void DrawSpellingMarks(const Rect& clip);
     Rect CaretRect() const;
+    // Until the next blink; the next frame draws the text there without it.
+    void HideCaret();
     void RestartBlink();
 
     // Inline input, the Edit menu and, on a page, the caret.

@@ -105,11 +105,16 @@ void Editor::DrawHighlight(const Rect& clip) const {
 }
 
 Rect Editor::CaretRect() const {
-    const LineMetrics& metrics = mLines[mLayout.LineOfOffset(mSelection.start)];
     const Point point = CaretPointAt(mSelection.start);
     // Blanks at the end of a line may hang out of the frame.
     const int x = std::min(point.x, mFrame.right - 1);
-    return Rect{x - 1, point.y - metrics.ascent, x, point.y + metrics.descent}.Intersection(mFrame);
+    return Rect{x - 1, point.y - AscentAt(mSelection.start), x, point.y + DescentAt(mSelection.start)}.Intersection(
+        mFrame);
+}
+
+void Editor::HideCaret() {
+    mCaretLit = false;
+    if (mSelection.IsCaret() && IsShown()) vdInvalRect(CaretRect());
 }
 
 void Editor::BlinkCaret() {

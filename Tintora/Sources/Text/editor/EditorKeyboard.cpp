@@ -328,7 +328,7 @@ int Editor::VerticalTarget(int from, bool upwards, platform::Modifiers modifiers
     if (modifiers & platform::kCommandKey && !mSingleLine) return upwards ? 0 : GetLength();
     const int line = mLayout.LineOfOffset(from) + (upwards ? -1 : 1);
     if (line < 0 || line >= CountLines()) return from;
-    return mLayout.PositionToOffset(line, CaretPointAt(from).x - TextLeft());
+    return OffsetOnLineAt({CaretPointAt(from).x, mFrame.top + mLines[line].baseline});
 }
 
 }  // namespace Tintora

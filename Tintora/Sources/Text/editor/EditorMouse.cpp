@@ -125,7 +125,7 @@ void Editor::TrackUntilRelease(Point press) {
 void Editor::MouseDrag(Point point) {
     if (!mActive || mTracking == Tracking::kNone) return;
     const int x = std::max(mFrame.left, std::min(point.x, mFrame.right - 1));
-    TrackTo(mLayout.PositionToOffset(LineAtY(std::max(point.y, mFrame.top)), x - TextLeft()));
+    TrackTo(OffsetOnLineAt({x, point.y}));
     if (!mSingleLine) return;
     const bool atAnEdge = x <= mFrame.left + kAutoScrollEdge || x >= mFrame.right - kAutoScrollEdge;
     if (!atAnEdge)
