@@ -87,7 +87,7 @@ public:
     // Whole characters only; 0 is no limit.
     std::string CopyTextUTF8(std::size_t maxBytes = 0) const;
     std::u16string CopySelectionChars() const;
-    Selection GetSelection() const { return mSelection; }
+    Selection GetSelection() const { return {mInsertionPoint.mSelStart, mInsertionPoint.mSelEnd}; }
     // Ignored unless the range lies in the text.
     void SetSelection(int start, int end);
     void SelectAll() { SetSelection(0, GetLength()); }
@@ -194,6 +194,15 @@ private:
     // Which end of the selection is moved when it is extended.
     enum class Direction { kNone, kForwards, kBackwards };
 
+    // The selection; an empty one is the caret.
+    struct InsertionPoint {
+        int mSelStart = 0;
+        int mSelEnd = 0;
+
+        int Length() const { return mSelEnd - mSelStart; }
+        bool IsCaret() const { return mSelStart == mSelEnd; }
+    };
+
     struct LineMetrics {
         int height = 0;
         int ascent = 0;
@@ -215,7 +224,9 @@ private:
     // The end that is not `anchor` is the one that moves when the selection is extended.
     void Select(int anchor, int caret);
     void SetCaret(int offset) { Select(offset, offset); }
-    int CaretOffset() const { return mAnchor == mSelection.end ? mSelection.start : mSelection.end; }
+    int CaretOffset() const {
+        return mAnchor == mInsertionPoint.mSelEnd ? mInsertionPoint.mSelStart : mInsertionPoint.mSelEnd;
+    }
     bool Accepts(std::u16string_view text) const;
 
     void ResetLineTables();
@@ -326,7 +337,7 @@ private:
     bool mFrameGrew = false;
     int mScrollX = 0;  // How far a single line has moved to the left.
 
-    Selection mSelection;
+    InsertionPoint mInsertionPoint;
     Rect mSelectionArea;      // As last invalidated.
     int mMarksRevision = -1;  // Of the spelling checker, for the marks as last invalidated.
     int mAnchor = 0;

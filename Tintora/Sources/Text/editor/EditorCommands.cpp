@@ -58,13 +58,14 @@ void Editor::HandleMessage(const zfMessage& message, MessageWord) {
 }
 
 void Editor::Copy() const {
-    if (mSelection.IsCaret()) return;
+    if (mInsertionPoint.IsCaret()) return;
     const std::u16string text = CopySelectionChars();
     platform::ClearClipboard();
     platform::PutClipboardFlavor(kOwnTextFlavor, AsBytes(platform::ToUtf8(text)));
     platform::PutClipboardText(text);
     if (!mMultiStyle) return;
-    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length());
+    const MultiStyleStorage runs =
+        GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length());
     platform::PutClipboardFlavor(kStyleRunsFlavor, RTextStyleTable(runs).GetData());
     if (const std::optional<StyledTextScrap> classic = ExportStyledText(text, runs)) {
         platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
@@ -73,7 +74,7 @@ void Editor::Copy() const {
 }
 
 void Editor::Cut() {
-    if (mSelection.IsCaret()) return;
+    if (mInsertionPoint.IsCaret()) return;
     BeginUndoStep(EditorMessage::kUndoCut);
     Copy();
     InsertText({});
@@ -89,7 +90,7 @@ bool Editor::Paste() {
     }
 
     BeginUndoStep(EditorMessage::kUndoPaste);
-    const int start = mSelection.start;
+    const int start = mInsertionPoint.mSelStart;
     const int count = static_cast<int>(text.size());
     InsertText(text);
     if (const std::optional<MultiStyleStorage> runs = mMultiStyle ? ReadScrapStyles(count) : std::nullopt) {
@@ -103,7 +104,7 @@ bool Editor::Paste() {
 }
 
 Editor::Snapshot Editor::TakeSnapshot() const {
-    return {mBuffer, GetStyleStorage(), mSelection, mJustification, mModified};
+    return {mBuffer, GetStyleStorage(), GetSelection(), mJustification, mModified};
 }
 
 void Editor::Restore(Snapshot snapshot) {

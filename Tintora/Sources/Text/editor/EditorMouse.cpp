@@ -75,7 +75,7 @@ void Editor::StartTracking(Tracking unit, Point point) {
 
 void Editor::ExtendSelectionTo(int offset) {
     if (mExtendDirection == Direction::kNone)
-        Select(offset < mSelection.start ? mSelection.end : mSelection.start, offset);
+        Select(offset < mInsertionPoint.mSelStart ? mInsertionPoint.mSelEnd : mInsertionPoint.mSelStart, offset);
     else
         Select(mAnchor, offset);
 }
@@ -152,12 +152,12 @@ void Editor::StartAutoScroll(int direction) {
 
 void Editor::AutoScrollTick() {
     const bool leftwards = mScrollDirection < 0;
-    if (leftwards ? mSelection.start == 0 : mSelection.end == GetLength()) return StopAutoScroll();
+    if (leftwards ? mInsertionPoint.mSelStart == 0 : mInsertionPoint.mSelEnd == GetLength()) return StopAutoScroll();
     ScrollBy(mScrollDirection * kAutoScrollStep);
     const int edge = leftwards ? mFrame.left + kAutoScrollEdge : mFrame.right - kAutoScrollEdge;
     TrackTo(mLayout.PositionToOffset(0, edge - TextLeft()));
     Invalidate();
-    if (leftwards ? mSelection.start == 0 : mSelection.end == GetLength()) StopAutoScroll();
+    if (leftwards ? mInsertionPoint.mSelStart == 0 : mInsertionPoint.mSelEnd == GetLength()) StopAutoScroll();
     vdUpdateScreen();
 }
 
@@ -166,10 +166,10 @@ void Editor::StopAutoScroll() {
     if (!mSingleLine || !mScrollTimer.IsRunning()) return;
     mScrollTimer.Stop();
     if (mScrollDirection < 0) {
-        const int left = CaretPointAt(mSelection.start).x;
+        const int left = CaretPointAt(mInsertionPoint.mSelStart).x;
         if (left < mFrame.left + kScrolledCaretInset) ScrollBy(left - (mFrame.left + kScrolledCaretInset));
     } else {
-        const int right = CaretPointAt(mSelection.end).x;
+        const int right = CaretPointAt(mInsertionPoint.mSelEnd).x;
         if (right > mFrame.right - kScrolledCaretInset) ScrollBy(right - (mFrame.right - kScrolledCaretInset));
     }
     mScrollDirection = 0;

@@ -13,7 +13,7 @@ bool Editor::SetStyleRuns(MultiStyleStorage runs, StyleOptions options) {
 }
 
 bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options) {
-    if (mSelection.IsCaret() && !mBuffer.empty()) {
+    if (mInsertionPoint.IsCaret() && !mBuffer.empty()) {
         mTypingStyle = GetSelectionStyle();
         attributes.ApplyTo(*mTypingStyle);
         mFrameGrew = false;
@@ -21,9 +21,9 @@ bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptio
     }
     if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
     // The return of an empty paragraph before the selection takes the style too.
-    int start = mSelection.start;
+    int start = mInsertionPoint.mSelStart;
     if (start > 0 && mBuffer[start] == u'\r' && mBuffer[start - 1] == u'\r') --start;
-    mLayout.GetStyles().SetRangeAttribute(start, mSelection.end - start, attributes);
+    mLayout.GetStyles().SetRangeAttribute(start, mInsertionPoint.mSelEnd - start, attributes);
     return FinishStyleChange(options);
 }
 
@@ -56,7 +56,8 @@ bool Editor::FinishStyleChange(StyleOptions options) {
 
 EditorTextStyle Editor::GetSelectionStyle() const {
     if (mTypingStyle) return *mTypingStyle;
-    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length());
+    const MultiStyleStorage runs =
+        GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length());
     EditorTextStyle common = runs.Runs().front().style;
     for (const MultiStyleSpec& run : runs.Runs()) {
         common.face &= run.style.face;
