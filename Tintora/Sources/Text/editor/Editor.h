@@ -77,8 +77,10 @@ public:
     void Init(const Rect& frame, const EditorTextStyle& style, int maxLength = 0, bool redraw = true);
 
     // Text and selection. Editor.cpp.
-    const std::u16string& GetText() const { return mBuffer; }
+    std::u16string CopyTextChars() const { return mBuffer; }
     int GetLength() const { return static_cast<int>(mBuffer.size()); }
+    // 0 at the text's end.
+    char16_t CharAt(int index) const { return index < GetLength() ? mBuffer[index] : 0; }
     // Bytes that are not UTF-8 are read as Mac Roman when `legacy` is set, and else leave the text as it is.
     void SetText(std::string_view bytes, bool redraw = true, bool markModified = false, bool legacy = false);
     void SetTextChars(std::u16string_view text, bool redraw = true, bool markModified = false);
@@ -87,6 +89,8 @@ public:
     // Whole characters only; 0 is no limit.
     std::string CopyTextUTF8(std::size_t maxBytes = 0) const;
     std::u16string CopySelectionChars() const;
+    // Empty for a caret.
+    std::string CopySelectionUTF8() const { return platform::ToUtf8(CopySelectionChars()); }
     Selection GetSelection() const { return {mInsertionPoint.mSelStart, mInsertionPoint.mSelEnd}; }
     // Ignored unless the range lies in the text.
     void SetSelection(int start, int end);
@@ -175,7 +179,9 @@ public:
     // The same as the child's own act: one step to undo, and refused when the frame cannot grow to hold the result.
     bool Restyle(const TextAttributes& attributes);
     const MultiStyleStorage& GetStyleStorage() const { return mLayout.GetStyles(); }
+    MultiStyleStorage CopyStyleRuns() const { return GetStyleStorage(); }
     const EditorTextStyle& GetStyleAt(int offset) const { return GetStyleStorage().FindRun(offset).style; }
+    const EditorTextStyle& GetStyleAtSelection() const { return GetStyleAt(mInsertionPoint.mSelStart); }
     // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
     EditorTextStyle GetSelectionStyle() const;
     Justification GetJustification() const { return mJustification; }
@@ -306,9 +312,17 @@ private:
     void AutoScrollTick();
     void StopAutoScroll();
 
+    // The pasteboard's style runs for a text of `textLength` characters, and the styles that go beside a copy.
+    static std::optional<MultiStyleStorage> ReadScrapStyles(int textLength);
+    static void PutScrapStyles(std::u16string_view text, const MultiStyleStorage& runs);
+    // The pasted characters from `position` on take `runs`, whose offsets count from there.
+    bool ApplyPastedStyles(int position, int insertedLength, const MultiStyleStorage& runs, StyleOptions options);
+
     Snapshot TakeSnapshot() const;
     void Restore(Snapshot snapshot);
     void BeginUndoStep(EditorMessage action);
+    // The undo manager's word that the editor's step is gone.
+    static void ClearUndoRecord(CListener* editor);
     void BeginTypingStep(bool replacing);
     void SwapWithUndoRecord();
     bool FinishStyleChange(StyleOptions options);

@@ -315,7 +315,7 @@ int Editor::HorizontalTarget(int from, bool leftwards, platform::Modifiers modif
     };
     if (!(modifiers & platform::kOptionKey)) return step(from, Movement::kByCharacter);
     // By words, on past a step that crossed only spaces and punctuation, which all come before the digits.
-    const auto reached = [&](int offset) { return mBuffer[leftwards ? offset : offset - 1]; };
+    const auto reached = [&](int offset) { return CharAt(leftwards ? offset : offset - 1); };
     int to = step(from, Movement::kByWord);
     for (int next = to; to > 0 && to < GetLength() && reached(to) < u'0'; to = next) {
         next = step(to, Movement::kByWord);

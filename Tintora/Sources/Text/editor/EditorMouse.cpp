@@ -96,16 +96,16 @@ Editor::Selection Editor::UnitAt(int offset) const {
 
 Editor::Selection Editor::WordBoundsAt(int offset) const {
     Selection word{offset, offset};
-    while (word.start > 0 && IsWordCharacter(mBuffer[word.start - 1])) --word.start;
-    while (word.end < GetLength() && IsWordCharacter(mBuffer[word.end])) ++word.end;
+    while (word.start > 0 && IsWordCharacter(CharAt(word.start - 1))) --word.start;
+    while (word.end < GetLength() && IsWordCharacter(CharAt(word.end))) ++word.end;
     if (word.IsCaret()) word.end = mLayout.RightwardCursorPosition(offset, ATSUIInterface::Movement::kByCharacter);
     return word;
 }
 
 Editor::Selection Editor::ParagraphBounds(int offset) const {
     Selection paragraph{offset, offset};
-    while (paragraph.start > 0 && mBuffer[paragraph.start - 1] != u'\r') --paragraph.start;
-    while (paragraph.end < GetLength() && mBuffer[paragraph.end++] != u'\r') continue;
+    while (paragraph.start > 0 && CharAt(paragraph.start - 1) != u'\r') --paragraph.start;
+    while (paragraph.end < GetLength() && CharAt(paragraph.end++) != u'\r') continue;
     return paragraph;
 }
 

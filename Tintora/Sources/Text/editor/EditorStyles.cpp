@@ -12,6 +12,12 @@ bool Editor::SetStyleRuns(MultiStyleStorage runs, StyleOptions options) {
     return FinishStyleChange(options);
 }
 
+bool Editor::ApplyPastedStyles(int position, int insertedLength, const MultiStyleStorage& runs, StyleOptions options) {
+    if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
+    mLayout.GetStyles().InsertStyleRuns(position, insertedLength, runs);
+    return FinishStyleChange(options);
+}
+
 bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options) {
     if (mInsertionPoint.IsCaret() && !mBuffer.empty()) {
         mTypingStyle = GetSelectionStyle();
@@ -22,7 +28,7 @@ bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptio
     if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
     // The return of an empty paragraph before the selection takes the style too.
     int start = mInsertionPoint.mSelStart;
-    if (start > 0 && mBuffer[start] == u'\r' && mBuffer[start - 1] == u'\r') --start;
+    if (start > 0 && CharAt(start) == u'\r' && CharAt(start - 1) == u'\r') --start;
     mLayout.GetStyles().SetRangeAttribute(start, mInsertionPoint.mSelEnd - start, attributes);
     return FinishStyleChange(options);
 }
@@ -56,6 +62,7 @@ bool Editor::FinishStyleChange(StyleOptions options) {
 
 EditorTextStyle Editor::GetSelectionStyle() const {
     if (mTypingStyle) return *mTypingStyle;
+    if (mInsertionPoint.IsCaret()) return GetStyleAtSelection();
     const MultiStyleStorage runs =
         GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length());
     EditorTextStyle common = runs.Runs().front().style;
