@@ -80,7 +80,7 @@ tFilePath SavePicture(const fs::path& file, bool withText) {
         record.rect = {20, 20, 140, 60};
         record.text = "Hello, Sun!";
         auto text = std::make_unique<RTextPageObject>(kTextObject, 1);
-        text->SetRecord(record.Write());
+        text->MakeRecord(record);
         std::unique_ptr<RPageObject> object = std::move(text);
         page->GetData().InsertObject(object);
     }

@@ -23,9 +23,10 @@ RTextPageObject::~RTextPageObject() {
     GetTextEditorHost().CloseEditor(mEditor);
 }
 
-void RTextPageObject::SetRecord(ByteSpan record) {
-    SetData(record);
-    mStyles.emplace();
+void RTextPageObject::MakeRecord(const TextRecord& record) {
+    SetData(record.Write());
+    // Until one is written, the archive holds no style table of this text.
+    if (!mStyles) mStyles.emplace();
 }
 
 Bytes RTextPageObject::CopyStyles() const {
@@ -66,18 +67,20 @@ void RTextPageObject::ApplyRecordToEditor(Editor& editor) {
 
 void RTextPageObject::UpdateFromEditor(const Editor& editor) {
     mRect = editor.GetFrameRect();
-    SetData(TextRecord{.rect = RDocumentTransformer().ToDocumentRect(mRect),
-                       .style = editor.GetStyleAt(editor.GetSelection().start),
-                       .justification = static_cast<int>(editor.GetJustification()),
-                       .text = editor.CopyTextUTF8()}
-                .Write());
+    MakeRecord({.rect = RDocumentTransformer().ToDocumentRect(mRect),
+                .style = editor.GetStyleAtSelection(),
+                .justification = static_cast<int>(editor.GetJustification()),
+                .text = editor.CopyTextUTF8()});
     mStyles = RTextStyleTable(editor.GetStyleStorage()).GetData();
 }
 
 void RTextPageObject::UpdateData() {
-    Editor* editor = GetEditor();
-    if (!editor || !editor->SetModified(false)) return;
-    UpdateFromEditor(*editor);
+    if (mEditor) UpdateFromEditor(*mEditor);
+}
+
+void RTextPageObject::CommitEditor() {
+    if (!mEditor || !mEditor->SetModified(false)) return;
+    UpdateFromEditor(*mEditor);
     RPageObject::SetModified(true);
 }
 
@@ -85,13 +88,14 @@ void RTextPageObject::UnloadData() {
     if (!mEditor) return;
     // Its frame works on the editor.
     PageScreen::ForgetObject(*this);
-    UpdateData();
+    CommitEditor();
     GetTextEditorHost().CloseEditor(mEditor);
     mEditor = nullptr;
     mLoaded = false;
 }
 
 Status RTextPageObject::WriteToPage(RTinFile& file) {
+    CommitEditor();
     if (const Status status = RPageObject::WriteToPage(file)) return status;
     const Bytes styles = CopyStyles();
     return styles.empty() ? kNoError : file.WriteObject({kTextStylesResource, GetId(), mRect}, styles);
@@ -132,7 +136,7 @@ bool RTextPageObject::Draw(const Rect& rect, dcPortID port) {
 }
 
 bool RTextPageObject::PrepareToFlatten() {
-    UpdateData();
+    CommitEditor();
     return mEditor && mEditor->GetLength() > 0;
 }
 
@@ -156,7 +160,7 @@ bool RTextPageObject::IsModified() const {
 }
 
 bool RTextPageObject::SetModified(bool modified, bool force) {
-    UpdateData();
+    CommitEditor();
     return RPageObject::SetModified(modified, force);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/document/objects/TextRecord.h"
 
 namespace Tintora {
 
@@ -18,8 +19,8 @@ public:
 
     // Null while it is not loaded.
     Editor* GetEditor() const { return mEditor; }
-    // For a new object: its bytes become this TextRecord, in one style.
-    void SetRecord(ByteSpan record);
+    // Its text becomes `record`; a new object's, in one style.
+    void MakeRecord(const TextRecord& record);
     // Takes the rectangle of an editor that has grown with its text.
     void FollowEditorFrame();
 
@@ -47,6 +48,8 @@ private:
 
     void ApplyRecordToEditor(Editor& editor);
     void UpdateFromEditor(const Editor& editor);
+    // Carries the editor's changes back, and the object stays modified until it is marked saved.
+    void CommitEditor();
     Bytes CopyStyles() const;
 
     // Made by the text editor host, which also takes it down.

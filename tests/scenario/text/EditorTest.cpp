@@ -27,9 +27,9 @@ TEST_F(Editing, LengthLimitsHold) {
         field.TextInput(u"0123456789");
         field.SetSelection(0, 5);
         field.TextInput(u"abcdef");
-        EXPECT_EQ(field.GetText(), u"0123456789");
+        EXPECT_EQ(field.CopyTextChars(), u"0123456789");
         field.TextInput(u"abcde");
-        EXPECT_EQ(field.GetText(), u"abcde56789");
+        EXPECT_EQ(field.CopyTextChars(), u"abcde56789");
 
         Field page(0);
         page.TextInput(std::u16string(300, u'i'));
@@ -69,7 +69,7 @@ TEST_F(Editing, AnEditedTextIsLaidOutLikeAFreshOne) {
                 edited.InsertText(std::u16string_view(u" xy\r").substr(step % 4, step % 3));
             Field fresh(0, 0, 90);
             fresh.SetStyle(edited.GetStyleAt(0), {});
-            fresh.SetTextChars(edited.GetText());
+            fresh.SetTextChars(edited.CopyTextChars());
             fresh.SetStyleRuns(edited.GetStyleStorage(), {});
             for (int offset = 0; offset <= edited.GetLength(); ++offset)
                 ASSERT_EQ(edited.CaretPointAt(offset), fresh.CaretPointAt(offset)) << step;
@@ -84,7 +84,7 @@ TEST_F(Editing, ANumberFieldTakesOnlyNumbersBelowAHundred) {
             Field field(1, 5);
             field.SetKeyFilter(UEditKeyFilters::NumberFieldFilter);
             for (const char16_t key : std::u16string_view(typed)) field.TextInput({&key, 1});
-            EXPECT_EQ(field.GetText(), kept);
+            EXPECT_EQ(field.CopyTextChars(), kept);
         }
     });
 }
@@ -149,7 +149,7 @@ TEST_F(Editing, TheKeysTypeOneCharacterFewerThanTextInputInserts) {
         page.TextInput(u"d");
         page.TextInput(u"e");
         EXPECT_EQ(page.GetLength(), Editor::kMaxTextLength);
-        EXPECT_EQ(page.GetText().substr(0, 3), u"adi");
+        EXPECT_EQ(page.CopyTextChars().substr(0, 3), u"adi");
     });
 }
 
@@ -210,11 +210,11 @@ TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheTe
     Run([] {
         GetTextEditorHost().CloseEditor(nullptr);
         RTextPageObject text(kTextObject, 1);
-        text.SetRecord(TextRecord{.rect = {20, 20, 140, 60}, .text = "Sun"}.Write());
+        text.MakeRecord({.rect = {20, 20, 140, 60}, .text = "Sun"});
         text.LoadData(false);
         Editor* editor = text.GetEditor();
         ASSERT_TRUE(editor);
-        EXPECT_EQ(editor->GetText(), u"Sun");
+        EXPECT_EQ(editor->CopyTextChars(), u"Sun");
         EXPECT_FALSE(editor->GetDisplayObject());
 
         text.LoadData(true);
@@ -232,6 +232,32 @@ TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheTe
 
         text.LoadData(true);
         EXPECT_TRUE(vObject::isAlive(text.GetEditor()->GetDisplayObject()));
+    });
+}
+
+TEST_F(Editing, ATextCarriesItsEditsBackAndStaysModifiedUntilMarkedSaved) {
+    Run([] {
+        GetTextEditorHost().CloseEditor(nullptr);
+        RTextPageObject text(kTextObject, 1);
+        text.MakeRecord({.rect = {20, 20, 140, 60}, .text = "Sun"});
+        text.LoadData(false);
+        const auto stored = [&] { return TextRecord::Read(memBytes(text.GetData())).value_or(TextRecord{}).text; };
+        EXPECT_FALSE(text.IsModified());
+
+        Editor& editor = *text.GetEditor();
+        editor.SetSelection(3, 3);
+        editor.InsertText(u"ny");
+        // A copy of the object reads the edit, and the edit still counts as unsaved.
+        text.UpdateData();
+        EXPECT_EQ(stored(), "Sunny");
+        EXPECT_TRUE(text.IsModified());
+
+        editor.InsertText(u"!");
+        text.UnloadData();
+        EXPECT_EQ(stored(), "Sunny!");
+        EXPECT_TRUE(text.IsModified());
+        text.SetModified(false);
+        EXPECT_FALSE(text.IsModified());
     });
 }
 

@@ -161,7 +161,7 @@ TEST_F(Writing, TypedTextReachesTheTextWholeWhileMenuAndControlKeysDoNot) {
         platform::InjectKeyDown(Key::kO, 0, pasted);
         platform::InjectKeyUp(Key::kO);
         Wait();
-        EXPECT_EQ(Edited().GetText(), pasted);
+        EXPECT_EQ(Edited().CopyTextChars(), pasted);
         PressKey(Key::kA, platform::kControlKey);
         EXPECT_EQ(Edited().GetLength(), 300);
         PressKey(Key::kA, kCommandKey);
@@ -222,7 +222,7 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
     Run([] {
         StartText("top", 250);
         for (int line = 0; line < 10; ++line) PressKey(Key::kReturn);
-        const std::u16string full = Edited().GetText();
+        const std::u16string full = Edited().CopyTextChars();
         ASSERT_TRUE(full.starts_with(u"top\r"));
         ASSERT_LT(full.size(), 14u);
         // It grows while another line fits on the canvas, and no further.
@@ -232,10 +232,10 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         // A refusal leaves the keys working, and the screen shows what they do.
         ExpectFreshLook("a refused return");
         PressKey(Key::kBackspace);
-        EXPECT_EQ(Edited().GetText(), full.substr(0, full.size() - 1));
+        EXPECT_EQ(Edited().CopyTextChars(), full.substr(0, full.size() - 1));
         ExpectFreshLook("a deletion after the refusal");
         PressKey(Key::kReturn);
-        EXPECT_EQ(Edited().GetText(), full);
+        EXPECT_EQ(Edited().CopyTextChars(), full);
         // And its lower corner still resizes it.
         const Rect grown = Edited().GetFrameRect();
         const Point corner = BoundsOf("Frame.BottomRight").Center();
@@ -246,7 +246,7 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         Drag(Before(0), Before(2));
         Do([] { FindTextPanel()->TextInput(std::u16string(300, u'm')); });
         Choose("Size", "240");
-        EXPECT_EQ(Edited().GetText(), full);
+        EXPECT_EQ(Edited().CopyTextChars(), full);
         EXPECT_EQ(Edited().GetSelection(), (Range{0, 2}));
         EXPECT_EQ(Edited().GetStyleAt(1).size, 36);
         EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 36);
@@ -257,7 +257,7 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         PickColor(kGreen);
         PressKey(Key::kReturn);
         Type("x");
-        EXPECT_EQ(Edited().GetText(), full + u"x");
+        EXPECT_EQ(Edited().CopyTextChars(), full + u"x");
         EXPECT_EQ(Edited().GetStyleAt(static_cast<int>(full.size()) + 1).color, kGreen);
     });
 }
@@ -301,7 +301,7 @@ TEST_F(Writing, ClicksAndKeysSelectWordsParagraphsAndOtherTexts) {
         PressKey(Key::kDelete);
         EXPECT_EQ(TextsOnPage(), (Words{", orld\rbye", "two"}));
         PressKey(Key::kTab);
-        EXPECT_EQ(Edited().GetText(), u"two");
+        EXPECT_EQ(Edited().CopyTextChars(), u"two");
     });
 }
 
@@ -375,7 +375,7 @@ TEST_F(Writing, SpellingVisitsEveryTextAndComesBack) {
         }
         PressInDialog("Done");
         EXPECT_EQ(TextsOnPage(), (Words{"my friend", "a little dog"}));
-        EXPECT_EQ(Edited().GetText(), u"a little dog");
+        EXPECT_EQ(Edited().CopyTextChars(), u"a little dog");
     });
 }
 

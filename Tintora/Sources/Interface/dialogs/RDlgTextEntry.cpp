@@ -79,15 +79,15 @@ void RDlgTextEntry::HandleMessage(const zfMessage& message, MessageWord extra) {
 // The keys on the screen have no shift, so they give each word a capital and small letters after it.
 void RDlgTextEntry::TypeLetter(char16_t letter) {
     const int caret = mField->GetSelection().start;
-    const bool insideWord = caret > 0 && mField->GetText()[caret - 1] != u' ';
+    const bool insideWord = caret > 0 && mField->CharAt(caret - 1) != u' ';
     if (insideWord && letter >= u'A' && letter <= u'Z') letter += u'a' - u'A';
     Type({&letter, 1});
 }
 
 void RDlgTextEntry::Type(std::u16string_view text) {
-    const std::u16string before = mField->GetText();
+    const std::u16string before = mField->CopyTextChars();
     mField->TextInput(text);
-    if (mField->GetText() != before) TextChanged();
+    if (mField->CopyTextChars() != before) TextChanged();
 }
 
 bool RDlgTextEntry::TextInput(std::u16string_view text) {

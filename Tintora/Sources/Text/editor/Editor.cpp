@@ -11,8 +11,9 @@ namespace Tintora {
 Editor::Editor(dcPortID port)
     : mPort(port),
       mBlinkTimer([this] {
-          mCaretLit = !mCaretLit;
-          if (mSelection.IsCaret() && IsShown()) vdInvalRect(CaretRect());
+          if (mCaretLit) return HideCaret();
+          mCaretLit = true;
+          if (mInsertionPoint.IsCaret() && IsShown()) vdInvalRect(CaretRect());
       }),
       mScrollTimer([this] { AutoScrollTick(); }) {}
 
@@ -40,12 +41,12 @@ void Editor::SetText(std::string_view bytes, bool redraw, bool markModified, boo
 void Editor::SetTextChars(std::u16string_view text, bool redraw, bool markModified) {
     const bool suspended = std::exchange(mSuspendDraw, mSuspendDraw || (mActive && !redraw));
     const ScopeExit resume([&] { mSuspendDraw = suspended; });
-    mSelection = {0, GetLength()};
+    mInsertionPoint = {0, GetLength()};
     InsertText(text, markModified);
 }
 
 void Editor::InsertText(std::u16string_view text, bool markModified) {
-    const Selection replaced = mSelection;
+    const Selection replaced = GetSelection();
     text = text.substr(0, kMaxTextLength - (GetLength() - replaced.Length()));
     const int count = static_cast<int>(text.size());
     mBuffer.replace(replaced.start, replaced.Length(), text);
@@ -72,7 +73,7 @@ std::string Editor::CopyTextUTF8(std::size_t maxBytes) const {
 }
 
 std::u16string Editor::CopySelectionChars() const {
-    return mBuffer.substr(mSelection.start, mSelection.Length());
+    return mBuffer.substr(mInsertionPoint.mSelStart, mInsertionPoint.Length());
 }
 
 void Editor::SetSelection(int start, int end) {
@@ -85,7 +86,7 @@ void Editor::Select(int anchor, int caret) {
     mExtendDirection = caret > anchor   ? Direction::kForwards
                        : caret < anchor ? Direction::kBackwards
                                         : Direction::kNone;
-    mSelection = {std::min(anchor, caret), std::max(anchor, caret)};
+    mInsertionPoint = {std::min(anchor, caret), std::max(anchor, caret)};
     mTypingStyle.reset();
     mTypingOffset.reset();
     if (mTracking == Tracking::kNone) ScrollIntoView(caret);
@@ -101,8 +102,8 @@ bool Editor::FilterText(std::u16string_view text) const {
 
 // Whether the user may put this in place of the selection.
 bool Editor::Accepts(std::u16string_view text) const {
-    return GetLength() - mSelection.Length() + std::ssize(text) <= mMaxLength && FilterText(text) &&
-           CheckNumberEntry(mSelection, text);
+    return GetLength() - mInsertionPoint.Length() + std::ssize(text) <= mMaxLength && FilterText(text) &&
+           CheckNumberEntry(GetSelection(), text);
 }
 
 void Editor::Beep() {

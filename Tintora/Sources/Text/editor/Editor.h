@@ -77,8 +77,10 @@ public:
     void Init(const Rect& frame, const EditorTextStyle& style, int maxLength = 0, bool redraw = true);
 
     // Text and selection. Editor.cpp.
-    const std::u16string& GetText() const { return mBuffer; }
+    std::u16string CopyTextChars() const { return mBuffer; }
     int GetLength() const { return static_cast<int>(mBuffer.size()); }
+    // 0 at the text's end.
+    char16_t CharAt(int index) const { return index < GetLength() ? mBuffer[index] : 0; }
     // Bytes that are not UTF-8 are read as Mac Roman when `legacy` is set, and else leave the text as it is.
     void SetText(std::string_view bytes, bool redraw = true, bool markModified = false, bool legacy = false);
     void SetTextChars(std::u16string_view text, bool redraw = true, bool markModified = false);
@@ -87,7 +89,9 @@ public:
     // Whole characters only; 0 is no limit.
     std::string CopyTextUTF8(std::size_t maxBytes = 0) const;
     std::u16string CopySelectionChars() const;
-    Selection GetSelection() const { return mSelection; }
+    // Empty for a caret.
+    std::string CopySelectionUTF8() const { return platform::ToUtf8(CopySelectionChars()); }
+    Selection GetSelection() const { return {mInsertionPoint.mSelStart, mInsertionPoint.mSelEnd}; }
     // Ignored unless the range lies in the text.
     void SetSelection(int start, int end);
     void SelectAll() { SetSelection(0, GetLength()); }
@@ -175,7 +179,9 @@ public:
     // The same as the child's own act: one step to undo, and refused when the frame cannot grow to hold the result.
     bool Restyle(const TextAttributes& attributes);
     const MultiStyleStorage& GetStyleStorage() const { return mLayout.GetStyles(); }
+    MultiStyleStorage CopyStyleRuns() const { return GetStyleStorage(); }
     const EditorTextStyle& GetStyleAt(int offset) const { return GetStyleStorage().FindRun(offset).style; }
+    const EditorTextStyle& GetStyleAtSelection() const { return GetStyleAt(mInsertionPoint.mSelStart); }
     // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
     EditorTextStyle GetSelectionStyle() const;
     Justification GetJustification() const { return mJustification; }
@@ -188,10 +194,20 @@ protected:
 
 private:
     static constexpr int kTextMargin = 2;
+    static constexpr int kNoLine = -1;
 
     enum class Tracking { kNone, kCharacters, kWords, kParagraphs };
     // Which end of the selection is moved when it is extended.
     enum class Direction { kNone, kForwards, kBackwards };
+
+    // The selection; an empty one is the caret.
+    struct InsertionPoint {
+        int mSelStart = 0;
+        int mSelEnd = 0;
+
+        int Length() const { return mSelEnd - mSelStart; }
+        bool IsCaret() const { return mSelStart == mSelEnd; }
+    };
 
     struct LineMetrics {
         int height = 0;
@@ -214,14 +230,32 @@ private:
     // The end that is not `anchor` is the one that moves when the selection is extended.
     void Select(int anchor, int caret);
     void SetCaret(int offset) { Select(offset, offset); }
-    int CaretOffset() const { return mAnchor == mSelection.end ? mSelection.start : mSelection.end; }
+    int CaretOffset() const {
+        return mAnchor == mInsertionPoint.mSelEnd ? mInsertionPoint.mSelStart : mInsertionPoint.mSelEnd;
+    }
     bool Accepts(std::u16string_view text) const;
 
+    void ResetLineTables();
     void LayoutLines();
     LineMetrics ComputeLineMetrics(int line) const;
+    // Of the style of the run at `offset`.
+    platform::FontMetrics GetFontInfoAt(int offset) const;
+    // 0 for a line past the last one.
+    int GetLineHeight(int line) const;
+    int GetLineAscent(int line) const;
+    int GetLineDescent(int line) const;
+    // Of the line that holds `offset`.
+    int LineHeightAt(int offset) const { return GetLineHeight(mLayout.LineOfOffset(offset)); }
+    int AscentAt(int offset) const { return GetLineAscent(mLayout.LineOfOffset(offset)); }
+    int DescentAt(int offset) const { return GetLineDescent(mLayout.LineOfOffset(offset)); }
     int TextHeight() const;
     int TextLeft() const { return mFrame.left + kTextMargin - mScrollX; }
+    // The line whose rows hold `y`; the last line below them.
     int LineAtY(int y) const;
+    // kNoLine for a point outside the frame.
+    int LineAtPoint(Point point) const;
+    // The offset at the point's x on the line whose rows hold its y, wherever the point lies.
+    int OffsetOnLineAt(Point point) const;
     bool GrowFrameTo(int bottom);
     bool GrowFrameForText();
     bool GrowFrameForTyping();
@@ -241,6 +275,8 @@ private:
     void DrawHighlight(const Rect& clip) const;
     void DrawSpellingMarks(const Rect& clip);
     Rect CaretRect() const;
+    // Until the next blink; the next frame draws the text there without it.
+    void HideCaret();
     void RestartBlink();
 
     // Inline input, the Edit menu and, on a page, the caret.
@@ -276,9 +312,17 @@ private:
     void AutoScrollTick();
     void StopAutoScroll();
 
+    // The pasteboard's style runs for a text of `textLength` characters, and the styles that go beside a copy.
+    static std::optional<MultiStyleStorage> ReadScrapStyles(int textLength);
+    static void PutScrapStyles(std::u16string_view text, const MultiStyleStorage& runs);
+    // The pasted characters from `position` on take `runs`, whose offsets count from there.
+    bool ApplyPastedStyles(int position, int insertedLength, const MultiStyleStorage& runs, StyleOptions options);
+
     Snapshot TakeSnapshot() const;
     void Restore(Snapshot snapshot);
     void BeginUndoStep(EditorMessage action);
+    // The undo manager's word that the editor's step is gone.
+    static void ClearUndoRecord(CListener* editor);
     void BeginTypingStep(bool replacing);
     void SwapWithUndoRecord();
     bool FinishStyleChange(StyleOptions options);
@@ -307,7 +351,7 @@ private:
     bool mFrameGrew = false;
     int mScrollX = 0;  // How far a single line has moved to the left.
 
-    Selection mSelection;
+    InsertionPoint mInsertionPoint;
     Rect mSelectionArea;      // As last invalidated.
     int mMarksRevision = -1;  // Of the spelling checker, for the marks as last invalidated.
     int mAnchor = 0;

@@ -22,7 +22,9 @@ std::u16string ReadScrapText() {
     return platform::DecodeText(AsText(bytes), platform::TextEncoding::kMacRoman).value_or(u"");
 }
 
-std::optional<MultiStyleStorage> ReadScrapStyles(int textLength) {
+}  // namespace
+
+std::optional<MultiStyleStorage> Editor::ReadScrapStyles(int textLength) {
     const std::optional<Bytes> table = platform::GetClipboardFlavor(kStyleRunsFlavor);
     std::optional<MultiStyleStorage> runs = table ? RTextStyleTable(*table).ToStyleRuns(textLength) : std::nullopt;
     if (const auto classic = table ? std::nullopt : platform::GetClipboardFlavor(kClassicStylesFlavor))
@@ -31,7 +33,13 @@ std::optional<MultiStyleStorage> ReadScrapStyles(int textLength) {
     return runs;
 }
 
-}  // namespace
+void Editor::PutScrapStyles(std::u16string_view text, const MultiStyleStorage& runs) {
+    platform::PutClipboardFlavor(kStyleRunsFlavor, RTextStyleTable(runs).GetData());
+    if (const std::optional<StyledTextScrap> classic = ExportStyledText(text, runs)) {
+        platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
+        platform::PutClipboardFlavor(kClassicStylesFlavor, classic->styles);
+    }
+}
 
 void Editor::HandleMessage(const zfMessage& message, MessageWord) {
     if (message.code == WindowMessage::kModalStateChanged) return UpdateActiveState();
@@ -58,22 +66,17 @@ void Editor::HandleMessage(const zfMessage& message, MessageWord) {
 }
 
 void Editor::Copy() const {
-    if (mSelection.IsCaret()) return;
+    if (mInsertionPoint.IsCaret()) return;
     const std::u16string text = CopySelectionChars();
     platform::ClearClipboard();
-    platform::PutClipboardFlavor(kOwnTextFlavor, AsBytes(platform::ToUtf8(text)));
+    platform::PutClipboardFlavor(kOwnTextFlavor, AsBytes(CopySelectionUTF8()));
     platform::PutClipboardText(text);
-    if (!mMultiStyle) return;
-    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length());
-    platform::PutClipboardFlavor(kStyleRunsFlavor, RTextStyleTable(runs).GetData());
-    if (const std::optional<StyledTextScrap> classic = ExportStyledText(text, runs)) {
-        platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
-        platform::PutClipboardFlavor(kClassicStylesFlavor, classic->styles);
-    }
+    if (mMultiStyle)
+        PutScrapStyles(text, GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length()));
 }
 
 void Editor::Cut() {
-    if (mSelection.IsCaret()) return;
+    if (mInsertionPoint.IsCaret()) return;
     BeginUndoStep(EditorMessage::kUndoCut);
     Copy();
     InsertText({});
@@ -89,13 +92,11 @@ bool Editor::Paste() {
     }
 
     BeginUndoStep(EditorMessage::kUndoPaste);
-    const int start = mSelection.start;
+    const int start = mInsertionPoint.mSelStart;
     const int count = static_cast<int>(text.size());
     InsertText(text);
-    if (const std::optional<MultiStyleStorage> runs = mMultiStyle ? ReadScrapStyles(count) : std::nullopt) {
-        mLayout.GetStyles().InsertStyleRuns(start, count, *runs);
-        LayoutLines();
-    }
+    if (const std::optional<MultiStyleStorage> runs = mMultiStyle ? ReadScrapStyles(count) : std::nullopt)
+        ApplyPastedStyles(start, count, *runs, {.redraw = false});
     if (GrowFrameForText()) return true;
     Restore(*mUndoRecord);
     Beep();
@@ -103,7 +104,7 @@ bool Editor::Paste() {
 }
 
 Editor::Snapshot Editor::TakeSnapshot() const {
-    return {mBuffer, GetStyleStorage(), mSelection, mJustification, mModified};
+    return {mBuffer, CopyStyleRuns(), GetSelection(), mJustification, mModified};
 }
 
 void Editor::Restore(Snapshot snapshot) {
@@ -116,9 +117,12 @@ void Editor::Restore(Snapshot snapshot) {
     TextChanged();
 }
 
+void Editor::ClearUndoRecord(CListener* editor) {
+    static_cast<Editor*>(editor)->mUndoRecord.reset();
+}
+
 void Editor::BeginUndoStep(EditorMessage action) {
-    const auto clearUndoRecord = [](CListener* editor) { static_cast<Editor*>(editor)->mUndoRecord.reset(); };
-    App().GetUndoManager().Register(this, action, clearUndoRecord);
+    App().GetUndoManager().Register(this, action, ClearUndoRecord);
     mUndoRecord = TakeSnapshot();
     mTypingUndone = false;
 }

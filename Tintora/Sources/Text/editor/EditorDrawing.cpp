@@ -32,8 +32,8 @@ void Editor::InvalidateRect(const Rect& rect) {
 
 Rect Editor::SelectionArea() const {
     if (mLines.empty()) return mFrame;
-    const int first = mLayout.LineOfOffset(mSelection.start);
-    const int last = mLayout.LineOfOffset(mSelection.end);
+    const int first = mLayout.LineOfOffset(mInsertionPoint.mSelStart);
+    const int last = mLayout.LineOfOffset(mInsertionPoint.mSelEnd);
     return LineBand(mLines, first).Union(LineBand(mLines, last));
 }
 
@@ -66,7 +66,7 @@ void Editor::Draw(bool erase, dcPortID port) {
     if (dcRegion drawn; dcGetClipRegion(drawn) == kNoError && !drawn.isEmpty())
         clip = clip.Intersection(drawn.bounds());
     if (clip.IsEmpty()) return;
-    const bool highlighted = mActive && !mSelection.IsCaret();
+    const bool highlighted = mActive && !mInsertionPoint.IsCaret();
     if (highlighted && mTextObject) DrawHighlight(clip);
     DrawLines(mFrame, clip);
     if (port == mPort) DrawSpellingMarks(clip);
@@ -90,12 +90,13 @@ void Editor::DrawLines(const Rect& frame, const Rect& clip) const {
 }
 
 void Editor::DrawHighlight(const Rect& clip) const {
-    for (int line = mLayout.LineOfOffset(mSelection.start); line <= mLayout.LineOfOffset(mSelection.end); ++line) {
+    for (int line = mLayout.LineOfOffset(mInsertionPoint.mSelStart);
+         line <= mLayout.LineOfOffset(mInsertionPoint.mSelEnd); ++line) {
         const LineMetrics& metrics = mLines[line];
         const int baseline = mFrame.top + metrics.baseline;
-        const Point start{mLayout.OffsetToCursorPosition(line, mSelection.start),
+        const Point start{mLayout.OffsetToCursorPosition(line, mInsertionPoint.mSelStart),
                           baseline - metrics.ascent - metrics.leading};
-        const Point end{mLayout.OffsetToCursorPosition(line, mSelection.end), baseline + metrics.descent};
+        const Point end{mLayout.OffsetToCursorPosition(line, mInsertionPoint.mSelEnd), baseline + metrics.descent};
         const Rect band = Rect::Between(start, end).Offset(TextLeft(), 0).Intersection(clip);
         if (mTextObject)
             dcPaintRect(band, kPageHighlight);
@@ -105,15 +106,20 @@ void Editor::DrawHighlight(const Rect& clip) const {
 }
 
 Rect Editor::CaretRect() const {
-    const LineMetrics& metrics = mLines[mLayout.LineOfOffset(mSelection.start)];
-    const Point point = CaretPointAt(mSelection.start);
+    const Point point = CaretPointAt(mInsertionPoint.mSelStart);
     // Blanks at the end of a line may hang out of the frame.
     const int x = std::min(point.x, mFrame.right - 1);
-    return Rect{x - 1, point.y - metrics.ascent, x, point.y + metrics.descent}.Intersection(mFrame);
+    return Rect{x - 1, point.y - AscentAt(mInsertionPoint.mSelStart), x, point.y + DescentAt(mInsertionPoint.mSelStart)}
+        .Intersection(mFrame);
+}
+
+void Editor::HideCaret() {
+    mCaretLit = false;
+    if (mInsertionPoint.IsCaret() && IsShown()) vdInvalRect(CaretRect());
 }
 
 void Editor::BlinkCaret() {
-    if (!mActive || !mCaretEnabled || !mCaretLit || !mSelection.IsCaret() || mSuspendDraw) return;
+    if (!mActive || !mCaretEnabled || !mCaretLit || !mInsertionPoint.IsCaret() || mSuspendDraw) return;
     const dcPortScope drawing(mPort);
     dcPaintRect(VisibleArea(CaretRect(), mPort), mTextObject ? kDcBlack : kFieldCaret);
 }

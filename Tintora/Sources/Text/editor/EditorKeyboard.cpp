@@ -165,12 +165,12 @@ bool Editor::TextInput(std::u16string_view chars) {
     }
     // A single line ends at the dialog's Return.
     if (first < u' ' && (first != platform::kReturnCharacter || mSingleLine)) return true;
-    if (!FilterText(chars) || !CheckNumberEntry(mSelection, chars)) {
+    if (!FilterText(chars) || !CheckNumberEntry(GetSelection(), chars)) {
         Beep();
         return true;
     }
     if (mTracking != Tracking::kNone) return true;
-    if (GetLength() - mSelection.Length() + std::ssize(chars) > mMaxLength) {
+    if (GetLength() - mInsertionPoint.Length() + std::ssize(chars) > mMaxLength) {
         Beep();
         return true;
     }
@@ -182,10 +182,10 @@ bool Editor::TypeChar(char16_t character) {
     if (mTracking != Tracking::kNone) return false;
     const std::u16string_view typed(&character, 1);
     if (GetLength() >= std::min(kMaxTypedLength, mMaxLength)) {
-        if (mSelection.IsCaret()) Beep();
+        if (mInsertionPoint.IsCaret()) Beep();
         return false;
     }
-    if (!FilterText(typed) || !CheckNumberEntry(mSelection, typed)) {
+    if (!FilterText(typed) || !CheckNumberEntry(GetSelection(), typed)) {
         Beep();
         return false;
     }
@@ -195,12 +195,12 @@ bool Editor::TypeChar(char16_t character) {
 // What typing and text input share: one undo step for a run of typing, and a text that grows its frame or is refused
 // as a whole, selection and styles included.
 bool Editor::InsertTyped(std::u16string_view text) {
-    BeginTypingStep(!mSelection.IsCaret());
+    BeginTypingStep(!mInsertionPoint.IsCaret());
     Snapshot before = TakeSnapshot();
     // What the child chose for the next letters still holds for them after a refusal.
     const std::optional<EditorTextStyle> typingStyle = mTypingStyle;
     InsertText(text);
-    mTypingOffset = mSelection.start;
+    mTypingOffset = mInsertionPoint.mSelStart;
     if (GrowFrameForTyping()) return true;
     Restore(std::move(before));
     mTypingStyle = typingStyle;
@@ -211,18 +211,18 @@ bool Editor::InsertTyped(std::u16string_view text) {
 void Editor::DeleteChar(char16_t key) {
     if (mTracking != Tracking::kNone) return;
     const bool backwards = key == platform::kBackspaceCharacter;
-    Selection doomed = mSelection;
+    Selection doomed = GetSelection();
     if (doomed.IsCaret() && backwards)
         doomed.start = mLayout.LeftwardCursorPosition(doomed.end, Movement::kByCharacter);
     if (doomed.IsCaret() && !backwards)
         doomed.end = mLayout.RightwardCursorPosition(doomed.end, Movement::kByCharacter);
     if (doomed.IsCaret()) return;
     if (!CheckNumberEntry(doomed, {})) return Beep();
-    BeginTypingStep(!mSelection.IsCaret());
-    mSelection = doomed;
+    BeginTypingStep(!mInsertionPoint.IsCaret());
+    mInsertionPoint = {doomed.start, doomed.end};
     mFrameGrew = false;
     InsertText({});
-    mTypingOffset = mSelection.start;
+    mTypingOffset = mInsertionPoint.mSelStart;
 }
 
 bool Editor::CheckNumberEntry(Selection replaced, std::u16string_view chars) const {
@@ -254,8 +254,8 @@ void Editor::Navigate(char16_t key, platform::Modifiers modifiers) {
 
 void Editor::MoveHorizontal(char16_t key, platform::Modifiers modifiers) {
     const bool leftwards = key == platform::kLeftCharacter;
-    if (!mSelection.IsCaret()) return SetCaret(leftwards ? mSelection.start : mSelection.end);
-    const int from = mSelection.start;
+    if (!mInsertionPoint.IsCaret()) return SetCaret(leftwards ? mInsertionPoint.mSelStart : mInsertionPoint.mSelEnd);
+    const int from = mInsertionPoint.mSelStart;
     if (from == (leftwards ? 0 : GetLength())) return Beep();
     SetCaret(HorizontalTarget(from, leftwards, modifiers));
 }
@@ -265,8 +265,8 @@ void Editor::ExtendHorizontal(char16_t key, platform::Modifiers modifiers) {
     // A selection that grows forwards moves its end; one that grows backwards, or has no direction yet, its start.
     const bool movesEnd =
         leftwards ? mExtendDirection == Direction::kForwards : mExtendDirection != Direction::kBackwards;
-    const int fixed = movesEnd ? mSelection.start : mSelection.end;
-    int moved = HorizontalTarget(movesEnd ? mSelection.end : mSelection.start, leftwards, modifiers);
+    const int fixed = movesEnd ? mInsertionPoint.mSelStart : mInsertionPoint.mSelEnd;
+    int moved = HorizontalTarget(movesEnd ? mInsertionPoint.mSelEnd : mInsertionPoint.mSelStart, leftwards, modifiers);
     // Shrinking stops at the other end.
     if (movesEnd && leftwards) moved = std::max(moved, fixed);
     if (!movesEnd && !leftwards) moved = std::min(moved, fixed);
@@ -275,20 +275,20 @@ void Editor::ExtendHorizontal(char16_t key, platform::Modifiers modifiers) {
 
 void Editor::MoveVertical(char16_t key, platform::Modifiers modifiers) {
     const bool upwards = key == platform::kUpCharacter;
-    if (!mSelection.IsCaret()) return SetCaret(upwards ? mSelection.start : mSelection.end);
-    SetCaret(VerticalTarget(mSelection.start, upwards, modifiers));
+    if (!mInsertionPoint.IsCaret()) return SetCaret(upwards ? mInsertionPoint.mSelStart : mInsertionPoint.mSelEnd);
+    SetCaret(VerticalTarget(mInsertionPoint.mSelStart, upwards, modifiers));
 }
 
 void Editor::ExtendVertical(char16_t key, platform::Modifiers modifiers) {
     const bool upwards = key == platform::kUpCharacter;
     const bool movesEnd =
         upwards ? mExtendDirection == Direction::kForwards : mExtendDirection != Direction::kBackwards;
-    const int fixed = movesEnd ? mSelection.start : mSelection.end;
-    Select(fixed, VerticalTarget(movesEnd ? mSelection.end : mSelection.start, upwards, modifiers));
+    const int fixed = movesEnd ? mInsertionPoint.mSelStart : mInsertionPoint.mSelEnd;
+    Select(fixed, VerticalTarget(movesEnd ? mInsertionPoint.mSelEnd : mInsertionPoint.mSelStart, upwards, modifiers));
 }
 
 void Editor::MoveToLineStart() {
-    SetCaret(mLayout.LineStart(mLayout.LineOfOffset(mSelection.start)));
+    SetCaret(mLayout.LineStart(mLayout.LineOfOffset(mInsertionPoint.mSelStart)));
     if (mSingleLine && mScrollX != 0) {
         ScrollBy(-mScrollX);
         Invalidate();
@@ -296,7 +296,7 @@ void Editor::MoveToLineStart() {
 }
 
 void Editor::MoveToLineEnd() {
-    SetCaret(mLayout.LastCaretOffset(mLayout.LineOfOffset(mSelection.end)));
+    SetCaret(mLayout.LastCaretOffset(mLayout.LineOfOffset(mInsertionPoint.mSelEnd)));
     if (!mSingleLine) return;
     const int scrolled = mScrollX;
     // As far as the text's end can go towards the right edge, which never leaves room at the left.
@@ -315,7 +315,7 @@ int Editor::HorizontalTarget(int from, bool leftwards, platform::Modifiers modif
     };
     if (!(modifiers & platform::kOptionKey)) return step(from, Movement::kByCharacter);
     // By words, on past a step that crossed only spaces and punctuation, which all come before the digits.
-    const auto reached = [&](int offset) { return mBuffer[leftwards ? offset : offset - 1]; };
+    const auto reached = [&](int offset) { return CharAt(leftwards ? offset : offset - 1); };
     int to = step(from, Movement::kByWord);
     for (int next = to; to > 0 && to < GetLength() && reached(to) < u'0'; to = next) {
         next = step(to, Movement::kByWord);
@@ -328,7 +328,7 @@ int Editor::VerticalTarget(int from, bool upwards, platform::Modifiers modifiers
     if (modifiers & platform::kCommandKey && !mSingleLine) return upwards ? 0 : GetLength();
     const int line = mLayout.LineOfOffset(from) + (upwards ? -1 : 1);
     if (line < 0 || line >= CountLines()) return from;
-    return mLayout.PositionToOffset(line, CaretPointAt(from).x - TextLeft());
+    return OffsetOnLineAt({CaretPointAt(from).x, mFrame.top + mLines[line].baseline});
 }
 
 }  // namespace Tintora

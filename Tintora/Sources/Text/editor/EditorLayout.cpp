@@ -27,11 +27,15 @@ void Editor::SetFrameRect(const Rect& frame) {
     Invalidate();
 }
 
-void Editor::LayoutLines() {
-    const std::vector<LineMetrics> before = std::exchange(mLines, {});
-    const int scrollBefore = mScrollX;
-    mLayout.BreakLines(mFrame.Width() - 2 * kTextMargin, FlushFactor(mJustification), !mSingleLine);
+void Editor::ResetLineTables() {
     mLines.clear();
+}
+
+void Editor::LayoutLines() {
+    const std::vector<LineMetrics> before = mLines;
+    const int scrollBefore = mScrollX;
+    ResetLineTables();
+    mLayout.BreakLines(mFrame.Width() - 2 * kTextMargin, FlushFactor(mJustification), !mSingleLine);
     for (int line = 0; line < CountLines(); ++line) {
         LineMetrics metrics = ComputeLineMetrics(line);
         metrics.baseline = line == 0
@@ -73,7 +77,7 @@ Editor::LineMetrics Editor::ComputeLineMetrics(int line) const {
     const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(start, mLayout.LineEnd(line) - start);
     LineMetrics metrics;
     for (const MultiStyleSpec& run : runs.Runs()) {
-        const platform::FontMetrics font = platform::MetricsOf(run.style.GetFont());
+        const platform::FontMetrics font = GetFontInfoAt(start + run.start + 1);
         metrics.height = std::max(metrics.height, font.LineHeight());
         metrics.ascent = std::max(metrics.ascent, font.ascent);
         metrics.descent = std::max(metrics.descent, font.descent);
@@ -85,6 +89,22 @@ Editor::LineMetrics Editor::ComputeLineMetrics(int line) const {
         metrics.height += gap;
     }
     return metrics;
+}
+
+platform::FontMetrics Editor::GetFontInfoAt(int offset) const {
+    return platform::MetricsOf(GetStyleAt(offset).GetFont());
+}
+
+int Editor::GetLineHeight(int line) const {
+    return line >= 0 && line < std::ssize(mLines) ? mLines[line].height : 0;
+}
+
+int Editor::GetLineAscent(int line) const {
+    return line >= 0 && line < std::ssize(mLines) ? mLines[line].ascent : 0;
+}
+
+int Editor::GetLineDescent(int line) const {
+    return line >= 0 && line < std::ssize(mLines) ? mLines[line].descent : 0;
 }
 
 int Editor::TextHeight() const {
@@ -120,8 +140,17 @@ int Editor::LineAtY(int y) const {
     return line;
 }
 
+int Editor::LineAtPoint(Point point) const {
+    return mFrame.Contains(point) ? LineAtY(point.y) : kNoLine;
+}
+
 int Editor::OffsetAtPoint(Point point) const {
-    return mFrame.Contains(point) ? mLayout.PositionToOffset(LineAtY(point.y), point.x - TextLeft()) : GetLength();
+    return LineAtPoint(point) == kNoLine ? GetLength() : OffsetOnLineAt(point);
+}
+
+// A hit past the end of a line stops before its break.
+int Editor::OffsetOnLineAt(Point point) const {
+    return mBuffer.empty() ? 0 : mLayout.PositionToOffset(LineAtY(point.y), point.x - TextLeft());
 }
 
 bool Editor::GrowFrameTo(int bottom) {
@@ -142,7 +171,7 @@ bool Editor::GrowFrameForTyping() {
     mFrameGrew = false;
     const int baseline = mFrame.top + mLines.back().baseline;
     if (mSingleLine || baseline < mFrame.bottom) return true;
-    return GrowFrameTo(baseline + mLines.back().descent + kRoomBelowText);
+    return GrowFrameTo(baseline + DescentAt(GetLength()) + kRoomBelowText);
 }
 
 // Never leaves room at the right of a line that is wider than its field.

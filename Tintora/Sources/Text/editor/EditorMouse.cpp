@@ -75,7 +75,7 @@ void Editor::StartTracking(Tracking unit, Point point) {
 
 void Editor::ExtendSelectionTo(int offset) {
     if (mExtendDirection == Direction::kNone)
-        Select(offset < mSelection.start ? mSelection.end : mSelection.start, offset);
+        Select(offset < mInsertionPoint.mSelStart ? mInsertionPoint.mSelEnd : mInsertionPoint.mSelStart, offset);
     else
         Select(mAnchor, offset);
 }
@@ -96,16 +96,16 @@ Editor::Selection Editor::UnitAt(int offset) const {
 
 Editor::Selection Editor::WordBoundsAt(int offset) const {
     Selection word{offset, offset};
-    while (word.start > 0 && IsWordCharacter(mBuffer[word.start - 1])) --word.start;
-    while (word.end < GetLength() && IsWordCharacter(mBuffer[word.end])) ++word.end;
+    while (word.start > 0 && IsWordCharacter(CharAt(word.start - 1))) --word.start;
+    while (word.end < GetLength() && IsWordCharacter(CharAt(word.end))) ++word.end;
     if (word.IsCaret()) word.end = mLayout.RightwardCursorPosition(offset, ATSUIInterface::Movement::kByCharacter);
     return word;
 }
 
 Editor::Selection Editor::ParagraphBounds(int offset) const {
     Selection paragraph{offset, offset};
-    while (paragraph.start > 0 && mBuffer[paragraph.start - 1] != u'\r') --paragraph.start;
-    while (paragraph.end < GetLength() && mBuffer[paragraph.end++] != u'\r') continue;
+    while (paragraph.start > 0 && CharAt(paragraph.start - 1) != u'\r') --paragraph.start;
+    while (paragraph.end < GetLength() && CharAt(paragraph.end++) != u'\r') continue;
     return paragraph;
 }
 
@@ -125,7 +125,7 @@ void Editor::TrackUntilRelease(Point press) {
 void Editor::MouseDrag(Point point) {
     if (!mActive || mTracking == Tracking::kNone) return;
     const int x = std::max(mFrame.left, std::min(point.x, mFrame.right - 1));
-    TrackTo(mLayout.PositionToOffset(LineAtY(std::max(point.y, mFrame.top)), x - TextLeft()));
+    TrackTo(OffsetOnLineAt({x, point.y}));
     if (!mSingleLine) return;
     const bool atAnEdge = x <= mFrame.left + kAutoScrollEdge || x >= mFrame.right - kAutoScrollEdge;
     if (!atAnEdge)
@@ -152,12 +152,12 @@ void Editor::StartAutoScroll(int direction) {
 
 void Editor::AutoScrollTick() {
     const bool leftwards = mScrollDirection < 0;
-    if (leftwards ? mSelection.start == 0 : mSelection.end == GetLength()) return StopAutoScroll();
+    if (leftwards ? mInsertionPoint.mSelStart == 0 : mInsertionPoint.mSelEnd == GetLength()) return StopAutoScroll();
     ScrollBy(mScrollDirection * kAutoScrollStep);
     const int edge = leftwards ? mFrame.left + kAutoScrollEdge : mFrame.right - kAutoScrollEdge;
     TrackTo(mLayout.PositionToOffset(0, edge - TextLeft()));
     Invalidate();
-    if (leftwards ? mSelection.start == 0 : mSelection.end == GetLength()) StopAutoScroll();
+    if (leftwards ? mInsertionPoint.mSelStart == 0 : mInsertionPoint.mSelEnd == GetLength()) StopAutoScroll();
     vdUpdateScreen();
 }
 
@@ -166,10 +166,10 @@ void Editor::StopAutoScroll() {
     if (!mSingleLine || !mScrollTimer.IsRunning()) return;
     mScrollTimer.Stop();
     if (mScrollDirection < 0) {
-        const int left = CaretPointAt(mSelection.start).x;
+        const int left = CaretPointAt(mInsertionPoint.mSelStart).x;
         if (left < mFrame.left + kScrolledCaretInset) ScrollBy(left - (mFrame.left + kScrolledCaretInset));
     } else {
-        const int right = CaretPointAt(mSelection.end).x;
+        const int right = CaretPointAt(mInsertionPoint.mSelEnd).x;
         if (right > mFrame.right - kScrolledCaretInset) ScrollBy(right - (mFrame.right - kScrolledCaretInset));
     }
     mScrollDirection = 0;

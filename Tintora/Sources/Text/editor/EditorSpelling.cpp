@@ -49,7 +49,7 @@ SpellingCommand Editor::SpellingMenu(Point point) {
     if (!mActive) return SpellingCommand::kNone;
     mFrameGrew = false;
     const int offset = OffsetAtPoint(point);
-    const bool inSeveralWords = mSelection.start <= offset && offset <= mSelection.end &&
+    const bool inSeveralWords = mInsertionPoint.mSelStart <= offset && offset <= mInsertionPoint.mSelEnd &&
                                 CopySelectionChars().find_first_of(u" \r") != std::u16string::npos;
     if (!inSeveralWords) {
         const Selection word = WordBoundsAt(offset);
@@ -63,7 +63,7 @@ SpellingCommand Editor::SpellingMenu(Point point) {
     dcRefreshCursor();
     switch (command) {
         case SpellingCommand::kReplace:
-            ReplaceWord(mSelection, guess);
+            ReplaceWord(GetSelection(), guess);
             break;
         case SpellingCommand::kIgnore:
             SpellCheckerBridge::Shared().IgnoreWord(text);

@@ -12,8 +12,14 @@ bool Editor::SetStyleRuns(MultiStyleStorage runs, StyleOptions options) {
     return FinishStyleChange(options);
 }
 
+bool Editor::ApplyPastedStyles(int position, int insertedLength, const MultiStyleStorage& runs, StyleOptions options) {
+    if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
+    mLayout.GetStyles().InsertStyleRuns(position, insertedLength, runs);
+    return FinishStyleChange(options);
+}
+
 bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptions options) {
-    if (mSelection.IsCaret() && !mBuffer.empty()) {
+    if (mInsertionPoint.IsCaret() && !mBuffer.empty()) {
         mTypingStyle = GetSelectionStyle();
         attributes.ApplyTo(*mTypingStyle);
         mFrameGrew = false;
@@ -21,9 +27,9 @@ bool Editor::SetSelectionAttributes(const TextAttributes& attributes, StyleOptio
     }
     if (options.undoable) BeginUndoStep(EditorMessage::kUndoStyle);
     // The return of an empty paragraph before the selection takes the style too.
-    int start = mSelection.start;
-    if (start > 0 && mBuffer[start] == u'\r' && mBuffer[start - 1] == u'\r') --start;
-    mLayout.GetStyles().SetRangeAttribute(start, mSelection.end - start, attributes);
+    int start = mInsertionPoint.mSelStart;
+    if (start > 0 && CharAt(start) == u'\r' && CharAt(start - 1) == u'\r') --start;
+    mLayout.GetStyles().SetRangeAttribute(start, mInsertionPoint.mSelEnd - start, attributes);
     return FinishStyleChange(options);
 }
 
@@ -56,7 +62,9 @@ bool Editor::FinishStyleChange(StyleOptions options) {
 
 EditorTextStyle Editor::GetSelectionStyle() const {
     if (mTypingStyle) return *mTypingStyle;
-    const MultiStyleStorage runs = GetStyleStorage().CopyStyleRange(mSelection.start, mSelection.Length());
+    if (mInsertionPoint.IsCaret()) return GetStyleAtSelection();
+    const MultiStyleStorage runs =
+        GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length());
     EditorTextStyle common = runs.Runs().front().style;
     for (const MultiStyleSpec& run : runs.Runs()) {
         common.face &= run.style.face;

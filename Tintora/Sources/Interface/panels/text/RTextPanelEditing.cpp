@@ -96,10 +96,9 @@ void RTextPanel::PlaceText(Point point) {
     const Rect rect = FitNewText(point);
     auto text = std::make_unique<RTextPageObject>(kTextObject, data.GetNextFreeId(kTextObject));
     text->SetOwner(&data);
-    text->SetRecord(TextRecord{.rect = RDocumentTransformer().ToDocumentRect(rect),
-                               .style = mStyle,
-                               .justification = static_cast<int>(mJustification)}
-                        .Write());
+    text->MakeRecord({.rect = RDocumentTransformer().ToDocumentRect(rect),
+                      .style = mStyle,
+                      .justification = static_cast<int>(mJustification)});
     std::unique_ptr<RPageObject> object = std::move(text);
     RPageObject* placed = data.InsertObject(object).object;
     if (!placed) return;

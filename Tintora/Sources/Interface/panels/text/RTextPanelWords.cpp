@@ -147,9 +147,9 @@ void RTextPanel::CheckSpelling() {
         [&]() -> std::optional<std::u16string> {
             if (current + 1 == texts.size()) return std::nullopt;
             ++current;
-            return editor().GetText();
+            return editor().CopyTextChars();
         });
-    if (!dialog.SetText(editor().GetText())) return;
+    if (!dialog.SetText(editor().CopyTextChars())) return;
 
     SetBookmark();
     dialog.Run();
