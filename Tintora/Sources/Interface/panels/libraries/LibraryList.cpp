@@ -55,7 +55,7 @@ int Alert(const std::string& fileName, const char* key, AlertKind kind) {
 
 }  // namespace
 
-LibraryList BuildLibraryList(const RLibraryMgr& manager, FourCC type, std::span<const char* const> categoryKeys) {
+LibraryList ListLibraries(const RLibraryMgr& manager, FourCC type, std::span<const char* const> categoryKeys) {
     const Value categories = LoadCategories(type);
     LibraryList list;
     for (const LibraryFile& file : manager.ListLibraries(type))

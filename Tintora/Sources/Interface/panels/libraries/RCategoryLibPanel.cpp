@@ -52,6 +52,11 @@ void RCategoryLibPanel::RestoreSettings() {
 
 void RCategoryLibPanel::LibraryLoaded() {
     mPositions[GetCategory()] = GetChooserPosition();
+    UpdateCategoryButtons();
+}
+
+// A category without libraries has no key to press.
+void RCategoryLibPanel::UpdateCategoryButtons() {
     for (int category = 0; category < std::min<int>(mPositions.size(), mButtons.GetCount()); ++category)
         if (GetLibrariesOf(category).empty()) mButtons[category].Disable();
     SelectButton(mButtons, GetCategory());
@@ -61,7 +66,7 @@ void RCategoryLibPanel::HandleMessage(const zfMessage& message, MessageWord extr
     const int category = static_cast<int>(message.code - mFirstCategoryMessage);
     if (category < 0 || category >= std::ssize(mPositions)) return RLibPanel::HandleMessage(message, extra);
     ChooseInCategory(category, mPositions[category]);
-    SelectButton(mButtons, GetCategory());
+    UpdateCategoryButtons();
 }
 
 }  // namespace Tintora

@@ -20,6 +20,8 @@ protected:
     std::span<const char* const> GetCategoryKeys() const final { return mCategoryKeys; }
     void LibraryLoaded() override;
     void RestoreSettings() override;
+    // The key of the shown library's category is chosen.
+    void UpdateCategoryButtons();
 
 private:
     std::span<const char* const> mCategoryKeys;

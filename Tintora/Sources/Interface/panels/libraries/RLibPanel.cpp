@@ -88,13 +88,17 @@ void RLibPanel::CreateThumbnails(const Layout& layout) {
     mThumbnails->EnableArrowKeys(!GetFrameMaker()->GetEditFrame());
     GetFrameMaker()->SetEditFrameObserver([this](bool framed) { mThumbnails->EnableArrowKeys(!framed); });
     mPageCounter = std::make_unique<RStripCounter>(layout.strip);
+    CreateItemNameDisplay(layout);
+}
 
+// Below the strip's cells.
+void RLibPanel::CreateItemNameDisplay(const Layout& layout) {
+    if (mItemNameDisplay) return;
     Rect cells;
     for (const Rect& cell : vdGetAnimationPartRects(layout.strip)) cells = cells.Union(cell);
     const Rect below{cells.left, cells.bottom, cells.right, cells.bottom + kNameHeight};
     mItemNameDisplay = std::make_unique<RDrawnSprite>(
-        below, [this, below] { DrawCaption(tString(mItemName).utf16(), below, kNameSize, HouseColor::kKey); },
-        kSpriteFlags);
+        below, [this, below] { DrawItemName(below); }, kSpriteFlags);
     mHotSpots->AddHotSpot({.kind = HotSpotKind::kArea,
                            .rect = below,
                            .hoverCursor = CursorID::kArrow,
@@ -102,8 +106,12 @@ void RLibPanel::CreateThumbnails(const Layout& layout) {
                            .helpNumber = layout.nameHelp});
 }
 
+void RLibPanel::DrawItemName(const Rect& rect) const {
+    if (!mItemName.empty()) DrawCaption(tString(mItemName).utf16(), rect, kNameSize, HouseColor::kKey);
+}
+
 void RLibPanel::ShowLastLibrary() {
-    RebuildLibraryList();
+    BuildLibraryList();
     if (mLibraryList.empty()) {
         ShowStandardAlert(StandardAlert::kResourceNotFound);
         EndProgram();
@@ -121,12 +129,16 @@ void RLibPanel::SetActive(bool active) {
 
 void RLibPanel::ReloadContent() {
     mSavedPages.clear();
-    RebuildLibraryList();
+    BuildLibraryList();
     ChooseLibrary(GetDefaultLibraryIndex());
 }
 
 void RLibPanel::ReleaseContent() {
     RememberPage();
+    ReleaseItems();
+}
+
+void RLibPanel::ReleaseItems() {
     StopPreview();
     mDragPicture.reset();
     mItemIds.clear();
@@ -148,8 +160,8 @@ void RLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     } else if (code == AppMessage::kLibraryChanged) {
         ReloadIfShowing(*message.param.As<const tFilePath*>());
     } else if (code == AppMessage::kLibraryCreated) {
-        RebuildLibraryList();
-        ShowChooser();
+        BuildLibraryList();
+        BuildChooser();
     } else if (code == Message::kRefresh) {
         Refresh();
     } else if (code == PanelMessage::kSmallKidsChanged) {
@@ -159,8 +171,8 @@ void RLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     }
 }
 
-void RLibPanel::RebuildLibraryList() {
-    mLibraryList = BuildLibraryList(mManager, mItemType, GetCategoryKeys());
+void RLibPanel::BuildLibraryList() {
+    mLibraryList = ListLibraries(mManager, mItemType, GetCategoryKeys());
 }
 
 std::vector<int> RLibPanel::GetLibrariesOf(int category) const {
@@ -193,7 +205,7 @@ int RLibPanel::GetChooserPosition() const {
     return found != offered.end() ? static_cast<int>(found - offered.begin()) : 0;
 }
 
-void RLibPanel::ShowChooser() {
+void RLibPanel::BuildChooser() {
     std::vector<std::string> names;
     for (const int index : GetLibrariesOf(GetCategory())) names.push_back(mLibraryList[index].displayName);
     mChooser->Show(std::move(names), GetChooserPosition());
@@ -213,7 +225,7 @@ void RLibPanel::ChooseLibrary(int index) {
 
 void RLibPanel::SelectLibraryByName(std::string_view name) {
     if (name.empty()) return;
-    RebuildLibraryList();
+    BuildLibraryList();
     const std::optional<LibraryFile> file = mManager.FindLibraryByName(name, mItemType);
     if (!file || !file->path.isValid()) return ChooseLibrary(GetDefaultLibraryIndex());
     OpenLibrary(*file);
@@ -227,17 +239,17 @@ void RLibPanel::OpenLibrary(LibraryFile file) {
     const bool isLast = !fallback || fallback->path == file.path;
     ReleaseContent();
     while (!mLibrary) {
-        AfterLibraryAlert next = TryLibrary(file, isLast);
-        if (!mLibrary && next == AfterLibraryAlert::kUseAnother) next = TryLibrary(*fallback, true);
+        AfterLibraryAlert next = LoadLibrary(file, isLast);
+        if (!mLibrary && next == AfterLibraryAlert::kUseAnother) next = LoadLibrary(*fallback, true);
         if (!mLibrary && next == AfterLibraryAlert::kQuit) QuitUnlessCancelled();
     }
-    ShowChooser();
+    BuildChooser();
     ShowItems();
     LibraryLoaded();
 }
 
 // Sets mLibrary, or answers what is to happen instead. A library whose header is damaged shows as empty.
-AfterLibraryAlert RLibPanel::TryLibrary(const LibraryFile& file, bool isLast) {
+AfterLibraryAlert RLibPanel::LoadLibrary(const LibraryFile& file, bool isLast) {
     RLibrary library(file.path, mItemType, !file.IsUserLibrary(), file.IsUserLibrary());
     const Status status = library->ReadHeader();
     if (status != kNoError && status != RLibraryData::kDamaged && status != RGVXFile::kMissingResource)
@@ -309,8 +321,8 @@ void RLibPanel::Activate(bool active) {
 
 void RLibPanel::Refresh() {
     if (!mLibrary || mDragPicture || App().getDisplayWindow()->GetCommandDepth() > 0) return;
-    RebuildLibraryList();
-    if (!mThumbnails->IsActive()) return ShowChooser();
+    BuildLibraryList();
+    if (!mThumbnails->IsActive()) return BuildChooser();
     if (FindLibrary(mShown.path) == kNoItem) return ChooseLibrary(GetDefaultLibraryIndex());
     const int first = mThumbnails->GetFirstVisible();
     ReloadIfShowing(tFilePath(mShown.path));
@@ -322,15 +334,23 @@ void RLibPanel::RememberPage() {
 }
 
 void RLibPanel::RestoreSettings() {
-    const Value state = CopyUserSetting(std::to_string(mItemType));
+    LoadState(std::to_string(mItemType));
+}
+
+void RLibPanel::SaveSettings() {
+    if (mLibrary) SaveState(std::to_string(mItemType));
+}
+
+// The library shown last and the page shown last in each, by the libraries' names.
+void RLibPanel::LoadState(const std::string& key) {
+    const Value state = CopyUserSetting(key);
     for (std::size_t i = 0; i < state[kNamesKey].AsArray().size(); ++i)
         mSavedPages.emplace(state[kNamesKey].At(i).AsString(), state[kPagesKey].At(i).AsInt());
     for (const LibraryListEntry& entry : mLibraryList)
         if (entry.file.GetName() == state[kCurrentNameKey].AsString()) mShown = entry.file;
 }
 
-void RLibPanel::SaveSettings() {
-    if (!mLibrary) return;
+void RLibPanel::SaveState(const std::string& key) {
     RememberPage();
     Value::Array names;
     Value::Array pages;
@@ -338,8 +358,7 @@ void RLibPanel::SaveSettings() {
         names.emplace_back(entry.file.GetName());
         if (pages.size() < kMostSavedPages) pages.emplace_back(mSavedPages[entry.file.GetName()]);
     }
-    SetUserSetting(Value::Dictionary{{kCurrentNameKey, mShown.GetName()}, {kNamesKey, names}, {kPagesKey, pages}},
-                   std::to_string(mItemType));
+    SetUserSetting(Value::Dictionary{{kCurrentNameKey, mShown.GetName()}, {kNamesKey, names}, {kPagesKey, pages}}, key);
 }
 
 }  // namespace Tintora

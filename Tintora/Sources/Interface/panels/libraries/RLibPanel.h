@@ -101,17 +101,22 @@ private:
     enum class Message { kPlaceItem = 5573, kRefresh = "diac"_cc };
 
     void CreateThumbnails(const Layout& layout);
-    void RebuildLibraryList();
+    void CreateItemNameDisplay(const Layout& layout);
+    void DrawItemName(const Rect& rect) const;
+    void BuildLibraryList();
     int FindLibrary(const tFilePath& path) const;
     int GetDefaultLibraryIndex() const;
-    void ShowChooser();
+    void BuildChooser();
     void ChooseLibrary(int index);
     void OpenLibrary(LibraryFile file);
-    AfterLibraryAlert TryLibrary(const LibraryFile& file, bool isLast);
+    AfterLibraryAlert LoadLibrary(const LibraryFile& file, bool isLast);
     void ShowItems();
     void ShowItem(int index);
     void ShowPage();
     void RememberPage();
+    void LoadState(const std::string& key);
+    void SaveState(const std::string& key);
+    void ReleaseItems();
     void Refresh();
 
     // RLibPanelItems.cpp.

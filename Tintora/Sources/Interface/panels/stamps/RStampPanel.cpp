@@ -83,7 +83,7 @@ Status RStampPanel::Load() {
 
 // The user's files only change stamps of the other sets.
 void RStampPanel::BuildSetList() {
-    mSets = BuildLibraryList(FindEasel()->GetLibraryManager(), kStampLibrary);
+    mSets = ListLibraries(FindEasel()->GetLibraryManager(), kStampLibrary);
     std::erase_if(mSets, [](const LibraryListEntry& set) { return set.file.IsUserLibrary(); });
 }
 
