@@ -47,20 +47,14 @@ Rect WithHandles(const Rect& bounds) {
 
 // While a frame is dragged the mouse belongs to it, and neither the colours nor the help may interrupt.
 void AnnounceDrag(bool dragging) {
-    if (gDriver) gDriver->dragCount += dragging ? 1 : -1;
     App().Receive({dragging ? AppMessage::kActivityBegan : AppMessage::kActivityEnded});
     App().Receive({AppMessage::kAllowExtendedHelp, {}, !dragging});
     if (REasel* easel = FindEasel())
         easel->Receive({dragging ? EaselMessage::kBlockColors : EaselMessage::kRestoreColors});
-
-    RCanvas* canvas = FindEaselCanvas();
-    if (dragging) {
-        if (canvas) canvas->DisableHotSpot();
+    if (dragging)
         RHotSpotList::LockCursor();
-    } else {
-        if (canvas) canvas->EnableHotSpot();
+    else
         RHotSpotList::ResetCursorLock();
-    }
 }
 
 }  // namespace
@@ -70,9 +64,40 @@ REditFrame::REditFrame(RPageObject& object, RHotSpotList& hotSpots) : mObject(ob
 REditFrame::~REditFrame() {
     if (mDrag) {
         mObject.ShowAt(mObject.GetRect());
+        EnableCanvasHotSpot();
         AnnounceDrag(false);
     }
     RemoveHotSpots();
+}
+
+void REditFrame::DisableCanvasHotSpot() {
+    if (gDriver) ++gDriver->dragCount;
+    if (RCanvas* canvas = FindEaselCanvas()) canvas->DisableHotSpot();
+}
+
+void REditFrame::EnableCanvasHotSpot() {
+    if (gDriver) --gDriver->dragCount;
+    if (RCanvas* canvas = FindEaselCanvas()) canvas->EnableHotSpot();
+}
+
+void REditFrame::BeginResize() {
+    DisableCanvasHotSpot();
+    AnnounceDrag(true);
+}
+
+void REditFrame::EndResize() {
+    EnableCanvasHotSpot();
+    AnnounceDrag(false);
+}
+
+void REditFrame::StartMove() {
+    DisableCanvasHotSpot();
+    AnnounceDrag(true);
+}
+
+void REditFrame::EndMove() {
+    EnableCanvasHotSpot();
+    AnnounceDrag(false);
 }
 
 void REditFrame::Open() {
@@ -224,10 +249,10 @@ bool REditFrame::MouseDown(const RHotSpotItem& item, Point point) {
     const int number = item.GetInfo().number;
     switch (item.GetInfo().group) {
         case kBodyPart:
-            BeginDrag({}, point);
+            BeginMove(point);
             return true;
         case kHandlePart:
-            BeginDrag(static_cast<FrameCorner>(number), point);
+            BeginDrag(point, static_cast<FrameCorner>(number));
             return true;
         case kButtonPart:
             mPressedButton = static_cast<FrameButton>(number);
@@ -240,35 +265,50 @@ bool REditFrame::MouseDown(const RHotSpotItem& item, Point point) {
     }
 }
 
-void REditFrame::BeginDrag(std::optional<FrameCorner> corner, Point point) {
-    Stop();
-    mDrag = Drag{corner, point, GetBounds(), GetBounds()};
-    RHotSpotList::SetCursor(CursorID::kClosedHand);
-    AnnounceDrag(true);
-    StartDrag(mDrag->Action());
+void REditFrame::BeginDrag(Point point, FrameCorner corner) {
+    Grab(corner, point);
+    BeginResize();
     Relayout();
 }
 
-void REditFrame::MouseMoved(Point point) {
+void REditFrame::BeginMove(Point point) {
+    Grab({}, point);
+    StartMove();
+    Relayout();
+}
+
+void REditFrame::Grab(std::optional<FrameCorner> corner, Point point) {
+    Stop();
+    mDrag = Drag{corner, point, GetBounds(), GetBounds()};
+    RHotSpotList::SetCursor(CursorID::kClosedHand);
+}
+
+void REditFrame::MoveOrResize(Point point) {
     if (!mDrag) return;
     const Point by = point - mDrag->pressPoint;
-    const Rect& start = mDrag->start;
-    mDrag->present = mDrag->corner ? DragCorner(start, *mDrag->corner, by, GetResizeLimits(), GetMinimumSize(),
-                                                zfxApplication::isKeyDown(zfxKeyStroke::kShift))
-                                   : KeepInside(start.Offset(by), GetMoveLimits(start));
+    mDrag->present =
+        mDrag->corner ? TrackHandles(by) : KeepInside(mDrag->start.Offset(by), GetMoveLimits(mDrag->start));
     PreviewBounds(mDrag->present);
     Relayout();
 }
 
+// Shift keeps the proportions.
+Rect REditFrame::TrackHandles(Point by) const {
+    return DragCorner(mDrag->start, *mDrag->corner, by, GetResizeLimits(), GetMinimumSize(),
+                      zfxApplication::isKeyDown(zfxKeyStroke::kShift));
+}
+
 Rect REditFrame::MouseUp(Point point, bool apply) {
     mPressedButton.reset();
-    MouseMoved(point);
+    MoveOrResize(point);
     const std::optional<Drag> drag = std::exchange(mDrag, {});
     if (drag) {
         PreviewBounds(drag->start);
-        AnnounceDrag(false);
         if (apply) Change(drag->present, drag->Action());
-        EndDrag(drag->Action());
+        if (drag->corner)
+            EndResize();
+        else
+            EndMove();
     }
     Relayout();
     RHotSpotList::RefreshCursor();

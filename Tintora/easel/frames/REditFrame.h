@@ -50,7 +50,11 @@ public:
 
     // Takes a press on the body, a handle or a button; false when `item` is none of these.
     bool MouseDown(const RHotSpotItem& item, Point point);
-    void MouseMoved(Point point);
+    // A press on a handle starts a resize, one on the body a move.
+    void BeginDrag(Point point, FrameCorner corner);
+    void BeginMove(Point point);
+    // Follows the pointer during either.
+    void MoveOrResize(Point point);
     // Without `apply` the object goes back to where it was. Answers where the drag had got to.
     Rect MouseUp(Point point, bool apply = true);
     bool IsPressed() const { return mDrag || mPressedButton; }
@@ -69,8 +73,11 @@ protected:
     virtual void ApplyBounds(const Rect& bounds, FrameAction action);
     // Shows the object at these bounds while it is dragged, and at its own again when the drag is over.
     virtual void PreviewBounds(const Rect& /*bounds*/) {}
-    virtual void StartDrag(FrameAction /*action*/) {}
-    virtual void EndDrag(FrameAction /*action*/) {}
+    // Around a resize and a move, which take the mouse and the canvas's hot spot for themselves.
+    virtual void BeginResize();
+    virtual void EndResize();
+    virtual void StartMove();
+    virtual void EndMove();
     virtual Size GetMinimumSize() const;
     // Where the handles may go.
     virtual Rect GetResizeLimits() const;
@@ -107,7 +114,11 @@ private:
     std::vector<PlacedButton> PlaceButtons() const;
     void Draw();
     void RemoveHotSpots();
-    void BeginDrag(std::optional<FrameCorner> corner, Point point);
+    void Grab(std::optional<FrameCorner> corner, Point point);
+    // Where the dragged corner takes the frame.
+    Rect TrackHandles(Point by) const;
+    void DisableCanvasHotSpot();
+    void EnableCanvasHotSpot();
     bool Change(const Rect& bounds, FrameAction action);
 
     RPageObject& mObject;

@@ -57,7 +57,7 @@ bool RFrameMaker::PressObjectFrame(const RHotSpotItem& item, Point point) {
 }
 
 bool RFrameMaker::MouseMoved(Point point) {
-    if (mEditFrame) mEditFrame->MouseMoved(point);
+    if (mEditFrame) mEditFrame->MoveOrResize(point);
     return false;
 }
 

@@ -122,12 +122,32 @@ void RTextEditFrame::PreviewBounds(const Rect& bounds) {
     if (!IsResizing()) mText.ShowAt(GetTextRect(bounds));
 }
 
-void RTextEditFrame::StartDrag(FrameAction /*action*/) {
+void RTextEditFrame::BeginResize() {
+    REditFrame::BeginResize();
+    SuspendEditing();
+}
+
+void RTextEditFrame::EndResize() {
+    REditFrame::EndResize();
+    ResumeEditing();
+}
+
+void RTextEditFrame::StartMove() {
+    REditFrame::StartMove();
+    SuspendEditing();
+}
+
+void RTextEditFrame::EndMove() {
+    REditFrame::EndMove();
+    ResumeEditing();
+}
+
+void RTextEditFrame::SuspendEditing() {
     mText.FollowEditorFrame();
     mEditor.Deactivate();
 }
 
-void RTextEditFrame::EndDrag(FrameAction /*action*/) {
+void RTextEditFrame::ResumeEditing() {
     if (!mEditable) return;
     mEditor.Activate();
     TellTextPanel();

@@ -36,8 +36,10 @@ public:
 private:
     void ApplyBounds(const Rect& bounds, FrameAction action) override;
     void PreviewBounds(const Rect& bounds) override;
-    void StartDrag(FrameAction action) override;
-    void EndDrag(FrameAction action) override;
+    void BeginResize() override;
+    void EndResize() override;
+    void StartMove() override;
+    void EndMove() override;
     Size GetMinimumSize() const override;
     Rect GetResizeLimits() const override;
     Rect GetBodyRect() const override;
@@ -47,6 +49,9 @@ private:
     int GetBarHeight() const { return mEditable ? kBarHeight : 0; }
     Rect GetTextRect(Rect bounds) const;
     void UpdateGrowthLimit();
+    // The editor rests while its frame is dragged.
+    void SuspendEditing();
+    void ResumeEditing();
 
     RTextPageObject& mText;
     Editor& mEditor;
