@@ -46,6 +46,8 @@ private:
 
     int GetBarHeight() const { return mEditable ? kBarHeight : 0; }
     Rect GetTextRect(Rect bounds) const;
+    // Where the text laid out in `rect` ends, below its last line.
+    Point MeasureText(const Rect& rect) const;
     void UpdateGrowthLimit();
 
     RTextPageObject& mText;

@@ -165,7 +165,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
     // Spelling. EditorSpelling.cpp. An active text on a page has marks while the user's setting is on.
-    std::vector<WordSpellInfo> GetSpellingMarks();
+    // Checks every word but the one being typed, and gives those that are misspelt.
+    std::vector<WordSpellInfo> CheckAllSpelling();
     // For a Control-click. Carries out the choice, but for kCheckSpelling, which is the owner's. The frame may grow.
     SpellingCommand SpellingMenu(Point point);
     // One step to undo. False, with the text as it was, when the frame cannot grow to hold the replacement.
@@ -273,6 +274,13 @@ private:
     Rect VisibleArea(const Rect& area, dcPortID port) const;
     void DrawLines(const Rect& frame, const Rect& clip) const;
     void DrawHighlight(const Rect& clip) const;
+    // Where a mark's dots go, one stretch for each line of its word.
+    struct MarkLine {
+        int left = 0;
+        int right = 0;
+        int y = 0;
+    };
+    std::vector<MarkLine> WordSpellGeometry(const WordSpellInfo& mark) const;
     void DrawSpellingMarks(const Rect& clip);
     Rect CaretRect() const;
     // Until the next blink; the next frame draws the text there without it.
