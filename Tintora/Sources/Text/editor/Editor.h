@@ -186,6 +186,10 @@ public:
     // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
     EditorTextStyle GetSelectionStyle() const;
     Justification GetJustification() const { return mJustification; }
+    // The style table of a text on a page, and back: nothing when the table is empty, or its runs go backwards or
+    // start beyond the text.
+    static Bytes StyleRunsToTable(const MultiStyleStorage& runs);
+    static std::optional<MultiStyleStorage> TableToStyleRuns(ByteSpan table, int textLength);
     void SetJustification(Justification justification, bool redraw = true, bool undoable = false);
 
 protected:
