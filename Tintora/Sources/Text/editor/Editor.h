@@ -85,7 +85,7 @@ public:
     void SetText(std::string_view bytes, bool redraw = true, bool markModified = false, bool legacy = false);
     void SetTextChars(std::u16string_view text, bool redraw = true, bool markModified = false);
     // Replaces the selection with as much of `text` as the editor can hold.
-    void InsertText(std::u16string_view text, bool markModified = true);
+    void InsertText(std::u16string_view text2Insert, bool markModified = true);
     // Whole characters only; 0 is no limit.
     std::string CopyTextUTF8(std::size_t maxBytes = 0) const;
     std::u16string CopySelectionChars() const;
