@@ -61,7 +61,7 @@ void RTextPageObject::ApplyRecordToEditor(Editor& editor) {
     editor.Init(mRect, record->style);
     editor.SetJustification(static_cast<Editor::Justification>(record->justification));
     editor.SetText(record->text, true, false, true);
-    if (std::optional<MultiStyleStorage> runs = RTextStyleTable(*mStyles).ToStyleRuns(editor.GetLength()))
+    if (std::optional<MultiStyleStorage> runs = Editor::TableToStyleRuns(*mStyles, editor.GetLength()))
         editor.SetStyleRuns(std::move(*runs), {});
 }
 
@@ -71,7 +71,7 @@ void RTextPageObject::UpdateFromEditor(const Editor& editor) {
                 .style = editor.GetStyleAtSelection(),
                 .justification = static_cast<int>(editor.GetJustification()),
                 .text = editor.CopyTextUTF8()});
-    mStyles = RTextStyleTable(editor.GetStyleStorage()).GetData();
+    mStyles = Editor::StyleRunsToTable(editor.GetStyleStorage());
 }
 
 void RTextPageObject::UpdateData() {

@@ -113,9 +113,13 @@ void RTextEditFrame::RestackText() {
 
 void RTextEditFrame::ApplyBounds(const Rect& bounds, FrameAction action) {
     const Rect rect = GetTextRect(bounds);
-    if (action != FrameAction::kMove && mEditor.MeasureTextHeight(rect) > rect.Height()) return mEditor.Beep();
+    if (action != FrameAction::kMove && MeasureText(rect).y > rect.bottom) return mEditor.Beep();
     REditFrame::ApplyBounds(rect, action);
     UpdateGrowthLimit();
+}
+
+Point RTextEditFrame::MeasureText(const Rect& rect) const {
+    return {rect.left + 1, rect.top + mEditor.MeasureTextHeight(rect)};
 }
 
 void RTextEditFrame::PreviewBounds(const Rect& bounds) {

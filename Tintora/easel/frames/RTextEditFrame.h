@@ -48,6 +48,8 @@ private:
 
     int GetBarHeight() const { return mEditable ? kBarHeight : 0; }
     Rect GetTextRect(Rect bounds) const;
+    // Where the text laid out in `rect` ends, below its last line.
+    Point MeasureText(const Rect& rect) const;
     void UpdateGrowthLimit();
     // The editor rests while its frame is dragged.
     void SuspendEditing();

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Tintora/Sources/Text/editor/Editor.h"
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
 
@@ -93,22 +94,22 @@ TEST(StyleRuns, LinesAfterAnEditAreTheLinesOfTheWholeText) {
 TEST(StyleTable, HoldsFortyEightBytesForEachRunAndReadsBack) {
     MultiStyleStorage runs = Runs("ppp");
     runs.Append({.fontName = "Jester", .size = 300, .face = 5, .color = {1, 2, 255}}, 2);
-    const Bytes data = RTextStyleTable(runs).GetData();
+    const Bytes data = Editor::StyleRunsToTable(runs);
 
     ASSERT_EQ(data.size(), 98u);
     EXPECT_EQ(Bytes(data.begin() + 50, data.begin() + 58), (Bytes{0, 0, 0, 0, 0, 3, 'J', 'e'}));
     EXPECT_EQ(Bytes(data.begin() + 88, data.end()), (Bytes{5, 0, 1, 44, 1, 1, 2, 2, 255, 255}));
-    EXPECT_TRUE(RTextStyleTable(data).ToStyleRuns(5) == runs);
+    EXPECT_TRUE(Editor::TableToStyleRuns(data, 5) == runs);
 }
 
 TEST(StyleTable, RunsThatDoNotFitTheirDataOrTextAreIgnored) {
-    const Bytes good = RTextStyleTable(Runs("pBBp")).GetData();
-    EXPECT_FALSE(RTextStyleTable(ByteSpan(good).first(good.size() - 1)).ToStyleRuns(4));
-    EXPECT_FALSE(RTextStyleTable(good).ToStyleRuns(2));
+    const Bytes good = Editor::StyleRunsToTable(Runs("pBBp"));
+    EXPECT_FALSE(Editor::TableToStyleRuns(ByteSpan(good).first(good.size() - 1), 4));
+    EXPECT_FALSE(Editor::TableToStyleRuns(good, 2));
 
     Bytes backwards = good;
     backwards[2 + 2 * 48 + 5] = 0;
-    EXPECT_FALSE(RTextStyleTable(backwards).ToStyleRuns(4));
+    EXPECT_FALSE(Editor::TableToStyleRuns(backwards, 4));
 }
 
 TEST(StyleTable, NamesCutToTheirFieldAreCompletedFromTheFamilies) {

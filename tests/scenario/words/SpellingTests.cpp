@@ -61,7 +61,7 @@ TEST_F(Spelling, AWordGetsItsDotsOnceItIsFinished) {
         text.Write(u"I don’t see 3 frogz");
         EXPECT_EQ(CountRedPixels(), 0);
         text.Write(u"! A q elefant ");
-        EXPECT_EQ(text.GetSpellingMarks(), (Marks{{14, 19}, {25, 32}}));
+        EXPECT_EQ(text.CheckAllSpelling(), (Marks{{14, 19}, {25, 32}}));
         EXPECT_GT(CountRedPixels(), 80);
         Menu("Check Spelling as You Type");
         Wait(50ms);
@@ -77,15 +77,15 @@ TEST_F(Spelling, TheMenuReplacesIgnoresAndLearnsAndOnlyLearningLasts) {
         EXPECT_EQ(text.CopyTextUTF8(), "my friend Zuzia Blorp ");
         text.Choose(12, "Learn Spelling");
         text.Choose(18, "Ignore Spelling");
-        EXPECT_EQ(text.GetSpellingMarks(), Marks());
+        EXPECT_EQ(text.CheckAllSpelling(), Marks());
         App().GetUndoManager().Undo();
         Wait(50ms);
-        EXPECT_EQ(text.GetSpellingMarks(), (Marks{{3, 9}}));
+        EXPECT_EQ(text.CheckAllSpelling(), (Marks{{3, 9}}));
     });
     Run([] {
         PageText text;
         text.Write(u"Zuzia Blorp ");
-        EXPECT_EQ(text.GetSpellingMarks(), (Marks{{6, 11}}));
+        EXPECT_EQ(text.CheckAllSpelling(), (Marks{{6, 11}}));
     });
 }
 
@@ -101,7 +101,7 @@ TEST_F(Spelling, TypingWorksWithoutADictionaryOrTheBundle) {
         PageText text;
         text.Write(u"frogz ");
         EXPECT_EQ(text.CopyTextUTF8(), "frogz ");
-        EXPECT_EQ(text.GetSpellingMarks(), Marks());
+        EXPECT_EQ(text.CheckAllSpelling(), Marks());
         EXPECT_FALSE(SpellCheckerBridge::Shared().IsLearnWordAvailable());
     });
 }

@@ -45,11 +45,11 @@ void Editor::SetTextChars(std::u16string_view text, bool redraw, bool markModifi
     InsertText(text, markModified);
 }
 
-void Editor::InsertText(std::u16string_view text, bool markModified) {
+void Editor::InsertText(std::u16string_view text2Insert, bool markModified) {
     const Selection replaced = GetSelection();
-    text = text.substr(0, kMaxTextLength - (GetLength() - replaced.Length()));
-    const int count = static_cast<int>(text.size());
-    mBuffer.replace(replaced.start, replaced.Length(), text);
+    text2Insert = text2Insert.substr(0, kMaxTextLength - (GetLength() - replaced.Length()));
+    const int count = static_cast<int>(text2Insert.size());
+    mBuffer.replace(replaced.start, replaced.Length(), text2Insert);
 
     MultiStyleStorage& runs = mLayout.GetStyles();
     if (mTypingStyle && count > 0)

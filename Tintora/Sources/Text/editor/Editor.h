@@ -85,7 +85,7 @@ public:
     void SetText(std::string_view bytes, bool redraw = true, bool markModified = false, bool legacy = false);
     void SetTextChars(std::u16string_view text, bool redraw = true, bool markModified = false);
     // Replaces the selection with as much of `text` as the editor can hold.
-    void InsertText(std::u16string_view text, bool markModified = true);
+    void InsertText(std::u16string_view text2Insert, bool markModified = true);
     // Whole characters only; 0 is no limit.
     std::string CopyTextUTF8(std::size_t maxBytes = 0) const;
     std::u16string CopySelectionChars() const;
@@ -165,7 +165,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
     // Spelling. EditorSpelling.cpp. An active text on a page has marks while the user's setting is on.
-    std::vector<WordSpellInfo> GetSpellingMarks();
+    // Checks every word but the one being typed, and gives those that are misspelt.
+    std::vector<WordSpellInfo> CheckAllSpelling();
     // For a Control-click. Carries out the choice, but for kCheckSpelling, which is the owner's. The frame may grow.
     SpellingCommand SpellingMenu(Point point);
     // One step to undo. False, with the text as it was, when the frame cannot grow to hold the replacement.
@@ -185,6 +186,10 @@ public:
     // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
     EditorTextStyle GetSelectionStyle() const;
     Justification GetJustification() const { return mJustification; }
+    // The style table of a text on a page, and back: nothing when the table is empty, or its runs go backwards or
+    // start beyond the text.
+    static Bytes StyleRunsToTable(const MultiStyleStorage& runs);
+    static std::optional<MultiStyleStorage> TableToStyleRuns(ByteSpan table, int textLength);
     void SetJustification(Justification justification, bool redraw = true, bool undoable = false);
 
 protected:
@@ -273,6 +278,13 @@ private:
     Rect VisibleArea(const Rect& area, dcPortID port) const;
     void DrawLines(const Rect& frame, const Rect& clip) const;
     void DrawHighlight(const Rect& clip) const;
+    // Where a mark's dots go, one stretch for each line of its word.
+    struct MarkLine {
+        int left = 0;
+        int right = 0;
+        int y = 0;
+    };
+    std::vector<MarkLine> WordSpellGeometry(const WordSpellInfo& mark) const;
     void DrawSpellingMarks(const Rect& clip);
     Rect CaretRect() const;
     // Until the next blink; the next frame draws the text there without it.

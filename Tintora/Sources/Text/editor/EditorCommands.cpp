@@ -1,6 +1,5 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
-#include "Tintora/Sources/Text/styles/RTextStyleTable.h"
 #include "Tintora/Sources/Text/styles/StyledTextScrap.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
@@ -26,7 +25,7 @@ std::u16string ReadScrapText() {
 
 std::optional<MultiStyleStorage> Editor::ReadScrapStyles(int textLength) {
     const std::optional<Bytes> table = platform::GetClipboardFlavor(kStyleRunsFlavor);
-    std::optional<MultiStyleStorage> runs = table ? RTextStyleTable(*table).ToStyleRuns(textLength) : std::nullopt;
+    std::optional<MultiStyleStorage> runs = table ? TableToStyleRuns(*table, textLength) : std::nullopt;
     if (const auto classic = table ? std::nullopt : platform::GetClipboardFlavor(kClassicStylesFlavor))
         runs = ReadStyleScrap(*classic, textLength);
     if (runs) runs->ReplaceMissingFonts();
@@ -34,7 +33,7 @@ std::optional<MultiStyleStorage> Editor::ReadScrapStyles(int textLength) {
 }
 
 void Editor::PutScrapStyles(std::u16string_view text, const MultiStyleStorage& runs) {
-    platform::PutClipboardFlavor(kStyleRunsFlavor, RTextStyleTable(runs).GetData());
+    platform::PutClipboardFlavor(kStyleRunsFlavor, StyleRunsToTable(runs));
     if (const std::optional<StyledTextScrap> classic = ExportStyledText(text, runs)) {
         platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
         platform::PutClipboardFlavor(kClassicStylesFlavor, classic->styles);

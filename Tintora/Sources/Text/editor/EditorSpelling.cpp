@@ -17,18 +17,25 @@ bool IsSpellingAsYouTypeOn() {
 
 }  // namespace
 
-std::vector<WordSpellInfo> Editor::GetSpellingMarks() {
+std::vector<WordSpellInfo> Editor::CheckAllSpelling() {
     if (!mActive || !mTextObject || !IsSpellingAsYouTypeOn()) return {};
     return mSpeller.FindMarks(mBuffer, mTypingOffset);
 }
 
+std::vector<Editor::MarkLine> Editor::WordSpellGeometry(const WordSpellInfo& mark) const {
+    std::vector<MarkLine> lines;
+    for (int line = mLayout.LineOfOffset(mark.start); line <= mLayout.LineOfOffset(mark.end - 1); ++line) {
+        lines.push_back({TextLeft() + mLayout.OffsetToCursorPosition(line, mark.start),
+                         TextLeft() + mLayout.OffsetToCursorPosition(line, mark.end),
+                         mFrame.top + mLines[line].baseline + kMarkBelowBaseline});
+    }
+    return lines;
+}
+
 void Editor::DrawSpellingMarks(const Rect& clip) {
-    for (const WordSpellInfo& mark : GetSpellingMarks()) {
-        for (int line = mLayout.LineOfOffset(mark.start); line <= mLayout.LineOfOffset(mark.end - 1); ++line) {
-            ChSpAsYouType::DrawMark(TextLeft() + mLayout.OffsetToCursorPosition(line, mark.start),
-                                    TextLeft() + mLayout.OffsetToCursorPosition(line, mark.end),
-                                    mFrame.top + mLines[line].baseline + kMarkBelowBaseline, clip);
-        }
+    for (const WordSpellInfo& mark : CheckAllSpelling()) {
+        for (const MarkLine& line : WordSpellGeometry(mark))
+            ChSpAsYouType::DrawMark(line.left, line.right, line.y, clip);
     }
 }
 

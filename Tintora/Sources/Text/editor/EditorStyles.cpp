@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
+#include "Tintora/Sources/Text/styles/RTextStyleTable.h"
+
 namespace Tintora {
 
 bool Editor::SetStyle(const EditorTextStyle& style, StyleOptions options) {
@@ -73,6 +75,30 @@ EditorTextStyle Editor::GetSelectionStyle() const {
         if (run.style.fontName != common.fontName) common.fontName.clear();
     }
     return common;
+}
+
+Bytes Editor::StyleRunsToTable(const MultiStyleStorage& runs) {
+    RTextStyleTable table = RTextStyleTable::Create(static_cast<int>(runs.Runs().size()));
+    for (int i = 0; i < std::ssize(runs.Runs()); ++i) table.SetRecord(i, runs.Runs()[i].start, runs.Runs()[i].style);
+    return table.GetData();
+}
+
+std::optional<MultiStyleStorage> Editor::TableToStyleRuns(ByteSpan data, int textLength) {
+    const RTextStyleTable table(data);
+    std::optional<MultiStyleStorage> runs;
+    EditorTextStyle style;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const int start = table.GetStart(i);
+        if (start < (runs ? runs->Length() : 0) || start > textLength) return std::nullopt;
+        const EditorTextStyle next = table.GetStyle(i);
+        if (runs)
+            runs->Append(style, start - runs->Length());
+        else
+            runs.emplace(next, start);
+        style = next;
+    }
+    if (runs) runs->Append(style, textLength - runs->Length());
+    return runs;
 }
 
 void Editor::SetJustification(Justification justification, bool redraw, bool undoable) {

@@ -10,10 +10,9 @@ constexpr std::size_t kNameFieldSize = 32;
 constexpr std::size_t kLongestName = 30;
 constexpr int kEightToSixteenBits = 257;
 
-void WriteRecord(platform::BigEndianWriter& writer, const MultiStyleSpec& run) {
-    const EditorTextStyle& style = run.style;
+void WriteRecord(platform::BigEndianWriter& writer, int start, const EditorTextStyle& style) {
     writer.U16(0);
-    writer.U32(run.start);
+    writer.U32(start);
     writer.FixedText(platform::TruncateUtf8(style.fontName, kLongestName), kNameFieldSize);
     writer.U8(style.face);
     writer.U8(0);
@@ -38,29 +37,27 @@ RTextStyleTable::RTextStyleTable(ByteSpan data) {
     if (SizeForCount(platform::BigEndianReader(data).U16()) == data.size()) mData.assign(data.begin(), data.end());
 }
 
-RTextStyleTable::RTextStyleTable(const MultiStyleStorage& runs) {
-    platform::BigEndianWriter writer(mData);
-    writer.U16(runs.Runs().size());
-    for (const MultiStyleSpec& run : runs.Runs()) WriteRecord(writer, run);
+RTextStyleTable RTextStyleTable::Create(int count) {
+    RTextStyleTable table;
+    table.mData.resize(SizeForCount(count));
+    if (count > 0) platform::BigEndianWriter(MutableByteSpan(table.mData)).U16(count);
+    return table;
 }
 
-std::optional<MultiStyleStorage> RTextStyleTable::ToStyleRuns(int textLength) const {
-    platform::BigEndianReader reader(mData, 2);
-    std::optional<MultiStyleStorage> runs;
-    EditorTextStyle style;
-    for (int i = 0; i < GetCount(); ++i) {
-        reader.Skip(2);
-        const int start = reader.I32();
-        if (start < (runs ? runs->Length() : 0) || start > textLength) return std::nullopt;
-        const EditorTextStyle next = ReadStyle(reader);
-        if (runs)
-            runs->Append(style, start - runs->Length());
-        else
-            runs.emplace(next, start);
-        style = next;
-    }
-    if (runs) runs->Append(style, textLength - runs->Length());
-    return runs;
+int RTextStyleTable::GetStart(int index) const {
+    platform::BigEndianReader reader(mData, RecordOffset(index));
+    reader.Skip(2);
+    return reader.I32();
+}
+
+EditorTextStyle RTextStyleTable::GetStyle(int index) const {
+    platform::BigEndianReader reader(mData, RecordOffset(index) + 6);
+    return ReadStyle(reader);
+}
+
+void RTextStyleTable::SetRecord(int index, int start, const EditorTextStyle& style) {
+    platform::BigEndianWriter writer(MutableByteSpan(mData), RecordOffset(index));
+    WriteRecord(writer, start, style);
 }
 
 }  // namespace Tintora

@@ -14,16 +14,21 @@ public:
 
     // Data whose size does not match its count gives an empty table.
     explicit RTextStyleTable(ByteSpan data);
-    explicit RTextStyleTable(const MultiStyleStorage& runs);
+    // With `count` records, each to be set.
+    static RTextStyleTable Create(int count);
 
     const Bytes& GetData() const { return mData; }
     int GetCount() const { return static_cast<int>(mData.size() / kRecordSize); }
 
-    // Nothing when the table is empty, or its runs go backwards or start beyond the text.
-    std::optional<MultiStyleStorage> ToStyleRuns(int textLength) const;
+    int GetStart(int index) const;
+    EditorTextStyle GetStyle(int index) const;
+    void SetRecord(int index, int start, const EditorTextStyle& style);
 
 private:
     static constexpr std::size_t kRecordSize = 48;
+
+    RTextStyleTable() = default;
+    static std::size_t RecordOffset(int index) { return 2 + index * kRecordSize; }
 
     Bytes mData;
 };
