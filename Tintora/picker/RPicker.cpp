@@ -331,7 +331,7 @@ bool RPicker::LeaveProject(bool toEasel) {
     if (RDocument* project = App().GetCurrentProject()) {
         StorePickerPosition(*project);
         RememberProjectPath();
-        if (AskToSaveProject(this, project) != kGoOn) return false;
+        if (AskToSaveProjectWithPicker(project) != kGoOn) return false;
         mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
         App().GetUndoManager().Clear();
         App().SetCurrentPage(nullptr);

@@ -23,11 +23,13 @@ namespace Tintora {
 class RBBitmapScroller;
 class RBMOBitmapScroller;
 class RDlgBase;
+class RDlgTiming;
 class RDocument;
 class RDrawnSprite;
 class RHotSpotItem;
 class RPage;
 class RStarsDraw;
+class RTransDialogue;
 class UndoPicker;
 struct StripDrop;
 
@@ -68,6 +70,7 @@ public:
     // Project save prompts. RPickerSaving.cpp. The picker may be null, as for the slide show. Both answer kGoOn,
     // kCancelled or an error that has been shown.
     static Status AskToSaveProject(RPicker* picker, RDocument* project);
+    Status AskToSaveProjectWithPicker(RDocument* project) { return AskToSaveProject(this, project); }
     static Status SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog,
                                   bool* savedElsewhere = nullptr);
     Status SaveProject(RDocument& project, bool refreshPicker, bool forceDialog);
@@ -105,6 +108,8 @@ private:
     static void SetLooping(bool loop);
     static int GetRandomDecoration();
     void SwitchUser();
+    // Closes the project once the login dialog has let a new user in.
+    void LoginAnswered(int value);
     void CloseProjectForUserSwitch();
     // Commands that the picker makes itself come back to it through the queue.
     void PostCommand(std::unique_ptr<PickerCommand> command);
@@ -166,7 +171,11 @@ private:
     void ShowWarning(int warning);
     // The dialog lies over the picker, whose keys and strips rest until it ends.
     void KeepDialog(std::unique_ptr<RDlgBase> dialog);
-    void DialogEnded(RDlgBase* dialog);
+    void SlideDialogEnded(RDlgBase* dialog);
+    // Both act only on a dialog that ended with OK.
+    void TransitionDialogDone(const RTransDialogue& dialog);
+    void TimingDialogDone(const RDlgTiming& dialog);
+    void CloseDialog();
 
     ContentArchive mTransitionsArchive{"Transitions"};
     ContentArchive mEaselArchive{"Easel"};

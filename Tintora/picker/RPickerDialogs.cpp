@@ -69,18 +69,33 @@ void RPicker::KeepDialog(std::unique_ptr<RDlgBase> dialog) {
     if (first) Receive({.code = PickerMessage::kDisableControls, .shortParam = 1});
 }
 
+void RPicker::TransitionDialogDone(const RTransDialogue& dialog) {
+    if (dialog.GetResult() != DialogResult::kOK) return;
+    if (const RPage* page = dialog.GetPage(); page && page->GetNumber() > 0) RefreshSlot(page->GetNumber() - 1);
+}
+
+void RPicker::TimingDialogDone(const RDlgTiming& dialog) {
+    if (dialog.GetResult() != DialogResult::kOK) return;
+    if (const RPage* page = dialog.GetPage(); page && page->GetNumber() > 0) RefreshSlot(page->GetNumber() - 1);
+}
+
 // The slot shows what the dialog changed; then the dialog goes.
-void RPicker::DialogEnded(RDlgBase* dialog) {
+void RPicker::SlideDialogEnded(RDlgBase* dialog) {
     if (!dialog || dialog != mOpenDialog.get()) return;
-    if (dialog->GetResult() == DialogResult::kOK) {
-        RPage* page = nullptr;
-        if (const auto* transitions = dynamic_cast<RTransDialogue*>(dialog)) page = transitions->GetPage();
-        if (const auto* timing = dynamic_cast<RDlgTiming*>(dialog)) page = timing->GetPage();
-        if (const auto* toggle = dynamic_cast<RDlgToggle*>(dialog)) page = toggle->GetPage();
-        if (page && page->GetNumber() > 0) RefreshSlot(page->GetNumber() - 1);
+    if (const auto* transitions = dynamic_cast<RTransDialogue*>(dialog)) {
+        TransitionDialogDone(*transitions);
+    } else if (const auto* timing = dynamic_cast<RDlgTiming*>(dialog)) {
+        TimingDialogDone(*timing);
+    } else if (const auto* toggle = dynamic_cast<RDlgToggle*>(dialog);
+               toggle && toggle->GetResult() == DialogResult::kOK) {
+        if (const RPage* page = toggle->GetPage(); page && page->GetNumber() > 0) RefreshSlot(page->GetNumber() - 1);
     }
-    mOpenDialog.reset();
+    CloseDialog();
     Receive({.code = PickerMessage::kEnableControls, .shortParam = 1});
+}
+
+void RPicker::CloseDialog() {
+    mOpenDialog.reset();
 }
 
 }  // namespace Tintora

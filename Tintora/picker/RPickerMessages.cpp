@@ -101,7 +101,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kSwitchesDialogEnded:
         case kWarningEnded:
         case kColorDialogEnded:
-            DialogEnded(message.param.As<RDlgBase*>());
+            SlideDialogEnded(message.param.As<RDlgBase*>());
             break;
         case kCloseGaps:
             CloseGaps();
@@ -111,7 +111,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
             EnableStripsAndControls(code == kEnableControls, message.shortParam != 0);
             break;
         case kLogInAnswered:
-            if (message.shortParam == kUserLoggedIn) CloseProjectForUserSwitch();
+            LoginAnswered(message.shortParam);
             break;
         case kProjectIsFull:
             ShowWarning(static_cast<int>(Warning::kProjectIsFull));
@@ -166,7 +166,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
             break;
         case kTrayRemovalEnded:
             if (const auto* dialog = message.param.As<RDlgBase*>()) TrayRemovalConfirmed(*dialog);
-            mOpenDialog.reset();
+            CloseDialog();
             break;
         case kHelp:
         case kHelpCommand:
@@ -219,8 +219,12 @@ int RPicker::GetRandomDecoration() {
 }
 
 void RPicker::SwitchUser() {
-    if (AskToSaveProject(this, App().GetCurrentProject()) == kGoOn)
+    if (AskToSaveProjectWithPicker(App().GetCurrentProject()) == kGoOn)
         App().Receive({AppMessage::kLogIn, PickerMessage::kLogInAnswered, 1});
+}
+
+void RPicker::LoginAnswered(int value) {
+    if (value == kUserLoggedIn) CloseProjectForUserSwitch();
 }
 
 void RPicker::CloseProjectForUserSwitch() {

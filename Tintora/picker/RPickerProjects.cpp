@@ -195,7 +195,7 @@ bool RPicker::LocateMissingProject(PortfolioEntry& entry) {
 
 void RPicker::OpenTrayEntry(const PortfolioEntry& entry, bool askToSave) {
     if (IsCurrentProjectEntry(entry)) return;
-    if (askToSave && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn) {
+    if (askToSave && AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn) {
         if (mTray && mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
         return;
     }
@@ -206,7 +206,7 @@ void RPicker::OpenTrayEntry(const PortfolioEntry& entry, bool askToSave) {
 }
 
 void RPicker::NewProject(bool askToSave) {
-    if (askToSave && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn) return;
+    if (askToSave && AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn) return;
     RPortfolio& portfolio = App().GetPortfolio();
     std::string name = portfolio.GetUntitledProjectName();
     const tFilePath folder = portfolio.GetProjectPath(name).parent();
@@ -279,7 +279,7 @@ void RPicker::ShowProjectInTray(const tFilePath& path) {
 
 void RPicker::OpenProjectCommand() {
     if (RDocument* project = App().GetCurrentProject()) {
-        const Status answer = AskToSaveProject(this, project);
+        const Status answer = AskToSaveProjectWithPicker(project);
         if (App().GetCurrentProject()) SetCurrentProjectPath(App().GetCurrentProject()->GetPath());
         if (answer != kGoOn) return;
     }
@@ -323,7 +323,8 @@ bool RPicker::OpenDocument(const tFilePath& path) {
     if (portfolio.HasEntry(path)) {
         OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
     } else {
-        if (App().GetCurrentProject() && mAskBeforeOpen && AskToSaveProject(this, App().GetCurrentProject()) != kGoOn)
+        if (App().GetCurrentProject() && mAskBeforeOpen &&
+            AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn)
             return false;
         try {
             auto project = std::make_unique<RDocument>(path, false);

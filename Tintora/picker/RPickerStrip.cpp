@@ -44,14 +44,16 @@ Bytes RPicker::GetTransitionPicture(const RPage& page, int slot) const {
 std::string RPicker::MakeTimingCaption(const RPage& page) const {
     StringList words;
     if (words.load(ids::Picker::kTimingWords) != kNoError) return {};
-    const SlideEntry& slide = page.GetSlideEntry();
+    float interval = 0;
+    SlideEntry::TimingMode mode{};
+    page.GetSlideTiming(interval, mode);
     std::string caption;
-    if (slide.mTimingMode == SlideEntry::TimingMode::kAfterInterval) {
+    if (mode == SlideEntry::TimingMode::kAfterInterval) {
         std::array<char, 16> seconds{};
-        std::snprintf(seconds.data(), seconds.size(), "%.1f", static_cast<double>(slide.mInterval));
+        std::snprintf(seconds.data(), seconds.size(), "%.1f", static_cast<double>(interval));
         caption = std::string(seconds.data()) + " " + words.copyString(0).value_or("");
     } else {
-        caption = words.copyString(static_cast<int>(slide.mTimingMode)).value_or("");
+        caption = words.copyString(static_cast<int>(mode)).value_or("");
     }
     return caption.substr(0, kLongestCaption);
 }

@@ -102,7 +102,7 @@ Status RTransDialogue::Run(RPage* page) {
 void RTransDialogue::HandleMessage(const zfMessage& message, MessageWord extra) {
     switch (message.code.As<DialogMessage>()) {
         case DialogMessage::kPicturePicked:
-            SelectPictureTransition(message.shortParam);
+            SelectGraphicsTransition(message.shortParam);
             vdPlaySound(ids::TransSound::kSelect);
             break;
         case DialogMessage::kSoundPicked:
@@ -118,7 +118,7 @@ void RTransDialogue::HandleMessage(const zfMessage& message, MessageWord extra) 
 }
 
 // Choosing a picture transition also chooses the sound of the same number.
-void RTransDialogue::SelectPictureTransition(int index) {
+void RTransDialogue::SelectGraphicsTransition(int index) {
     if (GetGraphicsTransitionName(index).empty()) return;
     mPictureIndex = index;
     if (RButton* preview = GetButtons().Find(ids::TransSound::kPreview))
@@ -159,12 +159,18 @@ void RTransDialogue::Preview() {
     PaintShowBackground(project, from.View());
     const dcOwnedPort to(area.GetSize());
     DrawSlideInto(project, *mPage, to);
-    const OwnedArchive sounds = OpenTransitionSounds();
-    const int sound = mSoundIndex >= 0 && mSoundIndex <= kLastSoundTransition ? mSoundIndex : 0;
-    const int picture = mPictureIndex >= 0 && mPictureIndex <= kLastPictureTransition ? mPictureIndex : 0;
-    PlayTransition(from.View(), dcGetPixels(to.id()), area, picture, sound, sounds.get());
+    RunTransitionEffect(from.View(), dcGetPixels(to.id()), mPictureIndex, mSoundIndex);
     if (RModule* module = App().GetCurrentModule()) module->DrawBackground();
     vdInvalScreen();
+}
+
+// A number outside the lists plays the first transition, or the first sound.
+void RTransDialogue::RunTransitionEffect(platform::PixelView from, platform::PixelView to, int graphicsIndex,
+                                         int soundIndex) {
+    const OwnedArchive sounds = OpenTransitionSounds();
+    const int sound = soundIndex >= 0 && soundIndex <= kLastSoundTransition ? soundIndex : 0;
+    const int picture = graphicsIndex >= 0 && graphicsIndex <= kLastPictureTransition ? graphicsIndex : 0;
+    PlayTransition(from, to, App().GetLayoutCanvasRect(), picture, sound, sounds.get());
 }
 
 }  // namespace Tintora

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "platform/base/Pixel.h"
 
 namespace Tintora {
 
@@ -34,13 +35,14 @@ public:
 
     // Plays the transition into the canvas of the screen, from the show's colour to the slide, with its sound.
     void Preview();
+    void RunTransitionEffect(platform::PixelView from, platform::PixelView to, int graphicsIndex, int soundIndex);
 
 protected:
     bool Accept() override;
     void DrawContents() override;
 
 private:
-    void SelectPictureTransition(int index);
+    void SelectGraphicsTransition(int index);
     void SelectSoundTransition(int index);
 
     RPage* mPage = nullptr;

@@ -26,12 +26,8 @@ void RSlideShowCanvas::ShowPage(RPage& page) {
     mCanvas->ShowPage(&page, true);
 }
 
-void RSlideShowCanvas::StartMedia() {
-    mCanvas->ControlPageMedia(CanvasMessage::kPlayAll);
-}
-
-void RSlideShowCanvas::StopMedia() {
-    if (App().GetCurrentPage()) mCanvas->ControlPageMedia(CanvasMessage::kStopMedia);
+void RSlideShowCanvas::StartOrStopMedia(CanvasMessage code) {
+    if (App().GetCurrentPage()) mCanvas->ControlPageMedia(code);
 }
 
 bool RSlideShowCanvas::TrackMediaPointer(InputEvent::Kind event, Point where) {
@@ -71,10 +67,10 @@ void RSlideShowCanvas::HandleMessage(const zfMessage& message, MessageWord) {
         case CanvasMessage::kStopMedia:
             StopSpeech();
             StopPageSounds();
-            StopMedia();
+            StartOrStopMedia(CanvasMessage::kStopMedia);
             break;
         case CanvasMessage::kPlayAll:
-            StartMedia();
+            StartOrStopMedia(CanvasMessage::kPlayAll);
             PlayPageSounds();
             ReadPageTextAloud();
             break;

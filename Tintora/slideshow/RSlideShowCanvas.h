@@ -4,6 +4,7 @@
 
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
+#include "Tintora/easel/CanvasMessage.h"
 
 namespace Tintora {
 
@@ -28,8 +29,8 @@ public:
 
     // Makes the page the project's current one, and shows it with its objects.
     void ShowPage(RPage& page);
-    void StartMedia();
-    void StopMedia();
+    // The page's movies and Flash animations: kPlayAll rewinds and starts them, kStopMedia stops them.
+    void StartOrStopMedia(CanvasMessage code);
     void PlayPageSounds();
     void StopPageSounds();
     void ReadPageTextAloud();

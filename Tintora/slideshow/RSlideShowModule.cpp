@@ -101,7 +101,7 @@ void RSlideShowModule::Idle(std::uint32_t) {
     if (!page || !mCanvas) return;
     mShownPage = page;
     mCanvas->ShowPage(*page);
-    mCanvas->StartMedia();
+    mCanvas->StartOrStopMedia(CanvasMessage::kPlayAll);
     const SlideEntry& slide = page->GetSlideEntry();
     if (slide.mExtra == 0) {
         if (slide.mPlaySound) mCanvas->PlayPageSounds();
@@ -162,7 +162,7 @@ void RSlideShowModule::Stop(int key) {
 void RSlideShowModule::StopShow() {
     if (mCanvas) {
         mCanvas->SetWaitKind(RSlideShowCanvas::kNoWait);
-        mCanvas->StopMedia();
+        mCanvas->StartOrStopMedia(CanvasMessage::kStopMedia);
         mCanvas->SetRunning(false);
         mCanvas->StopPageSounds();
         mCanvas->StopSpeech();

@@ -107,7 +107,7 @@ RPage* RTransition::FindSlideAfter(int number) const {
 RPage* RTransition::Step() {
     switch (mState) {
         case State::kFirst:
-            return ShowSlide(*mCurrentPage);
+            return ShowCurrentSlide();
         case State::kNext:
             if (RPage* page = ShowNextSlide()) return page;
             if (IsLooping() && !mSinglePage) {
@@ -137,11 +137,18 @@ RPage* RTransition::ShowNextSlide() {
     RPage* next = FindSlideAfter(mCurrentNumber);
     if (!next) return nullptr;
     mCurrentNumber = next->GetNumber();
-    mCanvas->StopMedia();
+    mCanvas->StartOrStopMedia(CanvasMessage::kStopMedia);
     mCanvas->StopSpeech();
     mCanvas->StopPageSounds();
     App().SetCurrentPage(nullptr);
     return ShowSlide(*next);
+}
+
+// The first slide: nothing of a page is running yet but the words and sounds that led to the show.
+RPage* RTransition::ShowCurrentSlide() {
+    mCanvas->StopSpeech();
+    mCanvas->StopPageSounds();
+    return ShowSlide(*mCurrentPage);
 }
 
 RPage* RTransition::ShowSlide(RPage& page) {
@@ -152,17 +159,17 @@ RPage* RTransition::ShowSlide(RPage& page) {
         mState = State::kAdvance;
         return nullptr;
     }
-    PlayTransition(dcGetPixels(mCurrentPicture.id()), dcGetPixels(mNextPicture.id()), mCanvasRect, page.GetTransition(),
-                   page.GetTransitionSound(), mSounds.get());
+    PlayEffect(mCurrentPicture, mNextPicture, page.GetTransition(), page.GetTransitionSound());
     std::swap(mCurrentPicture, mNextPicture);
 
     const SlideEntry& slide = page.GetSlideEntry();
-    mInterval = slide.mInterval;
+    SlideEntry::TimingMode mode{};
+    page.GetSlideTiming(mInterval, mode);
     mStartTime = NowMs();
-    mState = slide.mTimingMode == SlideEntry::TimingMode::kAfterInterval ? State::kTimed : State::kWaiting;
+    mState = mode == SlideEntry::TimingMode::kAfterInterval ? State::kTimed : State::kWaiting;
     mCurrentPage = &page;
 
-    int kind = static_cast<int>(slide.mTimingMode);
+    int kind = static_cast<int>(mode);
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
     if (kind == kAfterSound && !(slide.mPlaySound && !page.GetData().GetExistingObjects(kSoundObject).empty())) {
         kind = kOnClick;
@@ -177,6 +184,12 @@ RPage* RTransition::ShowSlide(RPage& page) {
     }
     SetKind(kind);
     return &page;
+}
+
+// Runs to its end before it returns.
+void RTransition::PlayEffect(const dcOwnedPort& from, const dcOwnedPort& to, int transition, int soundTransition) {
+    PlayTransition(dcGetPixels(from.id()), dcGetPixels(to.id()), mCanvasRect, transition, soundTransition,
+                   mSounds.get());
 }
 
 void RTransition::SetKind(int kind) {

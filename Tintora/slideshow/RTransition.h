@@ -43,7 +43,9 @@ public:
 
 private:
     RPage* ShowNextSlide();
+    RPage* ShowCurrentSlide();
     RPage* ShowSlide(RPage& page);
+    void PlayEffect(const dcOwnedPort& from, const dcOwnedPort& to, int transition, int soundTransition);
     RPage* FindSlideAfter(int number) const;
     void PaintBackground();
     void SetKind(int kind);

@@ -66,6 +66,10 @@ public:
     void SetTransition(int transition) { mSlide.mTransition = static_cast<std::uint16_t>(transition); }
     int GetTransitionSound() const { return mSlide.mSoundTransition; }
     void SetTransitionSound(int sound) { mSlide.mSoundTransition = static_cast<std::uint16_t>(sound); }
+    void GetSlideTiming(float& interval, SlideEntry::TimingMode& mode) const {
+        interval = mSlide.mInterval;
+        mode = mSlide.mTimingMode;
+    }
     void SetSlideTiming(float interval, SlideEntry::TimingMode mode);
     void SetSlideSwitches(bool playSound, bool readText) {
         mSlide.mPlaySound = playSound;
