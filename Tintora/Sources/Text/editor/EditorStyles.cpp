@@ -85,20 +85,9 @@ Bytes Editor::StyleRunsToTable(const MultiStyleStorage& runs) {
 
 std::optional<MultiStyleStorage> Editor::TableToStyleRuns(ByteSpan data, int textLength) {
     const RTextStyleTable table(data);
-    std::optional<MultiStyleStorage> runs;
-    EditorTextStyle style;
-    for (int i = 0; i < table.GetCount(); ++i) {
-        const int start = table.GetStart(i);
-        if (start < (runs ? runs->Length() : 0) || start > textLength) return std::nullopt;
-        const EditorTextStyle next = table.GetStyle(i);
-        if (runs)
-            runs->Append(style, start - runs->Length());
-        else
-            runs.emplace(next, start);
-        style = next;
-    }
-    if (runs) runs->Append(style, textLength - runs->Length());
-    return runs;
+    std::vector<StyleRunStart> starts;
+    for (int i = 0; i < table.GetCount(); ++i) starts.push_back({table.GetStart(i), table.GetStyle(i)});
+    return MultiStyleStorage::FromRunStarts(starts, textLength);
 }
 
 void Editor::SetJustification(Justification justification, bool redraw, bool undoable) {

@@ -7,6 +7,22 @@ const MultiStyleSpec& MultiStyleStorage::FindRun(int offset) const {
     return run == mRuns.end() ? mRuns.back() : *run;
 }
 
+std::optional<MultiStyleStorage> MultiStyleStorage::FromRunStarts(std::span<const StyleRunStart> starts,
+                                                                  int textLength) {
+    std::optional<MultiStyleStorage> runs;
+    const EditorTextStyle* style = nullptr;
+    for (const StyleRunStart& next : starts) {
+        if (next.start < (runs ? runs->Length() : 0) || next.start > textLength) return std::nullopt;
+        if (runs)
+            runs->Append(*style, next.start - runs->Length());
+        else
+            runs.emplace(next.style, next.start);
+        style = &next.style;
+    }
+    if (runs) runs->Append(*style, textLength - runs->Length());
+    return runs;
+}
+
 void MultiStyleStorage::Append(const EditorTextStyle& style, int length) {
     if (length <= 0) return;
     if (Length() == 0)

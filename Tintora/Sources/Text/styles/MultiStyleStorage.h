@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,11 +18,19 @@ struct MultiStyleSpec {
     friend bool operator==(const MultiStyleSpec&, const MultiStyleSpec&) = default;
 };
 
+// Where a stored run begins; it lasts until the next one begins.
+struct StyleRunStart {
+    int start = 0;
+    EditorTextStyle style;
+};
+
 // The style runs of one text. They follow each other without gaps from offset 0, neighbours differ, and none is
 // empty, except that an empty text keeps one run for the style of what is typed next.
 class MultiStyleStorage {
 public:
     explicit MultiStyleStorage(const EditorTextStyle& style = {}, int length = 0) : mRuns{{style, 0, length}} {}
+    // The last run reaches `textLength`. Nothing when there are no starts, or they go backwards or pass the text.
+    static std::optional<MultiStyleStorage> FromRunStarts(std::span<const StyleRunStart> starts, int textLength);
 
     std::span<const MultiStyleSpec> Runs() const { return mRuns; }
     int Length() const { return mRuns.back().End(); }

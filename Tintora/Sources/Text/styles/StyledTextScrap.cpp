@@ -61,20 +61,13 @@ std::optional<StyledTextScrap> ExportStyledText(std::u16string_view text, const 
 std::optional<MultiStyleStorage> ReadStyleScrap(ByteSpan styles, int textLength) {
     const Families families = platform::FontFamilies();
     platform::BigEndianReader reader(styles);
-    std::optional<MultiStyleStorage> runs;
-    EditorTextStyle style;
+    std::vector<StyleRunStart> starts;
     for (int left = reader.U16(); left > 0; --left) {
         const int start = reader.I32();
-        const EditorTextStyle next = ReadStyle(reader, families);
-        if (!reader.Ok() || start < (runs ? runs->Length() : 0) || start > textLength) return std::nullopt;
-        if (runs)
-            runs->Append(style, start - runs->Length());
-        else
-            runs.emplace(next, start);
-        style = next;
+        starts.push_back({start, ReadStyle(reader, families)});
+        if (!reader.Ok()) return std::nullopt;
     }
-    if (runs) runs->Append(style, textLength - runs->Length());
-    return runs;
+    return MultiStyleStorage::FromRunStarts(starts, textLength);
 }
 
 }  // namespace Tintora
