@@ -110,7 +110,7 @@ TEST_F(Scenario, AMovableBitmapFollowsItsSprite) {
         EXPECT_EQ(ColorAt(15, 15), kBlue);
         EXPECT_FALSE(picture.IsModified());
 
-        picture.GetSprite()->GetSprite()->moveTo(OnCanvas(100, 100));
+        picture.GetSprite()->sprite.Get()->moveTo(OnCanvas(100, 100));
         Wait(100ms);
         EXPECT_EQ(PaintedPixels(), 20 * 20);
         EXPECT_EQ(ColorAt(105, 105), kBlue);
