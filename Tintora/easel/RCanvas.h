@@ -86,6 +86,8 @@ public:
     // Frames a picture, an animation or a movie that is not on the page yet. Until the child has placed it by a click
     // elsewhere, or thrown it away, the canvas is in object edit mode and the menus are locked.
     void SelectNewObject(std::unique_ptr<RPageObject> object, const tString& fileName = {});
+    // The file name that a refusal to place the object will quote.
+    void RememberImportName(const tString& fileName);
     // Ends that mode; does nothing outside it.
     void FinishFramedObject(bool discard);
     bool IsInObjectEditMode() const { return mFramedObject != nullptr; }

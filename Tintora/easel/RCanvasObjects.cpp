@@ -83,9 +83,13 @@ void RCanvas::SelectNewObject(std::unique_ptr<RPageObject> object, const tString
     if (frames->GetEditedObject() != object.get()) return frames->ForgetObject(*object);
 
     mFramedObject = std::move(object);
-    mLastImportName = fileName.cString();
+    RememberImportName(fileName);
     FindEasel()->Receive({CanvasMessage::kPlaySelected});
     SetObjectEditMode(true);
+}
+
+void RCanvas::RememberImportName(const tString& fileName) {
+    mLastImportName = fileName.cString();
 }
 
 bool RCanvas::IsEditFrameOpen() const {

@@ -12,7 +12,7 @@
 #include "Gravix/Sources/OS/files/fileRec.h"
 #include "Gravix/resources/archives/ResLock.h"
 #include "Gravix/resources/archives/resources.h"
-#include "Tintora/document/files/SharedWriteLock.h"
+#include "Tintora/document/files/LibraryWriteGuard.h"
 
 namespace Tintora {
 namespace {
@@ -131,7 +131,7 @@ Status RGVXFile::WriteResource(int id, FourCC type, ByteSpan data) {
 }
 
 Status RGVXFile::WriteResourceShared(int id, FourCC type, ByteSpan data) {
-    const SharedWriteLock lock(GetPath());
+    const LibraryWriteGuard lock(GetPath());
     while (HasChangedOnDisk(true)) std::this_thread::sleep_for(kSharedWritePause);
     // The other writers see the date move and wait in their turn.
     if (!mReadOnly) utime(GetPath().getPath().c_str(), nullptr);

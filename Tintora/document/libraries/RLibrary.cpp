@@ -7,10 +7,18 @@
 #include "Tintora/application/RModule.h"
 
 namespace Tintora {
+namespace {
+
+// The data of every library that is open, by path, so that all its handles share one header.
+std::map<std::string, std::weak_ptr<RLibraryData>>& OpenLibraryList() {
+    static std::map<std::string, std::weak_ptr<RLibraryData>> list;
+    return list;
+}
+
+}  // namespace
 
 RLibrary::RLibrary(const tFilePath& path, FourCC type, bool readOnly, bool userLibrary) {
-    static std::map<std::string, std::weak_ptr<RLibraryData>> openLibraries;
-    std::weak_ptr<RLibraryData>& open = openLibraries[path.getPath()];
+    std::weak_ptr<RLibraryData>& open = OpenLibraryList()[path.getPath()];
     mData = open.lock();
     if (!mData) open = mData = std::make_shared<RLibraryData>(path, type, readOnly, userLibrary);
 }

@@ -3,7 +3,7 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/document/files/SharedWriteLock.h"
+#include "Tintora/document/files/LibraryWriteGuard.h"
 #include "Tintora/document/libraries/ItemResources.h"
 #include "Tintora/document/objects/RPageObject.h"
 
@@ -58,7 +58,7 @@ Status RLibraryData::ReadHeader() {
 Status RLibraryData::Create() {
     if (IsReadOnly()) return kFailed;
     {
-        const SharedWriteLock lock(GetPath());
+        const LibraryWriteGuard lock(GetPath());
         // The file that was open has been deleted, or creating fails.
         mArchive.Close();
         if (const Status status = mArchive.Create()) return status;
@@ -79,7 +79,7 @@ Status RLibraryData::Create() {
 // closed again before the lock goes, because closing writes too.
 Status RLibraryData::Guarded(const std::function<Status()>& write) {
     if (IsReadOnly()) return kReadOnly;
-    const SharedWriteLock lock(GetPath());
+    const LibraryWriteGuard lock(GetPath());
     mArchive.Close();
     Status status = ReadHeader();
     if (status == kNoError) status = write();
@@ -159,7 +159,7 @@ Status RLibraryData::WriteCompanion(int itemId, int resourceId, Companion kind, 
 Status RLibraryData::DeleteItem(int id) {
     return Guarded([&] {
         if (!mHeader.FindItem(id)) return kNoError;
-        if (const Status status = RemoveItemResources(mArchive, GetStoredType(), id)) return status;
+        if (const Status status = DeleteItemResources(mArchive, GetStoredType(), id)) return status;
         mHeader.RemoveItem(id);
         return kNoError;
     });

@@ -27,21 +27,25 @@ tFilePath GetFolder(FourCC type, int location) {
 
 RLibraryMgr::RLibraryMgr()
     : mUseDisc(GetIniFlag(GetSettingsFile(), "DebugSettings", "UseLibsFromCD") != IniFlag::kFalse) {
+    LoadExtension();
+}
+
+void RLibraryMgr::LoadExtension() {
     iniGetString(GetConfigFile(), "Paths", "UserLibPostFix", mExtension, {}, kExtensionLength + 1);
 }
 
 std::vector<LibraryFile> RLibraryMgr::ListLibraries(FourCC type) const {
     std::vector<LibraryFile> list;
-    if (type != kStampLibrary) Scan(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
+    if (type != kStampLibrary) ScanCurrentDirectory(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
     if (!list.empty()) list.push_back({std::string(kSeparator) + '.', LibraryPlacement::kUser});
 
-    Scan(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
+    ScanCurrentDirectory(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
     if (mUseDisc && !ScanDisc(type, list)) return {};
-    for (int location = kFirstSharedLocation; location < App().GetPaths().GetLibraryLocationCount(); ++location) {
-        const int placement = static_cast<int>(LibraryPlacement::kFirstExtra) + location - kFirstSharedLocation;
-        Scan(GetFolder(type, location), static_cast<LibraryPlacement>(placement), list);
-    }
-    if (type == kStampLibrary) Scan(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
+    const int extraCount = App().GetPaths().GetLibraryLocationCount() - kFirstSharedLocation;
+    for (int placement = static_cast<int>(LibraryPlacement::kFirstExtra);
+         placement < static_cast<int>(LibraryPlacement::kFirstExtra) + extraCount; ++placement)
+        ScanCurrentDirectory(GetExtraLibraryFolder(type, placement), static_cast<LibraryPlacement>(placement), list);
+    if (type == kStampLibrary) ScanCurrentDirectory(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
     return list;
 }
 
@@ -59,7 +63,7 @@ std::optional<LibraryFile> RLibraryMgr::GetDefaultLibrary(FourCC type) const {
     if (mUseDisc)
         ScanDisc(type, list);
     else
-        Scan(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
+        ScanCurrentDirectory(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
     return list.empty() ? std::nullopt : std::optional(list.front());
 }
 
@@ -68,7 +72,12 @@ tFilePath RLibraryMgr::GetContentLibraryFolder(FourCC type) {
     return GetFolder(type, kAutomaticLocation);
 }
 
-void RLibraryMgr::Scan(const tFilePath& folder, LibraryPlacement placement, std::vector<LibraryFile>& list) const {
+tFilePath RLibraryMgr::GetExtraLibraryFolder(FourCC type, int placement) {
+    return GetFolder(type, placement - static_cast<int>(LibraryPlacement::kFirstExtra) + kFirstSharedLocation);
+}
+
+void RLibraryMgr::ScanCurrentDirectory(const tFilePath& folder, LibraryPlacement placement,
+                                       std::vector<LibraryFile>& list) const {
     if (!folder.isFolder()) return;
     // A folder that cannot be read holds no libraries.
     static_cast<void>(fileEnumDirectory(folder, [&](const FILE_ENTRY& file) {
@@ -83,7 +92,7 @@ void RLibraryMgr::Scan(const tFilePath& folder, LibraryPlacement placement, std:
 bool RLibraryMgr::ScanDisc(FourCC type, std::vector<LibraryFile>& list) const {
     tFilePath folder;
     if (App().GetPortfolio().CheckLibraryVolume(type, folder) != kNoError) return false;
-    Scan(folder, LibraryPlacement::kDisc, list);
+    ScanCurrentDirectory(folder, LibraryPlacement::kDisc, list);
     return true;
 }
 

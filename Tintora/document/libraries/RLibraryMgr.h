@@ -38,9 +38,15 @@ public:
 
     // When the folder is missing, offers to save the open work and ends the program.
     static tFilePath GetContentLibraryFolder(FourCC type);
+    // The folder of a further library location (`LibraryPlacement::kFirstExtra` onwards).
+    static tFilePath GetExtraLibraryFolder(FourCC type, int placement);
+
+    // Reads the ending that marks a library file from the configuration.
+    void LoadExtension();
 
 private:
-    void Scan(const tFilePath& folder, LibraryPlacement placement, std::vector<LibraryFile>& list) const;
+    void ScanCurrentDirectory(const tFilePath& folder, LibraryPlacement placement,
+                              std::vector<LibraryFile>& list) const;
     bool ScanDisc(FourCC type, std::vector<LibraryFile>& list) const;
 
     std::string mExtension;

@@ -7,8 +7,8 @@
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/resources/archives/resources.h"
+#include "Tintora/document/files/LibraryWriteGuard.h"
 #include "Tintora/document/files/RGVXFile.h"
-#include "Tintora/document/files/SharedWriteLock.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
 #include "platform/files/FileSystem.h"
 
@@ -64,7 +64,7 @@ Bytes StampSet::LoadOriginalStamp(int index) const {
 
 Status StampSet::SaveStamp(int index, ByteSpan picture) const {
     if (!mUserCopy.isValid()) return kFileAccessRefused;
-    const SharedWriteLock lock(mUserCopy);
+    const LibraryWriteGuard lock(mUserCopy);
     StampsById stamps;
     if (mUserCopy.exists() == kNoError) {
         if (mUserCopy.access(W_OK) != kNoError) return kFileAccessRefused;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
@@ -57,27 +58,35 @@ std::string ItemNameOf(const tFilePath& path) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// A failure here is told, and the object still goes on the page.
-void KeepInLibrary(const tFilePath& path, FourCC objectType, const Bytes& data) {
+// The child's own library of the type; none after telling why it cannot be made.
+std::optional<RLibrary> OpenUserLibraryForType(FourCC objectType) {
     try {
-        const RLibrary library = App().GetPortfolio().OpenUserLibrary(objectType);
-        const AlertArgument libraryFile("library-file", library->GetPath().getFileName());
-        Status status = library->ReadHeader();
-        if (status == RLibraryData::kDamaged) status = library->Create();
-        if (status == kNoError) status = library->AddItem(objectType, data, {}, ItemNameOf(path));
-        if (status == kNoError) status = library->Close();
-        if (status == kFileDiskFull)
-            ShowAlert(GetLocalizedString("FileStrings", objectType == kSoundObject
-                                                            ? "CantAddSoundToLibrary_DiskFull"
-                                                            : "CantPerformOperation_SystemDiskFull"));
-        else if (status != kNoError)
-            ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
-        else
-            PostLibraryChanged(library->GetPath());
+        return App().GetPortfolio().GetUserLibraryPath(objectType);
     } catch (const FileException& error) {
         const AlertArgument libraryFile("library-file", error.GetFile().getFileName());
         ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
+        return std::nullopt;
     }
+}
+
+// A failure here is told, and the object still goes on the page.
+void KeepInLibrary(const tFilePath& path, FourCC objectType, const Bytes& data) {
+    const std::optional<RLibrary> opened = OpenUserLibraryForType(objectType);
+    if (!opened) return;
+    const RLibrary& library = *opened;
+    const AlertArgument libraryFile("library-file", library->GetPath().getFileName());
+    Status status = library->ReadHeader();
+    if (status == RLibraryData::kDamaged) status = library->Create();
+    if (status == kNoError) status = library->AddItem(objectType, data, {}, ItemNameOf(path));
+    if (status == kNoError) status = library->Close();
+    if (status == kFileDiskFull)
+        ShowAlert(GetLocalizedString("FileStrings", objectType == kSoundObject
+                                                        ? "CantAddSoundToLibrary_DiskFull"
+                                                        : "CantPerformOperation_SystemDiskFull"));
+    else if (status != kNoError)
+        ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
+    else
+        PostLibraryChanged(library->GetPath());
 }
 
 }  // namespace

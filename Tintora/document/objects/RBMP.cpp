@@ -8,32 +8,51 @@
 
 namespace Tintora {
 
-RBMP::RBMP(RPageObject& object)
-    : mObject(object),
-      mImage(DecodeImage(memBytes(object.GetData()))),
-      mSprite(
-          Rect::At(object.GetRect().TopLeft(), mImage.GetSize()),
-          [this] {
-              const dcClipScope clip(PageScreen::CanvasRect());
-              DrawInRect(mSprite.GetBounds());
-          },
-          vObject::kMovableMark) {
-    if (vObject* sprite = mSprite.Get()) {
-        sprite->origin = mSprite.GetBounds().TopLeft();
-        sprite->preDrawProc = [this](vObject&, dcRegion&) { FollowSprite(); };
+MovableBitmapRecord::MovableBitmapRecord(RPageObject& owner, platform::Image picture)
+    : object(owner),
+      image(std::move(picture)),
+      sprite(
+          Rect::At(owner.GetRect().TopLeft(), image.GetSize()), [this] { MovableBitmapDraw(*this); },
+          vObject::kMovableMark) {}
+
+std::unique_ptr<MovableBitmapRecord> RBMP::CreateSprite(RPageObject& object) const {
+    auto record = std::make_unique<MovableBitmapRecord>(object, DecodeImage(memBytes(object.GetData())));
+    if (vObject* sprite = record->sprite.Get()) {
+        sprite->origin = record->sprite.GetBounds().TopLeft();
+        // The driver runs this after each step of a drag, too.
+        sprite->preDrawProc = [shown = record.get()](vObject&, dcRegion&) { MovableBitmapPreDraw(*shown); };
     }
+    return record;
 }
 
-void RBMP::DrawInRect(const Rect& rect) const {
-    if (!mImage.IsEmpty()) dcDrawImage({mImage.View(), platform::AlphaKind::kStraight}, rect);
+void RBMP::DestroySprite(std::unique_ptr<MovableBitmapRecord>& record) const {
+    record.reset();
 }
 
-void RBMP::FollowSprite() {
-    const Rect moved = mSprite.GetBounds().MovedTo(mSprite.Get()->origin);
-    if (moved == mSprite.GetBounds()) return;
-    mSprite.SetBounds(moved);
-    mObject.SetRect(moved);
-    mObject.SetModified(true);
+void RBMP::DrawAt(const MovableBitmapRecord& record, Point at) const {
+    DrawInRect(record, Rect::At(at, record.image.GetSize()));
+}
+
+void RBMP::DrawInRect(const MovableBitmapRecord& record, const Rect& rect) const {
+    if (!record.image.IsEmpty()) dcDrawImage({record.image.View(), platform::AlphaKind::kStraight}, rect);
+}
+
+RBMP& GetSharedMovableBitmap() {
+    static RBMP shared;
+    return shared;
+}
+
+void MovableBitmapDraw(const MovableBitmapRecord& record) {
+    const dcClipScope clip(PageScreen::CanvasRect());
+    GetSharedMovableBitmap().DrawAt(record, record.sprite.GetBounds().TopLeft());
+}
+
+void MovableBitmapPreDraw(MovableBitmapRecord& record) {
+    const Rect moved = record.sprite.GetBounds().MovedTo(record.sprite.Get()->origin);
+    if (moved == record.sprite.GetBounds()) return;
+    record.sprite.SetBounds(moved);
+    record.object.SetRect(moved);
+    record.object.SetModified(true);
 }
 
 }  // namespace Tintora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "platform/graphics/Image.h"
 
@@ -7,21 +9,33 @@ namespace Tintora {
 
 class RPageObject;
 
-// The screen object of a movable bitmap, which owns it. When it is dragged, the page object follows.
+// What is kept of one movable bitmap while it is on the screen. Its page object holds it.
+struct MovableBitmapRecord {
+    MovableBitmapRecord(RPageObject& owner, platform::Image picture);
+
+    RPageObject& object;
+    platform::Image image;
+    RDrawnSprite sprite;
+};
+
+// Gives each movable bitmap a screen object that the child can drag, draws its picture, and moves the page object
+// where its screen object was dragged. There is one, shared by them all.
 class RBMP {
 public:
-    explicit RBMP(RPageObject& object);
+    virtual ~RBMP() = default;
 
-    vObject* GetSprite() const { return mSprite.Get(); }
-    // Into the current port.
-    void DrawInRect(const Rect& rect) const;
+    std::unique_ptr<MovableBitmapRecord> CreateSprite(RPageObject& object) const;
+    void DestroySprite(std::unique_ptr<MovableBitmapRecord>& record) const;
 
-private:
-    void FollowSprite();
-
-    RPageObject& mObject;
-    platform::Image mImage;
-    RDrawnSprite mSprite;
+    // Into the current port: at the picture's own size, or scaled into `rect`.
+    virtual void DrawAt(const MovableBitmapRecord& record, Point at) const;
+    void DrawInRect(const MovableBitmapRecord& record, const Rect& rect) const;
 };
+
+RBMP& GetSharedMovableBitmap();
+
+// The procedures of a movable bitmap's screen object.
+void MovableBitmapDraw(const MovableBitmapRecord& record);
+void MovableBitmapPreDraw(MovableBitmapRecord& record);
 
 }  // namespace Tintora

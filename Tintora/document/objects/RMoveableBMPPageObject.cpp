@@ -13,22 +13,22 @@ RMoveableBMPPageObject::~RMoveableBMPPageObject() = default;
 
 void RMoveableBMPPageObject::LoadData(bool onScreen) {
     RBitMapPageObject::LoadData(onScreen);
-    if (mLoaded && onScreen && !mSprite) mSprite = std::make_unique<RBMP>(*this);
+    if (mLoaded && onScreen && !mSprite) mSprite = GetSharedMovableBitmap().CreateSprite(*this);
 }
 
 void RMoveableBMPPageObject::UnloadData() {
-    mSprite.reset();
+    GetSharedMovableBitmap().DestroySprite(mSprite);
     RBitMapPageObject::UnloadData();
 }
 
 void RMoveableBMPPageObject::Hide() {
     RPageObject::Hide();
-    if (mSprite && mSprite->GetSprite()) mSprite->GetSprite()->hide();
+    if (mSprite && mSprite->sprite.Get()) mSprite->sprite.Get()->hide();
 }
 
 void RMoveableBMPPageObject::Show() {
     RPageObject::Show();
-    if (mSprite && mSprite->GetSprite()) mSprite->GetSprite()->show();
+    if (mSprite && mSprite->sprite.Get()) mSprite->sprite.Get()->show();
 }
 
 }  // namespace Tintora

@@ -4,7 +4,7 @@
 
 namespace Tintora {
 
-class RBMP;
+struct MovableBitmapRecord;
 
 // A picture that lies on the page by itself, so that it can be dragged.
 class RMoveableBMPPageObject final : public RBitMapPageObject {
@@ -14,7 +14,7 @@ public:
     ~RMoveableBMPPageObject() override;
 
     // Null unless it is on the screen.
-    RBMP* GetSprite() const { return mSprite.get(); }
+    MovableBitmapRecord* GetSprite() const { return mSprite.get(); }
 
     void LoadData(bool onScreen) override;
     void UnloadData() override;
@@ -22,7 +22,7 @@ public:
     void Show() override;
 
 private:
-    std::unique_ptr<RBMP> mSprite;
+    std::unique_ptr<MovableBitmapRecord> mSprite;
 };
 
 }  // namespace Tintora

@@ -227,10 +227,10 @@ void RMovie::SetHidden(MovieObj* record, bool hidden) {
 }
 
 void RMovie::DrawObjectAt(MovieObj* record, Point at, dcPortID port) {
-    if (record) DrawObjectIn(record, record->mBox.MovedTo(at), port);
+    if (record) DrawMovieFrame(record, record->mBox.MovedTo(at), port);
 }
 
-void RMovie::DrawObjectIn(MovieObj* record, const Rect& rect, dcPortID port) {
+void RMovie::DrawMovieFrame(MovieObj* record, const Rect& rect, dcPortID port) {
     if (!record || record->mHidden || !record->HasMovie() || !record->mWorldDrawn || rect.IsEmpty()) return;
     const Rect shown = rect.Intersection(mViewRect);
     if (shown.IsEmpty()) return;

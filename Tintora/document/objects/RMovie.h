@@ -95,7 +95,7 @@ public:
     // The present picture with its top left corner at `at`, clipped to the canvas. Nothing while it is hidden.
     virtual void DrawObjectAt(MovieObj* record, Point at, dcPortID port);
     // The same, stretched over `rect`.
-    void DrawObjectIn(MovieObj* record, const Rect& rect, dcPortID port);
+    void DrawMovieFrame(MovieObj* record, const Rect& rect, dcPortID port);
 
     std::size_t GetRecordCount() const { return mRecords.size(); }
 

@@ -85,7 +85,7 @@ bool RMoviePageObject::Draw(const Rect& rect, dcPortID port) {
     const bool wasLoaded = mMovieRecord != nullptr;
     if (!wasLoaded) LoadData(false);
     const bool drawn = mMovieRecord && mMovieRecord->HasMovie();
-    if (drawn) GetSharedMovie().DrawObjectIn(mMovieRecord, rect, port);
+    if (drawn) GetSharedMovie().DrawMovieFrame(mMovieRecord, rect, port);
     if (!wasLoaded) UnloadData();
     return drawn;
 }

@@ -35,7 +35,7 @@ RVectorGraphicPageObject::~RVectorGraphicPageObject() {
 
 void RVectorGraphicPageObject::SetPlaySettings(const PlaySettings& settings) {
     mPlaySettings = settings;
-    if (mRecord) ApplyFlips(*mRecord);
+    if (mFlashRecord) ApplyFlips(*mFlashRecord);
     Redraw();
 }
 
@@ -51,17 +51,17 @@ void RVectorGraphicPageObject::SetRect(const Rect& rect) {
 }
 
 void RVectorGraphicPageObject::ShowAt(const Rect& rect) {
-    if (mRecord) mRecord->SetRect(rect);
+    if (mFlashRecord) mFlashRecord->SetRect(rect);
     Redraw();
 }
 
 Rect RVectorGraphicPageObject::GetNaturalRect() const {
-    if (!mRecord || (!mPlaySettings.size.IsEmpty() && !mRect.IsEmpty())) return RPageObject::GetNaturalRect();
-    return RDocumentTransformer().ScaleToCanvas(Rect::OfSize(mRecord->GetNaturalSize()));
+    if (!mFlashRecord || (!mPlaySettings.size.IsEmpty() && !mRect.IsEmpty())) return RPageObject::GetNaturalRect();
+    return RDocumentTransformer().ScaleToCanvas(Rect::OfSize(mFlashRecord->GetNaturalSize()));
 }
 
 void RVectorGraphicPageObject::UpdateData() {
-    if (OwnedHandle changed = ChangedDataOf(mRecord.get())) mData = std::move(changed);
+    if (OwnedHandle changed = ChangedDataOf(mFlashRecord.get())) mData = std::move(changed);
 }
 
 std::unique_ptr<RFlashMovie> RVectorGraphicPageObject::MakeRecord(const Rect& area) const {
@@ -74,16 +74,16 @@ std::unique_ptr<RFlashMovie> RVectorGraphicPageObject::MakeRecord(const Rect& ar
 
 void RVectorGraphicPageObject::LoadData(bool onScreen) {
     const Rect view = PageScreen::CanvasRect();
-    if (!mRecord) {
-        if (ReadData()) mRecord = MakeRecord(view);
-        if (!mRecord) return;
+    if (!mFlashRecord) {
+        if (ReadData()) mFlashRecord = MakeRecord(view);
+        if (!mFlashRecord) return;
         mLoaded = true;
-        SetPlayable(mRecord->IsAnimated());
+        SetPlayable(mFlashRecord->IsAnimated());
         if (!mRect.Intersects(view)) mRect = GetNaturalRect().MovedTo(view.TopLeft());
-        mRecord->SetRect(mRect);
+        mFlashRecord->SetRect(mRect);
     }
     if (onScreen && !mScreenObject) {
-        mScreenObject = std::make_unique<FlashScreenObject>(*mRecord, view);
+        mScreenObject = std::make_unique<FlashScreenObject>(*mFlashRecord, view);
         mScreenObject->SetHidden(IsDeleted());
     }
 }
@@ -92,13 +92,13 @@ void RVectorGraphicPageObject::LoadData(bool onScreen) {
 void RVectorGraphicPageObject::UnloadData() {
     UpdateData();
     mScreenObject.reset();
-    mRecord.reset();
+    mFlashRecord.reset();
     mLoaded = false;
 }
 
 bool RVectorGraphicPageObject::Draw(const Rect& rect, dcPortID port) {
     if (IsDeleted()) return false;
-    if (mRecord && rect == mRecord->GetRect()) return mRecord->Draw(port);
+    if (mFlashRecord && rect == mFlashRecord->GetRect()) return mFlashRecord->Draw(port);
 
     UpdateData();
     const std::unique_ptr<RFlashMovie> still = ReadData() ? MakeRecord(rect) : nullptr;
@@ -119,36 +119,36 @@ void RVectorGraphicPageObject::Show() {
 }
 
 void RVectorGraphicPageObject::StartPlaying() {
-    if (mScreenObject && !IsDeleted()) mRecord->Start();
+    if (mScreenObject && !IsDeleted()) mFlashRecord->Start();
 }
 
 void RVectorGraphicPageObject::StopPlaying() {
-    if (mRecord) mRecord->Stop();
+    if (mFlashRecord) mFlashRecord->Stop();
 }
 
 bool RVectorGraphicPageObject::IsPlaying() const {
-    return mRecord && mRecord->IsPlaying();
+    return mFlashRecord && mFlashRecord->IsPlaying();
 }
 
 void RVectorGraphicPageObject::Rewind() {
-    if (mRecord) mRecord->Rewind();
+    if (mFlashRecord) mFlashRecord->Rewind();
     Redraw();
 }
 
 void RVectorGraphicPageObject::StepForward() {
-    if (mRecord) mRecord->StepForward();
+    if (mFlashRecord) mFlashRecord->StepForward();
     Redraw();
 }
 
 void RVectorGraphicPageObject::StepBack() {
-    if (mRecord) mRecord->StepBack();
+    if (mFlashRecord) mFlashRecord->StepBack();
     Redraw();
 }
 
 bool RVectorGraphicPageObject::TrackPointer(swf::player::pointerEvent event, Point where) {
     if (!mScreenObject || IsDeleted() || !IsPlaying()) return false;
-    const bool taken = mRecord->TrackPointer(event, where);
-    if (mRecord->GetPlayer().getDisplayList().isChanged()) Redraw();
+    const bool taken = mFlashRecord->TrackPointer(event, where);
+    if (mFlashRecord->GetPlayer().getDisplayList().isChanged()) Redraw();
     return taken;
 }
 

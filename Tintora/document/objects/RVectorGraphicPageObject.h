@@ -17,13 +17,13 @@ public:
     ~RVectorGraphicPageObject() override;
 
     // Null while it is not loaded.
-    RFlashMovie* GetRecord() const { return mRecord.get(); }
+    RFlashMovie* GetRecord() const { return mFlashRecord.get(); }
     const PlaySettings& GetPlaySettings() const { return mPlaySettings; }
     void SetPlaySettings(const PlaySettings& settings);
 
     void SetRect(const Rect& rect) override;
     void ShowAt(const Rect& rect) override;
-    Rect GetScreenRect() const override { return mRecord ? mRect : Rect{}; }
+    Rect GetScreenRect() const override { return mFlashRecord ? mRect : Rect{}; }
     Rect GetNaturalRect() const override;
     std::uint32_t GetEntryExtra() const override { return mPlaySettings.Pack(); }
 
@@ -50,7 +50,7 @@ private:
     void Redraw();
 
     PlaySettings mPlaySettings;
-    std::unique_ptr<RFlashMovie> mRecord;
+    std::unique_ptr<RFlashMovie> mFlashRecord;
     std::unique_ptr<FlashScreenObject> mScreenObject;
 };
 

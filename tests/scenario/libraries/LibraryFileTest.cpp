@@ -54,7 +54,7 @@ TEST(LibraryHeader, KeepsItsBytesAndRefusesEntriesThatDoNotFit) {
 
 TEST_F(LibraryFiles, AThumbnailIsFittedAndFoundWhateverIdsAreTaken) {
     Run([] {
-        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(library->GetFile()->WriteResource(40, kThumbnailResource, Plain(0)), kNoError);
         ASSERT_EQ(Add(*library, "Red"), kNoError);
         const platform::Image thumbnail =
@@ -68,7 +68,7 @@ TEST_F(LibraryFiles, AThumbnailIsFittedAndFoundWhateverIdsAreTaken) {
 
 TEST_F(LibraryFiles, AHeaderThatCouldNotBeWrittenIsReportedAndWrittenLater) {
     Run([] {
-        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(Add(*library, "Red"), kNoError);
         {
             const platform::WriteFault full(1);

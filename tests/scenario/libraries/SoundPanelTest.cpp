@@ -49,7 +49,7 @@ void RecordFor(std::chrono::milliseconds length) {
 }
 
 std::vector<std::string> KeptSounds() {
-    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
+    const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     std::vector<std::string> names;
     for (const RLibHeader::Entry& item : library->GetItems()) names.push_back(library->ReadItemName(item.itemId));
@@ -58,7 +58,7 @@ std::vector<std::string> KeptSounds() {
 
 // The frames of the newest kept sound, read from the library's own resource: the engine's compressed sound.
 std::uint32_t FramesOfLastKept() {
-    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
+    const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     OwnedHandle data;
     EXPECT_EQ(library->GetFile()->ReadResource(library->GetItems().back().itemId, kSoundObject, data), kNoError);

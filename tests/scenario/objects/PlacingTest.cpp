@@ -110,7 +110,7 @@ TEST_F(Scenario, AMovableBitmapFollowsItsSprite) {
         EXPECT_EQ(ColorAt(15, 15), kBlue);
         EXPECT_FALSE(picture.IsModified());
 
-        picture.GetSprite()->GetSprite()->moveTo(OnCanvas(100, 100));
+        picture.GetSprite()->sprite.Get()->moveTo(OnCanvas(100, 100));
         Wait(100ms);
         EXPECT_EQ(PaintedPixels(), 20 * 20);
         EXPECT_EQ(ColorAt(105, 105), kBlue);
@@ -140,7 +140,7 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
     Run([&] {
         const tFilePath file = WritePicture(Home() / "beach.png", {600, 100});
         const tFilePath library = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
-        (void)App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        (void)App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(fileWriteAll(library, AsBytes("This is no library, though it is long enough to be one.")), kNoError);
         const auto add = [&] { FindEaselCanvas()->AddPictureToLibrary(file, true, PictureLayout::kFit); };
 
@@ -155,7 +155,7 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
         Click("Undo");
         EXPECT_EQ(ColorAt(60, 226), kFirstGreen);
 
-        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        const RLibrary mine = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(mine->ReadHeader(), kNoError);
         ASSERT_EQ(mine->GetItems().size(), 1U);
         EXPECT_EQ(mine->ReadItemName(mine->GetItems().front().itemId), "beach");
@@ -178,7 +178,7 @@ TEST_F(Scenario, ABackgroundIsKeptUnderItsPhotosCaptionWhenTheCaptionFits) {
         // Only onto the page: the library is not touched.
         Do([&] { FindEaselCanvas()->AddPictureToLibrary(file, false, PictureLayout::kFit, &sunny); });
 
-        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
+        const RLibrary mine = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(mine->ReadHeader(), kNoError);
         std::vector<std::string> names;
         for (const auto& item : mine->GetItems()) names.push_back(mine->ReadItemName(item.itemId));

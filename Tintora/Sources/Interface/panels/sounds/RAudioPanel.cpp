@@ -101,9 +101,14 @@ void RAudioPanel::LibraryLoaded() {
     UpdateButtonStates();
     const bool busy = mRecorder || mPlayer;
     EnableButton(kRecordButton, !busy);
-    EnableButton(kStopButton, busy);
+    UpdateStopButton();
     EnableButton(kPlayButton, !busy && !mRecording.empty());
     EnableButton(kKeepButton, !busy && HasUnsavedRecording());
+}
+
+// Stop ends the recording or the playing, whichever runs.
+void RAudioPanel::UpdateStopButton() {
+    EnableButton(kStopButton, mRecorder || mPlayer);
 }
 
 void RAudioPanel::UpdateSoundButtons() {
@@ -155,9 +160,13 @@ void RAudioPanel::Record() {
     LibraryLoaded();
 }
 
-void RAudioPanel::StartRecording() {
+void RAudioPanel::FreeRecordedSound() {
     mRecording.clear();
     mUnsaved = false;
+}
+
+void RAudioPanel::StartRecording() {
+    FreeRecordedSound();
     RRecord::RecordingFinished() = false;
     auto recorder = std::make_unique<RRecord>();
     std::uint32_t rate = 44100;
@@ -222,7 +231,7 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
     RLibraryData* target = GetLibrary() && GetLibrary()->IsUserLibrary() ? GetLibrary() : nullptr;
     try {
         if (!target) {
-            own.emplace(App().GetPortfolio().OpenUserLibrary(kSoundObject));
+            own.emplace(App().GetPortfolio().GetUserLibraryPath(kSoundObject));
             target = &**own;
         }
     } catch (const FileException& error) {

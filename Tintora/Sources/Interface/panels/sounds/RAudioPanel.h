@@ -47,6 +47,7 @@ private:
     enum Button { kRecordButton, kStopButton, kPlayButton, kKeepButton, kRemoveButton, kDeleteButton };
 
     void Record();
+    void FreeRecordedSound();
     void StartRecording();
     void StopRecording();
     void CollectRecording();
@@ -58,6 +59,7 @@ private:
     void DeleteSelectedSound();
     void RemovePageSound();
     void EnableButton(Button button, bool enabled);
+    void UpdateStopButton();
 
     Bytes mThumbnail;
     SampleFormat mFormat{44100, 16, 1};

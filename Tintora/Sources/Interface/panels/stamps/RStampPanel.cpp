@@ -116,7 +116,7 @@ void RStampPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     if (!mStampTool) return;
     if (code == StripMessage::kItemPicked) {
         mOwner->Receive({EaselMessage::kStopPlaying});
-        ChooseStamp(message.shortParam);
+        SelectStamp(message.shortParam);
     } else if (code == StripMessage::kItemDoubleClicked || code == StampMessage::kEditStamp) {
         EditStamp(RStampEditor::EditMode::kEdit);
     } else if (code == StampMessage::kNewStamp) {
@@ -132,12 +132,18 @@ void RStampPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     }
 }
 
+tFilePath RStampPanel::FindUserFolder() {
+    return App().GetPortfolio().GetLibraryPathForType(kStampLibrary);
+}
+
+// A set shown under another name is copied for the child under that name.
+std::string RStampPanel::GetMappedFileName(const LibraryListEntry& set) {
+    return set.displayName != set.file.GetName() ? set.displayName + ".clb" : set.file.fileName;
+}
+
 void RStampPanel::SelectSet(int index) {
     const LibraryListEntry& set = mSets[index];
-    const bool renamed = set.displayName != set.file.GetName();
-    mSet = {set.file.path,
-            {App().GetPortfolio().GetLibraryPathForType(kStampLibrary),
-             renamed ? set.displayName + ".clb" : set.file.fileName}};
+    mSet = {set.file.path, {FindUserFolder(), GetMappedFileName(set)}};
     std::vector<Bytes> stamps;
     while (const Status status = mSet.LoadStamps(stamps))
         if (ReportUnopenedLibrary(set.file, status, true) == AfterLibraryAlert::kQuit) QuitUnlessCancelled();
@@ -152,7 +158,7 @@ void RStampPanel::SelectSet(int index) {
     const int stamp = Prefs::InRangeOr(remembered, 0, mStrip->GetItemCount() - 1, 0);
     mStrip->ScrollTo(stamp);
     mStrip->SelectItem(stamp, false);
-    ChooseStamp(stamp);
+    SelectStamp(stamp);
 }
 
 void RStampPanel::SelectSize(int size) {
@@ -161,7 +167,7 @@ void RStampPanel::SelectSize(int size) {
     ShowPreview(true);
 }
 
-void RStampPanel::ChooseStamp(int index) {
+void RStampPanel::SelectStamp(int index) {
     if (mChoices.setIndex < kRememberedSets) mChoices.stamps[mChoices.setIndex] = static_cast<std::int16_t>(index);
     mStampTool->SetStampBitmap(dcBuildBitmap(CutOut(mStrip->GetBitmap(index)).View()));
     ShowPreview(true);
@@ -214,7 +220,7 @@ void RStampPanel::ReplaceStamp(bool changed, Bytes picture) {
 void RStampPanel::CloseEditor() {
     mEditor.reset();
     App().Receive({AppMessage::kActivityEnded});
-    ChooseStamp(mStrip->GetSelectedIndex());
+    SelectStamp(mStrip->GetSelectedIndex());
     mOwner->Receive({EaselMessage::kObjectsChanged});
 }
 

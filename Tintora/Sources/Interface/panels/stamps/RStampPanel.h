@@ -46,10 +46,13 @@ private:
     void SaveSettings() override;
 
     void BuildSetList();
+    // Where the child's edited copies of the sets are kept, and the name of a set's copy there.
+    static tFilePath FindUserFolder();
+    static std::string GetMappedFileName(const LibraryListEntry& set);
     void CreateStampTool();
     void SelectSet(int index);
     void SelectSize(int size);
-    void ChooseStamp(int index);
+    void SelectStamp(int index);
     void ShowPreview(bool show);
     void EditStamp(RStampEditor::EditMode mode);
     [[nodiscard]] Status OpenEditor();

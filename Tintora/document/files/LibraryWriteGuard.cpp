@@ -1,4 +1,4 @@
-#include "Tintora/document/files/SharedWriteLock.h"
+#include "Tintora/document/files/LibraryWriteGuard.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,7 +20,7 @@ std::set<std::string>& LockedFolders() {
 }  // namespace
 
 // Where a disk has no locks, writing goes on without one.
-SharedWriteLock::SharedWriteLock(const tFilePath& file) : mFolder(file.getParentPath()) {
+LibraryWriteGuard::LibraryWriteGuard(const tFilePath& file) : mFolder(file.getParentPath()) {
     if (LockedFolders().contains(mFolder)) return;
     mDescriptor = open(mFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (mDescriptor < 0) return;
@@ -29,7 +29,7 @@ SharedWriteLock::SharedWriteLock(const tFilePath& file) : mFolder(file.getParent
     }
 }
 
-SharedWriteLock::~SharedWriteLock() {
+LibraryWriteGuard::~LibraryWriteGuard() {
     if (mDescriptor < 0) return;
     LockedFolders().erase(mFolder);
     close(mDescriptor);

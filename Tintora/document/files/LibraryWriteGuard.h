@@ -8,12 +8,12 @@ namespace Tintora {
 
 // Keeps other running copies of the program from writing a file while it lives, and first waits for them. Locks nest.
 // It is the file's folder that is locked, since the file may not exist yet, or be replaced meanwhile.
-class SharedWriteLock {
+class LibraryWriteGuard {
 public:
-    explicit SharedWriteLock(const tFilePath& file);
-    SharedWriteLock(const SharedWriteLock&) = delete;
-    SharedWriteLock& operator=(const SharedWriteLock&) = delete;
-    ~SharedWriteLock();
+    explicit LibraryWriteGuard(const tFilePath& file);
+    LibraryWriteGuard(const LibraryWriteGuard&) = delete;
+    LibraryWriteGuard& operator=(const LibraryWriteGuard&) = delete;
+    ~LibraryWriteGuard();
 
 private:
     std::string mFolder;
