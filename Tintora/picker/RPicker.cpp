@@ -110,7 +110,8 @@ Status RPicker::Load() {
     App().SetCoachingTool(2002);
     App().SetCoachingDetail(0);
 
-    LoadScreen();
+    CreateHotSpotsAndButtons();
+    CreateNameLabels();
     mEmptySlideText = GetLocalizedString("SlideShow", "EmptySlide").bytes();
     mLoadingText = GetLocalizedString("SlideShow", "LoadingSlideShow").bytes();
     mSlotCount = App().GetPortfolio().GetMaxProjectSize();
@@ -142,7 +143,7 @@ Status RPicker::Load() {
     return kNoError;
 }
 
-void RPicker::LoadScreen() {
+void RPicker::CreateHotSpotsAndButtons() {
     const std::vector<Rect> figure = vdGetAnimationPartRects(ids::Easel::kUndoFigureAtRest);
     mHotSpots->AddHotSpot({.name = "Undo",
                            .rect = figure.empty() ? Rect{} : figure.front(),
@@ -174,15 +175,13 @@ void RPicker::LoadScreen() {
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
     if (RButton* loop = GetButton(ids::Picker::kLoop); loop && settings && settings->loopSlideShow)
         loop->Enable(ButtonState::kSelected);
-    CreateLabels();
 }
 
-void RPicker::CreateLabels() {
+void RPicker::CreateNameLabels() {
     const Rect project = InLayout(kProjectLabelRect);
     const Rect slide = InLayout(kSlideLabelRect);
-    mProjectLabel =
-        std::make_unique<RDrawnSprite>(project, [this, project] { DrawLabel(mProjectName, project, true); });
-    mSlideLabel = std::make_unique<RDrawnSprite>(slide, [this, slide] { DrawLabel(mSlideName, slide, false); });
+    mProjectLabel = std::make_unique<RDrawnSprite>(project, [this, project] { DrawNameLabel(project); });
+    mSlideLabel = std::make_unique<RDrawnSprite>(slide, [this, slide] { DrawNameLabelInPickerFont(slide); });
     mHotSpots->AddHotSpot({.name = "ProjectName",
                            .rect = project,
                            .hoverCursor = CursorID::kArrow,
@@ -197,9 +196,21 @@ void RPicker::CreateLabels() {
                            .helpNumber = kSlideLabelHelp});
 }
 
-void RPicker::DrawLabel(const std::string& text, const Rect& rect, bool bold) {
-    const Pixel color = bold ? HouseColor::kChosen : HouseColor::kKey;
-    DrawCaption(tString(text).utf16(), rect.Inset(6, 2), bold ? 16 : 14, color);
+// The project's name stands out; the slide's is in the picker's smaller type.
+void RPicker::DrawNameLabel(const Rect& rect) {
+    DrawCaption(tString(mProjectName).utf16(), rect.Inset(6, 2), 16, HouseColor::kChosen);
+}
+
+void RPicker::DrawNameLabelInPickerFont(const Rect& rect) {
+    DrawCaption(tString(mSlideName).utf16(), rect.Inset(6, 2), 14, HouseColor::kKey);
+}
+
+void RPicker::RefreshProjectNameLabel() {
+    if (mProjectLabel) mProjectLabel->Invalidate();
+}
+
+void RPicker::RefreshSlideNameLabel() {
+    if (mSlideLabel) mSlideLabel->Invalidate();
 }
 
 Rect RPicker::GetTrashRect() const {
@@ -213,6 +224,11 @@ int RPicker::GetSelectedSlot() const {
 void RPicker::EnableProjectMenuItems(bool enable) {
     for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem})
         App().EnableMenuItem(item, enable);
+}
+
+// The slide's own item, for a slot that holds a slide.
+void RPicker::EnableMenuItem215(bool enable) {
+    App().EnableMenuItem(kSlideItem, enable);
 }
 
 void RPicker::EnableSlideMenuItems(bool enable) {

@@ -84,10 +84,14 @@ public:
     void RedoCommand(PickerCommand* command);
 
 private:
-    void LoadScreen();
-    void CreateLabels();
-    void DrawLabel(const std::string& text, const Rect& rect, bool bold);
+    void CreateHotSpotsAndButtons();
+    void CreateNameLabels();
+    void DrawNameLabel(const Rect& rect);
+    void DrawNameLabelInPickerFont(const Rect& rect);
+    void RefreshProjectNameLabel();
+    void RefreshSlideNameLabel();
     void EnableProjectMenuItems(bool enable);
+    void EnableMenuItem215(bool enable);
     void EnableSlideMenuItems(bool enable);
     // The keys that leave or change the project, and the undo figure. Their look stays as it is.
     void EnableControls(bool on);
@@ -123,6 +127,7 @@ private:
     void OpenTrayEntry(const PortfolioEntry& entry, bool askToSave = true);
     void NewProject(bool askToSave);
     void CreateProject(const std::string& name);
+    bool CreateProjectFile(const std::string& name);
     void SetCurrentProjectPath(const tFilePath& path);
     bool IsCurrentProjectEntry(const PortfolioEntry& entry) const;
     void ReloadProject();

@@ -36,7 +36,7 @@ constexpr char kProjectExtension[] = ".cnp";
 constexpr int kTrayHelp = 5088;
 enum MissingProjectAnswer { kRemove = 1, kFind = 2 };
 
-bool ComesBefore(const PortfolioEntry& a, const PortfolioEntry& b) {
+bool CompareEntryNames(const PortfolioEntry& a, const PortfolioEntry& b) {
     return strcasecmp(a.GetName().c_str(), b.GetName().c_str()) < 0;
 }
 
@@ -86,7 +86,7 @@ void RPicker::RebuildTray(bool openLast, bool reload) {
         mTray = std::make_unique<RBBitmapScroller>(this);
         mTray->Setup(ids::Picker::kTrayCells);
         mTray->SetName("Tray");
-        mTray->SetOrder(ComesBefore);
+        mTray->SetOrder(CompareEntryNames);
         mTray->SetTrashRect(GetTrashRect());
         mTray->SetItemPicture(LoadBitmapResource(ids::Picker::kProjectKey));
         mTray->SetItemHelp(RExtendedHelpItem::kNoHelp, kTrayHelp);
@@ -216,12 +216,10 @@ void RPicker::NewProject(bool askToSave) {
 }
 
 void RPicker::CreateProject(const std::string& name) {
-    tFilePath path = App().GetPortfolio().GetProjectPath(name);
-    // The shared temporary folder would let another account put a link where the project is written.
-    if (!path.isValid()) path = tFilePath(fileGetTempFolder(), name + kProjectExtension);
     DropPendingCommand();
     App().SetCurrentPage(nullptr);
-    App().SetCurrentProject(std::make_unique<RDocument>(path, true));
+    if (!CreateProjectFile(name)) return;
+    const tFilePath path = App().GetCurrentProject()->GetPath();
     SetCurrentProjectPath(path);
     RebuildTray(false, false);
     mSlideName = mLoadingText;
@@ -236,7 +234,16 @@ void RPicker::SetCurrentProjectPath(const tFilePath& path) {
     mCurrentProjectPath = path;
     mCurrentEntry.emplace(path);
     mProjectName = mCurrentEntry->GetName().substr(0, 511);
-    if (mProjectLabel) mProjectLabel->Invalidate();
+    RefreshProjectNameLabel();
+}
+
+// The new project becomes the current one; its file is written by its first save.
+bool RPicker::CreateProjectFile(const std::string& name) {
+    tFilePath path = App().GetPortfolio().GetProjectPath(name);
+    // The shared temporary folder would let another account put a link where the project is written.
+    if (!path.isValid()) path = tFilePath(fileGetTempFolder(), name + kProjectExtension);
+    App().SetCurrentProject(std::make_unique<RDocument>(path, true));
+    return App().GetCurrentProject() != nullptr;
 }
 
 bool RPicker::IsCurrentProjectEntry(const PortfolioEntry& entry) const {

@@ -81,7 +81,7 @@ void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
     if (!project) {
         mSlideStrip.reset();
         mSlideName = mEmptySlideText;
-        if (mSlideLabel) mSlideLabel->Invalidate();
+        RefreshSlideNameLabel();
         return;
     }
     SetCurrentProjectPath(project->GetPath());
@@ -133,7 +133,7 @@ RPage* RPicker::RefreshSlot(int slot) {
         mSlideStrip->SetThumbnail(slot, std::move(thumbnail));
         mSlideStrip->SetTransitionPicture(slot, GetTransitionPicture(*page, slot));
         mSlideStrip->SetCaption(slot, MakeTimingCaption(*page));
-        App().EnableMenuItem(kSlideItem, true);
+        EnableMenuItem215(true);
     }
     ShowSlideName(page);
     EnableProjectMenuItems(project->GetPageCount() > 0);
@@ -144,7 +144,7 @@ void RPicker::ShowEmptySlot(int slot) {
     mSlideStrip->SetThumbnail(slot, GetPlaceholderThumbnail());
     mSlideStrip->SetTransitionPicture(slot, LoadTransitionPicture(slot));
     mSlideStrip->SetCaption(slot, MakePlaceholderCaption());
-    App().EnableMenuItem(kSlideItem, false);
+    EnableMenuItem215(false);
 }
 
 // After slides have moved in the project, the strip's items follow without being read again.
@@ -167,7 +167,7 @@ void RPicker::ShowSlideName(const RPage* page) {
     } else {
         mSlideName = mEmptySlideText;
     }
-    if (mSlideLabel) mSlideLabel->Invalidate();
+    RefreshSlideNameLabel();
 }
 
 }  // namespace Tintora

@@ -114,6 +114,7 @@ void RPage::SetNumber(int number, bool renameEntry) {
     if (IsGreyPage()) return;
     if (renameEntry && mDocument) mDocument->BeginChange().RenamePage(mNumber, number);
     mNumber = number;
+    if (mDocument) mDocument->UpdateNextNumber();
 }
 
 Status RPage::CommitToDocument() {

@@ -19,14 +19,15 @@ constexpr int kUnnumbered = 0;
 
 }  // namespace
 
-RDocument::RDocument(const tFilePath& project, bool isNew) : mConfig(project, isNew) {
+RDocument::RDocument(const tFilePath& project, bool isNew) : mConfig1(project, isNew), mConfig2(mConfig1) {
     ReloadPlaceholderPage();
     if (const platform::Value color = CopyUserSetting(kBackgroundColorKey); isNew && !color.IsNull())
         SetBackgroundColor(color.AsInt());
-    mConfig.SetModified(false);
+    mConfig1.SetModified(false);
+    ResetUndo();
 }
 
-RDocument::RDocument(const ProjectConfigFile& source) : mConfig(source) {
+RDocument::RDocument(const ProjectConfigFile& source) : mConfig1(source), mConfig2(source), mNextNumber(-1) {
     ReloadPlaceholderPage();
 }
 
@@ -38,9 +39,8 @@ std::string RDocument::GetNameWithoutExtension() const {
 
 void RDocument::SetBackgroundColor(int color) {
     constexpr auto kSetting = ProjectConfigFile::Setting::kBackgroundColor;
-    mConfig.SetValue(kSetting, color);
-    if (mUndoConfig) mUndoConfig->SetValue(kSetting, color);
-    if (mRedoConfig) mRedoConfig->SetValue(kSetting, color);
+    mConfig1.SetValue(kSetting, color);
+    mConfig2.SetValue(kSetting, color);
 }
 
 void RDocument::ReloadPlaceholderPage() {
@@ -78,8 +78,15 @@ int RDocument::GetLastPageNumber() const {
     return std::max(GetNextNumber() - 1, 1);
 }
 
-int RDocument::GetNextNumber() const {
-    return mSlides.empty() ? 1 : GetPages().back()->GetNumber() + 1;
+void RDocument::UpdateNextNumber() {
+    int highest = 0;
+    for (const auto& slide : mSlides) highest = std::max(highest, slide->GetNumber());
+    mNextNumber = highest + 1;
+}
+
+// Unstable: two slides never share a number.
+void RDocument::SortPages() {
+    std::ranges::sort(mSlides, {}, &RPage::GetNumber);
 }
 
 int RDocument::FindFreeNumber(int start) const {
@@ -112,11 +119,13 @@ Status RDocument::AddPage(std::unique_ptr<RPage> page) {
     if (RPage* replaced = FindPage(page->GetNumber())) DestroyPage(replaced);
     page->SetDocument(this);
     mSlides.push_back(std::move(page));
+    UpdateNextNumber();
     return kNoError;
 }
 
 RPage* RDocument::CreatePage(const tFilePath& picture, int number, const SlideEntry& entry, bool loadAll) {
     RPage* page = mSlides.emplace_back(std::make_unique<RPage>(picture, this, number, entry)).get();
+    UpdateNextNumber();
     // A failure leaves the data closed, which is what callers look at.
     static_cast<void>(loadAll ? page->GetData().LoadAll() : page->GetData().Load());
     return page;
@@ -136,7 +145,9 @@ RPage* RDocument::AddDuplicate(RPage& source, int to, const tFilePath* destinati
     if (source.GetData().CopyFileTo(copy) != kNoError) return nullptr;
     auto page = std::make_unique<RPage>(copy, this, to, source.GetSlideEntry());
     if (page->GetData().Load() != kNoError || StorePageEntry(*page) != kNoError) return nullptr;
-    return mSlides.emplace_back(std::move(page)).get();
+    RPage* added = mSlides.emplace_back(std::move(page)).get();
+    UpdateNextNumber();
+    return added;
 }
 
 int RDocument::FindGap(int first, int last, int vacated) const {
@@ -166,7 +177,7 @@ RPage* RDocument::CopySlide(int from, int to, int last) {
     RPage* copy = Shift(to, gap - 1, 1) == kNoError ? AddDuplicate(*source, to, nullptr) : nullptr;
     if (!copy) {
         Undo();
-        mRedoConfig.reset();
+        mRedoConfig = nullptr;
     }
     return copy;
 }
@@ -177,7 +188,7 @@ void RDocument::CloseGaps(int last) {
     for (RPage* page : GetPages()) {
         if (page->GetNumber() > last) break;
         if (page->GetNumber() != next) {
-            mConfig.RenamePage(page->GetNumber(), next);
+            mActiveConfig->RenamePage(page->GetNumber(), next);
             page->SetNumber(next, false);
         }
         ++next;
@@ -206,12 +217,14 @@ void RDocument::DestroyPage(RPage* page) {
     }
     if (page == mPreviousPage) mPreviousPage = nullptr;
     std::erase_if(mSlides, [page](const auto& slide) { return slide.get() == page; });
+    UpdateNextNumber();
 }
 
 void RDocument::DeleteAllPages() {
     mCurrentPage = nullptr;
     mPreviousPage = nullptr;
     mSlides.clear();
+    UpdateNextNumber();
 }
 
 Status RDocument::MovePage(int from, int to) {
@@ -232,7 +245,7 @@ Status RDocument::ShiftPages(int first, int last, int delta) {
 }
 
 Status RDocument::Shift(int first, int last, int delta) {
-    if (const Status status = mConfig.ShiftPages(first, last, delta)) return status;
+    if (const Status status = mActiveConfig->ShiftPages(first, last, delta)) return status;
     if (delta == 0) return kNoError;
     for (int done = 0; done <= last - first; ++done) {
         const int number = delta > 0 ? last - done : first + done;
@@ -258,7 +271,7 @@ Status RDocument::ChangePageNumber(int number, int newNumber, int last) {
 }
 
 Status RDocument::StorePageEntry(const RPage& page) {
-    return mConfig.SetPageEntry(page.GetPath(), page.GetSlideEntry(), page.GetNumber());
+    return mActiveConfig->SetPageEntry(page.GetPath(), page.GetSlideEntry(), page.GetNumber());
 }
 
 Status RDocument::StorePageEntryUndoable(const RPage& page) {
@@ -271,14 +284,16 @@ Status RDocument::MakeNewPagePath(std::string name, tFilePath& path) {
 }
 
 ProjectConfigFile& RDocument::BeginChange() {
-    mRedoConfig.reset();
-    mUndoConfig = mConfig;
-    return mConfig;
+    ResetUndo();
+    mActiveConfig = &mConfig1;
+    mUndoConfig = &mConfig2;
+    return mConfig1;
 }
 
 void RDocument::ResetUndo() {
-    mUndoConfig.reset();
-    mRedoConfig.reset();
+    GetInactiveConfig() = *mActiveConfig;
+    mUndoConfig = nullptr;
+    mRedoConfig = nullptr;
 }
 
 void RDocument::Undo() {
@@ -289,10 +304,10 @@ void RDocument::Redo() {
     SwitchConfig(mRedoConfig, mUndoConfig);
 }
 
-void RDocument::SwitchConfig(std::optional<ProjectConfigFile>& from, std::optional<ProjectConfigFile>& to) {
+void RDocument::SwitchConfig(ProjectConfigFile*& from, ProjectConfigFile*& to) {
     if (from) {
-        to = std::exchange(mConfig, *from);
-        from.reset();
+        to = std::exchange(mActiveConfig, from);
+        from = nullptr;
     }
     DeleteAllPages();
     LoadSlides(true, true);

@@ -27,11 +27,11 @@ public:
     RDocument& operator=(const RDocument&) = delete;
     ~RDocument();
 
-    const tFilePath& GetPath() const { return mConfig.GetPath(); }
+    const tFilePath& GetPath() const { return mActiveConfig->GetPath(); }
     std::string GetNameWithoutExtension() const;
-    ProjectConfigFile& GetConfig() { return mConfig; }
-    const ProjectConfigFile& GetConfig() const { return mConfig; }
-    bool IsModified() const { return mConfig.IsModified(); }
+    ProjectConfigFile& GetConfig() { return *mActiveConfig; }
+    const ProjectConfigFile& GetConfig() const { return *mActiveConfig; }
+    bool IsModified() const { return mActiveConfig->IsModified(); }
     // No part of an undo step.
     void SetBackgroundColor(int color);
 
@@ -42,7 +42,9 @@ public:
     std::vector<RPage*> GetPages() const;
     int GetPageCount() const { return static_cast<int>(mSlides.size()); }
     int GetLastPageNumber() const;
-    int GetNextNumber() const;
+    int GetNextNumber() const { return mNextNumber; }
+    // Whenever a slide comes, goes or takes another number.
+    void UpdateNextNumber();
     // 0 when the project is full.
     int FindFreeNumber(int start) const;
     int FindFreeNumberWrapping(int start) const;
@@ -82,8 +84,8 @@ public:
     // Undo. Undo and Redo make every page anew.
     ProjectConfigFile& BeginChange();
     void ResetUndo();
-    bool CanUndo() const { return mUndoConfig.has_value(); }
-    bool CanRedo() const { return mRedoConfig.has_value(); }
+    bool CanUndo() const { return mUndoConfig != nullptr; }
+    bool CanRedo() const { return mRedoConfig != nullptr; }
     void Undo();
     void Redo();
 
@@ -103,15 +105,24 @@ private:
     RPage* AddDuplicate(RPage& source, int to, const tFilePath* destination);
     void DestroyPage(RPage* page);
     Status Shift(int first, int last, int delta);
-    void SwitchConfig(std::optional<ProjectConfigFile>& from, std::optional<ProjectConfigFile>& to);
+    void SwitchConfig(ProjectConfigFile*& from, ProjectConfigFile*& to);
+    ProjectConfigFile& GetInactiveConfig() { return mActiveConfig == &mConfig1 ? mConfig2 : mConfig1; }
+    void SortPages();
 
     void SettleMissingSlides(bool loadAll, bool allowLocate);
     bool LocateSlide(int number, bool loadAll);
     Status SaveWithPages(const tFilePath& destination, const tFilePath& folder);
 
-    ProjectConfigFile mConfig;
-    std::optional<ProjectConfigFile> mUndoConfig;
-    std::optional<ProjectConfigFile> mRedoConfig;
+    // Two copies of the project file. Outside a change both hold the same; a change is made in the first, so that the
+    // second keeps the state before it. Undo and redo only swap which copy is active.
+    ProjectConfigFile mConfig1;
+    ProjectConfigFile mConfig2;
+    ProjectConfigFile* mActiveConfig = &mConfig1;
+    // Each, when set, is the copy that is not active.
+    ProjectConfigFile* mUndoConfig = nullptr;
+    ProjectConfigFile* mRedoConfig = nullptr;
+    // One more than the highest slide number; -1 in a working copy until its slides are loaded.
+    int mNextNumber = 1;
     std::unique_ptr<RPage> mGreyPage;
     std::vector<std::unique_ptr<RPage>> mSlides;
     RPage* mCurrentPage = nullptr;

@@ -24,10 +24,12 @@ MissingSlideAnswer AskAboutMissingSlide(const RPage& slide) {
 Status RDocument::LoadSlides(bool loadAll, bool allowLocate) {
     if (!GetPath().isValid()) return kFileInvalidPath;
     DeleteAllPages();
-    mConfig.ForEachPage([&](const PageLine& line, int number) {
-        RPageData& data = CreatePage(mConfig.ResolvePagePath(line.path), number, line.entry, loadAll)->GetData();
+    mActiveConfig->ForEachPage([&](const PageLine& line, int number) {
+        RPageData& data = CreatePage(mActiveConfig->ResolvePagePath(line.path), number, line.entry, loadAll)->GetData();
         if (!data.IsOpen()) data.SetName(line.path.substr(line.path.rfind('/') + 1));
     });
+    UpdateNextNumber();
+    if (!mSlides.empty()) SortPages();
     SettleMissingSlides(loadAll, allowLocate);
     return kNoError;
 }
@@ -64,12 +66,12 @@ bool RDocument::LocateSlide(int number, bool loadAll) {
 }
 
 bool RDocument::IsUnchangedOnDisk(const tFilePath& file) const {
-    return file != GetPath() || !mConfig.HasChangedOnDisk();
+    return file != GetPath() || !mActiveConfig->HasChangedOnDisk();
 }
 
 Status RDocument::Save(bool check) {
     if (check && !IsUnchangedOnDisk(GetPath())) throw FileException(kFileAccessRefused, GetPath());
-    if (const Status status = mConfig.Save()) return status;
+    if (const Status status = mActiveConfig->Save()) return status;
     ResetUndo();
     return kNoError;
 }
@@ -80,28 +82,28 @@ Status RDocument::SaveAs(const tFilePath& destination, bool check) {
     const bool isNewFile = destination.exists() != kNoError;
 
     // The project takes its new name only once it is stored under it.
-    ProjectConfigFile moved = mConfig;
+    ProjectConfigFile moved = *mActiveConfig;
     if (const Status status = moved.MoveTo(destination)) return status;
     if (const Status status = moved.Save()) return status;
-    mConfig = moved;
+    *mActiveConfig = moved;
     ResetUndo();
     if (isNewFile) App().GetPortfolio().AddProjectFile(destination);
     return kNoError;
 }
 
 Status RDocument::ExportProject(const tFilePath& destination, const tFilePath& folder) const {
-    RDocument copy(mConfig);
+    RDocument copy(*mActiveConfig);
     if (const Status status = copy.LoadSlides(false, true)) return status;
     return copy.SaveWithPages(destination, folder);
 }
 
 // For a working copy only. Its pages share their data with the open project's, so they stay on their own files.
 Status RDocument::SaveWithPages(const tFilePath& destination, const tFilePath& folder) {
-    if (const Status status = mConfig.MoveTo(destination)) return status;
+    if (const Status status = mActiveConfig->MoveTo(destination)) return status;
     for (RPage* slide : GetPages()) {
         tFilePath picture;
         if (const Status status = slide->GetData().CopyIntoFolder(folder, picture)) return status;
-        if (const Status status = mConfig.ChangePagePath(picture, slide->GetNumber(), true)) return status;
+        if (const Status status = mActiveConfig->ChangePagePath(picture, slide->GetNumber(), true)) return status;
     }
     return Save(false);
 }
