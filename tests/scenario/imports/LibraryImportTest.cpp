@@ -194,6 +194,11 @@ double ShownTime() {
     return std::stod(ControlFor<QLabel>("OPT :6").text().toStdString());
 }
 
+// The button is wide enough for its icon, its title and the padding of its style (18 points a side).
+bool ShowsItsWholeTitle(const QAbstractButton& button) {
+    return button.width() >= button.iconSize().width() + button.fontMetrics().horizontalAdvance(button.text()) + 36;
+}
+
 float Loudest(const platform::HeardSound& sound) {
     float peak = 0;
     for (const float sample : sound.left) peak = std::max(peak, std::abs(sample));
@@ -203,11 +208,13 @@ float Loudest(const platform::HeardSound& sound) {
 TEST_F(Scenario, ASongHeardInTheMusicPanelWaitsWhileTheProgramIsBehindAnother) {
     std::filesystem::create_directories(Home() / "Music");
     Make("sox", {"-n", "-r", "44100", (Home() / "Music" / "tune.wav").string(), "synth", "20", "sine", "440"});
-    Run([] {
+    Run({.screen = {1280, 800}}, [] {
         Menu("Add Music…");
         auto& listen = ControlFor<QAbstractButton>("OPT :0");
+        EXPECT_TRUE(ShowsItsWholeTitle(listen));
         listen.click();
         EXPECT_EQ(listen.text().toStdString(), "Stop");
+        EXPECT_TRUE(ShowsItsWholeTitle(listen));
         Wait(2s);
         platform::TakeHeardSound();
         const double before = ShownTime();
