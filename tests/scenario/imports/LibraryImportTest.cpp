@@ -122,6 +122,23 @@ TEST_F(Scenario, CancellingThePhotoPanelOrHavingNoPhotosLeavesThePageAsItWas) {
     });
 }
 
+// A photo that cannot be read is called damaged, not locked, and the page stays as it was.
+TEST_F(Scenario, ADamagedPhotoOfTheLibraryIsReportedAsDamaged) {
+    std::filesystem::create_directories(Home() / "Pictures");
+    WriteFile(Home() / "Pictures" / "broken.jpg", std::string_view("this is no photograph"));
+    Run([] {
+        const std::size_t objects = Page().GetData().GetExistingObjects().size();
+        Menu("Add a Photo…");
+        ControlFor<QPushButton>("BUTN:0").click();
+        Wait();
+        EXPECT_THAT(AlertText(), testing::HasSubstr("“broken.jpg” can't be added"));
+        EXPECT_THAT(AlertText(), testing::HasSubstr("damaged"));
+        Answer("OK");
+        Wait();
+        EXPECT_EQ(Page().GetData().GetExistingObjects().size(), objects);
+    });
+}
+
 TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
     const std::filesystem::path band = Home() / "Music" / "Band";
     std::filesystem::create_directories(band);
