@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "frameworks/QNDiAppsImport/XNib.h"
 #include "plugins/MusicBrowserPanel/MusicBrowserPanel.h"
@@ -26,9 +29,39 @@ QTreeWidget* List(const char* name, const QStringList& titles, const QStringList
     return list;
 }
 
+// A button that shows its titles in turn and is never squeezed below the width of the longest of them: the row of
+// the player is wider than a small screen leaves it, and a squeezed button cuts the end of its word.
+class TitledIconButton : public QPushButton {
+public:
+    explicit TitledIconButton(QStringList titles) : mTitles(std::move(titles)) {
+        if (!mTitles.isEmpty()) setText(mTitles.front());
+    }
+
+protected:
+    // The style gives every button a least width of its own, which is what a full row squeezes it to.
+    bool event(QEvent* event) override {
+        const bool handled = QPushButton::event(event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::FontChange || type == QEvent::StyleChange) {
+            const QString shown = text();
+            int widest = 0;
+            for (const QString& title : mTitles) {
+                setText(title);
+                widest = std::max(widest, sizeHint().width());
+            }
+            setText(shown);
+            setMinimumWidth(std::max(minimumWidth(), widest));
+        }
+        return handled;
+    }
+
+private:
+    QStringList mTitles;
+};
+
 QPushButton* IconButton(const MusicBrowserPanelBundleID& bundle, const char* name, const char* command,
-                        const char* icon, const QString& text) {
-    auto* button = NibControl(new QPushButton(text), name, command);
+                        const char* icon, QStringList titles = {}) {
+    auto* button = NibControl(new TitledIconButton(std::move(titles)), name, command);
     button->setIcon(QIcon(QString::fromStdString(bundle.bundle().ResourcePath(icon).string())));
     button->setIconSize(QSize(22, 22));
     button->setAutoDefault(false);
@@ -63,9 +96,10 @@ void BuildMusicPanelWindow(QDialog& window, std::string_view name, const MusicBr
     layout->addWidget(songs, 3);
 
     auto* player = new QHBoxLayout;
-    player->addWidget(IconButton(bundle, "OPT :11", "PREV", "Previous.svg", QString()));
-    player->addWidget(IconButton(bundle, "OPT :0", "PLAY", "Play.svg", NibText(bundle, "Listen")));
-    player->addWidget(IconButton(bundle, "OPT :12", "NEXT", "Next.svg", QString()));
+    player->addWidget(IconButton(bundle, "OPT :11", "PREV", "Previous.svg"));
+    player->addWidget(
+        IconButton(bundle, "OPT :0", "PLAY", "Play.svg", {NibText(bundle, "Listen"), NibText(bundle, "Stop")}));
+    player->addWidget(IconButton(bundle, "OPT :12", "NEXT", "Next.svg"));
     auto* time = NibControl(new QLabel, "OPT :6");
     time->setMinimumWidth(90);
     player->addWidget(time);

@@ -28,34 +28,47 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(mPath, ignored);
 }
 
-static void MoveInto(const fs::path& home) {
-    const std::pair<const char*, const char*> kFolders[] = {{"XDG_CONFIG_HOME", ".config"},
+namespace {
+
+// What the program reads of where the user's folders are, and of the screen and the sound card.
+constexpr std::pair<const char*, const char*> kFolders[] = {{"XDG_CONFIG_HOME", ".config"},
                                                             {"XDG_CACHE_HOME", ".cache"},
                                                             {"XDG_DATA_HOME", ".local/share"},
                                                             {"XDG_RUNTIME_DIR", ".run"},
                                                             {"TMPDIR", ".tmp"}};
-    setenv("HOME", home.c_str(), 1);
+constexpr const char* kOtherVariables[] = {"HOME", "QT_QPA_PLATFORM", "SDL_AUDIODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+
+}  // namespace
+
+PrivateHome::PrivateHome() {
+    auto keep = [this](const char* variable) {
+        const char* value = std::getenv(variable);
+        mOuterEnvironment.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
+    };
+    for (const char* variable : kOtherVariables) keep(variable);
+    for (const auto& [variable, name] : kFolders) keep(variable);
+
+    setenv("HOME", Path().c_str(), 1);
     for (const auto& [variable, name] : kFolders) {
-        const fs::path folder = home / name;
+        const fs::path folder = Path() / name;
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all);
         setenv(variable, folder.c_str(), 1);
     }
-}
-
-static fs::path sCurrentHome;
-
-PrivateHome::~PrivateHome() {
-    sCurrentHome = mOuterHome;
-    if (!mOuterHome.empty()) MoveInto(mOuterHome);
-}
-
-PrivateHome::PrivateHome() : mOuterHome(std::exchange(sCurrentHome, Path())) {
-    MoveInto(Path());
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+}
+
+// Everything goes back as it was, so that a temporary folder made afterwards does not point into this one.
+PrivateHome::~PrivateHome() {
+    for (const auto& [variable, value] : mOuterEnvironment) {
+        if (value)
+            setenv(variable.c_str(), value->c_str(), 1);
+        else
+            unsetenv(variable.c_str());
+    }
 }
 
 platform::Bytes ReadFile(const fs::path& path) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Bytes.h"
 
@@ -34,7 +38,7 @@ public:
     ~PrivateHome();
 
 private:
-    std::filesystem::path mOuterHome;
+    std::vector<std::pair<std::string, std::optional<std::string>>> mOuterEnvironment;
 };
 
 // Empty when the file cannot be read.

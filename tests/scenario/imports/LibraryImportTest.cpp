@@ -122,6 +122,23 @@ TEST_F(Scenario, CancellingThePhotoPanelOrHavingNoPhotosLeavesThePageAsItWas) {
     });
 }
 
+// A photo that cannot be read is called damaged, not locked, and the page stays as it was.
+TEST_F(Scenario, ADamagedPhotoOfTheLibraryIsReportedAsDamaged) {
+    std::filesystem::create_directories(Home() / "Pictures");
+    WriteFile(Home() / "Pictures" / "broken.jpg", std::string_view("this is no photograph"));
+    Run([] {
+        const std::size_t objects = Page().GetData().GetExistingObjects().size();
+        Menu("Add a Photo…");
+        ControlFor<QPushButton>("BUTN:0").click();
+        Wait();
+        EXPECT_THAT(AlertText(), testing::HasSubstr("“broken.jpg” can't be added"));
+        EXPECT_THAT(AlertText(), testing::HasSubstr("damaged"));
+        Answer("OK");
+        Wait();
+        EXPECT_EQ(Page().GetData().GetExistingObjects().size(), objects);
+    });
+}
+
 TEST_F(Scenario, ASongOfTheMusicLibraryIsChosenByArtistAndComesOntoThePage) {
     const std::filesystem::path band = Home() / "Music" / "Band";
     std::filesystem::create_directories(band);
@@ -194,6 +211,11 @@ double ShownTime() {
     return std::stod(ControlFor<QLabel>("OPT :6").text().toStdString());
 }
 
+// The button is wide enough for its icon, its title and the padding of its style (18 points a side).
+bool ShowsItsWholeTitle(const QAbstractButton& button) {
+    return button.width() >= button.iconSize().width() + button.fontMetrics().horizontalAdvance(button.text()) + 36;
+}
+
 float Loudest(const platform::HeardSound& sound) {
     float peak = 0;
     for (const float sample : sound.left) peak = std::max(peak, std::abs(sample));
@@ -203,11 +225,13 @@ float Loudest(const platform::HeardSound& sound) {
 TEST_F(Scenario, ASongHeardInTheMusicPanelWaitsWhileTheProgramIsBehindAnother) {
     std::filesystem::create_directories(Home() / "Music");
     Make("sox", {"-n", "-r", "44100", (Home() / "Music" / "tune.wav").string(), "synth", "20", "sine", "440"});
-    Run([] {
+    Run({.screen = {1280, 800}}, [] {
         Menu("Add Music…");
         auto& listen = ControlFor<QAbstractButton>("OPT :0");
+        EXPECT_TRUE(ShowsItsWholeTitle(listen));
         listen.click();
         EXPECT_EQ(listen.text().toStdString(), "Stop");
+        EXPECT_TRUE(ShowsItsWholeTitle(listen));
         Wait(2s);
         platform::TakeHeardSound();
         const double before = ShownTime();

@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/FileType.h"
 #include "platform/graphics/PictureCodecs.h"
 
 namespace Tintora {
@@ -30,7 +31,15 @@ constexpr ExportType kExportTypes[] = {
 Status ReadPicture(const tFilePath& file, DecodedPicture& picture) {
     Bytes data;
     if (platform::ReadWholeFile(file.native(), data)) return platform::kUnknownPictureFormatError;
-    return platform::DecodePicture(data, picture);
+    const Status status = platform::DecodePicture(data, picture);
+    // A file named as a kind of picture that we read has its reader: what that reader cannot make sense of is damaged,
+    // not locked.
+    const FourCC named = platform::FileTypeOfName(file.getFileName());
+    if (status == platform::kUnknownPictureFormatError &&
+        std::ranges::find(kExportTypes, named, &ExportType::fileType) != std::end(kExportTypes)) {
+        return platform::kBadPictureError;
+    }
+    return status;
 }
 
 void ReportUnreadable(const tFilePath& file, Status status) {
