@@ -65,9 +65,6 @@ QPushButton* IconButton(const MusicBrowserPanelBundleID& bundle, const char* nam
     button->setIcon(QIcon(QString::fromStdString(bundle.bundle().ResourcePath(icon).string())));
     button->setIconSize(QSize(22, 22));
     button->setAutoDefault(false);
-    // A button that is only a picture needs no room for words, and the row needs that room for Listen's on a small
-    // screen.
-    if (text.isEmpty()) button->setStyleSheet("min-width: 0; padding: 4px 8px;");
     return button;
 }
 
