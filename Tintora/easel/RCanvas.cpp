@@ -160,7 +160,7 @@ void RCanvas::StartNewPage(int number) {
     easel->DropPanelFrames();
     App().GetClipboard().RemoveNonBitmapClips();
     App().GetUndoManager().Clear();
-    if (std::unique_ptr<RPage> page = App().GetPortfolio().NewPage()) {
+    if (std::unique_ptr<RPage> page = App().GetPortfolio().GetAccessibleDocumentsFolder()) {
         page->SetNumber(number, true);
         easel->AdoptPage(std::move(page));
     }

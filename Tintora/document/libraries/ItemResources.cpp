@@ -89,7 +89,7 @@ Status WriteItemResources(RGVXFile& archive, FourCC itemKind, int id, ByteSpan d
     return archive.Commit();
 }
 
-Status DeleteItemResources(RGVXFile& archive, FourCC itemKind, int id) {
+Status RemoveItemResources(RGVXFile& archive, FourCC itemKind, int id) {
     for (const FourCC type : {itemKind, kThumbnailResource, kCaptionResource})
         if (const Status status = archive.RemoveResource(id, type)) return status;
     return archive.Commit();

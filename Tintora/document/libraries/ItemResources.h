@@ -23,6 +23,6 @@ Bytes MakeItemThumbnail(FourCC itemKind, dcPortID port);
 [[nodiscard]] Status WriteItemResources(RGVXFile& archive, FourCC itemKind, int id, ByteSpan data, int companionId = 0,
                                         ByteSpan companion = {});
 // Commits when all of them are gone.
-[[nodiscard]] Status DeleteItemResources(RGVXFile& archive, FourCC itemKind, int id);
+[[nodiscard]] Status RemoveItemResources(RGVXFile& archive, FourCC itemKind, int id);
 
 }  // namespace Tintora

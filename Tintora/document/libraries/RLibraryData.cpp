@@ -159,7 +159,7 @@ Status RLibraryData::WriteCompanion(int itemId, int resourceId, Companion kind, 
 Status RLibraryData::DeleteItem(int id) {
     return Guarded([&] {
         if (!mHeader.FindItem(id)) return kNoError;
-        if (const Status status = DeleteItemResources(mArchive, GetStoredType(), id)) return status;
+        if (const Status status = RemoveItemResources(mArchive, GetStoredType(), id)) return status;
         mHeader.RemoveItem(id);
         return kNoError;
     });

@@ -66,7 +66,7 @@ TEST(ItemThumbnails, ATextKeepsItsEndAndAnItemGoesWithWhicheverCompanionItHas) {
     EXPECT_EQ(caption.size(), 6U);
     EXPECT_EQ(caption.back(), 0);
 
-    ASSERT_EQ(DeleteItemResources(archive, kTextObject, 5), kNoError);
+    ASSERT_EQ(RemoveItemResources(archive, kTextObject, 5), kNoError);
     RGVXFile reread(tFilePath(folder / "items.clb"), true);
     Bytes gone;
     EXPECT_NE(reread.ReadResourceCopy(5, kCaptionResource, gone), kNoError);
