@@ -133,11 +133,11 @@ Status ProjectConfigFile::ShiftPages(int first, int last, int delta) {
 
 bool ProjectConfigFile::HasChangedOnDisk() const {
     const FileStamp now = StampOf(GetPath());
-    return now.exists && now != mStamp;
+    return now.exists && now != mModDate;
 }
 
 void ProjectConfigFile::RecordModDate() {
-    mStamp = StampOf(GetPath());
+    mModDate = StampOf(GetPath());
 }
 
 Status ProjectConfigFile::Save() {
@@ -184,10 +184,10 @@ Status ProjectConfigFile::Bind(const tFilePath& file) {
     return mPages.setFile(file, false, false);
 }
 
-Status ProjectConfigFile::MoveTo(const tFilePath& file) {
-    if (!file.isValid()) return kFileInvalidPath;
+Status ProjectConfigFile::MoveTo(const tFilePath& newFile) {
+    if (!newFile.isValid()) return kFileInvalidPath;
     Status result = kNoError;
-    if (file.getParentPath() != GetPath().getParentPath()) {
+    if (newFile.getParentPath() != GetPath().getParentPath()) {
         ForEachPage([&](const PageLine& line, int number) {
             const tFilePath picture = ResolvePagePath(line.path);
             const fs::path full =
@@ -195,7 +195,7 @@ Status ProjectConfigFile::MoveTo(const tFilePath& file) {
             if (const Status status = SetLine({full.lexically_normal(), line.entry}, number)) result = status;
         });
     }
-    if (result == kNoError) result = Bind(file);
+    if (result == kNoError) result = Bind(newFile);
     RecordModDate();
     return result;
 }

@@ -53,7 +53,7 @@ public:
     // A failure leaves the old file as it was.
     [[nodiscard]] Status Save();
     // Writes nothing. Relative paths go on naming the same pictures.
-    [[nodiscard]] Status MoveTo(const tFilePath& file);
+    [[nodiscard]] Status MoveTo(const tFilePath& newFile);
 
 private:
     Status SetLine(const PageLine& line, int number);
@@ -63,7 +63,7 @@ private:
 
     INI_LIST mPages;
     std::array<CFG_LONG, 6> mSettings;
-    FileStamp mStamp;
+    FileStamp mModDate;
     bool mModified = false;
 };
 
