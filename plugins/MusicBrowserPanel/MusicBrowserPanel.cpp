@@ -154,47 +154,58 @@ public:
 };
 
 // The range choice: the whole song, or a duration from its start.
-class XPopUpRangeController : public XControlListener {
+class XPopUpRangeController : public XRangeController, public XControlListener {
 public:
-    XPopUpRangeController(XWindow& window, std::function<void()> changed)
+    explicit XPopUpRangeController(XWindow& window)
         : mEntire(window, kRangeSignature, 0),
           mCustom(window, kRangeSignature, 1),
-          mDurations(window, kRangeSignature, 2),
-          mChanged(std::move(changed)) {
+          mDurations(window, kRangeSignature, 2) {
         mEntire.SetListener(this);
         mCustom.SetListener(this);
         mDurations.SetListener(this);
     }
-    void SetScalarMaximum(double seconds) { mSeconds = seconds; }
-    double GetMinimumFloat64() const { return 0.0; }
-    double GetMaximumFloat64() const { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
-    long GetPresetIndex() const { return mCustom.GetValue() != 0 ? 1 : 0; }
-    long GetDurationIndex() const { return mDurations.GetValue(); }
-    void UpdateRangeFromModelController(const iTunesModelController& model) {
+    void SetScalarMaximum(double seconds) override { mSeconds = seconds; }
+    double GetMinimumFloat64() const override { return 0.0; }
+    double GetMaximumFloat64() const override { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
+    long GetPresetIndex() const override { return mCustom.GetValue() != 0 ? 1 : 0; }
+    long GetDurationIndex() const override { return mDurations.GetValue(); }
+    void UpdateRangeFromModelController(const iTunesModelController& model) override {
         mDurations.SetValue(static_cast<int>(std::clamp(model.GetDurationIndex(), 1L, 6L)));
         const bool custom = model.GetRangePresetIndex() != 0;
         mEntire.SetValue(custom ? 0 : 1);
         mCustom.SetValue(custom ? 1 : 0);
         mDurations.SetEnabled(custom);
     }
-    // The two choices are exclusive, and pressing the one already chosen keeps it.
     void ControlValueChanged(XControl* control) override {
-        if (control == &mEntire || control == &mCustom) {
-            mEntire.SetValue(control == &mEntire ? 1 : 0);
-            mCustom.SetValue(control == &mCustom ? 1 : 0);
+        if (control == &mEntire) {
+            EntireSongSelected();
+        } else if (control == &mCustom) {
+            CustomRangeSelected();
+        } else {
+            NotifyListenerAboutChanges();
         }
-        mChanged();
     }
 
 private:
+    // The two choices are exclusive, and pressing the one already chosen keeps it.
+    void EntireSongSelected() {
+        mEntire.SetValue(1);
+        mCustom.SetValue(0);
+        NotifyListenerAboutChanges();
+    }
+    void CustomRangeSelected() {
+        mEntire.SetValue(0);
+        mCustom.SetValue(1);
+        NotifyListenerAboutChanges();
+    }
+
     XControl mEntire;
     XControl mCustom;
     XControl mDurations;
-    std::function<void()> mChanged;
     double mSeconds = 0;
 };
 
-class iTunesWindowController : public iAppsWindowController {
+class iTunesWindowController : public iAppsWindowController, public XRangeControllerListener {
 public:
     iTunesWindowController(const XNibReference& nib, std::string_view name, iAppsModelController* model)
         : iAppsWindowController(nib, name, model) {
@@ -214,7 +225,8 @@ public:
         mArtistView->SetDataSource(&mArtists);
         mAlbumView->SetDataSource(&mAlbums);
         mPlay = std::make_unique<XControl>(window, kOptionSignature, 0);
-        mRange = std::make_unique<XPopUpRangeController>(window, [this] { RangeControllerChanged(); });
+        mRange = XRangeController::Create(window);
+        mRange->SetListener(this);
         mAddToLibrary = std::make_unique<XControl>(window, kOptionSignature, 1);
         mTimeLabel = std::make_unique<XTextControl>(window, kOptionSignature, 6);
         mFade = std::make_unique<XControl>(window, kOptionSignature, 9);
@@ -431,7 +443,7 @@ private:
         mPlayer.SetFadeOutStartPercent(model->GetOptionsObjectForKey(kFadeOutStartPercentKey).AsReal(1));
         mPlayer.SetIsLooped(model->GetIsSoundLoopedInPreview());
     }
-    void RangeControllerChanged() {
+    void ControllerValueChanged(XRangeController*) override {
         if (iTunesModelController* model = Model()) {
             model->SetRangePresetIndex(mRange->GetPresetIndex());
             model->SetDurationIndex(mRange->GetDurationIndex());
@@ -461,7 +473,7 @@ private:
     std::unique_ptr<iTunesLibraryView> mArtistView;
     std::unique_ptr<iTunesLibraryView> mAlbumView;
     std::unique_ptr<XControl> mPlay;
-    std::unique_ptr<XPopUpRangeController> mRange;
+    std::unique_ptr<XRangeController> mRange;
     std::unique_ptr<XControl> mAddToLibrary;
     std::unique_ptr<XTextControl> mTimeLabel;
     std::unique_ptr<XControl> mFade;
@@ -474,6 +486,14 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<XRangeController> XRangeController::Create(XWindow& window) {
+    return std::make_unique<XPopUpRangeController>(window);
+}
+
+void XRangeController::NotifyListenerAboutChanges() {
+    if (mListener) mListener->ControllerValueChanged(this);
+}
 
 void iTunesModelController::SetNotifying(std::string_view key, platform::Value value) {
     if (GetOptionsObjectForKey(key) == value) return;

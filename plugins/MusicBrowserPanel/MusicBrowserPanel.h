@@ -49,6 +49,38 @@ private:
     void SetNotifying(std::string_view key, platform::Value value);
 };
 
+class XRangeController;
+
+class XRangeControllerListener {
+public:
+    virtual ~XRangeControllerListener() = default;
+    virtual void ControllerValueChanged(XRangeController* controller) = 0;
+};
+
+// Turns the range controls of the music panel's window into a start and a stop, as fractions of the song.
+class XRangeController {
+public:
+    static std::unique_ptr<XRangeController> Create(XWindow& window);
+    virtual ~XRangeController() = default;
+
+    // The song's length, in seconds.
+    virtual void SetScalarMaximum(double seconds) = 0;
+    virtual double GetMinimumFloat64() const = 0;
+    virtual double GetMaximumFloat64() const = 0;
+    // 0 for the whole song, 1 for a duration from its start.
+    virtual long GetPresetIndex() const = 0;
+    // The item of the durations, 1 to 6.
+    virtual long GetDurationIndex() const = 0;
+    virtual void UpdateRangeFromModelController(const iTunesModelController& model) = 0;
+    void SetListener(XRangeControllerListener* listener) { mListener = listener; }
+
+protected:
+    void NotifyListenerAboutChanges();
+
+private:
+    XRangeControllerListener* mListener = nullptr;
+};
+
 // The seconds a duration item of the range menu stands for, items 1 to 6; 0 for another.
 double DurationOfItem(long item);
 // The end of the range as a fraction of a song: a duration from its start, or the whole song.
