@@ -631,6 +631,10 @@ bool iTunesSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& u
 void iTunesSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
     if (url == mURL) return;
     Stop();
+    SetSoundURL(url);
+}
+
+void iTunesSoundPlayer::SetSoundURL(const std::optional<std::filesystem::path>& url) {
     audioDispose(static_cast<audioHandle>(mSound));
     mSound = nullptr;
     mURL = url;
@@ -662,14 +666,23 @@ void iTunesSoundPlayer::Start() {
     mPlaying = true;
     mStartedAt = platform::NowInSeconds();
     if (mActive) Post(SoundDidStart);
-    mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
+    InstallTimer(true);
+}
+
+// Every tenth of a second while the song plays, the first at once.
+void iTunesSoundPlayer::InstallTimer(bool install) {
+    if (!install) {
+        mTimer.Stop();
+    } else if (!mTimer.IsRunning()) {
+        mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
+    }
 }
 
 void iTunesSoundPlayer::Stop() {
     if (!mPlaying) return;
     const double now = GetCurrentTime();
     mPlaying = false;
-    mTimer.Stop();
+    InstallTimer(false);
     audioStop(static_cast<audioHandle>(mSound));
     if (mActive) {
         Post(SoundDidStop);

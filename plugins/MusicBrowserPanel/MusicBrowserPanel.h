@@ -161,6 +161,9 @@ public:
     float GainAt(double seconds) const { return mCurve.ConvertRawToDB(static_cast<std::int64_t>(seconds * 1000)); }
 
 private:
+    // Opens the song at the location afresh; none when it cannot be read.
+    void SetSoundURL(const std::optional<std::filesystem::path>& url);
+    void InstallTimer(bool install);
     void UpdateFade();
     // After the range has changed: a song that plays outside it starts again from its new start.
     void UpdateTime();
