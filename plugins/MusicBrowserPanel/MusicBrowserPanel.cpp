@@ -32,10 +32,6 @@ MusicBrowserPanelBundleID TheBundle() {
     return MusicBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&TheBundle)).bundle());
 }
 
-std::string Localized(const char* key) {
-    return TheBundle().localizedString(key);
-}
-
 std::string Formatted(std::string format, long count) {
     const std::size_t at = format.find("%ld");
     if (at != std::string::npos) format.replace(at, 3, std::to_string(count));
@@ -68,15 +64,35 @@ private:
 class iTunesLibraryDataSource : public iAppsFolderView::DataSource {
 public:
     iAppsFolderView::Folder* GetRootFolder() override { return mRoot.get(); }
-    // Rows: "All (n …)" then the names.
-    void Reload(const std::vector<std::string>& names, const char* allKey) {
+
+protected:
+    // Rows: the "All" row, then the names.
+    void Reload(const std::vector<std::string>& names, std::string all) {
         mRoot = std::make_unique<iTunesLibraryFolder>(std::string(), false);
-        mRoot->Add(Formatted(Localized(allKey), static_cast<long>(names.size())), true);
+        mRoot->Add(std::move(all), true);
         for (const auto& name : names) mRoot->Add(name, false);
     }
 
 private:
     std::unique_ptr<iTunesLibraryFolder> mRoot;
+};
+
+class iTunesArtistDataSource : public iTunesLibraryDataSource {
+public:
+    void ReloadDataFromFolderWrapper(FolderWrapper& playlist) {
+        const std::vector<std::string> artists = CreateArtistsArrayFromFolder(playlist);
+        Reload(artists, iTunesFileInfoParser::LocalizedStringForArtistsCount(static_cast<long>(artists.size())));
+    }
+};
+
+class iTunesAlbumDataSource : public iTunesLibraryDataSource {
+public:
+    // No artists: the "All" artist row, and so every album of the playlist.
+    void ReloadDataForArtistFromFolder(const std::optional<std::vector<std::string>>& artists,
+                                       FolderWrapper& playlist) {
+        const std::vector<std::string> albums = CreateAlbumsArrayForArtistFromFolder(artists, playlist);
+        Reload(albums, iTunesFileInfoParser::LocalizedStringForAlbumsCount(static_cast<long>(albums.size())));
+    }
 };
 
 class iTunesLibraryView : public iAppsFolderView {
@@ -102,13 +118,6 @@ public:
     }
 };
 
-std::string InfoText(const platform::Value& info, const char* key) {
-    const platform::Value& value = info[key];
-    if (value.IsString()) return value.AsString();
-    if (value.IsNumber()) return std::to_string(value.AsInt64());
-    return {};
-}
-
 class iTunesFileView : public iAppsFileTableView {
 public:
     using iAppsFileTableView::iAppsFileTableView;
@@ -118,17 +127,18 @@ public:
         const platform::Value& info = file->GetInfo();
         switch (property) {
             case kName:
-                return InfoText(info, kiTunesFileInfoSongNameKey);
+                return iTunesFileInfoParser::GetSongName(info).value_or(std::string());
             case kArtist:
-                return InfoText(info, kiTunesFileInfoArtistKey);
+                return iTunesFileInfoParser::GetArtist(info).value_or(std::string());
             case kAlbum:
-                return InfoText(info, kiTunesFileInfoAlbumKey);
-            case kNumber:
-                return InfoText(info, kiTunesFileInfoNumberKey);
+                return iTunesFileInfoParser::GetAlbum(info).value_or(std::string());
+            case kNumber: {
+                const platform::Value number = iTunesFileInfoParser::GetTrackNuber(info);
+                if (number.IsString()) return number.AsString();
+                return number.IsNumber() ? std::to_string(number.AsInt64()) : std::string();
+            }
             case kTime:
-                return info[kiTunesFileInfoTimeKey].IsNumber()
-                           ? TimeStringOfSeconds(info[kiTunesFileInfoTimeKey].AsReal() * 0.001)
-                           : std::string();
+                return iTunesFileInfoParser::GetTimeString(info);
             default:
                 return {};
         }
@@ -144,47 +154,58 @@ public:
 };
 
 // The range choice: the whole song, or a duration from its start.
-class XPopUpRangeController : public XControlListener {
+class XPopUpRangeController : public XRangeController, public XControlListener {
 public:
-    XPopUpRangeController(XWindow& window, std::function<void()> changed)
+    explicit XPopUpRangeController(XWindow& window)
         : mEntire(window, kRangeSignature, 0),
           mCustom(window, kRangeSignature, 1),
-          mDurations(window, kRangeSignature, 2),
-          mChanged(std::move(changed)) {
+          mDurations(window, kRangeSignature, 2) {
         mEntire.SetListener(this);
         mCustom.SetListener(this);
         mDurations.SetListener(this);
     }
-    void SetScalarMaximum(double seconds) { mSeconds = seconds; }
-    double GetMinimumFloat64() const { return 0.0; }
-    double GetMaximumFloat64() const { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
-    long GetPresetIndex() const { return mCustom.GetValue() != 0 ? 1 : 0; }
-    long GetDurationIndex() const { return mDurations.GetValue(); }
-    void UpdateRangeFromModelController(const iTunesModelController& model) {
+    void SetScalarMaximum(double seconds) override { mSeconds = seconds; }
+    double GetMinimumFloat64() const override { return 0.0; }
+    double GetMaximumFloat64() const override { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
+    long GetPresetIndex() const override { return mCustom.GetValue() != 0 ? 1 : 0; }
+    long GetDurationIndex() const override { return mDurations.GetValue(); }
+    void UpdateRangeFromModelController(const iTunesModelController& model) override {
         mDurations.SetValue(static_cast<int>(std::clamp(model.GetDurationIndex(), 1L, 6L)));
         const bool custom = model.GetRangePresetIndex() != 0;
         mEntire.SetValue(custom ? 0 : 1);
         mCustom.SetValue(custom ? 1 : 0);
         mDurations.SetEnabled(custom);
     }
-    // The two choices are exclusive, and pressing the one already chosen keeps it.
     void ControlValueChanged(XControl* control) override {
-        if (control == &mEntire || control == &mCustom) {
-            mEntire.SetValue(control == &mEntire ? 1 : 0);
-            mCustom.SetValue(control == &mCustom ? 1 : 0);
+        if (control == &mEntire) {
+            EntireSongSelected();
+        } else if (control == &mCustom) {
+            CustomRangeSelected();
+        } else {
+            NotifyListenerAboutChanges();
         }
-        mChanged();
     }
 
 private:
+    // The two choices are exclusive, and pressing the one already chosen keeps it.
+    void EntireSongSelected() {
+        mEntire.SetValue(1);
+        mCustom.SetValue(0);
+        NotifyListenerAboutChanges();
+    }
+    void CustomRangeSelected() {
+        mEntire.SetValue(0);
+        mCustom.SetValue(1);
+        NotifyListenerAboutChanges();
+    }
+
     XControl mEntire;
     XControl mCustom;
     XControl mDurations;
-    std::function<void()> mChanged;
     double mSeconds = 0;
 };
 
-class iTunesWindowController : public iAppsWindowController {
+class iTunesWindowController : public iAppsWindowController, public XRangeControllerListener {
 public:
     iTunesWindowController(const XNibReference& nib, std::string_view name, iAppsModelController* model)
         : iAppsWindowController(nib, name, model) {
@@ -204,7 +225,8 @@ public:
         mArtistView->SetDataSource(&mArtists);
         mAlbumView->SetDataSource(&mAlbums);
         mPlay = std::make_unique<XControl>(window, kOptionSignature, 0);
-        mRange = std::make_unique<XPopUpRangeController>(window, [this] { RangeControllerChanged(); });
+        mRange = XRangeController::Create(window);
+        mRange->SetListener(this);
         mAddToLibrary = std::make_unique<XControl>(window, kOptionSignature, 1);
         mTimeLabel = std::make_unique<XTextControl>(window, kOptionSignature, 6);
         mFade = std::make_unique<XControl>(window, kOptionSignature, 9);
@@ -260,12 +282,11 @@ public:
         iAppsWindowController::SelectionDidChange(browser);
         auto* playlist = dynamic_cast<FolderWrapper*>(GetFolderView()->GetFirstSelectedItem());
         if (browser == GetFolderView() && playlist) {
-            mArtists.Reload(DistinctNames(Collect(playlist, kiTunesFileInfoArtistKey, std::nullopt)), "AllArtists");
+            mArtists.ReloadDataFromFolderWrapper(*playlist);
             mArtistView->Update();
             mArtistView->SetSelectedRow(0);
         } else if (browser == mArtistView.get() && playlist) {
-            mAlbums.Reload(DistinctNames(Collect(playlist, kiTunesFileInfoAlbumKey, mArtistView->ChosenNames())),
-                           "AllAlbums");
+            mAlbums.ReloadDataForArtistFromFolder(mArtistView->ChosenNames(), *playlist);
             mAlbumView->Update();
             mAlbumView->SetSelectedRow(0);
         } else if (browser == mAlbumView.get()) {
@@ -387,38 +408,14 @@ private:
         }
     };
 
-    static std::vector<std::string> Collect(FolderWrapper* playlist, const char* key,
-                                            const std::optional<std::vector<std::string>>& artists) {
-        std::vector<std::string> names;
-        for (int index = 0; index < playlist->GetNumberOfFiles(); ++index) {
-            const iAppsFileView::File* song = playlist->GetFileAtIndex(index);
-            if (!song) continue;
-            const platform::Value& info = song->GetInfo();
-            if (artists) {
-                const platform::Value& artist = info[kiTunesFileInfoArtistKey];
-                if (!artist.IsString() || std::ranges::count(*artists, Lower(artist.AsString())) == 0) continue;
-            }
-            if (info[key].IsString() && !info[key].AsString().empty()) names.push_back(info[key].AsString());
-        }
-        return names;
-    }
-
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
         mPlay->SetIconFile(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
-        mPlay->SetTitle(Localized(playing ? "Stop" : "Listen"));
+        mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {
         if (!mTimeLabel) return;
-        const double time = mPlayer.GetCurrentTime();
-        const auto whole = static_cast<unsigned>(std::max(0.0, std::floor(time)));
-        const auto hundredths = static_cast<unsigned>(std::max(0.0, (time - std::floor(time)) * 100));
-        std::string text = Localized("seconds");
-        if (const auto at = text.find("%u"); at != std::string::npos) text.replace(at, 2, std::to_string(whole));
-        char part[8];
-        std::snprintf(part, sizeof part, "%02u", hundredths % 100);
-        if (const auto at = text.find("%02u"); at != std::string::npos) text.replace(at, 4, part);
-        mTimeLabel->SetStringValue(text);
+        mTimeLabel->SetStringValue(mTimeFormatter.CopyStringForTime(mPlayer.GetCurrentTime()));
     }
     void TogglePlaySound() {
         mPlayer.LoadURL(GetFileView()->GetSelectedFileURL());
@@ -446,7 +443,7 @@ private:
         mPlayer.SetFadeOutStartPercent(model->GetOptionsObjectForKey(kFadeOutStartPercentKey).AsReal(1));
         mPlayer.SetIsLooped(model->GetIsSoundLoopedInPreview());
     }
-    void RangeControllerChanged() {
+    void ControllerValueChanged(XRangeController*) override {
         if (iTunesModelController* model = Model()) {
             model->SetRangePresetIndex(mRange->GetPresetIndex());
             model->SetDurationIndex(mRange->GetDurationIndex());
@@ -470,12 +467,13 @@ private:
         UpdatePlayerOptions();
     }
 
-    iTunesLibraryDataSource mArtists;
-    iTunesLibraryDataSource mAlbums;
+    XTimeFormatter mTimeFormatter;
+    iTunesArtistDataSource mArtists;
+    iTunesAlbumDataSource mAlbums;
     std::unique_ptr<iTunesLibraryView> mArtistView;
     std::unique_ptr<iTunesLibraryView> mAlbumView;
     std::unique_ptr<XControl> mPlay;
-    std::unique_ptr<XPopUpRangeController> mRange;
+    std::unique_ptr<XRangeController> mRange;
     std::unique_ptr<XControl> mAddToLibrary;
     std::unique_ptr<XTextControl> mTimeLabel;
     std::unique_ptr<XControl> mFade;
@@ -488,6 +486,14 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<XRangeController> XRangeController::Create(XWindow& window) {
+    return std::make_unique<XPopUpRangeController>(window);
+}
+
+void XRangeController::NotifyListenerAboutChanges() {
+    if (mListener) mListener->ControllerValueChanged(this);
+}
 
 void iTunesModelController::SetNotifying(std::string_view key, platform::Value value) {
     if (GetOptionsObjectForKey(key) == value) return;
@@ -505,8 +511,61 @@ double RangeMaximum(long preset, long durationItem, double songSeconds) {
     return std::min(1.0, DurationOfItem(durationItem) / songSeconds);
 }
 
-std::string TimeStringOfSeconds(double seconds) {
-    const auto total = static_cast<unsigned>(std::max(0.0, seconds));
+std::string CopyLocalizedString(const char* key) {
+    return TheBundle().localizedString(key);
+}
+
+namespace {
+
+std::optional<std::string> TextOf(const platform::Value& info, const char* key) {
+    const platform::Value& value = info[key];
+    return value.IsString() ? std::optional<std::string>(value.AsString()) : std::nullopt;
+}
+
+// The distinct names that the key gives of the songs, for all songs or for those of the artists given.
+std::vector<std::string> CollectNames(FolderWrapper& playlist, const char* key,
+                                      const std::optional<std::vector<std::string>>& artists) {
+    CaseInsensetiveStringSet names = CreateStringCaseInsensetiveSet();
+    for (int index = 0; index < playlist.GetNumberOfFiles(); ++index) {
+        const iAppsFileView::File* song = playlist.GetFileAtIndex(index);
+        if (!song) continue;
+        const platform::Value& info = song->GetInfo();
+        if (artists) {
+            const std::optional<std::string> artist = iTunesFileInfoParser::GetArtist(info);
+            if (!artist || std::ranges::count(*artists, Lower(*artist)) == 0) continue;
+        }
+        if (const auto name = TextOf(info, key); name && !name->empty()) names.insert(*name);
+    }
+    std::vector<std::string> sorted(names.begin(), names.end());
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+}  // namespace
+
+std::optional<std::string> iTunesFileInfoParser::GetSongName(const platform::Value& info) {
+    return TextOf(info, kiTunesFileInfoSongNameKey);
+}
+
+std::optional<std::string> iTunesFileInfoParser::GetArtist(const platform::Value& info) {
+    return TextOf(info, kiTunesFileInfoArtistKey);
+}
+
+std::optional<std::string> iTunesFileInfoParser::GetAlbum(const platform::Value& info) {
+    return TextOf(info, kiTunesFileInfoAlbumKey);
+}
+
+platform::Value iTunesFileInfoParser::GetTrackNuber(const platform::Value& info) {
+    return info[kiTunesFileInfoNumberKey];
+}
+
+double iTunesFileInfoParser::GetTimeValue(const platform::Value& info) {
+    return info[kiTunesFileInfoTimeKey].AsReal() * 0.001;
+}
+
+std::string iTunesFileInfoParser::GetTimeString(const platform::Value& info) {
+    if (!info[kiTunesFileInfoTimeKey].IsNumber()) return {};
+    const auto total = static_cast<unsigned>(std::max(0.0, GetTimeValue(info)));
     char text[32];
     if (total >= 3600) {
         std::snprintf(text, sizeof text, "%u:%02u:%02u", total / 3600, total / 60 % 60, total % 60);
@@ -516,13 +575,45 @@ std::string TimeStringOfSeconds(double seconds) {
     return text;
 }
 
-std::vector<std::string> DistinctNames(const std::vector<std::string>& names) {
-    std::map<std::string, std::string> first;
-    for (const auto& name : names) first.try_emplace(Lower(name), name);
-    std::vector<std::string> distinct;
-    for (auto& [folded, name] : first) distinct.push_back(name);
-    std::ranges::sort(distinct);
-    return distinct;
+std::string iTunesFileInfoParser::LocalizedStringForArtistsCount(long count) {
+    return Formatted(CopyLocalizedString("AllArtists"), count);
+}
+
+std::string iTunesFileInfoParser::LocalizedStringForAlbumsCount(long count) {
+    return Formatted(CopyLocalizedString("AllAlbums"), count);
+}
+
+bool CaseInsensetiveString::operator()(const std::string& a, const std::string& b) const {
+    return Lower(a) == Lower(b);
+}
+
+CaseInsensetiveStringSet CreateStringCaseInsensetiveSet() {
+    return CaseInsensetiveStringSet();
+}
+
+std::vector<std::string> CreateArtistsArrayFromFolder(FolderWrapper& folder) {
+    return CollectNames(folder, kiTunesFileInfoArtistKey, std::nullopt);
+}
+
+std::vector<std::string> CreateAlbumsArrayForArtistFromFolder(const std::optional<std::vector<std::string>>& artists,
+                                                              FolderWrapper& folder) {
+    return CollectNames(folder, kiTunesFileInfoAlbumKey, artists);
+}
+
+std::string XTimeFormatter::CopyStringForTime(double seconds) const {
+    // Each part as an unsigned 32-bit number: nothing below 0, nothing above its largest value.
+    const auto unsigned32 = [](double value) {
+        return static_cast<std::uint32_t>(std::clamp(value, 0.0, 4294967295.0));
+    };
+    const double whole = std::floor(seconds);
+    const std::uint32_t hundredths = unsigned32(std::trunc((seconds - whole) * 100));
+    std::string text = mFormat;
+    if (const auto at = text.find("%u"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(unsigned32(whole)));
+    char part[16];
+    std::snprintf(part, sizeof part, "%02u", static_cast<unsigned>(hundredths));
+    if (const auto at = text.find("%02u"); at != std::string::npos) text.replace(at, 4, part);
+    return text;
 }
 
 iTunesSoundPlayer::iTunesSoundPlayer() : mTimer([this] { Tick(); }) {}
@@ -540,6 +631,10 @@ bool iTunesSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& u
 void iTunesSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
     if (url == mURL) return;
     Stop();
+    SetSoundURL(url);
+}
+
+void iTunesSoundPlayer::SetSoundURL(const std::optional<std::filesystem::path>& url) {
     audioDispose(static_cast<audioHandle>(mSound));
     mSound = nullptr;
     mURL = url;
@@ -571,14 +666,23 @@ void iTunesSoundPlayer::Start() {
     mPlaying = true;
     mStartedAt = platform::NowInSeconds();
     if (mActive) Post(SoundDidStart);
-    mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
+    InstallTimer(true);
+}
+
+// Every tenth of a second while the song plays, the first at once.
+void iTunesSoundPlayer::InstallTimer(bool install) {
+    if (!install) {
+        mTimer.Stop();
+    } else if (!mTimer.IsRunning()) {
+        mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
+    }
 }
 
 void iTunesSoundPlayer::Stop() {
     if (!mPlaying) return;
     const double now = GetCurrentTime();
     mPlaying = false;
-    mTimer.Stop();
+    InstallTimer(false);
     audioStop(static_cast<audioHandle>(mSound));
     if (mActive) {
         Post(SoundDidStop);

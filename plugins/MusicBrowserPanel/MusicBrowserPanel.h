@@ -4,10 +4,14 @@
 // that will come in, and chooses whether it fades and loops.
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Gravix/additions/CAVolumeCurve.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+#include "frameworks/QNDiAppsImport/iAppsViews.h"
 #include "platform/events/Timer.h"
 
 class MusicBrowserPanelBundleID : public QNDiAppsImportBundleID {
@@ -45,14 +49,83 @@ private:
     void SetNotifying(std::string_view key, platform::Value value);
 };
 
+class XRangeController;
+
+class XRangeControllerListener {
+public:
+    virtual ~XRangeControllerListener() = default;
+    virtual void ControllerValueChanged(XRangeController* controller) = 0;
+};
+
+// Turns the range controls of the music panel's window into a start and a stop, as fractions of the song.
+class XRangeController {
+public:
+    static std::unique_ptr<XRangeController> Create(XWindow& window);
+    virtual ~XRangeController() = default;
+
+    // The song's length, in seconds.
+    virtual void SetScalarMaximum(double seconds) = 0;
+    virtual double GetMinimumFloat64() const = 0;
+    virtual double GetMaximumFloat64() const = 0;
+    // 0 for the whole song, 1 for a duration from its start.
+    virtual long GetPresetIndex() const = 0;
+    // The item of the durations, 1 to 6.
+    virtual long GetDurationIndex() const = 0;
+    virtual void UpdateRangeFromModelController(const iTunesModelController& model) = 0;
+    void SetListener(XRangeControllerListener* listener) { mListener = listener; }
+
+protected:
+    void NotifyListenerAboutChanges();
+
+private:
+    XRangeControllerListener* mListener = nullptr;
+};
+
 // The seconds a duration item of the range menu stands for, items 1 to 6; 0 for another.
 double DurationOfItem(long item);
 // The end of the range as a fraction of a song: a duration from its start, or the whole song.
 double RangeMaximum(long preset, long durationItem, double songSeconds);
-// "3:07", or "1:02:05" with hours.
-std::string TimeStringOfSeconds(double seconds);
-// The distinct names, each spelt as first met, compared without case; sorted by their bytes.
-std::vector<std::string> DistinctNames(const std::vector<std::string>& names);
+// Reads a song's file information, as the music library reader gives it.
+struct iTunesFileInfoParser {
+    static std::optional<std::string> GetSongName(const platform::Value& info);
+    static std::optional<std::string> GetArtist(const platform::Value& info);
+    static std::optional<std::string> GetAlbum(const platform::Value& info);
+    // The stored number, or none.
+    static platform::Value GetTrackNuber(const platform::Value& info);
+    // In seconds.
+    static double GetTimeValue(const platform::Value& info);
+    // "3:07", or "1:02:05" with hours.
+    static std::string GetTimeString(const platform::Value& info);
+    // "All (12 Artists)" and "All (3 Albums)".
+    static std::string LocalizedStringForArtistsCount(long count);
+    static std::string LocalizedStringForAlbumsCount(long count);
+};
+
+// Names that are the same whatever their case: equal when they match without it, hashed by their length.
+struct CaseInsensetiveString {
+    std::size_t operator()(const std::string& text) const { return text.size(); }
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+using CaseInsensetiveStringSet = std::unordered_set<std::string, CaseInsensetiveString, CaseInsensetiveString>;
+
+CaseInsensetiveStringSet CreateStringCaseInsensetiveSet();
+// The distinct artists of the playlist's songs, each spelt as first met, sorted by their bytes.
+std::vector<std::string> CreateArtistsArrayFromFolder(FolderWrapper& folder);
+// The same for the albums of the songs of those artists, or of all songs when no artist is given.
+std::vector<std::string> CreateAlbumsArrayForArtistFromFolder(const std::optional<std::vector<std::string>>& artists,
+                                                              FolderWrapper& folder);
+// The panel bundle's text for the key.
+std::string CopyLocalizedString(const char* key);
+
+// The text of the time label: the bundle's "seconds" format with the whole seconds and the hundredths.
+class XTimeFormatter {
+public:
+    XTimeFormatter() : mFormat(CopyLocalizedString("seconds")) {}
+    std::string CopyStringForTime(double seconds) const;
+
+private:
+    std::string mFormat;
+};
 
 // Plays a song from the start to the end of the chosen range, faded as chosen, looping when asked. While the program
 // is behind another one it holds its place, and goes on from there when the program comes back.
@@ -88,6 +161,9 @@ public:
     float GainAt(double seconds) const { return mCurve.ConvertRawToDB(static_cast<std::int64_t>(seconds * 1000)); }
 
 private:
+    // Opens the song at the location afresh; none when it cannot be read.
+    void SetSoundURL(const std::optional<std::filesystem::path>& url);
+    void InstallTimer(bool install);
     void UpdateFade();
     // After the range has changed: a song that plays outside it starts again from its new start.
     void UpdateTime();

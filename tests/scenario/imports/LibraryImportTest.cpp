@@ -122,6 +122,29 @@ TEST_F(Scenario, CancellingThePhotoPanelOrHavingNoPhotosLeavesThePageAsItWas) {
     });
 }
 
+// The photo that takes the painting's place says so in the panel, and the painting comes back with one undo.
+TEST_F(Scenario, APhotoInsteadOfThePaintingCanBeUndone) {
+    std::filesystem::create_directories(Home() / "Pictures");
+    Make("convert", {"-size", "64x48", "xc:#0000FF", (Home() / "Pictures" / "sea.png").string()});
+    Run([] {
+        DrawMark();
+        Menu("Add a Photo…");
+        EXPECT_EQ(ControlFor<QComboBox>("OPT :2").itemText(1).toStdString(), "instead of my painting");
+        Choose("OPT :2", 1);
+        Choose("OPT :3", 0);  // fill the page
+        ControlFor<QPushButton>("BUTN:0").click();
+        Wait();
+        EXPECT_EQ(PixelAt(OnCanvas(60, 50)), 0x0000FFu);  // where the mark was
+        EXPECT_EQ(PixelAt(OnCanvas(4, 4)), 0x0000FFu);
+
+        Click("Undo");
+        Wait();
+        EXPECT_TRUE(HasMark());
+        EXPECT_NE(PixelAt(OnCanvas(60, 50)), 0x0000FFu);
+        EXPECT_EQ(PixelAt(OnCanvas(4, 4)), kPaperWhite);
+    });
+}
+
 // A photo that cannot be read is called damaged, not locked, and the page stays as it was.
 TEST_F(Scenario, ADamagedPhotoOfTheLibraryIsReportedAsDamaged) {
     std::filesystem::create_directories(Home() / "Pictures");
