@@ -43,10 +43,6 @@ std::string RSpeechHandler::PrepareSpeechText(std::string_view text, bool skipDi
     return prepared;
 }
 
-bool SpeechSynthesisAvailable() {
-    return !platform::SpeechVoices().empty();
-}
-
 RSpeechHandler& GetSharedSpeechHandler() {
     if (!SharedHandler()) {
         SharedHandler() = std::make_unique<RAppleSpeechHandler>();

@@ -27,7 +27,7 @@ std::optional<int> gChosenVoice;
 
 bool MaySpeak() {
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
-    return settings && PlaysInEasel(settings->readAloud) && SpeechSynthesisAvailable();
+    return settings && PlaysInEasel(settings->readAloud) && RApplication::IsSpeechAvailable();
 }
 
 // The edited one comes first.
@@ -77,7 +77,7 @@ bool RTextPanel::HandleWordsMessage(const zfMessage& message) {
 void RTextPanel::CreateVoicePopup() {
     mVoicePopup.SetBounds(Button(buttons::kVoice).GetRect());
     mVoicePopup.SetMessage(TextPanelMessage::kVoiceChosen);
-    if (!SpeechSynthesisAvailable()) return;
+    if (!RApplication::IsSpeechAvailable()) return;
     const RSpeechHandler& speech = GetSharedSpeechHandler();
     mVoicePopup.Init(gChosenVoice.value_or(speech.GetDefaultVoice()), speech.GetVoiceNames());
     DrawVoiceButtonLabel();
