@@ -17,6 +17,7 @@
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "platform/files/Folders.h"
+#include "platform/speech/Speech.h"
 
 namespace Tintora {
 namespace {
@@ -94,6 +95,10 @@ std::string RApplication::GetABCString() const {
 
 void RApplication::SetABCString(const std::string& text) {
     if (mUserSettings) mUserSettings->abcString = text;
+}
+
+bool RApplication::IsSpeechAvailable() {
+    return !platform::SpeechVoices().empty();
 }
 
 std::string RApplication::GetDefaultProjectString() {

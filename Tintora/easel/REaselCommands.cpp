@@ -47,7 +47,7 @@ bool IsForCanvas(MessageCode code) {
 bool IsPlayable(const RPageObject* object) {
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
     if (object->GetType() == kTextObject)
-        return settings && PlaysInEasel(settings->readAloud) && SpeechSynthesisAvailable();
+        return settings && PlaysInEasel(settings->readAloud) && RApplication::IsSpeechAvailable();
     if (object->GetType() != kSoundObject) return object->IsPlayable();
     return settings && PlaysInEasel(settings->attachedSounds);
 }

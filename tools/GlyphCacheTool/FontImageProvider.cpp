@@ -73,13 +73,19 @@ Value RenderFontImage(const std::string& name) {
 
 }  // namespace
 
+FontImageProvider::FontImageProvider(platform::MessageChannel& consumer) : mConsumer(consumer) {
+    CollectFonts();
+}
+
+void FontImageProvider::CollectFonts() {
+    mFonts = platform::ListFontFamilies();
+}
+
 void FontImageProvider::ProvideImages() {
     const int start = Ask(Message::kStartFontIndex).AsInt(-1);
-    if (start < 0) return;
-    const std::vector<platform::FontFamily> fonts = platform::ListFontFamilies();
-    if (start >= std::ssize(fonts)) return;
+    if (start < 0 || start >= std::ssize(mFonts)) return;
     Tell(Message::kProvidingWillStart);
-    for (int index = start; index < std::ssize(fonts) && mConnected; ++index) ProvideImage(index, fonts[index].name);
+    for (int index = start; index < std::ssize(mFonts) && mConnected; ++index) ProvideImage(index, mFonts[index].name);
     Tell(Message::kProvidingSucceeded, mAllFromCache);
 }
 
@@ -96,14 +102,16 @@ void FontImageProvider::ProvideImage(int index, const std::string& name) {
         mAllFromCache = false;
         image = RenderFontImage(name);
     });
-    if (!survived) {
-        Tell(Message::kCrashedOnFont, index);
-        _exit(0);
-    }
+    if (!survived) OnRenderFault(index);
     if (image.IsNull()) return;
     image.Set(Key::kName, name);
     image.Set(Key::kVersion, version);
     Tell(Message::kAddFontImage, std::move(image));
+}
+
+void FontImageProvider::OnRenderFault(int index) {
+    Tell(Message::kCrashedOnFont, index);
+    _exit(0);
 }
 
 Value FontImageProvider::Ask(const char* question, Value argument) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/graphics/FontList.h"
 #include "platform/system/HelperProcess.h"
 
 namespace GlyphCacheTool {
@@ -8,7 +11,7 @@ namespace GlyphCacheTool {
 // drawn.
 class FontImageProvider {
 public:
-    explicit FontImageProvider(platform::MessageChannel& consumer) : mConsumer(consumer) {}
+    explicit FontImageProvider(platform::MessageChannel& consumer);
 
     // Ends early when the program is gone. A font that crashes ends the process.
     void ProvideImages();
@@ -16,9 +19,14 @@ public:
 private:
     platform::Value Ask(const char* question, platform::Value argument = {});
     void Tell(const char* news, platform::Value argument = {});
+    // The installed families, in the order in which the program numbers them.
+    void CollectFonts();
     void ProvideImage(int index, const std::string& name);
+    // Tells the program which font it was, and ends the process at once.
+    [[noreturn]] void OnRenderFault(int index);
 
     platform::MessageChannel& mConsumer;
+    std::vector<platform::FontFamily> mFonts;
     bool mConnected = true;
     bool mAllFromCache = true;
 };

@@ -176,7 +176,7 @@ void RAutoHelpItem::HandleMessage(const zfMessage& message, MessageWord /*extra*
 }
 
 void RAutoHelpItem::SpeakHint() {
-    if (!SpeechSynthesisAvailable()) return;
+    if (!RApplication::IsSpeechAvailable()) return;
     if (const REasel* easel = App().GetCurrentModuleAs<REasel>())
         if (const RAudioPanel* sounds = easel->GetOpenPanelAs<RAudioPanel>(); sounds && sounds->IsUsingTheAudio())
             return;

@@ -30,12 +30,12 @@ RUserFile::~RUserFile() {
     SynchronizePreferences();
 }
 
-Status RUserFile::Load() {
+Status RUserFile::BeginRead() {
     SynchronizePreferences();
     return kNoError;
 }
 
-Status RUserFile::Save() {
+Status RUserFile::BeginWrite() {
     SynchronizePreferences();
     return kNoError;
 }

@@ -22,9 +22,9 @@ public:
     RUserFile& operator=(const RUserFile&) = delete;
     virtual ~RUserFile();
 
-    // Here both only catch up with what other processes wrote.
-    virtual Status Load();
-    virtual Status Save();
+    // Before a pass of reads or of writes. Here both only catch up with what other processes wrote.
+    virtual Status BeginRead();
+    virtual Status BeginWrite();
 
     platform::Value CopySectionValue(std::string_view section, std::string_view key) const;
     Status SetSectionValue(std::string_view section, std::string_view key, const platform::Value& value);

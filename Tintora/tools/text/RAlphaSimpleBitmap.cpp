@@ -26,8 +26,13 @@ platform::Image RAlphaSimpleBitmap::RenderLetter(char16_t letter, const platform
     return image;
 }
 
-void RAlphaSimpleBitmap::SetLetter(char16_t letter, const platform::Font& font, Pixel color) {
-    mPicture = RenderLetter(letter, font, color);
+void RAlphaSimpleBitmap::SetLetterStyle(const platform::Font& font, Pixel color) {
+    mFont = font;
+    mColor = color;
+}
+
+void RAlphaSimpleBitmap::SetLetter(char16_t letter) {
+    mPicture = RenderLetter(letter, mFont, mColor);
     if (!IsLocked()) PlayFeedback(ToolFeedback::kOutlineOnly);
 }
 

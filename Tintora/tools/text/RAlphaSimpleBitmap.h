@@ -11,11 +11,15 @@ public:
     // The character in the middle of a clear square, with straight alpha.
     static platform::Image RenderLetter(char16_t letter, const platform::Font& font, Pixel color);
 
-    // Also shows it under the pointer.
-    void SetLetter(char16_t letter, const platform::Font& font, Pixel color);
+    // Also shows it under the pointer, in the style last set.
+    void SetLetter(char16_t letter);
+    void SetLetterStyle(const platform::Font& font, Pixel color);
 
 private:
     Size GetStampSize() const override { return mPicture.GetSize(); }
+
+    platform::Font mFont;
+    Pixel mColor = MakePixel(0, 0, 0);
 };
 
 }  // namespace Tintora

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "Tintora/Sources/Text/editor/Editor.h"
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
@@ -100,6 +101,30 @@ TEST(StyleTable, HoldsFortyEightBytesForEachRunAndReadsBack) {
     EXPECT_EQ(Bytes(data.begin() + 50, data.begin() + 58), (Bytes{0, 0, 0, 0, 0, 3, 'J', 'e'}));
     EXPECT_EQ(Bytes(data.begin() + 88, data.end()), (Bytes{5, 0, 1, 44, 1, 1, 2, 2, 255, 255}));
     EXPECT_TRUE(Editor::TableToStyleRuns(data, 5) == runs);
+}
+
+TEST(StyleTable, TheCursorStaysOnItsRecordsAndKeepsNamesThatFit) {
+    MultiStyleStorage runs = Runs("pp");
+    runs.Append({.fontName = "Jester", .size = 24, .face = 1, .color = {9, 8, 7}}, 1);
+    RTextStyleTable table(Editor::StyleRunsToTable(runs));
+
+    EXPECT_EQ(table.Next(), 1);
+    EXPECT_EQ(table.Next(), 1);
+    EXPECT_EQ(table.GetRunStart(), 2u);
+    EXPECT_EQ(table.GetFontName(), "Jester");
+    EXPECT_THROW(table.SetPosition(2), std::out_of_range);
+    EXPECT_EQ(table.GetSize(), 24);
+
+    table.SetFontName(std::string(31, 'x'));
+    EXPECT_EQ(table.GetFontName(), "Jester");
+    table.SetFontName(std::string(30, 'y'));
+    EXPECT_EQ(table.GetFontName(), std::string(30, 'y'));
+    table.SetColor({255, 0, 128});
+    table.SetPosition(0);
+    EXPECT_EQ(table.GetRunStart(), 0u);
+    table.SetPosition(1);
+    EXPECT_EQ(table.GetColor().pixel(), (dcColor{255, 0, 128}).pixel());
+    EXPECT_EQ(table.GetFace(), 1);
 }
 
 TEST(StyleTable, RunsThatDoNotFitTheirDataOrTextAreIgnored) {

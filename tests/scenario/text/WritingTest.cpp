@@ -386,6 +386,21 @@ TEST_F(Writing, SmallKidsStampLettersThatSayTheirNames) {
         ASSERT_EQ(FindTextPanel(), nullptr);
         Wait(3s);
         Loudness();
+        // The tiles take the drawing colour whenever it changes.
+        const auto tileCount = [](Pixel color) {
+            const platform::Image tile = Screenshot(BoundsOf("Strip.9"));
+            int count = 0;
+            tile.View().Transform([&](Pixel p) { return count += (p & 0xFFFFFF) == color, p; });
+            return count;
+        };
+        EXPECT_GT(tileCount(kFirstGreen), 20);
+        PickColor(kDcBlack);
+        Wait();
+        EXPECT_EQ(tileCount(kFirstGreen), 0);
+        EXPECT_GT(tileCount(0x000000), 20);
+        PickColor(dcColor::fromPixel(kFirstGreen));
+        Wait();
+
         Click("Strip.9");
         Wait(300ms);
         EXPECT_NE(vdFindSoundChannel(22037 + 8), -1);

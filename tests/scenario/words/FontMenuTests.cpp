@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class FontMenu : public Scenario {
 protected:
     static fs::path RealTool() { return platform::ProgramsFolder() / "GlyphCacheTool"; }
-    static fs::path CacheFile() { return platform::CacheFolder() / "Fonts.Cache"; }
+    static fs::path CacheFile() { return FontMenuLoader::MakeCacheURL(); }
     static Value ReadCache() { return platform::ParsePropertyList(ReadFile(CacheFile())).value_or(Value()); }
     static Value::Array LoadImages() { return FontMenuLoader(RealTool(), CacheFile()).GetFontImages(); }
     static void ChangeRecord(const char* key, Value value) {

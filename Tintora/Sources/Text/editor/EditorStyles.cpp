@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
+#include "platform/base/TextEncoding.h"
 
 namespace Tintora {
 
@@ -79,14 +80,30 @@ EditorTextStyle Editor::GetSelectionStyle() const {
 
 Bytes Editor::StyleRunsToTable(const MultiStyleStorage& runs) {
     RTextStyleTable table = RTextStyleTable::Create(static_cast<int>(runs.Runs().size()));
-    for (int i = 0; i < std::ssize(runs.Runs()); ++i) table.SetRecord(i, runs.Runs()[i].start, runs.Runs()[i].style);
+    for (int i = 0; i < std::ssize(runs.Runs()); ++i) {
+        const EditorTextStyle& style = runs.Runs()[i].style;
+        table.SetPosition(i);
+        table.SetRunStart(runs.Runs()[i].start);
+        table.SetFontName(platform::TruncateUtf8(style.fontName, RTextStyleTable::kLongestName));
+        table.SetFace(style.face);
+        table.SetSize(style.size);
+        table.SetColor(style.color);
+    }
     return table.GetData();
 }
 
 std::optional<MultiStyleStorage> Editor::TableToStyleRuns(ByteSpan data, int textLength) {
-    const RTextStyleTable table(data);
+    RTextStyleTable table(data);
     std::vector<StyleRunStart> starts;
-    for (int i = 0; i < table.GetCount(); ++i) starts.push_back({table.GetStart(i), table.GetStyle(i)});
+    for (int i = 0; i < table.GetCount(); ++i) {
+        table.SetPosition(i);
+        EditorTextStyle style;
+        style.fontName = CompleteFontName(table.GetFontName(), RTextStyleTable::kLongestName);
+        style.face = table.GetFace();
+        style.size = table.GetSize();
+        style.color = table.GetColor();
+        starts.push_back({static_cast<std::int32_t>(table.GetRunStart()), style});
+    }
     return MultiStyleStorage::FromRunStarts(starts, textLength);
 }
 

@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 
+#include <zlib.h>
+
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/Text/fonts/FontImages.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
@@ -8,6 +10,8 @@
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/base/BigEndian.h"
 #include "platform/base/Immortal.h"
+#include "platform/base/PropertyList.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
 #include "platform/graphics/Font.h"
 
@@ -29,10 +33,29 @@ bool IsChildPainting() {
     return tools && tools->IsStroking();
 }
 
+// The raw pixels are packed with zlib where that works.
+void AddImageToCache(const Value& image, Value& cache) {
+    const Bytes& raw = image[FontImageKey::kData].AsData();
+    Value record = image;
+    record.Remove(FontImageKey::kName);
+    record.Set(FontImageKey::kRawSize, raw.size());
+
+    uLongf size = compressBound(raw.size());
+    Bytes packed(size);
+    const bool compressed = compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+                                     reinterpret_cast<const Bytef*>(raw.data()), raw.size()) == Z_OK;
+    packed.resize(size);
+    if (compressed) record.Set(FontImageKey::kData, std::move(packed));
+    record.Set(FontImageKey::kCompression, compressed ? kZlibCompression : 0);
+    cache.Set(image[FontImageKey::kName].AsString(), std::move(record));
+}
+
 }  // namespace
 
 FontMenuLoader::FontMenuLoader(std::filesystem::path tool, std::filesystem::path cacheFile)
-    : RByTaskGlyphCacheTool(std::move(tool)), mCache(std::move(cacheFile)), mMenu(kFontMenuID, "") {}
+    : RByTaskGlyphCacheTool(std::move(tool)), mCacheFile(std::move(cacheFile)), mMenu(kFontMenuID, "") {
+    LoadCache();
+}
 
 // The helper's pass writes into what is about to go.
 FontMenuLoader::~FontMenuLoader() {
@@ -51,12 +74,42 @@ void FontMenuLoader::TakeImages() {
     const std::vector<FontEntry> installed = platform::ListFontFamilies();
     for (int index = 0; index < std::ssize(installed); ++index) {
         if (std::ranges::count(mBadFonts, index) > 0)
-            mCache.MarkBadFont(installed[index].name);
+            MarkBadFontInCache(installed[index].name);
         else
             mFonts.push_back(installed[index]);
     }
-    if (!mAllFromCache) mCache.MarkChanged();
-    mCache.Write(mImages);
+    mCacheChanged |= !mAllFromCache;
+    WriteCache();
+}
+
+std::filesystem::path FontMenuLoader::MakeCacheURL() {
+    return platform::CacheFolder() / "Fonts.Cache";
+}
+
+void FontMenuLoader::LoadCache() {
+    Bytes content;
+    const bool exists = !platform::ReadWholeFile(mCacheFile, content);
+    if (exists) mCacheDictionary = platform::ParsePropertyList(content).value_or(Value());
+    if (mCacheDictionary.IsDictionary()) return;
+    if (exists) (void)platform::RemoveItem(mCacheFile);
+    mCacheDictionary = Value::Dictionary();
+    mCacheChanged = true;
+}
+
+void FontMenuLoader::MarkBadFontInCache(const std::string& name) {
+    Value& record = mCacheDictionary.EditDictionary()[name];
+    mCacheChanged |= !record.Contains(FontImageKey::kBadFont);
+    record.Set(FontImageKey::kBadFont, 1);
+}
+
+void FontMenuLoader::WriteCache() {
+    if (!mCacheChanged) return;
+    std::erase_if(mCacheDictionary.EditDictionary(),
+                  [](const auto& entry) { return !entry.second.Contains(FontImageKey::kBadFont); });
+    for (const Value& image : mImages)
+        if (image[FontImageKey::kData].IsData()) AddImageToCache(image, mCacheDictionary);
+    const Bytes content = SerializePropertyList(mCacheDictionary, platform::PropertyListFormat::kBinary);
+    mCacheChanged = platform::MakeFolders(mCacheFile.parent_path()) || platform::WriteWholeFile(mCacheFile, content);
 }
 
 void FontMenuLoader::BuildStep() {
@@ -140,7 +193,7 @@ platform::Image FontMenuLoader::CreateImageFromDictionary(const Value& image) {
 FontMenuLoader& GetFontMenuLoader() {
     if (!SharedLoader()) {
         SharedLoader() = std::make_unique<FontMenuLoader>(platform::ProgramsFolder() / "GlyphCacheTool",
-                                                          platform::CacheFolder() / "Fonts.Cache");
+                                                          FontMenuLoader::MakeCacheURL());
         RegisterSharedCleanup([] { SharedLoader().reset(); });
     }
     return *SharedLoader();

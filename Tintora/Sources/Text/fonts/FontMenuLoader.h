@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "Tintora/Sources/Text/fonts/FontCache.h"
 #include "Tintora/Sources/Text/fonts/RFontImageLoading.h"
 #include "platform/graphics/FontList.h"
 #include "platform/graphics/Image.h"
@@ -22,6 +21,8 @@ public:
     enum class Pacing { kEveryCall, kEveryEleventhCall, kFiveASecond };
 
     FontMenuLoader(std::filesystem::path tool, std::filesystem::path cacheFile);
+    // Where the user's font previews are kept between runs.
+    static std::filesystem::path MakeCacheURL();
     ~FontMenuLoader() override;
 
     // Switching on starts the helper.
@@ -46,17 +47,25 @@ public:
 
 private:
     platform::Value::Array& GetImageList() override { return mImages; }
-    const platform::Value& GetCacheDictionary() override { return mCache.Records(); }
+    const platform::Value& GetCacheDictionary() override { return mCacheDictionary; }
     void MarkBadFont(int index) override { mBadFonts.push_back(index); }
     void ProvidingDone(bool allFromCache) override { mAllFromCache = allFromCache; }
 
     // Once the helper's pass is over: the fonts that it could draw, and the cache brought up to date.
     void TakeImages();
+    // The cache file is a binary property list of records by family name. Losing it costs only time: a damaged one is
+    // deleted and an empty cache starts.
+    void LoadCache();
+    // When anything has changed, stores the bad fonts and this run's images in place of all else.
+    void WriteCache();
+    void MarkBadFontInCache(const std::string& name);
     bool IsStepDue();
     void AddNextItem();
     bool IsMenuComplete() const { return mProvided && mMenu.items.size() == mFonts.size(); }
 
-    FontCache mCache;
+    std::filesystem::path mCacheFile;
+    platform::Value mCacheDictionary;
+    bool mCacheChanged = false;
     // Written by the helper's pass.
     platform::Value::Array mImages;
     std::vector<int> mBadFonts;

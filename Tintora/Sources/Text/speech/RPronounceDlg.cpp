@@ -34,10 +34,15 @@ Status RPronounceDlg::Init() {
     AddLabel("Title", kTitlePart);
     AddLabel("Word", kWordLabelPart);
     AddLabel("Pronunciation", kPronunciationLabelPart);
+    BuildTextFields();
+    return kNoError;
+}
+
+// Both start empty, the word's with the focus.
+void RPronounceDlg::BuildTextFields() {
     mWordField = MakeField(kWordPart, "WordField");
     mPronunciationField = MakeField(kPronunciationPart, "PronunciationField");
     Focus(*mWordField);
-    return kNoError;
 }
 
 std::unique_ptr<voTextEdit> RPronounceDlg::MakeField(int part, const char* name) {

@@ -45,6 +45,7 @@ public:
     bool CanPaste() override { return mFocus != nullptr; }
 
 private:
+    void BuildTextFields();
     std::unique_ptr<voTextEdit> MakeField(int part, const char* name);
     void Focus(voTextEdit& field);
     void SaveEntry();

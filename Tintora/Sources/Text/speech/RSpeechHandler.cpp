@@ -31,6 +31,7 @@ std::string RSpeechHandler::PrepareSpeechText(std::string_view text, bool skipDi
     if (source.find_first_not_of(kDelimiters) == source.npos) return " ";
     if (skipDictionary) return source;
 
+    (void)mUserDict->BeginRead();
     std::string prepared;
     for (std::size_t start = 0; start < source.size();) {
         const std::size_t end = std::min(source.find_first_of(kDelimiters, start), source.size());
@@ -40,10 +41,6 @@ std::string RSpeechHandler::PrepareSpeechText(std::string_view text, bool skipDi
         start = end + 1;
     }
     return prepared;
-}
-
-bool SpeechSynthesisAvailable() {
-    return !platform::SpeechVoices().empty();
 }
 
 RSpeechHandler& GetSharedSpeechHandler() {

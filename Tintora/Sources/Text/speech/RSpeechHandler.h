@@ -52,8 +52,6 @@ private:
     std::unique_ptr<RUserDict> mUserDict;
 };
 
-bool SpeechSynthesisAvailable();
-
 // The one handler, made on first use and released with the shared objects.
 RSpeechHandler& GetSharedSpeechHandler();
 bool HasSharedSpeechHandler();

@@ -18,8 +18,17 @@ SpellCheckerBridge& SpellCheckerBridge::Shared() {
 }
 
 bool SpellCheckerBridge::Bind() {
-    if (mBound) return true;
-    const std::optional<platform::Bundle> bundle = platform::Bundle::Open(mBundle);
+    if (!mBound) mBound = BindSpellChecker();
+    return mBound;
+}
+
+// Null while the plug-in is missing or cannot be loaded.
+std::optional<platform::Bundle> SpellCheckerBridge::LoadSpellCheckerBundle(const std::filesystem::path& bundle) {
+    return platform::Bundle::Open(bundle);
+}
+
+bool SpellCheckerBridge::BindSpellChecker() {
+    const std::optional<platform::Bundle> bundle = LoadSpellCheckerBundle(mBundle);
     auto* const initialize = bundle ? bundle->FindFunction<decltype(InitializeCocoa)>("InitializeCocoa") : nullptr;
     if (!initialize) return false;
     initialize();
@@ -31,7 +40,7 @@ bool SpellCheckerBridge::Bind() {
     Find(*bundle, "IgnoreWord", mIgnore);
     Find(*bundle, "IsLearnWordAvailable", mCanLearn);
     Find(*bundle, "LearnWord", mLearn);
-    return mBound = true;
+    return true;
 }
 
 SpellRange SpellCheckerBridge::CheckSpellingOfString(std::u16string_view text, std::uint32_t start) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "Tintora/Sources/Text/spelling/SpellCheckerInterface.h"
+#include "platform/system/Bundle.h"
 
 namespace Tintora {
 
@@ -29,6 +31,10 @@ public:
     int GetRevision() const { return mRevision; }
 
 private:
+    static std::optional<platform::Bundle> LoadSpellCheckerBundle(const std::filesystem::path& bundle);
+    // One attempt: false leaves the bridge unbound, and the next call tries again.
+    bool BindSpellChecker();
+
     std::filesystem::path mBundle;
     bool mBound = false;
     std::int32_t mDocumentTag = 0;

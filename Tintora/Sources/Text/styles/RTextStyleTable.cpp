@@ -1,35 +1,19 @@
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
 
-#include "platform/base/BigEndian.h"
-#include "platform/base/TextEncoding.h"
+#include <stdexcept>
 
 namespace Tintora {
 namespace {
 
+// Where each field of a record lies.
+constexpr std::size_t kStartField = 2;
+constexpr std::size_t kNameField = 6;
+constexpr std::size_t kFaceField = 38;
+constexpr std::size_t kSizeField = 40;
+constexpr std::size_t kColorField = 42;
+
 constexpr std::size_t kNameFieldSize = 32;
-constexpr std::size_t kLongestName = 30;
 constexpr int kEightToSixteenBits = 257;
-
-void WriteRecord(platform::BigEndianWriter& writer, int start, const EditorTextStyle& style) {
-    writer.U16(0);
-    writer.U32(start);
-    writer.FixedText(platform::TruncateUtf8(style.fontName, kLongestName), kNameFieldSize);
-    writer.U8(style.face);
-    writer.U8(0);
-    writer.U16(style.size);
-    for (const int channel : {style.color.red, style.color.green, style.color.blue})
-        writer.U16(channel * kEightToSixteenBits);
-}
-
-EditorTextStyle ReadStyle(platform::BigEndianReader& reader) {
-    EditorTextStyle style;
-    style.fontName = CompleteFontName(reader.FixedText(kNameFieldSize), kLongestName);
-    style.face = reader.U8();
-    reader.Skip(1);
-    style.size = reader.I16();
-    style.color = dcColor{reader.U16() >> 8, reader.U16() >> 8, reader.U16() >> 8};
-    return style;
-}
 
 }  // namespace
 
@@ -44,20 +28,64 @@ RTextStyleTable RTextStyleTable::Create(int count) {
     return table;
 }
 
-int RTextStyleTable::GetStart(int index) const {
-    platform::BigEndianReader reader(mData, RecordOffset(index));
-    reader.Skip(2);
-    return reader.I32();
+void RTextStyleTable::SetPosition(int index) {
+    if (index < 0 || index >= GetCount()) throw std::out_of_range("inscorrect new position");
+    mCurrent = index;
 }
 
-EditorTextStyle RTextStyleTable::GetStyle(int index) const {
-    platform::BigEndianReader reader(mData, RecordOffset(index) + 6);
-    return ReadStyle(reader);
+int RTextStyleTable::Next() {
+    if (mCurrent + 1 < GetCount()) ++mCurrent;
+    return mCurrent;
 }
 
-void RTextStyleTable::SetRecord(int index, int start, const EditorTextStyle& style) {
-    platform::BigEndianWriter writer(MutableByteSpan(mData), RecordOffset(index));
-    WriteRecord(writer, start, style);
+platform::BigEndianReader RTextStyleTable::ReadAt(std::size_t field) const {
+    return platform::BigEndianReader(mData, 2 + mCurrent * kRecordSize + field);
+}
+
+platform::BigEndianWriter RTextStyleTable::WriteAt(std::size_t field) {
+    return platform::BigEndianWriter(MutableByteSpan(mData), 2 + mCurrent * kRecordSize + field);
+}
+
+std::uint32_t RTextStyleTable::GetRunStart() const {
+    return ReadAt(kStartField).U32();
+}
+
+void RTextStyleTable::SetRunStart(std::uint32_t start) {
+    WriteAt(kStartField).U32(start);
+}
+
+std::string RTextStyleTable::GetFontName() const {
+    return std::string(ReadAt(kNameField).FixedText(kNameFieldSize));
+}
+
+void RTextStyleTable::SetFontName(std::string_view name) {
+    if (name.size() <= kLongestName) WriteAt(kNameField).FixedText(name, kNameFieldSize);
+}
+
+int RTextStyleTable::GetFace() const {
+    return ReadAt(kFaceField).U8();
+}
+
+void RTextStyleTable::SetFace(int face) {
+    WriteAt(kFaceField).U8(face);
+}
+
+int RTextStyleTable::GetSize() const {
+    return ReadAt(kSizeField).I16();
+}
+
+void RTextStyleTable::SetSize(int size) {
+    WriteAt(kSizeField).U16(static_cast<std::uint16_t>(size));
+}
+
+dcColor RTextStyleTable::GetColor() const {
+    platform::BigEndianReader reader = ReadAt(kColorField);
+    return dcColor{reader.U16() >> 8, reader.U16() >> 8, reader.U16() >> 8};
+}
+
+void RTextStyleTable::SetColor(const dcColor& color) {
+    platform::BigEndianWriter writer = WriteAt(kColorField);
+    for (const int channel : {color.red, color.green, color.blue}) writer.U16(channel * kEightToSixteenBits);
 }
 
 }  // namespace Tintora

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Tintora/Sources/Text/styles/MultiStyleStorage.h"
+#include "platform/base/BigEndian.h"
 
 namespace Tintora {
 
@@ -20,17 +21,35 @@ public:
     const Bytes& GetData() const { return mData; }
     int GetCount() const { return static_cast<int>(mData.size() / kRecordSize); }
 
-    int GetStart(int index) const;
-    EditorTextStyle GetStyle(int index) const;
-    void SetRecord(int index, int start, const EditorTextStyle& style);
+    // The record that the accessors below read and write. Past the end throws std::out_of_range.
+    void SetPosition(int index);
+    // Stays on the last record; answers the current index.
+    int Next();
+
+    std::uint32_t GetRunStart() const;
+    void SetRunStart(std::uint32_t start);
+    std::string GetFontName() const;
+    // A name longer than kLongestName is ignored, and the record keeps its old one.
+    void SetFontName(std::string_view name);
+    int GetFace() const;
+    void SetFace(int face);
+    int GetSize() const;
+    void SetSize(int size);
+    // Stored with 16-bit channels.
+    dcColor GetColor() const;
+    void SetColor(const dcColor& color);
+
+    static constexpr std::size_t kLongestName = 30;
 
 private:
     static constexpr std::size_t kRecordSize = 48;
 
     RTextStyleTable() = default;
-    static std::size_t RecordOffset(int index) { return 2 + index * kRecordSize; }
+    platform::BigEndianReader ReadAt(std::size_t field) const;
+    platform::BigEndianWriter WriteAt(std::size_t field);
 
     Bytes mData;
+    int mCurrent = 0;
 };
 
 }  // namespace Tintora

@@ -57,7 +57,7 @@ private:
         // Plenty of the chosen key shows around its tile.
         const int margin = index == GetSelectedIndex() ? 7 : 3;
         DrawRoundBox(face.Inset(margin, margin), 6, color == kNearlyWhite ? kGreyTile : kNearlyWhite);
-        DrawPicture(RAlphaSimpleBitmap::RenderLetter(mPanel.mLetters[index], mPanel.mFont, color).View(), face);
+        if (index < std::ssize(mPanel.mTiles)) DrawPicture(mPanel.mTiles[index].View(), face);
     }
 
     const RAlphaPanel& mPanel;
@@ -103,9 +103,17 @@ void RAlphaPanel::BuildLetterStrip() {
     mStrip = std::make_unique<LetterStrip>(*this);
     mStrip->SetUpForPanel(ids::Easel::kLetterStrip, kLetterHint, kLetterHelp);
     mStrip->AddListener(this);
+    RenderLetterTiles();
     mStrip->SetItemCount(static_cast<int>(mLetters.size()));
     mStrip->SelectItem(mCurrentLetter, false);
     mStrip->ScrollTo(mCurrentLetter);
+}
+
+// Each letter in the drawing colour, drawn once for every time the strip shows it.
+void RAlphaPanel::RenderLetterTiles() {
+    const Pixel color = GetLetterColor();
+    mTiles.clear();
+    for (const char16_t letter : mLetters) mTiles.push_back(RAlphaSimpleBitmap::RenderLetter(letter, mFont, color));
 }
 
 void RAlphaPanel::RestoreSettings() {
@@ -119,6 +127,7 @@ void RAlphaPanel::SaveSettings() {
 void RAlphaPanel::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
     if (!mStrip) return;
     if (message.code == ColorMessage::kColorChosen) {
+        RenderLetterTiles();
         mStrip->Redraw();
         UpdateStamp();
     } else if (message.code == StripMessage::kScrolled) {
@@ -141,7 +150,8 @@ void RAlphaPanel::PickLetter(int index) {
 }
 
 void RAlphaPanel::UpdateStamp() {
-    mLetterTool->SetLetter(mLetters[mCurrentLetter], mFont, GetLetterColor());
+    mLetterTool->SetLetterStyle(mFont, GetLetterColor());
+    mLetterTool->SetLetter(mLetters[mCurrentLetter]);
 }
 
 int RAlphaPanel::GetLetterSoundID(int index) const {

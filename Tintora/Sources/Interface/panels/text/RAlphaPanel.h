@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/panels/RToolPanel.h"
 #include "platform/base/Value.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Image.h"
 
 namespace Tintora {
 
@@ -29,11 +30,14 @@ private:
     void SaveSettings() override;
     void ReadAlphabet();
     void BuildLetterStrip();
+    void RenderLetterTiles();
     void PickLetter(int index);
     void UpdateStamp();
     int GetLetterSoundID(int index) const;
 
     std::u16string mLetters;
+    // One for each letter, in the drawing colour.
+    std::vector<platform::Image> mTiles;
     platform::Font mFont;
     platform::Value mLetterSounds;
     int mCurrentLetter = 0;

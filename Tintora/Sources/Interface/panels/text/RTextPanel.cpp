@@ -68,13 +68,16 @@ Editor* RTextPanel::GetEditor() const {
 // Brings the frame, the buttons and the easel up to date with the text.
 void RTextPanel::FollowEditor() {
     RTextEditFrame* frame = GetFrame();
-    if (frame) {
-        frame->FollowText();
-        ShowStyle(frame->GetEditor().GetSelectionStyle(), frame->GetEditor().GetJustification());
-    }
+    if (frame) frame->FollowText();
+    ShowEditorStyle();
     UpdateSpeakButton();
     const bool blank = !frame || frame->IsBlank();
     if (std::exchange(mWasBlank, blank) != blank) mOwner->Receive({EaselMessage::kObjectsChanged});
+}
+
+void RTextPanel::ShowEditorStyle() {
+    if (const Editor* editor = GetEditor(); editor && !mButtons.IsEmpty())
+        ShowStyle(editor->GetSelectionStyle(), editor->GetJustification());
 }
 
 void RTextPanel::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {

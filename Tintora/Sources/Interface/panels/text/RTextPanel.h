@@ -61,7 +61,7 @@ public:
     // That of the text being edited; null when there is none.
     Editor* GetEditor() const;
     // What a new text starts with.
-    const EditorTextStyle& GetCurrentStyle() const { return mStyle; }
+    const EditorTextStyle& GetCurrentStyle() const { return sCurrentStyle; }
     bool IsSpeaking() const { return mSpeaking; }
 
     // Editing. RTextPanelEditing.cpp.
@@ -99,6 +99,8 @@ private:
     void CreatePopups();
     void CreateTextTool();
     void FollowEditor();
+    // The buttons show the style of the edited text's selection.
+    void ShowEditorStyle();
 
     // Styles. RTextPanelStyles.cpp.
     bool HandleStyleMessage(const zfMessage& message);
@@ -108,6 +110,7 @@ private:
     void UpdateStyleButtons();
     void UpdateArrowButtons(int previousID, int nextID, int index, int count);
     void DrawFontButtonLabel();
+    void DrawSizeButtonLabel();
     void ChooseFont(int index);
     void ChooseTextSize(int index);
     void Justify(Editor::Justification justification);
@@ -127,15 +130,24 @@ private:
     // Speech and spelling. RTextPanelWords.cpp.
     bool HandleWordsMessage(const zfMessage& message);
     void CreateVoicePopup();
+    void DrawVoiceButtonLabel();
     void ChooseVoice(int index);
     void UpdateSpeakButton();
     void SpeakOrStop(std::string_view text, bool skipDictionary);
     void StopSpeaking();
+    // The pointer tells the child that the text is being read.
+    void BroadcastSpeechState(bool speaking);
     void OpenPronunciationDialog();
+    // The spelling dialog walks the page's texts, the edited one first.
     void CheckSpelling();
+    RPageObject* NextTextObjectToCheck();
+    std::optional<std::u16string> SpellNextText();
+    void SpellShowRange(int location, int length);
+    bool SpellReplaceText(const std::u16string& replacement, int location, int length);
 
-    EditorTextStyle mStyle;
-    Editor::Justification mJustification = Editor::Justification::kLeft;
+    // What a new text starts with. Shared by every text panel: the next one starts where this one left off.
+    static inline EditorTextStyle sCurrentStyle;
+    static inline Editor::Justification sJustification = Editor::Justification::kLeft;
     // The text's colours pass through the easel's picker, which gets this one back afterwards.
     dcColor mPaintColor;
     // Their indices are kNoIndex while the selection mixes fonts or sizes.
@@ -149,6 +161,10 @@ private:
     bool mWasBlank = true;
     bool mSpeaking = false;
     std::unique_ptr<RPronounceDlg> mPronounceDialog;
+    // Only while the spelling dialog is open.
+    std::vector<RPageObject*> mTextsToCheck;
+    std::size_t mNextTextToCheck = 0;
+    RPageObject* mTextBeingChecked = nullptr;
 };
 
 }  // namespace Tintora

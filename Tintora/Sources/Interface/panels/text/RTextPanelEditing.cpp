@@ -77,10 +77,10 @@ Rect RTextPanel::FitNewText(Point point) {
     Rect area = mCanvasRect.Inset(kPageMargin, kPageMargin);
     area.top += RTextEditFrame::kBarHeight;
     for (const int smaller : kTextSizes | std::views::reverse) {
-        if (RTextEditFrame::GetSizeForOneCharacter(mStyle).height <= area.Height()) break;
-        mStyle.size = std::min(mStyle.size, smaller);
+        if (RTextEditFrame::GetSizeForOneCharacter(sCurrentStyle).height <= area.Height()) break;
+        sCurrentStyle.size = std::min(sCurrentStyle.size, smaller);
     }
-    const Size letter = RTextEditFrame::GetSizeForOneCharacter(mStyle);
+    const Size letter = RTextEditFrame::GetSizeForOneCharacter(sCurrentStyle);
     const int step = std::max(letter.width / 2, 1);
     const int width = step * std::clamp(area.Width() / step, 1, kNewTextHalfLetters);
     return KeepInside(Rect::At(point, {width, letter.height}), area);
@@ -97,15 +97,15 @@ void RTextPanel::PlaceText(Point point) {
     auto text = std::make_unique<RTextPageObject>(kTextObject, data.GetNextFreeId(kTextObject));
     text->SetOwner(&data);
     text->MakeRecord({.rect = RDocumentTransformer().ToDocumentRect(rect),
-                      .style = mStyle,
-                      .justification = static_cast<int>(mJustification)});
+                      .style = sCurrentStyle,
+                      .justification = static_cast<int>(sJustification)});
     std::unique_ptr<RPageObject> object = std::move(text);
     RPageObject* placed = data.InsertObject(object).object;
     if (!placed) return;
     data.LoadObjectData(*placed);
     OpenEditFrameOn(*placed);
     // The record's field is too short for some font names.
-    if (Editor* editor = GetEditor()) editor->SetStyle(mStyle, {});
+    if (Editor* editor = GetEditor()) editor->SetStyle(sCurrentStyle, {});
 }
 
 // A text without words is not worth an undo, and one that was never saved leaves the page unchanged.

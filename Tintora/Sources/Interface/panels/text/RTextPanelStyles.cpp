@@ -124,10 +124,10 @@ bool RTextPanel::HandleStyleMessage(const zfMessage& message) {
 }
 
 void RTextPanel::RestoreDefaults(bool keepFaceAndColor) {
-    EditorTextStyle style = keepFaceAndColor ? mStyle : EditorTextStyle{};
+    EditorTextStyle style = keepFaceAndColor ? sCurrentStyle : EditorTextStyle{};
     style.fontName = ReadDefaultFontName();
     style.size = ReadDefaultSize();
-    ShowStyle(style, keepFaceAndColor ? mJustification : Justification::kLeft);
+    ShowStyle(style, keepFaceAndColor ? sJustification : Justification::kLeft);
 }
 
 int RTextPanel::FindFontIndex(const std::string& name) const {
@@ -140,31 +140,30 @@ int RTextPanel::FindFontIndex(const std::string& name) const {
 // An empty name and a size of 0 stand for a mixture. This runs after every key, so it redraws only what has changed.
 void RTextPanel::ShowStyle(const EditorTextStyle& style, Justification justification) {
     const int font = style.fontName.empty() ? RPopup::kNoIndex : FindFontIndex(style.fontName);
-    if (font != mFontPopup.GetCurrentIndex() || style.fontName != mStyle.fontName) Button(buttons::kFont).Draw();
+    if (font != mFontPopup.GetCurrentIndex() || style.fontName != sCurrentStyle.fontName) Button(buttons::kFont).Draw();
     mFontPopup.SetCurrentIndex(font);
-    if (!style.fontName.empty()) mStyle.fontName = style.fontName;
+    if (!style.fontName.empty()) sCurrentStyle.fontName = style.fontName;
 
     mSizePopup.SetCurrentIndex(style.size == 0 ? RPopup::kNoIndex : FindSizeIndex(style.size));
-    if (style.size != 0) mStyle.size = style.size;
-    const tString sizeName(style.size == 0 ? "" : std::to_string(style.size).c_str());
-    if (RButton& key = Button(buttons::kSize); key.GetText() != sizeName) key.SetWord(sizeName);
+    if (style.size != 0) sCurrentStyle.size = style.size;
+    DrawSizeButtonLabel();
 
-    mStyle.face = style.face;
-    mStyle.color = style.color;
-    mJustification = justification;
+    sCurrentStyle.face = style.face;
+    sCurrentStyle.color = style.color;
+    sJustification = justification;
     UpdateStyleButtons();
     if (const REasel* easel = FindEasel(); easel && style.color.pixel() != GetCurrentColor().pixel())
-        easel->GetColorPicker()->Receive({ColorMessage::kShowColor, &mStyle.color});
+        easel->GetColorPicker()->Receive({ColorMessage::kShowColor, &sCurrentStyle.color});
 }
 
 void RTextPanel::UpdateStyleButtons() {
     const int index = mFontPopup.GetCurrentIndex();
     const FontEntry* font = index >= 0 && index < std::ssize(Fonts()) ? &Fonts()[index] : nullptr;
-    ShowFace(Button(buttons::kBold), !font || font->hasBold, mStyle.face & EditorTextStyle::kBold);
-    ShowFace(Button(buttons::kItalic), !font || font->hasItalic, mStyle.face & EditorTextStyle::kItalic);
-    ShowFace(Button(buttons::kUnderline), true, mStyle.face & EditorTextStyle::kUnderline);
+    ShowFace(Button(buttons::kBold), !font || font->hasBold, sCurrentStyle.face & EditorTextStyle::kBold);
+    ShowFace(Button(buttons::kItalic), !font || font->hasItalic, sCurrentStyle.face & EditorTextStyle::kItalic);
+    ShowFace(Button(buttons::kUnderline), true, sCurrentStyle.face & EditorTextStyle::kUnderline);
 
-    const int chosen = buttons::kMiddle + static_cast<int>(mJustification);
+    const int chosen = buttons::kMiddle + static_cast<int>(sJustification);
     if (!Button(chosen).LooksChosen()) SelectButton(mButtons, FindButtonIndex(chosen));
     UpdateArrowButtons(buttons::kPreviousFont, buttons::kNextFont, index, mFontPopup.GetItemCount());
     UpdateArrowButtons(buttons::kSmaller, buttons::kLarger, mSizePopup.GetCurrentIndex(), mSizePopup.GetItemCount());
@@ -180,13 +179,20 @@ void RTextPanel::DrawFontButtonLabel() {
     button.DrawKey();
     const Rect box = button.GetTextRect();
     const std::u16string name = platform::ToUtf16(mFontPopup.GetCurrentText());
-    platform::Font font{.family = mStyle.fontName, .size = kLargestLabel};
+    platform::Font font{.family = sCurrentStyle.fontName, .size = kLargestLabel};
     while (font.size > kSmallestLabel && platform::TextLine(name, font).Width() > box.Width()) --font.size;
 
     const platform::TextLine label(platform::TruncateText(name, font, box.Width(), platform::Truncation::kAtEnd), font,
                                    HouseColor::kInk);
     const dcClipScope clip(box);
     dcDrawATSUText(label, box.Center().x - label.Width() / 2, box.Center().y + font.size / 3);
+}
+
+// Blank while the selection mixes sizes.
+void RTextPanel::DrawSizeButtonLabel() {
+    const bool mixed = mSizePopup.GetCurrentIndex() == RPopup::kNoIndex;
+    const tString sizeName(mixed ? "" : std::to_string(sCurrentStyle.size).c_str());
+    if (RButton& key = Button(buttons::kSize); key.GetText() != sizeName) key.SetWord(sizeName);
 }
 
 void RTextPanel::ChooseFont(int index) {
@@ -203,16 +209,16 @@ void RTextPanel::ChooseTextSize(int index) {
 }
 
 void RTextPanel::Justify(Justification justification) {
-    mJustification = justification;
+    sJustification = justification;
     if (Editor* editor = GetEditor()) editor->SetJustification(justification, true, true);
 }
 
 // When the editor refuses, the buttons go back to the style that the text has kept.
 void RTextPanel::ApplyStyle(const TextAttributes& change) {
-    EditorTextStyle style = mStyle;
+    EditorTextStyle style = sCurrentStyle;
     change.ApplyTo(style);
     Editor* editor = GetEditor();
-    if (!editor) return ShowStyle(style, mJustification);
+    if (!editor) return ShowStyle(style, sJustification);
 
     const Rect frame = editor->GetFrameRect();
     const int lacking = RTextEditFrame::GetSizeForOneCharacter(style).width - frame.Width();

@@ -27,7 +27,7 @@ std::optional<int> gChosenVoice;
 
 bool MaySpeak() {
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
-    return settings && PlaysInEasel(settings->readAloud) && SpeechSynthesisAvailable();
+    return settings && PlaysInEasel(settings->readAloud) && RApplication::IsSpeechAvailable();
 }
 
 // The edited one comes first.
@@ -38,6 +38,10 @@ std::vector<RPageObject*> TextsToCheck(const RPageObject* edited) {
     std::erase_if(texts, [](const RPageObject* text) { return !text->IsLoaded(); });
     std::ranges::stable_partition(texts, [edited](const RPageObject* text) { return text == edited; });
     return texts;
+}
+
+Editor& TextEditorOf(RPageObject& text) {
+    return *static_cast<RTextPageObject&>(text).GetEditor();
 }
 
 }  // namespace
@@ -73,9 +77,13 @@ bool RTextPanel::HandleWordsMessage(const zfMessage& message) {
 void RTextPanel::CreateVoicePopup() {
     mVoicePopup.SetBounds(Button(buttons::kVoice).GetRect());
     mVoicePopup.SetMessage(TextPanelMessage::kVoiceChosen);
-    if (!SpeechSynthesisAvailable()) return;
+    if (!RApplication::IsSpeechAvailable()) return;
     const RSpeechHandler& speech = GetSharedSpeechHandler();
     mVoicePopup.Init(gChosenVoice.value_or(speech.GetDefaultVoice()), speech.GetVoiceNames());
+    DrawVoiceButtonLabel();
+}
+
+void RTextPanel::DrawVoiceButtonLabel() {
     Button(buttons::kVoice).SetWord(mVoicePopup.GetCurrentText().c_str());
 }
 
@@ -85,7 +93,7 @@ void RTextPanel::ChooseVoice(int index) {
     gChosenVoice = index;
     GetSharedSpeechHandler().SetVoice(index);
     mVoicePopup.SetCurrentIndex(index);
-    Button(buttons::kVoice).SetWord(mVoicePopup.GetCurrentText().c_str());
+    DrawVoiceButtonLabel();
     UpdateSpeakButton();
 }
 
@@ -106,16 +114,20 @@ void RTextPanel::SpeakOrStop(std::string_view text, bool skipDictionary) {
     speech.SetVoice(mVoicePopup.GetCurrentIndex());
     speech.Speak(text, {.skipDictionary = skipDictionary});
     mSpeaking = true;
-    ShowToolCursor(kSpeakingCursor);
+    BroadcastSpeechState(true);
     App().Receive({AppMessage::kCoachOff});
 }
 
 void RTextPanel::StopSpeaking() {
     if (!std::exchange(mSpeaking, false)) return;
     if (HasSharedSpeechHandler()) GetSharedSpeechHandler().Stop();
-    ShowToolCursor(CursorID::kText);
+    BroadcastSpeechState(false);
     App().Receive({AppMessage::kCoachOn});
     if (mPronounceDialog) mPronounceDialog->Receive({PronounceMessage::kSpeakingFinished});
+}
+
+void RTextPanel::BroadcastSpeechState(bool speaking) {
+    ShowToolCursor(speaking ? kSpeakingCursor : static_cast<int>(CursorID::kText));
 }
 
 void RTextPanel::OpenPronunciationDialog() {
@@ -128,34 +140,47 @@ void RTextPanel::OpenPronunciationDialog() {
 void RTextPanel::CheckSpelling() {
     StopSpeaking();
     DiscardBlankText(false);
-    const std::vector<RPageObject*> texts = TextsToCheck(mFrameMaker->GetEditedObject());
-    if (texts.empty()) return;
+    mTextsToCheck = TextsToCheck(mFrameMaker->GetEditedObject());
+    mNextTextToCheck = 0;
+    if (!NextTextObjectToCheck()) return;
 
-    std::size_t current = 0;
-    const auto editor = [&]() -> Editor& { return *static_cast<RTextPageObject*>(texts[current])->GetEditor(); };
-    SpellCheckerDialog dialog(
-        [&](const std::u16string& /*newText*/, const std::u16string& replacement, int location, int length) {
-            const bool replaced = editor().ReplaceWord({location, location + length}, replacement);
-            FollowEditor();
-            return replaced;
-        },
-        [&](int location, int length) {
-            OpenEditFrameOn(*texts[current]);
-            editor().SetSelection(location, location + length);
-            vdUpdateScreen();
-        },
-        [&]() -> std::optional<std::u16string> {
-            if (current + 1 == texts.size()) return std::nullopt;
-            ++current;
-            return editor().CopyTextChars();
-        });
-    if (!dialog.SetText(editor().CopyTextChars())) return;
+    SpellCheckerDialog dialog([this](const std::u16string& /*newText*/, const std::u16string& replacement, int location,
+                                     int length) { return SpellReplaceText(replacement, location, length); },
+                              [this](int location, int length) { SpellShowRange(location, length); },
+                              [this] { return SpellNextText(); });
+    if (dialog.SetText(TextEditorOf(*mTextBeingChecked).CopyTextChars())) {
+        SetBookmark();
+        dialog.Run();
+        App().GetUndoManager().Clear();
+        mFrameMaker->CloseEditFrame();
+        ReturnToBookmark();
+    }
+    mTextsToCheck.clear();
+    mTextBeingChecked = nullptr;
+}
 
-    SetBookmark();
-    dialog.Run();
-    App().GetUndoManager().Clear();
-    mFrameMaker->CloseEditFrame();
-    ReturnToBookmark();
+RPageObject* RTextPanel::NextTextObjectToCheck() {
+    mTextBeingChecked = mNextTextToCheck < mTextsToCheck.size() ? mTextsToCheck[mNextTextToCheck++] : nullptr;
+    return mTextBeingChecked;
+}
+
+std::optional<std::u16string> RTextPanel::SpellNextText() {
+    if (!NextTextObjectToCheck()) return std::nullopt;
+    return TextEditorOf(*mTextBeingChecked).CopyTextChars();
+}
+
+void RTextPanel::SpellShowRange(int location, int length) {
+    if (!mTextBeingChecked) return;
+    OpenEditFrameOn(*mTextBeingChecked);
+    TextEditorOf(*mTextBeingChecked).SetSelection(location, location + length);
+    vdUpdateScreen();
+}
+
+bool RTextPanel::SpellReplaceText(const std::u16string& replacement, int location, int length) {
+    if (!mTextBeingChecked) return false;
+    const bool replaced = TextEditorOf(*mTextBeingChecked).ReplaceWord({location, location + length}, replacement);
+    FollowEditor();
+    return replaced;
 }
 
 }  // namespace Tintora
