@@ -289,6 +289,9 @@ public:
             mAlbums.ReloadDataForArtistFromFolder(mArtistView->ChosenNames(), *playlist);
             mAlbumView->Update();
             mAlbumView->SetSelectedRow(0);
+            // The album rows may come back as they were, with the same row chosen, and so tell of no change: the
+            // songs are shown anew for the artists chosen all the same.
+            GetFileView()->ReloadData();
         } else if (browser == mAlbumView.get()) {
             GetFileView()->ReloadData();
         }
