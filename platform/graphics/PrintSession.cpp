@@ -190,24 +190,24 @@ bool PrintSession::RunDialog() {
 
     mPrinter->setCopyCount(mSettings.copies);
     mPrinter->setCollateCopies(mSettings.collate);
+    mPrinter->setPageOrder(mSettings.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     QPrintDialog dialog(mPrinter.get(), Window::DialogParent());
     dialog.setWindowTitle(mPrinter->docName());
-    if (mPane) {
-        // The pane chooses the sheets.
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOptionTabs({MakePrintPaneWidget(*mPane)});
-    }
+    if (mPane) dialog.setOptionTabs({MakePrintPaneWidget(*mPane)});
     if (!RunModally(dialog)) return false;
 
     const bool isRange = mPrinter->printRange() == QPrinter::PageRange && mPrinter->fromPage() > 0;
-    if (isRange) mSettings.firstPage = mPrinter->fromPage();
+    mSettings.firstPage = isRange ? mPrinter->fromPage() : 1;
     mSettings.lastPage = isRange ? mPrinter->toPage() : PrintSettings::kAllPages;
     mSettings.copies = mPrinter->copyCount();
     mSettings.collate = mPrinter->collateCopies();
-    // The caller draws only the pages wanted, as often as wanted; the printer must not pick and repeat them again.
+    mSettings.reverse = mPrinter->pageOrder() == QPrinter::LastPageFirst;
+    // The caller draws only the pages wanted, as often as wanted and in their order; the printer must not pick,
+    // repeat or turn them round again.
     mPrinter->setPrintRange(QPrinter::AllPages);
     mPrinter->setPageRanges({});
     mPrinter->setCopyCount(1);
+    mPrinter->setPageOrder(QPrinter::FirstPageFirst);
     return true;
 }
 

@@ -17,7 +17,7 @@ namespace platform {
 
 class PrintPane;
 
-// What the user chooses in the print dialog.
+// What the user chooses in the print dialog. The pages of the range count the sheets of one copy, as they come.
 struct PrintSettings {
     static constexpr int kAllPages = 9999;
 
@@ -25,6 +25,7 @@ struct PrintSettings {
     int lastPage = kAllPages;
     int copies = 1;  // Made by the caller, who draws each page that often.
     bool collate = false;
+    bool reverse = false;  // The last sheet first.
 };
 
 // One document on its way to a printer or a PDF file. Lengths count dots of Resolution() from the top left corner

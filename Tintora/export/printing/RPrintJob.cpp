@@ -1,6 +1,7 @@
 #include "Tintora/export/printing/RPrintJob.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -183,51 +184,69 @@ RPage* RPrintJob::PageToPrint(PrintJobKind kind) const {
     return page;
 }
 
+std::vector<int> RPrintJob::SheetsToPrint() {
+    std::vector<int> sheets;
+    for (int first = mFirstPage; first - mFirstPage < mPageCount; first += mItemsPerSheet)
+        for (mCurrentPage = first; mCurrentPage < first + mItemsPerSheet && mCurrentPage - mFirstPage < mPageCount;
+             ++mCurrentPage)
+            if (IsPagePrintable()) {
+                sheets.push_back(first);
+                break;
+            }
+    mCurrentPage = mFirstPage;
+
+    // The dialog's range counts the sheets that come out of one copy.
+    const platform::PrintSettings& chosen = Session()->Settings();
+    const auto from = static_cast<std::size_t>(std::max(1, chosen.firstPage));
+    const auto to = std::min(sheets.size(), static_cast<std::size_t>(std::max(0, chosen.lastPage)));
+    sheets = from <= to ? std::vector<int>(sheets.begin() + static_cast<std::ptrdiff_t>(from - 1),
+                                           sheets.begin() + static_cast<std::ptrdiff_t>(to))
+                        : std::vector<int>{};
+    if (chosen.reverse) std::ranges::reverse(sheets);
+    return sheets;
+}
+
 bool RPrintJob::PrintSheets(PrintJobKind kind) {
+    const std::vector<int> sheets = SheetsToPrint();
     // The printer is told nothing of copies, so each copy is drawn again: the whole range in order when collated,
     // else each sheet as often as asked before the next.
     const int copies = std::max(1, mRecord->copies);
     const bool collated = Session()->Settings().collate;
     const int rounds = collated ? copies : 1;
     const int repeats = collated ? 1 : copies;
-    for (int round = 1; round <= rounds; ++round) {
-        for (int first = mFirstPage; first - mFirstPage < mPageCount;) {
-            int next = 0;
+    for (int round = 1; round <= rounds; ++round)
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
             for (int repeat = 1; repeat <= repeats; ++repeat) {
-                next = PrintSheet(kind, first, round == rounds && repeat == repeats);
-                if (next == 0) return false;
+                const bool final = round == rounds && sheet + 1 == sheets.size() && repeat == repeats;
+                if (!PrintSheet(kind, sheets[sheet], final)) return false;
             }
-            first = next;
-        }
-    }
     return true;
 }
 
-int RPrintJob::PrintSheet(PrintJobKind kind, int first, bool lastCopy) {
+bool RPrintJob::PrintSheet(PrintJobKind kind, int first, bool final) {
     mSheetPosition = 1;
     for (mCurrentPage = first; mCurrentPage - mFirstPage + 1 <= mPageCount;) {
         const bool last = mCurrentPage - mFirstPage + 1 == mPageCount;
         if (IsPagePrintable()) {
             RPage* page = PageToPrint(kind);
-            if (!page) return 0;
+            if (!page) return false;
             PrintPage(*page, kind);
-            if (mSheetPosition == 1 && !BeginSheet()) return 0;
+            if (mSheetPosition == 1 && !BeginSheet()) return false;
             if (!page->IsGreyPage()) {
                 SetSourceRect();
                 CopyToPrinter();
             }
             if (mSheetPosition == mItemsPerSheet || last) {
-                const Status ended = dcPrintEndPage(last && lastCopy);
-                if (ended != kNoError && ended != kDcPrintDone) return 0;
+                const Status ended = dcPrintEndPage(final);
+                if (ended != kNoError && ended != kDcPrintDone) return false;
             }
-            if (mRecord->cancelled || mRecord->failed) return 0;
+            if (mRecord->cancelled || mRecord->failed) return false;
         }
-        const bool sheetEnds = mSheetPosition == mItemsPerSheet;
+        if (mSheetPosition == mItemsPerSheet) break;
         ++mCurrentPage;
-        if (sheetEnds) break;
         ++mSheetPosition;
     }
-    return mCurrentPage;
+    return true;
 }
 
 bool RPrintJob::BeginSheet() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
@@ -92,8 +93,11 @@ private:
     bool PrintsToUsableFile() const;
     // Returns false when the loop must end.
     bool PrintSheets(PrintJobKind kind);
-    // The pages of the sheet that begins with `first`; the first page after it, or 0 when the loop must end.
-    int PrintSheet(PrintJobKind kind, int first, bool lastCopy);
+    // The first page of each sheet to print, in the order in which they are to come out.
+    std::vector<int> SheetsToPrint();
+    // The pages of the sheet that begins with `first`; `final` for the last sheet of the job. False when the loop
+    // must end.
+    bool PrintSheet(PrintJobKind kind, int first, bool final);
     bool BeginSheet();
     void CloseSheetPort();
     void SetUpPrintableArea();

@@ -36,11 +36,10 @@ protected:
     ~PrintingFromTheEasel() override { PrintSession::SetDialogAnswer({}); }
 
     // Answers the next print dialog like a user who sets the pane up and prints into the PDF.
-    void AnswerPrintDialog(std::function<void(PrintPane&)> choose, Size paper = {600, 452}, int copies = 1,
-                           bool collate = false) {
-        PrintSession::SetDialogAnswer([this, choose, paper, copies, collate](PrintSession& session) {
-            session.Settings().copies = copies;
-            session.Settings().collate = collate;
+    void AnswerPrintDialog(std::function<void(PrintPane&)> choose, Size paper = {600, 452},
+                           platform::PrintSettings chosen = {}) {
+        PrintSession::SetDialogAnswer([this, choose, paper, chosen](PrintSession& session) {
+            session.Settings() = chosen;
             session.SendToPdfFile(mPdf);
             session.SetPaperSize(paper.width, paper.height);
             PrintPane& pane = *session.Pane();
@@ -116,7 +115,7 @@ TEST_F(PrintingFromTheEasel, CopiesComeInOrderWhenCollatedAndSheetBySheetOtherwi
                     pane.ClickPreview(kPreviewQuarters[0]);
                     pane.ClickPreview(kPreviewQuarters[3]);
                 },
-                {600, 452}, 2, collate);
+                {600, 452}, {.copies = 2, .collate = collate});
             const auto sheets = Print();
             ASSERT_EQ(sheets.size(), 4u);
             const std::vector<Point> expected =
@@ -124,6 +123,46 @@ TEST_F(PrintingFromTheEasel, CopiesComeInOrderWhenCollatedAndSheetBySheetOtherwi
                         : std::vector{kTopLeftMark, kTopLeftMark, kBottomRightMark, kBottomRightMark};
             for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet)
                 EXPECT_TRUE(IsMarked(sheets[sheet], expected[sheet])) << "sheet " << sheet;
+        }
+    });
+}
+
+TEST_F(PrintingFromTheEasel, TheDialogsRangeAndOrderChooseTheSheetsOfACopy) {
+    struct Case {
+        const char* what;
+        platform::PrintSettings chosen;
+        // The marks of the sheets as they come out: 'L' the top left one, 'R' the bottom right one, '-' none.
+        const char* sheets;
+    };
+    const Case kCases[] = {
+        {"all", {}, "L--R"},
+        {"the last first", {.reverse = true}, "R--L"},
+        {"sheets 2 to 4", {.firstPage = 2, .lastPage = 4}, "--R"},
+        {"sheets 3 on, the last first", {.firstPage = 3, .reverse = true}, "R-"},
+        {"sheet 1 twice", {.firstPage = 1, .lastPage = 1, .copies = 2}, "LL"},
+        {"past the last sheet", {.firstPage = 5, .lastPage = 9}, ""},
+    };
+    const Point kTopLeftMark{140, 60}, kBottomRightMark{460, 388};
+    Run([&] {
+        DrawTwoMarks();
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.what);
+            AnswerPrintDialog([](PrintPane& pane) { pane.Send(Command::kPoster2x2); }, {600, 452}, c.chosen);
+            std::error_code error;
+            fs::remove(mPdf, error);
+            Menu("Print…");
+            EXPECT_EQ(AlertText(), "");
+            const std::string expected = c.sheets;
+            if (expected.empty()) {
+                EXPECT_FALSE(fs::exists(mPdf)) << "nothing to print makes no file";
+                continue;
+            }
+            const auto sheets = RenderPdf(mPdf);
+            ASSERT_EQ(sheets.size(), expected.size());
+            for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+                EXPECT_EQ(IsMarked(sheets[sheet], kTopLeftMark), expected[sheet] == 'L') << "sheet " << sheet;
+                EXPECT_EQ(IsMarked(sheets[sheet], kBottomRightMark), expected[sheet] == 'R') << "sheet " << sheet;
+            }
         }
     });
 }
