@@ -173,7 +173,13 @@ Status RPageData::CopyIntoFolder(const tFilePath& folder, tFilePath& copy) {
     if (copy.parent() == folder) return kNoError;
     std::string name = copy.getFileName();
     name.erase(0, name.find_first_not_of(' '));
-    if (const Status status = MakeUniquePageFileName(folder, name, copy)) return status;
+    // The copy keeps the name the child gave the picture; another name is made only when that one is taken.
+    const tFilePath same(folder, name);
+    if (same.isValid() && same.exists() == kFileNotFound && IsPageNameFree(same)) {
+        copy = same;
+    } else if (const Status status = MakeUniquePageFileName(folder, name, copy)) {
+        return status;
+    }
     return CopyFileTo(copy);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -36,17 +38,29 @@ TEST_F(ProjectExports, ACopyToTakeAwayHasTheProjectAndEveryPicture) {
     Run([&] {
         OpenProjectOfColors(PicturesOf(), kColors);
         const fs::path folder = Home() / "Show to go";
+        const auto picturesIn = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".crn") names.insert(entry.path().filename().string());
+            return names;
+        };
         EXPECT_TRUE(ExportToGo(folder));
         const std::string project(AsText(ReadFile(folder / "Show to go.cnp")));
-        int pictures = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() != ".crn") continue;
-            ++pictures;
-            EXPECT_THAT(project, HasSubstr(entry.path().filename().string() + ","));
-            EXPECT_EQ(AsText(ReadFile(entry.path())).substr(0, 4), "GRVX");
+        // The pictures keep the names the child gave them.
+        const std::set<std::string> given{"Slide0.crn", "Slide1.crn", "Slide2.crn"};
+        EXPECT_EQ(picturesIn(), given);
+        for (const std::string& name : given) {
+            EXPECT_THAT(project, HasSubstr(name + ","));
+            EXPECT_EQ(AsText(ReadFile(folder / name)).substr(0, 4), "GRVX");
         }
-        EXPECT_EQ(pictures, 3);
         EXPECT_THAT(project, HasSubstr("Page_highnumber=3"));
+
+        // A second copy into the same folder leaves the first one's pictures alone.
+        const fs::file_time_type written = fs::last_write_time(folder / "Slide0.crn");
+        EXPECT_TRUE(ExportToGo(folder));
+        EXPECT_EQ(picturesIn().size(), 6u);
+        EXPECT_EQ(fs::last_write_time(folder / "Slide0.crn"), written);
+        EXPECT_THAT(AsText(ReadFile(folder / "Show to go.cnp")), testing::Not(HasSubstr("Slide0.crn,")));
     });
 }
 
