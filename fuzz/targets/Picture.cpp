@@ -12,7 +12,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (picture.LoadAll() != kNoError) return 0;
     static_cast<void>(picture.ReadThumbnail());
     static_cast<void>(picture.ReadThumbnail(kCaptionResource));
-    for (RPageObject* object : picture.GetObjects()) {
+    RIterator iterator;
+    for (RPageObject* object = nullptr; picture.NextObject(iterator, object);) {
         picture.LoadObjectData(*object, false);
         static_cast<void>(object->GetSpokenText());
     }

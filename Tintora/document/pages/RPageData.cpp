@@ -79,11 +79,11 @@ void RPageData::ForgetObject(const RPageObject* object) {
 }
 
 bool RPageData::SetObjectsLoaded(bool loaded, bool onScreen) {
-    for (RPageObject* object : loaded ? GetLiveObjects() : GetObjects()) {
-        if (loaded)
-            object->LoadData(onScreen);
-        else
-            object->UnloadData();
+    if (loaded) {
+        for (RPageObject* object : GetLiveObjects()) object->LoadData(onScreen);
+    } else {
+        RIterator iterator;
+        for (RPageObject* object = nullptr; NextObject(iterator, object);) object->UnloadData();
     }
     return std::exchange(mObjectsLoaded, loaded);
 }
@@ -100,17 +100,28 @@ OwnedHandle RPageData::ReadThumbnail(FourCC type) {
     return thumbnail;
 }
 
-std::vector<RPageObject*> RPageData::GetObjects(FourCC type) const {
-    std::vector<RPageObject*> objects;
-    for (const auto& object : mObjects) {
-        if (type == kAnyObjectType || object->GetType() == type) objects.push_back(object.get());
+bool RPageData::NextObject(RIterator& iterator, RPageObject*& object, FourCC type) const {
+    object = nullptr;
+    while (iterator.position >= 0 && static_cast<std::size_t>(iterator.position) < mObjects.size()) {
+        RPageObject* candidate = mObjects[static_cast<std::size_t>(iterator.position++)].get();
+        if (type == kAnyObjectType || candidate->GetType() == type) {
+            object = candidate;
+            return true;
+        }
     }
-    return objects;
+    return false;
+}
+
+bool RPageData::NextExistingObject(RIterator& iterator, RPageObject*& object, FourCC type) const {
+    while (NextObject(iterator, object, type))
+        if (!object->IsDeleted()) return true;
+    return false;
 }
 
 std::vector<RPageObject*> RPageData::GetExistingObjects(FourCC type) const {
-    std::vector<RPageObject*> objects = GetObjects(type);
-    std::erase_if(objects, [](const RPageObject* object) { return object->IsDeleted(); });
+    std::vector<RPageObject*> objects;
+    RIterator iterator;
+    for (RPageObject* object = nullptr; NextExistingObject(iterator, object, type);) objects.push_back(object);
     return objects;
 }
 
@@ -120,21 +131,18 @@ std::vector<RPageObject*> RPageData::GetLiveObjects(FourCC type) const {
     return objects;
 }
 
-namespace {
-
-RPageObject* FindId(const std::vector<RPageObject*>& objects, int id) {
-    const auto found = std::ranges::find_if(objects, [id](auto* object) { return id < 0 || object->GetId() == id; });
-    return found == objects.end() ? nullptr : *found;
-}
-
-}  // namespace
-
 RPageObject* RPageData::FindObject(FourCC type, int id) const {
-    return FindId(GetObjects(type), id);
+    RIterator iterator;
+    for (RPageObject* object = nullptr; NextObject(iterator, object, type);)
+        if (id < 0 || object->GetId() == id) return object;
+    return nullptr;
 }
 
 RPageObject* RPageData::FindExistingObject(FourCC type, int id) const {
-    return FindId(GetExistingObjects(type), id);
+    RIterator iterator;
+    for (RPageObject* object = nullptr; NextExistingObject(iterator, object, type);)
+        if (id < 0 || object->GetId() == id) return object;
+    return nullptr;
 }
 
 bool RPageData::Contains(const RPageObject& object) const {
@@ -144,7 +152,8 @@ bool RPageData::Contains(const RPageObject& object) const {
 int RPageData::GetNextFreeId(FourCC type) const {
     std::uint16_t highest = 0;
     const auto note = [&](int id) { highest = std::max(highest, static_cast<std::uint16_t>(id)); };
-    for (const RPageObject* object : GetObjects(type)) note(object->GetId());
+    RIterator iterator;
+    for (RPageObject* object = nullptr; NextObject(iterator, object, type);) note(object->GetId());
     // A purged object's resource stays in the file until the next save, and no new object may read it as its own.
     for (const TinHeaderEntry& entry : mFile.GetHeader().GetEntries()) {
         if (entry.mType == type) note(entry.mId);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Tintora/Sources/Utility/RIterator.h"
 #include "Tintora/document/files/RTinFile.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/PageAction.h"
@@ -76,9 +77,12 @@ public:
     // Null when the file has none. The type may also be kCaptionResource.
     OwnedHandle ReadThumbnail(FourCC type = kThumbnailResource);
 
-    // Finding objects. The lists are copies, in drawing order, so objects may be removed during a walk. "Existing"
-    // leaves out those marked deleted.
-    std::vector<RPageObject*> GetObjects(FourCC type = kAnyObjectType) const;
+    // Walking the objects of a type, or of every type, in drawing order: each call hands out the next one and answers
+    // true, or answers false with a null object at the end. Removed objects come too. "Existing" leaves out those
+    // marked deleted.
+    bool NextObject(RIterator& iterator, RPageObject*& object, FourCC type = kAnyObjectType) const;
+    bool NextExistingObject(RIterator& iterator, RPageObject*& object, FourCC type = kAnyObjectType) const;
+    // The existing objects as a list of their own, so that objects may be removed while it is walked.
     std::vector<RPageObject*> GetExistingObjects(FourCC type = kAnyObjectType) const;
     RPageObject* FindObject(FourCC type, int id = kAnyObjectId) const;
     RPageObject* FindExistingObject(FourCC type, int id = kAnyObjectId) const;

@@ -37,11 +37,13 @@ Status AddFlattenedPicture(RPageData& page, RPageObject& bitmap, swf::movieWrite
         dcPaintRect(canvas, kDcWhite);
     }
     PageScreen::DrawPainting(bitmap.GetData(), port.id());
-    for (const FourCC type : {kTextObject, kMovieObject})
-        for (RPageObject* object : page.GetExistingObjects(type)) {
+    for (const FourCC type : {kTextObject, kMovieObject}) {
+        RIterator iterator;
+        for (RPageObject* object = nullptr; page.NextExistingObject(iterator, object, type);) {
             page.LoadObjectData(*object, false);
             object->Draw(object->GetRect(), port.id());
         }
+    }
     const swf::rect whole{0, 0, canvas.Width() * kTwips, canvas.Height() * kTwips};
     return writer.addBitmap(port.pixels().Crop(canvas), swf::makeMatrix(whole, 0, 0), depth);
 }
@@ -104,7 +106,8 @@ Status ExportToFlashMovie(RPage& page, Bytes& movie) {
     if (data.IsModified()) (void)data.UpdateBitmapFromCanvas(true);
     int pictureDepth = 0;
     int animationDepth = 1;
-    for (RPageObject* object : data.GetObjects()) {
+    RIterator iterator;
+    for (RPageObject* object = nullptr; data.NextObject(iterator, object);) {
         if (object->GetType() == kTextObject) continue;
         if (!object->IsDeleted()) {
             data.LoadObjectData(*object, true);

@@ -37,7 +37,8 @@ struct PageSounds {
 };
 
 Status ScanSounds(RPageData& data, PageSounds& found) {
-    for (RPageObject* object : data.GetExistingObjects(kSoundObject)) {
+    RIterator iterator;
+    for (RPageObject* object = nullptr; data.NextExistingObject(iterator, object, kSoundObject);) {
         const OwnedHandle stored = object->CopyData();
         if (!stored || memBytes(stored).empty()) {
             found.silent.push_back(object);
@@ -73,7 +74,8 @@ struct PageMovies {
 };
 
 void ScanMovies(RPageData& data, PageMovies& found, bool& told) {
-    for (RPageObject* object : data.GetExistingObjects(kMovieObject)) {
+    RIterator iterator;
+    for (RPageObject* object = nullptr; data.NextExistingObject(iterator, object, kMovieObject);) {
         std::unique_ptr<platform::MovieReader> movie = OpenPageMovie(*object);
         if (!movie) {
             found.unreadable.push_back(object);
@@ -93,7 +95,8 @@ void AppendObjects(ExportMovieRecord& record, RPage& page, bool ofPage, const Pa
                    const PageMovies& movies, const MovieBuilder& makeMovie, std::int64_t start, std::int64_t duration,
                    Components& components) {
     const std::int64_t soundLength = SoundLength(sounds, duration);
-    for (RPageObject* object : page.GetData().GetExistingObjects()) {
+    RIterator iterator;
+    for (RPageObject* object = nullptr; page.GetData().NextExistingObject(iterator, object);) {
         if (object->GetType() == kFlashObject)
             Append(components, MakeFlashComponent(record, object, page, ofPage, start, duration, -1));
         else if (object->GetType() == kMovieObject && movies.Includes(object))
@@ -152,8 +155,8 @@ Status Flatten(ExportMovieRecord& record, bool withProgress) {
 // progress dialog; an animation always takes long enough.
 bool PageMovieShowsProgress(RPage& page, const ExportMovieRecord& record) {
     const RPageData& data = page.GetData();
-    if (!data.GetExistingObjects(kFlashObject).empty()) return true;
-    if (data.GetExistingObjects(kMovieObject).empty() && data.GetExistingObjects(kSoundObject).empty()) return false;
+    if (data.FindExistingObject(kFlashObject)) return true;
+    if (!data.FindExistingObject(kMovieObject) && !data.FindExistingObject(kSoundObject)) return false;
     return record.movie->GetDuration() > record.movie->FromMilliseconds(kStillPageMilliseconds);
 }
 

@@ -191,7 +191,8 @@ void DrawPageWithWords(RPageData& page, dcPortID port) {
     RPageObject* bitmap = page.GetPageBitmap();
     if (bitmap) page.LoadObjectData(*bitmap, false);
     PageScreen::DrawPainting(bitmap ? bitmap->GetData() : nullptr, port);
-    for (RPageObject* text : page.GetExistingObjects(kTextObject)) {
+    RIterator iterator;
+    for (RPageObject* text = nullptr; page.NextExistingObject(iterator, text, kTextObject);) {
         page.LoadObjectData(*text, false);
         text->Draw(text->GetRect(), port);
     }

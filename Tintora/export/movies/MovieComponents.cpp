@@ -141,7 +141,7 @@ std::unique_ptr<RMovieComponent> MakeSlideImageComponent(ExportMovieRecord& reco
                                                          RPageObject* bitmap, std::int64_t start,
                                                          std::int64_t duration) {
     if (!bitmap) return nullptr;
-    if (!slide.GetExistingObjects(kTextObject).empty())
+    if (slide.FindExistingObject(kTextObject))
         return MakePictureComponent(record, MakePageWithWordsPicture(slide), start, duration);
     slide.LoadObjectData(*bitmap, false);
     const memHandle stored = bitmap->GetData();

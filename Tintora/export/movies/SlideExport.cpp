@@ -15,7 +15,8 @@ void DrawSlideForExport(int slideNumber, dcPortID port) {
     RPageData& slide = project->GetPage(slideNumber)->GetData();
     const bool built = slide.IsObjectListBuilt();
     if (!built && slide.LoadAll() != kNoError) return;
-    for (RPageObject* object : slide.GetExistingObjects()) slide.LoadObjectData(*object, false);
+    RIterator iterator;
+    for (RPageObject* object = nullptr; slide.NextObject(iterator, object);) slide.LoadObjectData(*object, false);
     (void)slide.Draw(port);
     if (!built) slide.ReleaseObjects();
 }

@@ -50,7 +50,13 @@ TEST_F(PageEdit, UndoBringsBackOnlyWhatTheLastEditRemoved) {
         EXPECT_EQ(mData.GetExistingObjects(kFlashObject), (Objects{&first, &second}));
     }
     App().GetUndoManager().Clear();
-    EXPECT_EQ(mData.GetObjects(kFlashObject), (Objects{&first, &second}));
+    // A walk hands out the objects of the type in order, and a fresh one starts again.
+    for (int walk = 0; walk < 2; ++walk) {
+        Objects walked;
+        RIterator iterator;
+        for (RPageObject* object = nullptr; mData.NextObject(iterator, object, kFlashObject);) walked.push_back(object);
+        EXPECT_EQ(walked, (Objects{&first, &second}));
+    }
 }
 
 TEST_F(PageEdit, NewSoundReplacesTheOldOneUntilUndone) {

@@ -51,9 +51,7 @@ void ReportUnsaved(Status status, const std::string& fileName) {
 RPageObject* FindPageSound() {
     RPage* page = App().GetCurrentPage();
     if (!page) return nullptr;
-    for (RPageObject* object : page->GetData().GetObjects(kSoundObject))
-        if (!object->IsDeleted()) return object;
-    return nullptr;
+    return page->GetData().FindExistingObject(kSoundObject);
 }
 
 }  // namespace
