@@ -1,5 +1,6 @@
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <charconv>
@@ -130,21 +131,29 @@ float iTunesApplicationVersion() {
 float iPhotoApplicationVersion() {
     return iAppsHelper::iPhotoApplicationVersion();
 }
+bool present_application(const std::filesystem::path& application) {
+    return !application.empty() && access(application.c_str(), R_OK | X_OK) == 0;
+}
+
+bool open_application(const std::filesystem::path& application) {
+    return present_application(application) && platform::OpenFolder(application);
+}
+
 bool present_iTunesApplication() {
-    return iAppsHelper::iTunesApplicationVersion() > 0;
+    return present_application(platform::MusicFolder());
 }
 bool present_iPhotoApplication() {
-    return iAppsHelper::iPhotoApplicationVersion() > 0;
+    return present_application(platform::PicturesFolder());
 }
 
 bool open_iTunesApplication() {
-    if (platform::OpenFolder(platform::MusicFolder())) return true;
+    if (open_application(platform::MusicFolder())) return true;
     showAlert(iAppsLocalizedString("iTunesMissingHeader"), iAppsLocalizedString("iTunesMissing"));
     return false;
 }
 
 bool open_iPhotoApplication() {
-    if (platform::OpenFolder(platform::PicturesFolder())) return true;
+    if (open_application(platform::PicturesFolder())) return true;
     showAlert(iAppsLocalizedString("iPhotoMissingHeader"), iAppsLocalizedString("iPhotoMissing"));
     return false;
 }

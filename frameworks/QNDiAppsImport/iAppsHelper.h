@@ -41,6 +41,10 @@ int number_of_iPhotoRecentDatabases();
 bool is_iTunesRecentDatabasesAccessWrite();
 float iTunesApplicationVersion();
 float iPhotoApplicationVersion();
+// A media application stands in as the folder it keeps its media in: present when that folder can be read and
+// entered, and opened by showing it.
+bool present_application(const std::filesystem::path& application);
+bool open_application(const std::filesystem::path& application);
 bool present_iTunesApplication();
 bool present_iPhotoApplication();
 // Open the application, which here is the folder it keeps its media in; show its missing alert when that fails.

@@ -63,9 +63,20 @@ public:
 template <typename Folder>
 void SortFolders(std::vector<std::shared_ptr<Folder>>& folders, int order);
 
-// Nests folders under their parents. `parentOf` and `idOf` give an identity (a string or number Value; null for
-// none). A folder whose parent is missing, or whose nesting would make a cycle, is dropped.
+// A folder's identity or its parent's: a string or number Value, null for none.
 template <typename Folder>
-void NestFolders(std::vector<std::shared_ptr<Folder>>& folders);
+using iAppsFolderIdentity = const platform::Value& (Folder::*)() const;
+
+// The parent that `item` names: searched from the last folder to the first, and each one's nested folders the same
+// way. Null when the item names none, or names itself.
+template <typename Folder>
+std::shared_ptr<Folder> FindParentForItem(const Folder& item, const std::vector<std::shared_ptr<Folder>>& folders,
+                                          iAppsFolderIdentity<Folder> parentOf, iAppsFolderIdentity<Folder> idOf);
+
+// Nests folders under the parents that `findParent` gives. A folder whose parent is missing, or whose nesting would
+// make a cycle, is dropped.
+template <typename Folder, typename FindParent>
+void CorrectHierarchy(std::vector<std::shared_ptr<Folder>>& folders, iAppsFolderIdentity<Folder> parentOf,
+                      FindParent findParent);
 
 #include "frameworks/QNDiAppsImport/iAppsLibraryTree.inl"

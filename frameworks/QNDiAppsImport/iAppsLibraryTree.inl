@@ -15,13 +15,13 @@ void SortFolders(std::vector<std::shared_ptr<Folder>>& folders, int order) {
 
 namespace iapps_detail {
 
-// Searches from the last folder to the first, and each one's nested folders the same way.
 template <typename Folder>
-std::shared_ptr<Folder> FindParent(const platform::Value& parentID,
-                                   const std::vector<std::shared_ptr<Folder>>& folders) {
+std::shared_ptr<Folder> FindByIdentity(const platform::Value& identity,
+                                       const std::vector<std::shared_ptr<Folder>>& folders,
+                                       iAppsFolderIdentity<Folder> idOf) {
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-        if ((*folder)->folderID() == parentID) return *folder;
-        if (auto found = FindParent(parentID, (*folder)->subItemsArray())) return found;
+        if (((**folder).*idOf)() == identity) return *folder;
+        if (auto found = FindByIdentity(identity, (*folder)->subItemsArray(), idOf)) return found;
     }
     return nullptr;
 }
@@ -37,16 +37,23 @@ bool Contains(const Folder& tree, const Folder* folder) {
 }  // namespace iapps_detail
 
 template <typename Folder>
-void NestFolders(std::vector<std::shared_ptr<Folder>>& folders) {
+std::shared_ptr<Folder> FindParentForItem(const Folder& item, const std::vector<std::shared_ptr<Folder>>& folders,
+                                          iAppsFolderIdentity<Folder> parentOf, iAppsFolderIdentity<Folder> idOf) {
+    const platform::Value& parent = (item.*parentOf)();
+    if (parent.IsNull() || folders.empty() || parent == (item.*idOf)()) return nullptr;
+    return iapps_detail::FindByIdentity(parent, folders, idOf);
+}
+
+template <typename Folder, typename FindParent>
+void CorrectHierarchy(std::vector<std::shared_ptr<Folder>>& folders, iAppsFolderIdentity<Folder> parentOf,
+                      FindParent findParent) {
     std::vector<std::shared_ptr<Folder>> top;
     for (const auto& folder : folders) {
-        const platform::Value& parentID = folder->parentFolderID();
-        if (parentID.IsNull()) {
+        if (((*folder).*parentOf)().IsNull()) {
             top.push_back(folder);
             continue;
         }
-        if (parentID == folder->folderID()) continue;
-        const auto parent = iapps_detail::FindParent(parentID, folders);
+        const std::shared_ptr<Folder> parent = findParent(*folder, folders);
         // Two folders that name each other as parent would nest into a ring that no search leaves.
         if (!parent || parent == folder || iapps_detail::Contains(*folder, parent.get())) continue;
         parent->addSubItem(folder);

@@ -51,12 +51,12 @@ std::string iPhotoPhoto::displayName() const {
 }
 
 bool iPhotoPhoto::hasAccessibleULR() const {
-    if (!mURLAccessTested) {
+    if (!mUrlAccTested) {
         const auto url = URL();
-        mURLAccessOk = url && IsReadablePath(*url);
-        mURLAccessTested = true;
+        mUrlAccOk = url && IsReadablePath(*url);
+        mUrlAccTested = true;
     }
-    return mURLAccessOk;
+    return mUrlAccOk;
 }
 
 iPhotoAlbum::iPhotoAlbum(const Value& entry, iPhotoPhotos& photos, int generation)
@@ -107,7 +107,7 @@ int iPhotoAlbum::sortWeight() const {
 }
 
 iAppsFolder* iPhotoAlbum::subfolderAtIndex(std::size_t index) const {
-    return index < mSubItems.size() ? mSubItems[index].get() : nullptr;
+    return index < mSubItemsArray.size() ? mSubItemsArray[index].get() : nullptr;
 }
 
 iAppsFile* iPhotoAlbum::fileAtIndex(std::size_t index) const {
@@ -115,20 +115,15 @@ iAppsFile* iPhotoAlbum::fileAtIndex(std::size_t index) const {
 }
 
 void iPhotoAlbum::addSubItem(std::shared_ptr<iPhotoAlbum> item) {
-    if (item) mSubItems.push_back(std::move(item));
+    if (item) mSubItemsArray.push_back(std::move(item));
 }
 
 iPhotoDataProvider::iPhotoDataProvider() : iPhotoDataProvider(iAppsHelper::iPhotoRecentDatabases()) {}
 
-iPhotoDataProvider::iPhotoDataProvider(const std::vector<std::filesystem::path>& libraryFiles) {
-    build(ReadLibraryFiles(libraryFiles));
-}
+iPhotoDataProvider::iPhotoDataProvider(const std::vector<std::filesystem::path>& libraryFiles)
+    : iPhotoDataProvider(ReadLibraryFiles(libraryFiles)) {}
 
 iPhotoDataProvider::iPhotoDataProvider(const std::vector<Value>& libraries) {
-    build(libraries);
-}
-
-void iPhotoDataProvider::build(const std::vector<Value>& libraries) {
     if (libraries.empty()) return;
     const int generation = libraries.front()["Major Version"].AsInt();
     const Value library = updateLibrary(libraries.front(), generation);
@@ -156,7 +151,16 @@ void iPhotoDataProvider::build(const std::vector<Value>& libraries) {
         std::fputs("Unsupported iPhoto library version\n", stderr);
     }
     SortFolders(mAlbums, defaultSortOrder());
-    NestFolders(mAlbums);
+    correctAlbumsHierarchy(mAlbums);
+}
+
+void iPhotoDataProvider::correctAlbumsHierarchy(std::vector<std::shared_ptr<iPhotoAlbum>>& albums) {
+    CorrectHierarchy(albums, &iPhotoAlbum::parentID, findParentForItem);
+}
+
+std::shared_ptr<iPhotoAlbum> iPhotoDataProvider::findParentForItem(
+    const iPhotoAlbum& item, const std::vector<std::shared_ptr<iPhotoAlbum>>& array) {
+    return FindParentForItem(item, array, &iPhotoAlbum::parentID, &iPhotoAlbum::albumID);
 }
 
 iAppsFolder* iPhotoDataProvider::subfolderAtIndex(std::size_t index) const {

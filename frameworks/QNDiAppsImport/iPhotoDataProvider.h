@@ -20,8 +20,8 @@ private:
     std::optional<std::filesystem::path> pathOf(std::string_view key) const;
 
     platform::Value mInfo;
-    mutable bool mURLAccessTested = false;
-    mutable bool mURLAccessOk = false;
+    mutable bool mUrlAccTested = false;
+    mutable bool mUrlAccOk = false;
 };
 
 using iPhotoPhotos = std::map<std::string, std::shared_ptr<iPhotoPhoto>, std::less<>>;
@@ -37,7 +37,7 @@ public:
     std::uint32_t icon() const override;
     int sortWeight() const override;
     std::string displayName() const override { return mName; }
-    std::size_t numberOfSubfolders() const override { return mSubItems.size(); }
+    std::size_t numberOfSubfolders() const override { return mSubItemsArray.size(); }
     iAppsFolder* subfolderAtIndex(std::size_t index) const override;
     std::size_t numberOfFiles() const override { return mPhotos.size(); }
     iAppsFile* fileAtIndex(std::size_t index) const override;
@@ -45,9 +45,9 @@ public:
     bool isMaster() const { return mIsMaster; }
     const std::string& type() const { return mType; }
     float libraryVersion() const { return mLibraryVersion; }
-    const platform::Value& parentFolderID() const { return mParentID; }
-    const platform::Value& folderID() const { return mAlbumID; }
-    const std::vector<std::shared_ptr<iPhotoAlbum>>& subItemsArray() const { return mSubItems; }
+    const platform::Value& parentID() const { return mParentID; }
+    const platform::Value& albumID() const { return mAlbumID; }
+    const std::vector<std::shared_ptr<iPhotoAlbum>>& subItemsArray() const { return mSubItemsArray; }
     void addSubItem(std::shared_ptr<iPhotoAlbum> item);
 
 private:
@@ -58,7 +58,7 @@ private:
     float mLibraryVersion = 0;
     platform::Value mParentID;
     platform::Value mAlbumID;
-    std::vector<std::shared_ptr<iPhotoAlbum>> mSubItems;
+    std::vector<std::shared_ptr<iPhotoAlbum>> mSubItemsArray;
 };
 
 // The photo library of either generation: its albums, nested. As a folder it has no name, icon or files.
@@ -81,13 +81,16 @@ public:
     // When the library folder has moved to where the default library path says, the pictures' paths follow it.
     static platform::Value updateLibrary(const platform::Value& library, int majorVersion);
 
+    // Nests the albums under their parents, as the playlists of the music library are nested.
+    static void correctAlbumsHierarchy(std::vector<std::shared_ptr<iPhotoAlbum>>& albums);
+    static std::shared_ptr<iPhotoAlbum> findParentForItem(const iPhotoAlbum& item,
+                                                          const std::vector<std::shared_ptr<iPhotoAlbum>>& array);
+
     static bool sourceApplicationPresents();
     static int defaultSortOrder();
     static void setDefaultSortOrder(int order);
 
 private:
-    void build(const std::vector<platform::Value>& libraries);
-
     iPhotoPhotos mPhotos;
     std::vector<std::shared_ptr<iPhotoAlbum>> mAlbums;
 };

@@ -54,12 +54,12 @@ std::optional<std::filesystem::path> iTunesSong::URL() const {
 }
 
 bool iTunesSong::hasAccessibleULR() const {
-    if (!mURLAccessTested) {
+    if (!mUrlAccTested) {
         const auto url = URL();
-        mURLAccessOk = url && IsReadablePath(*url);
-        mURLAccessTested = true;
+        mUrlAccOk = url && IsReadablePath(*url);
+        mUrlAccTested = true;
     }
-    return mURLAccessOk;
+    return mUrlAccOk;
 }
 
 iTunesPlaylist::iTunesPlaylist(const Value& entry, const iTunesTracks& tracks)
@@ -89,7 +89,7 @@ int iTunesPlaylist::sortWeight() const {
 }
 
 iAppsFolder* iTunesPlaylist::subfolderAtIndex(std::size_t index) const {
-    return index < mSubItems.size() ? mSubItems[index].get() : nullptr;
+    return index < mSubItemsArray.size() ? mSubItemsArray[index].get() : nullptr;
 }
 
 iAppsFile* iTunesPlaylist::fileAtIndex(std::size_t index) const {
@@ -99,23 +99,19 @@ iAppsFile* iTunesPlaylist::fileAtIndex(std::size_t index) const {
 void iTunesPlaylist::addSubItem(std::shared_ptr<iTunesPlaylist> item) {
     if (!item) return;
     if (item->isFolderType()) {
-        mSubItems.insert(mSubItems.begin() + static_cast<std::ptrdiff_t>(mLastAddedSubfolderIndex++), std::move(item));
+        mSubItemsArray.insert(mSubItemsArray.begin() + static_cast<std::ptrdiff_t>(mLastAddedSubfolderIndex++),
+                              std::move(item));
     } else {
-        mSubItems.push_back(std::move(item));
+        mSubItemsArray.push_back(std::move(item));
     }
 }
 
 iTunesDataProvider::iTunesDataProvider() : iTunesDataProvider(iAppsHelper::iTunesRecentDatabases()) {}
 
-iTunesDataProvider::iTunesDataProvider(const std::vector<std::filesystem::path>& libraryFiles) {
-    build(ReadLibraryFiles(libraryFiles));
-}
+iTunesDataProvider::iTunesDataProvider(const std::vector<std::filesystem::path>& libraryFiles)
+    : iTunesDataProvider(ReadLibraryFiles(libraryFiles)) {}
 
 iTunesDataProvider::iTunesDataProvider(const std::vector<Value>& libraries) {
-    build(libraries);
-}
-
-void iTunesDataProvider::build(const std::vector<Value>& libraries) {
     if (libraries.empty()) return;
     Value library = libraries.front();
     if (library.Contains("Music Folder")) library = updateLibrary(library);
@@ -133,7 +129,16 @@ void iTunesDataProvider::build(const std::vector<Value>& libraries) {
         }
     }
     SortFolders(mPlaylists, defaultSortOrder());
-    NestFolders(mPlaylists);
+    correctPlayListsHierarchy(mPlaylists);
+}
+
+void iTunesDataProvider::correctPlayListsHierarchy(std::vector<std::shared_ptr<iTunesPlaylist>>& playlists) {
+    CorrectHierarchy(playlists, &iTunesPlaylist::parentPersistentID, findParentForItem);
+}
+
+std::shared_ptr<iTunesPlaylist> iTunesDataProvider::findParentForItem(
+    const iTunesPlaylist& item, const std::vector<std::shared_ptr<iTunesPlaylist>>& array) {
+    return FindParentForItem(item, array, &iTunesPlaylist::parentPersistentID, &iTunesPlaylist::playlistPersistentID);
 }
 
 iAppsFolder* iTunesDataProvider::subfolderAtIndex(std::size_t index) const {

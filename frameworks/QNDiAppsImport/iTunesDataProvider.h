@@ -17,8 +17,8 @@ public:
 
 private:
     platform::Value mInfo;
-    mutable bool mURLAccessTested = false;
-    mutable bool mURLAccessOk = false;
+    mutable bool mUrlAccTested = false;
+    mutable bool mUrlAccOk = false;
 };
 
 using iTunesTracks = std::map<std::int64_t, std::shared_ptr<iTunesSong>>;
@@ -31,7 +31,7 @@ public:
     std::uint32_t icon() const override;
     int sortWeight() const override;
     std::string displayName() const override { return mName; }
-    std::size_t numberOfSubfolders() const override { return mSubItems.size(); }
+    std::size_t numberOfSubfolders() const override { return mSubItemsArray.size(); }
     iAppsFolder* subfolderAtIndex(std::size_t index) const override;
     std::size_t numberOfFiles() const override { return mTracks.size(); }
     iAppsFile* fileAtIndex(std::size_t index) const override;
@@ -39,9 +39,9 @@ public:
     bool isMaster() const { return mIsMaster; }
     bool hasSmartInfo() const { return mHasSmartInfo; }
     bool isFolderType() const { return mIsFolderType; }
-    const platform::Value& parentFolderID() const { return mParentPID; }
-    const platform::Value& folderID() const { return mPlaylistPID; }
-    const std::vector<std::shared_ptr<iTunesPlaylist>>& subItemsArray() const { return mSubItems; }
+    const platform::Value& parentPersistentID() const { return mParentPID; }
+    const platform::Value& playlistPersistentID() const { return mPlaylistPID; }
+    const std::vector<std::shared_ptr<iTunesPlaylist>>& subItemsArray() const { return mSubItemsArray; }
     // Nested folders come first, in the order they were added, then the other playlists.
     void addSubItem(std::shared_ptr<iTunesPlaylist> item);
 
@@ -53,7 +53,7 @@ private:
     bool mIsFolderType = false;
     platform::Value mParentPID;
     platform::Value mPlaylistPID;
-    std::vector<std::shared_ptr<iTunesPlaylist>> mSubItems;
+    std::vector<std::shared_ptr<iTunesPlaylist>> mSubItemsArray;
     std::size_t mLastAddedSubfolderIndex = 0;
 };
 
@@ -79,13 +79,18 @@ public:
     // When the music folder has moved, to where the default library path says, the songs' locations follow it.
     static platform::Value updateLibrary(const platform::Value& library);
 
+    // Nests the playlists under their parent folders; one whose parent is missing, or whose nesting would make a
+    // cycle, is dropped.
+    static void correctPlayListsHierarchy(std::vector<std::shared_ptr<iTunesPlaylist>>& playlists);
+    // The last playlist of the array, or of its nested playlists, that the item names as its parent.
+    static std::shared_ptr<iTunesPlaylist> findParentForItem(const iTunesPlaylist& item,
+                                                             const std::vector<std::shared_ptr<iTunesPlaylist>>& array);
+
     static bool sourceApplicationPresents();
     static int defaultSortOrder();
     static void setDefaultSortOrder(int order);
 
 private:
-    void build(const std::vector<platform::Value>& libraries);
-
     iTunesTracks mTracks;
     std::vector<std::shared_ptr<iTunesPlaylist>> mPlaylists;
 };

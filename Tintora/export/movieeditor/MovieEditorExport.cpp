@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cassert>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -50,6 +51,9 @@ constexpr char kToolkitForMovies[] = "version 6.5.2 of the movie toolkit";
 enum : int { kNTSCItem = 2, kPALItem = 3, kOpenAfterItem = 4, kHDItem = 7 };
 // No program opens what was made.
 constexpr Status kNoApplicationToOpen = -10814;
+// The script ran but failed.
+constexpr Status kScriptError = -1753;
+constexpr char kAddMovieSubroutine[] = "add_movie_to_itunes";
 
 std::uint32_t gPurpose = 2;
 
@@ -70,15 +74,14 @@ bool IsEasel() {
     return App().GetCurrentModuleAs<REasel>() != nullptr;
 }
 
-// The progress display of an export, opened by its first report and closed by notification 4.
-std::unique_ptr<VDriverProgressDialog>& ProgressDialog() {
+std::unique_ptr<VDriverProgressDialog>& MovieProgressDialog() {
     static auto* const dialog = new std::unique_ptr<VDriverProgressDialog>;
     return *dialog;
 }
 
-bool ExportProgress(void*, std::int32_t, const std::string&, const std::string&, std::int32_t notification,
-                    double doneBy, std::int32_t* state) {
-    auto& dialog = ProgressDialog();
+// The progress display of both exports, opened by the first report with its message and closed by notification 4.
+bool ReportMovieExportProgress(const char* message, std::int32_t notification, double doneBy, std::int32_t* state) {
+    auto& dialog = MovieProgressDialog();
     if (notification == iMovieExportNotificationDone) {
         dialog.reset();
         return false;
@@ -88,9 +91,7 @@ bool ExportProgress(void*, std::int32_t, const std::string&, const std::string&,
         return dialog && dialog->IsCancelled();
     }
     if (!dialog) {
-        dialog = std::make_unique<VDriverProgressDialog>(
-            GetLocalizedString("Localizable", GetMovieExportPurpose() == 100 ? "Making a movie for the player..."
-                                                                             : "Making a movie project..."));
+        dialog = std::make_unique<VDriverProgressDialog>(GetLocalizedString("Localizable", message));
         dialog->Show();
     }
     dialog->SetProgress(static_cast<int>(std::clamp(doneBy, 0.0, 1.0) * 100));
@@ -98,7 +99,7 @@ bool ExportProgress(void*, std::int32_t, const std::string&, const std::string&,
 }
 
 void CloseProgress() {
-    ProgressDialog().reset();
+    MovieProgressDialog().reset();
 }
 
 bool ParentIsWritable(const fs::path& destination) {
@@ -146,10 +147,10 @@ Status RunAsModal(const std::function<Status()>& run) {
     return run();
 }
 
-MovieExportObserver MakeObserver(const std::string& name) {
+MovieExportObserver MakeObserver(const std::string& name, MovieExportProgressProc progress) {
     MovieExportObserver observer;
     observer.objectName = name;
-    observer.progress = {&observer.objectName, nullptr, nullptr, ExportProgress};
+    observer.progress = {&observer.objectName, nullptr, nullptr, progress};
     observer.diskSpace = ShowMovieExportDiskSpaceAlert;
     return observer;
 }
@@ -169,17 +170,62 @@ const MovieEditorProbe& ProbeMovieEditor() {
     return probe;
 }
 
+// The kind's saved settings, which the dialog's controls change as they are pressed.
+OpenDialogStuff& MovieEditorExportSettings() {
+    OpenDialogStuff* record = OpenDialogStuff::ForKind(DialogKind::kExportProjectToMovieEditor);
+    assert(record);
+    return *record;
+}
+
+// Opening afterwards needs a program for the chosen form; without one the box is off and its saved flag cleared.
+void ShowOpenAfter(platform::FileDialog& dialog) {
+    const MovieEditorProbe& probe = ProbeMovieEditor();
+    OpenDialogStuff& settings = MovieEditorExportSettings();
+    const bool possible = settings.mExportFlagB ? probe.hdCapable : probe.editorFound;
+    if (!possible) settings.mExportFlagA = false;
+    dialog.SetEnabled(kOpenAfterItem, possible);
+    dialog.SetValue(kOpenAfterItem, settings.mExportFlagA);
+}
+
+// The event callback of the dialog; the standard chosen so far is the callback's data. Always 1.
+int MovieEditorExportDialogEvent(const zfxPutFileEvent& event, std::uint32_t* standardID) {
+    using Code = zfxPutFileEvent::Code;
+    OpenDialogStuff& settings = MovieEditorExportSettings();
+    platform::FileDialog* dialog = event.dialog;
+    if (event.code == Code::kWillStart) {
+        event.designator.Options().title = NavigationTitle("exportToiMovieDlgTitle");
+        event.designator.Options().actionButton = NavigationString("exportBtnTitle");
+        // A project that exists is never replaced: the command says the name is taken and asks again.
+        event.designator.DoNotConfirmReplacing();
+    } else if (event.code == Code::kStarted && dialog) {
+        dialog->SetValue(kNTSCItem, *standardID == 1);
+        dialog->SetValue(kPALItem, *standardID == 2);
+        dialog->SetValue(kHDItem, settings.mExportFlagB);
+        ShowOpenAfter(*dialog);
+    } else if (event.code == Code::kControlChanged && dialog) {
+        if (event.item == kNTSCItem || event.item == kPALItem) *standardID = event.item == kNTSCItem ? 1 : 2;
+        if (event.item == kHDItem) settings.mExportFlagB = dialog->GetValue(kHDItem) != 0;
+        if (event.item == kOpenAfterItem) settings.mExportFlagA = dialog->GetValue(kOpenAfterItem) != 0;
+        dialog->SetValue(kNTSCItem, *standardID == 1);
+        dialog->SetValue(kPALItem, *standardID == 2);
+        ShowOpenAfter(*dialog);
+    }
+    return 1;
+}
+
 // The destination, standard, project form and opening afterwards that the user chose; false when cancelled.
 bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std::uint32_t& standardID, bool& openAfter,
                              bool& useHDFormat) {
-    const MovieEditorProbe& probe = ProbeMovieEditor();
+    (void)ProbeMovieEditor();
+    destination.clear();
+    standardID = 1;
     const PlainUndoItemScope undoItem;
-    OpenDialogStuff* record = OpenDialogStuff::ForKind(DialogKind::kExportProjectToMovieEditor);
+    OpenDialogStuff& settings = MovieEditorExportSettings();
     tFilePath folder;
-    const bool hasFolder = record && record->GetFolder(folder) == kNoError;
-    std::uint32_t standard = record && record->mVideoStandard == 2 ? 2 : 1;
-    bool open = record && record->mExportFlagA;
-    bool hd = record && record->mExportFlagB;
+    const bool hasFolder = settings.GetFolder(folder) == kNoError;
+    std::uint32_t standard = settings.mVideoStandard == 2 ? 2 : 1;
+    const bool savedOpenAfter = settings.mExportFlagA;
+    const bool savedHD = settings.mExportFlagB;
     using Control = platform::FileDialogControl;
     const std::vector<Control> controls = {
         {kNTSCItem, Control::Kind::kRadioButton, NavigationString("exportNTSC"), {}},
@@ -187,54 +233,31 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
         {kHDItem, Control::Kind::kCheckBox, NavigationString("exportHDProject"), {}},
         {kOpenAfterItem, Control::Kind::kCheckBox, NavigationString("exportOpenAfter"), {}},
     };
-    // Opening afterwards needs a program for the chosen form; without one the box is off and stays off.
-    const auto showOpenAfter = [&](platform::FileDialog& dialog) {
-        const bool possible = hd ? probe.hdCapable : probe.editorFound;
-        if (!possible) open = false;
-        dialog.SetEnabled(kOpenAfterItem, possible);
-        dialog.SetValue(kOpenAfterItem, open);
-    };
-    const auto callback = [&](const zfxPutFileEvent& event) {
-        using Code = zfxPutFileEvent::Code;
-        platform::FileDialog* dialog = event.dialog;
-        if (event.code == Code::kWillStart) {
-            event.designator.Options().title = NavigationTitle("exportToiMovieDlgTitle");
-            event.designator.Options().actionButton = NavigationString("exportBtnTitle");
-            // A project that exists is never replaced: the command says the name is taken and asks again.
-            event.designator.DoNotConfirmReplacing();
-        } else if (event.code == Code::kStarted && dialog) {
-            dialog->SetValue(kNTSCItem, standard == 1);
-            dialog->SetValue(kPALItem, standard == 2);
-            dialog->SetValue(kHDItem, hd);
-            showOpenAfter(*dialog);
-        } else if (event.code == Code::kControlChanged && dialog) {
-            if (event.item == kNTSCItem || event.item == kPALItem) standard = event.item == kNTSCItem ? 1 : 2;
-            if (event.item == kHDItem) hd = dialog->GetValue(kHDItem) != 0;
-            if (event.item == kOpenAfterItem) open = dialog->GetValue(kOpenAfterItem) != 0;
-            dialog->SetValue(kNTSCItem, standard == 1);
-            dialog->SetValue(kPALItem, standard == 2);
-            showOpenAfter(*dialog);
-        }
-    };
-    zfxCustomPutFile dialog(name, controls, hasFolder ? &folder : nullptr, callback);
+    zfxCustomPutFile dialog(name, controls, hasFolder ? &folder : nullptr, [&standard](const zfxPutFileEvent& event) {
+        (void)MovieEditorExportDialogEvent(event, &standard);
+    });
     const std::optional<tFilePath>& chosen = dialog.GetResult();
-    if (!chosen) return false;
+    const auto putBack = [&] {
+        settings.mExportFlagA = savedOpenAfter;
+        settings.mExportFlagB = savedHD;
+    };
+    if (!chosen) {
+        putBack();
+        return false;
+    }
     if (dialog.GetChosenName().find('/') != std::string::npos) {
+        putBack();
         const AlertArgument typed("file", dialog.GetChosenName());
         ShowAlert(GetLocalizedString("FileStrings", "CantExportFile"), AlertKind::kNotice);
         return false;
     }
-    if (record) {
-        record->SetFolder(chosen->parent());
-        record->mVideoStandard = static_cast<int>(standard);
-        record->mExportFlagA = open;
-        record->mExportFlagB = hd;
-    }
+    settings.SetFolder(chosen->parent());
+    settings.mVideoStandard = static_cast<int>(standard);
     destination = chosen->native();
-    if (hd) destination += ".iMovieProject";
+    if (settings.mExportFlagB) destination += ".iMovieProject";
     standardID = standard;
-    openAfter = open;
-    useHDFormat = hd;
+    openAfter = settings.mExportFlagA;
+    useHDFormat = settings.mExportFlagB;
     return true;
 }
 
@@ -258,6 +281,20 @@ Status StatusOfCurrentException() {
 
 }  // namespace
 
+bool ExportToIMovieProgressProc(void*, std::int32_t, const std::string&, const std::string&, std::int32_t notification,
+                                double doneBy, std::int32_t* state) {
+    return ReportMovieExportProgress("Making a movie project...", notification, doneBy, state);
+}
+
+bool ExportToIPodProgressProc(void*, std::int32_t, const std::string&, const std::string&, std::int32_t notification,
+                              double doneBy, std::int32_t* state) {
+    return ReportMovieExportProgress("Making a movie for the player...", notification, doneBy, state);
+}
+
+VDriverProgressDialog* GetMovieProgressDialog() {
+    return MovieProgressDialog().get();
+}
+
 void SetMovieExportPurpose(std::uint32_t purpose) {
     gPurpose = purpose;
 }
@@ -277,6 +314,20 @@ MovieEditorExportJob::MovieEditorExportJob()
       mDVDescription(*iMovieExportGetDefaultDVStreamDescription()),
       mExporter(iMovieExporterNew()) {
     if (!mExporter) Throw(kMissing);
+}
+
+MovieEditorExportJob* NewMovieEditorExportJob() {
+    try {
+        return new MovieEditorExportJob;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void DeleteMovieEditorExportJob(MovieEditorExportJob* job) {
+    if (!job) Throw(kMissing);
+    // The memory is freed even when disposing of the exporter fails; that failure is then thrown.
+    delete job;
 }
 
 MovieEditorExportJob::~MovieEditorExportJob() noexcept(false) {
@@ -357,8 +408,13 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
         }
     }
 
-    CloseProgress();
-    SetMovieExportPurpose(portable ? 102 : 2);
+    if (portable) {
+        ExportToIPodProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
+        SetMovieExportPurpose(102);
+    } else {
+        ExportToIMovieProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
+        SetMovieExportPurpose(2);
+    }
     if (dropBox) {
         std::error_code error;
         fs::remove_all(working, error);
@@ -372,16 +428,26 @@ Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardI
     settings.standardID = static_cast<std::int32_t>(standardID);
     settings.dvDescription = *iMovieExportGetDefaultDVStreamDescription();
     settings.useHDFormat = useHDFormat;
+    MovieEditorExportJob* job = nullptr;
+    Status status = kNoError;
     try {
-        MovieEditorExportJob job;
-        job.SetSettings(settings);
-        if (observer) job.SetObserver(observer);
-        job.Export(destination);
-        return kNoError;
+        job = NewMovieEditorExportJob();
+        if (!job) Throw(kMissing);
+        job->SetSettings(settings);
+        if (observer) job->SetObserver(observer);
+        job->Export(destination);
     } catch (...) {
         CloseProgress();
-        return StatusOfCurrentException();
+        status = StatusOfCurrentException();
     }
+    if (job) {
+        try {
+            DeleteMovieEditorExportJob(job);
+        } catch (...) {
+            if (status == kNoError) status = StatusOfCurrentException();
+        }
+    }
+    return status;
 }
 
 Status RunPlayerMovieExport(const fs::path& destination, MovieExportObserver* observer) {
@@ -398,7 +464,7 @@ int ShowMovieExportDiskSpaceAlert(const std::string& objectName, double neededBy
     std::optional<AlertArgument> name;
     if (!objectName.empty()) name.emplace("object-name", objectName);
     const AlertArgument megabytes("size", size);
-    CloseProgress();
+    ExportToIMovieProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
     ShowAlert(GetLocalizedString("FileStrings", IsEasel() ? "CantExportObjectAsIMovie_DiskSpaceRequired"
                                                           : "CantExportSlideShowAsIMovie_DiskSpaceRequired"),
               AlertKind::kNotice);
@@ -424,7 +490,7 @@ Status ExportToIMovie(tFilePath& file) {
     const AlertArgument object("object-name", objectName);
     Status refused = kNoError;
     if (!CheckDestination(name, destination, refused)) return refused;
-    MovieExportObserver observer = MakeObserver(objectName);
+    MovieExportObserver observer = MakeObserver(objectName, ExportToIMovieProgressProc);
     file = tFilePath(destination);
     // The disk-space alert has said why; the failure goes back without a second alert.
     if (const Status status = RunAsModal([&] { return RunMovieEditorExport(destination, standard, &observer, hd); }))
@@ -450,6 +516,26 @@ bool AddMovieToMusicLibrary(const fs::path& movie) {
 }
 
 }  // namespace
+
+Status MakeAddMovieToITunesEvent(AddMovieEvent& event, const char* path) {
+    event = {};
+    if (!path) return -50;
+    event.subroutine = kAddMovieSubroutine;
+    event.paths = {path};
+    return kNoError;
+}
+
+Status RunAddMovieScript(const AddMovieEvent& event, std::string* resultText, const std::string& fileName) {
+    // The library's own script knows one handler; it adds every movie of the list or fails.
+    bool added = event.subroutine == kAddMovieSubroutine && !event.paths.empty();
+    for (const std::string& path : event.paths) added = added && AddMovieToMusicLibrary(path);
+    if (!added) {
+        const AlertArgument movie("file", fileName);
+        ShowAlert(GetLocalizedString("FileStrings", "CantExportIPodToITunes_iTunesNotFound"), AlertKind::kNotice);
+    }
+    if (resultText) *resultText = added ? "true" : "false";
+    return added ? kNoError : kScriptError;
+}
 
 Status ExportMovieToITunes(tFilePath& file) {
     const std::string name = fs::path(file.getFileName()).stem().string();
@@ -494,7 +580,7 @@ Status ExportMovieToITunes(tFilePath& file) {
     const AlertArgument object("object-name", objectName);
     Status refused = kNoError;
     if (!CheckDestination(name, destination, refused)) return refused;
-    MovieExportObserver observer = MakeObserver(objectName);
+    MovieExportObserver observer = MakeObserver(objectName, ExportToIPodProgressProc);
     file = tFilePath(destination);
     if (const Status status = RunAsModal([&] { return RunPlayerMovieExport(destination, &observer); }))
         return status == iMovieExportErrNotEnoughSpace ? FileFailure::kExportMovieDiskFull : status;
@@ -505,8 +591,12 @@ Status ExportMovieToITunes(tFilePath& file) {
     const AlertArgument movie("file", name);
     if (!IsMusicLibraryApplicationPresent()) {
         ShowAlert(GetLocalizedString("FileStrings", "CantExportIPodToITunes_iTunesNotFound"), AlertKind::kNotice);
-    } else if (!AddMovieToMusicLibrary(destination)) {
-        ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
+    } else {
+        // The library that takes movies here is the Videos folder, which the script makes when it is missing; the
+        // script says so when it cannot.
+        AddMovieEvent event;
+        if (MakeAddMovieToITunesEvent(event, destination.c_str()) == kNoError)
+            (void)RunAddMovieScript(event, nullptr, name);
     }
     return kNoError;
 }

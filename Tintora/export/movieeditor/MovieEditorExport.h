@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
 
 namespace Tintora {
+
+class VDriverProgressDialog;
+using MovieExportProgressProc = decltype(_iMovieExporterProgressObserver::shouldCancelProcess);
 
 // What the progress display and the disk-space alert are told. The first four words are the framework's observer.
 struct MovieExportObserver {
@@ -56,6 +60,21 @@ private:
     MovieExportObserver* mObserver = nullptr;
 };
 
+// Null when no exporter can be made.
+MovieEditorExportJob* NewMovieEditorExportJob();
+// Throws -114 for a null job, or the status with which its exporter could not be disposed of.
+void DeleteMovieEditorExportJob(MovieEditorExportJob* job);
+
+// The progress procedures of the movie-editor and the player exports: the first report opens the progress display
+// with the export's message, notification 4 closes it, and a true answer asks to cancel.
+bool ExportToIMovieProgressProc(void* info, std::int32_t process, const std::string& name,
+                                const std::string& description, std::int32_t notification, double doneBy,
+                                std::int32_t* state);
+bool ExportToIPodProgressProc(void* info, std::int32_t process, const std::string& name, const std::string& description,
+                              std::int32_t notification, double doneBy, std::int32_t* state);
+// The display those procedures opened, or null.
+VDriverProgressDialog* GetMovieProgressDialog();
+
 // The whole export; 0 on success. The observer may be null.
 [[nodiscard]] Status RunMovieEditorExport(const std::filesystem::path& destination, std::uint32_t standardID,
                                           MovieExportObserver* observer, bool useHDFormat);
@@ -69,5 +88,16 @@ void TruncateURLLastComponent(std::filesystem::path& url);
 [[nodiscard]] Status ExportMovieToITunes(tFilePath& file);
 // The size needed, in whole megabytes rounded up, in the alert of the easel or the picker.
 int ShowMovieExportDiskSpaceAlert(const std::string& objectName, double neededBytes);
+
+// A call of the music library's script: the handler to run and the list of movies it takes.
+struct AddMovieEvent {
+    std::string subroutine;
+    std::vector<std::string> paths;
+};
+// The call that adds the movie at `path`; -50 for a null path.
+[[nodiscard]] Status MakeAddMovieToITunesEvent(AddMovieEvent& event, const char* path);
+// Runs the call. A script that fails says the music library was not found, naming `fileName`, and answers -1753.
+// `resultText`, when given, takes what the script answered.
+Status RunAddMovieScript(const AddMovieEvent& event, std::string* resultText, const std::string& fileName);
 
 }  // namespace Tintora

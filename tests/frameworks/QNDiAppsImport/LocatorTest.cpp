@@ -51,6 +51,17 @@ TEST(LocatorTest, TheDefaultPathIsUsedWhenItHoldsAPropertyList) {
     EXPECT_EQ(number_of_iTunesRecentDatabases(), 1);
 }
 
+TEST(LocatorTest, AMediaApplicationIsPresentWhenItsFolderCanBeEntered) {
+    test::TemporaryFolder folder;
+    test::WriteFile(folder / "plain.txt", "not a folder");
+    EXPECT_TRUE(present_application(folder.Path()));
+    EXPECT_FALSE(present_application(folder / "plain.txt"));
+    EXPECT_FALSE(present_application(folder / "missing"));
+    EXPECT_FALSE(present_application({}));
+    // Nothing to open is never handed to the desktop.
+    EXPECT_FALSE(open_application(folder / "missing"));
+}
+
 TEST(LocatorTest, VersionsAreTheLeadingNumberOfTheirText) {
     const struct {
         const char* text;

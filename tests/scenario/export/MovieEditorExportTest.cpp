@@ -179,6 +179,26 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
     });
 }
 
+TEST_F(ExportingMovieProjects, AMovieTheMusicLibraryCannotTakeIsStillSavedAndTheChildIsTold) {
+    Tintora::AddMovieEvent event;
+    EXPECT_EQ(Tintora::MakeAddMovieToITunesEvent(event, nullptr), -50);
+    ASSERT_EQ(Tintora::MakeAddMovieToITunesEvent(event, "/a/b.m4v"), kNoError);
+    EXPECT_EQ(event.subroutine, "add_movie_to_itunes");
+    EXPECT_EQ(event.paths, std::vector<std::string>{"/a/b.m4v"});
+    Run([&] {
+        const Pixel colors[] = {0xFF00FF00};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Click("Show");
+        // The Videos folder, where the library keeps its movies, cannot be made.
+        WriteFile(platform::MoviesFolder(), "not a folder");
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Green.m4v").string());
+        EXPECT_THAT(AlertText(), HasSubstr("was saved, but there is no music program to add it to"));
+        Answer("OK");
+        EXPECT_TRUE(fs::is_regular_file(Home() / "Green.m4v"));
+    });
+}
+
 TEST_F(ExportingMovieProjects, AMovieToolkitTooOldForPlayersAsksAndThenOnlyWritesTheMovie) {
     Run([&] {
         const Pixel colors[] = {0xFF0000FF};
