@@ -152,7 +152,7 @@ void RStampPanel::SelectSet(int index) {
 
     std::vector<std::string> names;
     for (const LibraryListEntry& entry : mSets) names.push_back(entry.displayName);
-    mChooser->Show(std::move(names), index);
+    mChooser->CreateLibraryPopup(std::move(names), index);
 
     const int remembered = index < kRememberedSets ? mChoices.stamps[index] : 0;
     const int stamp = Prefs::InRangeOr(remembered, 0, mStrip->GetItemCount() - 1, 0);
