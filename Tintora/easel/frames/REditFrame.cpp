@@ -102,6 +102,7 @@ void REditFrame::EndMove() {
 
 void REditFrame::Open() {
     CreateSprites();
+    RestackHandles();
     Relayout();
 }
 

@@ -159,7 +159,6 @@ void RFrameMaker::OpenEditFrame(int index) {
             if (auto* text = dynamic_cast<RTextEditFrame*>(mEditFrame.get())) {
                 // Under any other panel a text only moves and resizes.
                 text->SetTextObject(FindTextPanel() != nullptr);
-                text->RestackText();
             } else {
                 mEditFrame->Open();
             }
