@@ -101,8 +101,18 @@ void REditFrame::EndMove() {
 }
 
 void REditFrame::Open() {
-    mSprite = std::make_unique<RDrawnSprite>(Rect{}, [this] { Draw(); });
+    CreateSprites();
+    RestackHandles();
     Relayout();
+}
+
+// One sprite draws the outline, the handles and the buttons, so that they always lie in that order.
+void REditFrame::CreateSprites() {
+    mSprite = std::make_unique<RDrawnSprite>(Rect{}, [this] { Draw(); });
+}
+
+void REditFrame::RestackHandles() {
+    if (mSprite) mSprite->BringToFront();
 }
 
 Rect REditFrame::GetBounds() const {
@@ -121,9 +131,18 @@ void REditFrame::ApplyBounds(const Rect& bounds, FrameAction /*action*/) {
 
 void REditFrame::Relayout() {
     if (!mSprite) return;
-    mSprite->SetBounds(GetFrameRect().Intersection(GetCanvasRect()));
+    PlaceHandles();
+    RefreshHandles();
     RemoveHotSpots();
     if (!mDrag) AddHotSpots();
+}
+
+void REditFrame::PlaceHandles() {
+    if (mSprite) mSprite->SetBounds(GetFrameRect().Intersection(GetCanvasRect()));
+}
+
+void REditFrame::ShowHandles() {
+    if (mSprite) mSprite->Invalidate();
 }
 
 Rect REditFrame::GetFrameRect() const {
@@ -148,23 +167,28 @@ std::vector<REditFrame::PlacedButton> REditFrame::PlaceButtons() const {
     std::vector<PlacedButton> placed;
     if (mDrag) return placed;
     const FrameButtonRows rows = GetButtons();
-    const Rect lower = GetButtonRowRect(GetBounds(), static_cast<int>(rows.lower.size()), false);
-    Rect upper = GetButtonRowRect(GetBounds(), static_cast<int>(rows.upper.size()), true);
-    // At the edge of the canvas both rows may want the same place.
-    if (upper.Intersects(lower)) {
-        const bool roomAbove = lower.top - kFrameButtonSize >= GetCanvasRect().top;
-        upper = upper.MovedTo({upper.left, roomAbove ? lower.top - kFrameButtonSize : lower.bottom});
-    }
-
     const auto place = [&](const std::vector<FrameButton>& buttons, Point at) {
         for (const FrameButton button : buttons) {
             placed.push_back({button, Rect::At(at, {kFrameButtonSize, kFrameButtonSize})});
             at.x += kFrameButtonSize;
         }
     };
-    place(rows.lower, lower.TopLeft());
-    place(rows.upper, upper.TopLeft());
+    place(rows.lower, GetLowerButtonRowRect().TopLeft());
+    place(rows.upper, GetUpperButtonRowRect().TopLeft());
     return placed;
+}
+
+Rect REditFrame::GetLowerButtonRowRect() const {
+    return GetButtonRowRect(GetBounds(), static_cast<int>(GetButtons().lower.size()), false);
+}
+
+Rect REditFrame::GetUpperButtonRowRect() const {
+    const Rect upper = GetButtonRowRect(GetBounds(), static_cast<int>(GetButtons().upper.size()), true);
+    const Rect lower = GetLowerButtonRowRect();
+    if (!upper.Intersects(lower)) return upper;
+    // At the edge of the canvas both rows may want the same place.
+    const bool roomAbove = lower.top - kFrameButtonSize >= GetCanvasRect().top;
+    return upper.MovedTo({upper.left, roomAbove ? lower.top - kFrameButtonSize : lower.bottom});
 }
 
 void REditFrame::Draw() {
@@ -183,6 +207,17 @@ void REditFrame::DrawOutline(const Rect& bounds) {
 
 void REditFrame::AddHotSpots() {
     AddHotSpot(Grabbable("Frame", GetBodyRect(), kBodyPart));
+    AddButtonHotSpots();
+    for (const FrameCorner corner : kCorners) {
+        const int index = static_cast<int>(corner);
+        HSInfo handle = Grabbable(kCornerNames[index], GetHandleHotRect(corner), kHandlePart);
+        handle.number = index;
+        handle.hintNumber = handle.helpNumber = kHandleHint;
+        AddHotSpot(std::move(handle));
+    }
+}
+
+void REditFrame::AddButtonHotSpots() {
     for (const PlacedButton& placed : PlaceButtons()) {
         const int index = static_cast<int>(placed.button);
         AddHotSpot({.name = kButtonNames[index],
@@ -192,13 +227,10 @@ void REditFrame::AddHotSpots() {
                     .hintNumber = kFirstButtonHint + index,
                     .helpNumber = kFirstButtonHint + index});
     }
-    for (const FrameCorner corner : kCorners) {
-        const int index = static_cast<int>(corner);
-        HSInfo handle = Grabbable(kCornerNames[index], GetHandleRect(GetBounds(), corner), kHandlePart);
-        handle.number = index;
-        handle.hintNumber = handle.helpNumber = kHandleHint;
-        AddHotSpot(std::move(handle));
-    }
+}
+
+Rect REditFrame::GetHandleHotRect(FrameCorner corner) const {
+    return GetHandleRect(GetBounds(), corner).Intersection(GetCanvasRect());
 }
 
 RHotSpotItem* REditFrame::AddHotSpot(HSInfo info) {
@@ -287,23 +319,23 @@ void REditFrame::MoveOrResize(Point point) {
     if (!mDrag) return;
     const Point by = point - mDrag->pressPoint;
     mDrag->present =
-        mDrag->corner ? TrackHandles(by) : KeepInside(mDrag->start.Offset(by), GetMoveLimits(mDrag->start));
-    PreviewBounds(mDrag->present);
+        GetGrabbedHandle() ? TrackHandles(by) : KeepInside(mDrag->start.Offset(by), GetMoveLimits(mDrag->start));
+    DrawMovePreview(mDrag->present);
     Relayout();
 }
 
 // Shift keeps the proportions.
 Rect REditFrame::TrackHandles(Point by) const {
-    return DragCorner(mDrag->start, *mDrag->corner, by, GetResizeLimits(), GetMinimumSize(),
+    return DragCorner(mDrag->start, *GetGrabbedHandle(), by, GetResizeLimits(), GetMinimumSize(),
                       zfxApplication::isKeyDown(zfxKeyStroke::kShift));
 }
 
-Rect REditFrame::MouseUp(Point point, bool apply) {
+Rect REditFrame::EndDrag(Point point, bool apply) {
     mPressedButton.reset();
     MoveOrResize(point);
     const std::optional<Drag> drag = std::exchange(mDrag, {});
     if (drag) {
-        PreviewBounds(drag->start);
+        DrawMovePreview(drag->start);
         if (apply) Change(drag->present, drag->Action());
         if (drag->corner)
             EndResize();

@@ -26,7 +26,7 @@ public:
     REditFrame& operator=(const REditFrame&) = delete;
     virtual ~REditFrame();
 
-    virtual void Open();
+    void Open();
     RPageObject& GetObject() const { return mObject; }
 
     // The object's screen rectangle, unless the kind of frame adds to it.
@@ -35,6 +35,8 @@ public:
     void SetBounds(const Rect& bounds, FrameAction action);
     // Follows an object that has changed by itself.
     void Relayout();
+    // Puts the frame over everything else on the page, its handles in front of the outline.
+    virtual void RestackHandles();
     // With its handles and buttons.
     Rect GetFrameRect() const;
     // The same for an object that has no frame yet.
@@ -55,11 +57,14 @@ public:
     void BeginMove(Point point);
     // Follows the pointer during either.
     void MoveOrResize(Point point);
-    // Without `apply` the object goes back to where it was. Answers where the drag had got to.
-    Rect MouseUp(Point point, bool apply = true);
+    // Ends the resize or the move, or lets go of a button. Without `apply` the object goes back to where it was.
+    // Answers where the drag had got to.
+    Rect EndDrag(Point point, bool apply = true);
     bool IsPressed() const { return mDrag || mPressedButton; }
-    bool IsMoving() const { return mDrag && !mDrag->corner; }
-    bool IsResizing() const { return mDrag && mDrag->corner; }
+    bool IsMoving() const { return mDrag && !GetGrabbedHandle(); }
+    bool IsResizing() const { return GetGrabbedHandle().has_value(); }
+    // The handle of a resize, none during a move or between drags.
+    std::optional<FrameCorner> GetGrabbedHandle() const { return mDrag ? mDrag->corner : std::nullopt; }
 
     virtual void Play() {}
     virtual void Stop() {}
@@ -72,7 +77,7 @@ protected:
     // Gives the object the rectangle that goes with these bounds, and marks it modified. It may refuse.
     virtual void ApplyBounds(const Rect& bounds, FrameAction action);
     // Shows the object at these bounds while it is dragged, and at its own again when the drag is over.
-    virtual void PreviewBounds(const Rect& /*bounds*/) {}
+    virtual void DrawMovePreview(const Rect& /*bounds*/) {}
     // Around a resize and a move, which take the mouse and the canvas's hot spot for themselves.
     virtual void BeginResize();
     virtual void EndResize();
@@ -91,6 +96,15 @@ protected:
 
     // Called after every change. An override adds its own with AddHotSpot; the later ones lie on top.
     virtual void AddHotSpots();
+    void AddButtonHotSpots();
+    // Where a press takes that handle: the handle as it is drawn, on the canvas.
+    Rect GetHandleHotRect(FrameCorner corner) const;
+    // Moves the handles and buttons to the corners and edges of the frame.
+    void PlaceHandles();
+    // Draws the handles and buttons again where they are.
+    void ShowHandles();
+    // After the handles have been placed, for a kind of frame that redraws more of itself.
+    virtual void RefreshHandles() {}
     // Clipped to the canvas, and removed by the frame.
     RHotSpotItem* AddHotSpot(HSInfo info);
     // The screen object that draws the outline, the handles and the buttons. Null until Open.
@@ -112,6 +126,11 @@ private:
     };
 
     std::vector<PlacedButton> PlaceButtons() const;
+    // The lower row hangs from the middle of the bottom edge, the upper row sits on the middle of the top edge; a
+    // frame too narrow for a row has it further out. Empty for a row without buttons.
+    Rect GetLowerButtonRowRect() const;
+    Rect GetUpperButtonRowRect() const;
+    void CreateSprites();
     void Draw();
     void RemoveHotSpots();
     void Grab(std::optional<FrameCorner> corner, Point point);

@@ -8,7 +8,7 @@ namespace Tintora {
 RFlashEditFrame::RFlashEditFrame(RVectorGraphicPageObject& object, RHotSpotList& hotSpots)
     : RMediaEditFrame(object, hotSpots), mFlash(object) {}
 
-void RFlashEditFrame::PreviewBounds(const Rect& bounds) {
+void RFlashEditFrame::DrawMovePreview(const Rect& bounds) {
     mFlash.ShowAt(bounds);
 }
 

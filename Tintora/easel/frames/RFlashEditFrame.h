@@ -12,7 +12,7 @@ public:
     RFlashEditFrame(RVectorGraphicPageObject& object, RHotSpotList& hotSpots);
 
 private:
-    void PreviewBounds(const Rect& bounds) override;
+    void DrawMovePreview(const Rect& bounds) override;
     FrameButtonRows GetButtons() const override;
     void ClickButton(FrameButton button) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
@@ -89,8 +90,11 @@ void RFrameMaker::AddObjectFrame(RPageObject& object, bool select) {
     }
     if (select)
         OpenEditFrame(FindFrame(&object));
-    else if (mEditFrame)
-        mEditFrame->Relayout();  // Puts its hot spots back on top.
+    else if (mEditFrame) {
+        // The new object's outline and hot spot must not cover the edited frame.
+        mEditFrame->RestackHandles();
+        mEditFrame->Relayout();
+    }
 }
 
 void RFrameMaker::RemoveObjectFrame(const RPageObject& object) {
@@ -152,8 +156,12 @@ void RFrameMaker::OpenEditFrame(int index) {
         mEditFrame = MakeEditFrame(frame.GetObject());
         if (mEditFrame) {
             frame.Hide();
-            mEditFrame->Open();
-            if (auto* text = dynamic_cast<RTextEditFrame*>(mEditFrame.get())) text->RestackText();
+            if (auto* text = dynamic_cast<RTextEditFrame*>(mEditFrame.get())) {
+                // Under any other panel a text only moves and resizes.
+                text->SetTextObject(FindTextPanel() != nullptr);
+            } else {
+                mEditFrame->Open();
+            }
             if (mEditFrameObserver) mEditFrameObserver(true);
         }
     }

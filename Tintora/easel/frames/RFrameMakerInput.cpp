@@ -34,7 +34,7 @@ Point DirectionOf(int key) {
 
 // Going by the hot spots leaves the press to whatever lies over the frames, such as a dialog.
 bool RFrameMaker::MouseDown(const MousePress& press) {
-    if (mEditFrame && mEditFrame->IsPressed()) mEditFrame->MouseUp(press.where, false);
+    if (mEditFrame && mEditFrame->IsPressed()) mEditFrame->EndDrag(press.where, false);
     const RHotSpotItem* item = RHotSpotList::FindAt(press.where);
     if (item && mEditFrame && mEditFrame->MouseDown(*item, press.where)) return true;
     if (item && !IsPlacing() && PressObjectFrame(*item, press.where)) return true;
@@ -66,7 +66,7 @@ bool RFrameMaker::MouseUp(Point point) {
     if (mEditFrame->IsMoving() && zfxApplication::isKeyDown(zfxKeyStroke::kOption) && MayDuplicate())
         DuplicateDragged(point);
     else
-        mEditFrame->MouseUp(point);
+        mEditFrame->EndDrag(point);
     return true;
 }
 
@@ -82,7 +82,7 @@ bool RFrameMaker::MayDuplicate() const {
 }
 
 void RFrameMaker::DuplicateDragged(Point point) {
-    const Point dropped = mEditFrame->MouseUp(point, false).TopLeft();
+    const Point dropped = mEditFrame->EndDrag(point, false).TopLeft();
     const Point by = dropped - mEditFrame->GetBounds().TopLeft();
     RPageObject& original = mEditFrame->GetObject();
     if (by == Point{}) return;

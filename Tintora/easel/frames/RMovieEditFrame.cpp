@@ -24,7 +24,7 @@ void RMovieEditFrame::ApplyBounds(const Rect& bounds, FrameAction action) {
     REditFrame::ApplyBounds(bounds.Inset(kBorder, kBorder), action);
 }
 
-void RMovieEditFrame::PreviewBounds(const Rect& bounds) {
+void RMovieEditFrame::DrawMovePreview(const Rect& bounds) {
     GetObject().ShowAt(bounds.Inset(kBorder, kBorder));
 }
 

@@ -14,7 +14,7 @@ public:
 
 private:
     void ApplyBounds(const Rect& bounds, FrameAction action) override;
-    void PreviewBounds(const Rect& bounds) override;
+    void DrawMovePreview(const Rect& bounds) override;
     Size GetMinimumSize() const override;
 };
 

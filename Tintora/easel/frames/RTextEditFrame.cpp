@@ -31,7 +31,7 @@ Size RTextEditFrame::GetSizeForOneCharacter(const EditorTextStyle& style) {
 }
 
 RTextEditFrame::RTextEditFrame(RTextPageObject& text, RHotSpotList& hotSpots)
-    : REditFrame(text, hotSpots), mText(text), mEditor(*text.GetEditor()), mEditable(FindTextPanel() != nullptr) {}
+    : REditFrame(text, hotSpots), mText(text), mEditor(*text.GetEditor()) {}
 
 RTextEditFrame::~RTextEditFrame() {
     if (IsMoving()) mText.ShowAt(mText.GetRect());
@@ -41,8 +41,9 @@ RTextEditFrame::~RTextEditFrame() {
     TellTextPanel();
 }
 
-void RTextEditFrame::Open() {
-    REditFrame::Open();
+void RTextEditFrame::SetTextObject(bool editable) {
+    mEditable = editable;
+    Open();
     UpdateGrowthLimit();
     if (!mEditable) return;
     mEditor.SetChangeProc([](Editor&) { TellTextPanel(); });
@@ -89,7 +90,8 @@ Size RTextEditFrame::GetMinimumSize() const {
 // Leaves room for the handles at the sides and the top. The handles stay on the canvas however low the frame reaches,
 // so a text may grow or be pulled down as far as the canvas goes.
 Rect RTextEditFrame::GetResizeLimits() const {
-    Rect limits = GetCanvasRect().Inset(kFrameHandleSize, kFrameHandleSize);
+    const Size handle = GetHandleSize();
+    Rect limits = GetCanvasRect().Inset(handle.width, handle.height);
     limits.bottom = GetCanvasRect().bottom;
     return limits;
 }
@@ -104,6 +106,20 @@ void RTextEditFrame::FollowText() {
     if (IsPressed() || mText.GetRect() == mEditor.GetFrameRect()) return;
     mText.FollowEditorFrame();
     Relayout();
+}
+
+void RTextEditFrame::RestackHandles() {
+    REditFrame::RestackHandles();
+    RestackText();
+}
+
+void RTextEditFrame::RefreshHandles() {
+    // The bar and the outline follow the text, which may have changed without moving the frame.
+    ShowHandles();
+}
+
+Size RTextEditFrame::GetHandleSize() const {
+    return GetHandleRect(GetBounds(), FrameCorner::kBottomRight).GetSize();
 }
 
 void RTextEditFrame::RestackText() {
@@ -122,7 +138,7 @@ Point RTextEditFrame::MeasureText(const Rect& rect) const {
     return {rect.left + 1, rect.top + mEditor.MeasureTextHeight(rect)};
 }
 
-void RTextEditFrame::PreviewBounds(const Rect& bounds) {
+void RTextEditFrame::DrawMovePreview(const Rect& bounds) {
     if (!IsResizing()) mText.ShowAt(GetTextRect(bounds));
 }
 

@@ -20,22 +20,28 @@ public:
     RTextEditFrame(RTextPageObject& text, RHotSpotList& hotSpots);
     ~RTextEditFrame() override;
 
-    void Open() override;
+    // Opens the frame and gives its editor the keys. Editable, the text is typed into and moved by the bar.
+    void SetTextObject(bool editable);
     Rect GetBounds() const override;
     Rect GetMoveLimits(const Rect& bounds) const override;
     bool IsBlank() const override;
 
     Editor& GetEditor() const { return mEditor; }
+    bool IsEditable() const { return mEditable; }
+    // Of the bottom-right handle: the room the handles take beside the text.
+    Size GetHandleSize() const;
     // Whether a press there moves or resizes the frame.
     bool IsGrip(Point point) const;
     // Catches up with an editor that has changed its own frame.
     void FollowText();
     // Puts the text of an editable frame in front of the frame, so that nothing of the frame covers the letters.
     void RestackText();
+    void RestackHandles() override;
 
 private:
     void ApplyBounds(const Rect& bounds, FrameAction action) override;
-    void PreviewBounds(const Rect& bounds) override;
+    void DrawMovePreview(const Rect& bounds) override;
+    void RefreshHandles() override;
     void BeginResize() override;
     void EndResize() override;
     void StartMove() override;
@@ -46,7 +52,7 @@ private:
     void DrawOutline(const Rect& bounds) override;
     void AddHotSpots() override;
 
-    int GetBarHeight() const { return mEditable ? kBarHeight : 0; }
+    int GetBarHeight() const { return IsEditable() ? kBarHeight : 0; }
     Rect GetTextRect(Rect bounds) const;
     // Where the text laid out in `rect` ends, below its last line.
     Point MeasureText(const Rect& rect) const;

@@ -24,7 +24,7 @@ bool UndoFrame::Record(FrameAction action) {
 }
 
 void UndoFrame::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
-    if (mFrame.IsPressed()) mFrame.MouseUp({}, false);
+    if (mFrame.IsPressed()) mFrame.EndDrag({}, false);
     RPageObject& object = mFrame.GetObject();
     const bool wasModified = object.IsModified();
     object.HoldFresh(true);

@@ -64,7 +64,7 @@ void RScrollToolPanel::HandleMessage(const zfMessage& message, MessageWord /*ext
     if (message.code == PanelMessage::kSelectItem)
         SelectItem(message.shortParam);
     else if (message.code == StripMessage::kScrolled && message.param.As<RScroller*>() == mStrip.get())
-        mCounter->Show(message.shortParam + 1);
+        mCounter->SetPageCounter(message.shortParam + 1);
 }
 
 }  // namespace Tintora

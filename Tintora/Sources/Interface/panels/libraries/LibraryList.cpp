@@ -29,14 +29,21 @@ Value LoadCategories(FourCC type) {
     return {};
 }
 
+// The library's entry under that category's key, or null when the category does not list it.
+const Value* FindCategoryEntry(const Value& categories, const std::string& name, const char* key) {
+    for (const Value& listed : categories[key].AsArray())
+        if (listed["name"].AsString() == name) return &listed;
+    return nullptr;
+}
+
 LibraryListEntry MakeEntry(const LibraryFile& file, const Value& categories, std::span<const char* const> keys) {
     const std::string name = file.GetName();
     const auto entry = [&](const Value& displayName, int category) {
         return LibraryListEntry{file, displayName.AsString().empty() ? name : displayName.AsString(), category};
     };
     for (int category = 0; category < std::ssize(keys); ++category)
-        for (const Value& listed : categories[keys[category]].AsArray())
-            if (listed["name"].AsString() == name) return entry(listed["localizedName"], category);
+        if (const Value* listed = FindCategoryEntry(categories, name, keys[category]))
+            return entry((*listed)["localizedName"], category);
     return entry(categories[name], 0);
 }
 

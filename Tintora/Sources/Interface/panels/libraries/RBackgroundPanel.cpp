@@ -23,11 +23,8 @@ RBackgroundPanel::RBackgroundPanel(CListener* owner, const RLibraryMgr& manager)
     : RCategoryLibPanel(owner, manager, "BGRD"_cc, kCategoryKeys, ids::LibraryPanels::kBackgroundButtons,
                         kFirstCategoryMessage) {}
 
-RLibPanel::Layout RBackgroundPanel::GetLayout() const {
-    return {.chooserButtons = ids::LibraryPanels::kUpperChooser,
-            .strip = ids::Easel::kBackgroundStrip,
-            .itemHelp = 27,
-            .nameHelp = 28};
+int RBackgroundPanel::GetListLayoutId() const {
+    return ids::Easel::kBackgroundStrip;
 }
 
 void RBackgroundPanel::UpdateButtonStates() {

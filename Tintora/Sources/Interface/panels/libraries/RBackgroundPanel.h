@@ -13,7 +13,9 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 private:
-    Layout GetLayout() const override;
+    int GetListLayoutId() const override;
+    int GetListHelpNumber() const override { return 27; }
+    int GetNameHelpNumber() const override { return 28; }
 };
 
 }  // namespace Tintora

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
+#include "content/ids/LibraryPanels.h"
 
 namespace Tintora {
 namespace {
@@ -41,6 +43,10 @@ Status RCategoryLibPanel::Load() {
     const Status status = RLibPanel::Load();
     LoadDefaultButtons(mButtonSetID);
     return status;
+}
+
+void RCategoryLibPanel::LoadChooserButtons() {
+    mChooser = MakeChooser(ids::LibraryPanels::kUpperChooser);
 }
 
 // The category follows from the library that was shown last.

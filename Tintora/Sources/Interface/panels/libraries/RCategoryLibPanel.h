@@ -18,6 +18,8 @@ protected:
                       std::span<const char* const> categoryKeys, int buttonSetID, int firstCategoryMessage);
 
     std::span<const char* const> GetCategoryKeys() const final { return mCategoryKeys; }
+    // Above the strip, clear of the category keys.
+    void LoadChooserButtons() override;
     void LibraryLoaded() override;
     void RestoreSettings() override;
     // The key of the shown library's category is chosen.

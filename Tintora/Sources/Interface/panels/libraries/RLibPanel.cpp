@@ -57,11 +57,17 @@ RLibPanel::~RLibPanel() {
     TellEasel({EaselMessage::kEnableTextures, EaselMessage::kEnableColors});
 }
 
-RLibPanel::Layout RLibPanel::GetLayout() const {
-    return {.chooserButtons = ids::LibraryPanels::kChooser,
-            .strip = ids::Easel::kLibraryStrip,
-            .itemHelp = 39,
-            .nameHelp = 40};
+int RLibPanel::GetListLayoutId() const {
+    return ids::Easel::kLibraryStrip;
+}
+
+void RLibPanel::LoadChooserButtons() {
+    mChooser = MakeChooser(ids::LibraryPanels::kChooser);
+}
+
+std::unique_ptr<RLibraryChooser> RLibPanel::MakeChooser(int buttonSetID) {
+    return std::make_unique<RLibraryChooser>(*mHotSpots, buttonSetID,
+                                             [this](int position) { ChooseInCategory(GetCategory(), position); });
 }
 
 Status RLibPanel::SetItemType(FourCC type) {
@@ -74,36 +80,34 @@ Status RLibPanel::Load() {
     Register(kAllEvents);
     const Status status = RPanel::Load();
     vdDrawAnimationOnce(ids::Easel::kLibraryTray);
-    const Layout layout = GetLayout();
-    mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, layout.chooserButtons,
-                                                 [this](int position) { ChooseInCategory(GetCategory(), position); });
-    CreateThumbnails(layout);
+    LoadChooserButtons();
+    CreateThumbnails();
     return status;
 }
 
-void RLibPanel::CreateThumbnails(const Layout& layout) {
+void RLibPanel::CreateThumbnails() {
     mThumbnails = std::make_unique<RDblClckBitmapScroller>(this, kSpriteFlags);
-    mThumbnails->SetUpForPanel(layout.strip, layout.itemHelp, layout.itemHelp);
+    mThumbnails->SetUpForPanel(GetListLayoutId(), GetListHelpNumber(), GetListHelpNumber());
     // The arrow keys walk the strip while nothing on the page is framed, and move the framed object when something is.
     mThumbnails->EnableArrowKeys(!GetFrameMaker()->GetEditFrame());
     GetFrameMaker()->SetEditFrameObserver([this](bool framed) { mThumbnails->EnableArrowKeys(!framed); });
-    mPageCounter = std::make_unique<RStripCounter>(layout.strip);
-    CreateItemNameDisplay(layout);
+    mPageCounter = std::make_unique<RStripCounter>(GetListLayoutId());
+    CreateItemNameDisplay();
 }
 
 // Below the strip's cells.
-void RLibPanel::CreateItemNameDisplay(const Layout& layout) {
+void RLibPanel::CreateItemNameDisplay() {
     if (mItemNameDisplay) return;
     Rect cells;
-    for (const Rect& cell : vdGetAnimationPartRects(layout.strip)) cells = cells.Union(cell);
+    for (const Rect& cell : vdGetAnimationPartRects(GetListLayoutId())) cells = cells.Union(cell);
     const Rect below{cells.left, cells.bottom, cells.right, cells.bottom + kNameHeight};
     mItemNameDisplay = std::make_unique<RDrawnSprite>(
         below, [this, below] { DrawItemName(below); }, kSpriteFlags);
     mHotSpots->AddHotSpot({.kind = HotSpotKind::kArea,
                            .rect = below,
                            .hoverCursor = CursorID::kArrow,
-                           .hintNumber = layout.nameHelp,
-                           .helpNumber = layout.nameHelp});
+                           .hintNumber = GetNameHelpNumber(),
+                           .helpNumber = GetNameHelpNumber()});
 }
 
 void RLibPanel::DrawItemName(const Rect& rect) const {
@@ -160,8 +164,7 @@ void RLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     } else if (code == AppMessage::kLibraryChanged) {
         ReloadIfShowing(*message.param.As<const tFilePath*>());
     } else if (code == AppMessage::kLibraryCreated) {
-        BuildLibraryList();
-        BuildChooser();
+        RebuildLibraryPopup();
     } else if (code == Message::kRefresh) {
         Refresh();
     } else if (code == PanelMessage::kSmallKidsChanged) {
@@ -182,6 +185,24 @@ std::vector<int> RLibPanel::GetLibrariesOf(int category) const {
     return indices;
 }
 
+int RLibPanel::GetLibraryIndex(int position) const {
+    const std::vector<int> offered = GetLibrariesOf(GetCategory());
+    return position >= 0 && position < std::ssize(offered) ? offered[position] : kNoItem;
+}
+
+std::optional<RLibPanel::CategoryPosition> RLibPanel::GetCategoryPosition(int libraryIndex) const {
+    if (libraryIndex < 0 || libraryIndex >= std::ssize(mLibraryList)) return {};
+    const int category = mLibraryList[libraryIndex].category;
+    const std::vector<int> offered = GetLibrariesOf(category);
+    return CategoryPosition{category, static_cast<int>(std::ranges::find(offered, libraryIndex) - offered.begin())};
+}
+
+std::string RLibPanel::GetLibraryName(int libraryIndex) const {
+    if (libraryIndex < 0 || libraryIndex >= std::ssize(mLibraryList)) return {};
+    const LibraryFile& file = mLibraryList[libraryIndex].file;
+    return file.path.isValid() ? file.GetName() : std::string();
+}
+
 int RLibPanel::FindLibrary(const tFilePath& path) const {
     for (int index = 0; path.isValid() && index < std::ssize(mLibraryList); ++index)
         if (mLibraryList[index].file.path == path) return index;
@@ -200,27 +221,31 @@ int RLibPanel::GetCategory() const {
 }
 
 int RLibPanel::GetChooserPosition() const {
-    const std::vector<int> offered = GetLibrariesOf(GetCategory());
-    const auto found = std::ranges::find(offered, FindLibrary(mShown.path));
-    return found != offered.end() ? static_cast<int>(found - offered.begin()) : 0;
+    const std::optional<CategoryPosition> shown = GetCategoryPosition(FindLibrary(mShown.path));
+    return shown ? shown->position : 0;
 }
 
 void RLibPanel::BuildChooser() {
     std::vector<std::string> names;
     for (const int index : GetLibrariesOf(GetCategory())) names.push_back(mLibraryList[index].displayName);
-    mChooser->Show(std::move(names), GetChooserPosition());
+    mChooser->CreateLibraryPopup(std::move(names), GetChooserPosition());
+}
+
+void RLibPanel::RebuildLibraryPopup() {
+    BuildLibraryList();
+    BuildChooser();
 }
 
 void RLibPanel::ChooseInCategory(int category, int position) {
     const std::vector<int> offered = GetLibrariesOf(category);
     if (offered.empty()) return;
     const bool isLibrary =
-        position >= 0 && position < std::ssize(offered) && mLibraryList[offered[position]].file.path.isValid();
+        position >= 0 && position < std::ssize(offered) && !GetLibraryName(offered[position]).empty();
     ChooseLibrary(offered[isLibrary ? position : 0]);
 }
 
 void RLibPanel::ChooseLibrary(int index) {
-    if (index < std::ssize(mLibraryList)) OpenLibrary(mLibraryList[index].file);
+    if (!GetLibraryName(index).empty()) OpenLibrary(mLibraryList[index].file);
 }
 
 void RLibPanel::SelectLibraryByName(std::string_view name) {
@@ -276,11 +301,19 @@ void RLibPanel::ShowItem(int index) {
     ShowPage();
 }
 
+// The chosen item's name shows only while it is on the shown page.
 void RLibPanel::ShowPage() {
-    mPageCounter->Show(mThumbnails->GetPage() + 1);
+    mPageCounter->SetPageCounter(mThumbnails->GetPage() + 1);
     const bool showing = mLibrary && !mThumbnails->GetItemRect(mThumbnails->GetSelectedIndex()).IsEmpty();
-    SetItemName(showing ? GetLibrary()->ReadItemName(GetCurrentItemId()) : "");
+    if (showing)
+        ShowItemName(GetCurrentItemId());
+    else
+        SetItemName("");
     UpdateButtonStates();
+}
+
+void RLibPanel::ShowItemName(int id) {
+    SetItemName(GetLibrary()->ReadItemName(id));
 }
 
 void RLibPanel::SetItemName(std::string name) {
@@ -321,8 +354,8 @@ void RLibPanel::Activate(bool active) {
 
 void RLibPanel::Refresh() {
     if (!mLibrary || mDragPicture || App().getDisplayWindow()->GetCommandDepth() > 0) return;
+    if (!mThumbnails->IsActive()) return RebuildLibraryPopup();
     BuildLibraryList();
-    if (!mThumbnails->IsActive()) return BuildChooser();
     if (FindLibrary(mShown.path) == kNoItem) return ChooseLibrary(GetDefaultLibraryIndex());
     const int first = mThumbnails->GetFirstVisible();
     ReloadIfShowing(tFilePath(mShown.path));

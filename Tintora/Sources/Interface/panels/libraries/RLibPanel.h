@@ -61,15 +61,14 @@ public:
     void Activate(bool active) override;
 
 protected:
-    // Where the panel's parts are, and what help says about them.
-    struct Layout {
-        int chooserButtons = 0;
-        int strip = 0;  // A sequence whose parts are the cells.
-        int itemHelp = 0;
-        int nameHelp = 0;
-    };
-
-    virtual Layout GetLayout() const;
+    // The strip of thumbnails: a sequence whose parts are the cells, the arrows and the counter.
+    virtual int GetListLayoutId() const;
+    // What help says about the strip's cells, and about the item's name below them.
+    virtual int GetListHelpNumber() const { return 39; }
+    virtual int GetNameHelpNumber() const { return 40; }
+    // The plate that pops up the libraries, and its arrows.
+    virtual void LoadChooserButtons();
+    std::unique_ptr<RLibraryChooser> MakeChooser(int buttonSetID);
     virtual std::span<const char* const> GetCategoryKeys() const { return {}; }
     // Called when the shown library or its items have changed.
     virtual void LibraryLoaded() {}
@@ -84,6 +83,18 @@ protected:
     void ChooseInCategory(int category, int position);
     // Indices into the list of all libraries.
     std::vector<int> GetLibrariesOf(int category) const;
+    // The library at that chooser position of the shown category; kNoItem when there is none.
+    int GetLibraryIndex(int position) const;
+    struct CategoryPosition {
+        int category = 0;
+        int position = 0;
+    };
+    // Where the chooser offers that library.
+    std::optional<CategoryPosition> GetCategoryPosition(int libraryIndex) const;
+    // Its file name before the first "."; empty for the separator and past the end of the list.
+    std::string GetLibraryName(int libraryIndex) const;
+    // Lists the libraries again, which others may have changed, and offers them.
+    void RebuildLibraryPopup();
 
     void SetItemName(std::string name);
     // Takes the selected item out of the shown library, and reports a failure.
@@ -100,8 +111,8 @@ protected:
 private:
     enum class Message { kPlaceItem = 5573, kRefresh = "diac"_cc };
 
-    void CreateThumbnails(const Layout& layout);
-    void CreateItemNameDisplay(const Layout& layout);
+    void CreateThumbnails();
+    void CreateItemNameDisplay();
     void DrawItemName(const Rect& rect) const;
     void BuildLibraryList();
     int FindLibrary(const tFilePath& path) const;
@@ -113,6 +124,7 @@ private:
     void ShowItems();
     void ShowItem(int index);
     void ShowPage();
+    void ShowItemName(int id);
     void RememberPage();
     void LoadState(const std::string& key);
     void SaveState(const std::string& key);

@@ -23,11 +23,17 @@ RLibraryChooser::RLibraryChooser(RHotSpotList& hotSpots, int buttonSetID, std::f
     mPopup.SetBounds(mButtons[kPlate].GetRect());
 }
 
-void RLibraryChooser::Show(std::vector<std::string> names, int position) {
+void RLibraryChooser::CreateLibraryPopup(std::vector<std::string> names, int position) {
     mNames = std::move(names);
     mPosition = position;
     mPopup.Init(position, mNames);
-    UpdateButtons();
+    UpdateArrows();
+}
+
+void RLibraryChooser::SetPopupValue(int position) {
+    mPosition = position;
+    mPopup.SetCurrentIndex(position);
+    UpdateArrows();
 }
 
 void RLibraryChooser::SetVisible(bool visible) {
@@ -37,10 +43,10 @@ void RLibraryChooser::SetVisible(bool visible) {
         else
             button->Disable();
     }
-    UpdateButtons();
+    UpdateArrows();
 }
 
-void RLibraryChooser::UpdateButtons() {
+void RLibraryChooser::UpdateArrows() {
     if (!mButtons[kPlate].IsEnabled()) return;
     mButtons[kPlate].SetWord(GetCurrentName());
     mButtons[kPreviousArrow].SetDimmed(GetNeighbour(-1) == RPopup::kNoIndex);
@@ -53,8 +59,9 @@ int RLibraryChooser::GetNeighbour(int direction) const {
     return RPopup::kNoIndex;
 }
 
+// The owner moves the popup on once the library has opened.
 void RLibraryChooser::Choose(int position) {
-    mPopup.SetCurrentIndex(mPosition);
+    SetPopupValue(mPosition);
     if (position >= 0 && position < std::ssize(mNames) && mNames[position] != RLibraryMgr::kSeparator)
         mChoose(position);
 }

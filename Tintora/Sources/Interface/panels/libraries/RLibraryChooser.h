@@ -12,10 +12,12 @@ namespace Tintora {
 class RLibraryChooser : public CListener {
 public:
     // The set has the plate and the two arrows, in that order. `choose` gets a position among the names, and the owner
-    // answers with Show.
+    // answers with CreateLibraryPopup or SetPopupValue.
     RLibraryChooser(RHotSpotList& hotSpots, int buttonSetID, std::function<void(int)> choose);
 
-    void Show(std::vector<std::string> names, int position);
+    // Offers these names, the one at `position` chosen.
+    void CreateLibraryPopup(std::vector<std::string> names, int position);
+    void SetPopupValue(int position);
     // Hides it altogether, or brings it back.
     void SetVisible(bool visible);
     const std::vector<std::string>& GetNames() const { return mNames; }
@@ -27,7 +29,8 @@ private:
     // The next position that way, over the separator; RPopup::kNoIndex at the end.
     int GetNeighbour(int direction) const;
     void Choose(int position);
-    void UpdateButtons();
+    // The plate shows the chosen name; an arrow with nothing beyond it is dimmed.
+    void UpdateArrows();
 
     std::function<void(int)> mChoose;
     RButtonSet mButtons;

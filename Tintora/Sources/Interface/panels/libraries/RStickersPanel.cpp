@@ -1,6 +1,5 @@
 #include "Tintora/Sources/Interface/panels/libraries/RStickersPanel.h"
 
-#include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 
 namespace Tintora {
@@ -14,12 +13,5 @@ constexpr int kFirstCategoryMessage = 205;
 RStickersPanel::RStickersPanel(CListener* owner, const RLibraryMgr& manager)
     : RCategoryLibPanel(owner, manager, "STIC"_cc, kCategoryKeys, ids::LibraryPanels::kStickerButtons,
                         kFirstCategoryMessage) {}
-
-RLibPanel::Layout RStickersPanel::GetLayout() const {
-    return {.chooserButtons = ids::LibraryPanels::kUpperChooser,
-            .strip = ids::Easel::kLibraryStrip,
-            .itemHelp = 34,
-            .nameHelp = 35};
-}
 
 }  // namespace Tintora

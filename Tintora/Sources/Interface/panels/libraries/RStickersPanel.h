@@ -10,7 +10,8 @@ public:
     RStickersPanel(CListener* owner, const RLibraryMgr& manager);
 
 private:
-    Layout GetLayout() const override;
+    int GetListHelpNumber() const override { return 34; }
+    int GetNameHelpNumber() const override { return 35; }
 };
 
 }  // namespace Tintora

@@ -7,6 +7,7 @@
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgEnterSnd.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
@@ -70,11 +71,12 @@ bool RAudioPanel::IsUsingTheAudio() const {
     return IsRecording() || audioIsBusy();
 }
 
-RLibPanel::Layout RAudioPanel::GetLayout() const {
-    return {.chooserButtons = ids::LibraryPanels::kUpperChooser,
-            .strip = ids::Easel::kBackgroundStrip,
-            .itemHelp = 47,
-            .nameHelp = 201};
+int RAudioPanel::GetListLayoutId() const {
+    return ids::Easel::kBackgroundStrip;
+}
+
+void RAudioPanel::LoadChooserButtons() {
+    mChooser = MakeChooser(ids::LibraryPanels::kUpperChooser);
 }
 
 Status RAudioPanel::Load() {

@@ -31,7 +31,10 @@ public:
     bool HasUnsavedRecording() const { return mUnsaved && !mRecording.empty(); }
 
 protected:
-    Layout GetLayout() const override;
+    int GetListLayoutId() const override;
+    int GetListHelpNumber() const override { return 47; }
+    int GetNameHelpNumber() const override { return 201; }
+    void LoadChooserButtons() override;
     void LibraryLoaded() override;
 
 private:

@@ -79,17 +79,25 @@ Status RStampEditor::BuildScreen() {
     if (const Status status = RDlgBase::Open("StampEditor", id::kEditor)) return status;
     mPalette = dcDecodeBitmap(LoadBitmapResource(id::kPalette));
     if (mPalette.IsEmpty()) return kCannotOpen;
+    GridShown();
+    PaletteShown();
+    return kNoError;
+}
 
+// Once the grid is on the screen it takes the pencil, which is chosen to begin with.
+void RStampEditor::GridShown() {
     mGridHotSpot = GetHotSpots().AddHotSpot({.kind = HotSpotKind::kArea, .name = "Grid", .rect = GetPartRect(kGrid)});
+    SetFillMode(false);
+    GetButtons()[0].HandleHotSpotMessage(ButtonMessage::kLock);
+}
+
+void RStampEditor::PaletteShown() {
     GetHotSpots().AddHotSpot({.kind = HotSpotKind::kArea,
                               .name = "Palette",
                               .rect = GetPartRect(kPalette),
                               .hoverCursor = CursorID::kDropper,
                               .pressCursor = CursorID::kDropper,
                               .hintNumber = kPaletteHint});
-    SetFillMode(false);
-    GetButtons()[0].HandleHotSpotMessage(ButtonMessage::kLock);
-    return kNoError;
 }
 
 Status RStampEditor::Edit(ByteSpan picture, EditMode mode) {
@@ -142,7 +150,7 @@ void RStampEditor::HandleMessage(const zfMessage& message, MessageWord extra) {
         case Message::kRevert:
             return Revert();
         case Message::kWipeStep:
-            return WipeStep();
+            return WipeStepDone();
         case Message::kUndoPencil:
         case Message::kUndoFill:
         case Message::kUndoMirror:
@@ -294,6 +302,11 @@ void RStampEditor::WipeStep() {
     }
     Redraw();
     if (mWipeRadius > side / 2) EndWipe();
+}
+
+// A step may still be queued when the wipe has ended or the stamp has been put away.
+void RStampEditor::WipeStepDone() {
+    if (IsWiping()) WipeStep();
 }
 
 void RStampEditor::EndWipe() {

@@ -57,6 +57,9 @@ private:
     enum class Message : FourCC;
 
     [[nodiscard]] Status BuildScreen();
+    // Their hot spots, once they are drawn.
+    void GridShown();
+    void PaletteShown();
     void DrawContents() override;
     void DrawGrid() const;
     void DrawPreview() const;
@@ -70,6 +73,7 @@ private:
     void ChooseColour(Point point);
     void SetColour(Pixel colour);
     void WipeStep();
+    void WipeStepDone();
     void EndWipe();
     bool Accept() override;
 

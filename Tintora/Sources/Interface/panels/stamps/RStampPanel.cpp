@@ -141,7 +141,12 @@ std::string RStampPanel::GetMappedFileName(const LibraryListEntry& set) {
     return set.displayName != set.file.GetName() ? set.displayName + ".clb" : set.file.fileName;
 }
 
+std::string RStampPanel::GetSetFileName(int index) const {
+    return index >= 0 && index < std::ssize(mSets) ? mSets[index].file.GetName() : std::string();
+}
+
 void RStampPanel::SelectSet(int index) {
+    if (GetSetFileName(index).empty()) return;
     const LibraryListEntry& set = mSets[index];
     mSet = {set.file.path, {FindUserFolder(), GetMappedFileName(set)}};
     std::vector<Bytes> stamps;
@@ -152,7 +157,7 @@ void RStampPanel::SelectSet(int index) {
 
     std::vector<std::string> names;
     for (const LibraryListEntry& entry : mSets) names.push_back(entry.displayName);
-    mChooser->Show(std::move(names), index);
+    mChooser->CreateLibraryPopup(std::move(names), index);
 
     const int remembered = index < kRememberedSets ? mChoices.stamps[index] : 0;
     const int stamp = Prefs::InRangeOr(remembered, 0, mStrip->GetItemCount() - 1, 0);
@@ -211,6 +216,11 @@ void RStampPanel::ReplaceStamp(bool changed, Bytes picture) {
     if (!changed || picture.empty()) return;
     const int index = mStrip->GetSelectedIndex();
     mStrip->SetBitmap(index, std::move(picture));
+    SaveLibraryChanges();
+}
+
+void RStampPanel::SaveLibraryChanges() {
+    const int index = mStrip->GetSelectedIndex();
     // A stamp put back as it was shipped leaves the child's copy of the set.
     const bool reverted = mEditor && mEditor->GetModifiedState() == StampDraft::ModifiedState::kReverted;
     if (const Status status = mSet.SaveStamp(index, reverted ? ByteSpan() : mStrip->GetBitmap(index)))

@@ -39,6 +39,8 @@ public:
     // For the editor: the selected stamp as its set was shipped, and the stamp that the child has made of it.
     Bytes LoadOriginalStamp() const;
     void ReplaceStamp(bool changed, Bytes picture);
+    // The file name of the set at that place in the chooser, before its "."; empty when there is none.
+    std::string GetSetFileName(int index) const;
 
 private:
     std::unique_ptr<RBitmapScroller> CreateStrip() override;
@@ -57,6 +59,8 @@ private:
     void EditStamp(RStampEditor::EditMode mode);
     [[nodiscard]] Status OpenEditor();
     void CloseEditor();
+    // Keeps the selected stamp in the child's copy of the set, or takes it out when it is as shipped.
+    void SaveLibraryChanges();
 
     tStampPanelSaveData mChoices;
     LibraryList mSets;

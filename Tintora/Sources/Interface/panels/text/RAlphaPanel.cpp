@@ -131,7 +131,7 @@ void RAlphaPanel::HandleMessage(const zfMessage& message, MessageWord /*extra*/)
         mStrip->Redraw();
         UpdateStamp();
     } else if (message.code == StripMessage::kScrolled) {
-        mCounter->Show(message.shortParam + 1);
+        mCounter->SetPageCounter(message.shortParam + 1);
     } else if (message.code == StripMessage::kItemPicked) {
         PickLetter(message.shortParam);
     } else if (message.code == CanvasMessage::kObjectModeChanged && message.param) {

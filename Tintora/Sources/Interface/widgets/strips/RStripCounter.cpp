@@ -34,7 +34,7 @@ RStripCounter::~RStripCounter() {
     vdRemoveObjectRef(&mObjectID);
 }
 
-void RStripCounter::Show(int value) {
+void RStripCounter::SetPageCounter(int value) {
     while (value > 99) value /= 10;
     mValue = value;
     if (vObject* counter = vdFindObject(mObjectID)) counter->playAnimation();

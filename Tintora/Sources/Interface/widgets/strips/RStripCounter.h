@@ -13,7 +13,7 @@ public:
     ~RStripCounter();
 
     // Of a longer number, the first two digits.
-    void Show(int value);
+    void SetPageCounter(int value);
 
 private:
     int mObjectID = 0;
