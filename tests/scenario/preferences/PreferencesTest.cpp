@@ -116,14 +116,21 @@ TEST_F(Scenario, APanelRunsInTheAdapterAndItsDeathHarmsNothing) {
     Run([] {
         Drag(OnCanvas(50, 50), OnCanvas(200, 50));
         const Pixel painted = PixelAt(OnCanvas(100, 50));
+        int adapterProcess = 0;
         for (const bool killed : {false, true}) {
             std::optional<platform::Value> result;
             Do([&] {
                 zfxPreferences panel;
-                if (panel.loadPanel("CRNPrefPanel.bundle", true)) result = panel.runPanel();
+                // The panel's own answer, before the preferences are taken out of it.
+                if (panel.loadPanel("CRNPrefPanel.bundle", true)) result = panel.zfxUPLoader::runPanel();
             });
             UPAdapterConnection* const adapter = UPLoader::sharedInstance().panelHostAdapter();
             ASSERT_TRUE(adapter);
+            // One adapter serves every panel while it lives.
+            if (killed) {
+                EXPECT_EQ(adapter->processId(), adapterProcess);
+            }
+            adapterProcess = adapter->processId();
             if (killed)
                 kill(adapter->processId(), SIGKILL);
             else
