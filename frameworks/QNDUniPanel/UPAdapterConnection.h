@@ -1,20 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "frameworks/QNDUniPanel/UPMessage.h"
 #include "frameworks/QNDUniPanel/UPUniPanel.h"
 
-// The loader's end of a running adapter. It stands for the adapter, and panel() for the panel in it.
-class UPAdapterConnection : public PanelHostAdapter {
-public:
-    explicit UPAdapterConnection(std::unique_ptr<platform::HelperProcess> process) : mProcess(std::move(process)) {}
+class UPLoader;
 
-    // Waits for the adapter's answer.
-    bool loadPanel(const std::filesystem::path& bundle);
+// The loader's end of a running adapter, over the private channel that the loader made when it started it. It stands
+// for the adapter, and panel() for the panel in it.
+class UPAdapterConnection : public PanelHostAdapterPrivate {
+public:
+    UPAdapterConnection(std::unique_ptr<platform::HelperProcess> process, UPLoader& loader)
+        : mProcess(std::move(process)), mLoader(loader) {}
+
     UPUniPanel& panel() { return mPanel; }
-    // Hands the messages that have come to the delegates. False once the adapter is gone.
+    // Hands the messages that have come to the loader and the delegates. False once the adapter is gone.
     bool serve();
+    // Serves the messages until `done` holds. False when the adapter died or did not answer in time.
+    bool serveUntil(const std::function<bool()>& done);
     int processId() const { return mProcess->ProcessId(); }
 
+    void loadPanelFromBundleAtPath(const std::filesystem::path& bundle) override;
     void setDelegate(PanelHostAdapterDelegate* delegate) override;
     void activate() override { send(Kind::kActivate); }
     void terminate() override { send(Kind::kTerminateAdapter); }
@@ -46,6 +53,7 @@ private:
     void dispatch(const UPMessage& message);
 
     std::unique_ptr<platform::HelperProcess> mProcess;
+    UPLoader& mLoader;
     PanelProxy mPanel{*this};
     UPPanelDelegate* mPanelDelegate = nullptr;
     PanelHostAdapterDelegate* mDelegate = nullptr;

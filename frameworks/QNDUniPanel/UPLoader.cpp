@@ -1,7 +1,5 @@
 #include "frameworks/QNDUniPanel/UPLoader.h"
 
-#include <utility>
-
 #include "platform/files/Folders.h"
 #include "platform/system/DistributedNotifications.h"
 
@@ -13,42 +11,87 @@ UPLoader& UPLoader::sharedInstance() {
 
 UPUniPanel* UPLoader::loadPanelFromBundleAtPath(const std::filesystem::path& bundle, bool useAdapter) {
     unloadPanel();
-    if (!useAdapter) {
-        mOwnPanel = UPCreatePanel(bundle);
-        return mOwnPanel.get();
+    mFlags.ShouldUseAdapter = useAdapter;
+    if (bundle.empty()) return nullptr;
+    if (!mFlags.ShouldUseAdapter) {
+        mPanel = UPCreatePanel(bundle);
+        return mPanel.get();
     }
-    if (!mAdapter) {
-        auto process = platform::HelperProcess::Start(platform::ProgramsFolder() / "PanelHostAdapter");
-        if (!process) return nullptr;
-        mAdapter = std::make_unique<UPAdapterConnection>(std::move(process));
-    }
-    mIsPanelInAdapter = mAdapter->loadPanel(bundle);
+    UPAdapterConnection* const adapter = panelHostAdapter();
+    if (!adapter) return nullptr;
+    adapter->loadPanelFromBundleAtPath(bundle);
+    if (!serveUntil([this] { return mFlags.IsPanelLoaded; })) serve();
     return loadedPanel();
+}
+
+UPAdapterConnection* UPLoader::panelHostAdapter() {
+    if (!mFlags.ShouldUseAdapter) return nullptr;
+    if (mPanelHostAdapter) {
+        serve();
+        return mPanelHostAdapter.get();
+    }
+    // The adapter answers only on the channel that this process hands it, so nobody else can make it load code.
+    auto process = platform::HelperProcess::Start(platform::ProgramsFolder() / "PanelHostAdapter");
+    if (!process) return nullptr;
+    mPanelHostAdapter = std::make_unique<UPAdapterConnection>(std::move(process), *this);
+    if (!serveUntil([this] { return mFlags.IsPanelHostAdapterLoaded; })) {
+        // Not heard from in time: it is no use, and must not come to life later.
+        mPanelHostAdapter->terminate();
+        mPanelHostAdapter.reset();
+        mFlags.IsPanelHostAdapterLoaded = false;
+    }
+    return mPanelHostAdapter.get();
+}
+
+void UPLoader::panelLoaded(bool hasPanel) {
+    mFlags.IsPanelLoaded = true;
+    mIsPanelInAdapter = hasPanel;
 }
 
 void UPLoader::unloadPanel() {
     serve();
-    mOwnPanel.reset();
+    mPanel.reset();
     mIsPanelInAdapter = false;
+    mFlags.IsPanelLoaded = false;
 }
 
 void UPLoader::serve() {
-    if (!mAdapter || mAdapter->serve()) return;
-    mAdapter.reset();
-    if (std::exchange(mIsPanelInAdapter, false)) platform::PostNotification({kUPPanelDidDieNotification});
+    // The delegates that the messages reach may ask the loader again; the adapter must outlive their answers.
+    if (!mPanelHostAdapter || mIsServing) return;
+    mIsServing = true;
+    const bool alive = mPanelHostAdapter->serve();
+    mIsServing = false;
+    if (alive) return;
+    if (mIsPanelInAdapter) panelDidDie();
+    adapterDidDie();
+}
+
+void UPLoader::panelDidDie() {
+    mIsPanelInAdapter = false;
+    mFlags.IsPanelLoaded = false;
+    platform::PostNotification({kUPPanelDidDieNotification});
+}
+
+void UPLoader::adapterDidDie() {
+    mPanelHostAdapter.reset();
+    mFlags.IsPanelHostAdapterLoaded = false;
+    mFlags.ShouldUseAdapter = false;
     platform::PostNotification({kUPAdapterDidDieNotification});
+}
+
+bool UPLoader::serveUntil(const std::function<bool()>& done) {
+    mIsServing = true;
+    const bool served = mPanelHostAdapter->serveUntil(done);
+    mIsServing = false;
+    return served;
 }
 
 UPUniPanel* UPLoader::loadedPanel() {
     serve();
-    return mIsPanelInAdapter ? &mAdapter->panel() : mOwnPanel.get();
-}
-
-UPAdapterConnection* UPLoader::panelHostAdapter() {
-    serve();
-    return mIsPanelInAdapter ? mAdapter.get() : nullptr;
+    if (!mFlags.ShouldUseAdapter) return mPanel.get();
+    return mIsPanelInAdapter && mPanelHostAdapter ? &mPanelHostAdapter->panel() : nullptr;
 }
 
 void UPLoader::runPanel() {
-    if (UPUniPanel* panel = loadedPanel()) panel->runModal();
+    if (UPUniPanel* panel = loadedPanel()) mFlags.ShouldUseAdapter ? panel->run() : panel->runModal();
 }

@@ -14,18 +14,31 @@ public:
 
     // Null when the bundle has no panel or the adapter cannot be started.
     UPUniPanel* loadPanelFromBundleAtPath(const std::filesystem::path& bundle, bool useAdapter = false);
-    // Both first serve the adapter's messages, and give null once it has died. The second is also null for a panel in
-    // this process.
+    // Both first serve the adapter's messages, and give null once it has died. The second starts the adapter when the
+    // present panel is to run there, and is null for a panel in this process.
     UPUniPanel* loadedPanel();
     UPAdapterConnection* panelHostAdapter();
     // In this process, returns when the panel has ended; in the adapter, at once.
     void runPanel();
     void unloadPanel();
 
+    // What the adapter reports: that it runs, and that it has replaced its panel (with none when the bundle had none).
+    void panelHostAdapterLoaded() { mFlags.IsPanelHostAdapterLoaded = true; }
+    void panelLoaded(bool hasPanel);
+
 private:
     void serve();
+    bool serveUntil(const std::function<bool()>& done);
+    void panelDidDie();
+    void adapterDidDie();
 
-    std::unique_ptr<UPUniPanel> mOwnPanel;
-    std::unique_ptr<UPAdapterConnection> mAdapter;
+    std::unique_ptr<UPUniPanel> mPanel;
+    std::unique_ptr<UPAdapterConnection> mPanelHostAdapter;
     bool mIsPanelInAdapter = false;
+    bool mIsServing = false;
+    struct {
+        bool IsPanelHostAdapterLoaded : 1 = false;
+        bool IsPanelLoaded : 1 = false;
+        bool ShouldUseAdapter : 1 = false;
+    } mFlags;
 };

@@ -20,8 +20,11 @@ struct UPMessage {
         kHideWindow,
         kRequestedOptions,
         // To the loader.
+        kPanelHostAdapterLoaded,
         kPanelLoaded,
+        kWillBecomeActive,
         kDidBecomeActive,
+        kWillResignActive,
         kDidResignActive,
         kWillTerminate,
         kActiveState,

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 #include "platform/events/EventLoop.h"
 #include "platform/windows/Window.h"
@@ -53,15 +54,24 @@ void UPPanelBase::showWindow() {
     window().show();
     window().raise();
     window().activateWindow();
-    restoreSheet();
+    if (std::exchange(mSheetWasPresent, false)) restoreSheet();
 }
 
 void UPPanelBase::hideWindow() {
-    if (mSheet) mSheet->hide();
+    // Hidden again, a window still owes the sheet it had.
+    if (mSheet)
+        mSheetWasPresent = true;
+    else if (mWindow && mWindow->isVisible())
+        mSheetWasPresent = false;
+    if (mSheet) mSheet->done(kSheetEndedByHiding);
     if (mWindow) mWindow->hide();
 }
 
 void UPPanelBase::beginSheet(std::unique_ptr<QMessageBox> sheet) {
+    if (!hasWindow() || !window().isVisible()) {
+        mSheetWasPresent = true;
+        return;
+    }
     mSheet = sheet.release();
     mSheet->setParent(&window(), mSheet->windowFlags());
     mSheet->setWindowModality(Qt::WindowModal);
@@ -70,10 +80,7 @@ void UPPanelBase::beginSheet(std::unique_ptr<QMessageBox> sheet) {
         button->setMinimumWidth(button->sizeHint().width());
     QObject::connect(mSheet, &QDialog::finished, [this, shown = mSheet] {
         if (mSheet == shown) mSheet = nullptr;
+        shown->deleteLater();
     });
-    restoreSheet();
-}
-
-void UPPanelBase::restoreSheet() {
-    if (mSheet && window().isVisible()) mSheet->show();
+    mSheet->show();
 }

@@ -18,9 +18,15 @@ public:
     void setPanelOptions(const platform::Value&) override {}
     void setDelegate(UPPanelDelegate* delegate) override;
     void setWindowLayer(int level) override { mWindowLevel = level; }
+    // Calls restoreSheet once when a sheet was ended by hideWindow, or wanted while the window was hidden.
     void showWindow() override;
-    // An alert that is open on the window goes and comes back with it.
+    // Ends an open sheet with kSheetEndedByHiding.
     void hideWindow() override;
+
+    // A sheet's finished code when it was ended because its window went.
+    static constexpr int kSheetEndedByHiding = -2;
+    bool sheetWasPresent() const { return mSheetWasPresent; }
+    void setSheetWasPresent(bool present) { mSheetWasPresent = present; }
 
     UPPanelDelegate* delegate() const { return mDelegate; }
 
@@ -32,15 +38,16 @@ protected:
     // What the delegate is told when the window has closed with that dialog code.
     virtual platform::Value windowWillClose(int code) = 0;
 
-    // Shows an alert on the window as soon as that is visible.
+    // Shows an alert on the window; while the window is hidden, owes it instead (restoreSheet).
     void beginSheet(std::unique_ptr<QMessageBox> sheet);
+    // Shows again the sheet that hideWindow ended, or the one owed.
+    virtual void restoreSheet() {}
 
 private:
-    void restoreSheet();
-
     UPPanelDelegate* mDelegate = nullptr;
     std::unique_ptr<QDialog> mWindow;
     QMessageBox* mSheet = nullptr;  // A child of the window, until it is answered.
     int mWindowLevel = 1;
+    bool mSheetWasPresent = false;
     bool mRunning = false;
 };

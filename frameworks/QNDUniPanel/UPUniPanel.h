@@ -49,7 +49,9 @@ public:
     virtual void adapterConnected() {}
     // Also when the adapter dies.
     virtual void adapterDisconnected() {}
+    virtual void adapterWillBecomeActive() {}
     virtual void adapterDidBecomeActive() {}
+    virtual void adapterWillResignActive() {}
     virtual void adapterDidResignActive() {}
     virtual void adapterWillTerminate() {}
     virtual void adapterReportsActiveState(bool /*active*/) {}
@@ -62,4 +64,11 @@ public:
     virtual void activate() = 0;
     virtual void terminate() = 0;
     virtual void reportActiveState() = 0;
+};
+
+// What only the loader asks of the adapter.
+class PanelHostAdapterPrivate : public PanelHostAdapter {
+public:
+    // Replaces the adapter's panel; the adapter reports panelLoaded to the loader, with or without one.
+    virtual void loadPanelFromBundleAtPath(const std::filesystem::path& bundle) = 0;
 };

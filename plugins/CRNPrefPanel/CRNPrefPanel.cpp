@@ -59,7 +59,13 @@ CRNPrefPanel::CRNPrefPanel(platform::Bundle bundle)
     : mBundle(std::move(bundle)), mValueByKey(mBundle.ReadResource("preferences.keyvalue")) {}
 
 void CRNPrefPanel::setPanelOptions(const Value& options) {
-    mUserDefaults = options[kPreferencesKey];
+    setUserDefaults(options[kPreferencesKey]);
+}
+
+void CRNPrefPanel::setUserDefaults(const Value& preferences) {
+    mUserDefaults = preferences;
+    mUpdatesURLStr = mUserDefaults["CFBundleDownloadUrl"].AsString();
+    mCrayoniaVersion = mUserDefaults["CrayoniaVersion"].AsString();
     if (PreferencesPage* page = currentPage()) page->updatePreferencesView();
 }
 
@@ -144,5 +150,5 @@ QWidget* CRNPrefPanel::makeButtons(QDialog& dialog) {
 Value CRNPrefPanel::windowWillClose(int) {
     if (!mResultNumber) return Value::Dictionary();
     change(PreferenceTag::kLastPage, mSelectedIdentifier);
-    return Value::Dictionary{{kUPPanelResultKey, *mResultNumber}, {kPreferencesKey, mUserDefaults}};
+    return Value::Dictionary{{kUPPanelResultKey, *mResultNumber}, {kPreferencesKey, userDefaults()}};
 }

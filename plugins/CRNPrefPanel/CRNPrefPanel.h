@@ -16,6 +16,9 @@ public:
     explicit CRNPrefPanel(platform::Bundle bundle);
 
     void setPanelOptions(const platform::Value& options) override;
+    // Replaces the working copy of the preferences.
+    void setUserDefaults(const platform::Value& preferences);
+    const platform::Value& userDefaults() const { return mUserDefaults; }
 
     // For the pages.
     std::string keyOf(PreferenceTag tag) const;
@@ -26,7 +29,7 @@ public:
 
     // Starts a check, or stops the one that runs. CRNPrefPanelUpdates.cpp.
     void onCheckNowUpdates();
-    bool isInUpdateMode() const { return !mUpdateObservers.empty(); }
+    bool isInUpdateMode() const { return mIsInUpdateMode; }
 
 private:
     std::unique_ptr<QDialog> makeWindow(QWidget* parent) override;
@@ -35,12 +38,20 @@ private:
     QWidget* makeButtons(QDialog& dialog);
     PreferencesPage* currentPage() const;
 
+    // The update check, CRNPrefPanelUpdates.cpp.
+    enum WhatSheet { kNoSheet, kFailedSheet, kUpToDateSheet, kNewUpdatesSheet };
     void* findUpdateFunction(const char* name) const;
-    void showUpdateMode();
+    void setUpdateMode(bool checking);
+    void updateCheckingNotificationComplete(const platform::Value& answer);
+    void updateCheckingNotificationFailed();
+    void updateCheckingNotificationTerminated();
     void resetCheckForUpdates();
-    void showOutcome(const platform::Notification& outcome);
-    void showSheet(const QString& title, const QString& message, const QString& accept, const QString& decline = {},
-                   std::function<void()> accepted = {});
+    void restoreSheet() override;
+    void failedSheet();
+    void upToDateSheet();
+    void newUpdatesSheet();
+    void showSheet(int whatSheet, const QString& title, const QString& message, const QString& accept,
+                   const QString& decline = {}, std::function<void()> accepted = {});
 
     platform::Bundle mBundle;
     platform::Value mValueByKey;
@@ -51,4 +62,11 @@ private:
     QWidget* mToolbar = nullptr;
     QWidget* mButtons = nullptr;
     std::list<platform::NotificationObserver> mUpdateObservers;
+    bool mIsInUpdateMode = false;
+    int mWhatSheet = kNoSheet;
+    std::string mUpdatesURLStr;
+    std::string mCrayoniaVersion;
+    std::string mUpdatePageURLStr;
+    std::string mUpdateSheetTitle;
+    std::string mUpdateSeetMessage;
 };

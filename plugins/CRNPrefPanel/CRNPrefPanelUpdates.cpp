@@ -23,50 +23,86 @@ void CRNPrefPanel::onCheckNowUpdates() {
     const auto stop =
         reinterpret_cast<decltype(&CFUTerminateCheckForUpdates)>(findUpdateFunction("CFUTerminateCheckForUpdates"));
     if (!check || !stop) return;
-    if (isInUpdateMode()) return stop();
+    if (isInUpdateMode()) {
+        mUpdateObservers.emplace_back(
+            kCFUCheckForUpdatesTerminatedNotificationName, kNotificationObject,
+            [this](const platform::Notification&) { updateCheckingNotificationTerminated(); });
+        return stop();
+    }
 
-    for (const char* name : {kCFUCheckForUpdatesCompletedNotificationName, kCFUCheckForUpdatesFailedNotificationName,
-                             kCFUCheckForUpdatesTerminatedNotificationName})
-        mUpdateObservers.emplace_back(name, kNotificationObject, [this](const platform::Notification& outcome) {
-            resetCheckForUpdates();
-            showOutcome(outcome);
-        });
-    showUpdateMode();
-    check(mUserDefaults["CFBundleDownloadUrl"].AsString().c_str(), kNotificationObject);
+    setUpdateMode(true);
+    mUpdateObservers.emplace_back(
+        kCFUCheckForUpdatesCompletedNotificationName, kNotificationObject,
+        [this](const platform::Notification& completed) { updateCheckingNotificationComplete(completed.userInfo); });
+    mUpdateObservers.emplace_back(kCFUCheckForUpdatesFailedNotificationName, kNotificationObject,
+                                  [this](const platform::Notification&) { updateCheckingNotificationFailed(); });
+    check(mUpdatesURLStr.c_str(), kNotificationObject);
+}
+
+void CRNPrefPanel::updateCheckingNotificationComplete(const platform::Value& answer) {
+    resetCheckForUpdates();
+    if (platform::CompareVersionStrings(answer["Version"], mCrayoniaVersion) <= 0) return upToDateSheet();
+    const platform::Value own = mBundle.ReadResource("Localizable.plist");
+    const auto text = [&](const char* key) { return answer[key].AsString(own[key].AsString()); };
+    mUpdatePageURLStr = text("DownloadPage");
+    mUpdateSheetTitle = text("ManualMessageTitle");
+    mUpdateSeetMessage = text("ManualMessageDescription");
+    newUpdatesSheet();
+}
+
+void CRNPrefPanel::updateCheckingNotificationFailed() {
+    resetCheckForUpdates();
+    failedSheet();
+}
+
+void CRNPrefPanel::updateCheckingNotificationTerminated() {
+    resetCheckForUpdates();
 }
 
 void CRNPrefPanel::resetCheckForUpdates() {
     mUpdateObservers.clear();
-    showUpdateMode();
+    setUpdateMode(false);
 }
 
-void CRNPrefPanel::showUpdateMode() {
-    mToolbar->setEnabled(!isInUpdateMode());
-    mButtons->setEnabled(!isInUpdateMode());
-    currentPage()->showProgress(isInUpdateMode());
+void CRNPrefPanel::setUpdateMode(bool checking) {
+    mIsInUpdateMode = checking;
+    mToolbar->setEnabled(!checking);
+    mButtons->setEnabled(!checking);
+    currentPage()->showProgress(checking);
 }
 
-void CRNPrefPanel::showOutcome(const platform::Notification& outcome) {
-    const platform::Value& answer = outcome.userInfo;
-    if (outcome.name == kCFUCheckForUpdatesTerminatedNotificationName) return;
-    if (outcome.name == kCFUCheckForUpdatesFailedNotificationName)
-        return showSheet("Update search failed",
-                         "The search for updates could not be completed. Please make sure you are connected to the "
-                         "internet and try again.",
-                         "Retry", "Cancel", [this] { onCheckNowUpdates(); });
-    if (platform::CompareVersionStrings(answer["Version"], mUserDefaults["CrayoniaVersion"]) <= 0)
-        return showSheet("No updates found", "Your copy of Crayonia is up to date!", "OK");
-
-    const platform::Value own = mBundle.ReadResource("Localizable.plist");
-    const auto text = [&](const char* key) {
-        return QString::fromStdString(answer[key].AsString(own[key].AsString()));
-    };
-    showSheet(text("ManualMessageTitle"), text("ManualMessageDescription"), "Update Now", "Update Later",
-              [page = text("DownloadPage").toStdString()] { platform::OpenWebPage(page); });
+void CRNPrefPanel::restoreSheet() {
+    switch (mWhatSheet) {
+        case kFailedSheet:
+            return failedSheet();
+        case kUpToDateSheet:
+            return upToDateSheet();
+        case kNewUpdatesSheet:
+            return newUpdatesSheet();
+        default:
+            return;
+    }
 }
 
-void CRNPrefPanel::showSheet(const QString& title, const QString& message, const QString& accept,
+void CRNPrefPanel::failedSheet() {
+    showSheet(kFailedSheet, "Update search failed",
+              "The search for updates could not be completed. Please make sure you are connected to the internet and "
+              "try again.",
+              "Retry", "Cancel", [this] { onCheckNowUpdates(); });
+}
+
+void CRNPrefPanel::upToDateSheet() {
+    showSheet(kUpToDateSheet, "No updates found", "Your copy of Crayonia is up to date!", "OK");
+}
+
+void CRNPrefPanel::newUpdatesSheet() {
+    showSheet(kNewUpdatesSheet, QString::fromStdString(mUpdateSheetTitle), QString::fromStdString(mUpdateSeetMessage),
+              "Update Now", "Update Later", [this] { platform::OpenWebPage(mUpdatePageURLStr); });
+}
+
+void CRNPrefPanel::showSheet(int whatSheet, const QString& title, const QString& message, const QString& accept,
                              const QString& decline, std::function<void()> accepted) {
+    mWhatSheet = whatSheet;
     auto sheet = std::make_unique<QMessageBox>();
     // Framed as the window is, since it lies over the window's own controls.
     sheet->setObjectName("Sheet");
@@ -77,6 +113,10 @@ void CRNPrefPanel::showSheet(const QString& title, const QString& message, const
     QPushButton* const button = sheet->addButton(accept, QMessageBox::AcceptRole);
     sheet->setDefaultButton(button);
     if (!decline.isEmpty()) sheet->addButton(decline, QMessageBox::RejectRole);
+    // A sheet ended because the window went is still owed; one that was answered is not.
+    QObject::connect(sheet.get(), &QDialog::finished, [this](int code) {
+        if (code != kSheetEndedByHiding) mWhatSheet = kNoSheet;
+    });
     if (accepted) QObject::connect(button, &QPushButton::clicked, std::move(accepted));
     beginSheet(std::move(sheet));
 }

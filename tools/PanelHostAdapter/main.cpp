@@ -14,12 +14,13 @@ namespace {
 
 class UPPAPanelHostAdapter : public UPPanelDelegate {
 public:
-    explicit UPPAPanelHostAdapter(platform::MessageChannel& channel) : mChannel(channel) {}
+    explicit UPPAPanelHostAdapter(platform::MessageChannel& channel) : mConnection(channel) {}
 
     void run() {
+        applicationDidFinishLaunching();
         platform::Timer poll([this] { serve(); });
         poll.Start({}, kUPPollInterval);
-        platform::WaitUntil([this] { return mTerminated || mChannel.HasEnded(); });
+        platform::WaitUntil([this] { return mTerminated || mConnection.HasEnded(); });
         mPanel.reset();
         send(Kind::kWillTerminate);
     }
@@ -28,7 +29,7 @@ public:
 
     platform::Value requestPanelOptions(const platform::Value& names) override {
         send(Kind::kRequestPanelOptions, names);
-        while (std::optional<UPMessage> message = UPMessage::receive(mChannel, kUPPatience)) {
+        while (std::optional<UPMessage> message = UPMessage::receive(mConnection, kUPPatience)) {
             if (message->kind == Kind::kRequestedOptions) return message->argument;
             mWaiting.push_back(std::move(*message));
         }
@@ -38,17 +39,33 @@ public:
 private:
     using Kind = UPMessage::Kind;
 
-    void send(Kind kind, const platform::Value& argument = {}) { UPMessage{kind, argument}.send(mChannel); }
+    void send(Kind kind, const platform::Value& argument = {}) { UPMessage{kind, argument}.send(mConnection); }
 
     void serve() {
-        while (std::optional<UPMessage> message = UPMessage::receive(mChannel)) mWaiting.push_back(std::move(*message));
+        while (std::optional<UPMessage> message = UPMessage::receive(mConnection))
+            mWaiting.push_back(std::move(*message));
         while (!mWaiting.empty()) {
             const UPMessage message = std::move(mWaiting.front());
             mWaiting.pop_front();
             dispatch(message);
         }
-        if (const bool active = platform::IsApplicationInFront(); std::exchange(mActive, active) != active)
-            send(active ? Kind::kDidBecomeActive : Kind::kDidResignActive);
+        // The desktop tells of a change only once it has happened.
+        if (const bool active = platform::IsApplicationInFront(); std::exchange(mActive, active) != active) {
+            if (active)
+                applicationDidBecomeActive();
+            else
+                applicationDidResignActive();
+        }
+    }
+
+    void applicationDidFinishLaunching() { send(Kind::kPanelHostAdapterLoaded); }
+    void applicationDidBecomeActive() {
+        send(Kind::kWillBecomeActive);
+        send(Kind::kDidBecomeActive);
+    }
+    void applicationDidResignActive() {
+        send(Kind::kWillResignActive);
+        send(Kind::kDidResignActive);
     }
 
     void dispatch(const UPMessage& message) {
@@ -88,7 +105,7 @@ private:
         }
     }
 
-    platform::MessageChannel& mChannel;
+    platform::MessageChannel& mConnection;
     std::deque<UPMessage> mWaiting;
     std::unique_ptr<UPUniPanel> mPanel;
     bool mActive = false;

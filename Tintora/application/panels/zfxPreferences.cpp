@@ -104,25 +104,40 @@ Value BackgroundColors() {
 
 }  // namespace
 
-Value zfxPreferences::edit(const Value& preferences, bool useAdapter) {
-    if (!loadPanel("CRNPrefPanel.bundle", useAdapter)) return {};
+void zfxPreferences::setPreferences(const Value& preferences) {
     setOptions(Value::Dictionary{{kPreferencesKey, preferences}});
-    const Value result = runPanel();
+}
+
+Value zfxPreferences::runPanel() {
+    const Value result = zfxUPLoader::runPanel();
     return result[kUPPanelResultKey].AsInt(-1) == 0 ? result[kPreferencesKey] : Value();
 }
 
-Value zfxPreferences::provideOption(const std::string& name) {
-    if (name == "Font Data Array") return GetFontMenuLoader().GetFontImages();
-    if (name == "Transition Names") return TransitionNames(kTransitionNames);
-    if (name == "Transition Sound Names") return TransitionNames(kTransitionSoundNames);
-    if (name == "BackgroundColors") return BackgroundColors();
-    return {};
+Value zfxPreferencesPanelDelegate::requestPanelOptions(const Value& names) {
+    Value answer;
+    for (const Value& name : names.AsArray()) {
+        Value value;
+        if (name.AsString() == "Font Data Array")
+            value = GetFontMenuLoader().GetFontImages();
+        else if (name.AsString() == "Transition Names")
+            value = TransitionNames(kTransitionNames);
+        else if (name.AsString() == "Transition Sound Names")
+            value = TransitionNames(kTransitionSoundNames);
+        else if (name.AsString() == "BackgroundColors")
+            value = BackgroundColors();
+        if (!value.IsNull()) answer.Set(name.AsString(), value);
+    }
+    return answer;
 }
 
 void EditPreferences() {
     GlobalUserSettings* const settings = App().GetGlobalUserSettings();
     if (!settings) return;
-    const Value edited = zfxPreferences().edit(CollectPreferences(*settings));
+    zfxPreferences panel;
+    if (!panel.loadPanel("CRNPrefPanel.bundle")) return;
+    panel.setPreferences(CollectPreferences(*settings));
+    // The panel's answer lasts as long as the panel.
+    const Value edited = panel.runPanel();
     if (edited.IsNull()) return;
     StorePreferences(edited, *settings);
     App().SaveGlobalSettings();

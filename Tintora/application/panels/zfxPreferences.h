@@ -4,14 +4,24 @@
 
 namespace Tintora {
 
-// The preferences panel, with the lists that it offers.
+// Answers the preferences panel's requests for the lists that it offers.
+class zfxPreferencesPanelDelegate : public zfxUniPanelDelegate {
+public:
+    // From an array of names to a dictionary of those known; null when none is.
+    platform::Value requestPanelOptions(const platform::Value& names) override;
+};
+
+// The preferences panel.
 class zfxPreferences : public zfxUPLoader {
 public:
+    void setPreferences(const platform::Value& preferences);
     // The edited preferences; null unless the user pressed OK.
-    platform::Value edit(const platform::Value& preferences, bool useAdapter = false);
+    platform::Value runPanel() override;
 
-private:
-    platform::Value provideOption(const std::string& name) override;
+protected:
+    std::unique_ptr<zfxUniPanelDelegate> makeDelegate() override {
+        return std::make_unique<zfxPreferencesPanelDelegate>();
+    }
 };
 
 // The Preferences command.

@@ -116,14 +116,21 @@ TEST_F(Scenario, APanelRunsInTheAdapterAndItsDeathHarmsNothing) {
     Run([] {
         Drag(OnCanvas(50, 50), OnCanvas(200, 50));
         const Pixel painted = PixelAt(OnCanvas(100, 50));
+        int adapterProcess = 0;
         for (const bool killed : {false, true}) {
             std::optional<platform::Value> result;
             Do([&] {
                 zfxPreferences panel;
-                if (panel.loadPanel("CRNPrefPanel.bundle", true)) result = panel.runPanel();
+                // The panel's own answer, before the preferences are taken out of it.
+                if (panel.loadPanel("CRNPrefPanel.bundle", true)) result = panel.zfxUPLoader::runPanel();
             });
             UPAdapterConnection* const adapter = UPLoader::sharedInstance().panelHostAdapter();
             ASSERT_TRUE(adapter);
+            // One adapter serves every panel while it lives.
+            if (killed) {
+                EXPECT_EQ(adapter->processId(), adapterProcess);
+            }
+            adapterProcess = adapter->processId();
             if (killed)
                 kill(adapter->processId(), SIGKILL);
             else
@@ -150,8 +157,11 @@ TEST_F(Scenario, CheckingForUpdatesTellsWhatTheServerSaid) {
             Panel().close();
             if (answers)
                 AwaitRealWorld([] { return !SheetText().empty(); });
-            else
+            else {
+                // The silence is timed from the request, which goes out once the probe's thread says so.
+                AwaitRealWorld([&] { return begun > 0; });
                 Wait(11s);
+            }
             const std::string text = SheetText();
             Panel().close();
             Wait();
@@ -168,6 +178,36 @@ TEST_F(Scenario, CheckingForUpdatesTellsWhatTheServerSaid) {
         const std::string gone = UpdateServer(std::nullopt).Address();
         for (const std::string& absent : {gone, std::string(), std::string("file:///etc/passwd")})
             EXPECT_THAT(check(absent, true), HasSubstr("failed"));
+    });
+}
+
+// A panel in the adapter is hidden while the child is in the program; its sheet must not be lost meanwhile.
+TEST_F(Scenario, ASheetEndedByHidingThePanelComesBackOnceWithIt) {
+    SetPreference(kUpdateProbeAddressKey, "127.0.0.1");
+    Run([] {
+        SetAppPreference(UpdateServer(std::nullopt).Address(), kUpdateAddressKey);
+        Menu("Preferences…");
+        Press("Updates");
+        Press("Check Now");
+        AwaitRealWorld([] { return !SheetText().empty(); });
+        UPUniPanel& panel = *UPLoader::sharedInstance().loadedPanel();
+        panel.hideWindow();
+        panel.hideWindow();
+        Wait();
+        EXPECT_EQ(SheetText(), "");
+        panel.showWindow();
+        Wait();
+        EXPECT_THAT(SheetText(), HasSubstr("failed"));
+        panel.showWindow();
+        Wait();
+        EXPECT_EQ(Panel().findChildren<QMessageBox*>().size(), 0);
+        Press("Retry");
+        AwaitRealWorld([] { return !SheetText().empty(); });
+        EXPECT_THAT(SheetText(), HasSubstr("failed"));
+        Panel().close();
+        Wait();
+        Press("Cancel");
+        Wait();
     });
 }
 
