@@ -1,5 +1,5 @@
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
-#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/Sources/Text/editor/Editor.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
@@ -8,6 +8,10 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/application/window/MenuCommands.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/objects/RTextPageObject.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/windows/Menu.h"
 
@@ -106,7 +110,10 @@ bool RDisplayWindow::IsSpellCheckingOn(bool reread) {
 void RDisplayWindow::SetSpellCheckingOn(bool on) {
     mSpellChecking = on;
     SetUserSetting(on ? "Yes" : "No", kCheckSpellingKey);
-    vdInvalRect(App().GetLayoutCanvasRect());
+    RPage* const page = App().GetCurrentPage();
+    if (!page || !App().GetCurrentModuleAs<REasel>()) return;
+    for (RPageObject* text : page->GetData().GetObjects(kTextObject))
+        if (Editor* editor = static_cast<RTextPageObject*>(text)->GetEditor()) editor->SetSpellingAsYouType(on, true);
 }
 
 void RDisplayWindow::UpdateMenuStates() {

@@ -9,6 +9,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "platform/events/TestDriver.h"
+#include "tests/scenario/text/TextSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace Tintora {
@@ -16,7 +17,7 @@ namespace {
 
 using namespace test;
 using Spelling = Scenario;
-using Marks = std::vector<WordSpellInfo>;
+using Marks = std::vector<Editor::Selection>;
 
 const Rect kFrame{150, 100, 400, 300};
 
@@ -35,6 +36,20 @@ struct PageText : voTextEdit {
         Do([&] { SpellingMenu(CaretPointAt(offset)); });
     }
 };
+
+Marks MarksOf(const Editor& editor) {
+    Marks marks;
+    for (int index = 1; const WordSpellInfo* mark = editor.GetSpellingMark(index); ++index)
+        marks.push_back({mark->mStart, mark->mEnd});
+    return marks;
+}
+
+// What the screen shows along one row, red as 'r'.
+std::string RedAlong(Point from, int length) {
+    std::string row;
+    for (int x = from.x; x < from.x + length; ++x) row += PixelAt({x, from.y}) == 0xFF0000 ? 'r' : '.';
+    return row;
+}
 
 int CountRedPixels() {
     const platform::Image shot = Screenshot(kFrame);
@@ -61,11 +76,80 @@ TEST_F(Spelling, AWordGetsItsDotsOnceItIsFinished) {
         text.Write(u"I don’t see 3 frogz");
         EXPECT_EQ(CountRedPixels(), 0);
         text.Write(u"! A q elefant ");
-        EXPECT_EQ(text.CheckAllSpelling(), (Marks{{14, 19}, {25, 32}}));
+        EXPECT_EQ(MarksOf(text), (Marks{{14, 19}, {25, 32}}));
+        const WordSpellInfo& frogz = *text.GetSpellingMark(1);
+        ASSERT_EQ(frogz.mLineCount, 1);
+        const Point start{kFrame.left + frogz.mLeft, kFrame.top + frogz.mLineYs[0]};
+        EXPECT_EQ(RedAlong(start - Point{1, 0}, 9), ".rrr.rrr.");
+        EXPECT_EQ(RedAlong(start + Point{0, 1}, 4), "rrr.");
+        EXPECT_EQ(RedAlong(start + Point{0, 2}, 4), "....");
         EXPECT_GT(CountRedPixels(), 80);
+    });
+}
+
+TEST_F(Spelling, MarksMoveWithTheTextAndGoWithTheirWords) {
+    Run([] {
+        PageText text;
+        text.Write(u"a elefant and frogz ");
+        EXPECT_EQ(MarksOf(text), (Marks{{2, 9}, {14, 19}}));
+        Do([&] { text.SetSelection(0, 0); });
+        text.Write(u"big ");
+        EXPECT_EQ(MarksOf(text), (Marks{{6, 13}, {18, 23}}));
+        Do([&] { text.SetSelection(6, 13); });
+        text.Write(u"\b");
+        EXPECT_EQ(text.CopyTextUTF8(), "big a  and frogz ");
+        EXPECT_EQ(MarksOf(text), (Marks{{11, 16}}));
+        EXPECT_EQ(kFrame.left + text.GetSpellingMark(1)->mLeft, text.CaretPointAt(11).x);
+        // Typing onto a marked word takes its dots until it is checked again.
+        Do([&] { text.SetSelection(16, 16); });
+        text.Write(u"y");
+        EXPECT_EQ(MarksOf(text), Marks());
+        text.Write(u" ");
+        EXPECT_EQ(MarksOf(text), (Marks{{11, 17}}));
+    });
+}
+
+TEST_F(Spelling, AWordOverTwoLinesIsDottedFromItsStartToTheEdgeAndOnToItsEnd) {
+    Run([] {
+        PageText text;
+        text.Write(u"Elefantasticaliciouszzy, ");
+        ASSERT_EQ(MarksOf(text), (Marks{{0, 23}}));
+        const WordSpellInfo& mark = *text.GetSpellingMark(1);
+        ASSERT_EQ(mark.mLineCount, 2);
+        const int firstRow = kFrame.top + mark.mLineYs[0];
+        const int secondRow = kFrame.top + mark.mLineYs[1];
+        EXPECT_EQ(RedAlong({kFrame.left, firstRow}, 6), "..rrr.");
+        EXPECT_NE(RedAlong({kFrame.right - 6, firstRow}, 6).find('r'), std::string::npos);
+        EXPECT_EQ(RedAlong({kFrame.left, secondRow}, 6), "..rrr.");
+        EXPECT_NE(RedAlong({kFrame.left + mark.mRight - 4, secondRow}, 4).find('r'), std::string::npos);
+        EXPECT_EQ(RedAlong({kFrame.left + mark.mRight + 2, secondRow}, 40).find('r'), std::string::npos);
+    });
+}
+
+TEST_F(Spelling, TheSettingTakesTheDotsOffThePagesTextsAndBringsThemBack) {
+    Run([] {
+        StartText("a elefant ");
+        Wait(50ms);
+        const Rect frame = Edited().GetFrameRect();
+        const auto red = [&] {
+            const platform::Image shot = Screenshot(frame);
+            int count = 0;
+            for (int y = 0; y < shot.GetSize().height; ++y)
+                for (int x = 0; x < shot.GetSize().width; ++x) count += RgbOf(shot.View().At(x, y)) == 0xFF0000;
+            return count;
+        };
+        EXPECT_EQ(MarksOf(Edited()), (Marks{{2, 9}}));
+        EXPECT_GT(red(), 10);
         Menu("Check Spelling as You Type");
         Wait(50ms);
-        EXPECT_EQ(CountRedPixels(), 0);
+        EXPECT_EQ(MarksOf(Edited()), Marks());
+        EXPECT_EQ(red(), 0);
+        Type("and mor ");
+        EXPECT_EQ(MarksOf(Edited()), Marks());
+        Menu("Check Spelling as You Type");
+        Wait(50ms);
+        EXPECT_EQ(MarksOf(Edited()), (Marks{{2, 9}, {14, 17}}));
+        EXPECT_GT(red(), 10);
     });
 }
 
@@ -73,20 +157,84 @@ TEST_F(Spelling, TheMenuReplacesIgnoresAndLearnsAndOnlyLearningLasts) {
     Run([] {
         PageText text;
         text.Write(u"my freind Zuzia Blorp ");
+        EXPECT_EQ(MarksOf(text), (Marks{{3, 9}, {10, 15}, {16, 21}}));
         text.Choose(5, "friend");
         EXPECT_EQ(text.CopyTextUTF8(), "my friend Zuzia Blorp ");
-        text.Choose(12, "Learn Spelling");
-        text.Choose(18, "Ignore Spelling");
-        EXPECT_EQ(text.CheckAllSpelling(), Marks());
+        EXPECT_EQ(MarksOf(text), (Marks{{10, 15}, {16, 21}}));
         App().GetUndoManager().Undo();
         Wait(50ms);
-        EXPECT_EQ(text.CheckAllSpelling(), (Marks{{3, 9}}));
+        EXPECT_EQ(text.CopyTextUTF8(), "my freind Zuzia Blorp ");
+        EXPECT_EQ(MarksOf(text), (Marks{{3, 9}, {10, 15}, {16, 21}}));
+        App().GetUndoManager().Undo();
+        Wait(50ms);
+        EXPECT_EQ(MarksOf(text), (Marks{{10, 15}, {16, 21}}));
+        text.Choose(12, "Learn Spelling");
+        text.Choose(18, "Ignore Spelling");
+        EXPECT_EQ(MarksOf(text), Marks());
+        // The undone state had marks for the words learnt and ignored since.
+        App().GetUndoManager().Undo();
+        Wait(50ms);
+        EXPECT_EQ(text.CopyTextUTF8(), "my freind Zuzia Blorp ");
+        EXPECT_EQ(MarksOf(text), (Marks{{3, 9}}));
     });
     Run([] {
         PageText text;
         text.Write(u"Zuzia Blorp ");
-        EXPECT_EQ(text.CheckAllSpelling(), (Marks{{6, 11}}));
+        EXPECT_EQ(MarksOf(text), (Marks{{6, 11}}));
     });
+}
+
+TEST(SpellingMarks, AreKeptOnePerStartInOrderAndSurviveBeingSavedAndRead) {
+    ChSpAsYouType marks;
+    marks.EnsureSpellChecker();
+    marks.SetEnabled(true);
+    const Rect frame{100, 50, 300, 200};
+    marks.SetFrame(frame);
+    const std::array ys{80};
+    const auto check = [&](std::u16string_view word, int start, int caret = 0) {
+        marks.CheckWord(word, start, start + static_cast<int>(word.size()), 110, 150, ys, caret);
+    };
+    const auto words = [&] {
+        std::vector<std::u16string> found;
+        for (int index = 1; const WordSpellInfo* mark = marks.GetNthWord(index); ++index)
+            found.push_back(mark->mWord + u"@" + platform::ToUtf16(std::to_string(mark->mStart)));
+        return found;
+    };
+    check(u"elefant", 20, 28);
+    EXPECT_EQ(marks.GetLastCheckOffset(), 28);
+    check(u"elephant", 20);
+    EXPECT_EQ(marks.CountWords(), 0);
+    check(u"elefant", 20);
+    check(u"elefnt", 20);
+    check(u"frogz", 4);
+    check(u"q", 4);
+    check(u"q", 12);
+    EXPECT_EQ(words(), (std::vector<std::u16string>{u"frogz@4", u"elefnt@20"}));
+    // Kept relative to the frame.
+    const WordSpellInfo& first = *marks.GetNthWord(1);
+    EXPECT_EQ(first.mLeft, 10);
+    EXPECT_EQ(first.mRight, 50);
+    EXPECT_EQ(first.mLineYs, std::vector{30});
+    EXPECT_EQ(marks.GetNthWord(3), nullptr);
+    EXPECT_EQ(marks.GetNthWord(0), nullptr);
+
+    marks.AddWord(u"wrld", 30, 34, 200, 180, std::array{80, 110});
+    Bytes saved;
+    ASSERT_EQ(marks.SaveMarks(saved), kNoError);
+    EXPECT_EQ(saved.size(), 3 * 278u + 2 * (5 + 6 + 4));
+    EXPECT_EQ(saved[272 + 3], 5);
+    EXPECT_EQ(saved[277], 'f');
+    marks.ClearMarks();
+    EXPECT_EQ(marks.CountWords(), 0);
+    ASSERT_EQ(marks.RestoreMarks(saved), kNoError);
+    EXPECT_EQ(words(), (std::vector<std::u16string>{u"frogz@4", u"elefnt@20", u"wrld@30"}));
+    EXPECT_EQ(marks.GetNthWord(3)->GetUnderlineYs({}), 2);
+    std::array<int, 1> oneY{};
+    EXPECT_EQ(marks.GetNthWord(3)->GetUnderlineYs(oneY), 1);
+
+    saved.resize(saved.size() - 3);
+    EXPECT_EQ(marks.RestoreMarks(saved), platform::kParameterError);
+    EXPECT_EQ(words(), (std::vector<std::u16string>{u"frogz@4", u"elefnt@20"}));
 }
 
 TEST_F(Spelling, TypingWorksWithoutADictionaryOrTheBundle) {
@@ -101,7 +249,7 @@ TEST_F(Spelling, TypingWorksWithoutADictionaryOrTheBundle) {
         PageText text;
         text.Write(u"frogz ");
         EXPECT_EQ(text.CopyTextUTF8(), "frogz ");
-        EXPECT_EQ(text.CheckAllSpelling(), Marks());
+        EXPECT_EQ(MarksOf(text), Marks());
         EXPECT_FALSE(SpellCheckerBridge::Shared().IsLearnWordAvailable());
     });
 }

@@ -27,6 +27,7 @@ Editor::~Editor() {
 void Editor::Init(const Rect& frame, const EditorTextStyle& style, int maxLength, bool redraw) {
     if (std::exchange(mInitialized, true)) return;
     mFrame = mMaxFrame = frame;
+    mSpeller.SetFrame(frame);
     if (maxLength > 0) mMaxLength = std::min(maxLength, kMaxTextLength);
     SetStyle(style, {.redraw = redraw});
     mModified = false;
@@ -43,6 +44,7 @@ void Editor::SetTextChars(std::u16string_view text, bool redraw, bool markModifi
     const ScopeExit resume([&] { mSuspendDraw = suspended; });
     mInsertionPoint = {0, GetLength()};
     InsertText(text, markModified);
+    if (IsSpellingAsYouTypeOn()) CheckAllSpelling(false);
 }
 
 void Editor::InsertText(std::u16string_view text2Insert, bool markModified) {
@@ -59,6 +61,7 @@ void Editor::InsertText(std::u16string_view text2Insert, bool markModified) {
 
     if (markModified) mModified = true;
     LayoutLines();
+    UpdateSpellingMarks(count - replaced.Length(), replaced.start, true, replaced.end, false);
     Select(replaced.start + count, replaced.start + count);
     TextChanged();
 }
@@ -79,6 +82,7 @@ std::u16string Editor::CopySelectionChars() const {
 void Editor::SetSelection(int start, int end) {
     if (0 <= start && start <= end && end <= GetLength()) Select(start, end);
     mExtendDirection = Direction::kNone;
+    RecheckWordsAtCaret(true);
 }
 
 void Editor::Select(int anchor, int caret) {
@@ -88,7 +92,6 @@ void Editor::Select(int anchor, int caret) {
                                         : Direction::kNone;
     mInsertionPoint = {std::min(anchor, caret), std::max(anchor, caret)};
     mTypingStyle.reset();
-    mTypingOffset.reset();
     if (mTracking == Tracking::kNone) ScrollIntoView(caret);
     RestartBlink();
     InvalidateSelection();

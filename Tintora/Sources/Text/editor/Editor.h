@@ -71,7 +71,8 @@ public:
     vObject* GetDisplayObject() const { return mDisplayObject; }
     void SetSuspendDraw(bool suspend) { mSuspendDraw = suspend; }
     void SetMultiStyle(bool multiStyle) { mMultiStyle = multiStyle; }
-    void SetTextObjectMode(bool textObject) { mTextObject = textObject; }
+    // A text on a page also checks its spelling as it is typed while the user's setting is on.
+    void SetTextObjectMode(bool textObject);
 
     // Only the first call counts. A `maxLength` of 0 stands for kMaxTextLength.
     void Init(const Rect& frame, const EditorTextStyle& style, int maxLength = 0, bool redraw = true);
@@ -164,9 +165,21 @@ public:
     bool Paste();
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
-    // Spelling. EditorSpelling.cpp. An active text on a page has marks while the user's setting is on.
-    // Checks every word but the one being typed, and gives those that are misspelt.
-    std::vector<WordSpellInfo> CheckAllSpelling();
+    // Spelling. EditorSpelling.cpp. The marks of misspelt words are kept with the text and drawn while the editor is
+    // active. Words are checked when the caret leaves them, and when a space, a return or a delimiter is typed.
+    void SetSpellingAsYouType(bool on, bool redraw);
+    bool IsSpellingAsYouTypeOn() const { return mSpeller.IsEnabled(); }
+    // Clears the marks and checks every word, but the one at the caret when `skipCaretWord` is set.
+    void CheckAllSpelling(bool skipCaretWord);
+    // The word where the caret was at the last check, and the word after it.
+    void RecheckWordsAtCaret(bool invalidate);
+    // After characters editStart..editEnd were replaced, changing the length by `delta`: with `removeInside` the marks
+    // of the words they touched go and those after them move. Every mark is then put where its word lies now.
+    void UpdateSpellingMarks(int delta, int editStart, bool removeInside, int editEnd, bool redraw);
+    Status SaveSpellingMarks(Bytes& handle) const { return mSpeller.SaveMarks(handle); }
+    Status RestoreSpellingMarks(ByteSpan handle);
+    // From 1, in the text's order; null past the last.
+    const WordSpellInfo* GetSpellingMark(int index) const { return mSpeller.GetNthWord(index); }
     // For a Control-click. Carries out the choice, but for kCheckSpelling, which is the owner's. The frame may grow.
     SpellingCommand SpellingMenu(Point point);
     // One step to undo. False, with the text as it was, when the frame cannot grow to hold the replacement.
@@ -229,6 +242,9 @@ private:
         Selection selection;
         Justification justification = Justification::kLeft;
         bool modified = false;
+        Bytes spellingMarks;
+        // Of the spelling checker, which may have learnt some of the marked words since.
+        int spellingRevision = 0;
     };
 
     void TextChanged();
@@ -278,14 +294,18 @@ private:
     Rect VisibleArea(const Rect& area, dcPortID port) const;
     void DrawLines(const Rect& frame, const Rect& clip) const;
     void DrawHighlight(const Rect& clip) const;
-    // Where a mark's dots go, one stretch for each line of its word.
-    struct MarkLine {
+    // Where a word's dots go: from its start on its first line to its end on its last, below each of its lines.
+    struct SpellGeometry {
+        Selection word;
         int left = 0;
         int right = 0;
-        int y = 0;
+        std::vector<int> lineYs;
     };
-    std::vector<MarkLine> WordSpellGeometry(const WordSpellInfo& mark) const;
-    void DrawSpellingMarks(const Rect& clip);
+    // Leaves out the punctuation at the word's end.
+    SpellGeometry WordSpellGeometry(Selection word) const;
+    // Between spaces and returns.
+    Selection SpellingWordAt(int offset) const;
+    void CheckSpellingOf(Selection word, int caretOffset);
     Rect CaretRect() const;
     // Until the next blink; the next frame draws the text there without it.
     void HideCaret();
@@ -354,6 +374,8 @@ private:
     std::u16string mBuffer;
     ATSUIInterface mLayout{mBuffer};
     std::vector<LineMetrics> mLines;
+    // The lines that the last layout left where they were, with the same text.
+    std::vector<bool> mLinesKept;
     Justification mJustification = Justification::kLeft;
     std::optional<EditorTextStyle> mTypingStyle;
     bool mModified = false;
@@ -364,8 +386,8 @@ private:
     int mScrollX = 0;  // How far a single line has moved to the left.
 
     InsertionPoint mInsertionPoint;
-    Rect mSelectionArea;      // As last invalidated.
-    int mMarksRevision = -1;  // Of the spelling checker, for the marks as last invalidated.
+    Rect mSelectionArea;         // As last invalidated.
+    int mSpellingRevision = -1;  // Of the spelling checker, when every word was last checked.
     int mAnchor = 0;
     Direction mExtendDirection = Direction::kNone;
     bool mCaretLit = true;
@@ -378,7 +400,6 @@ private:
     platform::Timer mScrollTimer;
 
     ChSpAsYouType mSpeller;
-    std::optional<int> mTypingOffset;  // The caret, while the last thing done was to type or delete.
 
     EditMenuStates mMenuStates;
     std::optional<Snapshot> mUndoRecord;

@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
+#include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/Text/styles/StyledTextScrap.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
@@ -79,6 +80,7 @@ void Editor::Cut() {
     BeginUndoStep(EditorMessage::kUndoCut);
     Copy();
     InsertText({});
+    RecheckWordsAtCaret(true);
 }
 
 bool Editor::Paste() {
@@ -96,14 +98,20 @@ bool Editor::Paste() {
     InsertText(text);
     if (const std::optional<MultiStyleStorage> runs = mMultiStyle ? ReadScrapStyles(count) : std::nullopt)
         ApplyPastedStyles(start, count, *runs, {.redraw = false});
-    if (GrowFrameForText()) return true;
+    if (GrowFrameForText()) {
+        RecheckWordsAtCaret(true);
+        return true;
+    }
     Restore(*mUndoRecord);
     Beep();
     return false;
 }
 
 Editor::Snapshot Editor::TakeSnapshot() const {
-    return {mBuffer, CopyStyleRuns(), GetSelection(), mJustification, mModified};
+    Snapshot snapshot{mBuffer, CopyStyleRuns(), GetSelection(), mJustification, mModified};
+    SaveSpellingMarks(snapshot.spellingMarks);
+    snapshot.spellingRevision = SpellCheckerBridge::Shared().GetRevision();
+    return snapshot;
 }
 
 void Editor::Restore(Snapshot snapshot) {
@@ -112,6 +120,10 @@ void Editor::Restore(Snapshot snapshot) {
     mJustification = snapshot.justification;
     mModified = snapshot.modified;
     LayoutLines();
+    if (snapshot.spellingRevision == SpellCheckerBridge::Shared().GetRevision())
+        RestoreSpellingMarks(snapshot.spellingMarks);
+    else
+        CheckAllSpelling(false);
     Select(snapshot.selection.start, snapshot.selection.end);
     TextChanged();
 }

@@ -1,7 +1,6 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
@@ -37,15 +36,9 @@ Rect Editor::SelectionArea() const {
     return LineBand(mLines, first).Union(LineBand(mLines, last));
 }
 
-// The marks follow the caret, and whatever the spelling checker learnt since.
 void Editor::InvalidateSelection() {
-    const int revision = SpellCheckerBridge::Shared().GetRevision();
-    if (std::exchange(mMarksRevision, revision) != revision) {
-        Invalidate();
-    } else {
-        InvalidateRect(mSelectionArea);
-        InvalidateRect(SelectionArea());
-    }
+    InvalidateRect(mSelectionArea);
+    InvalidateRect(SelectionArea());
     mSelectionArea = SelectionArea();
 }
 
@@ -69,8 +62,8 @@ void Editor::Draw(bool erase, dcPortID port) {
     const bool highlighted = mActive && !mInsertionPoint.IsCaret();
     if (highlighted && mTextObject) DrawHighlight(clip);
     DrawLines(mFrame, clip);
-    if (port == mPort) DrawSpellingMarks(clip);
     if (highlighted && !mTextObject) DrawHighlight(clip);
+    if (mActive && port == mPort && IsSpellingAsYouTypeOn()) mSpeller.DrawMarks();
 }
 
 void Editor::DrawTextInRect(const Rect& rect) const {

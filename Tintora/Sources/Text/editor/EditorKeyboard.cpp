@@ -4,6 +4,7 @@
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
+#include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RInputObject.h"
@@ -58,6 +59,9 @@ void Editor::Activate() {
     if (RDisplayWindow* window = App().getDisplayWindow()) window->AddListener(this);
     BecomeActive();
     if (!mLayout.IsInputActive() && App().getDisplayWindow()) TakeInput();
+    // Words learnt or ignored in another text since.
+    if (IsSpellingAsYouTypeOn() && mSpellingRevision != SpellCheckerBridge::Shared().GetRevision())
+        CheckAllSpelling(false);
     SelectAll();
 }
 
@@ -200,8 +204,11 @@ bool Editor::InsertTyped(std::u16string_view text) {
     // What the child chose for the next letters still holds for them after a refusal.
     const std::optional<EditorTextStyle> typingStyle = mTypingStyle;
     InsertText(text);
-    mTypingOffset = mInsertionPoint.mSelStart;
-    if (GrowFrameForTyping()) return true;
+    if (GrowFrameForTyping()) {
+        const char16_t first = text.front();
+        if (first == platform::kReturnCharacter || UEditKeyFilters::IsDelimiterChar(first)) RecheckWordsAtCaret(true);
+        return true;
+    }
     Restore(std::move(before));
     mTypingStyle = typingStyle;
     Beep();
@@ -222,7 +229,7 @@ void Editor::DeleteChar(char16_t key) {
     mInsertionPoint = {doomed.start, doomed.end};
     mFrameGrew = false;
     InsertText({});
-    mTypingOffset = mInsertionPoint.mSelStart;
+    RecheckWordsAtCaret(true);
 }
 
 bool Editor::CheckNumberEntry(Selection replaced, std::u16string_view chars) const {
@@ -248,8 +255,9 @@ void Editor::Navigate(char16_t key, platform::Modifiers modifiers) {
             MoveToLineEnd();
             break;
         default:
-            break;
+            return;
     }
+    RecheckWordsAtCaret(true);
 }
 
 void Editor::MoveHorizontal(char16_t key, platform::Modifiers modifiers) {

@@ -23,6 +23,8 @@ void Editor::SetFrameRect(const Rect& frame) {
     const Rect old = std::exchange(mFrame, frame);
     mModified = true;
     if (old.Width() != frame.Width()) LayoutLines();
+    mSpeller.SetFrame(frame);
+    UpdateSpellingMarks(0, 0, false, 0, false);
     if (IsShown()) mDisplayObject->bounds = mDisplayObject->clipRect = frame;
     Invalidate();
 }
@@ -44,6 +46,12 @@ void Editor::LayoutLines() {
         mLines.push_back(metrics);
     }
     ScrollBy(0);
+    const auto same = [](const LineMetrics& a, const LineMetrics& b) {
+        return a.height == b.height && a.ascent == b.ascent && a.descent == b.descent && a.baseline == b.baseline;
+    };
+    mLinesKept.assign(mLines.size(), false);
+    for (int line = 0; line < std::min(std::ssize(before), std::ssize(mLines)); ++line)
+        mLinesKept[line] = mLayout.IsLineUnchanged(line) && same(before[line], mLines[line]);
     InvalidateChangedLines(before, scrollBefore);
 }
 
@@ -58,14 +66,9 @@ Rect Editor::LineBand(const std::vector<LineMetrics>& lines, int line) const {
 // Only what changed is drawn again, which keeps typing in a long text quick.
 void Editor::InvalidateChangedLines(const std::vector<LineMetrics>& before, int scrollBefore) {
     if (mSingleLine || scrollBefore != mScrollX) return Invalidate();
-    const auto same = [](const LineMetrics& a, const LineMetrics& b) {
-        return a.height == b.height && a.ascent == b.ascent && a.descent == b.descent && a.baseline == b.baseline;
-    };
     Rect changed;
     for (int line = 0; line < std::max(std::ssize(before), std::ssize(mLines)); ++line) {
-        const bool kept = line < std::ssize(before) && line < std::ssize(mLines) && mLayout.IsLineUnchanged(line) &&
-                          same(before[line], mLines[line]);
-        if (kept) continue;
+        if (line < std::ssize(mLinesKept) && mLinesKept[line]) continue;
         if (line < std::ssize(before)) changed = changed.Union(LineBand(before, line));
         if (line < std::ssize(mLines)) changed = changed.Union(LineBand(mLines, line));
     }

@@ -136,6 +136,7 @@ void Editor::MouseDrag(Point point) {
 
 void Editor::MouseUp(Point) {
     if (!mActive) return;
+    if (mTracking != Tracking::kNone) RecheckWordsAtCaret(true);
     mTracking = Tracking::kNone;
     StopAutoScroll();
 }

@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Gravix/graphics/cursors/dcCursor.h"
+#include "Tintora/Sources/Interface/widgets/UEditKeyFilters.h"
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
@@ -8,35 +9,119 @@
 namespace Tintora {
 namespace {
 
+constexpr std::u16string_view kWordSeparators = u" \r";
+constexpr std::u16string_view kTrailingPunctuation = u",.<>/?:;|§±!@£$%^&*)]}+#~";
 constexpr int kMarkBelowBaseline = 2;
 
-bool IsSpellingAsYouTypeOn() {
-    RDisplayWindow* const window = App().getDisplayWindow();
-    return window && window->IsSpellCheckingOn();
+bool IsWordSeparator(char16_t character) {
+    return kWordSeparators.find(character) != kWordSeparators.npos;
 }
 
 }  // namespace
 
-std::vector<WordSpellInfo> Editor::CheckAllSpelling() {
-    if (!mActive || !mTextObject || !IsSpellingAsYouTypeOn()) return {};
-    return mSpeller.FindMarks(mBuffer, mTypingOffset);
+void Editor::SetTextObjectMode(bool textObject) {
+    mTextObject = textObject;
+    if (RDisplayWindow* window = App().getDisplayWindow()) SetSpellingAsYouType(window->IsSpellCheckingOn(), false);
 }
 
-std::vector<Editor::MarkLine> Editor::WordSpellGeometry(const WordSpellInfo& mark) const {
-    std::vector<MarkLine> lines;
-    for (int line = mLayout.LineOfOffset(mark.start); line <= mLayout.LineOfOffset(mark.end - 1); ++line) {
-        lines.push_back({TextLeft() + mLayout.OffsetToCursorPosition(line, mark.start),
-                         TextLeft() + mLayout.OffsetToCursorPosition(line, mark.end),
-                         mFrame.top + mLines[line].baseline + kMarkBelowBaseline});
-    }
-    return lines;
+void Editor::SetSpellingAsYouType(bool on, bool redraw) {
+    mSpeller.SetEnabled(on);
+    mSpeller.EnsureSpellChecker();
+    if (on)
+        CheckAllSpelling(true);
+    else
+        mSpeller.ClearMarks();
+    if (redraw) Invalidate();
 }
 
-void Editor::DrawSpellingMarks(const Rect& clip) {
-    for (const WordSpellInfo& mark : CheckAllSpelling()) {
-        for (const MarkLine& line : WordSpellGeometry(mark))
-            ChSpAsYouType::DrawMark(line.left, line.right, line.y, clip);
+Editor::Selection Editor::SpellingWordAt(int offset) const {
+    Selection word{std::clamp(offset, 0, GetLength()), 0};
+    while (word.start > 0 && !IsWordSeparator(mBuffer[word.start - 1])) --word.start;
+    word.end = word.start;
+    while (word.end < GetLength() && !IsWordSeparator(mBuffer[word.end])) ++word.end;
+    return word;
+}
+
+Editor::SpellGeometry Editor::WordSpellGeometry(Selection word) const {
+    const std::u16string_view chars = std::u16string_view(mBuffer).substr(word.start, word.Length());
+    word.end = word.start + static_cast<int>(chars.find_last_not_of(kTrailingPunctuation) + 1);
+    SpellGeometry geometry{word};
+    if (word.IsCaret() || mLines.empty()) return geometry;
+    const int first = mLayout.LineOfOffset(word.start);
+    const int last = mLayout.LineOfOffset(word.end - 1);
+    geometry.left = TextLeft() + mLayout.OffsetToCursorPosition(first, word.start);
+    geometry.right = TextLeft() + mLayout.OffsetToCursorPosition(last, word.end);
+    for (int line = first; line <= last; ++line)
+        geometry.lineYs.push_back(mFrame.top + mLines[line].baseline + kMarkBelowBaseline);
+    return geometry;
+}
+
+void Editor::CheckSpellingOf(Selection word, int caretOffset) {
+    const SpellGeometry place = WordSpellGeometry(word);
+    mSpeller.CheckWord(std::u16string_view(mBuffer).substr(place.word.start, place.word.Length()), place.word.start,
+                       place.word.end, place.left, place.right, place.lineYs, caretOffset);
+}
+
+void Editor::CheckAllSpelling(bool skipCaretWord) {
+    mSpeller.ClearMarks();
+    mSpellingRevision = SpellCheckerBridge::Shared().GetRevision();
+    if (!mSpeller.IsEnabled()) return;
+    const int caret = mInsertionPoint.mSelStart;
+    // A caret just after a word counts as in it.
+    const Selection skipped = skipCaretWord ? SpellingWordAt(caret) : Selection{-1, -1};
+    for (Selection word = SpellingWordAt(0); word.start < GetLength(); word = SpellingWordAt(word.end + 1)) {
+        if (word.start != skipped.start) CheckSpellingOf(word, caret);
+        if (word.end >= GetLength()) break;
     }
+}
+
+void Editor::RecheckWordsAtCaret(bool invalidate) {
+    if (!mSpeller.IsEnabled()) return;
+    Bytes before;
+    if (invalidate) SaveSpellingMarks(before);
+    const int caret = mInsertionPoint.mSelStart;
+    const Selection left = SpellingWordAt(mSpeller.GetLastCheckOffset());
+    CheckSpellingOf(left, caret);
+    if (left.end < GetLength()) CheckSpellingOf(SpellingWordAt(left.end + 1), caret);
+    if (!invalidate) return;
+    Bytes after;
+    SaveSpellingMarks(after);
+    if (after != before) Invalidate();
+}
+
+void Editor::UpdateSpellingMarks(int delta, int editStart, bool removeInside, int editEnd, bool redraw) {
+    if (!mSpeller.IsEnabled()) return;
+    for (int index = 1; WordSpellInfo* mark = mSpeller.GetNthWord(index);) {
+        // A word that the edit touched, even at one of its ends, has become another word.
+        if (removeInside && mark->mStart <= editEnd && mark->mEnd >= editStart) {
+            mSpeller.RemoveWordAt(mark->mStart);
+            continue;
+        }
+        if (mark->mStart >= editStart) {
+            mark->mStart += delta;
+            mark->mEnd += delta;
+        }
+        if (mark->mEnd > GetLength()) {
+            mSpeller.RemoveWordAt(mark->mStart);
+            continue;
+        }
+        // An edit leaves most lines as they were, and their marks with them, which keeps typing quick.
+        const auto kept = [&](int line) { return line < std::ssize(mLinesKept) && mLinesKept[line]; };
+        if (removeInside && kept(mLayout.LineOfOffset(mark->mStart)) && kept(mLayout.LineOfOffset(mark->mEnd - 1))) {
+            ++index;
+            continue;
+        }
+        const SpellGeometry place = WordSpellGeometry({mark->mStart, mark->mEnd});
+        mark->UpdatePosition(mark->mStart, mark->mEnd, place.left, place.right, place.lineYs, mFrame);
+        ++index;
+    }
+    if (redraw) Invalidate();
+}
+
+Status Editor::RestoreSpellingMarks(ByteSpan handle) {
+    const Status status = mSpeller.RestoreMarks(handle);
+    UpdateSpellingMarks(0, 0, false, 0, false);
+    return status;
 }
 
 bool Editor::ReplaceWord(Selection word, std::u16string_view replacement) {
@@ -57,26 +142,28 @@ SpellingCommand Editor::SpellingMenu(Point point) {
     mFrameGrew = false;
     const int offset = OffsetAtPoint(point);
     const bool inSeveralWords = mInsertionPoint.mSelStart <= offset && offset <= mInsertionPoint.mSelEnd &&
-                                CopySelectionChars().find_first_of(u" \r") != std::u16string::npos;
+                                CopySelectionChars().find_first_of(kWordSeparators) != std::u16string::npos;
     if (!inSeveralWords) {
         const Selection word = WordBoundsAt(offset);
         Select(word.start, word.end);
     }
+    RecheckWordsAtCaret(true);
     vdUpdateScreen();
 
     const std::u16string text = CopySelectionChars();
-    const auto [command, guess] =
-        mSpeller.ShowContextMenu(App().LayoutToGlobalPoint(point), text, IsSpellingAsYouTypeOn());
+    const auto [command, guess] = mSpeller.ShowContextMenu(App().LayoutToGlobalPoint(point), text);
     dcRefreshCursor();
     switch (command) {
         case SpellingCommand::kReplace:
             ReplaceWord(GetSelection(), guess);
             break;
         case SpellingCommand::kIgnore:
-            SpellCheckerBridge::Shared().IgnoreWord(text);
+            mSpeller.IgnoreWord(text);
+            CheckAllSpelling(false);
             break;
         case SpellingCommand::kLearn:
-            SpellCheckerBridge::Shared().LearnWord(text);
+            mSpeller.LearnWord(text);
+            CheckAllSpelling(false);
             break;
         case SpellingCommand::kCut:
             Cut();
@@ -88,7 +175,7 @@ SpellingCommand Editor::SpellingMenu(Point point) {
             Paste();
             break;
         case SpellingCommand::kToggleAsYouType:
-            App().getDisplayWindow()->SetSpellCheckingOn(!IsSpellingAsYouTypeOn());
+            App().getDisplayWindow()->SetSpellCheckingOn(!App().getDisplayWindow()->IsSpellCheckingOn());
             break;
         case SpellingCommand::kNone:
         case SpellingCommand::kCheckSpelling:

@@ -57,6 +57,7 @@ bool Editor::FinishStyleChange(StyleOptions options) {
     mTypingStyle.reset();
     mFrameGrew = false;
     LayoutLines();
+    UpdateSpellingMarks(0, 0, false, 0, false);
     if (options.redraw) Invalidate();
     if (!options.growFrame || GrowFrameForText()) return true;
     Beep();
@@ -115,6 +116,7 @@ void Editor::SetJustification(Justification justification, bool redraw, bool und
     }
     mJustification = justification;
     LayoutLines();
+    UpdateSpellingMarks(0, 0, false, 0, redraw);
     if (redraw) Invalidate();
 }
 

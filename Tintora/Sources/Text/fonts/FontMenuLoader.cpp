@@ -68,15 +68,22 @@ void FontMenuLoader::SetActive(bool active) {
     if (active && !platform::IsTestClockInUse() && !mProvided) StartProviding();
 }
 
+void FontMenuLoader::LoadFontList() {
+    mFonts = platform::ListFontFamilies();
+}
+
 void FontMenuLoader::TakeImages() {
     WaitForImages();
     mProvided = true;
-    const std::vector<FontEntry> installed = platform::ListFontFamilies();
-    for (int index = 0; index < std::ssize(installed); ++index) {
-        if (std::ranges::count(mBadFonts, index) > 0)
-            MarkBadFontInCache(installed[index].name);
-        else
-            mFonts.push_back(installed[index]);
+    LoadFontList();
+    // The helper numbers the fonts by their place in the list as first built; a number outside it is ignored.
+    std::ranges::sort(mBadFonts, std::greater());
+    const auto [repeated, end] = std::ranges::unique(mBadFonts);
+    mBadFonts.erase(repeated, end);
+    for (const int index : mBadFonts) {
+        if (index < 0 || index >= std::ssize(mFonts)) continue;
+        MarkBadFontInCache(mFonts[index].name);
+        mFonts.erase(mFonts.begin() + index);
     }
     mCacheChanged |= !mAllFromCache;
     WriteCache();

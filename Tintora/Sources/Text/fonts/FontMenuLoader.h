@@ -51,6 +51,8 @@ private:
     void MarkBadFont(int index) override { mBadFonts.push_back(index); }
     void ProvidingDone(bool allFromCache) override { mAllFromCache = allFromCache; }
 
+    // The installed families, as the helper lists them.
+    void LoadFontList();
     // Once the helper's pass is over: the fonts that it could draw, and the cache brought up to date.
     void TakeImages();
     // The cache file is a binary property list of records by family name. Losing it costs only time: a damaged one is

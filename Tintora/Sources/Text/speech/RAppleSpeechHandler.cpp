@@ -22,10 +22,14 @@ constexpr platform::VoiceTuning kTunings[] = {
 constexpr int kFemaleRow = 6;
 constexpr int kMaleRow = 7;
 
+// What is being said, as it was given to the synthesiser.
+std::string sSpokenText;
+
 }  // namespace
 
 RAppleSpeechHandler::RAppleSpeechHandler() : mVoices(platform::SpeechVoices()) {
     for (const platform::Voice& voice : mVoices) mVoiceNames.emplace_back(voice.name);
+    mVoiceCount = static_cast<int>(mVoiceNames.size());
     if (!mVoices.empty()) mChannel = std::make_unique<SpeechChannel>([this] { SpeechDone(); });
 }
 
@@ -33,8 +37,10 @@ RAppleSpeechHandler::~RAppleSpeechHandler() = default;
 
 void RAppleSpeechHandler::Speak(std::string_view text, SpeakOptions options) {
     if (text.empty() || !mChannel) return;
-    mOptions = options;
-    mChannel->Speak(PrepareSpeechText(text, options.skipDictionary, options.utf8), mVoices[mVoiceIndex], mTuning);
+    mAsynchronous = options.asynchronous;
+    mQuiet = options.quiet;
+    sSpokenText = PrepareSpeechText(text, options.skipDictionary, options.utf8);
+    if (!sSpokenText.empty()) mChannel->Speak(sSpokenText, mVoices[mVoiceIndex], mTuning);
     if (!options.asynchronous) platform::WaitUntil([this] { return !IsBusy(); });
 }
 
@@ -50,6 +56,7 @@ void RAppleSpeechHandler::Shutdown() {
     mChannel.reset();
     mCurrentVoice = kNoVoice;
     mVoiceNames.clear();
+    mVoiceCount = 0;
 }
 
 bool RAppleSpeechHandler::SetVoice(int index) {
@@ -67,11 +74,10 @@ bool RAppleSpeechHandler::SetVoice(int index) {
 }
 
 void RAppleSpeechHandler::SpeechDone() {
-    const SpeakOptions options = mOptions;
-    if (!options.asynchronous || !FindApp()) return;
+    if (!mAsynchronous || !FindApp()) return;
     App().Receive({AppMessage::kSpeechFinished});
     REasel* const easel = App().GetCurrentModuleAs<REasel>();
-    if (easel && !options.quiet) easel->Receive({EaselMessage::kStopPlaying});
+    if (easel && !mQuiet) easel->Receive({EaselMessage::kStopPlaying});
 }
 
 }  // namespace Tintora

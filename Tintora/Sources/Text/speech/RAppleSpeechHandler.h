@@ -27,7 +27,8 @@ private:
     std::unique_ptr<SpeechChannel> mChannel;  // Null without speech.
     int mVoiceIndex = 0;
     std::optional<platform::VoiceTuning> mTuning;
-    SpeakOptions mOptions;
+    // Whether the end of the last Speak is told.
+    bool mAsynchronous = false;
 };
 
 }  // namespace Tintora

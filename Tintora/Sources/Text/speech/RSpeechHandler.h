@@ -38,13 +38,16 @@ public:
     // The row of the tuning table for a tuned voice, else the voice's number from 1; not an index for SetVoice.
     int GetCurrentVoice() const { return mCurrentVoice; }
     const std::vector<std::string>& GetVoiceNames() const { return mVoiceNames; }
-    int GetVoiceCount() const { return static_cast<int>(mVoiceNames.size()); }
+    int GetVoiceCount() const { return mVoiceCount; }
     // What the synthesiser is given, always in UTF-8.
     std::string PrepareSpeechText(std::string_view text, bool skipDictionary, bool utf8) const;
 
 protected:
     RSpeechHandler();
 
+    // Of the last Speak.
+    bool mQuiet = true;
+    int mVoiceCount = 0;
     int mCurrentVoice = kNoVoice;
     std::vector<std::string> mVoiceNames;
 
