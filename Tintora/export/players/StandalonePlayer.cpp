@@ -93,8 +93,8 @@ Status ExportStandalonePlayer(const tFilePath& destination, FourCC exportType) {
     if (status != kNoError) SettleSetAsideFile();
     if (status == kFileNotFound) {
         ShowAlert(GetLocalizedString("FileStrings", "FlashPlayerNotFound"), AlertKind::kNotice);
-    } else if (status != kNoError && IsExportForMail()) {
-        SetExportForMail(false);
+    } else if (status != kNoError && ExportForMailFlag) {
+        ExportForMailFlag = false;
         ShowAlert(GetLocalizedString("FileStrings", "CantMailObject_DiskSpaceRequired"), AlertKind::kNotice);
     } else if (const Status code = PlayerFailureCode(status)) {
         ReportFileError(code, destination.getFileName());
