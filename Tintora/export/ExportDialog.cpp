@@ -36,15 +36,16 @@ bool RunExportDialog(DialogKind kind, tFilePath& file, FourCC& exportType) {
     const bool hasFolder = record && record->GetFolder(startFolder) == kNoError;
     const std::string name = record ? file.getFileName() : std::string();
 
-    const DialogKind mode = ExportMode(kind);
-    const bool pictures = UsesPictureFormats(mode);
+    // The export mode, which chooses the format controls and what they offer.
+    const DialogKind dialogKind = ExportMode(kind);
+    const bool pictures = UsesPictureFormats(dialogKind);
     const auto callback = [&](const zfxPutFileEvent& event) {
         if (pictures)
-            ExportFormatCallback(event, mode, exportType);
+            ExportFormatCallback(event, dialogKind, exportType);
         else
-            ExportMovieFormatCallback(event, mode, exportType);
+            ExportMovieFormatCallback(event, dialogKind, exportType);
     };
-    zfxCustomPutFile dialog(name, pictures ? ExportFormatControls(mode) : ExportMovieFormatControls(),
+    zfxCustomPutFile dialog(name, pictures ? ExportFormatControls(dialogKind) : ExportMovieFormatControls(),
                             hasFolder ? &startFolder : nullptr, callback);
 
     const std::optional<tFilePath>& chosen = dialog.GetResult();

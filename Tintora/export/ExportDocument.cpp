@@ -29,8 +29,6 @@ namespace {
 
 using namespace FileFailure;
 
-bool gExportForMail = false;
-
 // What the user is told when a picture could not be written.
 Status PictureFailureCode(Status status) {
     if (status == kNoError) return kNoError;
@@ -51,8 +49,8 @@ Status PictureFailureCode(Status status) {
 void ReportPictureFailure(Status status, const tFilePath& destination) {
     if (status == kNoError) return;
     SettleSetAsideFile();
-    if (gExportForMail) {
-        gExportForMail = false;
+    if (ExportForMailFlag) {
+        ExportForMailFlag = false;
         ShowAlert(GetLocalizedString("FileStrings", "CantMailObject_DiskSpaceRequired"), AlertKind::kNotice);
         return;
     }
@@ -125,14 +123,6 @@ bool IsPicture(FourCC exportType) {
 }
 
 }  // namespace
-
-void SetExportForMail(bool forMail) {
-    gExportForMail = forMail;
-}
-
-bool IsExportForMail() {
-    return gExportForMail;
-}
 
 Status ExportPDF(const tFilePath& file, dcPortID port, const Rect& rect) {
     if (!file.isValid()) return fileSetLastError(kFileInvalidPath);

@@ -16,9 +16,9 @@ namespace Tintora {
 // has just written the destination, and answers whether they want to export under another name.
 bool AskToExportUnderAnotherName(Status status, const tFilePath& destination);
 
-// While set, a failed picture or player export shows the mail alert in place of its own, and clears it.
-void SetExportForMail(bool forMail);
-bool IsExportForMail();
+// Set by the mail command while it exports its attachment. While set, a failed picture or player export shows the mail
+// alert in place of its own, and clears it.
+inline bool ExportForMailFlag = false;
 
 // The current page as a Flash movie.
 [[nodiscard]] Status ExportFlashFile(const tFilePath& destination);

@@ -32,12 +32,12 @@ void SendPictureByMail() {
     if (!page || !App().GetCurrentModuleAs<REasel>()) return;
     const std::string name = PictureName(*page);
     auto attachment = std::make_unique<TempExport>(name.empty() ? "Picture" : name, ExportType::kJpeg);
-    SetExportForMail(true);
+    ExportForMailFlag = true;
     attachment->Export();
     // The export's own failures show the mail alert, which clears the flag; a success must not leave it set for the
     // next export, and a failure before the export began has still to be told.
-    const bool told = !IsExportForMail();
-    SetExportForMail(false);
+    const bool told = !ExportForMailFlag;
+    ExportForMailFlag = false;
     LastAttachment().reset();
     if (attachment->GetStatus() != kNoError) {
         if (!told) ShowAlert(GetLocalizedString("FileStrings", "CantMailObject_DiskSpaceRequired"), AlertKind::kNotice);

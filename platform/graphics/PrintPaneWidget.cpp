@@ -19,7 +19,7 @@
 namespace platform {
 namespace {
 
-using Field = PrintPane::Field;
+using Field = PrintExtensionPane::Field;
 using Job = PrintJobOptions::Job;
 
 struct Choice {
@@ -44,8 +44,8 @@ constexpr Choice kSlideChoices[] = {
 // The preview answers clicks in its own coordinates.
 class PreviewLabel final : public QLabel {
 public:
-    explicit PreviewLabel(PrintPane& pane) : mPane(pane) {
-        setFixedSize(PrintPane::kPreviewSize.width, PrintPane::kPreviewSize.height);
+    explicit PreviewLabel(PrintExtensionPane& pane) : mPane(pane) {
+        setFixedSize(PrintExtensionPane::kPreviewSize.width, PrintExtensionPane::kPreviewSize.height);
         setAlignment(Qt::AlignCenter);
         setAccessibleName(QStringLiteral("Preview"));
     }
@@ -57,12 +57,12 @@ protected:
     }
 
 private:
-    PrintPane& mPane;
+    PrintExtensionPane& mPane;
 };
 
 class PaneWidget final : public QWidget {
 public:
-    explicit PaneWidget(PrintPane& pane) : mPane(pane) {
+    explicit PaneWidget(PrintExtensionPane& pane) : mPane(pane) {
         setWindowTitle(pane.Options().job == Job::kPicture ? QStringLiteral("Picture") : QStringLiteral("Slides"));
         auto* layout = new QHBoxLayout(this);
         mPreview = new PreviewLabel(pane);
@@ -156,7 +156,7 @@ private:
             mPreview->setPixmap(QPixmap::fromImage(ToQImage({mPane.Preview().View()}).copy()));
     }
 
-    PrintPane& mPane;
+    PrintExtensionPane& mPane;
     PreviewLabel* mPreview = nullptr;
     std::vector<std::pair<QRadioButton*, int>> mChoices;
     QCheckBox* mFit = nullptr;
@@ -167,7 +167,7 @@ private:
 
 }  // namespace
 
-QWidget* MakePrintPaneWidget(PrintPane& pane) {
+QWidget* MakePrintPaneWidget(PrintExtensionPane& pane) {
     return new PaneWidget(pane);
 }
 

@@ -15,7 +15,7 @@ class QPrinter;
 
 namespace platform {
 
-class PrintPane;
+class PrintExtensionPane;
 
 // What the user chooses in the print dialog. The pages of the range count the sheets of one copy, as they come.
 struct PrintSettings {
@@ -62,8 +62,8 @@ public:
     RectF PaperRect() const;
 
     // Shown as a tab of the print dialog while it is open. It must outlive the dialog.
-    void SetPane(PrintPane* pane) { mPane = pane; }
-    PrintPane* Pane() const { return mPane; }
+    void SetPane(PrintExtensionPane* pane) { mPane = pane; }
+    PrintExtensionPane* Pane() const { return mPane; }
 
     // True when the user wants to print.
     bool RunDialog();
@@ -84,7 +84,7 @@ private:
     std::vector<std::unique_ptr<QPicture>> mPages;
     std::unique_ptr<QPainter> mPainter;
     PrintSettings mSettings;
-    PrintPane* mPane = nullptr;
+    PrintExtensionPane* mPane = nullptr;
     bool mInDocument = false;
 };
 

@@ -1,6 +1,7 @@
 #include "Tintora/export/movies/ExportMovieRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "platform/audio/SoundFile.h"
@@ -51,6 +52,10 @@ int Scaled(int size, int sourceSize) {
 }
 
 }  // namespace
+
+platform::EditableMovie* GetExportMovie(ExportMovieRecord& record) {
+    return record.movie ? &*record.movie : nullptr;
+}
 
 Status SetExportMovieFrame(ExportMovieRecord& record, const Rect* frame) {
     if (!frame) return platform::kParameterError;
@@ -123,16 +128,47 @@ std::shared_ptr<const platform::SoundSamples> ReadSoundFileSamples(const tFilePa
     return status == kNoError ? samples : nullptr;
 }
 
+Status InsertMediaFileTrack(ExportMovieRecord& record, const ExportMedia& media, std::int64_t start,
+                            std::int64_t duration, bool stretch, const Rect& frame, bool flipHorizontally,
+                            bool flipVertically) {
+    platform::EditableMovie* movie = GetExportMovie(record);
+    const bool present = std::visit([](const auto& source) { return source != nullptr; }, media);
+    if (!movie || !present) return platform::kParameterError;
+    const double seconds = std::visit([](const auto& source) { return source->GetDuration(); }, media);
+    const auto length = static_cast<std::int64_t>(std::llround(seconds * 1000));
+    if (duration == 0) duration = length;
+    if (duration < 0) duration = std::min(-duration, length);
+    if (start < 0) start = movie->ToMilliseconds(movie->GetDuration());
+
+    std::vector<MovieEdit> edits =
+        movie->Fill(movie->FromMilliseconds(start), movie->FromMilliseconds(duration), seconds, stretch);
+    if (const auto* sound = std::get_if<std::shared_ptr<const platform::SoundSamples>>(&media)) {
+        movie->AddSoundTrack(*sound).edits = std::move(edits);
+        return kNoError;
+    }
+    platform::PictureTrack& track =
+        movie->AddPictureTrack(std::get<std::shared_ptr<platform::PictureSource>>(media), frame, 0);
+    track.edits = std::move(edits);
+    track.flipHorizontally = flipHorizontally;
+    track.flipVertically = flipVertically;
+    return kNoError;
+}
+
+Status AddPictureFileTrack(ExportMovieRecord& record, std::shared_ptr<platform::PictureSource> picture,
+                           std::int64_t start, std::int64_t duration, const Rect& frame, int layer, bool stretch) {
+    if (const Status status = InsertMediaFileTrack(record, std::move(picture), start, duration, stretch, frame))
+        return status;
+    record.movie->GetPictureTracks().back().layer = layer;
+    return kNoError;
+}
+
 Status AddSoundFileTrack(ExportMovieRecord& record, const tFilePath& mediaFile, std::int64_t start,
                          std::int64_t duration, bool stretch) {
     if (!record.movie) return platform::kParameterError;
     Status status = kNoError;
-    const auto sound = ReadSoundFileSamples(mediaFile, status);
+    std::shared_ptr<const platform::SoundSamples> sound = ReadSoundFileSamples(mediaFile, status);
     if (!sound) return status;
-    platform::EditableMovie& movie = *record.movie;
-    movie.AddSoundTrack(sound).edits =
-        movie.Fill(movie.FromMilliseconds(start), movie.FromMilliseconds(duration), sound->GetDuration(), stretch);
-    return kNoError;
+    return InsertMediaFileTrack(record, std::move(sound), start, duration, stretch);
 }
 
 }  // namespace Tintora

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "platform/movies/EditableMovie.h"
@@ -17,6 +18,13 @@ struct ExportMovieRecord {
     std::optional<platform::EditableMovie> movie;
     tFilePath destination;
 };
+
+// What a track of the export's movie is made of: a sound, or pictures.
+using ExportMedia =
+    std::variant<std::shared_ptr<const platform::SoundSamples>, std::shared_ptr<platform::PictureSource>>;
+
+// The movie being built; null before CreateExportMovieFile and after FlattenExportMovie.
+platform::EditableMovie* GetExportMovie(ExportMovieRecord& record);
 
 // -50 without a rectangle.
 [[nodiscard]] Status SetExportMovieFrame(ExportMovieRecord& record, const Rect* frame);
@@ -35,11 +43,22 @@ struct ExportMovieRecord {
 [[nodiscard]] Status AddMovieTracks(ExportMovieRecord& record, const platform::EditableMovie& source, int left, int top,
                                     int width, int height, int layer, std::int64_t duration, std::int64_t start);
 
+// The common step of every track made of media: from `start` ms, a negative start being the end of the movie so far,
+// for `duration` ms, 0 being the media's own length and a negative duration at most its magnitude. Media shorter than
+// that is repeated end to end and the last time cut, or stretched over it when `stretch` is set. Pictures lie in
+// `frame`, mirrored as asked, in front of the tracks before them.
+[[nodiscard]] Status InsertMediaFileTrack(ExportMovieRecord& record, const ExportMedia& media, std::int64_t start,
+                                          std::int64_t duration, bool stretch, const Rect& frame = {},
+                                          bool flipHorizontally = false, bool flipVertically = false);
+// Pictures in `frame` of the movie at `layer`, placed as InsertMediaFileTrack places them.
+[[nodiscard]] Status AddPictureFileTrack(ExportMovieRecord& record, std::shared_ptr<platform::PictureSource> picture,
+                                         std::int64_t start, std::int64_t duration, const Rect& frame, int layer,
+                                         bool stretch);
+
 // The whole sound of an audio file as floats; null, and `status` saying why, when it has none that can be read.
 std::shared_ptr<const platform::SoundSamples> ReadSoundFileSamples(const tFilePath& file, Status& status);
 
-// Adds the sound of an audio file to the record's movie from `start` for `duration` ms: stretched over it when
-// `stretch` is set, else repeated until it is filled and the last time cut.
+// The sound of an audio file, placed as InsertMediaFileTrack places it.
 [[nodiscard]] Status AddSoundFileTrack(ExportMovieRecord& record, const tFilePath& mediaFile, std::int64_t start,
                                        std::int64_t duration, bool stretch);
 

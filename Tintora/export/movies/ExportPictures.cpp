@@ -1,5 +1,7 @@
 #include "Tintora/export/movies/ExportPictures.h"
 
+#include "Gravix/additions/CAException.h"
+
 #include <cmath>
 #include <functional>
 
@@ -223,12 +225,45 @@ std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraph
     return std::make_shared<AnimationSource>(std::move(movie), record->GetRect().GetSize());
 }
 
+bool AddFlashFramesToMedia(platform::EditableMovie& movie, std::shared_ptr<platform::PictureSource> frames,
+                           std::int64_t stillMilliseconds) {
+    if (!frames) return false;
+    const double seconds =
+        frames->GetDuration() > 0 ? frames->GetDuration() : static_cast<double>(stillMilliseconds) / 1000;
+    const auto length = static_cast<platform::MovieTime>(seconds * movie.GetTimeScale());
+    const double round = frames->GetDuration();
+    movie.AddPictureTrack(std::move(frames), Rect::OfSize(movie.GetFrameSize()), 0).edits =
+        movie.Fill(0, length, round, false);
+    return true;
+}
+
+std::shared_ptr<platform::EditableMovie> MakeQuickTimeMovieFromFlashObject(const RVectorGraphicPageObject& object,
+                                                                           std::int64_t stillMilliseconds) {
+    std::shared_ptr<platform::PictureSource> frames = MakeAnimationPicture(object);
+    if (!frames) return nullptr;
+    auto movie = std::make_shared<platform::EditableMovie>(frames->GetSize());
+    if (!AddFlashFramesToMedia(*movie, std::move(frames), stillMilliseconds)) return nullptr;
+    return movie;
+}
+
 std::shared_ptr<platform::PictureSource> MakeTransitionPicture(std::shared_ptr<platform::PictureSource> from,
                                                                std::shared_ptr<platform::PictureSource> to,
                                                                ByteSpan effectFile, double seconds) {
     const std::optional<EffectDescription> effect = EffectDescription::Parse(effectFile);
     if (!effect && !effectFile.empty()) return nullptr;
     return std::make_shared<TransitionSource>(std::move(from), std::move(to), effect, seconds);
+}
+
+void AddTransitionEffectTrack(ExportMovieRecord& record, std::int64_t startMs, std::int64_t durationMs,
+                              std::shared_ptr<platform::PictureSource> a, std::shared_ptr<platform::PictureSource> b,
+                              ByteSpan effect) {
+    platform::EditableMovie* movie = GetExportMovie(record);
+    if (!movie) throw CAException(platform::kParameterError);
+    auto picture = MakeTransitionPicture(std::move(a), std::move(b), effect, static_cast<double>(durationMs) / 1000);
+    if (!picture) throw CAException(platform::kParameterError);
+    const double seconds = picture->GetDuration();
+    movie->AddPictureTrack(std::move(picture), Rect::OfSize(movie->GetFrameSize()), 0).edits =
+        movie->Fill(movie->FromMilliseconds(startMs), movie->FromMilliseconds(durationMs), seconds, true);
 }
 
 }  // namespace Tintora

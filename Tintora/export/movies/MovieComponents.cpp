@@ -177,17 +177,11 @@ std::unique_ptr<RMovieComponent> MakeFlashComponent(ExportMovieRecord& record, R
     auto* animation = dynamic_cast<RVectorGraphicPageObject*>(object);
     if (!animation || !object->GetRect().Intersects(PageScreen::CanvasRect())) return nullptr;
     if (!animation->GetRecord()) page.GetData().LoadObjectData(*object, false);
-    std::shared_ptr<platform::PictureSource> picture = MakeAnimationPicture(*animation);
-    if (!picture) return nullptr;
     if (!ofPage) duration = SlideMilliseconds(page, duration);
     if (duration == 0) duration = kStillPageMilliseconds;
-
-    // The animation as a movie of its own, as long as one round of it; a still lasts as long as the page.
-    auto movie = std::make_shared<platform::EditableMovie>(picture->GetSize());
-    const double seconds = picture->GetDuration() > 0 ? picture->GetDuration() : static_cast<double>(duration) / 1000;
-    const auto length = static_cast<platform::MovieTime>(seconds * movie->GetTimeScale());
-    movie->AddPictureTrack(picture, Rect::OfSize(picture->GetSize()), 0).edits =
-        movie->Fill(0, length, picture->GetDuration(), false);
+    // As long as one round of the animation; a still lasts as long as the page.
+    std::shared_ptr<platform::EditableMovie> movie = MakeQuickTimeMovieFromFlashObject(*animation, duration);
+    if (!movie) return nullptr;
 
     auto component = std::make_unique<RMovieComponent>(&record, Kind::kComponentMovie,
                                                        RelativeToCanvas(object->GetRect()), start, option);

@@ -147,19 +147,14 @@ Status RMovieComponent::Prepare(std::shared_ptr<const platform::EditableMovie> m
 
 Status RMovieComponent::AddToMovie() {
     if (!mActive) return kNoError;
-    if (!mTarget || !mTarget->movie) return platform::kParameterError;
-    platform::EditableMovie& movie = *mTarget->movie;
-    const platform::MovieTime start = movie.FromMilliseconds(mStart), length = movie.FromMilliseconds(mDuration);
+    if (!mTarget || !GetExportMovie(*mTarget)) return platform::kParameterError;
     switch (mKind) {
         case Kind::kComponentSound:
             if (!mMediaFile.isValid()) return kNoError;
             return AddSoundFileTrack(*mTarget, mMediaFile, mStart, mDuration, mStretchToFill);
         case Kind::kComponentPicture:
-            if (mPicture) {
-                platform::PictureTrack& track = movie.AddPictureTrack(mPicture, mFrame, mLayer);
-                track.edits = movie.Fill(start, length, mPicture->GetDuration(), mStretchToFill);
-            }
-            return kNoError;
+            if (!mPicture || mDuration <= 0) return kNoError;
+            return AddPictureFileTrack(*mTarget, mPicture, mStart, mDuration, mFrame, mLayer, mStretchToFill);
         case Kind::kComponentMovie:
             if (!mMovie) return kNoError;
             return AddMovieTracks(*mTarget, *mMovie, mFrame.left, mFrame.top, mFrame.Width(), mFrame.Height(), mLayer,
@@ -172,17 +167,15 @@ Status RMovieComponent::AddToMovie() {
 }
 
 Status RMovieComponent::AddTransition() {
-    platform::EditableMovie& movie = *mTarget->movie;
-    const platform::MovieTime start = movie.FromMilliseconds(mStart), length = movie.FromMilliseconds(mDuration);
-    const double seconds = static_cast<double>(mDuration) / 1000;
-    auto picture =
-        MakeTransitionPicture(mFromSlide == -1 ? nullptr : MakeSlidePicture(mFromSlide), MakeSlidePicture(mToSlide),
-                              LoadTransitionEffectFile(GetSlideTransition(mToSlide)), seconds);
-    if (!picture) return platform::kParameterError;
-    movie.AddPictureTrack(picture, mFrame, mLayer).edits = movie.Fill(start, length, picture->GetDuration(), true);
-    // A shorter sound is stretched over the transition, as the show plays it.
-    if (const auto sound = GetSlideTransitionSound(mToSlide))
-        movie.AddSoundTrack(sound).edits = movie.Fill(start, length, sound->GetDuration(), true);
+    if (const Status status = CatchStatus([&] {
+            AddTransitionEffectTrack(
+                *mTarget, mStart, mDuration, mFromSlide == -1 ? nullptr : MakeSlidePicture(mFromSlide),
+                MakeSlidePicture(mToSlide), LoadTransitionEffectFile(GetSlideTransition(mToSlide)));
+        }))
+        return status;
+    // A shorter sound is stretched over the transition, as the show plays it; its failure leaves the transition silent.
+    if (std::shared_ptr<const platform::SoundSamples> sound = GetSlideTransitionSound(mToSlide); sound && mDuration > 0)
+        static_cast<void>(InsertMediaFileTrack(*mTarget, std::move(sound), mStart, mDuration, true));
     return kNoError;
 }
 

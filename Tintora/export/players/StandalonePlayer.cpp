@@ -44,16 +44,22 @@ Status PlayerFailureCode(Status status) {
     }
 }
 
+bool IsPlayerType(FourCC exportType) {
+    return exportType == ExportType::kMacPlayer || exportType == ExportType::kWindowsPlayer;
+}
+
 }  // namespace
 
-tFilePath PlayerShellPath(FourCC exportType) {
+Status BuildStandalonePlayer(ByteSpan movie, const tFilePath& player, FourCC exportType) {
+    if (!IsPlayerType(exportType)) return kNoError;
     const char* key = exportType == ExportType::kMacPlayer ? "FlashPlayerMacPPC" : "FlashPlayerWin32";
     const tFilePath data = App().GetPaths().GetBundleItemPath(Paths::BundleItemID::kData);
-    return tFilePath(data.native() / "Players" / GetLocalizedString("GeneralStrings", key).bytes());
+    const tFilePath shell(data.native() / "Players" / GetLocalizedString("GeneralStrings", key).bytes());
+    return WriteStandalonePlayer(player, shell, movie, exportType);
 }
 
 Status WriteStandalonePlayer(const tFilePath& player, const tFilePath& shell, ByteSpan movie, FourCC exportType) {
-    if (exportType != ExportType::kMacPlayer && exportType != ExportType::kWindowsPlayer) return kNoError;
+    if (!IsPlayerType(exportType)) return kNoError;
     Bytes file;
     if (const std::error_code error = platform::ReadWholeFile(shell.native(), file))
         return error == std::errc::no_such_file_or_directory ? kFileNotFound : fileSetLastError(error);
@@ -89,12 +95,12 @@ Status ExportStandalonePlayer(const tFilePath& destination, FourCC exportType) {
     Bytes movie;
     Status status = ExportToFlashMovie(*page, movie);
     if (status == kNoError && ExportTargetChanged(destination)) status = kExportTargetChanged;
-    if (status == kNoError) status = WriteStandalonePlayer(destination, PlayerShellPath(exportType), movie, exportType);
+    if (status == kNoError) status = BuildStandalonePlayer(movie, destination, exportType);
     if (status != kNoError) SettleSetAsideFile();
     if (status == kFileNotFound) {
         ShowAlert(GetLocalizedString("FileStrings", "FlashPlayerNotFound"), AlertKind::kNotice);
-    } else if (status != kNoError && IsExportForMail()) {
-        SetExportForMail(false);
+    } else if (status != kNoError && ExportForMailFlag) {
+        ExportForMailFlag = false;
         ShowAlert(GetLocalizedString("FileStrings", "CantMailObject_DiskSpaceRequired"), AlertKind::kNotice);
     } else if (const Status code = PlayerFailureCode(status)) {
         ReportFileError(code, destination.getFileName());

@@ -15,10 +15,10 @@ namespace Tintora {
 
 inline constexpr std::uint32_t kPlayerTrailerMark = 0xFA123456;
 
-// The shell of a player type ('CNSP' or 'CNSW'), from the installation's data.
-tFilePath PlayerShellPath(FourCC exportType);
-
-// The player file in one write, never half of one. 0 with nothing done for any other type.
+// The player of a type ('CNSP' or 'CNSW') for a whole Flash movie, on the installation's shell of that type. 0 with
+// nothing done for any other type; kFileNotFound when the shell is missing.
+[[nodiscard]] Status BuildStandalonePlayer(ByteSpan movie, const tFilePath& player, FourCC exportType);
+// The player file on `shell`, in one write, never half of one. 0 with nothing done for any other type.
 [[nodiscard]] Status WriteStandalonePlayer(const tFilePath& player, const tFilePath& shell, ByteSpan movie,
                                            FourCC exportType);
 // The current page's Flash movie in a player at `destination`, reported as the user should be told.

@@ -53,6 +53,11 @@ Rect TileRect(const Rect& area, int perSide, int index) {
     return CellRect(area, perSide, perSide, index);
 }
 
+Rect PMRectToRect(const platform::RectF& rect) {
+    const auto whole = [](double value) { return static_cast<int>(value); };
+    return {whole(rect.x), whole(rect.y), whole(rect.x + rect.width), whole(rect.y + rect.height)};
+}
+
 Rect MapRect(const Rect& rect, const Rect& from, const Rect& to) {
     if (from.IsEmpty()) return to;
     const auto x = [&](int value) {

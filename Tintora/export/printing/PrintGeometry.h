@@ -3,6 +3,7 @@
 // How pictures are laid on sheets: fitted, covered, cut into tiles, turned over.
 
 #include "Gravix/BasicTypes.h"
+#include "platform/graphics/Path.h"
 
 namespace Tintora {
 
@@ -16,6 +17,9 @@ Rect TileRect(const Rect& area, int perSide, int index);
 Rect CellRect(const Rect& area, int rows, int columns, int index);
 // `rect` carried from `from` onto `to`, scaled.
 Rect MapRect(const Rect& rect, const Rect& from, const Rect& to);
+
+// A rectangle of the page format, in whole points or dots, cut toward zero.
+Rect PMRectToRect(const platform::RectF& rect);
 
 // Left to right, in place.
 void MirrorPixels(PixelView pixels);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Gravix/BasicTypes.h"
-#include "platform/graphics/PrintPane.h"
+#include "platform/graphics/PrintExtensionPane.h"
 
 namespace platform {
 class PrintSession;

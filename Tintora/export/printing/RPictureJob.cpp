@@ -83,13 +83,13 @@ void RPictureJob::CopyToPrinter() {
     if (!source.IsEmpty()) CopyToSheet(destination, source);
 }
 
-void RPictureJob::DrawPreview(platform::PrintPane& pane) {
+void RPictureJob::DrawPreview(platform::PrintExtensionPane& pane) {
     const platform::PrintJobOptions& options = pane.Options();
     if (RPage* page = PageToPrint(PrintJobKind::kPicture)) PrintPage(*page, PrintJobKind::kPicture);
     if (options.mirror) MirrorScreen();
     SetMode(options.option);
 
-    const dcOwnedPort preview(platform::PrintPane::kPreviewSize);
+    const dcOwnedPort preview(platform::PrintExtensionPane::kPreviewSize);
     const dcPortScope scope(preview);
     dcPaintRect(preview.rect(), kTray);
     const Rect page = PreviewPage();
@@ -111,7 +111,7 @@ void RPictureJob::DrawPreview(platform::PrintPane& pane) {
     pane.SetPreview(platform::Image(preview.pixels()));
 }
 
-void RPictureJob::PreviewClicked(platform::PrintPane& pane, Point where) {
+void RPictureJob::PreviewClicked(platform::PrintExtensionPane& pane, Point where) {
     if (mTileCount < 2) return;
     for (int tile = 0; tile < mTileCount; ++tile) {
         if (!mCells[static_cast<std::size_t>(tile)].Contains(where)) continue;

@@ -24,7 +24,7 @@ namespace Tintora {
 namespace {
 
 namespace Command = platform::PrintPaneCommand;
-using Field = platform::PrintPane::Field;
+using Field = platform::PrintExtensionPane::Field;
 
 // Halves away from zero, as the sheet's size is measured.
 int Rounded(double value) {
@@ -139,7 +139,7 @@ void RPrintJob::Run(PrintJobKind kind) {
     mOptions.option = kind == PrintJobKind::kPicture ? settings.GetPictureOption() : settings.GetSlideLayout();
     mOptions.orientation = session.IsLandscape() ? 2 : 1;
     SetOrientation(nullptr, mOptions.orientation);
-    platform::PrintPane pane(*this, mOptions);
+    platform::PrintExtensionPane pane(*this, mOptions);
     session.SetPane(&pane);
     const bool accepted = dcPrintDialog(*mRecord);
     session.SetPane(nullptr);
@@ -283,12 +283,12 @@ void RPrintJob::SetUpPrintableArea() {
 
 Rect RPrintJob::SheetRect() const {
     if (!mPrinterRect.IsEmpty()) return mPrinterRect;
-    const platform::RectF page = Session() ? Session()->PageRect() : platform::RectF{0, 0, 792, 612};
-    return {0, 0, Rounded(page.width), Rounded(page.height)};
+    // The page format's printable area.
+    return PMRectToRect(Session() ? Session()->PageRect() : platform::RectF{0, 0, 792, 612});
 }
 
 Rect RPrintJob::PreviewPage() const {
-    return FitRect(Rect::OfSize(platform::PrintPane::kPreviewSize).Inset(6, 6), SheetRect());
+    return FitRect(Rect::OfSize(platform::PrintExtensionPane::kPreviewSize).Inset(6, 6), SheetRect());
 }
 
 void RPrintJob::PrintPage(RPage& page, PrintJobKind kind) {
@@ -316,7 +316,7 @@ void RPrintJob::CopyToSheet(const Rect& destination, const Rect& source) const {
     dcCopyBits(mSheetPort.id(), mScreenPort.id(), destination, source);
 }
 
-void RPrintJob::Command(platform::PrintPane& pane, FourCC command) {
+void RPrintJob::Command(platform::PrintExtensionPane& pane, FourCC command) {
     platform::PrintJobOptions& options = pane.Options();
     const auto redraw = [&] { DrawPreview(pane); };
     switch (command) {
@@ -371,7 +371,7 @@ void RPrintJob::Command(platform::PrintPane& pane, FourCC command) {
     }
 }
 
-void RPrintJob::RangeChanged(platform::PrintPane& pane) {
+void RPrintJob::RangeChanged(platform::PrintExtensionPane& pane) {
     const int from = NumberIn(pane.FieldText(Field::kFrom));
     int to = NumberIn(pane.FieldText(Field::kTo));
     if (pane.Options().option == 4) to = from;
@@ -380,7 +380,7 @@ void RPrintJob::RangeChanged(platform::PrintPane& pane) {
     DrawPreview(pane);
 }
 
-void RPrintJob::RangeLeft(platform::PrintPane& pane) {
+void RPrintJob::RangeLeft(platform::PrintExtensionPane& pane) {
     if (pane.Options().job != platform::PrintJobOptions::Job::kSlides || pane.Options().option == 4) return;
     const int from = NumberIn(pane.FieldText(Field::kFrom));
     int to = NumberIn(pane.FieldText(Field::kTo));

@@ -12,13 +12,13 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/graphics/printing/dcPrint.h"
 #include "Tintora/export/printing/PrintSettings.h"
-#include "platform/graphics/PrintPane.h"
+#include "platform/graphics/PrintExtensionPane.h"
 
 namespace Tintora {
 
 class RPage;
 
-class RPrintJob : public platform::PrintPane::Handler {
+class RPrintJob : public platform::PrintExtensionPane::Handler {
 public:
     explicit RPrintJob(int itemsPerSheet);
     ~RPrintJob() override;
@@ -31,17 +31,17 @@ public:
     virtual void SetLandscape(bool landscape) { mLandscape = landscape; }
 
     // What the pane's controls do. The base does nothing.
-    virtual void LayoutChanged(platform::PrintPane& /*pane*/) {}
-    virtual void SetFirstSlide(platform::PrintPane* /*pane*/, int /*slide*/, bool /*show*/) {}
-    virtual void SetLastSlide(platform::PrintPane* /*pane*/, int /*slide*/, bool /*show*/) {}
-    virtual void SetOrientation(platform::PrintPane* /*pane*/, int /*orientation*/) {}
-    virtual void DrawPreview(platform::PrintPane& /*pane*/) {}
+    virtual void LayoutChanged(platform::PrintExtensionPane& /*pane*/) {}
+    virtual void SetFirstSlide(platform::PrintExtensionPane* /*pane*/, int /*slide*/, bool /*show*/) {}
+    virtual void SetLastSlide(platform::PrintExtensionPane* /*pane*/, int /*slide*/, bool /*show*/) {}
+    virtual void SetOrientation(platform::PrintExtensionPane* /*pane*/, int /*orientation*/) {}
+    virtual void DrawPreview(platform::PrintExtensionPane& /*pane*/) {}
 
     // The pane's handler: its commands and fields go to the operations above.
-    void Command(platform::PrintPane& pane, FourCC command) override;
-    void RangeChanged(platform::PrintPane& pane) override;
-    void RangeLeft(platform::PrintPane& pane) override;
-    void PreviewClicked(platform::PrintPane& /*pane*/, Point /*where*/) override {}
+    void Command(platform::PrintExtensionPane& pane, FourCC command) override;
+    void RangeChanged(platform::PrintExtensionPane& pane) override;
+    void RangeLeft(platform::PrintExtensionPane& pane) override;
+    void PreviewClicked(platform::PrintExtensionPane& /*pane*/, Point /*where*/) override {}
 
     // Shows the caution and answers true when the sheet is not lying down.
     static bool CheckOrientation(bool landscape);

@@ -14,7 +14,7 @@
 namespace Tintora {
 namespace {
 
-using Field = platform::PrintPane::Field;
+using Field = platform::PrintExtensionPane::Field;
 
 struct Layout {
     int slides;
@@ -59,7 +59,7 @@ void RSlideShowJob::SetLayout(int layout) {
     mSheetPosition = 1;
 }
 
-void RSlideShowJob::LayoutChanged(platform::PrintPane& pane) {
+void RSlideShowJob::LayoutChanged(platform::PrintExtensionPane& pane) {
     platform::PrintJobOptions& options = pane.Options();
     SetLayout(options.option);
     const int first = FirstSlide();
@@ -90,27 +90,27 @@ int RSlideShowJob::FirstSlide() const {
     return picker ? std::max(1, picker->GetSelectedSlot() + 1) : 1;
 }
 
-void RSlideShowJob::ShowField(platform::PrintPane& pane, Field field, int slide) const {
+void RSlideShowJob::ShowField(platform::PrintExtensionPane& pane, Field field, int slide) const {
     if (slide == 0)
         pane.SetField(field, GetLocalizedString("PrintStrings", "SlideNotAppeared").bytes(), false);
     else
         pane.SetField(field, std::to_string(slide), true);
 }
 
-void RSlideShowJob::SetFirstSlide(platform::PrintPane* pane, int slide, bool show) {
+void RSlideShowJob::SetFirstSlide(platform::PrintExtensionPane* pane, int slide, bool show) {
     if (pane && show) ShowField(*pane, Field::kFrom, slide);
     if (pane) pane->Options().firstSlide = slide;
     SetFirstPage(slide == 0 ? mLastPage : slide);
 }
 
-void RSlideShowJob::SetLastSlide(platform::PrintPane* pane, int slide, bool show) {
+void RSlideShowJob::SetLastSlide(platform::PrintExtensionPane* pane, int slide, bool show) {
     if (slide != 0) slide = std::min(slide, mFirstPage + mSlidesPerSheet - 1);
     if (pane && show) ShowField(*pane, Field::kTo, slide);
     if (pane) pane->Options().lastSlide = slide;
     SetLastPage(slide == 0 ? mFirstPage : slide);
 }
 
-void RSlideShowJob::SetOrientation(platform::PrintPane* pane, int orientation) {
+void RSlideShowJob::SetOrientation(platform::PrintExtensionPane* pane, int orientation) {
     SetLandscape(orientation != 1);
     SetLayout(mLayout);
     if (!pane) return;
@@ -128,18 +128,18 @@ void RSlideShowJob::SetSourceRect() {
     mSlideRect = SlideRect(SheetRect(), mSheetPosition);
 }
 
-void RSlideShowJob::TurnScreen() const {
+void RSlideShowJob::RotateScreenImage() const {
     TurnPixelsOver(mScreenPort.pixels().Crop(mScreenRect));
 }
 
 void RSlideShowJob::CopyToPrinter() {
-    if (IsTurned(mSheetPosition)) TurnScreen();
+    if (IsTurned(mSheetPosition)) RotateScreenImage();
     CopyToSheet(mSlideRect, mSourceRect);
 }
 
-void RSlideShowJob::DrawPreview(platform::PrintPane& pane) {
+void RSlideShowJob::DrawPreview(platform::PrintExtensionPane& pane) {
     SetLayout(pane.Options().option);
-    const dcOwnedPort preview(platform::PrintPane::kPreviewSize);
+    const dcOwnedPort preview(platform::PrintExtensionPane::kPreviewSize);
     const dcPortScope scope(preview);
     dcPaintRect(preview.rect(), dcColor::fromPixel(platform::theme::kTray));
     const Rect page = PreviewPage();
@@ -150,7 +150,7 @@ void RSlideShowJob::DrawPreview(platform::PrintPane& pane) {
         RPage* shown = project->GetPage(slide);
         if (!shown || shown->IsGreyPage()) continue;
         PrintPage(*shown, PrintJobKind::kSlides);
-        if (IsTurned(position)) TurnScreen();
+        if (IsTurned(position)) RotateScreenImage();
         dcCopyBits(preview.id(), mScreenPort.id(), MapRect(SlideRect(SheetRect(), position), SheetRect(), page),
                    mScreenRect);
     }

@@ -16,11 +16,11 @@ public:
     explicit RSlideShowJob(int layout);
 
     void SetLayout(int layout);
-    void LayoutChanged(platform::PrintPane& pane) override;
-    void SetFirstSlide(platform::PrintPane* pane, int slide, bool show) override;
-    void SetLastSlide(platform::PrintPane* pane, int slide, bool show) override;
-    void SetOrientation(platform::PrintPane* pane, int orientation) override;
-    void DrawPreview(platform::PrintPane& pane) override;
+    void LayoutChanged(platform::PrintExtensionPane& pane) override;
+    void SetFirstSlide(platform::PrintExtensionPane* pane, int slide, bool show) override;
+    void SetLastSlide(platform::PrintExtensionPane* pane, int slide, bool show) override;
+    void SetOrientation(platform::PrintExtensionPane* pane, int orientation) override;
+    void DrawPreview(platform::PrintExtensionPane& pane) override;
 
     int GetLayout() const { return mLayout; }
     int GetRows() const { return mRows; }
@@ -39,8 +39,8 @@ protected:
 
 private:
     int FirstSlide() const;
-    void TurnScreen() const;
-    void ShowField(platform::PrintPane& pane, platform::PrintPane::Field field, int slide) const;
+    void RotateScreenImage() const;
+    void ShowField(platform::PrintExtensionPane& pane, platform::PrintExtensionPane::Field field, int slide) const;
 
     Rect mSlideRect;
     int mChosenFirstSlide = 0;

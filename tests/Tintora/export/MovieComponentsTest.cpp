@@ -70,6 +70,41 @@ TEST(MovieTracks, ASourceRepeatsUntilTheDurationIsFilledAndTheLastTimeIsCut) {
     }
 }
 
+TEST(MovieTracks, MediaTakesItsOwnLengthAtMostTheLengthAskedAndCanGoAtTheEnd) {
+    using Spans = std::vector<std::pair<platform::MovieTime, platform::MovieTime>>;
+    struct Case {
+        const char* what;
+        std::int64_t start, duration;
+        bool stretch;
+        Spans expected;
+    };
+    // A sound of one second, after a picture that ends at two seconds.
+    const Case cases[] = {
+        {"its own length", 500, 0, false, {{300, 600}}},
+        {"repeated", 0, 2500, false, {{0, 600}, {600, 600}, {1200, 300}}},
+        {"stretched", 0, 2500, true, {{0, 1500}}},
+        {"at most longer", 0, -2500, false, {{0, 600}}},
+        {"at most shorter", 0, -400, false, {{0, 240}}},
+        {"at the end", -1, 0, false, {{1200, 600}}},
+    };
+    auto sound = std::make_shared<platform::SoundSamples>();
+    sound->sampleRate = 1000;
+    sound->channels = 1;
+    sound->samples.assign(1000, 0.5F);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportMovieRecord record = MakeRecord();
+        ASSERT_EQ(AddPictureFileTrack(record, Still(), 0, 2000, Rect{0, 0, 200, 100}, 3, false), kNoError);
+        EXPECT_EQ(record.movie->GetPictureTracks()[0].layer, 3);
+        ASSERT_EQ(InsertMediaFileTrack(record, sound, c.start, c.duration, c.stretch), kNoError);
+        ASSERT_EQ(record.movie->GetSoundTracks().size(), 1u);
+        EXPECT_EQ(SpansOf(record.movie->GetSoundTracks()[0].edits), c.expected);
+    }
+    ExportMovieRecord record = MakeRecord();
+    EXPECT_EQ(InsertMediaFileTrack(record, std::shared_ptr<platform::PictureSource>(), 0, 1000, false),
+              platform::kParameterError);
+}
+
 // No effect file is a plain cut; a file that names no effect must fail the export rather than pass for a cut.
 TEST(MovieComponents, ATransitionIsMadeFromNoEffectOrAWholeOneButNotFromADamagedOne) {
     Bytes damaged = EffectDescription{.type = "dslv"_cc}.ToContainer();

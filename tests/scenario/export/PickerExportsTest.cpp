@@ -1,6 +1,6 @@
 #include "Tintora/document/dialogs/ExportFormats.h"
 #include "platform/dialogs/FileDialog.h"
-#include "platform/graphics/PrintPane.h"
+#include "platform/graphics/PrintExtensionPane.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/export/ExportSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"

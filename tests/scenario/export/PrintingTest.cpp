@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace Command = platform::PrintPaneCommand;
-using platform::PrintPane;
+using platform::PrintExtensionPane;
 using platform::PrintSession;
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -36,13 +36,13 @@ protected:
     ~PrintingFromTheEasel() override { PrintSession::SetDialogAnswer({}); }
 
     // Answers the next print dialog like a user who sets the pane up and prints into the PDF.
-    void AnswerPrintDialog(std::function<void(PrintPane&)> choose, Size paper = {600, 452},
+    void AnswerPrintDialog(std::function<void(PrintExtensionPane&)> choose, Size paper = {600, 452},
                            platform::PrintSettings chosen = {}) {
         PrintSession::SetDialogAnswer([this, choose, paper, chosen](PrintSession& session) {
             session.Settings() = chosen;
             session.SendToPdfFile(mPdf);
             session.SetPaperSize(paper.width, paper.height);
-            PrintPane& pane = *session.Pane();
+            PrintExtensionPane& pane = *session.Pane();
             pane.Send(Command::kSetUp);
             choose(pane);
             return true;
@@ -81,7 +81,7 @@ TEST_F(PrintingFromTheEasel, APictureGoesOnOneSheetOrOnTheSheetsOfAPoster) {
         DrawTwoMarks();
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.what);
-            AnswerPrintDialog([&](PrintPane& pane) {
+            AnswerPrintDialog([&](PrintExtensionPane& pane) {
                 pane.Send(c.layout);
                 if (c.mirror) pane.Send(Command::kMirror);
                 // Clicking the others chooses them; an empty choice prints every sheet.
@@ -110,7 +110,7 @@ TEST_F(PrintingFromTheEasel, CopiesComeInOrderWhenCollatedAndSheetBySheetOtherwi
         for (const bool collate : {true, false}) {
             SCOPED_TRACE(collate ? "collated" : "sheet by sheet");
             AnswerPrintDialog(
-                [&](PrintPane& pane) {
+                [&](PrintExtensionPane& pane) {
                     pane.Send(Command::kPoster2x2);
                     pane.ClickPreview(kPreviewQuarters[0]);
                     pane.ClickPreview(kPreviewQuarters[3]);
@@ -147,7 +147,7 @@ TEST_F(PrintingFromTheEasel, TheDialogsRangeAndOrderChooseTheSheetsOfACopy) {
         DrawTwoMarks();
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.what);
-            AnswerPrintDialog([](PrintPane& pane) { pane.Send(Command::kPoster2x2); }, {600, 452}, c.chosen);
+            AnswerPrintDialog([](PrintExtensionPane& pane) { pane.Send(Command::kPoster2x2); }, {600, 452}, c.chosen);
             std::error_code error;
             fs::remove(mPdf, error);
             Menu("Print…");
@@ -172,7 +172,7 @@ TEST_F(PrintingFromTheEasel, WithoutFillingAPosterKeepsThePicturesProportions) {
         DrawTwoMarks();
         for (const bool fill : {true, false}) {
             AnswerPrintDialog(
-                [&](PrintPane& pane) {
+                [&](PrintExtensionPane& pane) {
                     if (!fill) pane.Send(Command::kFitToPage);
                 },
                 {452, 600});
@@ -193,7 +193,7 @@ TEST_F(PrintingFromTheEasel, ThePreviewShowsThePictureAndTheSheetsLeftOut) {
     Run([&] {
         DrawTwoMarks();
         std::vector<platform::Image> previews;
-        AnswerPrintDialog([&](PrintPane& pane) {
+        AnswerPrintDialog([&](PrintExtensionPane& pane) {
             previews.push_back(pane.Preview());
             pane.Send(Command::kPoster2x2);
             pane.ClickPreview(kPreviewQuarters[1]);
@@ -203,7 +203,7 @@ TEST_F(PrintingFromTheEasel, ThePreviewShowsThePictureAndTheSheetsLeftOut) {
         });
         Print();
         ASSERT_EQ(previews.size(), 2u);
-        EXPECT_EQ(previews[0].GetSize(), PrintPane::kPreviewSize);
+        EXPECT_EQ(previews[0].GetSize(), PrintExtensionPane::kPreviewSize);
         EXPECT_TRUE(IsMarked(previews[0], {30, 27}));
         // A sheet left out is greyed; the one chosen is framed in yellow.
         EXPECT_NE(previews[1].View().At(65, 50), previews[0].View().At(65, 50));
@@ -213,7 +213,7 @@ TEST_F(PrintingFromTheEasel, ThePreviewShowsThePictureAndTheSheetsLeftOut) {
 
 TEST_F(PrintingFromTheEasel, TheChoicesOfTheLastPrintAreKeptForTheChild) {
     Run([&] {
-        AnswerPrintDialog([](PrintPane& pane) { pane.Send(Command::kPoster3x3); }, {500, 700});
+        AnswerPrintDialog([](PrintExtensionPane& pane) { pane.Send(Command::kPoster3x3); }, {500, 700});
         EXPECT_EQ(Print().size(), 9u);
         int option = 0;
         PrintSession::SetDialogAnswer([&](PrintSession& session) {
@@ -260,7 +260,7 @@ TEST_F(PrintingFromTheEasel, AFileThatCannotBeWrittenGetsAnAlertAndNothingIsPrin
     Run([&] {
         WriteFile(mPdf, "old");
         ::chmod(mPdf.c_str(), 0444);
-        AnswerPrintDialog([](PrintPane&) {});
+        AnswerPrintDialog([](PrintExtensionPane&) {});
         Menu("Print…");
         EXPECT_THAT(AlertText(), HasSubstr("can't be saved there"));
         Answer("OK");
@@ -287,17 +287,17 @@ TEST_F(PrintingFromTheEasel, FourSlidesFoldIntoACardAndTheRangeFitsTheSheet) {
         EXPECT_LT(job.SlideRect(sheet, 1).top, job.SlideRect(sheet, 2).top);
         EXPECT_LT(job.SlideRect(sheet, 1).left, job.SlideRect(sheet, 4).left);
 
-        PrintPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 6});
+        PrintExtensionPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 6});
         job.SetChosenFirstSlide(10);
         pane.Send(Command::kSetUp);
-        EXPECT_EQ(pane.FieldText(PrintPane::Field::kTo), "13");
+        EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kTo), "13");
         pane.TypeRange("10", "30");
         pane.LeaveRangeField();
-        EXPECT_EQ(pane.FieldText(PrintPane::Field::kTo), "13");
+        EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kTo), "13");
         EXPECT_EQ(job.GetLastPage(), 13);
 
         pane.Send(Command::kOneSlide);
-        EXPECT_FALSE(pane.IsFieldEnabled(PrintPane::Field::kTo));
+        EXPECT_FALSE(pane.IsFieldEnabled(PrintExtensionPane::Field::kTo));
         EXPECT_FALSE(pane.IsOrientationEnabled());
         EXPECT_TRUE(job.IsLandscape());
         EXPECT_EQ(job.GetPageCount(), 1);
@@ -318,9 +318,9 @@ TEST_F(PrintingFromTheEasel, SlidesArePrintedFromTheOneSelectedInThePicker) {
         MakeTrip();
         Click("Slot.2");
         Tintora::RSlideShowJob job(8);
-        PrintPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 8});
+        PrintExtensionPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 8});
         pane.Send(Command::kSetUp);
-        EXPECT_EQ(pane.FieldText(PrintPane::Field::kFrom), "2");
+        EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kFrom), "2");
         EXPECT_EQ(job.GetFirstPage(), 2);
     });
 }

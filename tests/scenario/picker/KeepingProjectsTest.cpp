@@ -7,7 +7,7 @@
 #include "platform/files/Folders.h"
 #include "platform/files/Volumes.h"
 #include "platform/files/WriteFault.h"
-#include "platform/graphics/PrintPane.h"
+#include "platform/graphics/PrintExtensionPane.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"

@@ -48,7 +48,7 @@ inline constexpr FourCC kSetUp = "4099"_cc;
 inline constexpr FourCC kRedraw = "4100"_cc;
 }  // namespace PrintPaneCommand
 
-class PrintPane {
+class PrintExtensionPane {
 public:
     enum class Field { kFrom, kTo };
     static constexpr Size kPreviewSize{260, 200};
@@ -57,16 +57,16 @@ public:
     class Handler {
     public:
         virtual ~Handler() = default;
-        virtual void Command(PrintPane& pane, FourCC command) = 0;
+        virtual void Command(PrintExtensionPane& pane, FourCC command) = 0;
         // A slide number was typed.
-        virtual void RangeChanged(PrintPane& pane) = 0;
+        virtual void RangeChanged(PrintExtensionPane& pane) = 0;
         // A range field lost the keyboard.
-        virtual void RangeLeft(PrintPane& pane) = 0;
+        virtual void RangeLeft(PrintExtensionPane& pane) = 0;
         // In the preview's own coordinates.
-        virtual void PreviewClicked(PrintPane& pane, Point where) = 0;
+        virtual void PreviewClicked(PrintExtensionPane& pane, Point where) = 0;
     };
 
-    PrintPane(Handler& handler, const PrintJobOptions& options) : mHandler(&handler), mOptions(options) {}
+    PrintExtensionPane(Handler& handler, const PrintJobOptions& options) : mHandler(&handler), mOptions(options) {}
 
     PrintJobOptions& Options() { return mOptions; }
     const PrintJobOptions& Options() const { return mOptions; }
