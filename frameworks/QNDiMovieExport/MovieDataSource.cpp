@@ -27,15 +27,15 @@ void MovieDataSource::setupProgressProc(iMovieProgressProc proc, void* userData)
     mProgressUserData = userData;
 }
 
-std::int16_t MovieDataSource::startProgress() {
+std::int16_t ProgressController::startProgress() {
     return mProgressProc ? mProgressProc(mProgressUserData, 0, kExportOperation, 0) : 0;
 }
 
-std::int16_t MovieDataSource::updateProgress(double fraction) {
+std::int16_t ProgressController::updateProgress(double fraction) {
     return mProgressProc ? mProgressProc(mProgressUserData, 1, kExportOperation, ToFixed(fraction)) : 0;
 }
 
-std::int16_t MovieDataSource::stopProgress() {
+std::int16_t ProgressController::stopProgress() {
     return mProgressProc ? mProgressProc(mProgressUserData, 2, kExportOperation, ToFixed(1.0)) : 0;
 }
 

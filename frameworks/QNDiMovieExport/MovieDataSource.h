@@ -32,7 +32,19 @@ public:
     virtual void unprepareForExport() = 0;
 };
 
-class MovieDataSource : public ExportDataSource {
+// Reports through a movie progress procedure, when one is given. Each answers the procedure's status, 0 without one.
+class ProgressController {
+public:
+    std::int16_t startProgress();
+    std::int16_t updateProgress(double fraction);
+    std::int16_t stopProgress();
+
+protected:
+    iMovieProgressProc mProgressProc = nullptr;
+    void* mProgressUserData = nullptr;
+};
+
+class MovieDataSource : public ExportDataSource, public ProgressController {
 public:
     // A null movie raises -50. The movie is the caller's and must outlive the source.
     explicit MovieDataSource(const platform::EditableMovie* movie);
@@ -40,11 +52,6 @@ public:
     void setupProgressProc(iMovieProgressProc proc, void* userData) override;
     void prepareForExport() override { (void)startProgress(); }
     void unprepareForExport() override { (void)stopProgress(); }
-
-    // The progress procedure's answer; 0 without one.
-    std::int16_t startProgress();
-    std::int16_t updateProgress(double fraction);
-    std::int16_t stopProgress();
 
     virtual std::int32_t timeScale() const = 0;
     virtual platform::FourCC trackType() const = 0;
@@ -54,10 +61,6 @@ protected:
 
     platform::MovieFlattening mExporterSettings;
     const platform::EditableMovie& mMovie;
-
-private:
-    iMovieProgressProc mProgressProc = nullptr;
-    void* mProgressUserData = nullptr;
 };
 
 // Draws the movie, every track in its place, at each time the encoder asks for.

@@ -82,7 +82,8 @@ std::int16_t iMovieTrackProvider::_nativeProgressProcForMovie(std::int16_t messa
 }
 
 void iMovieTrackProvider::raiseForStatus(platform::Status status, const char* method) const {
-    if (status == kCancelledByProgress) iMovieRaiseInMethod(iMovieExportErrCanceled, "iMovieTrackProvider", this, method);
+    if (status == kCancelledByProgress)
+        iMovieRaiseInMethod(iMovieExportErrCanceled, "iMovieTrackProvider", this, method);
     if (status != platform::kNoError) iMovieRaiseInMethod(status, "iMovieTrackProvider", this, method);
 }
 
