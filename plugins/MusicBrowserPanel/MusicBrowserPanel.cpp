@@ -168,7 +168,11 @@ public:
         mDurations.SetListener(this);
     }
     void SetScalarMaximum(double seconds) override { mSeconds = seconds; }
+    // The range is read from the controls alone: it starts at the song's start and lasts the chosen duration, so a
+    // value given from outside is not kept.
+    void SetMinimumFloat64(double) override {}
     double GetMinimumFloat64() const override { return 0.0; }
+    void SetMaximumFloat64(double) override {}
     double GetMaximumFloat64() const override { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
     long GetPresetIndex() const override { return mCustom.GetValue() != 0 ? 1 : 0; }
     long GetDurationIndex() const override { return mDurations.GetValue(); }
@@ -228,7 +232,7 @@ public:
         mArtistView->SetDataSource(&mArtists);
         mAlbumView->SetDataSource(&mAlbums);
         mPlay = std::make_unique<XControl>(window, kOptionSignature, 0);
-        mRange = XRangeController::Create(window);
+        mRange.reset(XRangeController::Create(window));
         mRange->SetListener(this);
         mAddToLibrary = std::make_unique<XControl>(window, kOptionSignature, 1);
         mTimeLabel = std::make_unique<XTextControl>(window, kOptionSignature, 6);
@@ -482,7 +486,7 @@ private:
     std::unique_ptr<iTunesLibraryView> mArtistView;
     std::unique_ptr<iTunesLibraryView> mAlbumView;
     std::unique_ptr<XControl> mPlay;
-    std::unique_ptr<XRangeController> mRange;
+    std::unique_ptr<XRangeController, decltype(&XRangeController::Dispose)> mRange{nullptr, &XRangeController::Dispose};
     std::unique_ptr<XControl> mAddToLibrary;
     std::unique_ptr<XTextControl> mTimeLabel;
     std::unique_ptr<XControl> mFade;
@@ -497,8 +501,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<XRangeController> XRangeController::Create(XWindow& window) {
-    return std::make_unique<XPopUpRangeController>(window);
+XRangeController* XRangeController::Create(XWindow& window) {
+    return new XPopUpRangeController(window);
+}
+
+void XRangeController::Dispose(XRangeController* controller) {
+    delete controller;
 }
 
 void XRangeController::NotifyListenerAboutChanges() {

@@ -61,12 +61,16 @@ public:
 // Turns the range controls of the music panel's window into a start and a stop, as fractions of the song.
 class XRangeController {
 public:
-    static std::unique_ptr<XRangeController> Create(XWindow& window);
+    static XRangeController* Create(XWindow& window);
+    // Takes none too.
+    static void Dispose(XRangeController* controller);
     virtual ~XRangeController() = default;
 
     // The song's length, in seconds.
     virtual void SetScalarMaximum(double seconds) = 0;
+    virtual void SetMinimumFloat64(double value) = 0;
     virtual double GetMinimumFloat64() const = 0;
+    virtual void SetMaximumFloat64(double value) = 0;
     virtual double GetMaximumFloat64() const = 0;
     // 0 for the whole song, 1 for a duration from its start.
     virtual long GetPresetIndex() const = 0;
