@@ -109,7 +109,7 @@ void iMovieExporter::setDestination(const fs::path& url, std::int32_t* wantedSta
     mProject->setUseIMovieHDFormat(useIMovieHDFileFormat);
 }
 
-void iMovieExporter::addTrack(std::unique_ptr<iMovieTrack> track) {
+void iMovieExporter::addTrack(std::unique_ptr<iMovieProjectTrack> track) {
     track->setProgressObserver(mProgressObserver);
     mProject->addTrack(std::move(track));
 }

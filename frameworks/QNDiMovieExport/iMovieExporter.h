@@ -35,7 +35,7 @@ private:
     std::filesystem::path projectFile(const std::filesystem::path& bundle) const;
     std::filesystem::path hiddenBundle(const std::filesystem::path& path) const;
     std::string fileNameForTrackName(const std::string& name) const;
-    void addTrack(std::unique_ptr<iMovieTrack> track);
+    void addTrack(std::unique_ptr<iMovieProjectTrack> track);
 
     void report(std::int32_t process, std::int32_t notification, double doneBy) const;
     void finalReport() const;

@@ -210,7 +210,7 @@ void iMovieProject::setVideoStandardID(std::int32_t standard) {
     mVideoStandardID = standard;
 }
 
-void iMovieProject::addTrack(std::unique_ptr<iMovieTrack> track) {
+void iMovieProject::addTrack(std::unique_ptr<iMovieProjectTrack> track) {
     if (track->videoStandardID() != mVideoStandardID) {
         const bool trackFixed = track->videoStandardIsReadOnly();
         if (trackFixed && videoStandardIsReadOnly())
@@ -229,7 +229,7 @@ void iMovieProject::flush() {
             mBuilder.iMovieHDProjectHeaderForVideoStandard(iMovieHDVideoStandardForID(mVideoStandardID).value_or(""));
         platform::Value clips = platform::Value::Array();
         for (std::size_t i = 0; i < mAddedTracks.size(); ++i) {
-            iMovieTrack& track = *mAddedTracks[i];
+            iMovieProjectTrack& track = *mAddedTracks[i];
             clips.Append(mBuilder.iMoviewHDShelfForClipName(track.trackName(), track.filename(), 0,
                                                             static_cast<std::int32_t>(track.frameCount()),
                                                             static_cast<std::uint32_t>(i)));

@@ -45,13 +45,13 @@ public:
     explicit iMovieProject(const std::filesystem::path& projectFile);
     void applyProjectFilePath(const std::filesystem::path& projectFile);
     // Raises -8885 when the clip's fixed standard and the project's differ.
-    void addTrack(std::unique_ptr<iMovieTrack> track);
+    void addTrack(std::unique_ptr<iMovieProjectTrack> track);
     // Builds the project text; nothing is written.
     void flush();
     bool writeToFile(const std::filesystem::path& path) const;
 
     std::string projectFile() const { return mProjectFile; }
-    const std::vector<std::unique_ptr<iMovieTrack>>& addedTracks() const { return mAddedTracks; }
+    const std::vector<std::unique_ptr<iMovieProjectTrack>>& addedTracks() const { return mAddedTracks; }
     std::size_t tracksCount() const { return mAddedTracks.size(); }
     std::int32_t videoStandardID() const { return mVideoStandardID; }
     bool videoStandardIsReadOnly() const { return mParser->containsProjectHeader(); }
@@ -62,7 +62,7 @@ public:
 private:
     void giveStandardToTracks(std::int32_t standard);
 
-    std::vector<std::unique_ptr<iMovieTrack>> mAddedTracks;
+    std::vector<std::unique_ptr<iMovieProjectTrack>> mAddedTracks;
     std::int32_t mVideoStandardID = 0;
     std::unique_ptr<iMovieProjectFileParser> mParser;
     iMovieProjectFileBuilder mBuilder;

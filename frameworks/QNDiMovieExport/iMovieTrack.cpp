@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr platform::Status kCancelledByProgress = -128;
-
 bool FitsClipName(const std::string& name) {
     const std::u16string wide = platform::ToUtf16(name);
     if (wide.size() >= 32) return false;
@@ -20,11 +18,6 @@ bool FitsClipName(const std::string& name) {
 
 std::string WithoutExtension(const std::string& name) {
     return std::filesystem::path(name).stem().string();
-}
-
-const platform::EditableMovie& MovieOrRaise(const platform::EditableMovie* movie) {
-    if (!movie) iMovieRaiseInFunction(-50, "initWithQTMovie:outputDVStreamDescription:");
-    return *movie;
 }
 
 }  // namespace
@@ -50,54 +43,6 @@ double iMovieTrackFileParser::durationOfQTMovie(const platform::EditableMovie& m
     return static_cast<double>(movie.GetDuration() / movie.GetTimeScale());
 }
 
-iMovieTrackProviderFromMovieViaProc::iMovieTrackProviderFromMovieViaProc(
-    const platform::EditableMovie* movie, const _iMovieExportDVStreamDescription* description)
-    : mMovie(MovieOrRaise(movie)),
-      mDescription(description ? *description : *iMovieExportGetDefaultDVStreamDescription()) {}
-
-double iMovieTrackProviderFromMovieViaProc::duration() {
-    return iMovieTrackFileParser::durationOfQTMovie(mMovie);
-}
-
-platform::MovieFileKind iMovieTrackProviderFromMovieViaProc::kindFor(std::int32_t standard) const {
-    return standard == iMovieExportVideoStandardPAL ? platform::MovieFileKind::DVStreamPAL
-                                                    : platform::MovieFileKind::DVStreamNTSC;
-}
-
-bool iMovieTrackProviderFromMovieViaProc::writeTrack(const std::string& trackName, std::int32_t standard,
-                                                     const std::filesystem::path& destination) {
-    // Whatever is at the path is replaced, as the clip's name has already been chosen.
-    if (std::filesystem::is_regular_file(destination) && platform::RemoveItem(destination))
-        iMovieRaiseInMethod(iMovieExportErrFileOperation, "iMovieTrackProvider", this,
-                            "writeTrack:withVideoStandard:toURL:");
-    const std::int32_t threshold = iMovieQueryState(mObserver, iMovieExportProcessCreateTrack, trackName, 0.0);
-    iMovieReport(mObserver, iMovieExportProcessCreateTrack, trackName, iMovieExportNotificationBegin, 0.0);
-    platform::MovieFlattening options;
-    options.kind = kindFor(standard);
-    // The encoder takes whole rates; a DV stream is always written at 48 kHz, which every DV reader takes.
-    options.soundRate = static_cast<int>(std::clamp(mDescription.audioSampleRate, 8000.0, 96000.0));
-    bool cancelled = false;
-    int lastPercent = -1;
-    options.progress = [&](double done) {
-        const int percent = static_cast<int>(done * 100);
-        if (percent == lastPercent || percent <= threshold) return true;
-        lastPercent = percent;
-        try {
-            iMovieReport(mObserver, iMovieExportProcessCreateTrack, trackName, iMovieExportNotificationProgress, done);
-        } catch (const std::exception&) {
-            cancelled = true;
-            return false;
-        }
-        return true;
-    };
-    const platform::Status status = platform::FlattenMovie(mMovie, destination, options);
-    if (cancelled || status == kCancelledByProgress)
-        iMovieRaiseInMethod(iMovieExportErrCanceled, "iMovieTrackProvider", this, "exportToFile:");
-    if (status != platform::kNoError) iMovieRaiseInMethod(status, "iMovieTrackProvider", this, "exportToFile:");
-    iMovieReport(mObserver, iMovieExportProcessCreateTrack, trackName, iMovieExportNotificationEnd, 1.0);
-    return true;
-}
-
 std::unique_ptr<iMovieTrack> iMovieTrack::trackWithContentsOfFile(const std::filesystem::path& file,
                                                                   const std::string* trackName) {
     return std::make_unique<iMovieFileTrack>(file, trackName);
@@ -114,9 +59,9 @@ std::unique_ptr<iMovieTrack> iMovieTrack::trackWithQTMovie(const platform::Edita
                                                            bool useiPodTrackProvider) {
     std::shared_ptr<iMovieTrackProvider> provider;
     if (useiPodTrackProvider)
-        provider = std::make_shared<iPodTrackProviderFromMovieViaProc>(movie, description);
+        provider = iPodTrackProviderFromMovieViaProc::providerWithQTMovie(movie, description);
     else
-        provider = std::make_shared<iMovieTrackProviderFromMovieViaProc>(movie, description);
+        provider = iMovieTrackProviderFromMovieViaProc::providerWithQTMovie(movie, description);
     return trackWithName(trackName, fileName, std::move(provider));
 }
 
@@ -205,6 +150,11 @@ void iMovieProvidedTrack::setVideoStandardID(std::int32_t standard) {
     mVideoStandardID = standard;
     if (standard == iMovieExportVideoStandardiPod)
         setFilename(trackName() + "." + keywordForKey("iMovieDVFileExtension"));
+}
+
+void iMovieProvidedTrack::setProgressObserver(iMovieObserverRef observer) {
+    if (auto* notifier = dynamic_cast<iMovieExportProgressNotifier*>(mProvider.get()))
+        notifier->setProgressObserver(std::move(observer));
 }
 
 bool iMovieProvidedTrack::writeToFileMakingUnique(const std::filesystem::path& path) {

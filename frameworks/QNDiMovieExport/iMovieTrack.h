@@ -1,7 +1,7 @@
 #pragma once
 
 // The clips of a project: DV files that are copied into it, and clips that a provider writes when the project is
-// flushed. A provider turns a movie into a DV stream for the movie editor or into a portable player's movie.
+// flushed.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
 #include "frameworks/QNDiMovieExport/iMovieSupport.h"
-#include "platform/movies/MovieFlattening.h"
+#include "frameworks/QNDiMovieExport/iMovieTrackProvider.h"
 #include "platform/movies/MovieReader.h"
 
 // Reads a movie file for its frames, its whole seconds and its standard.
@@ -30,46 +30,24 @@ private:
     platform::Size mSize;
 };
 
-class iMovieTrackProvider {
+// A clip as the project and the exporter see it.
+class iMovieProjectTrack {
 public:
-    virtual ~iMovieTrackProvider() = default;
+    virtual ~iMovieProjectTrack() = default;
+    // Without a name of its own, the file name without its extension.
+    virtual const std::string& trackName() = 0;
+    virtual const std::string& filename() const = 0;
     virtual double duration() = 0;
-    virtual bool writeTrack(const std::string& trackName, std::int32_t standard,
-                            const std::filesystem::path& destination) = 0;
-    // Providers that report their progress take the exporter's observer.
-    virtual void setProgressObserver(iMovieObserverRef) {}
+    virtual std::uint32_t frameCount() const = 0;
+    virtual std::int32_t videoStandardID() const = 0;
+    virtual void setVideoStandardID(std::int32_t standard) = 0;
+    virtual bool videoStandardIsReadOnly() const = 0;
+    // Writes the clip's file at the path, or beside it under a free name; false when it could not be written.
+    virtual bool writeToFileMakingUnique(const std::filesystem::path& path) = 0;
+    virtual void setProgressObserver(iMovieObserverRef observer) = 0;
 };
 
-// Writes a movie into a DV stream (or, for the portable player, an MPEG-4 movie) frame by frame: the encoder asks the
-// movie for each picture and for its sound as it goes.
-class iMovieTrackProviderFromMovieViaProc : public iMovieTrackProvider {
-public:
-    // A null movie raises -50; a null description takes the default one.
-    iMovieTrackProviderFromMovieViaProc(const platform::EditableMovie* movie,
-                                        const _iMovieExportDVStreamDescription* description);
-    double duration() override;
-    bool writeTrack(const std::string& trackName, std::int32_t standard,
-                    const std::filesystem::path& destination) override;
-    void setProgressObserver(iMovieObserverRef observer) override { mObserver = std::move(observer); }
-
-protected:
-    virtual platform::MovieFileKind kindFor(std::int32_t standard) const;
-
-private:
-    const platform::EditableMovie& mMovie;
-    _iMovieExportDVStreamDescription mDescription;
-    iMovieObserverRef mObserver;
-};
-
-class iPodTrackProviderFromMovieViaProc final : public iMovieTrackProviderFromMovieViaProc {
-public:
-    using iMovieTrackProviderFromMovieViaProc::iMovieTrackProviderFromMovieViaProc;
-
-protected:
-    platform::MovieFileKind kindFor(std::int32_t) const override { return platform::MovieFileKind::PortablePlayer; }
-};
-
-class iMovieTrack : public iMovieFileAccessor {
+class iMovieTrack : public iMovieFileAccessor, public iMovieProjectTrack {
 public:
     static std::unique_ptr<iMovieTrack> trackWithContentsOfFile(const std::filesystem::path& file,
                                                                 const std::string* trackName);
@@ -80,23 +58,14 @@ public:
                                                          const _iMovieExportDVStreamDescription* description,
                                                          bool useiPodTrackProvider);
 
-    const std::string& filename() const { return mFilename; }
-    // Without a name of its own, the file name without its extension.
-    const std::string& trackName();
+    const std::string& filename() const override { return mFilename; }
+    const std::string& trackName() override;
     void setTrackName(std::string name) { mTrackName = std::move(name); }
     // A name that Mac Roman cannot hold, or of 32 characters or more, becomes the default clip name, except for the
     // portable player.
     void setFilename(const std::string& name);
     // Where to write, given a path in the media folder; the clip takes the file name of the answer.
     std::filesystem::path pathByMakingUniqueFilename(const std::filesystem::path& path);
-
-    virtual double duration() = 0;
-    virtual std::uint32_t frameCount() const = 0;
-    virtual std::int32_t videoStandardID() const = 0;
-    virtual void setVideoStandardID(std::int32_t standard) = 0;
-    virtual bool videoStandardIsReadOnly() const = 0;
-    virtual bool writeToFileMakingUnique(const std::filesystem::path& path) = 0;
-    virtual void setProgressObserver(iMovieObserverRef observer) = 0;
 
 protected:
     std::string defaultFilename() const;
@@ -133,7 +102,7 @@ public:
     void setVideoStandardID(std::int32_t standard) override;
     bool videoStandardIsReadOnly() const override { return false; }
     bool writeToFileMakingUnique(const std::filesystem::path& path) override;
-    void setProgressObserver(iMovieObserverRef observer) override { mProvider->setProgressObserver(observer); }
+    void setProgressObserver(iMovieObserverRef observer) override;
 
 private:
     std::unique_ptr<iMovieTrackFileParser> mParser;

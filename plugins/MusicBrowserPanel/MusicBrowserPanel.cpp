@@ -12,11 +12,14 @@
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/windows/Application.h"
 #include "plugins/MusicBrowserPanel/MusicPanelWindow.h"
 
 namespace {
 
+// No decoder takes the song's sound.
+constexpr platform::Status kMissingDecoder = -114;
 constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
@@ -165,7 +168,11 @@ public:
         mDurations.SetListener(this);
     }
     void SetScalarMaximum(double seconds) override { mSeconds = seconds; }
+    // The range is read from the controls alone: it starts at the song's start and lasts the chosen duration, so a
+    // value given from outside is not kept.
+    void SetMinimumFloat64(double) override {}
     double GetMinimumFloat64() const override { return 0.0; }
+    void SetMaximumFloat64(double) override {}
     double GetMaximumFloat64() const override { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
     long GetPresetIndex() const override { return mCustom.GetValue() != 0 ? 1 : 0; }
     long GetDurationIndex() const override { return mDurations.GetValue(); }
@@ -225,7 +232,7 @@ public:
         mArtistView->SetDataSource(&mArtists);
         mAlbumView->SetDataSource(&mAlbums);
         mPlay = std::make_unique<XControl>(window, kOptionSignature, 0);
-        mRange = XRangeController::Create(window);
+        mRange.reset(XRangeController::Create(window));
         mRange->SetListener(this);
         mAddToLibrary = std::make_unique<XControl>(window, kOptionSignature, 1);
         mTimeLabel = std::make_unique<XTextControl>(window, kOptionSignature, 6);
@@ -239,11 +246,14 @@ public:
         UpdateTimeLabel();
         CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
         center.AddObserver(
-            this, [this](const CANotification&) { ShowPlayIcon(true); }, iTunesSoundPlayer::SoundDidStart, &mPlayer);
+            this, [this](const CANotification&) { ShowPlayIcon(true); }, iTunesSoundPlayer::SoundDidStart,
+            mPlayer.get());
         center.AddObserver(
-            this, [this](const CANotification&) { ShowPlayIcon(false); }, iTunesSoundPlayer::SoundDidStop, &mPlayer);
+            this, [this](const CANotification&) { ShowPlayIcon(false); }, iTunesSoundPlayer::SoundDidStop,
+            mPlayer.get());
         center.AddObserver(
-            this, [this](const CANotification&) { UpdateTimeLabel(); }, iTunesSoundPlayer::kTimeDidChange, &mPlayer);
+            this, [this](const CANotification&) { UpdateTimeLabel(); }, iTunesSoundPlayer::kTimeDidChange,
+            mPlayer.get());
         center.AddObserver(
             this, [this](const CANotification&) { RangeUIOptionsDidChangeInModel(); },
             iTunesModelController::kRangeOptionsDidChange, GetModelController());
@@ -251,9 +261,9 @@ public:
         // A song heard while the child turns to another program would play on unheeded.
         mFrontWatch = platform::WatchFront([this](bool inFront) {
             if (inFront) {
-                mPlayer.Activate();
+                mPlayer->Activate();
             } else {
-                mPlayer.Deactivate();
+                mPlayer->Deactivate();
             }
         });
         GetFolderView()->iconFileOf = [](UInt32 icon) {
@@ -309,7 +319,7 @@ public:
     }
     bool IsFileEnabledInView(iAppsFileView* view, iAppsFileView::File* file) override {
         return iAppsWindowController::IsFileEnabledInView(view, file) && file &&
-               iTunesSoundPlayer::CanPlayURL(file->GetFileURL());
+               mPlayer->CanPlayURL(file->GetFileURL());
     }
 
     bool DoCommand(UInt32 command) override {
@@ -343,13 +353,13 @@ public:
     void FileViewSelectionDidChange() override {
         iAppsWindowController::FileViewSelectionDidChange();
         if (!mPlay) return;
-        const bool playing = mPlayer.GetIsPlaying();
-        mPlayer.LoadURL(GetFileView()->GetSelectedFileURL());
+        const bool playing = mPlayer->GetIsPlaying();
+        mPlayer->LoadURL(GetFileView()->GetSelectedFileURL());
         UpdatePlayerOptions();
-        if (playing) mPlayer.Start();
+        if (playing) mPlayer->Start();
     }
     void FileViewSelectionDidBecomeEmpty() override {
-        if (mPlayer.GetIsPlaying()) mPlayer.Stop();
+        if (mPlayer->GetIsPlaying()) mPlayer->Stop();
         if (mPlay) mPlay->Disable();
         iAppsWindowController::FileViewSelectionDidBecomeEmpty();
     }
@@ -397,7 +407,7 @@ public:
             GetFileView()->SetItemSelectedAtIndex(model->GetFileSelectedIndex());
         }
         if (mPlay) {
-            ShowPlayIcon(mPlayer.GetIsPlaying());
+            ShowPlayIcon(mPlayer->GetIsPlaying());
             RangeUIOptionsDidChangeInModel();
         }
     }
@@ -418,33 +428,33 @@ private:
     }
     void UpdateTimeLabel() {
         if (!mTimeLabel) return;
-        mTimeLabel->SetStringValue(mTimeFormatter.CopyStringForTime(mPlayer.GetCurrentTime()));
+        mTimeLabel->SetStringValue(mTimeFormatter.CopyStringForTime(mPlayer->GetCurrentTime()));
     }
     void TogglePlaySound() {
-        mPlayer.LoadURL(GetFileView()->GetSelectedFileURL());
-        if (mPlayer.GetIsPlaying()) {
-            mPlayer.Stop();
+        mPlayer->LoadURL(GetFileView()->GetSelectedFileURL());
+        if (mPlayer->GetIsPlaying()) {
+            mPlayer->Stop();
             UpdatePlayerOptions();
         } else {
             UpdatePlayerOptions();
-            mPlayer.Start();
+            mPlayer->Start();
         }
     }
     void UpdatePlayerOptions() {
         iTunesModelController* model = Model();
         if (!model || !mRange) return;
-        mRange->SetScalarMaximum(mPlayer.GetDurationInSeconds());
+        mRange->SetScalarMaximum(mPlayer->GetDurationInSeconds());
         model->SetOptionsDoubleForKey(kStartTimePercentKey, mRange->GetMinimumFloat64());
         model->SetOptionsDoubleForKey(kStopTimePercentKey, mRange->GetMaximumFloat64());
         // The start may not pass the stop that the player has: the one that makes room goes first.
         const double start = mRange->GetMinimumFloat64();
         const double stop = mRange->GetMaximumFloat64();
-        if (start > mPlayer.GetStopTimePercent()) mPlayer.SetStopTimePercent(stop);
-        mPlayer.SetStartTimePercent(start);
-        mPlayer.SetStopTimePercent(stop);
-        mPlayer.SetFadeInStopPercent(model->GetOptionsDoubleForKey(kFadeInStopPercentKey));
-        mPlayer.SetFadeOutStartPercent(model->GetOptionsObjectForKey(kFadeOutStartPercentKey).AsReal(1));
-        mPlayer.SetIsLooped(model->GetIsSoundLoopedInPreview());
+        if (start > mPlayer->GetStopTimePercent()) mPlayer->SetStopTimePercent(stop);
+        mPlayer->SetStartTimePercent(start);
+        mPlayer->SetStopTimePercent(stop);
+        mPlayer->SetFadeInStopPercent(model->GetOptionsDoubleForKey(kFadeInStopPercentKey));
+        mPlayer->SetFadeOutStartPercent(model->GetOptionsObjectForKey(kFadeOutStartPercentKey).AsReal(1));
+        mPlayer->SetIsLooped(model->GetIsSoundLoopedInPreview());
     }
     void ControllerValueChanged(XRangeController*) override {
         if (iTunesModelController* model = Model()) {
@@ -476,22 +486,27 @@ private:
     std::unique_ptr<iTunesLibraryView> mArtistView;
     std::unique_ptr<iTunesLibraryView> mAlbumView;
     std::unique_ptr<XControl> mPlay;
-    std::unique_ptr<XRangeController> mRange;
+    std::unique_ptr<XRangeController, decltype(&XRangeController::Dispose)> mRange{nullptr, &XRangeController::Dispose};
     std::unique_ptr<XControl> mAddToLibrary;
     std::unique_ptr<XTextControl> mTimeLabel;
     std::unique_ptr<XControl> mFade;
     std::unique_ptr<XControl> mLoop;
     std::unique_ptr<XControl> mApplicationIcon;
     std::unique_ptr<XControl> mOpenApplication;
-    iTunesSoundPlayer mPlayer;
+    std::unique_ptr<iTunesSoundPlayer, decltype(&iTunesSoundPlayer::Dispose)> mPlayer{iTunesSoundPlayer::Create(),
+                                                                                      &iTunesSoundPlayer::Dispose};
     int mFrontWatch = 0;
     bool mRestoredRows = false;
 };
 
 }  // namespace
 
-std::unique_ptr<XRangeController> XRangeController::Create(XWindow& window) {
-    return std::make_unique<XPopUpRangeController>(window);
+XRangeController* XRangeController::Create(XWindow& window) {
+    return new XPopUpRangeController(window);
+}
+
+void XRangeController::Dispose(XRangeController* controller) {
+    delete controller;
 }
 
 void XRangeController::NotifyListenerAboutChanges() {
@@ -619,97 +634,12 @@ std::string XTimeFormatter::CopyStringForTime(double seconds) const {
     return text;
 }
 
-iTunesSoundPlayer::iTunesSoundPlayer() : mTimer([this] { Tick(); }) {}
-
-iTunesSoundPlayer::~iTunesSoundPlayer() {
-    Stop();
-    audioDispose(static_cast<audioHandle>(mSound));
+iTunesSoundPlayer* iTunesSoundPlayer::Create() {
+    return new QTSoundPlayer;
 }
 
-bool iTunesSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& url) {
-    std::error_code error;
-    return url && std::filesystem::is_regular_file(*url, error);
-}
-
-void iTunesSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
-    if (url == mURL) return;
-    Stop();
-    SetSoundURL(url);
-}
-
-void iTunesSoundPlayer::SetSoundURL(const std::optional<std::filesystem::path>& url) {
-    audioDispose(static_cast<audioHandle>(mSound));
-    mSound = nullptr;
-    mURL = url;
-    mDurationSeconds = 0;
-    mResume = false;
-    if (!CanPlayURL(url)) return;
-    audioHandle sound = audioNewFromFile(tFilePath(*url));
-    if (sound && audioOpen(sound) == platform::kNoError) {
-        mSound = sound;
-        mDurationSeconds = std::max<std::int64_t>(0, audioGetDuration(sound)) / 1000.0;
-    } else {
-        audioDispose(sound);
-    }
-    UpdateFade();
-}
-
-void iTunesSoundPlayer::Post(const char* name) {
-    CANotificationCenter::GetDefaultCenter().PostNotification({name, this, {}});
-}
-
-// Behind another program only a resume starts the song, from where it was held, and nobody is told.
-void iTunesSoundPlayer::Start() {
-    if (!mSound || mPlaying) return;
-    mPlayedFrom = mActive ? mStart * mDurationSeconds : mPausedAt;
-    auto* sound = static_cast<audioHandle>(mSound);
-    audioSetPosition(sound, static_cast<std::uint32_t>(mPlayedFrom * 1000));
-    audioSetVolume(sound, static_cast<std::uint32_t>(GainAt(mPlayedFrom) * 0x10000));
-    if (audioPlay(sound) != platform::kNoError) return;
-    mPlaying = true;
-    mStartedAt = platform::NowInSeconds();
-    if (mActive) Post(SoundDidStart);
-    InstallTimer(true);
-}
-
-// Every tenth of a second while the song plays, the first at once.
-void iTunesSoundPlayer::InstallTimer(bool install) {
-    if (!install) {
-        mTimer.Stop();
-    } else if (!mTimer.IsRunning()) {
-        mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
-    }
-}
-
-void iTunesSoundPlayer::Stop() {
-    if (!mPlaying) return;
-    const double now = GetCurrentTime();
-    mPlaying = false;
-    InstallTimer(false);
-    audioStop(static_cast<audioHandle>(mSound));
-    if (mActive) {
-        Post(SoundDidStop);
-    } else {
-        mPausedAt = now;
-    }
-}
-
-void iTunesSoundPlayer::Deactivate() {
-    if (!mActive) return;
-    mActive = false;
-    mResume = mPlaying;
-    Stop();
-}
-
-void iTunesSoundPlayer::Activate() {
-    if (mActive) return;
-    if (std::exchange(mResume, false)) Start();
-    mActive = true;
-}
-
-double iTunesSoundPlayer::GetCurrentTime() const {
-    if (mPlaying) return mPlayedFrom + (platform::NowInSeconds() - mStartedAt);
-    return mResume ? mPausedAt : mStart * mDurationSeconds;
+void iTunesSoundPlayer::Dispose(iTunesSoundPlayer* player) {
+    delete player;
 }
 
 void iTunesSoundPlayer::SetStartTimePercent(double fraction) {
@@ -738,36 +668,143 @@ void iTunesSoundPlayer::SetFadeOutStartPercent(double fraction) {
     UpdateFade();
 }
 
-void iTunesSoundPlayer::UpdateTime() {
+void iTunesSoundPlayer::SetIsLooped(bool looped) {
+    if (looped == mLooped) return;
+    mLooped = looped;
+    UpdateLoop();
+}
+
+QTSoundPlayer::QTSoundPlayer() : mTimer([this] { Tick(); }) {}
+
+QTSoundPlayer::~QTSoundPlayer() {
+    StopCurrentSound();
+    audioDispose(static_cast<audioHandle>(mSound));
+}
+
+bool QTSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& url) const {
+    std::error_code error;
+    return url && std::filesystem::is_regular_file(*url, error);
+}
+
+void QTSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
+    if (url == mURL) return;
+    StopCurrentSound();
+    SetSoundURL(url);
+}
+
+void QTSoundPlayer::SetSoundURL(const std::optional<std::filesystem::path>& url) {
+    audioDispose(static_cast<audioHandle>(mSound));
+    mSound = nullptr;
+    mURL = url;
+    mDurationSeconds = 0;
+    mResume = false;
+    if (!CanPlayURL(url)) return;
+    audioHandle sound = audioNewFromFile(tFilePath(*url));
+    if (sound && audioOpen(sound) == platform::kNoError) {
+        mSound = sound;
+        mDurationSeconds = std::max<std::int64_t>(0, audioGetDuration(sound)) / 1000.0;
+    } else {
+        audioDispose(sound);
+    }
+    UpdateFade();
+}
+
+void QTSoundPlayer::Post(const char* name) {
+    CANotificationCenter::GetDefaultCenter().PostNotification({name, this, {}});
+}
+
+platform::Status QTSoundPlayer::CheckAudioFile() const {
+    if (!mURL) return kMissingDecoder;
+    platform::Status status = platform::kNoError;
+    return platform::SoundFile::Open(*mURL, status) ? platform::kNoError : kMissingDecoder;
+}
+
+// Behind another program only a resume starts the song, from where it was held, and nobody is told.
+void QTSoundPlayer::PlayCurrentSound() {
+    if (!mSound || mPlaying) return;
+    mPlayedFrom = mActive ? GetStartTimePercent() * mDurationSeconds : mPausedAt;
+    auto* sound = static_cast<audioHandle>(mSound);
+    audioSetPosition(sound, static_cast<std::uint32_t>(mPlayedFrom * 1000));
+    audioSetVolume(sound, static_cast<std::uint32_t>(GainAt(mPlayedFrom) * 0x10000));
+    if (CheckAudioFile() != platform::kNoError) return;
+    if (audioPlay(sound) != platform::kNoError) return;
+    mPlaying = true;
+    mStartedAt = platform::NowInSeconds();
+    if (mActive) Post(SoundDidStart);
+    InstallTimer(true);
+}
+
+// Every tenth of a second while the song plays, the first at once.
+void QTSoundPlayer::InstallTimer(bool install) {
+    if (!install) {
+        mTimer.Stop();
+    } else if (!mTimer.IsRunning()) {
+        mTimer.Start(platform::Duration{}, std::chrono::milliseconds(100));
+    }
+}
+
+void QTSoundPlayer::StopCurrentSound() {
+    if (!mPlaying) return;
+    const double now = GetCurrentTime();
+    mPlaying = false;
+    InstallTimer(false);
+    audioStop(static_cast<audioHandle>(mSound));
+    if (mActive) {
+        Post(SoundDidStop);
+    } else {
+        mPausedAt = now;
+    }
+}
+
+void QTSoundPlayer::Deactivate() {
+    if (!mActive) return;
+    mActive = false;
+    mResume = mPlaying;
+    StopCurrentSound();
+}
+
+void QTSoundPlayer::Activate() {
+    if (mActive) return;
+    if (std::exchange(mResume, false)) PlayCurrentSound();
+    mActive = true;
+}
+
+double QTSoundPlayer::GetCurrentTime() const {
+    if (mPlaying) return mPlayedFrom + (platform::NowInSeconds() - mStartedAt);
+    return mResume ? mPausedAt : GetStartTimePercent() * mDurationSeconds;
+}
+
+void QTSoundPlayer::UpdateTime() {
     UpdateFade();
     if (!mPlaying) return;
     const double now = GetCurrentTime();
-    if (now >= mStart * mDurationSeconds && now < mStop * mDurationSeconds) return;
-    Stop();
-    Start();
+    if (now >= GetStartTimePercent() * mDurationSeconds && now < GetStopTimePercent() * mDurationSeconds) return;
+    StopCurrentSound();
+    PlayCurrentSound();
 }
 
-// Milliseconds of the song: up from silence to the end of the fade-in, level, then down to silence at the range end.
-void iTunesSoundPlayer::UpdateFade() {
+void QTSoundPlayer::UpdateFade() {
     mCurve.ResetRange();
-    const auto start = static_cast<std::int64_t>(mStart * mDurationSeconds * 1000);
-    const auto stop = static_cast<std::int64_t>(mStop * mDurationSeconds * 1000);
+    const auto start = static_cast<std::int64_t>(GetStartTimePercent() * mDurationSeconds * 1000);
+    const auto stop = static_cast<std::int64_t>(GetStopTimePercent() * mDurationSeconds * 1000);
     const std::int64_t length = stop - start;
-    const auto a = static_cast<std::int64_t>(length * mFadeIn);
+    const auto a = static_cast<std::int64_t>(length * GetFadeInStopPercent());
     if (a != 0) mCurve.AddRange(start, start + a, 0, 1);
-    const std::int64_t b = start + static_cast<std::int64_t>(length * mFadeOut);
+    const std::int64_t b = start + static_cast<std::int64_t>(length * GetFadeOutStartPercent());
     mCurve.AddRange(start + a, b, 1, 1);
     if (b < stop) mCurve.AddRange(b, stop, 1, 0);
 }
 
-void iTunesSoundPlayer::Tick() {
+void QTSoundPlayer::Tick() {
     if (!mPlaying) return;
     const double now = GetCurrentTime();
     Post(kTimeDidChange);
     audioSetVolume(static_cast<audioHandle>(mSound), static_cast<std::uint32_t>(GainAt(now) * 0x10000));
-    if (now < mStop * mDurationSeconds && (audioGetStatus(static_cast<audioHandle>(mSound)) & kAudioIsPlaying)) return;
-    Stop();
-    if (mLooped) Start();
+    if (now < GetStopTimePercent() * mDurationSeconds &&
+        (audioGetStatus(static_cast<audioHandle>(mSound)) & kAudioIsPlaying))
+        return;
+    StopCurrentSound();
+    if (GetIsLooped()) PlayCurrentSound();
 }
 
 std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::Make() {

@@ -12,6 +12,7 @@
 #include "Gravix/additions/CAVolumeCurve.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
+#include "platform/base/Status.h"
 #include "platform/events/Timer.h"
 
 class MusicBrowserPanelBundleID : public QNDiAppsImportBundleID {
@@ -60,12 +61,16 @@ public:
 // Turns the range controls of the music panel's window into a start and a stop, as fractions of the song.
 class XRangeController {
 public:
-    static std::unique_ptr<XRangeController> Create(XWindow& window);
+    static XRangeController* Create(XWindow& window);
+    // Takes none too.
+    static void Dispose(XRangeController* controller);
     virtual ~XRangeController() = default;
 
     // The song's length, in seconds.
     virtual void SetScalarMaximum(double seconds) = 0;
+    virtual void SetMinimumFloat64(double value) = 0;
     virtual double GetMinimumFloat64() const = 0;
+    virtual void SetMaximumFloat64(double value) = 0;
     virtual double GetMaximumFloat64() const = 0;
     // 0 for the whole song, 1 for a duration from its start.
     virtual long GetPresetIndex() const = 0;
@@ -128,56 +133,98 @@ private:
 };
 
 // Plays a song from the start to the end of the chosen range, faded as chosen, looping when asked. While the program
-// is behind another one it holds its place, and goes on from there when the program comes back.
+// is behind another one it holds its place, and goes on from there when the program comes back. Made by Create and
+// destroyed by Dispose.
 class iTunesSoundPlayer {
 public:
     static constexpr char SoundDidStart[] = "iTunesSoundPlayer::SoundDidStart";
     static constexpr char SoundDidStop[] = "iTunesSoundPlayer::SoundDidStop";
     static constexpr char kTimeDidChange[] = "iTunesSoundPlayer::kTimeDidChange";
 
-    iTunesSoundPlayer();
-    ~iTunesSoundPlayer();
+    static iTunesSoundPlayer* Create();
+    // Takes none too.
+    static void Dispose(iTunesSoundPlayer* player);
+    iTunesSoundPlayer(const iTunesSoundPlayer&) = delete;
+    iTunesSoundPlayer& operator=(const iTunesSoundPlayer&) = delete;
 
-    static bool CanPlayURL(const std::optional<std::filesystem::path>& url);
-    void LoadURL(const std::optional<std::filesystem::path>& url);
-    bool GetIsPlaying() const { return mPlaying; }
-    void Start();
-    void Stop();
+    virtual bool CanPlayURL(const std::optional<std::filesystem::path>& url) const = 0;
+    virtual void LoadURL(const std::optional<std::filesystem::path>& url) = 0;
+    virtual bool GetIsPlaying() const = 0;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
     // The program came to the front, or went behind.
-    void Activate();
-    void Deactivate();
-    double GetDurationInSeconds() const { return mDurationSeconds; }
-    double GetCurrentTime() const;
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    virtual void UpdateLoop() = 0;
+    // After the range has changed: a song that plays outside it starts again from its new start.
+    virtual void UpdateTime() = 0;
+    virtual void UpdateFade() = 0;
+    virtual double GetDurationInSeconds() const = 0;
+    virtual double GetCurrentTime() const = 0;
     // Each keeps the start at or before the stop, both within the song.
-    void SetStartTimePercent(double fraction);
-    void SetStopTimePercent(double fraction);
+    virtual void SetStartTimePercent(double fraction);
+    virtual void SetStopTimePercent(double fraction);
+
     double GetStartTimePercent() const { return mStart; }
     double GetStopTimePercent() const { return mStop; }
+    // The fades as fractions of the range: the fade-in ends, the fade-out starts.
+    double GetFadeInStopPercent() const { return mFadeIn; }
+    double GetFadeOutStartPercent() const { return mFadeOut; }
     void SetFadeInStopPercent(double fraction);
     void SetFadeOutStartPercent(double fraction);
     bool GetIsLooped() const { return mLooped; }
-    void SetIsLooped(bool looped) { mLooped = looped; }
+    void SetIsLooped(bool looped);
+
+protected:
+    iTunesSoundPlayer() = default;
+    virtual ~iTunesSoundPlayer() = default;
+
+private:
+    bool mLooped = false;
+    double mStart = 0;
+    double mStop = 1;
+    double mFadeIn = 0;
+    double mFadeOut = 1;
+};
+
+// The one player: the engine plays the song's file, its volume follows a curve of the fades, and a timer watches it.
+class QTSoundPlayer final : public iTunesSoundPlayer {
+public:
+    QTSoundPlayer();
+    ~QTSoundPlayer() override;
+
+    // A file, not a folder.
+    bool CanPlayURL(const std::optional<std::filesystem::path>& url) const override;
+    void LoadURL(const std::optional<std::filesystem::path>& url) override;
+    bool GetIsPlaying() const override { return mPlaying; }
+    void Start() override { PlayCurrentSound(); }
+    void Stop() override { StopCurrentSound(); }
+    void Activate() override;
+    void Deactivate() override;
+    // The player starts again from the range start itself when the song reaches its end.
+    void UpdateLoop() override {}
+    void UpdateTime() override;
+    // Milliseconds of the song: up from silence to the end of the fade-in, level, then down to silence at the end.
+    void UpdateFade() override;
+    double GetDurationInSeconds() const override { return mDurationSeconds; }
+    double GetCurrentTime() const override;
     // The gain at a time of the song, in seconds.
     float GainAt(double seconds) const { return mCurve.ConvertRawToDB(static_cast<std::int64_t>(seconds * 1000)); }
 
 private:
     // Opens the song at the location afresh; none when it cannot be read.
     void SetSoundURL(const std::optional<std::filesystem::path>& url);
+    void PlayCurrentSound();
+    void StopCurrentSound();
+    // 0 when the song's sound can be decoded, -114 when it cannot.
+    platform::Status CheckAudioFile() const;
     void InstallTimer(bool install);
-    void UpdateFade();
-    // After the range has changed: a song that plays outside it starts again from its new start.
-    void UpdateTime();
     void Tick();
     void Post(const char* name);
 
     std::optional<std::filesystem::path> mURL;
     void* mSound = nullptr;
     double mDurationSeconds = 0;
-    double mStart = 0;
-    double mStop = 1;
-    double mFadeIn = 0;
-    double mFadeOut = 1;
-    bool mLooped = false;
     bool mPlaying = false;
     bool mActive = true;
     bool mResume = false;

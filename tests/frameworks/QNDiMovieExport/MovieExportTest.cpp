@@ -8,6 +8,7 @@
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
 #include "frameworks/QNDiMovieExport/iMovieTrack.h"
+#include "frameworks/QNDiMovieExport/iMovieTrackProvider.h"
 #include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/EditableMovie.h"
@@ -285,6 +286,90 @@ TEST(MovieExportTest, AClipNameThatNumberingMakesTooLongBecomesAFreeDefaultName)
     EXPECT_EQ(track->filename(), "Clip 1.dv");
     EXPECT_TRUE(fs::exists(folder / "Media" / "Clip 1.dv"));
     EXPECT_EQ(track->frameCount(), 15U);
+}
+
+// Each provider writes the clip its encoder makes; a movie without sound has no audio source, and the player's movie
+// still has a (silent) sound track.
+TEST(MovieExportTest, ProvidersWriteTheirClipFromTheMovieOrItsDataSources) {
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie withSound = ColourMovie(0xFF336699, 1.0);
+    platform::EditableMovie silent({640, 480});
+    silent
+        .AddPictureTrack(std::make_shared<platform::StillPicture>(platform::Image({640, 480}, 0xFF00FF00)),
+                         {0, 0, 640, 480}, 0)
+        .edits.push_back({0, silent.FromMilliseconds(1000), 0, 0});
+    EXPECT_NE(AudioFromMovieDataSource::dataSourceFromMovie(&withSound), nullptr);
+    EXPECT_EQ(AudioFromMovieDataSource::dataSourceFromMovie(&silent), nullptr);
+    EXPECT_ANY_THROW(VideoFromMovieDataSource::dataSourceFromMovie(nullptr));
+    EXPECT_ANY_THROW(iMovieTrackProviderFromQTMovie::providerWithQTMovie(nullptr, nullptr));
+
+    struct Case {
+        std::shared_ptr<iMovieTrackProvider> provider;
+        std::int32_t standard;
+        const char* streams;
+    };
+    const Case cases[] = {
+        {iMovieTrackProviderFromMovieViaProc::providerWithQTMovie(&withSound, nullptr), 2,
+         "codec_name=dvvideo\nwidth=720\nheight=576"},
+        {iMovieTrackProviderFromQTMovie::providerWithQTMovie(&withSound, nullptr), 1,
+         "codec_name=dvvideo\nwidth=720\nheight=480"},
+        {iPodTrackProviderFromMovieViaProc::providerWithQTMovie(&silent, nullptr), 100,
+         "codec_name=mpeg4\nwidth=320\nheight=240"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const fs::path clip = folder / ("clip" + std::to_string(index++));
+        test::WriteFile(clip, "an older clip");
+        ASSERT_TRUE(c.provider->writeTrack("Clip", c.standard, clip)) << c.streams;
+        EXPECT_DOUBLE_EQ(c.provider->duration(), 1.0);
+        const std::string probed = Probe(clip, "stream=codec_name,width,height");
+        EXPECT_THAT(probed, HasSubstr(c.streams));
+        EXPECT_THAT(probed, HasSubstr(c.standard == 100 ? "codec_name=aac" : "codec_name=pcm_s16le"));
+    }
+    // The base answers no export of its own.
+    EXPECT_ANY_THROW(iMovieTrackProvider().writeTrack("Clip", 1, folder / "none"));
+}
+
+// The encoder's progress reaches the observer only above the part the observer says is done, and a cancel stops it.
+TEST(MovieExportTest, AProvidersReportsStartAboveTheObserversStateAndItsCancelStopsTheClip) {
+    struct Observer final : iMovieExportProgressObserver {
+        std::int32_t state = 40;
+        double cancelAbove = 2.0;
+        std::vector<std::pair<std::int32_t, double>> reports;
+        bool shouldCancelProcess(std::int32_t process, const std::string& name, const std::string&,
+                                 std::int32_t notification, double doneBy, std::int32_t* progressState) override {
+            EXPECT_EQ(process, iMovieExportProcessCreateTrack);
+            EXPECT_EQ(name, "Clip");
+            if (notification == iMovieExportNotificationQueryState) {
+                *progressState = state;
+                return false;
+            }
+            reports.emplace_back(notification, doneBy);
+            return doneBy > cancelAbove;
+        }
+    };
+    const test::TemporaryFolder folder;
+    const platform::EditableMovie movie = ColourMovie(0xFF808080, 1.0);
+    auto observer = std::make_shared<Observer>();
+    auto provider = iMovieTrackProviderFromMovieViaProc::providerWithQTMovie(&movie, nullptr);
+    provider->setProgressObserver(observer);
+    ASSERT_TRUE(provider->writeTrack("Clip", 1, folder / "clip.dv"));
+    ASSERT_FALSE(observer->reports.empty());
+    for (const auto& [notification, doneBy] : observer->reports) EXPECT_GT(doneBy, 40 * 637 / 65536.0);
+    EXPECT_EQ(observer->reports.back().first, iMovieExportNotificationEnd);
+    EXPECT_DOUBLE_EQ(observer->reports.back().second, 1.0);
+
+    observer->state = 0;
+    observer->cancelAbove = 0.5;
+    observer->reports.clear();
+    try {
+        provider->writeTrack("Clip", 1, folder / "cancelled.dv");
+        ADD_FAILURE() << "the cancel was not raised";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), HasSubstr(std::to_string(iMovieExportErrCanceled)));
+    }
+    EXPECT_FALSE(fs::exists(folder / "cancelled.dv"));
+    EXPECT_LT(observer->reports.back().second, 0.6);
 }
 
 // Files made by another program: frames counted, whole seconds, and the standard read from the picture's size.
