@@ -160,9 +160,9 @@ public:
         : mEntire(window, kRangeSignature, 0),
           mCustom(window, kRangeSignature, 1),
           mDurations(window, kRangeSignature, 2) {
-        mEntire.SetListener(this);
-        mCustom.SetListener(this);
-        mDurations.SetListener(this);
+        mEntire.SetControlValueChangeListener(this);
+        mCustom.SetControlValueChangeListener(this);
+        mDurations.SetControlValueChangeListener(this);
     }
     void SetScalarMaximum(double seconds) override { mSeconds = seconds; }
     double GetMinimumFloat64() const override { return 0.0; }
@@ -264,7 +264,7 @@ public:
             return TheBundle().bundle().ResourcePath(file);
         };
         GetFolderView()->Update();
-        mOpenApplication->SetIconFile(TheBundle().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetIcon(TheBundle().bundle().ResourcePath("Music.svg"));
         mOpenApplication->SetFontSize(13);
         mOpenApplication->Enable();
     }
@@ -413,7 +413,7 @@ private:
 
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
-        mPlay->SetIconFile(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
+        mPlay->SetIcon(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
         mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {
