@@ -7,8 +7,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVariant>
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/events/EventLoop.h"
 
@@ -25,13 +27,39 @@ UInt32 CommandOfText(std::string_view text) {
     return code;
 }
 
+namespace {
+
+constexpr char kWrapperProperty[] = "XControl";
+constexpr char kWindowProperty[] = "XWindow";
+
+// The value-changed event of a control, sent to its wrapper when the user changes the value by other means than
+// tracking.
+QEvent::Type ValueFieldChangedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
+
 XControl::XControl(XWindow& window, UInt32 signature, UInt32 id)
-    : mWindow(window), mWidget(window.FindControl(signature, id)) {
+    : mWindow(&window), mWidget(window.FindControl(signature, id)) {
     if (!mWidget) throw kErrUnknownControl;
+    mWidget->setProperty(kWrapperProperty, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+XControl::XControl(QWidget* control) : mWidget(control) {
+    if (!mWidget) throw kErrUnknownControl;
+    mWindow = XWindow::XWindowForMacWindow(mWidget->window());
+    mWidget->setProperty(kWrapperProperty, QVariant::fromValue(static_cast<void*>(this)));
 }
 
 XControl::~XControl() {
     for (const auto& connection : mConnections) QObject::disconnect(connection);
+    if (mWidget) mWidget->setProperty(kWrapperProperty, QVariant());
+}
+
+XControl* XControl::XControlForMacControl(const QWidget* control) {
+    return control ? static_cast<XControl*>(control->property(kWrapperProperty).value<void*>()) : nullptr;
 }
 
 int XControl::GetValue() const {
@@ -57,10 +85,31 @@ int XControl::GetMinimum() const {
     return 0;
 }
 
+void XControl::SetMinimum(int minimum) {
+    mChanging = true;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) slider->setMinimum(minimum);
+    mChanging = false;
+}
+
 int XControl::GetMaximum() const {
     if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) return slider->maximum();
     if (auto* popUp = qobject_cast<QComboBox*>(mWidget)) return popUp->count();
     return 1;
+}
+
+void XControl::SetMaximum(int maximum) {
+    mChanging = true;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) slider->setMaximum(maximum);
+    mChanging = false;
+}
+
+int XControl::GetViewSize() const {
+    auto* slider = qobject_cast<QAbstractSlider*>(mWidget);
+    return slider ? slider->pageStep() : 0;
+}
+
+void XControl::SetViewSize(int size) {
+    if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) slider->setPageStep(size);
 }
 
 void XControl::Enable() {
@@ -87,16 +136,52 @@ bool XControl::IsVisible() const {
     return mWidget && !mWidget->isHidden();
 }
 
+bool XControl::IsFocused() const {
+    return mWidget && mWidget->hasFocus();
+}
+
 void XControl::SetTitle(std::string_view title) {
     const QString text = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
     if (auto* button = qobject_cast<QAbstractButton*>(mWidget)) button->setText(text);
     if (auto* label = qobject_cast<QLabel*>(mWidget)) label->setText(text);
 }
 
-void XControl::SetIconFile(const std::filesystem::path& file) {
-    if (auto* button = qobject_cast<QAbstractButton*>(mWidget)) {
-        button->setIcon(file.empty() ? QIcon() : QIcon(QString::fromStdString(file.string())));
-    }
+void XControl::SetText(std::string_view text) {
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (auto* field = qobject_cast<QLineEdit*>(mWidget)) field->setText(value);
+    if (auto* label = qobject_cast<QLabel*>(mWidget)) label->setText(value);
+}
+
+std::string XControl::GetText() const {
+    if (auto* field = qobject_cast<QLineEdit*>(mWidget)) return field->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(mWidget)) return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(mWidget)) return button->text().toStdString();
+    return {};
+}
+
+int XControl::GetTextAsInt() const {
+    const std::string text = GetText().substr(0, 63);
+    int value = -1;
+    return std::sscanf(text.c_str(), "%d", &value) == 1 ? value : -1;
+}
+
+UInt32 XControl::GetCommnad() const {
+    return mWidget ? CommandOfText(mWidget->property("command").toString().toStdString()) : 0;
+}
+
+void XControl::SetCommand(UInt32 command) {
+    if (!mWidget) return;
+    std::string text;
+    for (int shift = 24; shift >= 0 && command != 0; shift -= 8) text += static_cast<char>(command >> shift & 0xFF);
+    mWidget->setProperty("command", QString::fromStdString(text));
+}
+
+void XControl::SetIcon(const std::filesystem::path& file) {
+    auto* button = qobject_cast<QAbstractButton*>(mWidget);
+    std::error_code error;
+    if (!button || file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+    button->setIcon(QIcon(QString::fromStdString(file.string())));
+    button->update();
 }
 
 void XControl::SetFontSize(int points) {
@@ -106,30 +191,59 @@ void XControl::SetFontSize(int points) {
     mWidget->setFont(font);
 }
 
-void XControl::SetListener(XControlListener* listener, bool live) {
-    mListener = listener;
-    for (const auto& connection : mConnections) QObject::disconnect(connection);
-    mConnections.clear();
-    if (!mWidget || !listener) return;
-    const auto tell = [this] {
-        if (mListener && !mChanging) mListener->ControlValueChanged(this);
-    };
+void XControl::InstallTrackingAction() {
+    if (mTracking || !mWidget) return;
+    mTracking = true;
     if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) {
-        if (live) {
-            mConnections.push_back(QObject::connect(slider, &QAbstractSlider::valueChanged, slider, tell));
-        } else {
-            mConnections.push_back(QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, tell));
-            mConnections.push_back(QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, tell));
-        }
-    } else if (auto* popUp = qobject_cast<QComboBox*>(mWidget)) {
-        mConnections.push_back(QObject::connect(popUp, &QComboBox::activated, popUp, tell));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(mWidget)) {
-        mConnections.push_back(QObject::connect(button, &QAbstractButton::clicked, button, tell));
+        mConnections.push_back(QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [this] {
+            if (!mChanging) SliderTrackProc(mWidget, 0);
+        }));
     }
 }
 
+void XControl::SliderTrackProc(QWidget* control, int) {
+    XControl* wrapper = XControlForMacControl(control);
+    if (wrapper && wrapper->mListener) wrapper->mListener->ControlValueChanged(wrapper);
+}
+
+void XControl::SetSliderChangeListener(XControlListener* listener) {
+    if (!listener) return;
+    InstallTrackingAction();
+    mListener = listener;
+}
+
+void XControl::SetNullControlAction() {
+    InstallTrackingAction();
+}
+
+void XControl::SetControlValueChangeListener(XControlListener* listener) {
+    if (!listener) return;
+    InstallTrackingAction();
+    mListener = listener;
+    if (mValueChangeWanted || !mWidget) return;
+    mValueChangeWanted = true;
+    const auto changed = [this] {
+        if (mChanging) return;
+        QEvent event(ValueFieldChangedEvent());
+        TheEventHandler(this, &event);
+    };
+    if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) {
+        mConnections.push_back(QObject::connect(slider, &QAbstractSlider::sliderReleased, slider, changed));
+    } else if (auto* popUp = qobject_cast<QComboBox*>(mWidget)) {
+        mConnections.push_back(QObject::connect(popUp, &QComboBox::activated, popUp, changed));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(mWidget)) {
+        mConnections.push_back(QObject::connect(button, &QAbstractButton::clicked, button, changed));
+    }
+}
+
+bool XControl::HandleEvent(QEvent* event) {
+    if (!mListener || event->type() != ValueFieldChangedEvent()) return false;
+    mListener->ControlValueChanged(this);
+    return true;
+}
+
 void XTextControl::MakeRightAndBold() {
-    auto* label = qobject_cast<QLabel*>(GetWidget());
+    auto* label = qobject_cast<QLabel*>(MacControl());
     if (!label) return;
     QFont font = label->font();
     font.setBold(true);
@@ -138,7 +252,7 @@ void XTextControl::MakeRightAndBold() {
 }
 
 void XTextControl::MakeSmallAndCentered() {
-    auto* label = qobject_cast<QLabel*>(GetWidget());
+    auto* label = qobject_cast<QLabel*>(MacControl());
     if (!label) return;
     QFont font = label->font();
     if (font.pointSizeF() > 0) {
@@ -152,7 +266,7 @@ void XTextControl::MakeSmallAndCentered() {
 
 void XTextControl::SetStringValue(std::string_view text) {
     SetTitle(text);
-    if (GetWidget()) GetWidget()->repaint();
+    if (MacControl()) MacControl()->repaint();
 }
 
 class XWindow::Dialog : public QDialog {
@@ -163,10 +277,6 @@ public:
     XWindow* Owner() const { return mOwner; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (mOwner && mOwner->mTarget) mOwner->mTarget->TryToClose();
-    }
     void keyPressEvent(QKeyEvent* event) override {
         if (!mOwner) return;
         if (event->key() == Qt::Key_Escape) {
@@ -183,24 +293,30 @@ private:
     XWindow* mOwner = nullptr;
 };
 
-XWindow::XWindow(const XNibReference& nib, std::string_view name, XEventHandler* commandTarget)
-    : mTarget(commandTarget), mDialog(std::make_unique<Dialog>(*this)) {
+XWindow::XWindow(const XNibReference& nib, std::string_view name, XEventHandler* owner)
+    : mOwner(owner), mDialog(std::make_unique<Dialog>(*this)) {
     if (!nib) throw kErrUnknownControl;
     nib(*mDialog, name);
+    mDialog->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
+    WantEventTypes(mDialog.get(), {QEvent::Close});
     for (auto* button : mDialog->findChildren<QAbstractButton*>()) {
-        const UInt32 command = CommandOfText(button->property("command").toString().toStdString());
-        if (command == 0) continue;
         Dialog* dialog = mDialog.get();
-        QObject::connect(button, &QAbstractButton::clicked, button, [dialog, command] {
-            if (dialog->Owner()) dialog->Owner()->SendCommand(command);
+        QObject::connect(button, &QAbstractButton::clicked, button, [dialog, button] {
+            const UInt32 command = CommandOfText(button->property("command").toString().toStdString());
+            if (command != 0 && dialog->Owner()) dialog->Owner()->SendCommand(command);
         });
     }
 }
 
 XWindow::~XWindow() {
+    mDialog->setProperty(kWindowProperty, QVariant());
     mDialog->Detach();
     mDialog->hide();
     mDialog.release()->deleteLater();
+}
+
+XWindow* XWindow::XWindowForMacWindow(const QWidget* window) {
+    return window ? static_cast<XWindow*>(window->property(kWindowProperty).value<void*>()) : nullptr;
 }
 
 QWidget* XWindow::FindControl(UInt32 signature, UInt32 id) const {
@@ -208,10 +324,27 @@ QWidget* XWindow::FindControl(UInt32 signature, UInt32 id) const {
 }
 
 bool XWindow::SendCommand(UInt32 command) {
-    return mTarget && XEventHandler::DispatchCommand(*mTarget, command);
+    if (command == kHICommandClose) return DoCommand(command);
+    return mOwner && XEventHandler::DispatchCommand(*mOwner, command);
 }
 
-void XWindow::RunAppModalLoop() {
+bool XWindow::DoCommand(UInt32 command) {
+    if (!mOwner) return false;
+    if (command == kHICommandClose) {
+        mOwner->TryToClose();
+        return true;
+    }
+    return mOwner->DoCommand(command);
+}
+
+bool XWindow::HandleEvent(QEvent* event) {
+    if (event->type() != QEvent::Close || !mOwner) return false;
+    event->ignore();
+    mOwner->TryToClose();
+    return true;
+}
+
+void XWindow::RunAppModalLoopForWindow() {
     mDialog->setWindowModality(Qt::ApplicationModal);
     mDialog->show();
     mDialog->raise();
@@ -221,10 +354,10 @@ void XWindow::RunAppModalLoop() {
     mDialog->hide();
 }
 
-void XWindow::QuitAppModalLoop() {
+void XWindow::QuitAppModalLoopForWindow() {
     mInLoop = false;
 }
 
-QDialog& XWindow::GetDialog() const {
+QDialog& XWindow::MacWindow() const {
     return *mDialog;
 }

@@ -4,10 +4,15 @@
 // handlers of the window system's events, and the program's preferences. A failed call of the window system throws
 // its status as a `long`.
 
+#include <QEvent>
+#include <QPointer>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Value.h"
 
@@ -41,11 +46,37 @@ private:
     XController* mNext = nullptr;
 };
 
+// A command sent to a handler, as a button or a menu sends it.
+class XCommandEvent : public QEvent {
+public:
+    static QEvent::Type EventType();
+    explicit XCommandEvent(UInt32 command) : QEvent(EventType()), mCommand(command) {}
+    UInt32 GetCommand() const { return mCommand; }
+
+private:
+    UInt32 mCommand = 0;
+};
+
 // A controller that the window system's events reach, counted: it lives while it is being dispatched to, even when
 // it closes itself meanwhile.
 class XEventHandler : public XController {
 public:
-    XEventHandler() = default;
+    XEventHandler();
+    ~XEventHandler() override;
+
+    // Asks for events of these types on `target`. The first call picks the target; later calls add types to it and
+    // do not change it, so one object hears one target.
+    virtual void WantEventTypes(QObject* target, std::initializer_list<QEvent::Type> types);
+    // True when the event was handled; an unhandled one goes on to the target's other handlers. The default handles
+    // a command by DoCommand.
+    virtual bool HandleEvent(QEvent* event);
+    // Every event of every handler passes here: the handler is kept alive and the event is its current one meanwhile.
+    static bool TheEventHandler(XEventHandler* handler, QEvent* event);
+
+    void PushEvent(QEvent* event) { mEvents.push_back(event); }
+    void DropEvent() { mEvents.pop_back(); }
+    // The event being dispatched; null outside a dispatch.
+    QEvent* GetCurrentEvent() const { return mEvents.empty() ? nullptr : mEvents.back(); }
 
     XEventHandler* Retain() {
         ++mReferences;
@@ -63,6 +94,10 @@ public:
     static bool DispatchCommand(XEventHandler& target, UInt32 command);
 
 private:
+    class Tap;
+
+    std::unique_ptr<Tap> mHandlerRef;
+    std::vector<QEvent*> mEvents;
     std::uint32_t mReferences = 1;
     UInt32 mCurrentCommand = 0;
 };
@@ -76,6 +111,8 @@ public:
     static bool Synchronize();
     // The value when the stored one is a number that fits 32 bits; nothing otherwise.
     static std::optional<long> GetAppPrefInt(std::string_view key);
+    // A copy of the bytes when the stored value is data; nothing otherwise. Bytes are stored as data by SetAppPref.
+    static std::optional<platform::Bytes> GetAppPrefHandle(std::string_view key);
 };
 
 // Whether something exists at the path, links followed; a folder's flag in `isDirectory`.

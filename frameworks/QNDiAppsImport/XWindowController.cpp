@@ -8,13 +8,20 @@ void XModelController::WindowControllerDidClose(XWindowController* controller) {
     if (mWindowController == controller) SetWindowController(nullptr);
 }
 
-XWindowController::XWindowController(XModelController* model) : mModel(model) {
+XWindowController::XWindowController(XModelController* model) {
+    DefaultInit(model);
+}
+
+void XWindowController::DefaultInit(XModelController* model) {
+    mWindow = nullptr;
+    mModel = model;
     SetNextController(model);
     if (model) model->SetWindowController(this);
 }
 
 XWindowController::~XWindowController() {
     if (mModel) mModel->WindowControllerDidClose(this);
+    if (mWindow) mWindow->Release();
 }
 
 void XWindowController::Close() {

@@ -28,16 +28,21 @@ class XWindowController : public XEventHandler {
 public:
     // The window comes later, from SetWindow; the model, when there is one, gets the commands it leaves.
     explicit XWindowController(XModelController* model);
+    // Releases the window, which goes once no event of it is being handled.
     ~XWindowController() override;
 
     // Asks the model to let go, then releases the controller.
     void Close() override;
 
-    void SetWindow(std::unique_ptr<XWindow> window) { mWindow = std::move(window); }
-    XWindow* GetWindow() const { return mWindow.get(); }
+    // The controller takes the window's reference; an earlier window is not released.
+    void SetWindow(XWindow* window) { mWindow = window; }
+    XWindow* GetWindow() const { return mWindow; }
     XModelController* GetModelControllerBase() const { return mModel; }
 
 private:
+    // No window yet; the model, when there is one, is the next link and knows its controller.
+    void DefaultInit(XModelController* model);
+
     XModelController* mModel = nullptr;
-    std::unique_ptr<XWindow> mWindow;
+    XWindow* mWindow = nullptr;
 };

@@ -18,7 +18,8 @@ public:
     // Null leaves the options as they are.
     void SetOptions(const platform::Value& options);
     const platform::Value& GetOptions() const { return mOptions; }
-    platform::Value& EditOptions() { return mOptions; }
+    // The options themselves, for changes that no one is told of.
+    platform::Value& GetMutableOptions() { return mOptions; }
 
     // Setting a value stores it at once and tells no one.
     long GetOptionsLongForKey(std::string_view key) const { return mOptions[key].AsInt(); }
@@ -27,6 +28,12 @@ public:
     void SetOptionsDoubleForKey(std::string_view key, double value) { mOptions.Set(key, value); }
     bool GetOptionsBoolForKey(std::string_view key) const { return mOptions[key].AsBool(); }
     void SetOptionsBoolForKey(std::string_view key, bool value) { mOptions.Set(key, value); }
+    // Empty when missing or not a text.
+    std::string GetOptionsStringForKey(std::string_view key) const {
+        const platform::Value& value = mOptions[key];
+        return value.IsString() ? value.AsString() : std::string();
+    }
+    void SetOptionsStringForKey(std::string_view key, std::string value) { mOptions.Set(key, std::move(value)); }
     const platform::Value& GetOptionsObjectForKey(std::string_view key) const { return mOptions[key]; }
     void SetOptionsObjectForKey(std::string_view key, platform::Value value) { mOptions.Set(key, std::move(value)); }
 

@@ -8,7 +8,7 @@
 iAppsWindowController::iAppsWindowController(const XNibReference& nib, std::string_view windowName,
                                              iAppsModelController* model)
     : XWindowController(model) {
-    SetWindow(std::make_unique<XWindow>(nib, windowName, this));
+    SetWindow(new iAppsWindow(nib, windowName, this));
 }
 
 iAppsWindowController::~iAppsWindowController() {
@@ -50,7 +50,7 @@ bool iAppsWindowController::DoCommand(UInt32 command) {
 }
 
 void iAppsWindowController::TryToClose() {
-    if (GetWindow()) GetWindow()->QuitAppModalLoop();
+    if (GetWindow()) GetWindow()->QuitAppModalLoopForWindow();
     Close();
 }
 
@@ -71,7 +71,7 @@ int iAppsWindowController::RunModal() {
     if (model) model->WindowControllerWillRun();
     RestoreUIState();
     Retain();
-    GetWindow()->RunAppModalLoop();
+    GetWindow()->RunAppModalLoopForWindow();
     Release();
     return model ? model->GetLastResult() : -2;
 }
@@ -124,7 +124,7 @@ void iAppsWindowController::RestoreUIState() {
         mFileView->SetAllowsEmptySelection(model->GetCanChooseDirectories());
         mFileView->SetIsSelectable(model->GetCanChooseFiles());
     }
-    if (mFolderView && GetWindow() && !GetWindow()->GetDialog().focusWidget()) mFolderView->GetView()->setFocus();
+    if (mFolderView && GetWindow() && !GetWindow()->MacWindow().focusWidget()) mFolderView->GetView()->setFocus();
     FileViewSelectionDidChange();
 }
 

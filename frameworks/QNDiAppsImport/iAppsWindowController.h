@@ -20,6 +20,12 @@ public:
     iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
 };
 
+// The window of a panel run: made from the panel's window description, its commands going to the controller.
+class iAppsWindow : public XWindow {
+public:
+    using XWindow::XWindow;
+};
+
 class iAppsWindowController : public XWindowController, public iAppsFileView::Delegate {
 public:
     static constexpr UInt32 kBrowserSignature = 0x42575352;  // 'BWSR'

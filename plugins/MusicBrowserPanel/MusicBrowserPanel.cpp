@@ -163,9 +163,9 @@ public:
         : mEntire(window, kRangeSignature, 0),
           mCustom(window, kRangeSignature, 1),
           mDurations(window, kRangeSignature, 2) {
-        mEntire.SetListener(this);
-        mCustom.SetListener(this);
-        mDurations.SetListener(this);
+        mEntire.SetControlValueChangeListener(this);
+        mCustom.SetControlValueChangeListener(this);
+        mDurations.SetControlValueChangeListener(this);
     }
     void SetScalarMaximum(double seconds) override { mSeconds = seconds; }
     // The range is read from the controls alone: it starts at the song's start and lasts the chosen duration, so a
@@ -274,7 +274,7 @@ public:
             return TheBundle().bundle().ResourcePath(file);
         };
         GetFolderView()->Update();
-        mOpenApplication->SetIconFile(TheBundle().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetIcon(TheBundle().bundle().ResourcePath("Music.svg"));
         mOpenApplication->SetFontSize(13);
         mOpenApplication->Enable();
     }
@@ -423,7 +423,7 @@ private:
 
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
-        mPlay->SetIconFile(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
+        mPlay->SetIcon(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
         mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {

@@ -54,9 +54,9 @@ QSizeF iPhotoModelController::GetCRNEaselSize() const {
 }
 
 std::optional<std::filesystem::path> iPhotoModelController::GetPageBackgroundImagePath() const {
-    const platform::Value& path = GetOptionsObjectForKey(kiPhotoPageImagePathKey);
-    if (!path.IsString() || path.AsString().empty()) return std::nullopt;
-    return std::filesystem::path(path.AsString());
+    const std::string path = GetOptionsStringForKey(kiPhotoPageImagePathKey);
+    if (path.empty()) return std::nullopt;
+    return std::filesystem::path(path);
 }
 
 void iPhotoModelController::SetLong(std::string_view key, long value) {
@@ -193,10 +193,10 @@ void iPhotoWindowController::PostConstructor() {
     mApplicationIcon = std::make_unique<XControl>(window, kApplicationSignature, 0);
     mOpenApplication = std::make_unique<XControl>(window, kButtonSignature, 2);
     mApplicationIcon->Hide();
-    mSlider->SetListener(this, true);
-    mImportAs->SetListener(this);
-    mImportHow->SetListener(this);
-    mOpenApplication->SetIconFile(PhotoPanelIconFile(0x49504943));  // 'IPIC'
+    mSlider->SetSliderChangeListener(this);
+    mImportAs->SetControlValueChangeListener(this);
+    mImportHow->SetControlValueChangeListener(this);
+    mOpenApplication->SetIcon(PhotoPanelIconFile(0x49504943));  // 'IPIC'
     mOpenApplication->SetFontSize(13);
     mOpenApplication->Enable();
     if (const iPhotoModelController* model = GetModelController()) {

@@ -41,7 +41,7 @@ class TestImportPanel : public iAppsImportPanelBase {
         }
         model().SetLastResult(options["result"].AsInt(-2));
         if (model().GetLastResult() == 1) model().SetLastSelectedURLs(urls);
-        model().EditOptions().Set("runs", options["runs"].AsInt() + 1);
+        model().GetMutableOptions().Set("runs", options["runs"].AsInt() + 1);
     }
 
 public:

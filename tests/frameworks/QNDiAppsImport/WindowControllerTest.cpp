@@ -161,8 +161,8 @@ TEST_F(WindowControllerTest, CancelAndClosingTellApart) {
     window = new Window(&model);
     window->SetDataSource(&source);
     model.WindowControllerWillRun();
-    window->GetWindow()->GetDialog().show();
-    window->GetWindow()->GetDialog().close();
+    window->GetWindow()->MacWindow().show();
+    window->GetWindow()->MacWindow().close();
     EXPECT_EQ(model.GetLastResult(), -2);
 }
 
