@@ -152,6 +152,10 @@ bool IsApplicationInFront() {
     return gInFront;
 }
 
+bool IsDialogOrMenuOpen() {
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
 int WatchFront(std::function<void(bool inFront)> changed) {
     static int last = 0;
     FrontWatches().emplace(++last, std::move(changed));

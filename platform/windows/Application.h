@@ -23,6 +23,9 @@ bool IsApplicationInFront();
 int WatchFront(std::function<void(bool inFront)> changed);
 void StopWatchingFront(int watch);
 
+// True while a modal window of the program, or one of its menus, holds the input.
+bool IsDialogOrMenuOpen();
+
 // True when another copy runs for this user and has taken the documents. Otherwise this copy becomes the one that later
 // starts hand over to: each comes as a kOpenDocuments event.
 bool HandOverToRunningCopy(const std::vector<std::string>& documents);

@@ -4,6 +4,8 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/PreferenceKeys.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/application/window/RDisplayWindow.h"
+#include "platform/windows/Application.h"
 
 namespace Tintora {
 RAutoHelpHandler::RAutoHelpHandler() {
@@ -44,7 +46,11 @@ void RAutoHelpHandler::RestartTimer() {
 
 bool RAutoHelpHandler::OnTimeout() {
     Reinsert(true);
-    mHintShowing = StartHelpAtPoint(App().GetMouseInLayout());
+    // A balloon would lie under the menu or beside the dialog, and tell of a button that cannot be pressed.
+    const RDisplayWindow* const window = App().getDisplayWindow();
+    const bool inTheWay =
+        platform::IsDialogOrMenuOpen() || (window && (window->IsTrackingMenu() || window->GetCommandDepth() > 0));
+    mHintShowing = !inTheWay && StartHelpAtPoint(App().GetMouseInLayout());
     mFollowUp = mHintShowing;
     return mHintShowing;
 }

@@ -149,14 +149,18 @@ bool RAutoHelpItem::PlaceBalloon(const Rect& itemRect) {
     const BalloonPlacement placement =
         PlaceAt(App().GetMouseInLayout(), itemRect, App().GetLayout().GetFittedRect(), mHintText.length(), size);
     mTextRect = placement.text;
+    return AimBalloon(mBalloonId, placement.balloon, placement.index);
+}
 
-    const std::optional<vdFrameRecord> record = vdFindFrameRecord(mBalloonId);
+bool RAutoHelpItem::AimBalloon(int sequenceId, const Rect& balloonRect, int placementIndex) {
+    if (placementIndex == 0) return false;
+    const std::optional<vdFrameRecord> record = vdFindFrameRecord(sequenceId);
     if (!record) return false;
-    record->setRect(placement.balloon);
+    record->setRect(balloonRect);
     const std::optional<vdFrameRecord::Command> cels = record->firstCelCommand();
     if (!cels || cels->entryCount == 0) return false;
     vdFrameRecord::Entry first = record->entry(*cels, 0);
-    first.cel = placement.index;
+    first.cel = placementIndex;
     record->setEntry(*cels, 0, first);
     return true;
 }

@@ -55,6 +55,8 @@ public:
 
 private:
     bool PlaceBalloon(const Rect& itemRect);
+    // Moves the balloon sequence onto its rectangle and turns its first cel to the placement's.
+    static bool AimBalloon(int sequenceId, const Rect& balloonRect, int placementIndex);
     void DrawHint(vObject& balloon) const;
     void SpeakHint();
     static void StopSpeaking();

@@ -91,9 +91,11 @@ bool IsScreenBusy() {
     return !window || window->IsBusy() || window->GetCommandDepth() > 0 || NavigationBase::IsDialogRunning();
 }
 
-// The easel at work: an eraser wiping the whole picture, a stamp being edited, or a sound that the sound panel plays.
+// The easel at work: an eraser wiping the whole picture, an object of the panel held or playing, a stamp being edited,
+// or a sound that the sound panel plays.
 bool IsEaselBusy(const REasel& easel) {
     if (easel.IsErasing()) return true;
+    if (const RPanel* panel = easel.GetOpenPanel(); panel && panel->IsOperationInProgress()) return true;
     if (const RStampPanel* stamps = easel.GetOpenPanelAs<RStampPanel>(); stamps && stamps->GetEditor()) return true;
     const RAudioPanel* sounds = easel.GetOpenPanelAs<RAudioPanel>();
     return sounds && sounds->IsUsingTheAudio();

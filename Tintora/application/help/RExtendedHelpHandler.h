@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/help/IHelpOwner.h"
 #include "Tintora/application/help/RExtendedHelpItem.h"
@@ -21,6 +22,8 @@ public:
     void Stop();
     bool IsActive() const { return mActive; }
     bool IsAllowed() const { return mAllowed; }
+    // The cursor of an explanation: the cursor module keeps its picture.
+    static int GetCursor() { return CursorID::kHelp; }
     void HandleMessage(const zfMessage& message);
     bool UpdateAtMouse();
 

@@ -16,22 +16,12 @@
 namespace Tintora {
 namespace {
 
-constexpr dcColor kExplanationInk{0, 0, 155};
 constexpr FourCC kToolClick = "tclk"_cc;
 
 // At most one explanation plays.
 int sHelpObjectId = 0;
 RExtendedHelpItem* sCurrentItem = nullptr;
 std::string sShowingText;
-
-void DrawExplanation(vObject& balloon, const Rect& textRect, const std::string& text) {
-    balloon.draw();
-    const dcPortScope port(gDriver->screenPort);
-    const dcFontID font = GetExtendedHelpFont();
-    const dcFontScope chosen(font ? font : dcGetFont());
-    const dcPenScope pen(kExplanationInk);
-    dcDrawTextBox(textRect, kDcAlignCentered, text);
-}
 
 }  // namespace
 
@@ -62,14 +52,15 @@ bool RExtendedHelpItem::startExtendedHelp() {
     vObject* const balloon = vdFindObject(vdNewObject(0, kExplanationSequence));
     if (!balloon) return false;
     balloon->drawProc = [textRect = composer.GetTextRect(), text = composer.GetText()](vObject& self) {
-        DrawExplanation(self, textRect, text);
+        self.draw();
+        RScriptComposer::RenderText(textRect, text);
     };
     balloon->setLayerRelativeTo(true, vObject::kTailId);
     sHelpObjectId = balloon->id;
     sCurrentItem = this;
     sShowingText = composer.GetText();
 
-    ShowCursor(CursorID::kHelp);
+    ShowCursor(RExtendedHelpHandler::GetCursor());
     if (App().GetCurrentModuleAs<REasel>())
         if (RToolMgr* tools = App().GetToolManager()) tools->Receive({kToolClick});
     return true;

@@ -1,5 +1,7 @@
 #include "Tintora/application/help/RHelpManager.h"
 
+#include <utility>
+
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
@@ -21,12 +23,16 @@ RHelpManager::RHelpManager() = default;
 RHelpManager::~RHelpManager() {
     mCoach.reset();
     mAutoHelpHandler.reset();
-    if (mAutoHelpContentOpen) {
+    mExtendedHelpHandler.reset();
+    ReleaseHelpContent();
+}
+
+void RHelpManager::ReleaseHelpContent() {
+    if (std::exchange(mAutoHelpContentOpen, false)) {
         vdUnloadAnimation(RAutoHelpItem::kBalloonBaseId);
         (void)CloseContentArchive(kAutoHelpArchive);
     }
-    mExtendedHelpHandler.reset();
-    if (mEaselHelpContentOpen) {
+    if (std::exchange(mEaselHelpContentOpen, false)) {
         vdUnloadAnimation(kExplanationAnimation);
         (void)CloseContentArchive(kEaselHelpArchive);
     }
@@ -66,10 +72,14 @@ RAutoHelpHandler& RHelpManager::GetAutoHelpHandler() {
 
 void RHelpManager::Start() {
     PrepareAutoHelp();
+    CreateCoach();
+    GetAutoHelpHandler().Receive({AppMessage::kRestartHints});
+}
+
+void RHelpManager::CreateCoach() {
     mCoach.reset();
     mCoach = std::make_unique<RCoach>();
     mCoach->Start();
-    GetAutoHelpHandler().Receive({AppMessage::kRestartHints});
 }
 
 void RHelpManager::Stop() {

@@ -41,6 +41,10 @@ public:
     void PrepareExtendedHelp();
 
 private:
+    // Replaces the coach with a new one, started.
+    void CreateCoach();
+    void ReleaseHelpContent();
+
     std::unique_ptr<RCoach> mCoach;
     std::unique_ptr<RAutoHelpHandler> mAutoHelpHandler;
     std::unique_ptr<RExtendedHelpHandler> mExtendedHelpHandler;

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/HelpTextSettings.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 
@@ -12,6 +15,7 @@ namespace Tintora {
 namespace {
 
 constexpr int kExplanationAnimation = 20000;
+constexpr dcColor kExplanationInk{0, 0, 155};
 constexpr int kNoSound = -1;
 constexpr std::array<std::size_t, 4> kLongestOfText{44, 84, 144, 214};
 // The text sits a little above the middle of its box, clear of the balloon's lower rim.
@@ -39,18 +43,23 @@ void RShapeInfo::SetLastOrientation(int code) {
     sLastOrientation = code;
 }
 
-RShapeInfo::RShapeInfo(const IShapeIndexSize& shapes, const Rect& screen, std::size_t textLength, const Rect& target)
-    : mShapes(shapes), mScreenRect(screen), mTargetRect(target) {
-    mTextShape = TextShapeOf(textLength);
+RShapeInfo::RShapeInfo(const IShapeIndexSize& shapeSource, const Rect& screen, std::size_t textLength,
+                       const Rect& target)
+    : mShapeSource(shapeSource), mScreenRect(screen), mTargetRect(target), mTextLength(textLength) {
+    Compute();
+}
+
+void RShapeInfo::Compute() {
+    mTextShape = TextShapeOf(mTextLength);
     mBodyShape = mTextShape - 10;
     Size body;
-    mShapes.GetShapeSize(mBodyShape, body);
-    const Point center{Half(target.left + target.right), Half(target.top + target.bottom)};
+    mShapeSource.GetShapeSize(mBodyShape, body);
+    const Point center{Half(mTargetRect.left + mTargetRect.right), Half(mTargetRect.top + mTargetRect.bottom)};
     mTailShape = ChooseQuadrant(center, body);
     Size tail;
     Size text;
-    mShapes.GetShapeSize(mTailShape, tail);
-    mShapes.GetShapeSize(mTextShape, text);
+    mShapeSource.GetShapeSize(mTailShape, tail);
+    mShapeSource.GetShapeSize(mTextShape, text);
 
     const bool left = mTailShape >= 12;
     const bool up = mTailShape == 11 || mTailShape == 13;
@@ -110,24 +119,42 @@ bool RScriptComposer::Compose() {
     const std::optional<vdFrameRecord> record = vdFindFrameRecord(mSequenceId);
     if (!record) return false;
     record->setRect(mShapeInfo.GetBodyRect());
+    record->forEachCommand([&](const vdFrameRecord::Command& command) {
+        if (command.op == vdFrameRecord::Op::kCels)
+            PatchFrameStep(*record, command);
+        else if (command.op == vdFrameRecord::Op::kSound)
+            PatchSoundStep(*record, command);
+    });
+    return true;
+}
 
+bool RScriptComposer::PatchFrameStep(const vdFrameRecord& record, const vdFrameRecord::Command& step) const {
+    if (step.entryCount < 3) return false;
+    const std::array<std::pair<int, Point>, 3> parts{{
+        {mShapeInfo.GetTailShape(), mShapeInfo.GetTailOffset()},
+        {mShapeInfo.GetBodyShape(), mShapeInfo.GetBodyOffset()},
+        {mShapeInfo.GetTextShape(), mShapeInfo.GetTextOffset() - Point{0, kTextRaise}},
+    }};
+    for (const auto& [shape, offset] : parts)
+        if (shape == 0) return false;
+    for (int i = 0; i < 3; ++i) record.setEntry(step, i, {parts[i].first, parts[i].second});
+    return true;
+}
+
+void RScriptComposer::PatchSoundStep(const vdFrameRecord& record, const vdFrameRecord::Command& step) const {
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
     // A help id without a sound of its own names the sound of that number.
     const int named = std::atoi(GetLocalizedString("HelpSounds", std::to_string(mHelpId)).bytes().c_str());
     const int sound = settings && !settings->toolSounds ? kNoSound : named ? named : mHelpId;
-    record->forEachCommand([&](const vdFrameRecord::Command& command) {
-        if (command.op == vdFrameRecord::Op::kCels && command.entryCount >= 3) {
-            const std::array<std::pair<int, Point>, 3> parts{{
-                {mShapeInfo.GetTailShape(), mShapeInfo.GetTailOffset()},
-                {mShapeInfo.GetBodyShape(), mShapeInfo.GetBodyOffset()},
-                {mShapeInfo.GetTextShape(), mShapeInfo.GetTextOffset() - Point{0, kTextRaise}},
-            }};
-            for (int i = 0; i < 3; ++i) record->setEntry(command, i, {parts[i].first, parts[i].second});
-        } else if (command.op == vdFrameRecord::Op::kSound) {
-            record->setOperand(command, 0, (sound - record->animationId()) & 0xFFFF);
-        }
-    });
-    return true;
+    record.setOperand(step, 0, (sound - record.animationId()) & 0xFFFF);
+}
+
+void RScriptComposer::RenderText(const Rect& textRect, const std::string& text) {
+    const dcPortScope port(gDriver->screenPort);
+    const dcFontID font = GetExtendedHelpFont();
+    const dcFontScope chosen(font ? font : dcGetFont());
+    const dcPenScope pen(kExplanationInk);
+    dcDrawTextBox(textRect, kDcAlignCentered, text);
 }
 
 }  // namespace Tintora

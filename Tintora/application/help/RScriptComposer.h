@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gravix/BasicTypes.h"
+#include "Tintora/Sources/vDriver/vdFrameRecord.h"
 
 namespace Tintora {
 
@@ -21,7 +22,7 @@ public:
     static constexpr int kFirstBody = 14;
     static constexpr int kFirstText = 24;
 
-    RShapeInfo(const IShapeIndexSize& shapes, const Rect& screen, std::size_t textLength, const Rect& target);
+    RShapeInfo(const IShapeIndexSize& shapeSource, const Rect& screen, std::size_t textLength, const Rect& target);
     virtual ~RShapeInfo() = default;
 
     const Rect& GetBodyRect() const { return mBodyRect; }
@@ -36,11 +37,13 @@ public:
     static void SetLastOrientation(int code);
 
 private:
+    void Compute();
     int ChooseQuadrant(Point center, Size body) const;
 
-    const IShapeIndexSize& mShapes;
+    const IShapeIndexSize& mShapeSource;
     Rect mScreenRect;
     Rect mTargetRect;
+    std::size_t mTextLength = 0;
     int mTailShape = kFirstTail;
     int mBodyShape = kFirstBody;
     int mTextShape = kFirstText;
@@ -60,6 +63,8 @@ public:
     bool Compose();
 
     const std::string& GetText() const { return mHelpText; }
+    // Draws the words of an explanation over its balloon, which keeps its text picture clean for the next one.
+    static void RenderText(const Rect& textRect, const std::string& text);
     // In the screen's coordinates, once composed.
     Rect GetTextRect() const;
 
@@ -67,6 +72,11 @@ public:
     static std::string TextOf(int helpId);
 
 private:
+    // False, changing nothing, when the step has too few entries or a shape is missing.
+    bool PatchFrameStep(const vdFrameRecord& record, const vdFrameRecord::Command& step) const;
+    // The help id's sound, or none when the child has turned tool sounds off.
+    void PatchSoundStep(const vdFrameRecord& record, const vdFrameRecord::Command& step) const;
+
     int mSequenceId = 0;
     int mHelpId = 0;
     std::string mHelpText;

@@ -3,6 +3,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RAutoHelpHandler.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -139,6 +140,8 @@ bool RDisplayWindow::menuKey(const platform::Event& event) {
 
 void RDisplayWindow::menuBarWillTrack() {
     mTrackingMenu = true;
+    // The menu opens over where a hint may be.
+    if (RAutoHelpHandler* hints = App().GetHelpManager().FindAutoHelpHandler()) hints->RestartTimer();
     UpdateMenuStates();
 }
 

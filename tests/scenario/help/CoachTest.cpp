@@ -9,7 +9,9 @@
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/REditFrame.h"
 #include "platform/system/Clock.h"
+#include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -88,6 +90,26 @@ TEST_F(Scenario, TheCoachWaitsAsLongAsTheChildWantsAndNotWhileTheMouseIsHeld) {
         const auto released = platform::Now();
         ReleaseMouse();
         EXPECT_GE(CoachComesAfter(released), 29900ms);
+    });
+}
+
+// A tip would come over the sticker that the child holds, and talk while it plays in its frame.
+TEST_F(Scenario, TheCoachWaitsWhileTheObjectOfThePanelIsHeldOrPlays) {
+    Run([] {
+        SetUserSetting("20", kDelayBeforeCoachingKey);
+        App().Receive({AppMessage::kRestartCoach});
+        ShowFrames();
+        Place(100, 100);
+        PressMouse(OnCanvas(150, 150));
+        ASSERT_TRUE(FindFrameMaker()->GetEditFrame() && FindFrameMaker()->GetEditFrame()->IsPressed());
+        EXPECT_EQ(TimeUntilTheCoachComes(45s), 45s);
+        ReleaseMouse();
+        EXPECT_LE(CoachComesAfter(platform::Now(), 45s), 20300ms);
+
+        Nudge(OnCanvas(320, 300));
+        Place(300, 100, 10);
+        ASSERT_TRUE(FindFrameMaker()->GetEditFrame()->IsPlaying());
+        EXPECT_EQ(TimeUntilTheCoachComes(45s), 45s);
     });
 }
 

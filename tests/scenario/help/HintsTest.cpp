@@ -10,6 +10,7 @@
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/help/RScriptComposer.h"
 #include "Tintora/application/settings/Settings.h"
+#include "platform/dialogs/FileDialog.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -97,6 +98,25 @@ TEST_F(Scenario, RestingOnAButtonShowsItsHintAndTheNextOneComesSooner) {
         MoveMouse(CenterOf("Save"));
         Wait(350ms);
         EXPECT_EQ(ShowingHint(), "");
+    });
+}
+
+TEST_F(Scenario, AHintGoesWhenAMenuOpensAndNoneComesWhileADialogIsOpen) {
+    Run([] {
+        MoveMouse(CenterOf("Help"));
+        Wait(3100ms);
+        ASSERT_EQ(ShowingHint(), HintOf(1079));
+        Menu("Open…");
+        ASSERT_TRUE(platform::FileDialog::Front());
+        EXPECT_EQ(ShowingHint(), "");
+        MoveMouse(CenterOf("Help") + Point{1, 0});
+        Wait(4s);
+        EXPECT_EQ(ShowingHint(), "");
+        platform::FileDialog::Front()->Cancel();
+        Wait();
+        MoveMouse(CenterOf("Help"));
+        Wait(3100ms);
+        EXPECT_EQ(ShowingHint(), HintOf(1079));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/easel/frames/REditFrame.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
 
 namespace Tintora {
@@ -62,6 +63,11 @@ void RPanel::SetButtonHelp(const RButtonSet& buttons, int helpNumber) {
 
 void RPanel::SelectButton(const RButtonSet& buttons, int index) {
     if (index >= 0 && index < buttons.GetCount()) buttons[index].HandleHotSpotMessage(ButtonMessage::kLock);
+}
+
+bool RPanel::IsOperationInProgress() const {
+    const REditFrame* const frame = mFrameMaker ? mFrameMaker->GetEditFrame() : nullptr;
+    return frame && (frame->IsPressed() || frame->IsPlaying());
 }
 
 }  // namespace Tintora

@@ -44,6 +44,8 @@ public:
 
     // Null before Load.
     RHotSpotList* GetHotSpotList() const { return mHotSpots.get(); }
+    // While the object that the panel works on is held, dragged or plays, nothing else is to speak up.
+    virtual bool IsOperationInProgress() const;
     RFrameMaker* GetFrameMaker() const { return mFrameMaker.get(); }
     // Among the default buttons; -1 when there is none.
     virtual int FindButtonIndex(int bitmapID) const;
