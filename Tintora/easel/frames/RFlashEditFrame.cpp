@@ -20,8 +20,10 @@ FrameButtonRows RFlashEditFrame::GetButtons() const {
 
 void RFlashEditFrame::ClickButton(FrameButton button) {
     RMediaEditFrame::ClickButton(button);
-    if (button == FrameButton::kFlipSideways) RFlash::Flip(mFlash, PlaySettings::kFlipHorizontal);
-    if (button == FrameButton::kFlipOver) RFlash::Flip(mFlash, PlaySettings::kFlipVertical);
+    if (button == FrameButton::kFlipSideways)
+        RFlash::GetInstance(true)->Flip(mFlash.GetRecord(), PlaySettings::kFlipHorizontal);
+    if (button == FrameButton::kFlipOver)
+        RFlash::GetInstance(true)->Flip(mFlash.GetRecord(), PlaySettings::kFlipVertical);
 }
 
 }  // namespace Tintora
