@@ -1,5 +1,7 @@
 #include "Tintora/document/files/RFile.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
@@ -30,6 +32,24 @@ std::int64_t RFile::GetFileSize() const {
 
 Status RFile::ReadWholeFile(Bytes& content) const {
     return fileReadAll(mPath, content) == kNoError ? kNoError : kCannotRead;
+}
+
+Status ReadWholeFileGuarded(const RFile& file, Bytes& data, std::uint32_t& size) {
+    static constexpr std::uint8_t kGuard[] = {'F', 'E', 'E', 'B'};
+    data.clear();
+    size = 0;
+    const std::int64_t length = file.GetFileSize();
+    if (length < 0) return 2;
+    if (static_cast<std::uint64_t>(length) > std::numeric_limits<std::uint32_t>::max() - sizeof kGuard) return -1;
+    Bytes content;
+    if (file.ReadWholeFile(content) != kNoError) return 2;
+    // A file that grew since it was measured is read as far as its measured size.
+    const bool complete = content.size() >= static_cast<std::uint64_t>(length);
+    content.resize(std::min(content.size(), static_cast<std::size_t>(length)));
+    size = static_cast<std::uint32_t>(content.size());
+    content.insert(content.end(), std::begin(kGuard), std::end(kGuard));
+    data = std::move(content);
+    return complete ? kNoError : 2;
 }
 
 Status RFile::Open() {

@@ -49,4 +49,8 @@ private:
     FileStamp mStamp;
 };
 
+// The whole file followed by a guard word, "FEEB", which tells a reader that runs past the end where it stopped:
+// `data` holds size + 4 bytes. 0, 2 when fewer bytes than the file's size could be read, or -1 when it cannot be.
+[[nodiscard]] Status ReadWholeFileGuarded(const RFile& file, Bytes& data, std::uint32_t& size);
+
 }  // namespace Tintora

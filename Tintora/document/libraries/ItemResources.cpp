@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Gravix/flash/streams/mstream.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
@@ -10,6 +9,9 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/objects/RFlash.h"
+#include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "content/ids/General.h"
 #include "platform/graphics/Canvas.h"
 
@@ -36,13 +38,20 @@ void DrawPictureItem(dcPortID port, ByteSpan data, ThumbnailMode mode) {
     canvas->DrawImage({picture.View(), platform::AlphaKind::kStraight}, platform::RectF::From(place));
 }
 
+// Through a passing object of the item's size, whose record the keeper of animations builds over the port.
 void DrawFlashItem(dcPortID port, ByteSpan data) {
     const Rect bounds = dcGetPixels(port).Bounds();
-    RFlashMovie movie(bounds);
-    swf::mstream in(data);
-    if (!movie.Load(in)) return;
-    movie.SetRect(bounds);
-    movie.Draw(port);
+    RFlash& flash = *RFlash::GetInstance(true);
+    const Rect view = flash.GetViewRect();
+    flash.SetViewRect(bounds);
+    RVectorGraphicPageObject passing(kFlashObject, kAnyObjectId, 0);
+    passing.SetRectQuietly(bounds);
+    if (RFlashMovie* record = flash.AttachMovie(data, passing, false)) {
+        flash.DrawObjectAt(record, bounds.TopLeft(), port);
+        flash.DetachSprite(record);
+        flash.ReleaseMovie(record);
+    }
+    flash.SetViewRect(view);
 }
 
 }  // namespace

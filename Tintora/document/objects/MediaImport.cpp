@@ -169,13 +169,17 @@ Status ImportFlashFile(const RFile& file, ImportedMedia& media, Rect& rect, std:
         Tell(errorText, status == kFileAccessRefused ? "CantImportFile_NoAccess" : "CantImportFile_Invalid");
         return status;
     }
-    // A passing object reads the movie, only to learn its size.
-    const std::unique_ptr<RPageObject> movie = RFlash::LoadFlashFile(file.GetPath(), nullptr, false);
-    if (!movie) {
+    // A passing record reads the movie, only to learn its size.
+    RFlash& flash = *RFlash::GetInstance(true);
+    std::unique_ptr<RPageObject> passing;
+    RFlashMovie* const record = flash.LoadFlashFile(file, passing);
+    if (!record) {
         Tell(errorText, "CantImportFile_Invalid");
         return kFileFailed;
     }
-    rect = movie->GetRect();
+    rect = flash.GetObjectRect(record);
+    flash.DetachSprite(record);
+    flash.ReleaseMovie(record);
     size = static_cast<std::uint32_t>(data.size());
     media.data = std::move(data);
     return kNoError;

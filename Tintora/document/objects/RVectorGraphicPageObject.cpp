@@ -1,7 +1,6 @@
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 
 #include "Gravix/flash/streams/mstream.h"
-#include "Tintora/Sources/vDriver/flash/FlashScreenObject.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
 #include "Tintora/document/objects/RFlash.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -30,7 +29,13 @@ RVectorGraphicPageObject::RVectorGraphicPageObject(const RVectorGraphicPageObjec
 }
 
 RVectorGraphicPageObject::~RVectorGraphicPageObject() {
-    RFlash::ForgetObject(*this);
+    if (RFlash* flash = RFlash::GetInstance(false)) flash->ReleaseMovie(mFlashRecord);
+}
+
+void RVectorGraphicPageObject::SetRecord(RFlashMovie* record) {
+    mFlashRecord = record;
+    mLoaded = record != nullptr;
+    if (record) SetPlayable(record->IsAnimated());
 }
 
 void RVectorGraphicPageObject::SetPlaySettings(const PlaySettings& settings) {
@@ -46,8 +51,12 @@ void RVectorGraphicPageObject::ApplyFlips(RFlashMovie& record) const {
 
 void RVectorGraphicPageObject::SetRect(const Rect& rect) {
     mRect = rect;
+    if (RFlash* flash = RFlash::GetInstance(false); flash && mFlashRecord) {
+        ShowAt(rect);
+        flash->ScaleObject(mFlashRecord, RDocumentTransformer());
+        return;
+    }
     mPlaySettings.size = RDocumentTransformer().ScaleToDocument(Rect::OfSize(rect.GetSize())).GetSize();
-    ShowAt(rect);
 }
 
 void RVectorGraphicPageObject::ShowAt(const Rect& rect) {
@@ -57,73 +66,64 @@ void RVectorGraphicPageObject::ShowAt(const Rect& rect) {
 
 Rect RVectorGraphicPageObject::GetNaturalRect() const {
     if (!mFlashRecord || (!mPlaySettings.size.IsEmpty() && !mRect.IsEmpty())) return RPageObject::GetNaturalRect();
-    return RDocumentTransformer().ScaleToCanvas(Rect::OfSize(mFlashRecord->GetNaturalSize()));
+    return RDocumentTransformer().ScaleToCanvas(RFlash::GetInstance(true)->GetObjectRect(mFlashRecord));
 }
 
 void RVectorGraphicPageObject::UpdateData() {
-    if (OwnedHandle changed = ChangedDataOf(mFlashRecord.get())) mData = std::move(changed);
-}
-
-std::unique_ptr<RFlashMovie> RVectorGraphicPageObject::MakeRecord(const Rect& area) const {
-    auto record = std::make_unique<RFlashMovie>(area);
-    swf::mstream in{ByteSpan(memBytes(mData))};
-    if (!record->Load(in)) return nullptr;
-    ApplyFlips(*record);
-    return record;
+    if (OwnedHandle changed = ChangedDataOf(mFlashRecord)) mData = std::move(changed);
 }
 
 void RVectorGraphicPageObject::LoadData(bool onScreen) {
-    const Rect view = PageScreen::CanvasRect();
-    if (!mFlashRecord) {
-        if (ReadData()) mFlashRecord = MakeRecord(view);
-        if (!mFlashRecord) return;
-        mLoaded = true;
-        SetPlayable(mFlashRecord->IsAnimated());
-        if (!mRect.Intersects(view)) mRect = GetNaturalRect().MovedTo(view.TopLeft());
-        mFlashRecord->SetRect(mRect);
-    }
-    if (onScreen && !mScreenObject) {
-        mScreenObject = std::make_unique<FlashScreenObject>(*mFlashRecord, view);
-        mScreenObject->SetHidden(IsDeleted());
-    }
+    RFlash& flash = *RFlash::GetInstance(true);
+    flash.SetViewRect(PageScreen::CanvasRect());
+    if (mFlashRecord && !onScreen) return;
+    if (!mFlashRecord && !ReadData()) return;
+    static_cast<void>(flash.AttachMovie(memBytes(mData), *this, onScreen));
 }
 
 // The record goes too, since the next screen may have another canvas.
 void RVectorGraphicPageObject::UnloadData() {
     UpdateData();
-    mScreenObject.reset();
-    mFlashRecord.reset();
-    mLoaded = false;
+    if (RFlash* flash = RFlash::GetInstance(false)) {
+        flash->DetachSprite(mFlashRecord);
+        flash->ReleaseMovie(mFlashRecord);
+    }
+    SetRecord(nullptr);
 }
 
 bool RVectorGraphicPageObject::Draw(const Rect& rect, dcPortID port) {
     if (IsDeleted()) return false;
-    if (mFlashRecord && rect == mFlashRecord->GetRect()) return mFlashRecord->Draw(port);
+    RFlash& flash = *RFlash::GetInstance(true);
+    if (mFlashRecord && rect == mFlashRecord->GetRect()) return flash.DrawObjectAt(mFlashRecord, rect.TopLeft(), port);
 
+    // A still of another size is drawn from a record of its own, so that the shown one keeps its frame buffer.
     UpdateData();
-    const std::unique_ptr<RFlashMovie> still = ReadData() ? MakeRecord(rect) : nullptr;
-    if (!still) return false;
-    still->SetRect(rect);
-    return still->Draw(port);
+    if (!ReadData()) return false;
+    RFlashMovie still(rect);
+    swf::mstream in{ByteSpan(memBytes(mData))};
+    if (!still.Load(in)) return false;
+    ApplyFlips(still);
+    still.SetRect(rect);
+    return still.Draw(port);
 }
 
 void RVectorGraphicPageObject::Hide() {
     RPageObject::Hide();
     StopPlaying();
-    if (mScreenObject) mScreenObject->SetHidden(true);
+    if (RFlash* flash = RFlash::GetInstance(false)) flash->SetHidden(mFlashRecord, true);
 }
 
 void RVectorGraphicPageObject::Show() {
     RPageObject::Show();
-    if (mScreenObject) mScreenObject->SetHidden(false);
+    if (RFlash* flash = RFlash::GetInstance(false)) flash->SetHidden(mFlashRecord, false);
 }
 
 void RVectorGraphicPageObject::StartPlaying() {
-    if (mScreenObject && !IsDeleted()) mFlashRecord->Start();
+    if (!IsDeleted()) RFlash::GetInstance(true)->StartMovie(mFlashRecord);
 }
 
 void RVectorGraphicPageObject::StopPlaying() {
-    if (mFlashRecord) mFlashRecord->Stop();
+    if (RFlash* flash = RFlash::GetInstance(false)) flash->StopMovie(mFlashRecord);
 }
 
 bool RVectorGraphicPageObject::IsPlaying() const {
@@ -131,29 +131,27 @@ bool RVectorGraphicPageObject::IsPlaying() const {
 }
 
 void RVectorGraphicPageObject::Rewind() {
-    if (mFlashRecord) mFlashRecord->Rewind();
-    Redraw();
+    RFlash::GetInstance(true)->RewindMovie(mFlashRecord);
 }
 
 void RVectorGraphicPageObject::StepForward() {
-    if (mFlashRecord) mFlashRecord->StepForward();
-    Redraw();
+    static_cast<void>(RFlash::GetInstance(true)->StepForward(mFlashRecord));
 }
 
 void RVectorGraphicPageObject::StepBack() {
-    if (mFlashRecord) mFlashRecord->StepBack();
-    Redraw();
+    static_cast<void>(RFlash::GetInstance(true)->StepBack(mFlashRecord));
 }
 
 bool RVectorGraphicPageObject::TrackPointer(swf::player::pointerEvent event, Point where) {
-    if (!mScreenObject || IsDeleted() || !IsPlaying()) return false;
+    RFlash* flash = RFlash::GetInstance(false);
+    if (!flash || !flash->HasScreenObject(mFlashRecord) || IsDeleted() || !IsPlaying()) return false;
     const bool taken = mFlashRecord->TrackPointer(event, where);
     if (mFlashRecord->GetPlayer().getDisplayList().isChanged()) Redraw();
     return taken;
 }
 
 void RVectorGraphicPageObject::Redraw() {
-    if (mScreenObject) mScreenObject->Update();
+    if (RFlash* flash = RFlash::GetInstance(false)) flash->Redraw(mFlashRecord);
 }
 
 }  // namespace Tintora

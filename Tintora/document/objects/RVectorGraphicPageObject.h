@@ -6,10 +6,10 @@
 
 namespace Tintora {
 
-class FlashScreenObject;
 class RFlashMovie;
 
-// A sticker or an animation: a Flash file. While it is loaded it has a record, which plays and draws it.
+// A sticker or an animation: a Flash file. While it is loaded it has a record, which plays and draws it. The record
+// belongs to the keeper of the page's animations (RFlash.h).
 class RVectorGraphicPageObject final : public RPageObject {
 public:
     RVectorGraphicPageObject(FourCC type, int id, std::uint32_t extra);
@@ -17,7 +17,11 @@ public:
     ~RVectorGraphicPageObject() override;
 
     // Null while it is not loaded.
-    RFlashMovie* GetRecord() const { return mFlashRecord.get(); }
+    RFlashMovie* GetRecord() const { return mFlashRecord; }
+    // Given by the keeper.
+    void SetRecord(RFlashMovie* record);
+    // The keeper's own placing, which leaves the record as it is.
+    void SetRectQuietly(const Rect& rect) { mRect = rect; }
     const PlaySettings& GetPlaySettings() const { return mPlaySettings; }
     void SetPlaySettings(const PlaySettings& settings);
 
@@ -45,13 +49,11 @@ public:
     bool TrackPointer(swf::player::pointerEvent event, Point where);
 
 private:
-    std::unique_ptr<RFlashMovie> MakeRecord(const Rect& area) const;
     void ApplyFlips(RFlashMovie& record) const;
     void Redraw();
 
     PlaySettings mPlaySettings;
-    std::unique_ptr<RFlashMovie> mFlashRecord;
-    std::unique_ptr<FlashScreenObject> mScreenObject;
+    RFlashMovie* mFlashRecord = nullptr;
 };
 
 }  // namespace Tintora

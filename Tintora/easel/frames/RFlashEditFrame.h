@@ -11,7 +11,11 @@ class RFlashEditFrame final : public RMediaEditFrame {
 public:
     RFlashEditFrame(RVectorGraphicPageObject& object, RHotSpotList& hotSpots);
 
+    // Where the keeper of animations shows it.
+    Rect GetBounds() const override;
+
 private:
+    void ApplyBounds(const Rect& bounds, FrameAction action) override;
     void DrawMovePreview(const Rect& bounds) override;
     FrameButtonRows GetButtons() const override;
     void ClickButton(FrameButton button) override;

@@ -3,6 +3,7 @@
 #include "Tintora/document/files/RTinFile.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
+#include "platform/files/FileSystem.h"
 #include "tests/support/Folders.h"
 
 namespace Tintora {
@@ -87,6 +88,28 @@ const Bytes kTwoEntries = {0,   2,   0xFF, 0xFD, 0,   0,   0,   0,              
                            'k', 'T', 'i',  'n',  't', 'S', 'W', 'F', 0, 3, 0, 48, 0, 112, 0, 58,  0, 132,  //
                            1,   2,   3,    4,                                                              //
                            0,   0,   0,    0,    0,   0,   0,   0,   0, 0, 0, 0};
+
+TEST(WholeFile, ComesWithAGuardWordAfterItsBytes) {
+    const test::TemporaryFolder folder;
+    constexpr std::uint8_t kGuard[] = {'F', 'E', 'E', 'B'};
+    for (const std::size_t length : {0U, 3U, 70000U}) {
+        const Bytes content = Ramp(length, 7);
+        ASSERT_FALSE(platform::WriteWholeFile(folder / "f", content));
+        Bytes data;
+        std::uint32_t size = 99;
+        ASSERT_EQ(ReadWholeFileGuarded(RFile(tFilePath(folder / "f")), data, size), kNoError) << length;
+        EXPECT_EQ(size, length);
+        ASSERT_EQ(data.size(), length + 4);
+        EXPECT_TRUE(std::equal(content.begin(), content.end(), data.begin()));
+        EXPECT_TRUE(
+            std::equal(std::begin(kGuard), std::end(kGuard), data.begin() + static_cast<std::ptrdiff_t>(length)));
+    }
+    Bytes data{1, 2};
+    std::uint32_t size = 5;
+    EXPECT_EQ(ReadWholeFileGuarded(RFile(tFilePath(folder / "missing")), data, size), 2);
+    EXPECT_TRUE(data.empty());
+    EXPECT_EQ(size, 0U);
+}
 
 TEST(TinHeader, ReadsIntoTheCanvasAndWritesTheSameBytesBack) {
     const RDocumentTransformer twice({0, 0, 1200, 904});

@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/document/objects/RFlash.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -122,6 +123,31 @@ TEST_F(Scenario, StickersAreCutAndPastedInACascade) {
         Click("Undo");
         EXPECT_EQ(StickerRects(), Rects{Square(250, 176)});
         EXPECT_EQ(FindFrameMaker()->GetFrameCount(), 1);
+    });
+}
+
+TEST_F(Scenario, ADeletionAfterAFlipCanBeUndoneAndTheKeeperLetsGoOfWhatGoes) {
+    Run([] {
+        ShowFrames();
+        Place(50, 50);
+        Place(300, 50);
+        Click("Frame.FlipSideways");
+        Click(OnCanvas(100, 100));
+        PressKey(platform::Key::kDelete);
+        Wait(3s);
+        EXPECT_EQ(StickerRects(), Rects{Square(300, 50)});
+        Click("Undo");
+        EXPECT_EQ(StickerRects(), (Rects{Square(50, 50), Square(300, 50)}))
+            << "a flip before it must not cost the deletion its undo";
+        EXPECT_EQ(ColorAt(70, 70), kRed);
+
+        RFlash& flash = *RFlash::GetInstance(false);
+        EXPECT_EQ(flash.GetRecordCount(), 2U);
+        EXPECT_EQ(flash.GetMovieRect(Sticker(1).GetRecord()), Sticker(1).GetRect());
+        EXPECT_EQ(flash.GetObjectRect(nullptr), Rect{});
+        Do([] { Page().GetData().SetObjectsLoaded(false, false); });
+        EXPECT_EQ(flash.GetRecordCount(), 0U);
+        EXPECT_EQ(Sticker(0).GetRecord(), nullptr);
     });
 }
 

@@ -32,6 +32,7 @@ public:
     bool IsRecolored() const { return mRecolored; }
     bool HasNewColors() const { return mNewColors; }
 
+    bool IsLoaded() const { return mLoaded; }
     bool IsAnimated() const { return mLoaded && mData.frameCount > 1; }
     // In milliseconds; 0 for a movie without a frame rate.
     int GetFramePeriod() const;
