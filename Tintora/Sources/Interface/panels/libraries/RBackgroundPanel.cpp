@@ -19,7 +19,7 @@ enum class BackgroundMessage { kPaintWhite = 216, kDeletePicture = 217, kImport 
 
 }  // namespace
 
-RBackgroundPanel::RBackgroundPanel(CListener* owner, const RLibraryMgr& manager)
+RBackgroundPanel::RBackgroundPanel(CListener* owner, RLibraryMgr& manager)
     : RCategoryLibPanel(owner, manager, "BGRD"_cc, kCategoryKeys, ids::LibraryPanels::kBackgroundButtons,
                         kFirstCategoryMessage) {}
 

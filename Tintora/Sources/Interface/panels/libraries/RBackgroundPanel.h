@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RBackgroundPanel : public RCategoryLibPanel {
 public:
-    RBackgroundPanel(CListener* owner, const RLibraryMgr& manager);
+    RBackgroundPanel(CListener* owner, RLibraryMgr& manager);
 
     void UpdateButtonStates() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
