@@ -13,6 +13,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 private:
+    // Only the child's own pictures, and only when the child says so.
+    void DeleteSelectedPicture();
     int GetListLayoutId() const override;
     int GetListHelpNumber() const override { return 27; }
     int GetNameHelpNumber() const override { return 28; }
