@@ -57,7 +57,7 @@ public:
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }
     RToolMgr* GetToolManager() const;
-    const RLibraryMgr& GetLibraryManager() const { return *mLibraryMgr; }
+    RLibraryMgr& GetLibraryManager() const { return *mLibraryMgr; }
     RColorPicker* GetColorPicker() const { return mColorPicker.get(); }
     // The paper that brushes paint on; 0 is smooth.
     int GetTextureIndex() const { return mTextureIndex; }

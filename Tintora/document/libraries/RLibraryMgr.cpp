@@ -34,28 +34,36 @@ void RLibraryMgr::LoadExtension() {
     iniGetString(GetConfigFile(), "Paths", "UserLibPostFix", mExtension, {}, kExtensionLength + 1);
 }
 
-std::vector<LibraryFile> RLibraryMgr::ListLibraries(FourCC type) const {
-    std::vector<LibraryFile> list;
+std::optional<LibraryFile> RLibraryMgr::GetNextLibrary(FourCC type, RIterator& iterator) {
+    if (iterator.position == 0) RebuildList(type);
+    if (iterator.position < 0 || iterator.position >= std::ssize(mList)) return {};
+    return mList[iterator.position++];
+}
+
+void RLibraryMgr::RebuildList(FourCC type) {
+    ClearList();
+    std::vector<LibraryFile>& list = mList;
     if (type != kStampLibrary) ScanCurrentDirectory(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
     if (!list.empty()) list.push_back({std::string(kSeparator) + '.', LibraryPlacement::kUser});
 
     ScanCurrentDirectory(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
-    if (mUseDisc && !ScanDisc(type, list)) return {};
+    if (mUseDisc && !ScanDisc(type, list)) return ClearList();
     const int extraCount = App().GetPaths().GetLibraryLocationCount() - kFirstSharedLocation;
     for (int placement = static_cast<int>(LibraryPlacement::kFirstExtra);
          placement < static_cast<int>(LibraryPlacement::kFirstExtra) + extraCount; ++placement)
         ScanCurrentDirectory(GetExtraLibraryFolder(type, placement), static_cast<LibraryPlacement>(placement), list);
     if (type == kStampLibrary) ScanCurrentDirectory(GetFolder(type, kUserLocation), LibraryPlacement::kUser, list);
-    return list;
 }
 
-std::optional<LibraryFile> RLibraryMgr::FindLibraryByName(std::string_view name, FourCC type) const {
+std::optional<LibraryFile> RLibraryMgr::FindLibraryByName(std::string_view name, FourCC type) {
     if (name.empty()) return {};
-    const std::vector<LibraryFile> list = ListLibraries(type);
-    auto found = std::ranges::find(list, name, &LibraryFile::GetName);
-    if (found == list.end())
-        found = std::ranges::find_if(list, [&](const LibraryFile& file) { return file.fileName.starts_with(name); });
-    return found != list.end() ? std::optional(*found) : std::nullopt;
+    std::optional<LibraryFile> prefixed;
+    RIterator iterator;
+    while (std::optional<LibraryFile> file = GetNextLibrary(type, iterator)) {
+        if (file->GetName() == name) return file;
+        if (!prefixed && file->fileName.starts_with(name)) prefixed = std::move(file);
+    }
+    return prefixed;
 }
 
 std::optional<LibraryFile> RLibraryMgr::GetDefaultLibrary(FourCC type) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/Sources/Utility/RIterator.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
 
 namespace Tintora {
@@ -29,11 +30,12 @@ public:
 
     RLibraryMgr();
 
-    // The user's, a separator if there are any, the program's, the disc's, and those shared by all users. The user's
-    // stamps come last instead. Empty when the disc is wanted and refused.
-    std::vector<LibraryFile> ListLibraries(FourCC type) const;
+    // Walks the libraries of a type: the user's, a separator if there are any, the program's, the disc's, and those
+    // shared by all users; the user's stamps come last instead. A fresh iterator reads the folders anew. None after
+    // the last, and none at all when the disc is wanted and refused.
+    std::optional<LibraryFile> GetNextLibrary(FourCC type, RIterator& iterator);
     // The one of that name, or else the first whose file name begins so.
-    std::optional<LibraryFile> FindLibraryByName(std::string_view name, FourCC type) const;
+    std::optional<LibraryFile> FindLibraryByName(std::string_view name, FourCC type);
     std::optional<LibraryFile> GetDefaultLibrary(FourCC type) const;
 
     // When the folder is missing, offers to save the open work and ends the program.
@@ -44,13 +46,18 @@ public:
     // Reads the ending that marks a library file from the configuration.
     void LoadExtension();
 
+    void ClearList() { mList.clear(); }
+
 private:
+    void RebuildList(FourCC type);
     void ScanCurrentDirectory(const tFilePath& folder, LibraryPlacement placement,
                               std::vector<LibraryFile>& list) const;
     bool ScanDisc(FourCC type, std::vector<LibraryFile>& list) const;
 
     std::string mExtension;
     bool mUseDisc = true;
+    // Of the walk under way.
+    std::vector<LibraryFile> mList;
 };
 
 // For when a library that the program needs is out of reach: offers to save the open work, and ends the program.

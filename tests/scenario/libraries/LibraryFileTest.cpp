@@ -7,6 +7,7 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/panels/stamps/StampDraft.h"
+#include "Tintora/Sources/Utility/RIterator.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/files/RGVXFile.h"
@@ -111,6 +112,27 @@ TEST_F(LibraryFiles, AWholeNameIsPreferredToItsBeginning) {
     });
 }
 
+// A walk under way keeps what it found; the next one starts afresh and sees the library made in between.
+TEST_F(LibraryFiles, AFreshWalkFindsTheLibrariesMadeSinceTheLastOne) {
+    Run([] {
+        const auto names = [](RLibraryMgr& manager, RIterator& iterator) {
+            std::vector<std::string> found;
+            while (const std::optional<LibraryFile> file = manager.GetNextLibrary(kBitmapObject, iterator))
+                if (file->IsUserLibrary()) found.push_back(file->fileName);
+            return found;
+        };
+        const tFilePath folder = App().GetPortfolio().GetLibraryPathForType(kBitmapObject);
+        ASSERT_EQ(tFilePath(folder, "Boats.clb").create(), kNoError);
+        RLibraryMgr manager;
+        RIterator walk;
+        EXPECT_EQ(names(manager, walk), (std::vector<std::string>{"Boats.clb", "-."}));
+        ASSERT_EQ(tFilePath(folder, "Apples.clb").create(), kNoError);
+        EXPECT_EQ(names(manager, walk), std::vector<std::string>{}) << "the walk has ended";
+        RIterator fresh;
+        EXPECT_EQ(names(manager, fresh), (std::vector<std::string>{"Apples.clb", "Boats.clb", "-."}));
+    });
+}
+
 TEST_F(LibraryFiles, NoFailedSaveLosesAnEditedStamp) {
     Run([] {
         const tFilePath copy(App().GetPortfolio().GetLibraryPathForType(kStampLibrary), "Copy.clb");
@@ -138,9 +160,11 @@ TEST_F(LibraryFiles, NoFailedSaveLosesAnEditedStamp) {
 TEST_F(LibraryFiles, AtLeastEightHundredStampsAreShippedAndNoneIsBlank) {
     Run([] {
         int count = 0;
-        for (const LibraryFile& file : RLibraryMgr().ListLibraries(kStampLibrary)) {
+        RLibraryMgr manager;
+        RIterator sets;
+        while (const std::optional<LibraryFile> file = manager.GetNextLibrary(kStampLibrary, sets)) {
             std::vector<Bytes> stamps;
-            ASSERT_EQ(StampSet(file.path, {}).LoadStamps(stamps), kNoError);
+            ASSERT_EQ(StampSet(file->path, {}).LoadStamps(stamps), kNoError);
             for (const Bytes& stamp : stamps) count += !stamp.empty() && stamp != Plain(kBlankStampPixel, {64, 64});
         }
         EXPECT_GE(count, 800);
@@ -170,27 +194,29 @@ int MostRunsInARow(const platform::Image& stamp, int side) {
 // A set is read up to its first missing id, and a row of more than 50 runs makes a mask of the whole square.
 TEST_F(LibraryFiles, EveryShippedStampIsAPresetSquareInAnUnbrokenRunOfIdsAndKeepsItsShapeAtEachSize) {
     Run([] {
-        for (const LibraryFile& file : RLibraryMgr().ListLibraries(kStampLibrary)) {
-            RGVXFile archive(file.path, true);
-            ASSERT_EQ(archive.Open(), kNoError) << file.fileName;
+        RLibraryMgr manager;
+        RIterator sets;
+        while (const std::optional<LibraryFile> file = manager.GetNextLibrary(kStampLibrary, sets)) {
+            RGVXFile archive(file->path, true);
+            ASSERT_EQ(archive.Open(), kNoError) << file->fileName;
             std::vector<int> ids;
             resForEachId(archive.GetArchive(), kBitmapObject, [&](resId id, const resObject& /*resource*/) {
                 ids.push_back(id);
                 return false;
             });
             std::ranges::sort(ids);
-            for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], kFirstStampId + int(i)) << file.fileName;
+            for (std::size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], kFirstStampId + int(i)) << file->fileName;
 
             std::vector<Bytes> stamps;
-            ASSERT_EQ(StampSet(file.path, {}).LoadStamps(stamps), kNoError);
-            ASSERT_EQ(stamps.size(), ids.size()) << file.fileName;
+            ASSERT_EQ(StampSet(file->path, {}).LoadStamps(stamps), kNoError);
+            ASSERT_EQ(stamps.size(), ids.size()) << file->fileName;
             for (std::size_t i = 0; i < stamps.size(); ++i) {
                 const platform::Image stamp = dcDecodeBitmap(stamps[i]);
                 const Size size = stamp.GetSize();
-                EXPECT_EQ(size.width, size.height) << file.fileName << " " << i;
-                EXPECT_TRUE(size.width == 32 || size.width == 64 || size.width == 128) << file.fileName << " " << i;
+                EXPECT_EQ(size.width, size.height) << file->fileName << " " << i;
+                EXPECT_TRUE(size.width == 32 || size.width == 64 || size.width == 128) << file->fileName << " " << i;
                 for (const int side : {32, 64, 128})
-                    EXPECT_LE(MostRunsInARow(stamp, side), 50) << file.fileName << " " << i << " at " << side;
+                    EXPECT_LE(MostRunsInARow(stamp, side), 50) << file->fileName << " " << i << " at " << side;
             }
         }
     });

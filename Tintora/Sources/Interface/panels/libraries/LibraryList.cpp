@@ -62,11 +62,12 @@ int Alert(const std::string& fileName, const char* key, AlertKind kind) {
 
 }  // namespace
 
-LibraryList ListLibraries(const RLibraryMgr& manager, FourCC type, std::span<const char* const> categoryKeys) {
+LibraryList ListLibraries(RLibraryMgr& manager, FourCC type, std::span<const char* const> categoryKeys) {
     const Value categories = LoadCategories(type);
     LibraryList list;
-    for (const LibraryFile& file : manager.ListLibraries(type))
-        list.push_back(MakeEntry(file, categories, categoryKeys));
+    RIterator iterator;
+    while (const std::optional<LibraryFile> file = manager.GetNextLibrary(type, iterator))
+        list.push_back(MakeEntry(*file, categories, categoryKeys));
     std::ranges::stable_sort(list, ComesBefore);
     return list;
 }

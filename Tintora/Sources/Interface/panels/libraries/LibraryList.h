@@ -16,7 +16,7 @@ struct LibraryListEntry {
 using LibraryList = std::vector<LibraryListEntry>;
 
 // The user's come first, and the separator last among them. A library listed under none of the keys is in category 0.
-LibraryList ListLibraries(const RLibraryMgr& manager, FourCC type, std::span<const char* const> categoryKeys = {});
+LibraryList ListLibraries(RLibraryMgr& manager, FourCC type, std::span<const char* const> categoryKeys = {});
 
 enum class AfterLibraryAlert { kTryAgain, kUseAnother, kQuit };
 

@@ -19,7 +19,7 @@ enum class BackgroundMessage { kPaintWhite = 216, kDeletePicture = 217, kImport 
 
 }  // namespace
 
-RBackgroundPanel::RBackgroundPanel(CListener* owner, const RLibraryMgr& manager)
+RBackgroundPanel::RBackgroundPanel(CListener* owner, RLibraryMgr& manager)
     : RCategoryLibPanel(owner, manager, "BGRD"_cc, kCategoryKeys, ids::LibraryPanels::kBackgroundButtons,
                         kFirstCategoryMessage) {}
 
@@ -31,6 +31,12 @@ void RBackgroundPanel::UpdateButtonStates() {
     if (RButton* remove = mButtons.Find(ids::LibraryPanels::kRemoveScene)) remove->SetDimmed(!CanDeleteCurrentItem());
 }
 
+void RBackgroundPanel::DeleteSelectedPicture() {
+    if (ShowAlert(GetLocalizedString("ContentStrings", "DeletePicture"), AlertKind::kDelete, {},
+                  AlertResult::kSecondButton) == AlertResult::kYes)
+        DeleteCurrentItem();
+}
+
 void RBackgroundPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     switch (message.code.As<BackgroundMessage>()) {
         case BackgroundMessage::kPaintWhite:
@@ -38,9 +44,7 @@ void RBackgroundPanel::HandleMessage(const zfMessage& message, MessageWord extra
             FindEaselCanvas()->EraseToWhite();
             break;
         case BackgroundMessage::kDeletePicture:
-            if (ShowAlert(GetLocalizedString("ContentStrings", "DeletePicture"), AlertKind::kDelete, {},
-                          AlertResult::kSecondButton) == AlertResult::kYes)
-                DeleteCurrentItem();
+            DeleteSelectedPicture();
             break;
         case BackgroundMessage::kImport:
             SendTo(mOwner, CanvasMessage::kImportCommand, {}, kImportBackgroundCommand);

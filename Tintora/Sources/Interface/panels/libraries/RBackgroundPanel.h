@@ -7,12 +7,14 @@ namespace Tintora {
 
 class RBackgroundPanel : public RCategoryLibPanel {
 public:
-    RBackgroundPanel(CListener* owner, const RLibraryMgr& manager);
+    RBackgroundPanel(CListener* owner, RLibraryMgr& manager);
 
     void UpdateButtonStates() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 private:
+    // Only the child's own pictures, and only when the child says so.
+    void DeleteSelectedPicture();
     int GetListLayoutId() const override;
     int GetListHelpNumber() const override { return 27; }
     int GetNameHelpNumber() const override { return 28; }

@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-RCategoryLibPanel::RCategoryLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind,
+RCategoryLibPanel::RCategoryLibPanel(CListener* owner, RLibraryMgr& manager, FourCC senderKind,
                                      std::span<const char* const> categoryKeys, int buttonSetID,
                                      int firstCategoryMessage)
     : RLibPanel(owner, manager, senderKind),

@@ -14,7 +14,7 @@ public:
 
 protected:
     // The panel's buttons begin with the categories' keys, whose messages count up from the first.
-    RCategoryLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind,
+    RCategoryLibPanel(CListener* owner, RLibraryMgr& manager, FourCC senderKind,
                       std::span<const char* const> categoryKeys, int buttonSetID, int firstCategoryMessage);
 
     std::span<const char* const> GetCategoryKeys() const final { return mCategoryKeys; }

@@ -47,7 +47,7 @@ Bytes ToBitmap(Bytes thumbnail) {
 
 }  // namespace
 
-RLibPanel::RLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind)
+RLibPanel::RLibPanel(CListener* owner, RLibraryMgr& manager, FourCC senderKind)
     : RPanel(owner, senderKind, "LibraryPanels"), ClipNode({kBitmapObject}), mManager(manager) {}
 
 RLibPanel::~RLibPanel() {

@@ -22,7 +22,7 @@ class RLibPanel : public RPanel, public ClipNode {
 public:
     static constexpr int kNoItem = -1;
 
-    RLibPanel(CListener* owner, const RLibraryMgr& manager, FourCC senderKind = "RLIB"_cc);
+    RLibPanel(CListener* owner, RLibraryMgr& manager, FourCC senderKind = "RLIB"_cc);
     ~RLibPanel() override;
 
     // The easel calls these two in turn. The first loads the panel; the second opens the library that this user saw
@@ -138,7 +138,7 @@ private:
     void PlaceItem(int id, Point where);
     PageClip* FindClip() const;
 
-    const RLibraryMgr& mManager;
+    RLibraryMgr& mManager;
     FourCC mItemType = 0;
     LibraryList mLibraryList;
     LibraryFile mShown;

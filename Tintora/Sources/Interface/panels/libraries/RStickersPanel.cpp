@@ -10,7 +10,7 @@ constexpr int kFirstCategoryMessage = 205;
 
 }  // namespace
 
-RStickersPanel::RStickersPanel(CListener* owner, const RLibraryMgr& manager)
+RStickersPanel::RStickersPanel(CListener* owner, RLibraryMgr& manager)
     : RCategoryLibPanel(owner, manager, "STIC"_cc, kCategoryKeys, ids::LibraryPanels::kStickerButtons,
                         kFirstCategoryMessage) {}
 

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RStickersPanel : public RCategoryLibPanel {
 public:
-    RStickersPanel(CListener* owner, const RLibraryMgr& manager);
+    RStickersPanel(CListener* owner, RLibraryMgr& manager);
 
 private:
     int GetListHelpNumber() const override { return 34; }

@@ -57,7 +57,7 @@ RPageObject* FindPageSound() {
 
 }  // namespace
 
-RAudioPanel::RAudioPanel(CListener* owner, const RLibraryMgr& manager) : RLibPanel(owner, manager, "AUDI"_cc) {
+RAudioPanel::RAudioPanel(CListener* owner, RLibraryMgr& manager) : RLibPanel(owner, manager, "AUDI"_cc) {
     RRecord::RecordingFinished() = false;
 }
 

@@ -15,7 +15,7 @@ class RAudioPanel : public RLibPanel {
 public:
     static constexpr std::uint32_t kMaxSeconds = 30;
 
-    RAudioPanel(CListener* owner, const RLibraryMgr& manager);
+    RAudioPanel(CListener* owner, RLibraryMgr& manager);
     ~RAudioPanel() override;
 
     Status Load() override;
