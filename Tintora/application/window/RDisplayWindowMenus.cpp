@@ -113,7 +113,9 @@ void RDisplayWindow::SetSpellCheckingOn(bool on) {
     SetUserSetting(on ? "Yes" : "No", kCheckSpellingKey);
     RPage* const page = App().GetCurrentPage();
     if (!page || !App().GetCurrentModuleAs<REasel>()) return;
-    for (RPageObject* text : page->GetData().GetObjects(kTextObject))
+    RIterator iterator;
+    RPageObject* text = nullptr;
+    while (page->GetData().NextObject(iterator, text, kTextObject))
         if (Editor* editor = static_cast<RTextPageObject*>(text)->GetEditor()) editor->SetSpellingAsYouType(on, true);
 }
 
