@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Text/editor/Editor.h"
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
@@ -46,6 +47,42 @@ TEST(StyleRuns, AnAttributeSplitsRunsAndJoinsThemAgain) {
     EXPECT_EQ(runs.Runs().size(), 1u);
 }
 
+// At a boundary the caret's style is the run's that ends there; the character there belongs to the next run.
+TEST(StyleRuns, ABoundaryBelongsToTheRunEndingThereButItsCharacterToTheNext) {
+    const std::u16string text = u"ppBB";
+    ATSUIInterface layout(text);
+    layout.SetStyles(Runs("ppBB"));
+    EXPECT_EQ(layout.GetStyleAtOffset(2).face, 0u);
+    EXPECT_EQ(layout.GetRunStyle(2).start, 2);
+    EXPECT_EQ(layout.GetRunStyle(4).start, 2);
+    EXPECT_EQ(layout.GetStyles().GetNthStyle(2)->face, EditorTextStyle::kBold);
+    EXPECT_EQ(layout.GetStyles().GetNthSpec(3), nullptr);
+    EXPECT_EQ(layout.GetStyles().GetNthSpec(0), nullptr);
+}
+
+// A centred line's highlight starts where its text does, and its soft breaks are the starts of the lines after it.
+TEST(StyleRuns, TheHighlightAndTheBreaksFollowTheLaidOutLines) {
+    const std::u16string text = u"one two three four five six seven";
+    ATSUIInterface layout(text);
+    layout.SetStyles(MultiStyleStorage({.size = 14}, static_cast<int>(text.size())));
+    layout.SetLineControl(ATSUIInterface::LineControl::kFlushFactor, 0.5);
+    layout.BreakLines(90, true);
+    ASSERT_GT(layout.CountLines(), 2);
+    std::vector<int> starts;
+    for (int line = 1; line < layout.CountLines(); ++line) starts.push_back(layout.LineStart(line));
+    EXPECT_EQ(layout.GetSoftLineBreaks(0, -1), starts);
+    EXPECT_EQ(layout.GetSoftLineBreaks(starts[0], starts[1] - starts[0]), std::vector<int>{starts[0]});
+
+    const dcOwnedPort port(Size{200, 100});
+    const dcPortScope drawing(port);
+    const Rect band = layout.GetHighlightRegion(1, 0, 1000, {10, 40}).bounds();
+    EXPECT_EQ(band.left, 10 + layout.OffsetToCursorPosition(1, starts[0]));
+    EXPECT_EQ(band.right, 10 + layout.OffsetToCursorPosition(1, starts[1]));
+    EXPECT_GT(band.left, 10);
+    EXPECT_LT(band.top, 40);
+    EXPECT_GT(band.bottom, 40);
+}
+
 // Typing, deleting and restyling anywhere, a few letters or whole words at a time, gives the lines that breaking the
 // whole text afresh would.
 TEST(StyleRuns, LinesAfterAnEditAreTheLinesOfTheWholeText) {
@@ -55,7 +92,7 @@ TEST(StyleRuns, LinesAfterAnEditAreTheLinesOfTheWholeText) {
     ATSUIInterface layout(text);
     layout.SetStyles(MultiStyleStorage({.fontName = "Jester", .size = 14}, static_cast<int>(text.size())));
     constexpr int kWidth = 300;
-    layout.BreakLines(kWidth, 0, true);
+    layout.BreakLines(kWidth, true);
 
     std::mt19937 random(7);
     const std::u16string pieces[] = {u"a",  u"m",       u" ", u"!", u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
@@ -78,7 +115,7 @@ TEST(StyleRuns, LinesAfterAnEditAreTheLinesOfTheWholeText) {
             runs.AdjustRunsForEdit(at, 0, static_cast<int>(piece.size()));
         }
         layout.SetStyles(std::move(runs));
-        layout.BreakLines(kWidth, 0, true);
+        layout.BreakLines(kWidth, true);
 
         std::vector<platform::TextRun> whole;
         for (const MultiStyleSpec& run : layout.GetStyles().Runs())

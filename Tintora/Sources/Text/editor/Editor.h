@@ -194,7 +194,7 @@ public:
     bool Restyle(const TextAttributes& attributes);
     const MultiStyleStorage& GetStyleStorage() const { return mLayout.GetStyles(); }
     MultiStyleStorage CopyStyleRuns() const { return GetStyleStorage(); }
-    const EditorTextStyle& GetStyleAt(int offset) const { return GetStyleStorage().FindRun(offset).style; }
+    const EditorTextStyle& GetStyleAt(int offset) const { return mLayout.GetStyleAtOffset(offset); }
     const EditorTextStyle& GetStyleAtSelection() const { return GetStyleAt(mInsertionPoint.mSelStart); }
     // What the whole selection has in common: where runs differ, the name is empty, the size 0 and the colour black.
     EditorTextStyle GetSelectionStyle() const;

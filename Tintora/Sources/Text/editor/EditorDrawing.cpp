@@ -87,10 +87,12 @@ void Editor::DrawHighlight(const Rect& clip) const {
          line <= mLayout.LineOfOffset(mInsertionPoint.mSelEnd); ++line) {
         const LineMetrics& metrics = mLines[line];
         const int baseline = mFrame.top + metrics.baseline;
-        const Point start{mLayout.OffsetToCursorPosition(line, mInsertionPoint.mSelStart),
-                          baseline - metrics.ascent - metrics.leading};
-        const Point end{mLayout.OffsetToCursorPosition(line, mInsertionPoint.mSelEnd), baseline + metrics.descent};
-        const Rect band = Rect::Between(start, end).Offset(TextLeft(), 0).Intersection(clip);
+        const Rect across =
+            mLayout.GetHighlightRegion(line, mInsertionPoint.mSelStart, mInsertionPoint.mSelEnd, {TextLeft(), baseline})
+                .bounds();
+        const Rect band =
+            Rect{across.left, baseline - metrics.ascent - metrics.leading, across.right, baseline + metrics.descent}
+                .Intersection(clip);
         if (mTextObject)
             dcPaintRect(band, kPageHighlight);
         else

@@ -37,7 +37,8 @@ void Editor::LayoutLines() {
     const std::vector<LineMetrics> before = mLines;
     const int scrollBefore = mScrollX;
     ResetLineTables();
-    mLayout.BreakLines(mFrame.Width() - 2 * kTextMargin, FlushFactor(mJustification), !mSingleLine);
+    mLayout.SetLineControl(ATSUIInterface::LineControl::kFlushFactor, FlushFactor(mJustification));
+    mLayout.BreakLines(mFrame.Width() - 2 * kTextMargin, !mSingleLine);
     for (int line = 0; line < CountLines(); ++line) {
         LineMetrics metrics = ComputeLineMetrics(line);
         metrics.baseline = line == 0

@@ -9,13 +9,6 @@
 namespace Tintora {
 namespace {
 
-std::vector<platform::TextRun> ToTextRuns(const MultiStyleStorage& storage) {
-    std::vector<platform::TextRun> runs;
-    for (const MultiStyleSpec& run : storage.Runs())
-        runs.push_back({run.length, run.style.GetFont(), run.style.color.pixel()});
-    return runs;
-}
-
 int Rounded(double x) {
     return static_cast<int>(std::lround(x));
 }
@@ -31,15 +24,40 @@ void ATSUIInterface::SetStyles(MultiStyleStorage runs) {
     mStorage.SetLength(static_cast<int>(mText.size()));
 }
 
-void ATSUIInterface::BreakLines(int width, double flush, bool wrap) {
+const MultiStyleSpec& ATSUIInterface::GetRunStyle(int offset) const {
+    const std::span<const MultiStyleSpec> runs = mStorage.Runs();
+    const auto run = std::ranges::upper_bound(runs, offset, {}, &MultiStyleSpec::End);
+    return run == runs.end() ? runs.back() : *run;
+}
+
+void ATSUIInterface::ApplyStyleRuns() {
+    mLayoutRuns.clear();
+    for (const MultiStyleSpec& run : mStorage.Runs()) SetRunStyle(run.style, run.start, run.length);
+}
+
+// Runs reach the shaper in order, each where the one before ended.
+void ATSUIInterface::SetRunStyle(const EditorTextStyle& style, int start, int length) {
+    int end = 0;
+    for (const platform::TextRun& run : mLayoutRuns) end += run.length;
+    if (start > end) mLayoutRuns.push_back({start - end, style.GetFont(), style.color.pixel()});
+    mLayoutRuns.push_back({length, style.GetFont(), style.color.pixel()});
+}
+
+void ATSUIInterface::BreakLines(int width, bool wrap) {
     const int length = static_cast<int>(mText.size());
-    std::vector<int> starts{0};
+    ApplyStyleRuns();
+    ClearSoftLineBreaks(0, -1);
     if (wrap && length > 0) {
-        starts = WrappedLineStarts(std::max(width, 1));
+        std::vector<int> starts = WrappedLineStarts(std::max(width, 1));
         if (mText.back() == u'\r') starts.push_back(length);
         starts.resize(std::min<std::size_t>(starts.size(), kMaxLines));
+        for (const int start : starts)
+            if (start > 0) SetSoftLineBreak(start);
     }
+    std::vector<int> starts = GetSoftLineBreaks(0, -1);
+    starts.insert(starts.begin(), 0);
     starts.push_back(length);
+    const double flush = GetLineControl(LineControl::kFlushFactor);
 
     // Shaping is the slow part of a layout, and an edit changes few lines: the others keep their shaping.
     mWrappedWidth = wrap && length > 0 ? std::max(width, 1) : -1;
@@ -54,8 +72,9 @@ void ATSUIInterface::BreakLines(int width, double flush, bool wrap) {
         const auto alike = [&](const Line& old) { return old.text == text && old.runs == runs; };
         const auto found = std::find_if(previous.begin() + static_cast<std::ptrdiff_t>(unused), previous.end(), alike);
         if (found != previous.end()) unused = static_cast<std::size_t>(found - previous.begin()) + 1;
-        platform::TextLine shaped =
-            found != previous.end() ? found->shaped : platform::TextLine(text, ToTextRuns(runs));
+        platform::TextLine shaped = found != previous.end()
+                                        ? found->shaped
+                                        : platform::TextLine(text, platform::SliceRuns(mLayoutRuns, starts[i], count));
         const double spare = width - (wrap ? shaped.VisibleWidth() : shaped.Width());
         const double indent = std::max(spare, 0.0) * flush;
         const bool unchanged = i < previous.size() && alike(previous[i]) && previous[i].indent == indent;
@@ -65,8 +84,25 @@ void ATSUIInterface::BreakLines(int width, double flush, bool wrap) {
 
 // A line breaks as the text and styles from its start on say. So the lines well before an edit stay as they were, and
 // once a line starts beyond the edit where a line started before it, the rest are the old lines moved along.
+std::vector<int> ATSUIInterface::GetSoftLineBreaks(int start, int length) const {
+    const auto first = std::ranges::lower_bound(mSoftLineBreaks, start);
+    const auto last = length < 0 ? mSoftLineBreaks.end() : std::ranges::lower_bound(mSoftLineBreaks, start + length);
+    return {first, std::max(first, last)};
+}
+
+void ATSUIInterface::ClearSoftLineBreaks(int start, int length) {
+    const auto first = std::ranges::lower_bound(mSoftLineBreaks, start);
+    const auto last = length < 0 ? mSoftLineBreaks.end() : std::ranges::lower_bound(mSoftLineBreaks, start + length);
+    mSoftLineBreaks.erase(first, std::max(first, last));
+}
+
+void ATSUIInterface::SetSoftLineBreak(int offset) {
+    const auto place = std::ranges::lower_bound(mSoftLineBreaks, offset);
+    if (place == mSoftLineBreaks.end() || *place != offset) mSoftLineBreaks.insert(place, offset);
+}
+
 std::vector<int> ATSUIInterface::WrappedLineStarts(int width) const {
-    const std::vector<platform::TextRun> runs = ToTextRuns(mStorage);
+    const std::vector<platform::TextRun>& runs = mLayoutRuns;
     const int length = static_cast<int>(mText.size());
     const int before = static_cast<int>(mWrappedText.size());
     if (width != mWrappedWidth || mLines.empty()) return platform::BreakLines(mText, runs, width);
@@ -137,6 +173,15 @@ int ATSUIInterface::RightwardCursorPosition(int offset, Movement movement) const
 
 void ATSUIInterface::DrawText(int line, Point at, const dcRegion& clip) const {
     dcDrawATSUText(mLines[line].shaped, at.x + mLines[line].indent, at.y, &clip);
+}
+
+dcRegion ATSUIInterface::GetHighlightRegion(int line, int start, int end, Point at) const {
+    const Line& l = mLines[line];
+    const int from = std::clamp(start - l.start, 0, l.shaped.Length());
+    const int to = std::clamp(end - l.start, from, l.shaped.Length());
+    dcRegion region;
+    dcGetATSUHighlight(l.shaped, at.x + l.indent, at.y, from, to - from, region);
+    return region;
 }
 
 }  // namespace Tintora

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Gravix/graphics/dcRegion.h"
 #include "Tintora/Sources/Text/styles/MultiStyleStorage.h"
 #include "platform/graphics/TextLine.h"
-
-class dcRegion;
 
 namespace Tintora {
 
@@ -19,15 +18,30 @@ public:
     static constexpr int kMaxLines = 128;
 
     enum class Movement { kByCharacter, kByWord };
+    // How the lines lie: their direction (0 left to right, which is all that is drawn here) and where each line is
+    // placed in the width (0 at the left, 1 at the right).
+    enum class LineControl { kLineDirection, kFlushFactor };
 
     explicit ATSUIInterface(const std::u16string& text) : mText(text) {}
 
     const MultiStyleStorage& GetStyles() const { return mStorage; }
     MultiStyleStorage& GetStyles() { return mStorage; }
     void SetStyles(MultiStyleStorage runs);
+    // The style of the run that holds `offset`; an offset at a boundary belongs to the run that ends there.
+    const EditorTextStyle& GetStyleAtOffset(int offset) const { return mStorage.FindRun(offset).style; }
+    // The run that the character at `offset` belongs to, or the last run past the end.
+    const MultiStyleSpec& GetRunStyle(int offset) const;
 
-    // `flush` places each line in the width: 0 at the left, 1 at the right. Without `wrap` there is one line.
-    void BreakLines(int width, double flush, bool wrap);
+    void SetLineControl(LineControl tag, double value) { mLineControls[static_cast<int>(tag)] = value; }
+    double GetLineControl(LineControl tag) const { return mLineControls[static_cast<int>(tag)]; }
+
+    // Without `wrap` there is one line. The lines take the runs as they are now.
+    void BreakLines(int width, bool wrap);
+    // The offsets, ascending, at which a line starts after the first, within `length` units from `start` (-1: to the
+    // text's end).
+    std::vector<int> GetSoftLineBreaks(int start, int length) const;
+    void ClearSoftLineBreaks(int start, int length);
+    void SetSoftLineBreak(int offset);
 
     int CountLines() const { return static_cast<int>(mLines.size()); }
     int LineStart(int line) const { return mLines[line].start; }
@@ -48,6 +62,8 @@ public:
 
     // Draws a line into the current port with its text area starting at x and its baseline at y.
     void DrawText(int line, Point at, const dcRegion& clip) const;
+    // The shape of the range start..end of a line drawn there: from the line's ascent to its descent.
+    dcRegion GetHighlightRegion(int line, int start, int end, Point at) const;
 
     bool IsInputActive() const { return mInputActive; }
     void SetInputActive(bool active) { mInputActive = active; }
@@ -63,9 +79,16 @@ private:
     };
 
     std::vector<int> WrappedLineStarts(int width) const;
+    // Hands the runs to the shaper (SetRunStyle for each).
+    void ApplyStyleRuns();
+    void SetRunStyle(const EditorTextStyle& style, int start, int length);
 
     const std::u16string& mText;
     MultiStyleStorage mStorage;
+    // The runs as the shaper takes them.
+    std::vector<platform::TextRun> mLayoutRuns;
+    double mLineControls[2] = {0, 0};
+    std::vector<int> mSoftLineBreaks;
     std::vector<Line> mLines;
     // What the lines were last wrapped from, so that an edit breaks only the lines around it again.
     std::u16string mWrappedText;

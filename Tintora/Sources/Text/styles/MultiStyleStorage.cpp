@@ -2,9 +2,26 @@
 
 namespace Tintora {
 
+bool MultiStyleSpec::HasValidFont() const {
+    return platform::HasFontFamily(style.fontName);
+}
+
+bool RunStartLess(const MultiStyleSpec& a, const MultiStyleSpec& b) {
+    return a.start < b.start;
+}
+
 const MultiStyleSpec& MultiStyleStorage::FindRun(int offset) const {
     const auto run = std::ranges::lower_bound(mRuns, offset, {}, &MultiStyleSpec::End);
     return run == mRuns.end() ? mRuns.back() : *run;
+}
+
+const MultiStyleSpec* MultiStyleStorage::GetNthSpec(std::size_t index) const {
+    return index >= 1 && index <= mRuns.size() ? &mRuns[index - 1] : nullptr;
+}
+
+const EditorTextStyle* MultiStyleStorage::GetNthStyle(std::size_t index) const {
+    const MultiStyleSpec* run = GetNthSpec(index);
+    return run ? &run->style : nullptr;
 }
 
 std::optional<MultiStyleStorage> MultiStyleStorage::FromRunStarts(std::span<const StyleRunStart> starts,
@@ -53,11 +70,19 @@ void MultiStyleStorage::SetLength(int length) {
 
 void MultiStyleStorage::InsertStyleRuns(int position, int replacedLength, const MultiStyleStorage& inserted) {
     const int tail = position + replacedLength;
-    MultiStyleStorage result(mRuns.back().style);
-    result.Append(CopyStyleRange(0, position));
-    result.Append(inserted);
-    result.Append(CopyStyleRange(tail, Length() - tail));
-    *this = std::move(result);
+    SplitRun(position);
+    SplitRun(tail);
+    // What is left of the whole text's runs keeps the style of the last for what comes next.
+    const EditorTextStyle last = mRuns.back().style;
+    std::erase_if(
+        mRuns, [&](const MultiStyleSpec& run) { return run.length > 0 && run.start >= position && run.End() <= tail; });
+    const int shift = inserted.Length() - replacedLength;
+    for (MultiStyleSpec& run : mRuns)
+        if (run.start >= tail && run.length > 0) run.start += shift;
+    for (const MultiStyleSpec& run : inserted.mRuns)
+        if (run.length > 0) mRuns.push_back({run.style, position + run.start, run.length});
+    if (mRuns.empty()) mRuns.push_back({last, 0, 0});
+    MergeRuns();
 }
 
 void MultiStyleStorage::AdjustRunsForEdit(int position, int replacedLength, int insertedLength) {
@@ -70,15 +95,50 @@ void MultiStyleStorage::SetRangeAttribute(int start, int length, const TextAttri
         attributes.ApplyTo(mRuns.front().style);
         return;
     }
-    MultiStyleStorage range = CopyStyleRange(start, length);
-    for (MultiStyleSpec& run : range.mRuns) attributes.ApplyTo(run.style);
-    InsertStyleRuns(start, range.Length(), range);
+    SplitRun(start);
+    SplitRun(start + length);
+    for (MultiStyleSpec& run : mRuns)
+        if (run.start >= start && run.End() <= start + length) attributes.ApplyTo(run.style);
+    MergeRuns();
 }
 
 void MultiStyleStorage::ReplaceMissingFonts() {
-    const TextAttributes systemFont{.fontName = std::string(platform::kSystemFontFamily)};
-    for (const MultiStyleSpec& run : std::vector(mRuns))
-        if (!platform::HasFontFamily(run.style.fontName)) SetRangeAttribute(run.start, run.length, systemFont);
+    for (MultiStyleSpec& run : mRuns)
+        if (!run.HasValidFont()) run.style.fontName = platform::kSystemFontFamily;
+    MergeRuns();
+}
+
+void MultiStyleStorage::SplitRun(int offset) {
+    const auto run =
+        std::ranges::find_if(mRuns, [&](const MultiStyleSpec& r) { return r.start < offset && offset < r.End(); });
+    if (run == mRuns.end()) return;
+    const MultiStyleSpec tail{run->style, offset, run->End() - offset};
+    run->length = offset - run->start;
+    mRuns.insert(run + 1, tail);
+}
+
+void MultiStyleStorage::MergeRuns() {
+    std::ranges::stable_sort(mRuns, RunStartLess);
+    ApplyStyleRuns();
+    for (auto run = mRuns.begin(); run + 1 < mRuns.end();) {
+        if (run[1].style == run->style) {
+            run->length += run[1].length;
+            mRuns.erase(run + 1);
+        } else {
+            ++run;
+        }
+    }
+}
+
+void MultiStyleStorage::ApplyStyleRuns() {
+    if (std::ranges::all_of(mRuns, [](const MultiStyleSpec& run) { return run.length == 0; })) {
+        mRuns = {{mRuns.back().style, 0, 0}};
+        return;
+    }
+    std::erase_if(mRuns, [](const MultiStyleSpec& run) { return run.length == 0; });
+    // Runs follow each other from the text's start.
+    int start = 0;
+    for (MultiStyleSpec& run : mRuns) start = (run.start = start) + run.length;
 }
 
 }  // namespace Tintora

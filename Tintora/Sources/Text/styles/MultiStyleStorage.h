@@ -15,8 +15,13 @@ struct MultiStyleSpec {
     int length = 0;
 
     int End() const { return start + length; }
+    // Whether its family is installed, or is one of the program's own faces.
+    bool HasValidFont() const;
     friend bool operator==(const MultiStyleSpec&, const MultiStyleSpec&) = default;
 };
+
+// Orders runs by where they begin.
+bool RunStartLess(const MultiStyleSpec& a, const MultiStyleSpec& b);
 
 // Where a stored run begins; it lasts until the next one begins.
 struct StyleRunStart {
@@ -36,6 +41,9 @@ public:
     int Length() const { return mRuns.back().End(); }
     // An offset at a boundary belongs to the run that ends there, and one past the end to the last run.
     const MultiStyleSpec& FindRun(int offset) const;
+    // The run with this number, from 1; nothing for 0 or past the last.
+    const MultiStyleSpec* GetNthSpec(std::size_t index) const;
+    const EditorTextStyle* GetNthStyle(std::size_t index) const;
 
     void Append(const EditorTextStyle& style, int length);
     void Append(const MultiStyleStorage& runs);
@@ -50,6 +58,13 @@ public:
     void SetRangeAttribute(int start, int length, const TextAttributes& attributes);
     // Gives the system font to the runs whose family is not installed.
     void ReplaceMissingFonts();
+
+    // Cuts the run that holds `offset` in two there; an offset at a run's ends or outside the text changes nothing.
+    void SplitRun(int offset);
+    // Puts the runs in order, joins neighbours that look alike, and drops empty runs (see ApplyStyleRuns).
+    void MergeRuns();
+    // The runs as the layout takes them: an empty run goes, unless it is the only one and stands for an empty text.
+    void ApplyStyleRuns();
 
     friend bool operator==(const MultiStyleStorage&, const MultiStyleStorage&) = default;
 
