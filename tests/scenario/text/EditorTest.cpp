@@ -1,6 +1,6 @@
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/widgets/voTextEdit.h"
-#include "Tintora/Sources/Text/styles/StyledTextScrap.h"
+#include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/objects/RTextPageObject.h"
@@ -194,7 +194,10 @@ TEST_F(Editing, TheClassicScrapSnapsSizesAndIgnoresRunsThatLie) {
     Run([] {
         MultiStyleStorage runs({"Comic Neue", 11, 1, dcColor{1, 2, 3}}, 2);
         runs.Append({"Andika", 400}, 1);
-        StyledTextScrap scrap = *ExportStyledText(u"aé☃", runs);
+        const std::u16string text = u"aé☃";
+        ATSUIInterface layout(text);
+        layout.SetStyles(runs);
+        StyledTextScrap scrap = *layout.ExportStyledText(0, 3);
         EXPECT_EQ(scrap.text, "a\x8E?");
         ASSERT_EQ(scrap.styles.size(), 42u);
         const MultiStyleStorage read = *ReadStyleScrap(scrap.styles, 3);
@@ -203,6 +206,52 @@ TEST_F(Editing, TheClassicScrapSnapsSizesAndIgnoresRunsThatLie) {
         EXPECT_FALSE(ReadStyleScrap(scrap.styles, 1));
         scrap.styles[1] = 3;
         EXPECT_FALSE(ReadStyleScrap(scrap.styles, 3));
+    });
+}
+
+// Runs are flattened with their fonts named, cut to the range; a font without a name leaves the range in the default
+// style, and text beyond the classic limit gives no classic pair.
+TEST_F(Editing, TheClassicScrapIsMadeFromRunsFlattenedWithTheirFontsNamed) {
+    Run([] {
+        std::u16string text = u"abcdef";
+        ATSUIInterface layout(text);
+        MultiStyleStorage runs({.fontName = "Jester", .size = 20}, 3);
+        runs.Append({.fontName = "Andika", .face = EditorTextStyle::kItalic}, 3);
+        layout.SetStyles(runs);
+
+        const Bytes flat = *layout.FlattenStyleRuns(1, 4);
+        platform::BigEndianReader header(flat);
+        EXPECT_EQ(header.U16(), 0);
+        EXPECT_EQ(header.U32(), 4u);
+        EXPECT_EQ(header.U32(), 1u);
+        EXPECT_EQ(header.U32(), 22u);
+        EXPECT_EQ(header.U32(), 2u);
+        EXPECT_EQ(header.U32(), 45u);
+        header.Seek(45);
+        EXPECT_EQ(header.U32(), 2u);
+        EXPECT_NE(std::string(AsText(flat)).find("Jester"), std::string::npos);
+
+        const StyledTextScrap scrap = *ConvertToScriptText(u"bcde", flat);
+        EXPECT_EQ(scrap.text, "bcde");
+        const MultiStyleStorage read = *ReadStyleScrap(scrap.styles, 4);
+        ASSERT_EQ(read.Runs().size(), 2u);
+        EXPECT_EQ(read.Runs()[0].length, 2);
+        EXPECT_EQ(read.Runs()[0].style.size, 20);
+        EXPECT_EQ(read.Runs()[1].style.face, EditorTextStyle::kItalic);
+
+        EXPECT_EQ(layout.ExportStyledText(2, 0)->styles, (Bytes{0, 0}));
+
+        runs.SetRangeAttribute(0, 3, {.fontName = ""});
+        layout.SetStyles(runs);
+        EXPECT_FALSE(layout.FlattenStyleRuns(0, 6));
+        const StyledTextScrap plain = *layout.ExportStyledText(0, 6);
+        EXPECT_EQ(plain.styles.size(), 22u);
+        EXPECT_EQ(ReadStyleScrap(plain.styles, 6)->Runs()[0].style, EditorTextStyle{});
+
+        text.assign(32001, u'x');
+        layout.SetStyles(MultiStyleStorage({}, 32001));
+        EXPECT_FALSE(layout.ExportStyledText(0, 32001));
+        EXPECT_TRUE(layout.ExportStyledText(0, 32000));
     });
 }
 

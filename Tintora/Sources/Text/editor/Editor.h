@@ -346,7 +346,7 @@ private:
 
     // The pasteboard's style runs for a text of `textLength` characters, and the styles that go beside a copy.
     static std::optional<MultiStyleStorage> ReadScrapStyles(int textLength);
-    static void PutScrapStyles(std::u16string_view text, const MultiStyleStorage& runs);
+    static void PutScrapStyles(const MultiStyleStorage& runs);
     // The pasted characters from `position` on take `runs`, whose offsets count from there.
     bool ApplyPastedStyles(int position, int insertedLength, const MultiStyleStorage& runs, StyleOptions options);
 

@@ -1,7 +1,6 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
-#include "Tintora/Sources/Text/styles/StyledTextScrap.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "platform/windows/Clipboard.h"
@@ -33,12 +32,8 @@ std::optional<MultiStyleStorage> Editor::ReadScrapStyles(int textLength) {
     return runs;
 }
 
-void Editor::PutScrapStyles(std::u16string_view text, const MultiStyleStorage& runs) {
+void Editor::PutScrapStyles(const MultiStyleStorage& runs) {
     platform::PutClipboardFlavor(kStyleRunsFlavor, StyleRunsToTable(runs));
-    if (const std::optional<StyledTextScrap> classic = ExportStyledText(text, runs)) {
-        platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
-        platform::PutClipboardFlavor(kClassicStylesFlavor, classic->styles);
-    }
 }
 
 void Editor::HandleMessage(const zfMessage& message, MessageWord) {
@@ -71,8 +66,12 @@ void Editor::Copy() const {
     platform::ClearClipboard();
     platform::PutClipboardFlavor(kOwnTextFlavor, AsBytes(CopySelectionUTF8()));
     platform::PutClipboardText(text);
-    if (mMultiStyle)
-        PutScrapStyles(text, GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length()));
+    if (!mMultiStyle) return;
+    PutScrapStyles(GetStyleStorage().CopyStyleRange(mInsertionPoint.mSelStart, mInsertionPoint.Length()));
+    if (const auto classic = mLayout.ExportStyledText(mInsertionPoint.mSelStart, mInsertionPoint.Length())) {
+        platform::PutClipboardFlavor(kClassicTextFlavor, AsBytes(classic->text));
+        platform::PutClipboardFlavor(kClassicStylesFlavor, classic->styles);
+    }
 }
 
 void Editor::Cut() {

@@ -5,6 +5,7 @@
 
 #include "Gravix/graphics/dcRegion.h"
 #include "Tintora/Sources/Text/styles/MultiStyleStorage.h"
+#include "Tintora/Sources/Text/styles/StyledTextScrap.h"
 #include "platform/graphics/TextLine.h"
 
 namespace Tintora {
@@ -31,6 +32,12 @@ public:
     const EditorTextStyle& GetStyleAtOffset(int offset) const { return mStorage.FindRun(offset).style; }
     // The run that the character at `offset` belongs to, or the last run past the end.
     const MultiStyleSpec& GetRunStyle(int offset) const;
+
+    // The range as the classic pair of Mac Roman text and its style scrap: nothing beyond 32,000 bytes of text or 1,600
+    // runs. A run whose font has no name leaves the whole range in the default style.
+    std::optional<StyledTextScrap> ExportStyledText(int offset, int length) const;
+    // The runs of the range flattened, with the fonts named (StyledTextScrap.h); nothing for a font without a name.
+    std::optional<Bytes> FlattenStyleRuns(int offset, int length) const;
 
     void SetLineControl(LineControl tag, double value) { mLineControls[static_cast<int>(tag)] = value; }
     double GetLineControl(LineControl tag) const { return mLineControls[static_cast<int>(tag)]; }
