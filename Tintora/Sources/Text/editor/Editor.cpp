@@ -35,8 +35,12 @@ void Editor::Init(const Rect& frame, const EditorTextStyle& style, int maxLength
 
 void Editor::SetText(std::string_view bytes, bool redraw, bool markModified, bool legacy) {
     std::optional<std::u16string> text = platform::DecodeText(bytes, platform::TextEncoding::kUtf8);
-    if (!text && legacy) text = platform::DecodeText(bytes, platform::TextEncoding::kMacRoman);
+    if (!text && legacy) text = ConvertScriptText(bytes);
     if (text) SetTextChars(*text, redraw, markModified);
+}
+
+std::optional<std::u16string> Editor::ConvertScriptText(std::string_view bytes) {
+    return platform::DecodeText(bytes, platform::TextEncoding::kMacRoman);
 }
 
 void Editor::SetTextChars(std::u16string_view text, bool redraw, bool markModified) {
@@ -63,10 +67,10 @@ void Editor::InsertText(std::u16string_view text2Insert, bool markModified) {
     LayoutLines();
     UpdateSpellingMarks(count - replaced.Length(), replaced.start, true, replaced.end, false);
     Select(replaced.start + count, replaced.start + count);
-    TextChanged();
+    UpdateTextPanel();
 }
 
-void Editor::TextChanged() {
+void Editor::UpdateTextPanel() {
     if (mChangeProc) mChangeProc(*this);
 }
 

@@ -84,6 +84,8 @@ public:
     char16_t CharAt(int index) const { return index < GetLength() ? mBuffer[index] : 0; }
     // Bytes that are not UTF-8 are read as Mac Roman when `legacy` is set, and else leave the text as it is.
     void SetText(std::string_view bytes, bool redraw = true, bool markModified = false, bool legacy = false);
+    // Text in the classic encoding of the fonts here, Mac Roman, which gives every byte a character.
+    static std::optional<std::u16string> ConvertScriptText(std::string_view bytes);
     void SetTextChars(std::u16string_view text, bool redraw = true, bool markModified = false);
     // Replaces the selection with as much of `text` as the editor can hold.
     void InsertText(std::u16string_view text2Insert, bool markModified = true);
@@ -247,7 +249,9 @@ private:
         int spellingRevision = 0;
     };
 
-    void TextChanged();
+    // The owner's change procedure passes the news on: a text object's frame has the text panel show the style at the
+    // selection.
+    void UpdateTextPanel();
     // The end that is not `anchor` is the one that moves when the selection is extended.
     void Select(int anchor, int caret);
     void SetCaret(int offset) { Select(offset, offset); }

@@ -18,7 +18,7 @@ std::u16string ReadScrapText() {
     if (std::optional<std::u16string> text = platform::GetClipboardText()) return *text;
     const Bytes bytes = platform::GetClipboardFlavor(kClassicTextFlavor).value_or(Bytes{});
     if (auto text = platform::DecodeText(AsText(bytes), platform::TextEncoding::kUtf8)) return *text;
-    return platform::DecodeText(AsText(bytes), platform::TextEncoding::kMacRoman).value_or(u"");
+    return Editor::ConvertScriptText(AsText(bytes)).value_or(u"");
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void Editor::Restore(Snapshot snapshot) {
     else
         CheckAllSpelling(false);
     Select(snapshot.selection.start, snapshot.selection.end);
-    TextChanged();
+    UpdateTextPanel();
 }
 
 void Editor::ClearUndoRecord(CListener* editor) {
