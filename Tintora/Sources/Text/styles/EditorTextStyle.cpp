@@ -40,6 +40,16 @@ std::string CompleteFontName(std::string_view stored, std::size_t longest, std::
     return begun == families.end() ? std::string(stored) : *begun;
 }
 
+int FindFontByFamilyName(std::string_view family, std::span<const std::string> families) {
+    const auto found = std::ranges::find(families, family);
+    return found == families.end() ? 0 : static_cast<int>(found - families.begin()) + 1;
+}
+
+std::optional<std::string> FindFontName(int number, std::span<const std::string> families) {
+    if (number < 1 || number > std::ssize(families)) return std::nullopt;
+    return families[number - 1];
+}
+
 void TextAttributes::ApplyTo(EditorTextStyle& style) const {
     SetFace(style.face, EditorTextStyle::kBold, bold);
     SetFace(style.face, EditorTextStyle::kItalic, italic);

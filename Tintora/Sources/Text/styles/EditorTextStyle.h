@@ -36,6 +36,12 @@ struct EditorTextStyle {
 std::string CompleteFontName(std::string_view stored, std::size_t longest);
 std::string CompleteFontName(std::string_view stored, std::size_t longest, std::span<const std::string> families);
 
+// A font's number in the classic forms is its place, from 1, among `families` (which every reader and writer of those
+// forms takes from platform::FontFamilies()): the first family whose name is exactly `family`, or 0 for none.
+int FindFontByFamilyName(std::string_view family, std::span<const std::string> families);
+// The family of a font's number; nothing for 0 or a number past the families.
+std::optional<std::string> FindFontName(int number, std::span<const std::string> families);
+
 // A change to some attributes of a style, which leaves the others as they are.
 struct TextAttributes {
     std::optional<bool> bold{};

@@ -99,8 +99,7 @@ TextAttributes ReadAttributes(platform::BigEndianReader& flat, std::uint32_t cou
 EditorTextStyle ReadStyle(platform::BigEndianReader& reader, const Families& families) {
     EditorTextStyle style;
     reader.Skip(4);  // Line height and ascent.
-    if (const std::size_t number = reader.U16(); number >= 1 && number <= families.size())
-        style.fontName = families[number - 1];
+    if (std::optional<std::string> family = FindFontName(reader.U16(), families)) style.fontName = std::move(*family);
     style.face = reader.U8();
     reader.Skip(1);
     const int* larger = std::ranges::upper_bound(kTextSizes, int{reader.I16()});
@@ -192,11 +191,10 @@ void AppendScrapStyle(platform::BigEndianWriter& scrap, const TextAttributes& at
     EditorTextStyle style;
     attributes.ApplyTo(style);
     const platform::FontMetrics metrics = platform::MetricsOf(style.GetFont());
-    const auto family = std::ranges::find(families, platform::ResolveFontFamily(style.fontName));
     scrap.U32(byteOffset);
     scrap.U16(metrics.LineHeight());
     scrap.U16(metrics.ascent);
-    scrap.U16(family == families.end() ? 0 : family - families.begin() + 1);
+    scrap.U16(FindFontByFamilyName(platform::ResolveFontFamily(style.fontName), families));
     scrap.U8(style.face);
     scrap.U8(0);
     scrap.U16(style.size);
