@@ -32,15 +32,16 @@ const MultiStyleSpec& ATSUIInterface::GetRunStyle(int offset) const {
 
 void ATSUIInterface::ApplyStyleRuns() {
     mLayoutRuns.clear();
+    mLayoutRunsEnd = 0;
     for (const MultiStyleSpec& run : mStorage.Runs()) SetRunStyle(run.style, run.start, run.length);
 }
 
-// Runs reach the shaper in order, each where the one before ended.
+// Runs reach the shaper in order: what the runs before styled stays, and text that no run was given for looks like
+// the run after it.
 void ATSUIInterface::SetRunStyle(const EditorTextStyle& style, int start, int length) {
-    int end = 0;
-    for (const platform::TextRun& run : mLayoutRuns) end += run.length;
-    if (start > end) mLayoutRuns.push_back({start - end, style.GetFont(), style.color.pixel()});
-    mLayoutRuns.push_back({length, style.GetFont(), style.color.pixel()});
+    if (start + length <= mLayoutRunsEnd) return;
+    mLayoutRuns.push_back({start + length - mLayoutRunsEnd, style.GetFont(), style.color.pixel()});
+    mLayoutRunsEnd = start + length;
 }
 
 void ATSUIInterface::BreakLines(int width, bool wrap) {

@@ -94,6 +94,7 @@ private:
     MultiStyleStorage mStorage;
     // The runs as the shaper takes them.
     std::vector<platform::TextRun> mLayoutRuns;
+    int mLayoutRunsEnd = 0;
     double mLineControls[2] = {0, 0};
     std::vector<int> mSoftLineBreaks;
     std::vector<Line> mLines;
