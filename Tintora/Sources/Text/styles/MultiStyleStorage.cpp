@@ -1,5 +1,7 @@
 #include "Tintora/Sources/Text/styles/MultiStyleStorage.h"
 
+#include <algorithm>
+
 namespace Tintora {
 
 bool MultiStyleSpec::HasValidFont() const {
@@ -119,18 +121,6 @@ void MultiStyleStorage::SplitRun(int offset) {
 
 void MultiStyleStorage::MergeRuns() {
     std::ranges::stable_sort(mRuns, RunStartLess);
-    ApplyStyleRuns();
-    for (auto run = mRuns.begin(); run + 1 < mRuns.end();) {
-        if (run[1].style == run->style) {
-            run->length += run[1].length;
-            mRuns.erase(run + 1);
-        } else {
-            ++run;
-        }
-    }
-}
-
-void MultiStyleStorage::ApplyStyleRuns() {
     if (std::ranges::all_of(mRuns, [](const MultiStyleSpec& run) { return run.length == 0; })) {
         mRuns = {{mRuns.back().style, 0, 0}};
         return;
@@ -139,6 +129,14 @@ void MultiStyleStorage::ApplyStyleRuns() {
     // Runs follow each other from the text's start.
     int start = 0;
     for (MultiStyleSpec& run : mRuns) start = (run.start = start) + run.length;
+    auto kept = mRuns.begin();
+    for (auto run = kept + 1; run != mRuns.end(); ++run) {
+        if (run->style == kept->style)
+            kept->length += run->length;
+        else if (++kept != run)
+            *kept = std::move(*run);
+    }
+    mRuns.erase(kept + 1, mRuns.end());
 }
 
 }  // namespace Tintora

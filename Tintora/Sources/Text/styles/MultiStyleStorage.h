@@ -61,10 +61,9 @@ public:
 
     // Cuts the run that holds `offset` in two there; an offset at a run's ends or outside the text changes nothing.
     void SplitRun(int offset);
-    // Puts the runs in order, joins neighbours that look alike, and drops empty runs (see ApplyStyleRuns).
+    // Puts the runs in order, drops empty runs, unless one is all that is left and stands for an empty text, and joins
+    // neighbours that look alike.
     void MergeRuns();
-    // The runs as the layout takes them: an empty run goes, unless it is the only one and stands for an empty text.
-    void ApplyStyleRuns();
 
     friend bool operator==(const MultiStyleStorage&, const MultiStyleStorage&) = default;
 
