@@ -47,6 +47,18 @@ TEST(StyleRuns, AnAttributeSplitsRunsAndJoinsThemAgain) {
     EXPECT_EQ(runs.Runs().size(), 1u);
 }
 
+TEST(StyleRuns, AnEmptyRangeCopiesItsRunsStyleAndInsertsNothing) {
+    MultiStyleStorage runs = Runs("ppBB");
+    const MultiStyleStorage empty = runs.CopyStyleRange(3, 0);
+    ASSERT_EQ(empty.Runs().size(), 1u);
+    EXPECT_EQ(empty.Runs()[0].length, 0);
+    EXPECT_EQ(empty.Runs()[0].style.face, EditorTextStyle::kBold);
+    runs.InsertStyleRuns(1, 0, empty);
+    EXPECT_TRUE(runs == Runs("ppBB"));
+    runs.InsertStyleRuns(1, 2, empty);
+    EXPECT_TRUE(runs == Runs("pB"));
+}
+
 // At a boundary the caret's style is the run's that ends there; the character there belongs to the next run.
 TEST(StyleRuns, ABoundaryBelongsToTheRunEndingThereButItsCharacterToTheNext) {
     const std::u16string text = u"ppBB";
