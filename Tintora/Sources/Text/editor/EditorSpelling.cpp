@@ -77,6 +77,12 @@ void Editor::CheckAllSpelling(bool skipCaretWord) {
 
 void Editor::RecheckWordsAtCaret(bool invalidate) {
     if (!mSpeller.IsEnabled()) return;
+    // Words may have been learnt or ignored since, here or in another text or the spelling window.
+    if (mSpellingRevision != SpellCheckerBridge::Shared().GetRevision()) {
+        CheckAllSpelling(true);
+        if (invalidate) Invalidate();
+        return;
+    }
     Bytes before;
     if (invalidate) SaveSpellingMarks(before);
     const int caret = mInsertionPoint.mSelStart;
