@@ -62,17 +62,20 @@ void Editor::CheckSpellingOf(Selection word, int caretOffset) {
                        place.word.end, place.left, place.right, place.lineYs, caretOffset);
 }
 
+void Editor::CheckWordsIn(Selection range, int skippedStart) {
+    if (!mSpeller.IsEnabled()) return;
+    for (Selection word = SpellingWordAt(range.start); word.start <= range.end && word.start < GetLength();
+         word = SpellingWordAt(word.end + 1)) {
+        if (word.start != skippedStart) CheckSpellingOf(word, mInsertionPoint.mSelStart);
+        if (word.end >= GetLength()) break;
+    }
+}
+
 void Editor::CheckAllSpelling(bool skipCaretWord) {
     mSpeller.ClearMarks();
     mSpellingRevision = SpellCheckerBridge::Shared().GetRevision();
-    if (!mSpeller.IsEnabled()) return;
-    const int caret = mInsertionPoint.mSelStart;
     // A caret just after a word counts as in it.
-    const Selection skipped = skipCaretWord ? SpellingWordAt(caret) : Selection{-1, -1};
-    for (Selection word = SpellingWordAt(0); word.start < GetLength(); word = SpellingWordAt(word.end + 1)) {
-        if (word.start != skipped.start) CheckSpellingOf(word, caret);
-        if (word.end >= GetLength()) break;
-    }
+    CheckWordsIn({0, GetLength()}, skipCaretWord ? SpellingWordAt(mInsertionPoint.mSelStart).start : -1);
 }
 
 void Editor::RecheckWordsAtCaret(bool invalidate) {
