@@ -9,6 +9,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "platform/events/TestDriver.h"
+#include "platform/windows/Clipboard.h"
 #include "tests/scenario/text/TextSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -106,6 +107,11 @@ TEST_F(Spelling, MarksMoveWithTheTextAndGoWithTheirWords) {
         EXPECT_EQ(MarksOf(text), Marks());
         text.Write(u" ");
         EXPECT_EQ(MarksOf(text), (Marks{{11, 17}}));
+        Do([&] {
+            platform::PutClipboardText(u"helo wrld and morr cats");
+            text.Paste();
+        });
+        EXPECT_EQ(MarksOf(text), (Marks{{11, 17}, {18, 22}, {23, 27}, {32, 36}}));
     });
 }
 

@@ -310,6 +310,8 @@ private:
     // Between spaces and returns.
     Selection SpellingWordAt(int offset) const;
     void CheckSpellingOf(Selection word, int caretOffset);
+    // Every word with a character in `range`, but the one that starts at `skippedStart`.
+    void CheckWordsIn(Selection range, int skippedStart = -1);
     Rect CaretRect() const;
     // Until the next blink; the next frame draws the text there without it.
     void HideCaret();

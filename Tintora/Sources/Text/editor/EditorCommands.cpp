@@ -99,6 +99,8 @@ bool Editor::Paste() {
         ApplyPastedStyles(start, count, *runs, {.redraw = false});
     if (GrowFrameForText()) {
         RecheckWordsAtCaret(true);
+        // The pasted words lie on the lines that the paste draws again.
+        CheckWordsIn({start, start + count});
         return true;
     }
     Restore(*mUndoRecord);

@@ -4,7 +4,6 @@
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
-#include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RInputObject.h"
@@ -59,9 +58,6 @@ void Editor::Activate() {
     if (RDisplayWindow* window = App().getDisplayWindow()) window->AddListener(this);
     BecomeActive();
     if (!mLayout.IsInputActive() && App().getDisplayWindow()) TakeInput();
-    // Words learnt or ignored in another text since.
-    if (IsSpellingAsYouTypeOn() && mSpellingRevision != SpellCheckerBridge::Shared().GetRevision())
-        CheckAllSpelling(false);
     SelectAll();
 }
 

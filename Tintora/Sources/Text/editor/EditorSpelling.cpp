@@ -62,21 +62,30 @@ void Editor::CheckSpellingOf(Selection word, int caretOffset) {
                        place.word.end, place.left, place.right, place.lineYs, caretOffset);
 }
 
-void Editor::CheckAllSpelling(bool skipCaretWord) {
-    mSpeller.ClearMarks();
-    mSpellingRevision = SpellCheckerBridge::Shared().GetRevision();
+void Editor::CheckWordsIn(Selection range, int skippedStart) {
     if (!mSpeller.IsEnabled()) return;
-    const int caret = mInsertionPoint.mSelStart;
-    // A caret just after a word counts as in it.
-    const Selection skipped = skipCaretWord ? SpellingWordAt(caret) : Selection{-1, -1};
-    for (Selection word = SpellingWordAt(0); word.start < GetLength(); word = SpellingWordAt(word.end + 1)) {
-        if (word.start != skipped.start) CheckSpellingOf(word, caret);
+    for (Selection word = SpellingWordAt(range.start); word.start <= range.end && word.start < GetLength();
+         word = SpellingWordAt(word.end + 1)) {
+        if (word.start != skippedStart) CheckSpellingOf(word, mInsertionPoint.mSelStart);
         if (word.end >= GetLength()) break;
     }
 }
 
+void Editor::CheckAllSpelling(bool skipCaretWord) {
+    mSpeller.ClearMarks();
+    mSpellingRevision = SpellCheckerBridge::Shared().GetRevision();
+    // A caret just after a word counts as in it.
+    CheckWordsIn({0, GetLength()}, skipCaretWord ? SpellingWordAt(mInsertionPoint.mSelStart).start : -1);
+}
+
 void Editor::RecheckWordsAtCaret(bool invalidate) {
     if (!mSpeller.IsEnabled()) return;
+    // Words may have been learnt or ignored since, here or in another text or the spelling window.
+    if (mSpellingRevision != SpellCheckerBridge::Shared().GetRevision()) {
+        CheckAllSpelling(true);
+        if (invalidate) Invalidate();
+        return;
+    }
     Bytes before;
     if (invalidate) SaveSpellingMarks(before);
     const int caret = mInsertionPoint.mSelStart;
