@@ -14,11 +14,13 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (const FourCC type : {kBitmapObject, kSoundObject, kTextObject, kFlashObject, kToonLibrary, kIdeaLibrary}) {
         RLibraryData library(file, type, true, false);
         if (library.ReadHeader() != kNoError) continue;
-        for (const RLibHeader::Entry& item : library.GetItems()) {
-            static_cast<void>(DecodeImage(library.ReadItemCompanion(item.itemId, RLibraryData::Companion::kThumbnail)));
-            static_cast<void>(library.ReadItemCompanion(item.itemId, RLibraryData::Companion::kText));
-            static_cast<void>(library.ReadItemName(item.itemId));
-            if (const std::unique_ptr<RPageObject> object = library.CreateItemObject(item.itemId)) {
+        RIterator iterator;
+        while (const RLibHeader::Entry* item = library.NextItem(iterator)) {
+            static_cast<void>(
+                DecodeImage(library.ReadItemCompanion(item->itemId, RLibraryData::Companion::kThumbnail)));
+            static_cast<void>(library.ReadItemCompanion(item->itemId, RLibraryData::Companion::kText));
+            static_cast<void>(library.ReadItemName(item->itemId));
+            if (const std::unique_ptr<RPageObject> object = library.CreateItemObject(item->itemId)) {
                 object->LoadData(false);
                 static_cast<void>(object->GetSpokenText());
                 object->UnloadData();

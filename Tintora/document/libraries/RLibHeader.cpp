@@ -33,6 +33,11 @@ Bytes RLibHeader::Write() const {
     return data;
 }
 
+const RLibHeader::Entry* RLibHeader::NextItem(RIterator& iterator) const {
+    if (iterator.position < 0 || iterator.position >= std::ssize(mEntries)) return nullptr;
+    return &mEntries[iterator.position++];
+}
+
 const RLibHeader::Entry* RLibHeader::FindItem(int id) const {
     const auto found = std::ranges::find(mEntries, id, &Entry::itemId);
     return found != mEntries.end() ? &*found : nullptr;

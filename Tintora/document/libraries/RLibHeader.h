@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Gravix/BasicTypes.h"
+#include "Tintora/Sources/Utility/RIterator.h"
 
 namespace Tintora {
 
@@ -29,8 +30,8 @@ public:
     void Clear() { *this = RLibHeader(); }
 
     FourCC GetItemType() const { return mItemType; }
-    // In the order in which they were added.
-    const std::vector<Entry>& GetEntries() const { return mEntries; }
+    // In the order in which they were added; null after the last.
+    const Entry* NextItem(RIterator& iterator) const;
     const Entry* FindItem(int id) const;
 
     // False when the item is listed already.

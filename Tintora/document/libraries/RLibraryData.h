@@ -45,7 +45,8 @@ public:
     // Writes the header, without which added items are not listed. After a failure it can be tried again.
     [[nodiscard]] Status Close();
 
-    const std::vector<RLibHeader::Entry>& GetItems() const { return mHeader.GetEntries(); }
+    // The listed items in turn; null after the last.
+    const RLibHeader::Entry* NextItem(RIterator& iterator) const { return mHeader.NextItem(iterator); }
     // Null for an item that is not listed. It reads from this library, which must outlive it.
     std::unique_ptr<RPageObject> CreateItemObject(int id);
     // Empty when there is none.

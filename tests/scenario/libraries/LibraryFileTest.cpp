@@ -18,6 +18,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/WriteFault.h"
 #include "tests/scenario/easel/EaselSteps.h"
+#include "tests/scenario/libraries/LibrarySteps.h"
 
 namespace test {
 namespace {
@@ -37,7 +38,7 @@ std::vector<std::string> StoredNames(const tFilePath& path) {
     RLibraryData library(path, kBitmapObject, true, false);
     EXPECT_EQ(library.ReadHeader(), kNoError);
     std::vector<std::string> names;
-    for (const RLibHeader::Entry& item : library.GetItems()) names.push_back(library.ReadItemName(item.itemId));
+    for (const RLibHeader::Entry& item : ListedItems(library)) names.push_back(library.ReadItemName(item.itemId));
     return names;
 }
 
@@ -45,7 +46,7 @@ TEST(LibraryHeader, KeepsItsBytesAndRefusesEntriesThatDoNotFit) {
     const Bytes stored{'t', 'W', 'A', 'V', 0, 0, 0, 1, 1, 2, 3, 4, 0, 7, 0, 8, 1, 0};
     RLibHeader header;
     ASSERT_TRUE(header.Read(stored));
-    EXPECT_EQ(header.GetEntries(), (std::vector<RLibHeader::Entry>{{7, 8, 256}}));
+    EXPECT_EQ(ListedItems(header), (std::vector<RLibHeader::Entry>{{7, 8, 256}}));
     EXPECT_EQ(header.Write(), stored);
 
     EXPECT_FALSE(header.Read(ByteSpan(stored).first(17)));
@@ -97,8 +98,8 @@ TEST_F(LibraryFiles, TwoProgramsWritingAtOnceLoseNothing) {
         EXPECT_TRUE(added && exitStatus == 0);
         library.GetFile()->Close();
         ASSERT_EQ(library.ReadHeader(), kNoError);
-        ASSERT_EQ(library.GetItems().size(), 2U * kEach);
-        for (const auto& item : library.GetItems()) EXPECT_EQ(library.ReadItemName(item.itemId), "Hi");
+        ASSERT_EQ(ListedItems(library).size(), 2U * kEach);
+        for (const auto& item : ListedItems(library)) EXPECT_EQ(library.ReadItemName(item.itemId), "Hi");
     });
 }
 

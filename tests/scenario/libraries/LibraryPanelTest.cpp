@@ -187,6 +187,11 @@ TEST_F(Libraries, AWashedStampStaysInThePreviewUntilTheGridIsWhite) {
         EXPECT_EQ(platform::Image(editor.GetWorkPicture()), platform::Image(stamp.GetSize(), kBlankStampPixel));
         Click("StampUndo");
         EXPECT_EQ(platform::Image(editor.GetWorkPicture()), stamp);
+
+        // A step of the wipe's timer that was already on its way when the wipe ended.
+        constexpr int kWipeStep = 19011;
+        Do([&] { const_cast<RStampEditor&>(editor).Receive({kWipeStep}); });
+        EXPECT_EQ(platform::Image(editor.GetWorkPicture()), stamp) << "the undone wash stays undone";
     });
 }
 

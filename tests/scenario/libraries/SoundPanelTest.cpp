@@ -11,6 +11,7 @@
 #include "platform/base/BigEndian.h"
 #include "platform/files/WriteFault.h"
 #include "tests/scenario/easel/EaselSteps.h"
+#include "tests/scenario/libraries/LibrarySteps.h"
 
 namespace test {
 namespace {
@@ -52,7 +53,7 @@ std::vector<std::string> KeptSounds() {
     const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     std::vector<std::string> names;
-    for (const RLibHeader::Entry& item : library->GetItems()) names.push_back(library->ReadItemName(item.itemId));
+    for (const RLibHeader::Entry& item : ListedItems(*library)) names.push_back(library->ReadItemName(item.itemId));
     return names;
 }
 
@@ -61,7 +62,7 @@ std::uint32_t FramesOfLastKept() {
     const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     OwnedHandle data;
-    EXPECT_EQ(library->GetFile()->ReadResource(library->GetItems().back().itemId, kSoundObject, data), kNoError);
+    EXPECT_EQ(library->GetFile()->ReadResource(ListedItems(*library).back().itemId, kSoundObject, data), kNoError);
     platform::BigEndianReader in(memBytes(data));
     in.Skip(12);
     EXPECT_EQ(in.U32(), "ADPC"_cc);

@@ -11,6 +11,7 @@
 #include "platform/base/Value.h"
 #include "platform/windows/Clipboard.h"
 #include "tests/Tintora/document/TestObjects.h"
+#include "tests/scenario/libraries/LibrarySteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -157,8 +158,8 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
 
         const RLibrary mine = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(mine->ReadHeader(), kNoError);
-        ASSERT_EQ(mine->GetItems().size(), 1U);
-        EXPECT_EQ(mine->ReadItemName(mine->GetItems().front().itemId), "beach");
+        ASSERT_EQ(ListedItems(*mine).size(), 1U);
+        EXPECT_EQ(mine->ReadItemName(ListedItems(*mine).front().itemId), "beach");
     });
 }
 
@@ -181,7 +182,7 @@ TEST_F(Scenario, ABackgroundIsKeptUnderItsPhotosCaptionWhenTheCaptionFits) {
         const RLibrary mine = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
         ASSERT_EQ(mine->ReadHeader(), kNoError);
         std::vector<std::string> names;
-        for (const auto& item : mine->GetItems()) names.push_back(mine->ReadItemName(item.itemId));
+        for (const auto& item : ListedItems(*mine)) names.push_back(mine->ReadItemName(item.itemId));
         std::ranges::sort(names);
         EXPECT_EQ(names, (std::vector<std::string>{"Sunny day", "beach", "beach"}));
     });

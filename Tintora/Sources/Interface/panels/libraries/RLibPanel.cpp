@@ -286,9 +286,11 @@ AfterLibraryAlert RLibPanel::LoadLibrary(const LibraryFile& file, bool isLast) {
 
 void RLibPanel::ShowItems() {
     std::vector<Bytes> pictures;
-    for (const RLibHeader::Entry& item : GetLibrary()->GetItems()) {
-        mItemIds.push_back(item.itemId);
-        pictures.push_back(ToBitmap(GetLibrary()->ReadItemCompanion(item.itemId, RLibraryData::Companion::kThumbnail)));
+    RIterator iterator;
+    while (const RLibHeader::Entry* item = GetLibrary()->NextItem(iterator)) {
+        mItemIds.push_back(item->itemId);
+        pictures.push_back(
+            ToBitmap(GetLibrary()->ReadItemCompanion(item->itemId, RLibraryData::Companion::kThumbnail)));
     }
     mThumbnails->SetBitmaps(std::move(pictures));
     const std::int64_t first = std::int64_t{mSavedPages[mShown.GetName()]} * mThumbnails->GetVisibleCount();

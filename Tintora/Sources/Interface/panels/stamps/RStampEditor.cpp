@@ -290,7 +290,6 @@ void RStampEditor::StartWipe() {
 }
 
 void RStampEditor::WipeStep() {
-    if (!IsWiping()) return;
     const int side = mDraft->GetSide();
     const PixelView pixels = mWipePicture.View();
     mWipeRadius += std::max(side / kWipeStepsPerSide, 1);
