@@ -1,5 +1,7 @@
 #include "platform/graphics/PrintPaneWidget.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,7 +147,12 @@ private:
             QLineEdit* edit = mRange[field == Field::kFrom ? 0 : 1];
             if (!edit) continue;
             const QString text = QString::fromStdString(mPane.FieldText(field));
-            if (edit->text() != text) edit->setText(text);
+            if (edit->text() != text) {
+                // Words in place of a number are shown whole, from their start.
+                edit->setMinimumWidth(std::max(90, edit->fontMetrics().horizontalAdvance(text) + 24));
+                edit->setText(text);
+                if (!edit->hasFocus()) edit->setCursorPosition(0);
+            }
             edit->setEnabled(mPane.IsFieldEnabled(field));
         }
         if (mOrientation) {
