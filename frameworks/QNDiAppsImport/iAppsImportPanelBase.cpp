@@ -47,12 +47,11 @@ int iAppsImportPanelBase::runModalForTypes(const std::optional<std::vector<std::
     return result;
 }
 
-void iAppsImportPanelBase::runWindow(iAppsImportPanelDataProvider& dataSource) {
+void iAppsImportPanelBase::runWindow(iAppsWindowControllerDataSource& dataSource) {
     iAppsWindowController* window = newWindowController();
     if (!window) return;
-    if (!mFolderSource) mFolderSource = std::make_unique<iAppsLibraryDataSource>(dataSource);
     try {
-        window->SetDataSource(mFolderSource.get());
+        window->SetDataSource(&dataSource);
     } catch (...) {
         window->Close();
         throw;

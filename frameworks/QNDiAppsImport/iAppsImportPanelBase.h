@@ -59,19 +59,19 @@ protected:
     virtual std::unique_ptr<iAppsModelController> newModelController() {
         return std::make_unique<iAppsModelController>();
     }
-    virtual std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() = 0;
+    // The kind's library, read when the panel is made and kept as long as the panel.
+    virtual std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() = 0;
     // The window of one run, with one reference for the caller; null when the kind has none.
     virtual iAppsWindowController* newWindowController() { return nullptr; }
     // Shows the window over the data source and returns when the user ends it, having set the model's result. By
     // default the kind's window controller shows the library.
-    virtual void runWindow(iAppsImportPanelDataProvider& dataSource);
+    virtual void runWindow(iAppsWindowControllerDataSource& dataSource);
     virtual std::string optionsKeyInUserDefaults() const = 0;
 
 private:
     std::unique_ptr<QNDiAppsImportBundleID> mBundleId;
     std::unique_ptr<iAppsModelController> mModel;
-    std::unique_ptr<iAppsImportPanelDataProvider> mDataSource;
-    std::unique_ptr<iAppsLibraryDataSource> mFolderSource;
+    std::unique_ptr<iAppsWindowControllerDataSource> mDataSource;
 };
 
 // A kind of panel as its bundle registers it.

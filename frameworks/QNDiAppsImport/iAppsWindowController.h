@@ -9,16 +9,8 @@
 #include "frameworks/QNDiAppsImport/iAppsModelController.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
 
-// What the folder list shows: a library. A panel kind's library source derives from it.
+// What the folder list shows: a library. Each panel kind's library source derives from it.
 class iAppsWindowControllerDataSource : public iAppsFolderView::DataSource {};
-
-// The library source of every panel kind: the reader's tree in wrappers, kept as long as the panel.
-class iAppsLibraryDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
-public:
-    explicit iAppsLibraryDataSource(iAppsImportPanelDataProvider& provider) { SetNativeProvider(&provider); }
-    ~iAppsLibraryDataSource() override { SetNativeProvider(nullptr); }
-    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
-};
 
 // The window of a panel run: made from the panel's window description, its commands going to the controller.
 class iAppsWindow : public XWindow {

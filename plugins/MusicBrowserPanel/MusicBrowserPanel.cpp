@@ -31,10 +31,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-MusicBrowserPanelBundleID TheBundle() {
-    return MusicBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&TheBundle)).bundle());
-}
-
 std::string Formatted(std::string format, long count) {
     const std::size_t at = format.find("%ld");
     if (at != std::string::npos) format.replace(at, 3, std::to_string(count));
@@ -271,10 +267,10 @@ public:
                                : icon == 0x534C5354 ? "SmartPlaylist.svg"  // 'SLST'
                                : icon == 0x54464C52 ? "Folder.svg"         // 'TFLR'
                                                     : "Playlist.svg";
-            return TheBundle().bundle().ResourcePath(file);
+            return MusicBrowserPanelBundleID::sharedBundleID().bundle().ResourcePath(file);
         };
         GetFolderView()->Update();
-        mOpenApplication->SetIcon(TheBundle().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetIcon(MusicBrowserPanelBundleID::sharedBundleID().bundle().ResourcePath("Music.svg"));
         mOpenApplication->SetFontSize(13);
         mOpenApplication->Enable();
     }
@@ -423,7 +419,7 @@ private:
 
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
-        mPlay->SetIcon(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
+        mPlay->SetIcon(MusicBrowserPanelBundleID::sharedBundleID().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
         mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {
@@ -530,7 +526,7 @@ double RangeMaximum(long preset, long durationItem, double songSeconds) {
 }
 
 std::string CopyLocalizedString(const char* key) {
-    return TheBundle().localizedString(key);
+    return MusicBrowserPanelBundleID::sharedBundleID().localizedString(key);
 }
 
 namespace {
@@ -807,24 +803,38 @@ void QTSoundPlayer::Tick() {
     if (GetIsLooped()) PlayCurrentSound();
 }
 
+const MusicBrowserPanelBundleID& MusicBrowserPanelBundleID::sharedBundleID() {
+    static const auto* const shared = new MusicBrowserPanelBundleID(
+        EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&MusicBrowserPanel::Make)).bundle());
+    return *shared;
+}
+
 std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::Make() {
     return std::make_unique<MusicBrowserPanel>();
 }
 
 std::unique_ptr<QNDiAppsImportBundleID> MusicBrowserPanel::newBundleID() {
-    return std::make_unique<MusicBrowserPanelBundleID>(TheBundle());
+    return std::make_unique<MusicBrowserPanelBundleID>(MusicBrowserPanelBundleID::sharedBundleID());
 }
 
 std::unique_ptr<iAppsModelController> MusicBrowserPanel::newModelController() {
     return std::make_unique<iTunesModelController>();
 }
 
-std::unique_ptr<iAppsImportPanelDataProvider> MusicBrowserPanel::newDataSource() {
-    return std::make_unique<iTunesDataProvider>();
+iTunesImportPanelDataSource::iTunesImportPanelDataSource() : mLibrary(std::make_unique<iTunesDataProvider>()) {
+    SetNativeProvider(mLibrary.get());
+}
+
+iTunesImportPanelDataSource::~iTunesImportPanelDataSource() {
+    SetNativeProvider(nullptr);
+}
+
+std::unique_ptr<iAppsWindowControllerDataSource> MusicBrowserPanel::newDataSource() {
+    return std::make_unique<iTunesImportPanelDataSource>();
 }
 
 iAppsWindowController* MusicBrowserPanel::newWindowController() {
-    const MusicBrowserPanelBundleID bundle = TheBundle();
+    const MusicBrowserPanelBundleID bundle = MusicBrowserPanelBundleID::sharedBundleID();
     return new iTunesWindowController(
         [bundle](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, bundle); }, "MainWindow",
         &model());

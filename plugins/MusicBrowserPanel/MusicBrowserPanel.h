@@ -12,12 +12,16 @@
 #include "Gravix/additions/CAVolumeCurve.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
+#include "frameworks/QNDiAppsImport/iAppsWindowController.h"
+#include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
 #include "platform/base/Status.h"
 #include "platform/events/Timer.h"
 
 class MusicBrowserPanelBundleID : public QNDiAppsImportBundleID {
 public:
     using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
+    // The one identity of the bundle, made when first asked for.
+    static const MusicBrowserPanelBundleID& sharedBundleID();
 };
 
 // The options the program reads for the imported sound.
@@ -235,6 +239,17 @@ private:
     CAVolumeCurve mCurve;
 };
 
+// The music library as the folder list shows it.
+class iTunesImportPanelDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
+public:
+    iTunesImportPanelDataSource();
+    ~iTunesImportPanelDataSource() override;
+    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
+
+private:
+    std::unique_ptr<iTunesDataProvider> mLibrary;
+};
+
 class MusicBrowserPanel : public iAppsImportPanelBase {
 public:
     static std::unique_ptr<iAppsImportPanelBase> Make();
@@ -242,7 +257,7 @@ public:
 protected:
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override;
     std::unique_ptr<iAppsModelController> newModelController() override;
-    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override;
+    std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() override;
     iAppsWindowController* newWindowController() override;
     std::string optionsKeyInUserDefaults() const override { return "iTunesImportPanelOptions"; }
 };

@@ -39,11 +39,13 @@ QImage ReadThumbnail(const std::filesystem::path& file) {
     return picture ? QImageOf(picture->image) : QImage();
 }
 
-PhotoBrowserPanelBundleID TheBundle() {
-    return PhotoBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&register_icons)).bundle());
-}
-
 }  // namespace
+
+const PhotoBrowserPanelBundleID& PhotoBrowserPanelBundleID::sharedBundleID() {
+    static const auto* const shared =
+        new PhotoBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&register_icons)).bundle());
+    return *shared;
+}
 
 QSizeF iPhotoModelController::GetCRNEaselSize() const {
     const platform::Bytes& data = GetOptionsObjectForKey(kiPhotoEaselSizeKey).AsData();
@@ -317,19 +319,27 @@ bool PhotoBrowserPanel::sourceApplicationPresents() {
 }
 
 std::unique_ptr<QNDiAppsImportBundleID> PhotoBrowserPanel::newBundleID() {
-    return std::make_unique<PhotoBrowserPanelBundleID>(TheBundle());
+    return std::make_unique<PhotoBrowserPanelBundleID>(PhotoBrowserPanelBundleID::sharedBundleID());
 }
 
 std::unique_ptr<iAppsModelController> PhotoBrowserPanel::newModelController() {
     return std::make_unique<iPhotoModelController>();
 }
 
-std::unique_ptr<iAppsImportPanelDataProvider> PhotoBrowserPanel::newDataSource() {
-    return std::make_unique<iPhotoDataProvider>();
+iPhotoImportPanelDataSource::iPhotoImportPanelDataSource() : mLibrary(std::make_unique<iPhotoDataProvider>()) {
+    SetNativeProvider(mLibrary.get());
+}
+
+iPhotoImportPanelDataSource::~iPhotoImportPanelDataSource() {
+    SetNativeProvider(nullptr);
+}
+
+std::unique_ptr<iAppsWindowControllerDataSource> PhotoBrowserPanel::newDataSource() {
+    return std::make_unique<iPhotoImportPanelDataSource>();
 }
 
 iAppsWindowController* PhotoBrowserPanel::newWindowController() {
-    const PhotoBrowserPanelBundleID bundle = TheBundle();
+    const PhotoBrowserPanelBundleID bundle = PhotoBrowserPanelBundleID::sharedBundleID();
     return new iPhotoWindowController(
         [bundle](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, bundle); }, "MainWindow",
         &model());
@@ -356,7 +366,7 @@ std::map<UInt32, std::filesystem::path>& Registered() {
 
 extern "C" int register_icons() {
     if (!Registered().empty()) return 0;
-    const PhotoBrowserPanelBundleID bundle = TheBundle();
+    const PhotoBrowserPanelBundleID bundle = PhotoBrowserPanelBundleID::sharedBundleID();
     for (const Icon& icon : kIcons) {
         const std::filesystem::path file = bundle.bundle().ResourcePath(icon.file);
         std::error_code error;

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+#include "frameworks/QNDiAppsImport/iAppsWindowController.h"
+#include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
 #include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 
@@ -23,6 +25,8 @@ inline constexpr char kiPhotoPageImagePathKey[] = "iPhotoImportPageImagePathKey"
 class PhotoBrowserPanelBundleID : public QNDiAppsImportBundleID {
 public:
     using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
+    // The one identity of the bundle, made when first asked for.
+    static const PhotoBrowserPanelBundleID& sharedBundleID();
 };
 
 // The items of the import-as menu: onto the page (over a picture of it), or behind everything as the background.
@@ -143,6 +147,17 @@ private:
     std::unique_ptr<XControl> mOpenApplication;
 };
 
+// The photo library as the folder list shows it.
+class iPhotoImportPanelDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
+public:
+    iPhotoImportPanelDataSource();
+    ~iPhotoImportPanelDataSource() override;
+    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
+
+private:
+    std::unique_ptr<iPhotoDataProvider> mLibrary;
+};
+
 class PhotoBrowserPanel : public iAppsImportPanelBase {
 public:
     static std::unique_ptr<iAppsImportPanelBase> Make();
@@ -151,7 +166,7 @@ public:
 protected:
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override;
     std::unique_ptr<iAppsModelController> newModelController() override;
-    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override;
+    std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() override;
     iAppsWindowController* newWindowController() override;
     std::string optionsKeyInUserDefaults() const override { return "iPhotoImportPanelOptions"; }
 };

@@ -75,6 +75,14 @@ void BuildWindow(QDialog& window, std::string_view) {
     }
 }
 
+// The library in the views' wrappers, as a panel kind's source holds it.
+class LibrarySource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
+public:
+    explicit LibrarySource(Library& library) { SetNativeProvider(&library); }
+    ~LibrarySource() override { SetNativeProvider(nullptr); }
+    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
+};
+
 class Pictures : public iAppsFileTableView {
 public:
     using iAppsFileTableView::iAppsFileTableView;
@@ -119,7 +127,7 @@ protected:
     }
 
     Library library;
-    iAppsLibraryDataSource source{library};
+    LibrarySource source{library};
     iAppsModelController model;
     Window* window = nullptr;
 };
