@@ -805,11 +805,11 @@ void QTSoundPlayer::Tick() {
 
 const MusicBrowserPanelBundleID& MusicBrowserPanelBundleID::sharedBundleID() {
     static const auto* const shared = new MusicBrowserPanelBundleID(
-        EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&MusicBrowserPanel::Make)).bundle());
+        EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&MusicBrowserPanel::iAppsImportPanel)).bundle());
     return *shared;
 }
 
-std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::Make() {
+std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::iAppsImportPanel() {
     return std::make_unique<MusicBrowserPanel>();
 }
 
@@ -841,5 +841,6 @@ iAppsWindowController* MusicBrowserPanel::newWindowController() {
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
-    classes.push_back({"MusicBrowserPanel", &MusicBrowserPanel::Make, &iTunesDataProvider::sourceApplicationPresents});
+    classes.push_back(
+        {"MusicBrowserPanel", &MusicBrowserPanel::iAppsImportPanel, &iTunesDataProvider::sourceApplicationPresents});
 }

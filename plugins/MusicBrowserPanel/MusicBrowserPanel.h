@@ -252,7 +252,7 @@ private:
 
 class MusicBrowserPanel : public iAppsImportPanelBase {
 public:
-    static std::unique_ptr<iAppsImportPanelBase> Make();
+    static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel();
 
 protected:
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override;

@@ -309,7 +309,7 @@ void iPhotoWindowController::RestoreUIState() {
     iAppsWindowController::RestoreUIState();
 }
 
-std::unique_ptr<iAppsImportPanelBase> PhotoBrowserPanel::Make() {
+std::unique_ptr<iAppsImportPanelBase> PhotoBrowserPanel::iAppsImportPanel() {
     register_icons();
     return std::make_unique<PhotoBrowserPanel>();
 }
@@ -391,5 +391,6 @@ std::filesystem::path PhotoPanelIconFile(UInt32 type) {
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
-    classes.push_back({"PhotoBrowserPanel", &PhotoBrowserPanel::Make, &PhotoBrowserPanel::sourceApplicationPresents});
+    classes.push_back(
+        {"PhotoBrowserPanel", &PhotoBrowserPanel::iAppsImportPanel, &PhotoBrowserPanel::sourceApplicationPresents});
 }

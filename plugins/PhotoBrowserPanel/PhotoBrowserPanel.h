@@ -160,7 +160,7 @@ private:
 
 class PhotoBrowserPanel : public iAppsImportPanelBase {
 public:
-    static std::unique_ptr<iAppsImportPanelBase> Make();
+    static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel();
     static bool sourceApplicationPresents();
 
 protected:

@@ -18,7 +18,7 @@ public:
 
 class TestImportPanel : public iAppsImportPanelBase {
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override {
-        return std::make_unique<QNDiAppsImportBundleID>(EXBundleID::OfCodeAt(reinterpret_cast<void*>(&Make)).bundle());
+        return std::make_unique<QNDiAppsImportBundleID>(EXBundleID::OfCodeAt(reinterpret_cast<void*>(&iAppsImportPanel)).bundle());
     }
     std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() override {
         return std::make_unique<EmptySource>();
@@ -41,7 +41,7 @@ class TestImportPanel : public iAppsImportPanelBase {
     }
 
 public:
-    static std::unique_ptr<iAppsImportPanelBase> Make() { return std::make_unique<TestImportPanel>(); }
+    static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel() { return std::make_unique<TestImportPanel>(); }
 };
 
 }  // namespace
@@ -51,5 +51,5 @@ extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& clas
         if (std::atoi(raises) == 0) throw std::runtime_error("no status");
         EXOSStatusError::raiseError(std::atoi(raises), "OSStatusError", "load");
     }
-    classes.push_back({"TestImportPanel", &TestImportPanel::Make, [] { return true; }});
+    classes.push_back({"TestImportPanel", &TestImportPanel::iAppsImportPanel, [] { return true; }});
 }
