@@ -9,14 +9,21 @@
 #include <vector>
 
 #include "frameworks/QNDFoundation/EXBundleID.h"
+#include "frameworks/QNDiAppsImport/IconRegistrar.h"
 #include "frameworks/QNDiAppsImport/iAppsLibraryTree.h"
 #include "frameworks/QNDiAppsImport/iAppsModelController.h"
 #include "frameworks/QNDiAppsImport/iAppsWindowController.h"
 
 // The identity of a panel bundle: its resources, the application it imports from and its default options.
-class QNDiAppsImportBundleID : public EXBundleID {
+class QNDiAppsImportBundleID : public EXBundleID, public IconRegistrar {
 public:
     using EXBundleID::EXBundleID;
+
+    // The bundle's resource at the relative path, registered.
+    std::optional<Icon> registerIconWithRelativePath(const std::string& path, std::uint32_t creator,
+                                                     std::uint32_t type) const {
+        return registerIconWithURL(bundle().ResourcePath(path), creator, type);
+    }
 
     // The name of the application, from "QNDImportableApplicationName" through the "InfoPlist" strings.
     std::string importableApplicationName() const;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "frameworks/QNDiAppsImport/IconRegistrar.h"
 #include "frameworks/QNDiAppsImport/iAppsModelController.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
 
@@ -42,6 +43,12 @@ public:
     virtual void DoCommandCancel();
     virtual void StoreUIState() {}
     virtual void RestoreUIState();
+    // The source application's icon, as the panel registered it; none when it did not.
+    std::optional<IconRegistrar::Icon> iAppIconAcquire() const {
+        return IconRegistrar::registeredIcon(iAppIconCreator(), iAppIconType());
+    }
+    virtual std::uint32_t iAppIconCreator() const = 0;
+    virtual std::uint32_t iAppIconType() const = 0;
     virtual std::unique_ptr<iAppsFileView> NewFileView() = 0;
     virtual void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) = 0;
     virtual bool ShouldUpdateFileViewAfterChangingSelectionInView(XDataBrowser* browser);

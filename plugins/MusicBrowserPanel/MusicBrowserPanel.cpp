@@ -20,6 +20,23 @@ namespace {
 
 // No decoder takes the song's sound.
 constexpr platform::Status kMissingDecoder = -114;
+// The owner of the panel's icons, and its icons by type.
+constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
+struct Icon {
+    std::uint32_t type;
+    const char* file;
+};
+constexpr Icon kIcons[] = {
+    {0x504C4159, "Play.svg"},          {0x53544F50, "Stop.svg"},    {0x4E455854, "Next.svg"},
+    {0x50524556, "Previous.svg"},      {0x4C4C5354, "Library.svg"}, {0x554C5354, "Playlist.svg"},
+    {0x534C5354, "SmartPlaylist.svg"}, {0x54464C52, "Folder.svg"},  {0x49544943, "Music.svg"},
+};
+bool gIconsRegistered = false;
+
+std::filesystem::path RegisteredIconFile(std::uint32_t type) {
+    return IconRegistrar::registeredIcon(kIconCreator, type).value_or(std::filesystem::path());
+}
+
 constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
@@ -262,18 +279,15 @@ public:
                 mPlayer->Deactivate();
             }
         });
-        GetFolderView()->iconFileOf = [](UInt32 icon) {
-            const char* file = icon == 0x4C4C5354   ? "Library.svg"        // 'LLST'
-                               : icon == 0x534C5354 ? "SmartPlaylist.svg"  // 'SLST'
-                               : icon == 0x54464C52 ? "Folder.svg"         // 'TFLR'
-                                                    : "Playlist.svg";
-            return MusicBrowserPanelBundleID::sharedBundleID().bundle().ResourcePath(file);
-        };
+        GetFolderView()->iconFileOf = [](UInt32 type) { return RegisteredIconFile(type); };
         GetFolderView()->Update();
-        mOpenApplication->SetIcon(MusicBrowserPanelBundleID::sharedBundleID().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetIcon(iAppIconAcquire().value_or(std::filesystem::path()));
         mOpenApplication->SetFontSize(13);
         mOpenApplication->Enable();
     }
+
+    std::uint32_t iAppIconCreator() const override { return kIconCreator; }
+    std::uint32_t iAppIconType() const override { return 0x49544943; }  // 'ITIC'
 
     iTunesModelController* Model() const { return dynamic_cast<iTunesModelController*>(GetModelController()); }
 
@@ -419,7 +433,7 @@ private:
 
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
-        mPlay->SetIcon(MusicBrowserPanelBundleID::sharedBundleID().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
+        mPlay->SetIcon(RegisteredIconFile(playing ? 0x53544F50 : 0x504C4159));  // 'STOP', 'PLAY'
         mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {
@@ -809,7 +823,31 @@ const MusicBrowserPanelBundleID& MusicBrowserPanelBundleID::sharedBundleID() {
     return *shared;
 }
 
+extern "C" int register_icons() {
+    if (gIconsRegistered) return 0;
+    const MusicBrowserPanelBundleID& bundle = MusicBrowserPanelBundleID::sharedBundleID();
+    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
+        if (bundle.registerIconWithRelativePath(kIcons[i].file, kIconCreator, kIcons[i].type)) continue;
+        while (i-- > 0) {
+            IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, kIcons[i].type), kIconCreator,
+                                          kIcons[i].type);
+        }
+        return -1;
+    }
+    gIconsRegistered = true;
+    static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
+    static_cast<void>(unregisters);
+    return 0;
+}
+
+extern "C" void unregister_icons() {
+    if (!std::exchange(gIconsRegistered, false)) return;
+    for (const Icon& icon : kIcons)
+        IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, icon.type), kIconCreator, icon.type);
+}
+
 std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::iAppsImportPanel() {
+    register_icons();
     return std::make_unique<MusicBrowserPanel>();
 }
 

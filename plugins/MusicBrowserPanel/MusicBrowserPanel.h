@@ -250,6 +250,10 @@ private:
     std::unique_ptr<iTunesDataProvider> mLibrary;
 };
 
+// Registers the panel's icons under its creator, once until they are unregistered; -1 when one is missing.
+extern "C" int register_icons();
+extern "C" void unregister_icons();
+
 class MusicBrowserPanel : public iAppsImportPanelBase {
 public:
     static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel();

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The owner of the panel's icons.
+constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
+
 constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
 
@@ -198,7 +201,7 @@ void iPhotoWindowController::PostConstructor() {
     mSlider->SetSliderChangeListener(this);
     mImportAs->SetControlValueChangeListener(this);
     mImportHow->SetControlValueChangeListener(this);
-    mOpenApplication->SetIcon(PhotoPanelIconFile(0x49504943));  // 'IPIC'
+    mOpenApplication->SetIcon(iAppIconAcquire().value_or(std::filesystem::path()));
     mOpenApplication->SetFontSize(13);
     mOpenApplication->Enable();
     if (const iPhotoModelController* model = GetModelController()) {
@@ -206,7 +209,9 @@ void iPhotoWindowController::PostConstructor() {
         mPreview->setEaselSize(model->GetCRNEaselSize());
     }
     iAppsWindowController::PostConstructor();
-    GetFolderView()->iconFileOf = &PhotoPanelIconFile;
+    GetFolderView()->iconFileOf = [](UInt32 type) {
+        return IconRegistrar::registeredIcon(kIconCreator, type).value_or(std::filesystem::path());
+    };
 }
 
 iPhotoFileView* iPhotoWindowController::GetFileView() const {
@@ -357,37 +362,31 @@ constexpr Icon kIcons[] = {
     {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
     {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
 };
-std::map<UInt32, std::filesystem::path>& Registered() {
-    static std::map<UInt32, std::filesystem::path> icons;
-    return icons;
-}
+bool gIconsRegistered = false;
 
 }  // namespace
 
 extern "C" int register_icons() {
-    if (!Registered().empty()) return 0;
-    const PhotoBrowserPanelBundleID bundle = PhotoBrowserPanelBundleID::sharedBundleID();
-    for (const Icon& icon : kIcons) {
-        const std::filesystem::path file = bundle.bundle().ResourcePath(icon.file);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            Registered().clear();
-            return -1;
+    if (gIconsRegistered) return 0;
+    const PhotoBrowserPanelBundleID& bundle = PhotoBrowserPanelBundleID::sharedBundleID();
+    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
+        if (bundle.registerIconWithRelativePath(kIcons[i].file, kIconCreator, kIcons[i].type)) continue;
+        while (i-- > 0) {
+            IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, kIcons[i].type), kIconCreator,
+                                          kIcons[i].type);
         }
-        Registered()[icon.type] = file;
+        return -1;
     }
+    gIconsRegistered = true;
     static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
     static_cast<void>(unregisters);
     return 0;
 }
 
 extern "C" void unregister_icons() {
-    Registered().clear();
-}
-
-std::filesystem::path PhotoPanelIconFile(UInt32 type) {
-    const auto found = Registered().find(type);
-    return found == Registered().end() ? std::filesystem::path() : found->second;
+    if (!std::exchange(gIconsRegistered, false)) return;
+    for (const Icon& icon : kIcons)
+        IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, icon.type), kIconCreator, icon.type);
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {

@@ -119,6 +119,8 @@ public:
     bool DoCommand(UInt32 command) override;
     void PostConstructor() override;
     void RestoreUIState() override;
+    std::uint32_t iAppIconCreator() const override { return 0x434E5333; }  // 'CNS3'
+    std::uint32_t iAppIconType() const override { return 0x49504943; }     // 'IPIC'
     std::unique_ptr<iAppsFileView> NewFileView() override;
     void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) override;
     void FileViewSelectionDidChange() override;
@@ -174,4 +176,3 @@ protected:
 // The bundle's icons, by their four-character types.
 extern "C" int register_icons();
 extern "C" void unregister_icons();
-std::filesystem::path PhotoPanelIconFile(UInt32 type);

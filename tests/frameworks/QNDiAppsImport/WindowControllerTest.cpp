@@ -97,6 +97,8 @@ public:
     explicit Window(iAppsModelController* model) : iAppsWindowController(&BuildWindow, "MainWindow", model) {
         PostConstructor();
     }
+    std::uint32_t iAppIconCreator() const override { return 0x54455354; }  // 'TEST'
+    std::uint32_t iAppIconType() const override { return 0x4150504C; }     // 'APPL'
     std::unique_ptr<iAppsFileView> NewFileView() override {
         auto view = std::make_unique<Pictures>(*GetWindow(), kBrowserSignature, 1);
         view->PostConstructor();
