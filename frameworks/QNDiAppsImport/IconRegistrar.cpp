@@ -12,7 +12,7 @@ std::map<std::pair<std::uint32_t, std::uint32_t>, IconRegistrar::Icon>& Register
 }  // namespace
 
 std::optional<IconRegistrar::Icon> IconRegistrar::registerIconWithURL(const std::optional<std::filesystem::path>& url,
-                                                                     std::uint32_t creator, std::uint32_t type) {
+                                                                      std::uint32_t creator, std::uint32_t type) {
     std::error_code error;
     if (!url || !std::filesystem::is_regular_file(*url, error)) return std::nullopt;
     RegisteredIcons()[{creator, type}] = *url;
@@ -30,4 +30,3 @@ std::optional<IconRegistrar::Icon> IconRegistrar::registeredIcon(std::uint32_t c
     if (found == RegisteredIcons().end()) return std::nullopt;
     return found->second;
 }
-

@@ -872,10 +872,12 @@ std::unique_ptr<iAppsWindowControllerDataSource> MusicBrowserPanel::newDataSourc
 }
 
 iAppsWindowController* MusicBrowserPanel::newWindowController() {
-    const MusicBrowserPanelBundleID bundle = MusicBrowserPanelBundleID::sharedBundleID();
-    return new iTunesWindowController(
-        [bundle](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, bundle); }, "MainWindow",
-        &model());
+    return new iTunesWindowController(MusicBrowserPanelBundleID::sharedBundleID().mainNibReference(), "MainWindow",
+                                      &model());
+}
+
+XNibReference MusicBrowserPanelBundleID::mainNibReference() const {
+    return [this](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, *this); };
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {

@@ -22,6 +22,8 @@ public:
     using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
     // The one identity of the bundle, made when first asked for.
     static const MusicBrowserPanelBundleID& sharedBundleID();
+    // The bundle's main window, which it builds in code; it reads this identity, which must outlive it.
+    XNibReference mainNibReference() const;
 };
 
 // The options the program reads for the imported sound.

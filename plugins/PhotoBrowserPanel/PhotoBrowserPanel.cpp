@@ -344,10 +344,12 @@ std::unique_ptr<iAppsWindowControllerDataSource> PhotoBrowserPanel::newDataSourc
 }
 
 iAppsWindowController* PhotoBrowserPanel::newWindowController() {
-    const PhotoBrowserPanelBundleID bundle = PhotoBrowserPanelBundleID::sharedBundleID();
-    return new iPhotoWindowController(
-        [bundle](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, bundle); }, "MainWindow",
-        &model());
+    return new iPhotoWindowController(PhotoBrowserPanelBundleID::sharedBundleID().mainNibReference(), "MainWindow",
+                                      &model());
+}
+
+XNibReference PhotoBrowserPanelBundleID::mainNibReference() const {
+    return [this](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, *this); };
 }
 
 namespace {

@@ -27,6 +27,8 @@ public:
     using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
     // The one identity of the bundle, made when first asked for.
     static const PhotoBrowserPanelBundleID& sharedBundleID();
+    // The bundle's main window, which it builds in code; it reads this identity, which must outlive it.
+    XNibReference mainNibReference() const;
 };
 
 // The items of the import-as menu: onto the page (over a picture of it), or behind everything as the background.
