@@ -16,11 +16,11 @@ std::string QNDiAppsImportBundleID::humanReadableActionName() const {
 
 void iAppsImportPanelBase::init() {
     mBundleId = newBundleID();
-    mModel = newModelController();
+    mModelController = newModelController();
     mDataSource = newDataSource();
     platform::Preferences& defaults = platform::Preferences::Shared();
     defaults.RegisterDefaults(mBundleId->registrationDefaults());
-    mModel->SetOptions(defaults.Get(optionsKeyInUserDefaults()));
+    mModelController->SetOptions(defaults.Get(optionsKeyInUserDefaults()));
 }
 
 std::optional<std::vector<std::string>> iAppsImportPanelBase::filenames() const {
@@ -31,18 +31,19 @@ std::optional<std::vector<std::string>> iAppsImportPanelBase::filenames() const 
 }
 
 void iAppsImportPanelBase::setOptions(const platform::Value& options) {
-    mModel->SetOptions(options.IsNull() ? mBundleId->registrationDefaults()[optionsKeyInUserDefaults()] : options);
+    mModelController->SetOptions(options.IsNull() ? mBundleId->registrationDefaults()[optionsKeyInUserDefaults()]
+                                                  : options);
 }
 
 int iAppsImportPanelBase::runModalForTypes(const std::optional<std::vector<std::string>>& types) {
     platform::Preferences& defaults = platform::Preferences::Shared();
     (void)defaults.Synchronize();
-    mModel->SetDisplayableFileTypes(types ? std::optional(std::set<std::string>(types->begin(), types->end()))
-                                          : std::nullopt);
-    mModel->SetLastResult(-2);
+    mModelController->SetDisplayableFileTypes(types ? std::optional(std::set<std::string>(types->begin(), types->end()))
+                                                    : std::nullopt);
+    mModelController->SetLastResult(-2);
     runWindow(*mDataSource);
-    const int result = mModel->GetLastResult();
-    if (result == 1) defaults.Set(optionsKeyInUserDefaults(), mModel->GetOptions());
+    const int result = mModelController->GetLastResult();
+    if (result == 1) defaults.Set(optionsKeyInUserDefaults(), mModelController->GetOptions());
     (void)defaults.Synchronize();
     return result;
 }

@@ -44,21 +44,21 @@ public:
 
     // 1 confirmed, 0 cancelled, -2 ended otherwise. None for `types` shows every file.
     int runModalForTypes(const std::optional<std::vector<std::string>>& types);
-    const std::vector<std::filesystem::path>& URLs() const { return mModel->GetLastSelectedURLs(); }
+    const std::vector<std::filesystem::path>& URLs() const { return mModelController->GetLastSelectedURLs(); }
     // Nothing when there are none.
     std::optional<std::vector<std::string>> filenames() const;
-    const platform::Value& options() const { return mModel->GetOptions(); }
+    const platform::Value& options() const { return mModelController->GetOptions(); }
     // Null returns to the kind's default options.
     void setOptions(const platform::Value& options);
 
-    bool canChooseFiles() const { return mModel->GetCanChooseFiles(); }
-    void setCanChooseFiles(bool can) { mModel->SetCanChooseFiles(can); }
-    bool canChooseDirectories() const { return mModel->GetCanChooseDirectories(); }
-    void setCanChooseDirectories(bool can) { mModel->SetCanChooseDirectories(can); }
-    bool allowsMultipleSelection() const { return mModel->GetAllowsMultipleSelection(); }
-    void setAllowsMultipleSelection(bool allows) { mModel->SetAllowsMultipleSelection(allows); }
+    bool canChooseFiles() const { return mModelController->GetCanChooseFiles(); }
+    void setCanChooseFiles(bool can) { mModelController->SetCanChooseFiles(can); }
+    bool canChooseDirectories() const { return mModelController->GetCanChooseDirectories(); }
+    void setCanChooseDirectories(bool can) { mModelController->SetCanChooseDirectories(can); }
+    bool allowsMultipleSelection() const { return mModelController->GetAllowsMultipleSelection(); }
+    void setAllowsMultipleSelection(bool allows) { mModelController->SetAllowsMultipleSelection(allows); }
 
-    iAppsModelController& model() { return *mModel; }
+    iAppsModelController& model() { return *mModelController; }
     const QNDiAppsImportBundleID& bundleID() const { return *mBundleId; }
 
 protected:
@@ -77,7 +77,7 @@ protected:
 
 private:
     std::unique_ptr<QNDiAppsImportBundleID> mBundleId;
-    std::unique_ptr<iAppsModelController> mModel;
+    std::unique_ptr<iAppsModelController> mModelController;
     std::unique_ptr<iAppsWindowControllerDataSource> mDataSource;
 };
 

@@ -145,15 +145,15 @@ void iPhotoFileView::PostConstructor() {
 }
 
 std::optional<iAppsFileView::Files> iPhotoFileView::CopySelectedFiles() {
-    if (!mSource.source || !hasSelection()) return std::nullopt;
-    return Files{mSource.source->GetFileAtIndex(selectedItemIndex())};
+    if (!mSource.referenceSource() || !hasSelection()) return std::nullopt;
+    return Files{mSource.referenceSource()->GetFileAtIndex(selectedItemIndex())};
 }
 
 std::optional<iAppsFileView::Files> iPhotoFileView::CopyAllFiles() {
     const int count = mSource.numberOfItems();
     if (count == 0) return std::nullopt;
     Files files;
-    for (int index = 0; index < count; ++index) files.push_back(mSource.source->GetFileAtIndex(index));
+    for (int index = 0; index < count; ++index) files.push_back(mSource.referenceSource()->GetFileAtIndex(index));
     return files;
 }
 
@@ -163,8 +163,8 @@ void iPhotoFileView::ReloadData() {
 }
 
 void iPhotoFileView::SetDataSource(iAppsFileView::DataSource* source) {
-    if (source == mSource.source) return;
-    mSource.source = source;
+    if (source == mSource.referenceSource()) return;
+    mSource.setReferenceSource(source);
     ReloadData();
     noteSelectionChanged();
 }
@@ -175,7 +175,7 @@ std::optional<std::filesystem::path> iPhotoFileView::GetSelectedFileURL() {
 }
 
 bool iPhotoFileView::shouldSelectItem(int index) {
-    File* file = mSource.source ? mSource.source->GetFileAtIndex(index) : nullptr;
+    File* file = mSource.referenceSource() ? mSource.referenceSource()->GetFileAtIndex(index) : nullptr;
     return file && file->HasAccessibleURL() && IsFileEnabled(file);
 }
 

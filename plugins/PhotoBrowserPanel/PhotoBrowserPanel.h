@@ -85,7 +85,7 @@ public:
     void ReloadData() override;
     void SetAllowsEmptySelection(bool allows) override { setEmptySelectionAllowed(allows); }
     void SetIsSelectable(bool) override {}
-    iAppsFileView::DataSource* GetDataSource() const override { return mSource.source; }
+    iAppsFileView::DataSource* GetDataSource() const override { return mSource.referenceSource(); }
     void SetDataSource(iAppsFileView::DataSource* source) override;
     std::optional<std::filesystem::path> GetSelectedFileURL() override;
     void SetAllowsMultipleSelection(bool) override {}
@@ -98,10 +98,16 @@ private:
     bool shouldSelectItem(int index) override;
     void noteSelectionChanged() override { NotifySelectionChanged(); }
 
-    struct privateDataSource : XIconBrowser::XDataSource {
-        int numberOfItems() override { return source ? source->GetNumberOfFiles() : 0; }
-        void* userDataForItemAtIndex(int index) override { return source ? source->GetFileAtIndex(index) : nullptr; }
-        iAppsFileView::DataSource* source = nullptr;
+    // The grid's items: the files of the folder the view shows.
+    class privateDataSource : public XIconBrowser::XDataSource {
+    public:
+        int numberOfItems() override { return mSource ? mSource->GetNumberOfFiles() : 0; }
+        void* userDataForItemAtIndex(int index) override { return mSource ? mSource->GetFileAtIndex(index) : nullptr; }
+        iAppsFileView::DataSource* referenceSource() const { return mSource; }
+        void setReferenceSource(iAppsFileView::DataSource* source) { mSource = source; }
+
+    private:
+        iAppsFileView::DataSource* mSource = nullptr;
     };
     struct privateRenderer : XIconBrowser::XRenderer {
         explicit privateRenderer(std::size_t capacity) : cache(capacity) {}
