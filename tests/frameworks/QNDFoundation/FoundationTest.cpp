@@ -31,7 +31,7 @@ TEST(FoundationTest, FourCharCodesComeFromFourOrQuotedCharacters) {
         const char* text;
         std::uint32_t code;
     } cases[] = {{"JPEG", 0x4A504547}, {"'MooV'", 0x4D6F6F56}, {"JPG", 0}, {"'JPEG", 0}, {"", 0}};
-    for (const auto& c : cases) EXPECT_EQ(FourCharCodeOf(c.text), c.code) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(fourCharCode(c.text), c.code) << c.text;
 }
 
 TEST(FoundationTest, UniqueFilenamesCountOnFromTheName) {
