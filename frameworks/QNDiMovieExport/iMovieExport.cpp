@@ -217,7 +217,8 @@ std::int32_t iMovieExporterSetProgressObserver(iMovieExporterRef exporter,
 
 std::int32_t iMovieExporterFlush(iMovieExporterRef exporter, bool atomically, bool uniqueDestination,
                                  bool checkFreeDiskSpace) {
-    return Guarded([&] { Instance(exporter).flush(atomically, checkFreeDiskSpace, uniqueDestination, false); });
+    return Guarded(
+        [&] { Instance(exporter).flushAtomically(atomically, checkFreeDiskSpace, uniqueDestination, false); });
 }
 
 double iMovieExporterGetEstimatedByteSize(iMovieExporterRef exporter) {

@@ -87,14 +87,14 @@ std::filesystem::path iMovieTrack::pathByMakingUniqueFilename(const std::filesys
         setFilename(base.filename().string());
         return base;
     }
-    std::filesystem::path unique = CreateUniqueFilename(base, extension);
+    std::filesystem::path unique = createUniqueFilename(base, extension);
     setFilename(unique.filename().string());
     if (mFilename != unique.filename().string()) {
         // The number made the name too long: the clip and its file both take a free default name.
         const std::filesystem::path fallback = path.parent_path() / defaultFilename();
         std::string fallbackExtension = fallback.extension().string();
         if (!fallbackExtension.empty()) fallbackExtension.erase(0, 1);
-        unique = CreateUniqueFilename(fallback.parent_path() / fallback.stem(), fallbackExtension);
+        unique = createUniqueFilename(fallback.parent_path() / fallback.stem(), fallbackExtension);
         mFilename = unique.filename().string();
     }
     return unique;

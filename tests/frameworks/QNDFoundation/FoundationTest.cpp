@@ -36,16 +36,16 @@ TEST(FoundationTest, FourCharCodesComeFromFourOrQuotedCharacters) {
 
 TEST(FoundationTest, UniqueFilenamesCountOnFromTheName) {
     test::TemporaryFolder folder;
-    EXPECT_EQ(CreateUniqueFilename(folder / "Movie", "dv"), folder / "Movie.dv");
+    EXPECT_EQ(createUniqueFilename(folder / "Movie", "dv"), folder / "Movie.dv");
     test::WriteFile(folder / "Movie.dv", "x");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Movie", "dv"), folder / "Movie 1.dv");
+    EXPECT_EQ(createUniqueFilename(folder / "Movie", "dv"), folder / "Movie 1.dv");
     test::WriteFile(folder / "Movie 1.dv", "x");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Movie", "dv"), folder / "Movie 2.dv");
+    EXPECT_EQ(createUniqueFilename(folder / "Movie", "dv"), folder / "Movie 2.dv");
     test::WriteFile(folder / "Take 01", "x");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Take 01", ""), folder / "Take 2");
+    EXPECT_EQ(createUniqueFilename(folder / "Take 01", ""), folder / "Take 2");
     // A dangling link is taken: something is there.
     std::filesystem::create_symlink(folder / "nowhere", folder / "Link");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Link", ""), folder / "Link 1");
+    EXPECT_EQ(createUniqueFilename(folder / "Link", ""), folder / "Link 1");
 }
 
 TEST(FoundationTest, FileURLsRoundTripAndRefuseOtherHosts) {
