@@ -100,12 +100,12 @@ std::filesystem::path iMovieTrack::pathByMakingUniqueFilename(const std::filesys
     return unique;
 }
 
-iMovieFileTrack::iMovieFileTrack(const std::filesystem::path& file, const std::string* trackName)
-    : mSourceFilePath(file) {
+iMovieFileTrack::iMovieFileTrack(const std::filesystem::path& file, const std::string* trackName) {
     if (trackName) mTrackName = *trackName;
+    setSourceFilePath(file);
     const iMovieTrackFileParser parser(file);
     mVideoStandardID = parser.videoStandardID();
-    mFrameCount = parser.frameCount();
+    setFrameCount(parser.frameCount());
     setFilename(file.filename().string());
 }
 
@@ -140,8 +140,8 @@ bool iMovieFileTrack::writeToFileMakingUnique(const std::filesystem::path& path)
 }
 
 iMovieProvidedTrack::iMovieProvidedTrack(const std::string& trackName, const std::string& fileName,
-                                         std::shared_ptr<iMovieTrackProvider> provider)
-    : mProvider(std::move(provider)) {
+                                         std::shared_ptr<iMovieTrackProvider> provider) {
+    setProvider(std::move(provider));
     mTrackName = trackName;
     setFilename(fileName + "." + keywordForKey("iMovieDVFileExtension"));
 }
@@ -160,6 +160,6 @@ void iMovieProvidedTrack::setProgressObserver(iMovieObserverRef observer) {
 bool iMovieProvidedTrack::writeToFileMakingUnique(const std::filesystem::path& path) {
     const std::filesystem::path unique = pathByMakingUniqueFilename(path);
     const bool written = mProvider->writeTrack(trackName(), mVideoStandardID, unique);
-    if (written) mParser = std::make_unique<iMovieTrackFileParser>(unique);
+    if (written) setParser(std::make_unique<iMovieTrackFileParser>(unique));
     return written;
 }
