@@ -25,6 +25,10 @@ void IconRegistrar::unregisterIcon(const std::optional<Icon>& icon, std::uint32_
     if (found != RegisteredIcons().end() && found->second == *icon) RegisteredIcons().erase(found);
 }
 
+void IconRegistrar::unregisterIcons(std::span<const IconFile> icons, std::uint32_t creator) {
+    for (const IconFile& icon : icons) unregisterIcon(registeredIcon(creator, icon.type), creator, icon.type);
+}
+
 std::optional<IconRegistrar::Icon> IconRegistrar::registeredIcon(std::uint32_t creator, std::uint32_t type) {
     const auto found = RegisteredIcons().find({creator, type});
     if (found == RegisteredIcons().end()) return std::nullopt;

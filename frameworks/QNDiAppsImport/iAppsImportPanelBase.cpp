@@ -3,6 +3,16 @@
 #include "frameworks/QNDiAppsImport/iAppsStrings.h"
 #include "platform/files/Preferences.h"
 
+bool QNDiAppsImportBundleID::registerIconsWithRelativePaths(std::span<const IconFile> icons,
+                                                            std::uint32_t creator) const {
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (registerIconWithRelativePath(icons[i].file, creator, icons[i].type)) continue;
+        unregisterIcons(icons.first(i), creator);
+        return false;
+    }
+    return true;
+}
+
 std::string QNDiAppsImportBundleID::importableApplicationName() const {
     return localizedString(infoDictionary()["QNDImportableApplicationName"].AsString(), "InfoPlist");
 }

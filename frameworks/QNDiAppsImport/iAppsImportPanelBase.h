@@ -24,6 +24,9 @@ public:
                                                      std::uint32_t type) const {
         return registerIconWithURL(bundle().ResourcePath(path), creator, type);
     }
+    // Each of the bundle's icon files in order; when one is missing, those before it are unregistered and the answer is
+    // false.
+    bool registerIconsWithRelativePaths(std::span<const IconFile> icons, std::uint32_t creator) const;
 
     // The name of the application, from "QNDImportableApplicationName" through the "InfoPlist" strings.
     std::string importableApplicationName() const;

@@ -22,11 +22,7 @@ namespace {
 constexpr platform::Status kMissingDecoder = -114;
 // The owner of the panel's icons, and its icons by type.
 constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
-struct Icon {
-    std::uint32_t type;
-    const char* file;
-};
-constexpr Icon kIcons[] = {
+constexpr IconRegistrar::IconFile kIcons[] = {
     {0x504C4159, "Play.svg"},          {0x53544F50, "Stop.svg"},    {0x4E455854, "Next.svg"},
     {0x50524556, "Previous.svg"},      {0x4C4C5354, "Library.svg"}, {0x554C5354, "Playlist.svg"},
     {0x534C5354, "SmartPlaylist.svg"}, {0x54464C52, "Folder.svg"},  {0x49544943, "Music.svg"},
@@ -825,15 +821,7 @@ const MusicBrowserPanelBundleID& MusicBrowserPanelBundleID::sharedBundleID() {
 
 extern "C" int register_icons() {
     if (gIconsRegistered) return 0;
-    const MusicBrowserPanelBundleID& bundle = MusicBrowserPanelBundleID::sharedBundleID();
-    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
-        if (bundle.registerIconWithRelativePath(kIcons[i].file, kIconCreator, kIcons[i].type)) continue;
-        while (i-- > 0) {
-            IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, kIcons[i].type), kIconCreator,
-                                          kIcons[i].type);
-        }
-        return -1;
-    }
+    if (!MusicBrowserPanelBundleID::sharedBundleID().registerIconsWithRelativePaths(kIcons, kIconCreator)) return -1;
     gIconsRegistered = true;
     static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
     static_cast<void>(unregisters);
@@ -841,9 +829,7 @@ extern "C" int register_icons() {
 }
 
 extern "C" void unregister_icons() {
-    if (!std::exchange(gIconsRegistered, false)) return;
-    for (const Icon& icon : kIcons)
-        IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, icon.type), kIconCreator, icon.type);
+    if (std::exchange(gIconsRegistered, false)) IconRegistrar::unregisterIcons(kIcons, kIconCreator);
 }
 
 std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::iAppsImportPanel() {

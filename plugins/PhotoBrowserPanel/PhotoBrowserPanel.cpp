@@ -354,11 +354,7 @@ XNibReference PhotoBrowserPanelBundleID::mainNibReference() const {
 
 namespace {
 
-struct Icon {
-    UInt32 type;
-    const char* file;
-};
-constexpr Icon kIcons[] = {
+constexpr IconRegistrar::IconFile kIcons[] = {
     {0x504C4943, "Library.svg"},   {0x50554943, "Album.svg"},      {0x50534943, "LastImport.svg"},
     {0x504C3449, "Library.svg"},   {0x50534149, "SmartAlbum.svg"}, {0x50534D49, "Month.svg"},
     {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
@@ -370,15 +366,7 @@ bool gIconsRegistered = false;
 
 extern "C" int register_icons() {
     if (gIconsRegistered) return 0;
-    const PhotoBrowserPanelBundleID& bundle = PhotoBrowserPanelBundleID::sharedBundleID();
-    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
-        if (bundle.registerIconWithRelativePath(kIcons[i].file, kIconCreator, kIcons[i].type)) continue;
-        while (i-- > 0) {
-            IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, kIcons[i].type), kIconCreator,
-                                          kIcons[i].type);
-        }
-        return -1;
-    }
+    if (!PhotoBrowserPanelBundleID::sharedBundleID().registerIconsWithRelativePaths(kIcons, kIconCreator)) return -1;
     gIconsRegistered = true;
     static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
     static_cast<void>(unregisters);
@@ -386,9 +374,7 @@ extern "C" int register_icons() {
 }
 
 extern "C" void unregister_icons() {
-    if (!std::exchange(gIconsRegistered, false)) return;
-    for (const Icon& icon : kIcons)
-        IconRegistrar::unregisterIcon(IconRegistrar::registeredIcon(kIconCreator, icon.type), kIconCreator, icon.type);
+    if (std::exchange(gIconsRegistered, false)) IconRegistrar::unregisterIcons(kIcons, kIconCreator);
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
