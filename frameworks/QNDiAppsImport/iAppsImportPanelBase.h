@@ -36,6 +36,19 @@ public:
     platform::Value registrationDefaults() const { return dictionaryNamed("DefaultOptions"); }
 };
 
+// The library of a panel kind as the folder list shows it: the kind's reader, made with the source, in the views'
+// wrappers.
+template <typename Library>
+class iAppsLibraryDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
+public:
+    iAppsLibraryDataSource() : mLibrary(std::make_unique<Library>()) { SetNativeProvider(mLibrary.get()); }
+    ~iAppsLibraryDataSource() override { SetNativeProvider(nullptr); }
+    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
+
+private:
+    std::unique_ptr<Library> mLibrary;
+};
+
 // An import panel: a modal window in which the user picks pictures or songs from a library. A kind of panel lives in
 // a bundle of its own and supplies the factory methods; the base keeps its options in the program's preferences
 // between confirmed runs.

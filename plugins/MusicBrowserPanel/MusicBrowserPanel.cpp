@@ -845,14 +845,6 @@ std::unique_ptr<iAppsModelController> MusicBrowserPanel::newModelController() {
     return std::make_unique<iTunesModelController>();
 }
 
-iTunesImportPanelDataSource::iTunesImportPanelDataSource() : mLibrary(std::make_unique<iTunesDataProvider>()) {
-    SetNativeProvider(mLibrary.get());
-}
-
-iTunesImportPanelDataSource::~iTunesImportPanelDataSource() {
-    SetNativeProvider(nullptr);
-}
-
 std::unique_ptr<iAppsWindowControllerDataSource> MusicBrowserPanel::newDataSource() {
     return std::make_unique<iTunesImportPanelDataSource>();
 }

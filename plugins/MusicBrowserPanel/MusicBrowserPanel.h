@@ -242,15 +242,7 @@ private:
 };
 
 // The music library as the folder list shows it.
-class iTunesImportPanelDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
-public:
-    iTunesImportPanelDataSource();
-    ~iTunesImportPanelDataSource() override;
-    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
-
-private:
-    std::unique_ptr<iTunesDataProvider> mLibrary;
-};
+class iTunesImportPanelDataSource final : public iAppsLibraryDataSource<iTunesDataProvider> {};
 
 // Registers the panel's icons under its creator, once until they are unregistered; -1 when one is missing.
 extern "C" int register_icons();

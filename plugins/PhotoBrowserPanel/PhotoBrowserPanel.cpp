@@ -331,14 +331,6 @@ std::unique_ptr<iAppsModelController> PhotoBrowserPanel::newModelController() {
     return std::make_unique<iPhotoModelController>();
 }
 
-iPhotoImportPanelDataSource::iPhotoImportPanelDataSource() : mLibrary(std::make_unique<iPhotoDataProvider>()) {
-    SetNativeProvider(mLibrary.get());
-}
-
-iPhotoImportPanelDataSource::~iPhotoImportPanelDataSource() {
-    SetNativeProvider(nullptr);
-}
-
 std::unique_ptr<iAppsWindowControllerDataSource> PhotoBrowserPanel::newDataSource() {
     return std::make_unique<iPhotoImportPanelDataSource>();
 }

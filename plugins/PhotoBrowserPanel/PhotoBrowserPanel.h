@@ -158,15 +158,7 @@ private:
 };
 
 // The photo library as the folder list shows it.
-class iPhotoImportPanelDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
-public:
-    iPhotoImportPanelDataSource();
-    ~iPhotoImportPanelDataSource() override;
-    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
-
-private:
-    std::unique_ptr<iPhotoDataProvider> mLibrary;
-};
+class iPhotoImportPanelDataSource final : public iAppsLibraryDataSource<iPhotoDataProvider> {};
 
 class PhotoBrowserPanel : public iAppsImportPanelBase {
 public:
