@@ -1,6 +1,6 @@
 #include "frameworks/QNDFoundation/EXMacTypes.h"
 
-std::uint32_t FourCharCodeOf(std::string_view text) {
+std::uint32_t fourCharCode(std::string_view text) {
     if (text.size() == 6) text = text.substr(1, 4);
     if (text.size() != 4) return 0;
     std::uint32_t code = 0;

@@ -5,4 +5,4 @@
 
 // The four-character code of a text: its 4 characters, or the 4 between the quote marks of a 6-character text such as
 // "'JPEG'"; 0 for any other length. The first character is the high byte.
-std::uint32_t FourCharCodeOf(std::string_view text);
+std::uint32_t fourCharCode(std::string_view text);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-std::filesystem::path CreateUniqueFilename(const std::filesystem::path& base, std::string_view extension) {
+std::filesystem::path createUniqueFilename(const std::filesystem::path& base, std::string_view extension) {
     const std::filesystem::path folder = base.parent_path();
     std::string name = base.filename().string();
     const auto candidate = [&] {

@@ -3,6 +3,16 @@
 #include "frameworks/QNDiAppsImport/iAppsStrings.h"
 #include "platform/files/Preferences.h"
 
+bool QNDiAppsImportBundleID::registerIconsWithRelativePaths(std::span<const IconFile> icons,
+                                                            std::uint32_t creator) const {
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (registerIconWithRelativePath(icons[i].file, creator, icons[i].type)) continue;
+        unregisterIcons(icons.first(i), creator);
+        return false;
+    }
+    return true;
+}
+
 std::string QNDiAppsImportBundleID::importableApplicationName() const {
     return localizedString(infoDictionary()["QNDImportableApplicationName"].AsString(), "InfoPlist");
 }
@@ -16,11 +26,11 @@ std::string QNDiAppsImportBundleID::humanReadableActionName() const {
 
 void iAppsImportPanelBase::init() {
     mBundleId = newBundleID();
-    mModel = newModelController();
+    mModelController = newModelController();
     mDataSource = newDataSource();
     platform::Preferences& defaults = platform::Preferences::Shared();
     defaults.RegisterDefaults(mBundleId->registrationDefaults());
-    mModel->SetOptions(defaults.Get(optionsKeyInUserDefaults()));
+    mModelController->SetOptions(defaults.Get(optionsKeyInUserDefaults()));
 }
 
 std::optional<std::vector<std::string>> iAppsImportPanelBase::filenames() const {
@@ -31,28 +41,28 @@ std::optional<std::vector<std::string>> iAppsImportPanelBase::filenames() const 
 }
 
 void iAppsImportPanelBase::setOptions(const platform::Value& options) {
-    mModel->SetOptions(options.IsNull() ? mBundleId->registrationDefaults()[optionsKeyInUserDefaults()] : options);
+    mModelController->SetOptions(options.IsNull() ? mBundleId->registrationDefaults()[optionsKeyInUserDefaults()]
+                                                  : options);
 }
 
 int iAppsImportPanelBase::runModalForTypes(const std::optional<std::vector<std::string>>& types) {
     platform::Preferences& defaults = platform::Preferences::Shared();
     (void)defaults.Synchronize();
-    mModel->SetDisplayableFileTypes(types ? std::optional(std::set<std::string>(types->begin(), types->end()))
-                                          : std::nullopt);
-    mModel->SetLastResult(-2);
+    mModelController->SetDisplayableFileTypes(types ? std::optional(std::set<std::string>(types->begin(), types->end()))
+                                                    : std::nullopt);
+    mModelController->SetLastResult(-2);
     runWindow(*mDataSource);
-    const int result = mModel->GetLastResult();
-    if (result == 1) defaults.Set(optionsKeyInUserDefaults(), mModel->GetOptions());
+    const int result = mModelController->GetLastResult();
+    if (result == 1) defaults.Set(optionsKeyInUserDefaults(), mModelController->GetOptions());
     (void)defaults.Synchronize();
     return result;
 }
 
-void iAppsImportPanelBase::runWindow(iAppsImportPanelDataProvider& dataSource) {
+void iAppsImportPanelBase::runWindow(iAppsWindowControllerDataSource& dataSource) {
     iAppsWindowController* window = newWindowController();
     if (!window) return;
-    if (!mFolderSource) mFolderSource = std::make_unique<iAppsLibraryDataSource>(dataSource);
     try {
-        window->SetDataSource(mFolderSource.get());
+        window->SetDataSource(&dataSource);
     } catch (...) {
         window->Close();
         throw;

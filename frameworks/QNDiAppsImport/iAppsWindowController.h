@@ -6,19 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "frameworks/QNDiAppsImport/IconRegistrar.h"
 #include "frameworks/QNDiAppsImport/iAppsModelController.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
 
-// What the folder list shows: a library. A panel kind's library source derives from it.
+// What the folder list shows: a library. Each panel kind's library source derives from it.
 class iAppsWindowControllerDataSource : public iAppsFolderView::DataSource {};
-
-// The library source of every panel kind: the reader's tree in wrappers, kept as long as the panel.
-class iAppsLibraryDataSource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
-public:
-    explicit iAppsLibraryDataSource(iAppsImportPanelDataProvider& provider) { SetNativeProvider(&provider); }
-    ~iAppsLibraryDataSource() override { SetNativeProvider(nullptr); }
-    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
-};
 
 // The window of a panel run: made from the panel's window description, its commands going to the controller.
 class iAppsWindow : public XWindow {
@@ -50,6 +43,12 @@ public:
     virtual void DoCommandCancel();
     virtual void StoreUIState() {}
     virtual void RestoreUIState();
+    // The source application's icon, as the panel registered it; none when it did not.
+    std::optional<IconRegistrar::Icon> iAppIconAcquire() const {
+        return IconRegistrar::registeredIcon(iAppIconCreator(), iAppIconType());
+    }
+    virtual std::uint32_t iAppIconCreator() const = 0;
+    virtual std::uint32_t iAppIconType() const = 0;
     virtual std::unique_ptr<iAppsFileView> NewFileView() = 0;
     virtual void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) = 0;
     virtual bool ShouldUpdateFileViewAfterChangingSelectionInView(XDataBrowser* browser);

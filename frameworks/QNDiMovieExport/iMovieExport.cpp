@@ -95,14 +95,19 @@ private:
 
 class _iMovieExportTrackProviderWrapper final : public iMovieTrackProvider {
 public:
-    explicit _iMovieExportTrackProviderWrapper(const _iMovieExporterTrackProvider& record) : mRecord(record) {
-        if (mRecord.retain && mRecord.info) mRecord.info = mRecord.retain(mRecord.info);
+    explicit _iMovieExportTrackProviderWrapper(const _iMovieExporterTrackProvider& record) {
+        setNativeProvider(&record);
     }
-    ~_iMovieExportTrackProviderWrapper() override {
-        if (mRecord.release && mRecord.info) mRecord.release(mRecord.info);
-    }
+    ~_iMovieExportTrackProviderWrapper() override { setNativeProvider(nullptr); }
     _iMovieExportTrackProviderWrapper(const _iMovieExportTrackProviderWrapper&) = delete;
     _iMovieExportTrackProviderWrapper& operator=(const _iMovieExportTrackProviderWrapper&) = delete;
+
+    void setNativeProvider(const _iMovieExporterTrackProvider* record) {
+        if (record && mRecord.info && mRecord.info == record->info) return;
+        if (mRecord.release && mRecord.info) mRecord.release(mRecord.info);
+        mRecord = record ? *record : _iMovieExporterTrackProvider{};
+        if (mRecord.retain && mRecord.info) mRecord.info = mRecord.retain(mRecord.info);
+    }
 
     double duration() override {
         if (!mRecord.duration) iMovieRaiseInMethod(-1, "_iMovieExportTrackProviderWrapper", this, "duration");
@@ -115,7 +120,7 @@ public:
     }
 
 private:
-    _iMovieExporterTrackProvider mRecord;
+    _iMovieExporterTrackProvider mRecord{};
 };
 
 }  // namespace
@@ -217,7 +222,8 @@ std::int32_t iMovieExporterSetProgressObserver(iMovieExporterRef exporter,
 
 std::int32_t iMovieExporterFlush(iMovieExporterRef exporter, bool atomically, bool uniqueDestination,
                                  bool checkFreeDiskSpace) {
-    return Guarded([&] { Instance(exporter).flush(atomically, checkFreeDiskSpace, uniqueDestination, false); });
+    return Guarded(
+        [&] { Instance(exporter).flushAtomically(atomically, checkFreeDiskSpace, uniqueDestination, false); });
 }
 
 double iMovieExporterGetEstimatedByteSize(iMovieExporterRef exporter) {

@@ -80,7 +80,7 @@ fs::path iMovieExporter::hiddenBundle(const fs::path& path) const {
     return path.parent_path() / mUniqueName;
 }
 
-std::string iMovieExporter::fileNameForTrackName(const std::string& name) const {
+std::string iMovieExporter::_fileNameForTrackName(const std::string& name) const {
     if (!mUseStandardFileNameForTracks) return name;
     char text[32];
     std::snprintf(text, sizeof text, "Clip %02u", static_cast<unsigned>(mProject ? mProject->tracksCount() + 1 : 1));
@@ -109,26 +109,26 @@ void iMovieExporter::setDestination(const fs::path& url, std::int32_t* wantedSta
     mProject->setUseIMovieHDFormat(useIMovieHDFileFormat);
 }
 
-void iMovieExporter::addTrack(std::unique_ptr<iMovieProjectTrack> track) {
+void iMovieExporter::_addTrack(std::unique_ptr<iMovieProjectTrack> track) {
     track->setProgressObserver(mProgressObserver);
     mProject->addTrack(std::move(track));
 }
 
 void iMovieExporter::addTrackFromDVFile(const fs::path& file) {
     if (!mProject) return;
-    addTrack(iMovieTrack::trackWithContentsOfFile(file, nullptr));
+    _addTrack(iMovieTrack::trackWithContentsOfFile(file, nullptr));
 }
 
 void iMovieExporter::addTrackFromQTMovie(const platform::EditableMovie* movie, const std::string& name,
                                          const _iMovieExportDVStreamDescription* description) {
     if (!mProject) return;
-    addTrack(iMovieTrack::trackWithQTMovie(movie, name, fileNameForTrackName(name), description,
-                                           mProject->videoStandardID() == iMovieExportVideoStandardiPod));
+    _addTrack(iMovieTrack::trackWithQTMovie(movie, name, _fileNameForTrackName(name), description,
+                                            mProject->videoStandardID() == iMovieExportVideoStandardiPod));
 }
 
 void iMovieExporter::addTrackFromProvider(std::shared_ptr<iMovieTrackProvider> provider, const std::string& name) {
     if (!mProject) return;
-    addTrack(iMovieTrack::trackWithName(name, fileNameForTrackName(name), std::move(provider)));
+    _addTrack(iMovieTrack::trackWithName(name, _fileNameForTrackName(name), std::move(provider)));
 }
 
 void iMovieExporter::setProgressObserver(iMovieObserverRef observer) {
@@ -154,15 +154,15 @@ void iMovieExporter::finalReport() const {
                                                      iMovieExportNotificationDone, 1.0, nullptr);
 }
 
-void iMovieExporter::setFlushesAtomically(bool on) {
+void iMovieExporter::_setFlushesAtomically(bool on) {
     if (on == mFlushesAtomically) return;
     mFlushesAtomically = on;
-    mBundlePath = on ? CreateUniqueFilename(fs::path(iMovieExportGetTemporaryDirectory()) / mProjectURL.filename(), "")
+    mBundlePath = on ? createUniqueFilename(fs::path(iMovieExportGetTemporaryDirectory()) / mProjectURL.filename(), "")
                      : mProjectURL;
     if (mUniqueFlushDestination) mBundlePath = hiddenBundle(mBundlePath);
 }
 
-void iMovieExporter::setUniqueFlushDestination(bool on) {
+void iMovieExporter::_setUniqueFlushDestination(bool on) {
     if (on == mUniqueFlushDestination) return;
     mUniqueFlushDestination = on;
     if (on) {
@@ -237,7 +237,7 @@ void iMovieExporter::storeDiskState() {
 }
 
 void iMovieExporter::restoreDiskState() {
-    setFlushesAtomically(false);
+    _setFlushesAtomically(false);
     if (mStoredBundleWasExistant) {
         std::error_code error;
         std::vector<fs::path> added;
@@ -265,7 +265,7 @@ void iMovieExporter::moveToDestinationIfNeeded(double start, double step) {
         const fs::path temporary = mBundlePath;
         const fs::path temporaryMedia = mediaFolder(temporary);
         const fs::path temporaryFile = projectFile(temporary);
-        setFlushesAtomically(false);
+        _setFlushesAtomically(false);
         report(iMovieExportProcessMoveToDestination, iMovieExportNotificationProgress, start + step);
         const fs::path finalBundle = mBundlePath;
         const fs::path finalMedia = mediaFolder(finalBundle);
@@ -301,7 +301,7 @@ void iMovieExporter::moveToDestinationIfNeeded(double start, double step) {
     } else if (mUniqueFlushDestination) {
         const fs::path hidden = mBundlePath;
         const fs::path hiddenFile = projectFile(hidden);
-        setUniqueFlushDestination(false);
+        _setUniqueFlushDestination(false);
         fs::path finalFile = projectFile(mBundlePath);
         if (mUseIMovieHDFileFormat) finalFile += ".iMovieProj";
         fs::path old;
@@ -327,8 +327,8 @@ void iMovieExporter::moveToDestinationIfNeeded(double start, double step) {
     if (status) raise(status, "moveToDestinationIfNeeded");
 }
 
-void iMovieExporter::flush(bool atomically, bool checkFreeDiskSpace, bool uniqueDestination,
-                           bool removeCreatedFilesOnErrors) {
+void iMovieExporter::flushAtomically(bool atomically, bool checkFreeDiskSpace, bool uniqueDestination,
+                                     bool removeCreatedFilesOnErrors) {
     if (!mProject) raise(-50, "flush");
     if (uniqueDestination && mMode == iMovieExportModeUpdateProject) {
         finalReport();
@@ -351,8 +351,8 @@ void iMovieExporter::flush(bool atomically, bool checkFreeDiskSpace, bool unique
     if (removeCreatedFilesOnErrors) storeDiskState();
     report(iMovieExportProcessPrepare, iMovieExportNotificationProgress, start + step);
     try {
-        setFlushesAtomically(atomically);
-        setUniqueFlushDestination(uniqueDestination);
+        _setFlushesAtomically(atomically);
+        _setUniqueFlushDestination(uniqueDestination);
         if (videoStandardID() == iMovieExportVideoStandardiPod) {
             report(iMovieExportProcessPrepare, iMovieExportNotificationProgress, start + 2 * step);
             report(iMovieExportProcessPrepare, iMovieExportNotificationEnd, end);

@@ -20,7 +20,8 @@ public:
                              const _iMovieExportDVStreamDescription* description);
     void addTrackFromProvider(std::shared_ptr<iMovieTrackProvider> provider, const std::string& name);
     void setProgressObserver(iMovieObserverRef observer);
-    void flush(bool atomically, bool checkFreeDiskSpace, bool uniqueDestination, bool removeCreatedFilesOnErrors);
+    void flushAtomically(bool atomically, bool checkFreeDiskSpace, bool uniqueDestination,
+                         bool removeCreatedFilesOnErrors);
     double estimatedByteSize() const;
 
     const std::filesystem::path& projectURL() const { return mProjectURL; }
@@ -34,13 +35,13 @@ private:
     std::filesystem::path mediaFolder(const std::filesystem::path& bundle) const;
     std::filesystem::path projectFile(const std::filesystem::path& bundle) const;
     std::filesystem::path hiddenBundle(const std::filesystem::path& path) const;
-    std::string fileNameForTrackName(const std::string& name) const;
-    void addTrack(std::unique_ptr<iMovieProjectTrack> track);
+    std::string _fileNameForTrackName(const std::string& name) const;
+    void _addTrack(std::unique_ptr<iMovieProjectTrack> track);
 
     void report(std::int32_t process, std::int32_t notification, double doneBy) const;
     void finalReport() const;
-    void setFlushesAtomically(bool on);
-    void setUniqueFlushDestination(bool on);
+    void _setFlushesAtomically(bool on);
+    void _setUniqueFlushDestination(bool on);
     // `keepAside` receives an item that replace mode must clear, instead of its removal.
     void prepareDestination(const std::filesystem::path& bundle, std::filesystem::path* keepAside) const;
     void createSkeleton() const;

@@ -87,25 +87,25 @@ std::filesystem::path iMovieTrack::pathByMakingUniqueFilename(const std::filesys
         setFilename(base.filename().string());
         return base;
     }
-    std::filesystem::path unique = CreateUniqueFilename(base, extension);
+    std::filesystem::path unique = createUniqueFilename(base, extension);
     setFilename(unique.filename().string());
     if (mFilename != unique.filename().string()) {
         // The number made the name too long: the clip and its file both take a free default name.
         const std::filesystem::path fallback = path.parent_path() / defaultFilename();
         std::string fallbackExtension = fallback.extension().string();
         if (!fallbackExtension.empty()) fallbackExtension.erase(0, 1);
-        unique = CreateUniqueFilename(fallback.parent_path() / fallback.stem(), fallbackExtension);
+        unique = createUniqueFilename(fallback.parent_path() / fallback.stem(), fallbackExtension);
         mFilename = unique.filename().string();
     }
     return unique;
 }
 
-iMovieFileTrack::iMovieFileTrack(const std::filesystem::path& file, const std::string* trackName)
-    : mSourceFilePath(file) {
+iMovieFileTrack::iMovieFileTrack(const std::filesystem::path& file, const std::string* trackName) {
     if (trackName) mTrackName = *trackName;
+    setSourceFilePath(file);
     const iMovieTrackFileParser parser(file);
     mVideoStandardID = parser.videoStandardID();
-    mFrameCount = parser.frameCount();
+    setFrameCount(parser.frameCount());
     setFilename(file.filename().string());
 }
 
@@ -140,8 +140,8 @@ bool iMovieFileTrack::writeToFileMakingUnique(const std::filesystem::path& path)
 }
 
 iMovieProvidedTrack::iMovieProvidedTrack(const std::string& trackName, const std::string& fileName,
-                                         std::shared_ptr<iMovieTrackProvider> provider)
-    : mProvider(std::move(provider)) {
+                                         std::shared_ptr<iMovieTrackProvider> provider) {
+    setProvider(std::move(provider));
     mTrackName = trackName;
     setFilename(fileName + "." + keywordForKey("iMovieDVFileExtension"));
 }
@@ -160,6 +160,6 @@ void iMovieProvidedTrack::setProgressObserver(iMovieObserverRef observer) {
 bool iMovieProvidedTrack::writeToFileMakingUnique(const std::filesystem::path& path) {
     const std::filesystem::path unique = pathByMakingUniqueFilename(path);
     const bool written = mProvider->writeTrack(trackName(), mVideoStandardID, unique);
-    if (written) mParser = std::make_unique<iMovieTrackFileParser>(unique);
+    if (written) setParser(std::make_unique<iMovieTrackFileParser>(unique));
     return written;
 }

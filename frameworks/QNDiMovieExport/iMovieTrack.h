@@ -84,6 +84,8 @@ public:
     bool videoStandardIsReadOnly() const override { return true; }
     bool writeToFileMakingUnique(const std::filesystem::path& path) override;
     void setProgressObserver(iMovieObserverRef observer) override { mObserver = std::move(observer); }
+    void setSourceFilePath(std::filesystem::path path) { mSourceFilePath = std::move(path); }
+    void setFrameCount(std::uint32_t frames) { mFrameCount = frames; }
 
 private:
     std::filesystem::path mSourceFilePath;
@@ -103,6 +105,8 @@ public:
     bool videoStandardIsReadOnly() const override { return false; }
     bool writeToFileMakingUnique(const std::filesystem::path& path) override;
     void setProgressObserver(iMovieObserverRef observer) override;
+    void setParser(std::unique_ptr<iMovieTrackFileParser> parser) { mParser = std::move(parser); }
+    void setProvider(std::shared_ptr<iMovieTrackProvider> provider) { mProvider = std::move(provider); }
 
 private:
     std::unique_ptr<iMovieTrackFileParser> mParser;

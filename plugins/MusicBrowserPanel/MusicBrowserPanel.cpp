@@ -20,6 +20,19 @@ namespace {
 
 // No decoder takes the song's sound.
 constexpr platform::Status kMissingDecoder = -114;
+// The owner of the panel's icons, and its icons by type.
+constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
+constexpr IconRegistrar::IconFile kIcons[] = {
+    {0x504C4159, "Play.svg"},          {0x53544F50, "Stop.svg"},    {0x4E455854, "Next.svg"},
+    {0x50524556, "Previous.svg"},      {0x4C4C5354, "Library.svg"}, {0x554C5354, "Playlist.svg"},
+    {0x534C5354, "SmartPlaylist.svg"}, {0x54464C52, "Folder.svg"},  {0x49544943, "Music.svg"},
+};
+bool gIconsRegistered = false;
+
+std::filesystem::path RegisteredIconFile(std::uint32_t type) {
+    return IconRegistrar::registeredIcon(kIconCreator, type).value_or(std::filesystem::path());
+}
+
 constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
@@ -29,10 +42,6 @@ constexpr UInt32 kName = 0x4E414D45, kArtist = 0x41525454, kAlbum = 0x414C424D, 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-MusicBrowserPanelBundleID TheBundle() {
-    return MusicBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&TheBundle)).bundle());
 }
 
 std::string Formatted(std::string format, long count) {
@@ -266,18 +275,15 @@ public:
                 mPlayer->Deactivate();
             }
         });
-        GetFolderView()->iconFileOf = [](UInt32 icon) {
-            const char* file = icon == 0x4C4C5354   ? "Library.svg"        // 'LLST'
-                               : icon == 0x534C5354 ? "SmartPlaylist.svg"  // 'SLST'
-                               : icon == 0x54464C52 ? "Folder.svg"         // 'TFLR'
-                                                    : "Playlist.svg";
-            return TheBundle().bundle().ResourcePath(file);
-        };
+        GetFolderView()->iconFileOf = [](UInt32 type) { return RegisteredIconFile(type); };
         GetFolderView()->Update();
-        mOpenApplication->SetIcon(TheBundle().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetIcon(iAppIconAcquire().value_or(std::filesystem::path()));
         mOpenApplication->SetFontSize(13);
         mOpenApplication->Enable();
     }
+
+    std::uint32_t iAppIconCreator() const override { return kIconCreator; }
+    std::uint32_t iAppIconType() const override { return 0x49544943; }  // 'ITIC'
 
     iTunesModelController* Model() const { return dynamic_cast<iTunesModelController*>(GetModelController()); }
 
@@ -423,7 +429,7 @@ private:
 
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
-        mPlay->SetIcon(TheBundle().bundle().ResourcePath(playing ? "Stop.svg" : "Play.svg"));
+        mPlay->SetIcon(RegisteredIconFile(playing ? 0x53544F50 : 0x504C4159));  // 'STOP', 'PLAY'
         mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {
@@ -530,7 +536,7 @@ double RangeMaximum(long preset, long durationItem, double songSeconds) {
 }
 
 std::string CopyLocalizedString(const char* key) {
-    return TheBundle().localizedString(key);
+    return MusicBrowserPanelBundleID::sharedBundleID().localizedString(key);
 }
 
 namespace {
@@ -807,29 +813,52 @@ void QTSoundPlayer::Tick() {
     if (GetIsLooped()) PlayCurrentSound();
 }
 
-std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::Make() {
+const MusicBrowserPanelBundleID& MusicBrowserPanelBundleID::sharedBundleID() {
+    static const auto* const shared = new MusicBrowserPanelBundleID(
+        EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&MusicBrowserPanel::iAppsImportPanel)).bundle());
+    return *shared;
+}
+
+extern "C" int register_icons() {
+    if (gIconsRegistered) return 0;
+    if (!MusicBrowserPanelBundleID::sharedBundleID().registerIconsWithRelativePaths(kIcons, kIconCreator)) return -1;
+    gIconsRegistered = true;
+    static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
+    static_cast<void>(unregisters);
+    return 0;
+}
+
+extern "C" void unregister_icons() {
+    if (std::exchange(gIconsRegistered, false)) IconRegistrar::unregisterIcons(kIcons, kIconCreator);
+}
+
+std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::iAppsImportPanel() {
+    register_icons();
     return std::make_unique<MusicBrowserPanel>();
 }
 
 std::unique_ptr<QNDiAppsImportBundleID> MusicBrowserPanel::newBundleID() {
-    return std::make_unique<MusicBrowserPanelBundleID>(TheBundle());
+    return std::make_unique<MusicBrowserPanelBundleID>(MusicBrowserPanelBundleID::sharedBundleID());
 }
 
 std::unique_ptr<iAppsModelController> MusicBrowserPanel::newModelController() {
     return std::make_unique<iTunesModelController>();
 }
 
-std::unique_ptr<iAppsImportPanelDataProvider> MusicBrowserPanel::newDataSource() {
-    return std::make_unique<iTunesDataProvider>();
+std::unique_ptr<iAppsWindowControllerDataSource> MusicBrowserPanel::newDataSource() {
+    return std::make_unique<iTunesImportPanelDataSource>();
 }
 
 iAppsWindowController* MusicBrowserPanel::newWindowController() {
-    const MusicBrowserPanelBundleID bundle = TheBundle();
-    return new iTunesWindowController(
-        [bundle](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, bundle); }, "MainWindow",
-        &model());
+    return new iTunesWindowController(MusicBrowserPanelBundleID::sharedBundleID().mainNibReference(), "MainWindow",
+                                      &model());
+}
+
+XNibReference MusicBrowserPanelBundleID::mainNibReference() const {
+    return [this](QDialog& window, std::string_view name) { BuildMusicPanelWindow(window, name, *this); };
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
-    classes.push_back({"MusicBrowserPanel", &MusicBrowserPanel::Make, &iTunesDataProvider::sourceApplicationPresents});
+    classes.push_back(
+        {"MusicBrowserPanel", &MusicBrowserPanel::iAppsImportPanel, &iTunesDataProvider::sourceApplicationPresents});
 }

@@ -12,12 +12,18 @@
 #include "Gravix/additions/CAVolumeCurve.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
+#include "frameworks/QNDiAppsImport/iAppsWindowController.h"
+#include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
 #include "platform/base/Status.h"
 #include "platform/events/Timer.h"
 
 class MusicBrowserPanelBundleID : public QNDiAppsImportBundleID {
 public:
     using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
+    // The one identity of the bundle, made when first asked for.
+    static const MusicBrowserPanelBundleID& sharedBundleID();
+    // The bundle's main window, which it builds in code; it reads this identity, which must outlive it.
+    XNibReference mainNibReference() const;
 };
 
 // The options the program reads for the imported sound.
@@ -235,14 +241,21 @@ private:
     CAVolumeCurve mCurve;
 };
 
+// The music library as the folder list shows it.
+class iTunesImportPanelDataSource final : public iAppsLibraryDataSource<iTunesDataProvider> {};
+
+// Registers the panel's icons under its creator, once until they are unregistered; -1 when one is missing.
+extern "C" int register_icons();
+extern "C" void unregister_icons();
+
 class MusicBrowserPanel : public iAppsImportPanelBase {
 public:
-    static std::unique_ptr<iAppsImportPanelBase> Make();
+    static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel();
 
 protected:
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override;
     std::unique_ptr<iAppsModelController> newModelController() override;
-    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override;
+    std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() override;
     iAppsWindowController* newWindowController() override;
     std::string optionsKeyInUserDefaults() const override { return "iTunesImportPanelOptions"; }
 };

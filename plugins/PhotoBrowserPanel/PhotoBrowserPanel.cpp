@@ -13,6 +13,9 @@
 
 namespace {
 
+// The owner of the panel's icons.
+constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
+
 constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
 
@@ -39,11 +42,13 @@ QImage ReadThumbnail(const std::filesystem::path& file) {
     return picture ? QImageOf(picture->image) : QImage();
 }
 
-PhotoBrowserPanelBundleID TheBundle() {
-    return PhotoBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&register_icons)).bundle());
-}
-
 }  // namespace
+
+const PhotoBrowserPanelBundleID& PhotoBrowserPanelBundleID::sharedBundleID() {
+    static const auto* const shared =
+        new PhotoBrowserPanelBundleID(EXBundleID::OfCodeAt(reinterpret_cast<const void*>(&register_icons)).bundle());
+    return *shared;
+}
 
 QSizeF iPhotoModelController::GetCRNEaselSize() const {
     const platform::Bytes& data = GetOptionsObjectForKey(kiPhotoEaselSizeKey).AsData();
@@ -140,15 +145,15 @@ void iPhotoFileView::PostConstructor() {
 }
 
 std::optional<iAppsFileView::Files> iPhotoFileView::CopySelectedFiles() {
-    if (!mSource.source || !hasSelection()) return std::nullopt;
-    return Files{mSource.source->GetFileAtIndex(selectedItemIndex())};
+    if (!mSource.referenceSource() || !hasSelection()) return std::nullopt;
+    return Files{mSource.referenceSource()->GetFileAtIndex(selectedItemIndex())};
 }
 
 std::optional<iAppsFileView::Files> iPhotoFileView::CopyAllFiles() {
     const int count = mSource.numberOfItems();
     if (count == 0) return std::nullopt;
     Files files;
-    for (int index = 0; index < count; ++index) files.push_back(mSource.source->GetFileAtIndex(index));
+    for (int index = 0; index < count; ++index) files.push_back(mSource.referenceSource()->GetFileAtIndex(index));
     return files;
 }
 
@@ -158,8 +163,8 @@ void iPhotoFileView::ReloadData() {
 }
 
 void iPhotoFileView::SetDataSource(iAppsFileView::DataSource* source) {
-    if (source == mSource.source) return;
-    mSource.source = source;
+    if (source == mSource.referenceSource()) return;
+    mSource.setReferenceSource(source);
     ReloadData();
     noteSelectionChanged();
 }
@@ -170,7 +175,7 @@ std::optional<std::filesystem::path> iPhotoFileView::GetSelectedFileURL() {
 }
 
 bool iPhotoFileView::shouldSelectItem(int index) {
-    File* file = mSource.source ? mSource.source->GetFileAtIndex(index) : nullptr;
+    File* file = mSource.referenceSource() ? mSource.referenceSource()->GetFileAtIndex(index) : nullptr;
     return file && file->HasAccessibleURL() && IsFileEnabled(file);
 }
 
@@ -196,7 +201,7 @@ void iPhotoWindowController::PostConstructor() {
     mSlider->SetSliderChangeListener(this);
     mImportAs->SetControlValueChangeListener(this);
     mImportHow->SetControlValueChangeListener(this);
-    mOpenApplication->SetIcon(PhotoPanelIconFile(0x49504943));  // 'IPIC'
+    mOpenApplication->SetIcon(iAppIconAcquire().value_or(std::filesystem::path()));
     mOpenApplication->SetFontSize(13);
     mOpenApplication->Enable();
     if (const iPhotoModelController* model = GetModelController()) {
@@ -204,7 +209,9 @@ void iPhotoWindowController::PostConstructor() {
         mPreview->setEaselSize(model->GetCRNEaselSize());
     }
     iAppsWindowController::PostConstructor();
-    GetFolderView()->iconFileOf = &PhotoPanelIconFile;
+    GetFolderView()->iconFileOf = [](UInt32 type) {
+        return IconRegistrar::registeredIcon(kIconCreator, type).value_or(std::filesystem::path());
+    };
 }
 
 iPhotoFileView* iPhotoWindowController::GetFileView() const {
@@ -307,7 +314,7 @@ void iPhotoWindowController::RestoreUIState() {
     iAppsWindowController::RestoreUIState();
 }
 
-std::unique_ptr<iAppsImportPanelBase> PhotoBrowserPanel::Make() {
+std::unique_ptr<iAppsImportPanelBase> PhotoBrowserPanel::iAppsImportPanel() {
     register_icons();
     return std::make_unique<PhotoBrowserPanel>();
 }
@@ -317,69 +324,52 @@ bool PhotoBrowserPanel::sourceApplicationPresents() {
 }
 
 std::unique_ptr<QNDiAppsImportBundleID> PhotoBrowserPanel::newBundleID() {
-    return std::make_unique<PhotoBrowserPanelBundleID>(TheBundle());
+    return std::make_unique<PhotoBrowserPanelBundleID>(PhotoBrowserPanelBundleID::sharedBundleID());
 }
 
 std::unique_ptr<iAppsModelController> PhotoBrowserPanel::newModelController() {
     return std::make_unique<iPhotoModelController>();
 }
 
-std::unique_ptr<iAppsImportPanelDataProvider> PhotoBrowserPanel::newDataSource() {
-    return std::make_unique<iPhotoDataProvider>();
+std::unique_ptr<iAppsWindowControllerDataSource> PhotoBrowserPanel::newDataSource() {
+    return std::make_unique<iPhotoImportPanelDataSource>();
 }
 
 iAppsWindowController* PhotoBrowserPanel::newWindowController() {
-    const PhotoBrowserPanelBundleID bundle = TheBundle();
-    return new iPhotoWindowController(
-        [bundle](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, bundle); }, "MainWindow",
-        &model());
+    return new iPhotoWindowController(PhotoBrowserPanelBundleID::sharedBundleID().mainNibReference(), "MainWindow",
+                                      &model());
+}
+
+XNibReference PhotoBrowserPanelBundleID::mainNibReference() const {
+    return [this](QDialog& window, std::string_view name) { BuildPhotoPanelWindow(window, name, *this); };
 }
 
 namespace {
 
-struct Icon {
-    UInt32 type;
-    const char* file;
-};
-constexpr Icon kIcons[] = {
+constexpr IconRegistrar::IconFile kIcons[] = {
     {0x504C4943, "Library.svg"},   {0x50554943, "Album.svg"},      {0x50534943, "LastImport.svg"},
     {0x504C3449, "Library.svg"},   {0x50534149, "SmartAlbum.svg"}, {0x50534D49, "Month.svg"},
     {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
     {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
 };
-std::map<UInt32, std::filesystem::path>& Registered() {
-    static std::map<UInt32, std::filesystem::path> icons;
-    return icons;
-}
+bool gIconsRegistered = false;
 
 }  // namespace
 
 extern "C" int register_icons() {
-    if (!Registered().empty()) return 0;
-    const PhotoBrowserPanelBundleID bundle = TheBundle();
-    for (const Icon& icon : kIcons) {
-        const std::filesystem::path file = bundle.bundle().ResourcePath(icon.file);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            Registered().clear();
-            return -1;
-        }
-        Registered()[icon.type] = file;
-    }
+    if (gIconsRegistered) return 0;
+    if (!PhotoBrowserPanelBundleID::sharedBundleID().registerIconsWithRelativePaths(kIcons, kIconCreator)) return -1;
+    gIconsRegistered = true;
     static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
     static_cast<void>(unregisters);
     return 0;
 }
 
 extern "C" void unregister_icons() {
-    Registered().clear();
-}
-
-std::filesystem::path PhotoPanelIconFile(UInt32 type) {
-    const auto found = Registered().find(type);
-    return found == Registered().end() ? std::filesystem::path() : found->second;
+    if (std::exchange(gIconsRegistered, false)) IconRegistrar::unregisterIcons(kIcons, kIconCreator);
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
-    classes.push_back({"PhotoBrowserPanel", &PhotoBrowserPanel::Make, &PhotoBrowserPanel::sourceApplicationPresents});
+    classes.push_back(
+        {"PhotoBrowserPanel", &PhotoBrowserPanel::iAppsImportPanel, &PhotoBrowserPanel::sourceApplicationPresents});
 }

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
+#include "frameworks/QNDiAppsImport/iAppsWindowController.h"
+#include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
 #include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 
@@ -23,6 +25,10 @@ inline constexpr char kiPhotoPageImagePathKey[] = "iPhotoImportPageImagePathKey"
 class PhotoBrowserPanelBundleID : public QNDiAppsImportBundleID {
 public:
     using QNDiAppsImportBundleID::QNDiAppsImportBundleID;
+    // The one identity of the bundle, made when first asked for.
+    static const PhotoBrowserPanelBundleID& sharedBundleID();
+    // The bundle's main window, which it builds in code; it reads this identity, which must outlive it.
+    XNibReference mainNibReference() const;
 };
 
 // The items of the import-as menu: onto the page (over a picture of it), or behind everything as the background.
@@ -79,7 +85,7 @@ public:
     void ReloadData() override;
     void SetAllowsEmptySelection(bool allows) override { setEmptySelectionAllowed(allows); }
     void SetIsSelectable(bool) override {}
-    iAppsFileView::DataSource* GetDataSource() const override { return mSource.source; }
+    iAppsFileView::DataSource* GetDataSource() const override { return mSource.referenceSource(); }
     void SetDataSource(iAppsFileView::DataSource* source) override;
     std::optional<std::filesystem::path> GetSelectedFileURL() override;
     void SetAllowsMultipleSelection(bool) override {}
@@ -92,10 +98,16 @@ private:
     bool shouldSelectItem(int index) override;
     void noteSelectionChanged() override { NotifySelectionChanged(); }
 
-    struct privateDataSource : XIconBrowser::XDataSource {
-        int numberOfItems() override { return source ? source->GetNumberOfFiles() : 0; }
-        void* userDataForItemAtIndex(int index) override { return source ? source->GetFileAtIndex(index) : nullptr; }
-        iAppsFileView::DataSource* source = nullptr;
+    // The grid's items: the files of the folder the view shows.
+    class privateDataSource : public XIconBrowser::XDataSource {
+    public:
+        int numberOfItems() override { return mSource ? mSource->GetNumberOfFiles() : 0; }
+        void* userDataForItemAtIndex(int index) override { return mSource ? mSource->GetFileAtIndex(index) : nullptr; }
+        iAppsFileView::DataSource* referenceSource() const { return mSource; }
+        void setReferenceSource(iAppsFileView::DataSource* source) { mSource = source; }
+
+    private:
+        iAppsFileView::DataSource* mSource = nullptr;
     };
     struct privateRenderer : XIconBrowser::XRenderer {
         explicit privateRenderer(std::size_t capacity) : cache(capacity) {}
@@ -115,6 +127,8 @@ public:
     bool DoCommand(UInt32 command) override;
     void PostConstructor() override;
     void RestoreUIState() override;
+    std::uint32_t iAppIconCreator() const override { return 0x434E5333; }  // 'CNS3'
+    std::uint32_t iAppIconType() const override { return 0x49504943; }     // 'IPIC'
     std::unique_ptr<iAppsFileView> NewFileView() override;
     void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) override;
     void FileViewSelectionDidChange() override;
@@ -143,15 +157,18 @@ private:
     std::unique_ptr<XControl> mOpenApplication;
 };
 
+// The photo library as the folder list shows it.
+class iPhotoImportPanelDataSource final : public iAppsLibraryDataSource<iPhotoDataProvider> {};
+
 class PhotoBrowserPanel : public iAppsImportPanelBase {
 public:
-    static std::unique_ptr<iAppsImportPanelBase> Make();
+    static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel();
     static bool sourceApplicationPresents();
 
 protected:
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override;
     std::unique_ptr<iAppsModelController> newModelController() override;
-    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override;
+    std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() override;
     iAppsWindowController* newWindowController() override;
     std::string optionsKeyInUserDefaults() const override { return "iPhotoImportPanelOptions"; }
 };
@@ -159,4 +176,3 @@ protected:
 // The bundle's icons, by their four-character types.
 extern "C" int register_icons();
 extern "C" void unregister_icons();
-std::filesystem::path PhotoPanelIconFile(UInt32 type);

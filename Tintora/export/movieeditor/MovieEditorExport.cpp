@@ -511,7 +511,7 @@ bool AddMovieToMusicLibrary(const fs::path& movie) {
     std::error_code error;
     if (fs::equivalent(videos, movie.parent_path(), error)) return true;
     const std::string extension = movie.extension().string();
-    const fs::path copy = CreateUniqueFilename(videos / movie.stem(), extension.empty() ? "" : extension.substr(1));
+    const fs::path copy = createUniqueFilename(videos / movie.stem(), extension.empty() ? "" : extension.substr(1));
     return fs::copy_file(movie, copy, fs::copy_options::none, error) && !error;
 }
 

@@ -31,21 +31,21 @@ TEST(FoundationTest, FourCharCodesComeFromFourOrQuotedCharacters) {
         const char* text;
         std::uint32_t code;
     } cases[] = {{"JPEG", 0x4A504547}, {"'MooV'", 0x4D6F6F56}, {"JPG", 0}, {"'JPEG", 0}, {"", 0}};
-    for (const auto& c : cases) EXPECT_EQ(FourCharCodeOf(c.text), c.code) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(fourCharCode(c.text), c.code) << c.text;
 }
 
 TEST(FoundationTest, UniqueFilenamesCountOnFromTheName) {
     test::TemporaryFolder folder;
-    EXPECT_EQ(CreateUniqueFilename(folder / "Movie", "dv"), folder / "Movie.dv");
+    EXPECT_EQ(createUniqueFilename(folder / "Movie", "dv"), folder / "Movie.dv");
     test::WriteFile(folder / "Movie.dv", "x");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Movie", "dv"), folder / "Movie 1.dv");
+    EXPECT_EQ(createUniqueFilename(folder / "Movie", "dv"), folder / "Movie 1.dv");
     test::WriteFile(folder / "Movie 1.dv", "x");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Movie", "dv"), folder / "Movie 2.dv");
+    EXPECT_EQ(createUniqueFilename(folder / "Movie", "dv"), folder / "Movie 2.dv");
     test::WriteFile(folder / "Take 01", "x");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Take 01", ""), folder / "Take 2");
+    EXPECT_EQ(createUniqueFilename(folder / "Take 01", ""), folder / "Take 2");
     // A dangling link is taken: something is there.
     std::filesystem::create_symlink(folder / "nowhere", folder / "Link");
-    EXPECT_EQ(CreateUniqueFilename(folder / "Link", ""), folder / "Link 1");
+    EXPECT_EQ(createUniqueFilename(folder / "Link", ""), folder / "Link 1");
 }
 
 TEST(FoundationTest, FileURLsRoundTripAndRefuseOtherHosts) {

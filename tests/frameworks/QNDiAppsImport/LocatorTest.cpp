@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/QNDFoundation/EXFileURL.h"
+#include "frameworks/QNDiAppsImport/IconRegistrar.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsStandInLibraries.h"
 #include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
@@ -60,6 +61,25 @@ TEST(LocatorTest, AMediaApplicationIsPresentWhenItsFolderCanBeEntered) {
     EXPECT_FALSE(present_application({}));
     // Nothing to open is never handed to the desktop.
     EXPECT_FALSE(open_application(folder / "missing"));
+}
+
+TEST(LocatorTest, IconsAreFoundByCreatorAndTypeUntilTheirOwnIconIsUnregistered) {
+    test::TemporaryFolder folder;
+    test::WriteFile(folder / "a.svg", "<svg/>");
+    test::WriteFile(folder / "b.svg", "<svg/>");
+    constexpr std::uint32_t creator = 0x54455354, type = 0x49434F4E;
+    EXPECT_EQ(IconRegistrar::registerIconWithURL(folder / "missing.svg", creator, type), std::nullopt);
+    EXPECT_EQ(IconRegistrar::registerIconWithURL(std::nullopt, creator, type), std::nullopt);
+    EXPECT_EQ(IconRegistrar::registeredIcon(creator, type), std::nullopt);
+    ASSERT_EQ(IconRegistrar::registerIconWithURL(folder / "a.svg", creator, type), folder / "a.svg");
+    EXPECT_EQ(IconRegistrar::registeredIcon(creator, type), folder / "a.svg");
+    EXPECT_EQ(IconRegistrar::registeredIcon(creator, type + 1), std::nullopt);
+    // Nothing, or another icon, unregisters nothing.
+    IconRegistrar::unregisterIcon(std::nullopt, creator, type);
+    IconRegistrar::unregisterIcon(folder / "b.svg", creator, type);
+    EXPECT_EQ(IconRegistrar::registeredIcon(creator, type), folder / "a.svg");
+    IconRegistrar::unregisterIcon(folder / "a.svg", creator, type);
+    EXPECT_EQ(IconRegistrar::registeredIcon(creator, type), std::nullopt);
 }
 
 TEST(LocatorTest, VersionsAreTheLeadingNumberOfTheirText) {

@@ -10,26 +10,22 @@
 
 namespace {
 
-class EmptyLibrary : public iAppsImportPanelDataProvider, public iAppsFolderBase {
+// The window never shows it.
+class EmptySource : public iAppsWindowControllerDataSource {
 public:
-    iAppsFolder& rootFolder() override { return *this; }
-    std::uint32_t icon() const override { return 0; }
-    int sortWeight() const override { return 0; }
-    std::string displayName() const override { return {}; }
-    std::size_t numberOfSubfolders() const override { return 0; }
-    iAppsFolder* subfolderAtIndex(std::size_t) const override { return nullptr; }
-    std::size_t numberOfFiles() const override { return 0; }
-    iAppsFile* fileAtIndex(std::size_t) const override { return nullptr; }
+    iAppsFolderView::Folder* GetRootFolder() override { return nullptr; }
 };
 
 class TestImportPanel : public iAppsImportPanelBase {
     std::unique_ptr<QNDiAppsImportBundleID> newBundleID() override {
-        return std::make_unique<QNDiAppsImportBundleID>(EXBundleID::OfCodeAt(reinterpret_cast<void*>(&Make)).bundle());
+        return std::make_unique<QNDiAppsImportBundleID>(EXBundleID::OfCodeAt(reinterpret_cast<void*>(&iAppsImportPanel)).bundle());
     }
-    std::unique_ptr<iAppsImportPanelDataProvider> newDataSource() override { return std::make_unique<EmptyLibrary>(); }
+    std::unique_ptr<iAppsWindowControllerDataSource> newDataSource() override {
+        return std::make_unique<EmptySource>();
+    }
     std::string optionsKeyInUserDefaults() const override { return "TestImportPanelOptions"; }
 
-    void runWindow(iAppsImportPanelDataProvider&) override {
+    void runWindow(iAppsWindowControllerDataSource&) override {
         const platform::Value& options = model().GetOptions();
         if (options.Contains("raise")) {
             if (options["raise"].AsInt() == 0) throw std::runtime_error("no status");
@@ -45,7 +41,7 @@ class TestImportPanel : public iAppsImportPanelBase {
     }
 
 public:
-    static std::unique_ptr<iAppsImportPanelBase> Make() { return std::make_unique<TestImportPanel>(); }
+    static std::unique_ptr<iAppsImportPanelBase> iAppsImportPanel() { return std::make_unique<TestImportPanel>(); }
 };
 
 }  // namespace
@@ -55,5 +51,5 @@ extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& clas
         if (std::atoi(raises) == 0) throw std::runtime_error("no status");
         EXOSStatusError::raiseError(std::atoi(raises), "OSStatusError", "load");
     }
-    classes.push_back({"TestImportPanel", &TestImportPanel::Make, [] { return true; }});
+    classes.push_back({"TestImportPanel", &TestImportPanel::iAppsImportPanel, [] { return true; }});
 }

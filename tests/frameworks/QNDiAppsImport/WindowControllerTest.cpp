@@ -75,6 +75,14 @@ void BuildWindow(QDialog& window, std::string_view) {
     }
 }
 
+// The library in the views' wrappers, as a panel kind's source holds it.
+class LibrarySource : public iAppsWindowControllerDataSource, private iAppsDataProviderWrapper {
+public:
+    explicit LibrarySource(Library& library) { SetNativeProvider(&library); }
+    ~LibrarySource() override { SetNativeProvider(nullptr); }
+    iAppsFolderView::Folder* GetRootFolder() override { return GetRootFolderWrapper(); }
+};
+
 class Pictures : public iAppsFileTableView {
 public:
     using iAppsFileTableView::iAppsFileTableView;
@@ -89,6 +97,8 @@ public:
     explicit Window(iAppsModelController* model) : iAppsWindowController(&BuildWindow, "MainWindow", model) {
         PostConstructor();
     }
+    std::uint32_t iAppIconCreator() const override { return 0x54455354; }  // 'TEST'
+    std::uint32_t iAppIconType() const override { return 0x4150504C; }     // 'APPL'
     std::unique_ptr<iAppsFileView> NewFileView() override {
         auto view = std::make_unique<Pictures>(*GetWindow(), kBrowserSignature, 1);
         view->PostConstructor();
@@ -119,7 +129,7 @@ protected:
     }
 
     Library library;
-    iAppsLibraryDataSource source{library};
+    LibrarySource source{library};
     iAppsModelController model;
     Window* window = nullptr;
 };

@@ -179,6 +179,14 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
     });
 }
 
+TEST_F(ExportingMovieProjects, AJobIsMadeWithItsExporterAndAMissingOneCannotBeDeleted) {
+    Tintora::MovieEditorExportJob* job = Tintora::NewMovieEditorExportJob();
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->GetStandardID(), iMovieExportVideoStandardNTSC);
+    EXPECT_NO_THROW(Tintora::DeleteMovieEditorExportJob(job));
+    EXPECT_ANY_THROW(Tintora::DeleteMovieEditorExportJob(nullptr));
+}
+
 TEST_F(ExportingMovieProjects, AMovieTheMusicLibraryCannotTakeIsStillSavedAndTheChildIsTold) {
     Tintora::AddMovieEvent event;
     EXPECT_EQ(Tintora::MakeAddMovieToITunesEvent(event, nullptr), -50);
