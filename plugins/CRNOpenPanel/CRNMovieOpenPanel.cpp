@@ -25,7 +25,7 @@
 
 #include "platform/base/FourCC.h"
 #include "platform/files/FileType.h"
-#include "plugins/CRNOpenPanel/CRNMoviePreview.h"
+#include "plugins/CRNOpenPanel/CRNQTMoviePreview.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string DateText(std::time_t time) {
     return std::strftime(text, sizeof text, format.c_str(), &local) ? text : std::string();
 }
 
-class FileFilter : public QSortFilterProxyModel {
+class CRNOpenPanelFileFiltrDelegate : public QSortFilterProxyModel {
 public:
     std::vector<std::string> types;
 
@@ -173,7 +173,7 @@ bool CRNShowsFile(const std::filesystem::path& path, const std::vector<std::stri
 CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     : QDialog(parent),
       mFiles(new QFileSystemModel(this)),
-      mFilter(new FileFilter),
+      mFilter(new CRNOpenPanelFileFiltrDelegate),
       mBrowser(new Columns(this, [this] { stopMoviePreview(); })),
       mPreviewColumn(new QWidget) {
     setObjectName("CRNOpenPanel");
@@ -218,7 +218,7 @@ CRNMovieOpenPanel::~CRNMovieOpenPanel() {
 
 void CRNMovieOpenPanel::setAllowedTypes(std::vector<std::string> types) {
     mTypes = types;
-    static_cast<FileFilter*>(mFilter)->types = std::move(types);
+    static_cast<CRNOpenPanelFileFiltrDelegate*>(mFilter)->types = std::move(types);
     mFilter->invalidate();
 }
 
@@ -247,7 +247,7 @@ void CRNMovieOpenPanel::select(const std::filesystem::path& item) {
 }
 
 void CRNMovieOpenPanel::stopMoviePreview() {
-    if (mMoviePreview) mMoviePreview->stopPlaying();
+    platform::PostNotification({kStopPlayingMsg});
 }
 
 void CRNMovieOpenPanel::done(int code) {
@@ -269,7 +269,7 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
 
     auto* information = new CRNBrowserInfoView;
     if (CRNIsMovie(path)) {
-        auto* preview = new CRNMoviePreview;
+        auto* preview = new CRNQTMoviePreview;
         preview->setMinimumHeight(360);
         if (preview->setMovieWithPath(path)) {
             mMoviePreview = preview;
