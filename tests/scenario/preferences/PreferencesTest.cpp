@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
+#include <QToolButton>
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/panels/UpdateCheck.h"
@@ -189,6 +190,8 @@ TEST_F(Scenario, ASheetEndedByHidingThePanelComesBackOnceWithIt) {
         Menu("Preferences…");
         Press("Updates");
         Press("Check Now");
+        // While it checks, the panel holds on to its page and stays open.
+        for (const QToolButton* item : Panel().findChildren<QToolButton*>()) EXPECT_FALSE(item->isEnabled());
         AwaitRealWorld([] { return !SheetText().empty(); });
         UPUniPanel& panel = *UPLoader::sharedInstance().loadedPanel();
         panel.hideWindow();
