@@ -51,7 +51,7 @@ private:
     void showPreview(const QModelIndex& index);
 
     QFileSystemModel* mFiles;
-    QSortFilterProxyModel* mFilter;
+    QSortFilterProxyModel* mFileNameFilterDelegate;
     QColumnView* mBrowser;
     QWidget* mPreviewColumn;
     CRNQTMoviePreview* mMoviePreview = nullptr;
