@@ -48,7 +48,8 @@ void Choose(const char* key, int index) {
 }
 
 std::string SheetText() {
-    const auto* sheet = qobject_cast<QMessageBox*>(&Panel());
+    // A hidden panel leaves no window in front.
+    const auto* sheet = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return sheet ? sheet->text().toStdString() : std::string();
 }
 
