@@ -25,7 +25,7 @@
 
 #include "platform/base/FourCC.h"
 #include "platform/files/FileType.h"
-#include "plugins/CRNOpenPanel/CRNMoviePreview.h"
+#include "plugins/CRNOpenPanel/CRNQTMoviePreview.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string DateText(std::time_t time) {
     return std::strftime(text, sizeof text, format.c_str(), &local) ? text : std::string();
 }
 
-class FileFilter : public QSortFilterProxyModel {
+class CRNOpenPanelFileFiltrDelegate : public QSortFilterProxyModel {
 public:
     std::vector<std::string> types;
 
@@ -173,19 +173,19 @@ bool CRNShowsFile(const std::filesystem::path& path, const std::vector<std::stri
 CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     : QDialog(parent),
       mFiles(new QFileSystemModel(this)),
-      mFilter(new FileFilter),
+      mFileNameFilterDelegate(new CRNOpenPanelFileFiltrDelegate),
       mBrowser(new Columns(this, [this] { stopMoviePreview(); })),
       mPreviewColumn(new QWidget) {
     setObjectName("CRNOpenPanel");
     setWindowTitle(tr("Open"));
-    mFilter->setParent(this);
+    mFileNameFilterDelegate->setParent(this);
     mFiles->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
     mFiles->setRootPath("/");
-    mFilter->setSourceModel(mFiles);
-    mFilter->setDynamicSortFilter(true);
-    mFilter->sort(0);
-    mBrowser->setModel(mFilter);
-    mBrowser->setRootIndex(mFilter->mapFromSource(mFiles->index("/")));
+    mFileNameFilterDelegate->setSourceModel(mFiles);
+    mFileNameFilterDelegate->setDynamicSortFilter(true);
+    mFileNameFilterDelegate->sort(0);
+    mBrowser->setModel(mFileNameFilterDelegate);
+    mBrowser->setRootIndex(mFileNameFilterDelegate->mapFromSource(mFiles->index("/")));
     mBrowser->setResizeGripsVisible(false);
     mPreviewColumn->setMinimumWidth(260);
     new QVBoxLayout(mPreviewColumn);
@@ -202,7 +202,7 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QObject::connect(mBrowser, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!mFiles->isDir(mFilter->mapToSource(index))) accept();
+        if (!mFiles->isDir(mFileNameFilterDelegate->mapToSource(index))) accept();
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -218,14 +218,14 @@ CRNMovieOpenPanel::~CRNMovieOpenPanel() {
 
 void CRNMovieOpenPanel::setAllowedTypes(std::vector<std::string> types) {
     mTypes = types;
-    static_cast<FileFilter*>(mFilter)->types = std::move(types);
-    mFilter->invalidate();
+    static_cast<CRNOpenPanelFileFiltrDelegate*>(mFileNameFilterDelegate)->types = std::move(types);
+    mFileNameFilterDelegate->invalidate();
 }
 
 void CRNMovieOpenPanel::setDirectory(const std::filesystem::path& folder) {
     const QModelIndex index = mFiles->index(QString::fromStdString(folder.string()));
     if (!index.isValid()) return;
-    mBrowser->setCurrentIndex(mFilter->mapFromSource(index));
+    mBrowser->setCurrentIndex(mFileNameFilterDelegate->mapFromSource(index));
 }
 
 void CRNMovieOpenPanel::setPrompt(const QString& prompt) {
@@ -234,7 +234,7 @@ void CRNMovieOpenPanel::setPrompt(const QString& prompt) {
 
 std::vector<std::string> CRNMovieOpenPanel::URLs() const {
     std::vector<std::string> urls;
-    const QModelIndex current = mFilter->mapToSource(mBrowser->currentIndex());
+    const QModelIndex current = mFileNameFilterDelegate->mapToSource(mBrowser->currentIndex());
     if (current.isValid() && !mFiles->isDir(current))
         urls.push_back(QUrl::fromLocalFile(mFiles->filePath(current)).toString(QUrl::FullyEncoded).toStdString());
     return urls;
@@ -242,12 +242,12 @@ std::vector<std::string> CRNMovieOpenPanel::URLs() const {
 
 void CRNMovieOpenPanel::select(const std::filesystem::path& item) {
     const QModelIndex index = mFiles->index(QString::fromStdString(item.string()));
-    mBrowser->setCurrentIndex(mFilter->mapFromSource(index));
+    mBrowser->setCurrentIndex(mFileNameFilterDelegate->mapFromSource(index));
     showPreview(mBrowser->currentIndex());
 }
 
 void CRNMovieOpenPanel::stopMoviePreview() {
-    if (mMoviePreview) mMoviePreview->stopPlaying();
+    platform::PostNotification({kStopPlayingMsg});
 }
 
 void CRNMovieOpenPanel::done(int code) {
@@ -263,13 +263,13 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
     }
     mMoviePreview = nullptr;
     mPicture = nullptr;
-    const QModelIndex source = mFilter->mapToSource(index);
+    const QModelIndex source = mFileNameFilterDelegate->mapToSource(index);
     if (!source.isValid() || mFiles->isDir(source)) return;
     const std::filesystem::path path = mFiles->filePath(source).toStdString();
 
     auto* information = new CRNBrowserInfoView;
     if (CRNIsMovie(path)) {
-        auto* preview = new CRNMoviePreview;
+        auto* preview = new CRNQTMoviePreview;
         preview->setMinimumHeight(360);
         if (preview->setMovieWithPath(path)) {
             mMoviePreview = preview;

@@ -12,7 +12,7 @@ class QFileSystemModel;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
-class CRNMoviePreview;
+class CRNQTMoviePreview;
 
 // Text of one attribute of a file: 1 its size, 2 when it was made, 4 when it was last changed, 8 the name of the disk
 // that holds it. Nothing for other codes; an empty text when the file cannot be read.
@@ -40,7 +40,7 @@ public:
 
     // What the user does, for tests.
     void select(const std::filesystem::path& item);
-    CRNMoviePreview* moviePreview() const { return mMoviePreview; }
+    CRNQTMoviePreview* moviePreview() const { return mMoviePreview; }
     // The picture that stands for a file that is not a movie; null when there is none.
     const QLabel* picturePreview() const { return mPicture; }
     void stopMoviePreview();
@@ -51,10 +51,10 @@ private:
     void showPreview(const QModelIndex& index);
 
     QFileSystemModel* mFiles;
-    QSortFilterProxyModel* mFilter;
+    QSortFilterProxyModel* mFileNameFilterDelegate;
     QColumnView* mBrowser;
     QWidget* mPreviewColumn;
-    CRNMoviePreview* mMoviePreview = nullptr;
+    CRNQTMoviePreview* mMoviePreview = nullptr;
     QLabel* mPicture = nullptr;
     QPushButton* mDefaultButton;
     std::vector<std::string> mTypes;

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 #include "platform/windows/Theme.h"
 
@@ -27,9 +29,8 @@ public:
         setObjectName("Preferences");
         connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this, &QWidget::close);
         setStyleSheet(QString("#Preferences { border: 3px solid %1; }"
-                              "QToolButton { border: none; border-radius: 12px; padding: 6px; min-width: 84px; }"
-                              "QToolButton:checked { background: %2; font-weight: bold; }")
-                          .arg(QColor(theme::kNight).name(), QColor(theme::kChosen).name()));
+                              "QToolButton { border: none; border-radius: 12px; padding: 6px; min-width: 84px; }")
+                          .arg(QColor(theme::kNight).name()));
     }
 
     void done(int code) override {
@@ -49,6 +50,26 @@ QPixmap LoadIcon(const std::filesystem::path& svg) {
 }
 
 }  // namespace
+
+void CRNToolbarItem::setHighlighted(bool highlighted) {
+    if (std::exchange(mIsHighlighted, highlighted) != highlighted) update();
+}
+
+void CRNToolbarItem::validate(const CRNPrefPanel& panel) {
+    setEnabled(!panel.isInUpdateMode());
+}
+
+// The page shown is marked by a light shade with a fine frame, drawn under the icon and label.
+void CRNToolbarItem::paintEvent(QPaintEvent* event) {
+    if (mIsHighlighted) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0, 0, 0, 26));
+        painter.setPen(QPen(QColor(0, 0, 0, 77), 0.5));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+    QToolButton::paintEvent(event);
+}
 
 extern "C" UPUniPanel* CreateCRNPrefPanel() {
     std::optional<platform::Bundle> bundle = platform::Bundle::Containing(kPreferencesKey);
@@ -95,37 +116,66 @@ std::unique_ptr<QDialog> CRNPrefPanel::makeWindow(QWidget* parent) {
     mMainView = new QStackedWidget;
     auto* const column = new QVBoxLayout(dialog.get());
     column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addWidget(mToolbar = makeToolbar(inspector["Panels"]));
+    column->addWidget(makeToolbar(inspector["Panels"]));
     column->addWidget(mMainView);
-    column->addWidget(mButtons = makeButtons(*dialog));
+    column->addWidget(makeButtons(*dialog));
     return dialog;
+}
+
+// The pages in the order of their identifiers whatever their case, spread evenly by flexible spaces around them.
+std::vector<std::string> CRNPrefPanel::toolbarItemIdentifiers(const Value& pages) {
+    std::vector<std::string> identifiers;
+    for (const auto& [identifier, description] : pages.AsDictionary()) identifiers.push_back(identifier);
+    std::ranges::stable_sort(identifiers, [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    });
+    std::vector<std::string> items;
+    for (std::string& identifier : identifiers) {
+        items.emplace_back(kFlexibleSpaceItemIdentifier);
+        items.push_back(std::move(identifier));
+    }
+    items.emplace_back(kFlexibleSpaceItemIdentifier);
+    return items;
 }
 
 QWidget* CRNPrefPanel::makeToolbar(const Value& pages) {
     auto* const toolbar = new QWidget;
     auto* const row = new QHBoxLayout(toolbar);
     const std::string lastActivePage = setting(PreferenceTag::kLastPage).AsString();
-    for (const auto& [identifier, description] : pages.AsDictionary()) {
+    CRNToolbarItem* first = nullptr;
+    CRNToolbarItem* last = nullptr;
+    for (const std::string& identifier : toolbarItemIdentifiers(pages)) {
+        if (identifier == kFlexibleSpaceItemIdentifier) {
+            row->addStretch();
+            continue;
+        }
+        const Value& description = pages[identifier];
         PreferencesPage* const page = PreferencesPage::Make(description["PreferencesClass"].AsString(), *this);
         if (!page) continue;
         mMainView->addWidget(page);
 
-        auto* const item = new QToolButton;
+        auto* const item = new CRNToolbarItem(identifier);
         item->setText(QString::fromStdString(description["PreferencesName"].AsString()));
         item->setIcon(LoadIcon(mBundle.ResourcePath(description["PreferencesItemImage"].AsString())));
         item->setIconSize({kIconSize, kIconSize});
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        item->setCheckable(true);
-        item->setAutoExclusive(true);
         row->addWidget(item);
-        QObject::connect(item, &QToolButton::clicked, [this, page, name = identifier] {
-            mSelectedIdentifier = name;
-            mMainView->setCurrentWidget(page);
-            page->updatePreferencesView();
-        });
-        if (mSelectedIdentifier.empty() || identifier == lastActivePage) item->click();
+        mToolbarItems.push_back(item);
+        QObject::connect(item, &QToolButton::clicked, [this, item, page] { onSwitchProperties(*item, *page); });
+        if (!first) first = item;
+        if (identifier == lastActivePage) last = item;
     }
+    if (last || first) (last ? last : first)->click();
     return toolbar;
+}
+
+void CRNPrefPanel::onSwitchProperties(CRNToolbarItem& item, PreferencesPage& page) {
+    if (isInUpdateMode()) return;
+    for (CRNToolbarItem* other : mToolbarItems) other->setHighlighted(other == &item);
+    if (item.identifier() == mSelectedIdentifier) return;
+    mSelectedIdentifier = item.identifier();
+    mMainView->setCurrentWidget(&page);
+    page.updatePreferencesView();
 }
 
 QWidget* CRNPrefPanel::makeButtons(QDialog& dialog) {
@@ -134,6 +184,7 @@ QWidget* CRNPrefPanel::makeButtons(QDialog& dialog) {
     row->addStretch();
     for (const Result result : {kCancel, kOK}) {
         auto* const button = new QPushButton(result == kOK ? "OK" : "Cancel");
+        (result == kOK ? mOkButton : mCancelButton) = button;
         row->addWidget(button);
         button->setAutoDefault(false);
         button->setDefault(result == kOK);

@@ -1,13 +1,37 @@
 #pragma once
 
 #include <list>
+#include <string>
+#include <vector>
+
+#include <QToolButton>
 
 #include "frameworks/QNDUniPanel/UPPanelBase.h"
 #include "platform/system/Bundle.h"
 #include "platform/system/DistributedNotifications.h"
 #include "plugins/CRNPrefPanel/PreferencesPage.h"
 
+class QPushButton;
 class QStackedWidget;
+
+// A page's item in the panel's toolbar, shaded while its page is shown.
+class CRNToolbarItem : public QToolButton {
+public:
+    explicit CRNToolbarItem(std::string identifier) : mIdentifier(std::move(identifier)) {}
+
+    const std::string& identifier() const { return mIdentifier; }
+    bool isHighlighted() const { return mIsHighlighted; }
+    void setHighlighted(bool highlighted);
+    // Refuses while an update check runs.
+    void validate(const CRNPrefPanel& panel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string mIdentifier;
+    bool mIsHighlighted = false;
+};
 
 // The preferences window. It stores nothing: it edits a copy of the dictionary that it is given under "CRNPreferences",
 // and hands that back with result 0 for OK and 1 for Cancel.
@@ -34,7 +58,10 @@ public:
 private:
     std::unique_ptr<QDialog> makeWindow(QWidget* parent) override;
     platform::Value windowWillClose(int code) override;
+    static constexpr char kFlexibleSpaceItemIdentifier[] = "FlexibleSpace";
+    static std::vector<std::string> toolbarItemIdentifiers(const platform::Value& pages);
     QWidget* makeToolbar(const platform::Value& pages);
+    void onSwitchProperties(CRNToolbarItem& item, PreferencesPage& page);
     QWidget* makeButtons(QDialog& dialog);
     PreferencesPage* currentPage() const;
 
@@ -59,8 +86,9 @@ private:
     std::optional<int> mResultNumber;
     std::string mSelectedIdentifier;
     QStackedWidget* mMainView = nullptr;
-    QWidget* mToolbar = nullptr;
-    QWidget* mButtons = nullptr;
+    std::vector<CRNToolbarItem*> mToolbarItems;
+    QPushButton* mOkButton = nullptr;
+    QPushButton* mCancelButton = nullptr;
     std::list<platform::NotificationObserver> mUpdateObservers;
     bool mIsInUpdateMode = false;
     int mWhatSheet = kNoSheet;

@@ -66,8 +66,9 @@ void CRNPrefPanel::resetCheckForUpdates() {
 
 void CRNPrefPanel::setUpdateMode(bool checking) {
     mIsInUpdateMode = checking;
-    mToolbar->setEnabled(!checking);
-    mButtons->setEnabled(!checking);
+    for (CRNToolbarItem* item : mToolbarItems) item->validate(*this);
+    mOkButton->setEnabled(!checking);
+    mCancelButton->setEnabled(!checking);
     currentPage()->showProgress(checking);
 }
 

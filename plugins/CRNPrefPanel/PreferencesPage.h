@@ -37,6 +37,9 @@ enum class PreferenceTag {
     kManualUpdates,
 };
 
+// The table of the colours around the slides, among the lists that the panel asks of the program.
+inline constexpr char kBackgroundColors[] = "BackgroundColors";
+
 // One page of the panel: a column of controls that edit the panel's working copy of the preferences.
 class PreferencesPage : public QWidget {
 public:

@@ -31,22 +31,25 @@ public:
         addCheckBox(kMenuBarHiding, "Hide the menu bar (Ctrl+M brings it back)");
         addCheckBox(kSkipStartupMovie, "Skip the opening animation");
         addCheckBox(kLoginless, "Start without asking who is painting");
-        fillFontPopUp(*addPopUp(kFontName, "Letters for new text:"));
+        mFontBox = addPopUp(kFontName, "Letters for new text:");
+        updateFontPopUp();
         addNumberPopUp(kFontSize, "Size of the letters:", {12, 14, 18, 24, 28, 32, 36, 48, 72, 96});
     }
 
 private:
     // Each family is shown by its picture when the program has one.
-    void fillFontPopUp(QComboBox& popUp) {
+    void updateFontPopUp() {
         const Value fonts = mOwner.option("Font Data Array");
         for (const Value& font : fonts.AsArray()) {
             const QString name = TextOf(font["Font Name"]);
             const QImage image = FontImage(font);
             if (name.isEmpty()) continue;
-            popUp.addItem(QPixmap::fromImage(image), image.isNull() ? name : QString(), name);
-            popUp.setIconSize(popUp.iconSize().expandedTo(image.size()).boundedTo({240, 32}));
+            mFontBox->addItem(QPixmap::fromImage(image), image.isNull() ? name : QString(), name);
+            mFontBox->setIconSize(mFontBox->iconSize().expandedTo(image.size()).boundedTo({240, 32}));
         }
     }
+
+    QComboBox* mFontBox = nullptr;
 };
 
 class PreferencesDrawingPage : public PreferencesPage {
@@ -101,7 +104,7 @@ private:
 
     void addColorPopUp() {
         QComboBox* const popUp = addPopUp(kBackground, "Colour around the slides:");
-        const Value colors = mOwner.option("BackgroundColors");
+        const Value colors = mOwner.option(kBackgroundColors);
         for (const Value& color : colors.AsArray()) {
             QPixmap swatch(popUp->iconSize());
             swatch.fill(QColor::fromRgb(static_cast<QRgb>(color["Color"].AsInt())));
@@ -128,15 +131,15 @@ public:
         addChoice(kAutomaticUpdates, kManualUpdates, "Look for a newer Crayonia at each log-in");
         addChoice(kManualUpdates, kAutomaticUpdates, "Look only when I ask");
         mCheckButton->setAutoDefault(false);
-        mProgress->setRange(0, 0);
-        mForm->addRow(mCheckButton, mProgress);
+        mProgressIndicator->setRange(0, 0);
+        mForm->addRow(mCheckButton, mProgressIndicator);
         connect(mCheckButton, &QPushButton::clicked, [this] { mOwner.onCheckNowUpdates(); });
         PreferencesUpdatePage::showProgress(false);
     }
 
     void showProgress(bool checking) override {
         mCheckButton->setText(checking ? "Cancel" : "Check Now");
-        mProgress->setVisible(checking);
+        mProgressIndicator->setVisible(checking);
     }
 
 private:
@@ -149,7 +152,7 @@ private:
     }
 
     QPushButton* mCheckButton = new QPushButton;
-    QProgressBar* mProgress = new QProgressBar;
+    QProgressBar* mProgressIndicator = new QProgressBar;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <deque>
 #include <utility>
 
+#include "Gravix/audio/audio.h"
+#include "Gravix/resources/memory/memory.h"
 #include "frameworks/QNDUniPanel/UPMessage.h"
 #include "frameworks/QNDUniPanel/UPUniPanel.h"
 #include "platform/events/EventLoop.h"
@@ -121,6 +123,9 @@ int main() {
         return 1;
     }
     platform::StartApplication();
+    // A panel plays sounds as the program does: a movie's, in the open panel's preview. Without them it is silent.
+    const bool sounds = memInit() == kNoError && audioInit() == kNoError;
     UPPAPanelHostAdapter(*channel).run();
+    if (sounds) audioTerminate();
     platform::StopApplication();
 }

@@ -40,19 +40,6 @@ zfxUPPanelHostAdapterDelegate& zfxUPPanelHostAdapterDelegate::sharedInstance() {
     return *delegate;
 }
 
-void zfxUPPanelHostAdapterDelegate::adapterConnected() {
-    mAdapterDeath.emplace(kUPAdapterDidDieNotification, "", [this](const platform::Notification&) { adapterDidDie(); });
-}
-
-void zfxUPPanelHostAdapterDelegate::adapterDisconnected() {
-    mAdapterDeath.reset();
-}
-
-void zfxUPPanelHostAdapterDelegate::adapterDidDie() {
-    adapterReportsActiveState(false);
-    adapterDisconnected();
-}
-
 void zfxUPPanelHostAdapterDelegate::adapterReportsActiveState(bool active) {
     mFlags.IsAdapterActive = active;
     mFlags.IsActiveStateSynchronized = true;
@@ -70,18 +57,7 @@ bool zfxUPPanelHostAdapterDelegate::isAdapterActive() {
     return mFlags.IsAdapterActive && Loader().panelHostAdapter();
 }
 
-void zfxUniPanelDelegate::panelConnected() {
-    mPanelDeath.emplace(kUPPanelDidDieNotification, "", [this](const platform::Notification&) { panelDidDie(); });
-    if (Loader().panelHostAdapter()) zfxUPPanelHostAdapterDelegate::sharedInstance().panelLoaded();
-}
-
-void zfxUniPanelDelegate::panelDisconnected() {
-    mPanelDeath.reset();
-    if (Loader().panelHostAdapter()) zfxUPPanelHostAdapterDelegate::sharedInstance().panelUnloaded();
-}
-
 void zfxUniPanelDelegate::panelDidEndWithData(const platform::Value& result) {
-    if (Loader().panelHostAdapter()) zfxUPPanelHostAdapterDelegate::sharedInstance().panelUnloaded();
     // What is not a dictionary says nothing, and counts as cancelled.
     mPanelResult = result.IsDictionary() ? result : platform::Value::Dictionary();
 }

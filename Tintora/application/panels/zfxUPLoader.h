@@ -1,44 +1,25 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "frameworks/QNDUniPanel/UPUniPanel.h"
-#include "platform/system/DistributedNotifications.h"
 
 namespace Tintora {
 
-// What a panel's delegate tells the adapter's delegate: whether a panel runs in the adapter.
-class zfxUPPanelDelegate {
-public:
-    virtual void panelLoaded() = 0;
-    virtual void panelUnloaded() = 0;
-
-protected:
-    ~zfxUPPanelDelegate() = default;
-};
-
-// Hears the adapter for the whole process, and tells the program when the adapter has gone behind another program.
-class zfxUPPanelHostAdapterDelegate : public PanelHostAdapterDelegate, public zfxUPPanelDelegate {
+// Hears the adapter for the whole process, and tells whether the adapter is the program in front.
+class zfxUPPanelHostAdapterDelegate : public PanelHostAdapterDelegate {
 public:
     static zfxUPPanelHostAdapterDelegate& sharedInstance();
 
-    void adapterConnected() override;
-    void adapterDisconnected() override;
+    // Also when the adapter dies, which ends a wait for its answer.
+    void adapterDisconnected() override { adapterReportsActiveState(false); }
     void adapterReportsActiveState(bool active) override;
     // Asks the adapter, and waits for its answer or its death. False without an adapter.
     bool isAdapterActive();
 
-    void panelLoaded() override { mFlags.IsPanelLoaded = true; }
-    void panelUnloaded() override { mFlags.IsPanelLoaded = false; }
-
 private:
-    void adapterDidDie();
-
-    std::optional<platform::NotificationObserver> mAdapterDeath;
     struct {
-        bool IsPanelLoaded : 1 = false;
         bool IsAdapterActive : 1 = false;
         bool IsActiveStateSynchronized : 1 = false;
     } mFlags;
@@ -47,17 +28,12 @@ private:
 // Hears one panel, and keeps how it ended.
 class zfxUniPanelDelegate : public UPPanelDelegate {
 public:
-    void panelConnected() override;
-    void panelDisconnected() override;
     void panelDidEndWithData(const platform::Value& result) override;
     // The dictionary that the panel ended with; null while it runs, or when it died.
     const platform::Value& panelResult() const { return mPanelResult; }
 
 private:
-    void panelDidDie() { panelDisconnected(); }
-
     platform::Value mPanelResult;
-    std::optional<platform::NotificationObserver> mPanelDeath;
 };
 
 // Runs one panel of the program's plug-ins, and ends it when the object goes.

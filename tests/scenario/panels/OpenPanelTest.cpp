@@ -232,5 +232,35 @@ TEST_F(Scenario, TheOpenPanelRunsInTheAdapterAndItsDeathHarmsNothing) {
     });
 }
 
+// The adapter hosts a panel with the sound engine running, so that its movies are heard as in the program.
+TEST_F(Scenario, TheAdapterOfTheOpenPanelHasASoundOutput) {
+    Run([this] {
+        const std::filesystem::path heard = Home() / "heard.raw";
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+        std::optional<zfxOpenPanel::Answer> answer;
+        Do([&] { answer = zfxOpenPanel().choose({}, true); });
+        UPAdapterConnection* const adapter = UPLoader::sharedInstance().panelHostAdapter();
+        ASSERT_TRUE(adapter);
+        // Its own output, not this process's: the adapter has the speaker's file open.
+        const auto writesHeard = [&] {
+            std::error_code error;
+            const std::filesystem::path fds =
+                std::filesystem::path("/proc") / std::to_string(adapter->processId()) / "fd";
+            for (const auto& fd : std::filesystem::directory_iterator(fds, error))
+                if (std::filesystem::read_symlink(fd.path(), error) == heard) return true;
+            return false;
+        };
+        bool heardByAdapter = false;
+        for (int tries = 0; tries < 500 && !heardByAdapter; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            heardByAdapter = writesHeard();
+        }
+        EXPECT_TRUE(heardByAdapter) << "The adapter plays no sound.";
+        kill(adapter->processId(), SIGKILL);
+        while (!answer) Wait();
+    });
+}
+
 }  // namespace
 }  // namespace test

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
+#include <QToolButton>
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/panels/UpdateCheck.h"
@@ -47,7 +48,8 @@ void Choose(const char* key, int index) {
 }
 
 std::string SheetText() {
-    const auto* sheet = qobject_cast<QMessageBox*>(&Panel());
+    // A hidden panel leaves no window in front.
+    const auto* sheet = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return sheet ? sheet->text().toStdString() : std::string();
 }
 
@@ -189,6 +191,8 @@ TEST_F(Scenario, ASheetEndedByHidingThePanelComesBackOnceWithIt) {
         Menu("Preferences…");
         Press("Updates");
         Press("Check Now");
+        // While it checks, the panel holds on to its page and stays open.
+        for (const QToolButton* item : Panel().findChildren<QToolButton*>()) EXPECT_FALSE(item->isEnabled());
         AwaitRealWorld([] { return !SheetText().empty(); });
         UPUniPanel& panel = *UPLoader::sharedInstance().loadedPanel();
         panel.hideWindow();

@@ -1,4 +1,4 @@
-#include "plugins/CRNOpenPanel/CRNMoviePreview.h"
+#include "plugins/CRNOpenPanel/CRNQTMoviePreview.h"
 
 #include <unistd.h>
 
@@ -52,10 +52,14 @@ CRNBrowserInfoView::CRNBrowserInfoView(QWidget* parent) : QWidget(parent) {
     setFont(small);
     const char* keys[] = {"PreviewNameLabel", "PreviewKindLabel", "PreviewSizeLabel", "PreviewCreatedLabel",
                           "PreviewModifiedLabel"};
-    for (std::size_t i = 0; i < mLabels.size(); ++i) {
-        mLabels[i] = CRNLocalizedString(keys[i]);
-        mLabelColumn = std::max(mLabelColumn, fontMetrics().horizontalAdvance(mLabels[i]));
-    }
+    for (std::size_t i = 0; i < mLabels.size(); ++i) mLabels[i] = CRNLocalizedString(keys[i]);
+    calcMaxLabelSize();
+}
+
+void CRNBrowserInfoView::calcMaxLabelSize() {
+    mMaxLabelSize = {};
+    for (const QString& label : mLabels)
+        mMaxLabelSize = mMaxLabelSize.expandedTo({fontMetrics().horizontalAdvance(label), fontMetrics().height()});
 }
 
 void CRNBrowserInfoView::updateInformation() {
@@ -71,7 +75,7 @@ void CRNBrowserInfoView::updateInformation() {
 }
 
 int CRNBrowserInfoView::linesOfCaption(int index) const {
-    const int room = std::max(1, width() - mLabelColumn - 4);
+    const int room = std::max(1, width() - mMaxLabelSize.width() - 4);
     int lines = 0;
     for (const QString& line : mCaptions[index].split('\n'))
         lines += std::max(1, static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(line) / double(room))));
@@ -99,14 +103,14 @@ int CRNBrowserInfoView::draw(QPainter* painter) const {
     };
     pair(CRNLocalizedString("PreviewDurationLabel"), mDuration, 2);
     pair(CRNLocalizedString("PreviewDimensionsLabel"), mDimensions, 16);
-    const int room = std::max(1, width() - mLabelColumn - 4);
+    const int room = std::max(1, width() - mMaxLabelSize.width() - 4);
     for (std::size_t i = 0; i < mCaptions.size(); ++i) {
         const int height = metrics.height() * linesOfCaption(static_cast<int>(i));
         if (painter) {
             const int labelWidth = metrics.horizontalAdvance(mLabels[i]);
-            painter->drawText(QPoint(mLabelColumn - labelWidth, y + metrics.ascent()), mLabels[i]);
-            painter->drawText(QRect(mLabelColumn + 4, y, room, height), Qt::TextWordWrap | Qt::TextWrapAnywhere,
-                              mCaptions[i]);
+            painter->drawText(QPoint(mMaxLabelSize.width() - labelWidth, y + metrics.ascent()), mLabels[i]);
+            painter->drawText(QRect(mMaxLabelSize.width() + 4, y, room, height),
+                              Qt::TextWordWrap | Qt::TextWrapAnywhere, mCaptions[i]);
         }
         y += height + 2;
     }
@@ -241,22 +245,23 @@ void CRNMovieView::mousePressEvent(QMouseEvent* event) {
         start();
 }
 
-CRNMoviePreview::CRNMoviePreview(QWidget* parent)
+CRNQTMoviePreview::CRNQTMoviePreview(QWidget* parent)
     : QWidget(parent), mMovieView(new CRNMovieView(this)), mInformation(new CRNBrowserInfoView(this)) {}
 
-bool CRNMoviePreview::setMovieWithPath(const std::filesystem::path& path) {
+bool CRNQTMoviePreview::setMovieWithPath(const std::filesystem::path& path) {
     if (::access(path.c_str(), R_OK) != 0 || !mMovieView->setMovie(path)) return false;
     const platform::MovieReader& movie = *mMovieView->movie();
     mInformation->setItemDuration(QString::fromStdString(CRNDurationText(movie.GetDuration())));
-    const platform::Size size = movie.GetSize();
-    mInformation->setItemDimensions(QString::fromStdString(CRNDimensionsText(size.width, size.height)));
+    mRealMovieSize = movie.GetSize();
+    mInformation->setItemDimensions(
+        QString::fromStdString(CRNDimensionsText(mRealMovieSize.width, mRealMovieSize.height)));
     layOut();
     return true;
 }
 
-void CRNMoviePreview::layOut() {
+void CRNQTMoviePreview::layOut() {
     const int width = std::max(0, this->width() - 2 * kMargin);
-    const platform::Size natural = mMovieView->movie() ? mMovieView->movie()->GetSize() : platform::Size{};
+    const platform::Size natural = mMovieView->movie() ? mRealMovieSize : platform::Size{};
     const int pictureHeight = natural.width > 0 ? width * natural.height / natural.width : width * 3 / 4;
     mMovieView->setGeometry(kMargin, kMargin, width, pictureHeight + CRNMovieView::kControllerHeight);
     mInformation->setGeometry(kMargin, mMovieView->geometry().bottom() + 1 + 8, width, 1);

@@ -10,6 +10,7 @@
 
 #include "platform/events/Timer.h"
 #include "platform/movies/MovieReader.h"
+#include "platform/system/DistributedNotifications.h"
 
 class audioObj;
 
@@ -47,12 +48,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The widest label as drawn, whose width the captions start after.
+    void calcMaxLabelSize();
     int draw(QPainter* painter) const;
 
     QString mDuration, mDimensions, mName, mKind, mSize, mCreated, mModified;
     std::array<QString, 5> mCaptions;
     std::array<QString, 5> mLabels;
-    int mLabelColumn = 0;
+    QSize mMaxLabelSize;
     int mLastHeight = 0;
 };
 
@@ -104,10 +107,13 @@ private:
     double mPlayed = 0;
 };
 
+// Posted by the panel when whatever plays in a preview is to stop: the columns moved, or the panel ends.
+inline constexpr char kStopPlayingMsg[] = "CRNMoviewViewStop";
+
 // The preview column's view for a movie.
-class CRNMoviePreview : public QWidget {
+class CRNQTMoviePreview : public QWidget {
 public:
-    explicit CRNMoviePreview(QWidget* parent = nullptr);
+    explicit CRNQTMoviePreview(QWidget* parent = nullptr);
 
     // False for an unreadable file, one that is no movie and a movie without pictures. Duration and dimensions then
     // stay as they were.
@@ -124,4 +130,7 @@ protected:
 private:
     CRNMovieView* mMovieView;
     CRNBrowserInfoView* mInformation;
+    // The present movie's own size.
+    platform::Size mRealMovieSize;
+    platform::NotificationObserver mStopObserver{kStopPlayingMsg, "", [this](const auto&) { stopPlaying(); }};
 };
