@@ -8,8 +8,8 @@
 namespace {
 
 short ToShort(double value) {
-    return static_cast<short>(std::clamp<double>(value, std::numeric_limits<short>::min(),
-                                                 std::numeric_limits<short>::max()));
+    return static_cast<short>(
+        std::clamp<double>(value, std::numeric_limits<short>::min(), std::numeric_limits<short>::max()));
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ public:
         mContext.restore();
         --mDepth;
     }
+
 private:
     QPainter& mContext;
     int mDepth = 0;

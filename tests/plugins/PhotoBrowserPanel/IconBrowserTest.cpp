@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 #include <set>
 
-#include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 #include "platform/windows/Application.h"
+#include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 
 namespace {
 
