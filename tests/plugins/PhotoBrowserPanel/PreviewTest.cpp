@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "platform/windows/Application.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 #include "plugins/PhotoBrowserPanel/XStSavers.h"
-#include "platform/windows/Application.h"
 #include "tests/support/Folders.h"
 
 namespace {
