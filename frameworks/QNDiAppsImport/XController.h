@@ -96,6 +96,12 @@ public:
 
     // The command being dispatched; 0 outside a dispatch.
     UInt32 GetCurrentCommand() const { return mCurrentCommand; }
+    // The whole record of that command, with where it comes from; null outside a dispatch.
+    const XCommandEvent* GetCurrentExtendedCommand() const {
+        QEvent* event = GetCurrentEvent();
+        return event && event->type() == XCommandEvent::EventType() ? static_cast<const XCommandEvent*>(event)
+                                                                    : nullptr;
+    }
 
     // Sends a command to the object as the window system would: kept alive meanwhile. False when it was not handled.
     static bool DispatchCommand(XEventHandler& target, UInt32 command);

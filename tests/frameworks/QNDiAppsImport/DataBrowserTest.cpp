@@ -23,7 +23,8 @@ public:
 class Names : public XDataBrowser {
 public:
     Names(XWindow& window, int rows) : XDataBrowser(window, kList, 0) {
-        for (int row = 0; row < rows; ++row) root.children.push_back(std::make_unique<Row>("row " + std::to_string(row)));
+        for (int row = 0; row < rows; ++row)
+            root.children.push_back(std::make_unique<Row>("row " + std::to_string(row)));
     }
     Item* GetRootItem() override { return &root; }
     long GetSetItemData(ItemID item, UInt32 property, ItemData& data, bool setValue) override {

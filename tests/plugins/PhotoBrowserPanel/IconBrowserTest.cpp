@@ -29,9 +29,12 @@ class Owner : public XEventHandler {
 public:
     bool DoCommand(UInt32 command) override {
         commands.push_back(command);
+        const XCommandEvent* record = GetCurrentExtendedCommand();
+        senders.push_back(record ? record->GetSource() : nullptr);
         return true;
     }
     std::vector<UInt32> commands;
+    std::vector<QObject*> senders;
 };
 
 class Items : public XIconBrowser::XDataSource, public XIconBrowser::XDelegate, public XIconBrowser::XRenderer {
@@ -186,6 +189,7 @@ TEST_F(IconBrowserTest, ADoubleClickSendsItsCommandOnlyWithASelection) {
     browser->setDoubleTarget(&other);
     Mouse(QEvent::MouseButtonDblClick, CellPoint(1));
     EXPECT_EQ(other.commands, (std::vector<UInt32>{kOpen}));
+    EXPECT_EQ(other.senders, (std::vector<QObject*>{&Control()}));  // sent by the grid as a control
 }
 
 TEST_F(IconBrowserTest, TheWheelScrollsOnlyVerticallyAndOnlyAGridTallerThanTheView) {
