@@ -194,11 +194,7 @@ void XIconBrowser::setNumberOfItemsInRow(int count) {
     if (perRow == mItemsPerRow) return;
     mItemsPerRow = perRow;
     _adjustContentGeometry();
-    if (hasSelection()) {
-        const int selected = mSelectedIndex;
-        mSelectedIndex = -1;
-        selectItemAtIndex(selected, true);
-    }
+    if (hasSelection()) selectItemAtIndex(mSelectedIndex, true);
     _forceRedisplay();
 }
 
