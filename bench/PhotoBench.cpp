@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -40,8 +39,8 @@ void MakeLibrary(const std::filesystem::path& pictures) {
     }
 }
 
-QAbstractScrollArea& Grid() {
-    return *QApplication::activeModalWidget()->findChild<QWidget*>("BWSR:1")->findChild<QAbstractScrollArea*>();
+QWidget& Grid() {
+    return *QApplication::activeModalWidget()->findChild<QWidget*>("BWSR:1");
 }
 
 double Since(std::chrono::steady_clock::time_point start) {
@@ -58,15 +57,15 @@ void Open(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
         Menu("Add a Photo…");
-        Grid().viewport()->repaint();
+        Grid().repaint();
         const double first = Since(start);
         state.SetIterationTime(first);
         slowest = std::max(slowest, first);
 
-        QScrollBar& bar = *Grid().verticalScrollBar();
+        QScrollBar& bar = *Grid().findChild<QScrollBar*>();
         const auto scroll = std::chrono::steady_clock::now();
         bar.setValue(bar.value() + bar.pageStep() * 3);
-        Grid().viewport()->repaint();
+        Grid().repaint();
         scrolled = std::max(scrolled, Since(scroll));
         QApplication::activeModalWidget()->findChild<QPushButton*>("BUTN:1")->click();
         Wait();

@@ -16,6 +16,7 @@
 
 #include "platform/base/Value.h"
 
+using UInt16 = std::uint16_t;
 using UInt32 = std::uint32_t;
 
 // The standard commands of a panel window.
@@ -50,11 +51,17 @@ private:
 class XCommandEvent : public QEvent {
 public:
     static QEvent::Type EventType();
-    explicit XCommandEvent(UInt32 command) : QEvent(EventType()), mCommand(command) {}
+    // `attributes` 2 says that the command comes from the control `source`.
+    explicit XCommandEvent(UInt32 command, UInt32 attributes = 0, QObject* source = nullptr)
+        : QEvent(EventType()), mCommand(command), mAttributes(attributes), mSource(source) {}
     UInt32 GetCommand() const { return mCommand; }
+    UInt32 GetAttributes() const { return mAttributes; }
+    QObject* GetSource() const { return mSource; }
 
 private:
     UInt32 mCommand = 0;
+    UInt32 mAttributes = 0;
+    QObject* mSource = nullptr;
 };
 
 // A controller that the window system's events reach, counted: it lives while it is being dispatched to, even when
@@ -89,6 +96,12 @@ public:
 
     // The command being dispatched; 0 outside a dispatch.
     UInt32 GetCurrentCommand() const { return mCurrentCommand; }
+    // The whole record of that command, with where it comes from; null outside a dispatch.
+    const XCommandEvent* GetCurrentExtendedCommand() const {
+        QEvent* event = GetCurrentEvent();
+        return event && event->type() == XCommandEvent::EventType() ? static_cast<const XCommandEvent*>(event)
+                                                                    : nullptr;
+    }
 
     // Sends a command to the object as the window system would: kept alive meanwhile. False when it was not handled.
     static bool DispatchCommand(XEventHandler& target, UInt32 command);

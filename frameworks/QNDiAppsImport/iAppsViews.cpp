@@ -26,36 +26,41 @@ void iAppsFolderView::ConfigureUI() {
     SetAllowsEmptySelection(false);
 }
 
-std::string iAppsFolderView::GetItemText(Item* item, UInt32 property) {
-    const Folder* folder = ItemToFolder(item);
-    if (!folder || property != kFolderProperty) return XDataBrowser::GetItemText(item, property);
-    const std::string name = folder->GetFolderName();
-    return name.substr(0, name.find('\n'));
-}
-
-std::filesystem::path iAppsFolderView::GetItemIcon(Item* item, UInt32 property) {
-    const Folder* folder = ItemToFolder(item);
-    if (!folder || property != kFolderProperty || !iconFileOf || folder->GetFolderIcon() == 0) return {};
-    return iconFileOf(folder->GetFolderIcon());
-}
-
-int iAppsFolderView::ItemComparison(Item* a, Item* b, UInt32 property) {
-    const Folder* first = ItemToFolder(a);
-    const Folder* second = ItemToFolder(b);
-    if (!first || !second || property != kFolderProperty) return XDataBrowser::ItemComparison(a, b, property);
-    if (first->GetSortWeight() == second->GetSortWeight()) {
-        return first->GetFolderName().compare(second->GetFolderName());
+long iAppsFolderView::GetSetItemData(ItemID item, UInt32 property, ItemData& data, bool setValue) {
+    const Folder* folder = ItemToFolder(ItemIDToItem(item));
+    if (setValue || !folder || property != kFolderProperty) {
+        return XDataBrowser::GetSetItemData(item, property, data, setValue);
     }
-    // The heavier folder stays on top in both orders, since the browser reverses the answer for a decreasing one.
-    const bool firstHeavier = first->GetSortWeight() > second->GetSortWeight();
-    if (GetSortOrder() == 2) return firstHeavier ? 1 : -1;
-    return firstHeavier ? -1 : 1;
+    const std::string name = folder->GetFolderName();
+    data.text = name.substr(0, name.find('\n'));
+    if (iconFileOf && folder->GetFolderIcon() != 0) data.icon = iconFileOf(folder->GetFolderIcon());
+    return 0;
+}
+
+bool iAppsFolderView::ItemComparison(ItemID first, ItemID second, UInt32 property) {
+    const Folder* a = ItemToFolder(ItemIDToItem(first));
+    const Folder* b = ItemToFolder(ItemIDToItem(second));
+    if (!a || !b || property != kFolderProperty) return XDataBrowser::ItemComparison(first, second, property);
+    if (a->GetSortWeight() == b->GetSortWeight()) return a->GetFolderName() < b->GetFolderName();
+    // The heavier folder stays on top in both orders, since the browser reads the answer backwards for a decreasing
+    // one.
+    if (GetSortOrder() == 2) return a->GetSortWeight() < b->GetSortWeight();
+    return a->GetSortWeight() > b->GetSortWeight();
+}
+
+void iAppsFolderView::SetSortOrder(UInt16 order) {
+    if (order == 0) {
+        SetSortProperty(0);
+        return;
+    }
+    SetSortProperty(kFolderProperty);
+    XDataBrowser::SetSortOrder(order);
 }
 
 void iAppsFolderView::SetDataSource(DataSource* source) {
     if (source == mDataSource) return;
     mDataSource = source;
-    Update();
+    ReloadData();
 }
 
 iAppsOutlineView::iAppsOutlineView(XWindow& window, UInt32 signature, UInt32 id)
@@ -71,11 +76,11 @@ void iAppsFileTableView::SetDataSource(iAppsFileView::DataSource* source) {
     if (!mRoot) mRoot = std::make_unique<RootItem>();
     if (mRoot->mSource == source) return;
     mRoot->mSource = source;
-    Update();
+    ReloadData();
 }
 
 std::optional<std::filesystem::path> iAppsFileTableView::GetSelectedFileURL() {
-    const auto* file = dynamic_cast<File*>(GetFirstSelectedItem());
+    const auto* file = dynamic_cast<File*>(GetSelectedItem());
     return file ? file->GetFileURL() : std::nullopt;
 }
 
@@ -85,19 +90,30 @@ void iAppsFileTableView::ConfigureUI() {
     SetAllowsEmptySelection(false);
 }
 
-void iAppsFileTableView::SelectionDidChange() {
-    XDataBrowser::SelectionDidChange();
+void iAppsFileTableView::SelectionDidChange(ItemID item) {
+    XDataBrowser::SelectionDidChange(item);
     NotifySelectionChanged();
 }
 
-void iAppsFileTableView::ItemDoubleClicked(Item*) {
-    if (GetDelegate()) GetDelegate()->FileViewDidDoubleClick(this);
+void iAppsFileTableView::ItemNotification(ItemID item, UInt32 message) {
+    if (message != kItemDoubleClicked) {
+        XDataBrowser::ItemNotification(item, message);
+    } else if (GetDelegate()) {
+        GetDelegate()->FileViewDidDoubleClick(this);
+    }
 }
 
-std::optional<iAppsFileView::Files> iAppsFileTableView::FilesOf(const std::vector<Item*>& items) {
+std::optional<iAppsFileView::Files> iAppsFileTableView::FilesOf(const std::optional<std::vector<Item*>>& items) {
+    if (!items) return std::nullopt;
     Files files;
-    for (Item* item : items) files.push_back(dynamic_cast<File*>(item));
+    for (Item* item : *items) files.push_back(dynamic_cast<File*>(item));
     return files;
+}
+
+void FolderWrapper::SetNativeFolder(iAppsFolder* folder) {
+    if (folder == mFolder) return;
+    mChildren.clear();
+    mFolder = folder;
 }
 
 FileWrapper* FolderWrapper::GetFileWrapperAtIndex(int index) const {

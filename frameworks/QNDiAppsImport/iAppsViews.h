@@ -92,14 +92,18 @@ public:
 
     void ConfigureUI() override;
     Item* GetRootItem() override { return mDataSource ? mDataSource->GetRootFolder() : nullptr; }
-    // The name up to its first line break.
-    std::string GetItemText(Item* item, UInt32 property) override;
-    std::filesystem::path GetItemIcon(Item* item, UInt32 property) override;
-    int ItemComparison(Item* a, Item* b, UInt32 property) override;
+    // 0 when no column sorts.
+    UInt16 GetSortOrder() const override { return GetSortProperty() == 0 ? 0 : XDataBrowser::GetSortOrder(); }
+    // 0 sorts by nothing; any other order sorts the folders by name, the heaviest on top.
+    void SetSortOrder(UInt16 order) override;
+    // A folder's text is its name up to its first line break.
+    long GetSetItemData(ItemID item, UInt32 property, ItemData& data, bool setValue) override;
+    bool ItemComparison(ItemID first, ItemID second, UInt32 property) override;
 
     void SetDataSource(DataSource* source);
     DataSource* GetDataSource() const { return mDataSource; }
     static Folder* ItemToFolder(Item* item) { return dynamic_cast<Folder*>(item); }
+    static Item* FolderToItem(Folder* folder) { return folder; }
     // The icon file of a folder kind, given by the panel; empty for none.
     std::function<std::filesystem::path(UInt32 icon)> iconFileOf;
 
@@ -126,9 +130,9 @@ public:
 
     iAppsFileTableView(XWindow& window, UInt32 signature, UInt32 id) : XDataBrowser(window, signature, id) {}
 
-    std::optional<Files> CopySelectedFiles() override { return FilesOf(GetSelectedItems()); }
-    std::optional<Files> CopyAllFiles() override { return FilesOf(GetAllItems()); }
-    void ReloadData() override { Update(); }
+    std::optional<Files> CopySelectedFiles() override { return FilesOf(CopySelectedItems()); }
+    std::optional<Files> CopyAllFiles() override { return FilesOf(CopyItems()); }
+    void ReloadData() override { XDataBrowser::ReloadData(); }
     void SetAllowsEmptySelection(bool allows) override { XDataBrowser::SetAllowsEmptySelection(allows); }
     void SetIsSelectable(bool selectable) override { XDataBrowser::SetIsSelectable(selectable); }
     iAppsFileView::DataSource* GetDataSource() const override { return mRoot ? mRoot->mSource : nullptr; }
@@ -142,11 +146,12 @@ public:
     Item* GetRootItem() override { return mRoot.get(); }
     bool ShouldDisplayItem(Item* item) override { return ShouldDisplayFile(dynamic_cast<File*>(item)); }
     bool IsItemEnabled(Item* item) override { return IsFileEnabled(dynamic_cast<File*>(item)); }
-    void SelectionDidChange() override;
-    void ItemDoubleClicked(Item*) override;
+    void SelectionDidChange(ItemID item) override;
+    // A double click on a file goes to the delegate.
+    void ItemNotification(ItemID item, UInt32 message) override;
 
 private:
-    static std::optional<Files> FilesOf(const std::vector<Item*>& items);
+    static std::optional<Files> FilesOf(const std::optional<std::vector<Item*>>& items);
 
     std::unique_ptr<RootItem> mRoot;
 };
@@ -159,12 +164,13 @@ public:
 
 class FileWrapper : public ItemWrapper, public iAppsFileTableView::FileItem {
 public:
-    explicit FileWrapper(iAppsFile* file) : mFile(file) {}
+    explicit FileWrapper(iAppsFile* file) { SetNativeFile(file); }
     std::optional<std::filesystem::path> GetFileURL() const override { return mFile->URL(); }
     const platform::Value& GetInfo() const override { return mFile->info(); }
     std::optional<std::filesystem::path> GetThumbURL() const override { return mFile->thumbURL(); }
     std::string GetDisplayName() const override { return mFile->displayName(); }
     bool HasAccessibleURL() const override { return mFile->hasAccessibleULR(); }
+    void SetNativeFile(iAppsFile* file) { mFile = file; }
     iAppsFile* GetNativeFile() const { return mFile; }
 
 private:
@@ -173,12 +179,15 @@ private:
 
 class FolderWrapper : public ItemWrapper, public iAppsFolderView::Folder, public iAppsFileView::DataSource {
 public:
-    explicit FolderWrapper(iAppsFolder* folder) : mFolder(folder) {}
+    explicit FolderWrapper(iAppsFolder* folder) { SetNativeFolder(folder); }
+    ~FolderWrapper() override { SetNativeFolder(nullptr); }
 
     int GetNumberOfSubfolders() const override { return mFolder ? static_cast<int>(mFolder->numberOfSubfolders()) : 0; }
     Folder* GetSubfolderAtIndex(int index) const override { return GetSubfolderWrapperAtIndex(index); }
-    std::string GetFolderName() const override { return mFolder ? mFolder->displayName() : std::string(); }
-    UInt32 GetFolderIcon() const override { return mFolder ? mFolder->icon() : 0; }
+    std::string GetDisplayName() const { return mFolder ? mFolder->displayName() : std::string(); }
+    UInt32 GetIcon() const { return mFolder ? mFolder->icon() : 0; }
+    std::string GetFolderName() const override { return GetDisplayName(); }
+    UInt32 GetFolderIcon() const override { return GetIcon(); }
     int GetSortWeight() const override { return mFolder ? mFolder->sortWeight() : 0; }
     int GetNumberOfFiles() override { return mFolder ? static_cast<int>(mFolder->numberOfFiles()) : 0; }
     iAppsFileView::File* GetFileAtIndex(int index) override { return GetFileWrapperAtIndex(index); }
@@ -186,6 +195,8 @@ public:
     // The same object gives the same wrapper; none past the end.
     FileWrapper* GetFileWrapperAtIndex(int index) const;
     FolderWrapper* GetSubfolderWrapperAtIndex(int index) const;
+    // Another folder lets go of the wrappers of the old one's contents.
+    void SetNativeFolder(iAppsFolder* folder);
     iAppsFolder* GetNativeFolder() const { return mFolder; }
 
 private:

@@ -135,7 +135,7 @@ bool iAppsWindowController::ShouldUpdateFileViewAfterChangingSelectionInView(XDa
 void iAppsWindowController::SelectionDidChange(XDataBrowser* browser) {
     mSelectedURLs.reset();
     if (!ShouldUpdateFileViewAfterChangingSelectionInView(browser)) return;
-    SetFileViewContentsFromFolder(iAppsFolderView::ItemToFolder(mFolderView->GetFirstSelectedItem()));
+    SetFileViewContentsFromFolder(iAppsFolderView::ItemToFolder(mFolderView->GetSelectedItem()));
 }
 
 void iAppsWindowController::FileViewSelectionDidChange() {

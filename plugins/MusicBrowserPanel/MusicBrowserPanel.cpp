@@ -119,7 +119,7 @@ public:
     // The names chosen, or nothing when "All" is among them.
     std::optional<std::vector<std::string>> ChosenNames() const {
         std::vector<std::string> names;
-        for (Item* item : GetSelectedItems()) {
+        for (Item* item : CopySelectedItems().value_or(std::vector<Item*>())) {
             const auto* folder = dynamic_cast<iTunesLibraryFolder*>(item);
             if (!folder) continue;
             if (folder->IsTop()) return std::nullopt;
@@ -133,35 +133,48 @@ public:
 class iTunesFileView : public iAppsFileTableView {
 public:
     using iAppsFileTableView::iAppsFileTableView;
-    std::string GetItemText(Item* item, UInt32 property) override {
-        const auto* file = dynamic_cast<File*>(item);
-        if (!file) return {};
-        const platform::Value& info = file->GetInfo();
+    long GetSetItemData(ItemID item, UInt32 property, ItemData& data, bool setValue) override {
+        const auto* file = dynamic_cast<File*>(ItemIDToItem(item));
+        const std::optional<std::string> text = file && !setValue ? CellText(*file, property) : std::nullopt;
+        if (!text) return iAppsFileTableView::GetSetItemData(item, property, data, setValue);
+        data.text = *text;
+        return 0;
+    }
+    // Song, artist, album and track number as texts, a missing one first; the time by its value.
+    bool ItemComparison(ItemID first, ItemID second, UInt32 property) override {
+        const auto* a = dynamic_cast<File*>(ItemIDToItem(first));
+        const auto* b = dynamic_cast<File*>(ItemIDToItem(second));
+        if (!a || !b) return iAppsFileTableView::ItemComparison(first, second, property);
+        if (property == kTime) {
+            return a->GetInfo()[kiTunesFileInfoTimeKey].AsReal() < b->GetInfo()[kiTunesFileInfoTimeKey].AsReal();
+        }
+        if (property != kName && property != kArtist && property != kAlbum && property != kNumber) {
+            return iAppsFileTableView::ItemComparison(first, second, property);
+        }
+        return CellText(*a, property) < CellText(*b, property);
+    }
+
+private:
+    static std::optional<std::string> CellText(const File& file, UInt32 property) {
+        const platform::Value& info = file.GetInfo();
         switch (property) {
             case kName:
-                return iTunesFileInfoParser::GetSongName(info).value_or(std::string());
+                return iTunesFileInfoParser::GetSongName(info);
             case kArtist:
-                return iTunesFileInfoParser::GetArtist(info).value_or(std::string());
+                return iTunesFileInfoParser::GetArtist(info);
             case kAlbum:
-                return iTunesFileInfoParser::GetAlbum(info).value_or(std::string());
+                return iTunesFileInfoParser::GetAlbum(info);
             case kNumber: {
                 const platform::Value number = iTunesFileInfoParser::GetTrackNuber(info);
                 if (number.IsString()) return number.AsString();
-                return number.IsNumber() ? std::to_string(number.AsInt64()) : std::string();
+                if (number.IsNumber()) return std::to_string(number.AsInt64());
+                return std::nullopt;
             }
             case kTime:
                 return iTunesFileInfoParser::GetTimeString(info);
             default:
-                return {};
+                return std::nullopt;
         }
-    }
-    int ItemComparison(Item* a, Item* b, UInt32 property) override {
-        if (property != kTime) return iAppsFileTableView::ItemComparison(a, b, property);
-        const auto time = [](Item* item) {
-            const auto* file = dynamic_cast<File*>(item);
-            return file ? file->GetInfo()[kiTunesFileInfoTimeKey].AsReal() : 0.0;
-        };
-        return time(a) < time(b) ? -1 : time(a) > time(b) ? 1 : 0;
     }
 };
 
@@ -296,7 +309,7 @@ public:
 
     void SelectionDidChange(XDataBrowser* browser) override {
         iAppsWindowController::SelectionDidChange(browser);
-        auto* playlist = dynamic_cast<FolderWrapper*>(GetFolderView()->GetFirstSelectedItem());
+        auto* playlist = dynamic_cast<FolderWrapper*>(GetFolderView()->GetSelectedItem());
         if (browser == GetFolderView() && playlist) {
             mArtists.ReloadDataFromFolderWrapper(*playlist);
             mArtistView->Update();

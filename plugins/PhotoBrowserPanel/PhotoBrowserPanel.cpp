@@ -104,7 +104,7 @@ void iPhotoFileView::privateRenderer::renderItem(QPainter& context, const QRectF
     } else {
         font.setPixelSize(std::max(9, font.pixelSize() * 85 / 100));
     }
-    font.setBold(state == XIconBrowser::itemState::kSelected);
+    font.setBold(state == kSelected);
     context.setFont(font);
     const QFontMetricsF metrics(font);
     const QRectF band(inset.left(), inset.bottom() - (metrics.height() + 4), inset.width(), metrics.height() + 4);
@@ -117,17 +117,17 @@ void iPhotoFileView::privateRenderer::renderItem(QPainter& context, const QRectF
                     size.height());
         rect = QRectF(QPointF(std::floor(rect.left()), std::floor(rect.top())),
                       QPointF(std::ceil(rect.right()), std::ceil(rect.bottom())));
-        if (state == XIconBrowser::itemState::kSelected) {
+        if (state == kSelected) {
             context.setPen(QPen(QColor(0x2F, 0x7D, 0xE1), 4));
             context.drawRoundedRect(rect.adjusted(-3, -3, 3, 3), 3, 3);
         }
         context.setRenderHint(QPainter::SmoothPixmapTransform);
         context.drawImage(rect, *image);
-        if (state == XIconBrowser::itemState::kDisabled) context.fillRect(rect, QColor(255, 255, 255, 128));
+        if (state == kDisabled) context.fillRect(rect, QColor(255, 255, 255, 128));
     }
     if (!name.empty()) {
         const QString text = metrics.elidedText(QString::fromStdString(name), Qt::ElideMiddle, band.width());
-        context.setPen(state == XIconBrowser::itemState::kDisabled ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
+        context.setPen(state == kDisabled ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
         context.drawText(band.translated(0, 3), Qt::AlignHCenter | Qt::AlignTop, text);
     }
 }

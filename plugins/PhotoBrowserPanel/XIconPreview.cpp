@@ -1,11 +1,11 @@
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
 
 #include "frameworks/QNDCarbonKit/CKImages.h"
+#include "plugins/PhotoBrowserPanel/XStSavers.h"
 
 namespace {
 
@@ -18,55 +18,38 @@ QImage ImageOfFile(const std::filesystem::path& file) {
         .copy();
 }
 
+// The rectangle enlarged outward to whole points.
 QRectF Outward(const QRectF& rect) {
-    const double left = std::floor(rect.left());
-    const double top = std::floor(rect.top());
-    return {left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
+    return QDRectMakeCGRect(CGRectMakeQDRect(rect));
 }
 
 }  // namespace
 
-class XIconPreview::View : public QWidget {
-public:
-    explicit View(const XIconPreview& owner) : mOwner(owner) { setMinimumSize(120, 90); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        mOwner.draw(painter, rect());
-    }
-
-private:
-    const XIconPreview& mOwner;
-};
-
-XIconPreview::XIconPreview(XWindow& window, UInt32 signature, UInt32 id) {
-    QWidget* placeholder = window.FindControl(signature, id);
-    if (!placeholder) throw kErrUnknownControl;
-    mView = std::make_unique<View>(*this);
-    auto* layout = placeholder->layout() ? placeholder->layout() : new QVBoxLayout(placeholder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mView.get());
+XIconPreview::XIconPreview(XWindow& window, UInt32 signature, UInt32 id) : XControl(window, signature, id) {
+    MacControl()->setAttribute(Qt::WA_OpaquePaintEvent);
+    WantEventTypes(MacControl(), {QEvent::Paint});
 }
 
-XIconPreview::~XIconPreview() {
-    if (mView) mView.release()->deleteLater();
+bool XIconPreview::HandleEvent(QEvent* event) {
+    if (event->type() != QEvent::Paint) return false;
+    onDraw(MacControl());
+    return true;
 }
 
-QWidget* XIconPreview::widget() const {
-    return mView.get();
+void XIconPreview::setNeedsDisplay(bool needsDisplay) {
+    if (needsDisplay) MacControl()->update();
 }
 
 void XIconPreview::setImage(QImage image) {
     mImage = std::move(image);
     mImageURL.reset();
-    if (mShowsPreview) mView->update();
+    if (mShowsPreview) setNeedsDisplay(true);
 }
 
 void XIconPreview::setBackgroundImage(QImage image) {
     mBackground = std::move(image);
     mBackgroundURL.reset();
-    if (mShowsPreview) mView->update();
+    if (mShowsPreview) setNeedsDisplay(true);
 }
 
 void XIconPreview::setImageAtURL(const std::optional<std::filesystem::path>& url) {
@@ -81,25 +64,33 @@ void XIconPreview::setBackgroundImageAtURL(const std::optional<std::filesystem::
     mBackgroundURL = url;
 }
 
+void XIconPreview::setImageAtPath(const std::filesystem::path& path) {
+    if (!path.empty()) setImageAtURL(path);
+}
+
+void XIconPreview::setBackgroundImageAtPath(const std::filesystem::path& path) {
+    if (!path.empty()) setBackgroundImageAtURL(path);
+}
+
 void XIconPreview::setShowsPreview(bool shows) {
     if (shows == mShowsPreview) return;
     mShowsPreview = shows;
     if (mImageURL && mImage.isNull()) mImage = ImageOfFile(*mImageURL);
     if (mBackgroundURL && mBackground.isNull() && mShowsBackground) mBackground = ImageOfFile(*mBackgroundURL);
-    mView->update();
+    setNeedsDisplay(true);
 }
 
 void XIconPreview::setShowsBackground(bool shows) {
     if (shows == mShowsBackground) return;
     mShowsBackground = shows;
     if (mBackgroundURL && mBackground.isNull() && shows) mBackground = ImageOfFile(*mBackgroundURL);
-    mView->update();
+    setNeedsDisplay(true);
 }
 
 void XIconPreview::setImagePlacement(EImagePlacement placement) {
     if (placement == mPlacement) return;
     mPlacement = placement;
-    if (mShowsPreview) mView->update();
+    if (mShowsPreview) setNeedsDisplay(true);
 }
 
 QRectF XIconPreview::pictureRect(QSizeF area, QSizeF* tile) const {
@@ -131,18 +122,24 @@ QRectF XIconPreview::pictureRect(QSizeF area, QSizeF* tile) const {
     }
 }
 
-void XIconPreview::draw(QPainter& painter, const QRectF& bounds) const {
-    painter.save();
-    painter.setPen(QColor(0x90, 0x90, 0x90));
-    painter.drawRect(bounds.adjusted(0, 0, -1, -1));
-    if (!mShowsPreview) {
-        painter.restore();
-        return;
+void XIconPreview::onDraw(QPaintDevice* port) {
+    XStCGContext context(port);
+    XStPortSaver portState(context);
+    XStPortClipState clip(context);
+    const QRectF bounds(QPointF(), QSizeF(MacControl()->size()));
+    {
+        XStCGContextState state(context);
+        context.context().fillRect(bounds, MacControl()->palette().color(QPalette::Window));
+        context.context().setPen(QColor(0x90, 0x90, 0x90));
+        context.context().drawRect(bounds.adjusted(0, 0, -1, -1));
     }
+    if (!mShowsPreview) return;
     const QRectF area = bounds.adjusted(1, 1, -1, -1);
-    painter.setClipRect(area);
-    painter.translate(area.topLeft());
+    XStPortOriginState origin(-static_cast<short>(area.left()), -static_cast<short>(area.top()), context);
     const QRectF whole(QPointF(), area.size());
+    clip.intersect(whole.toAlignedRect());
+    XStCGContextState state(context);
+    QPainter& painter = context;
     painter.fillRect(whole, Qt::white);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (mShowsBackground && !mBackground.isNull()) painter.drawImage(whole, mBackground);
@@ -156,5 +153,4 @@ void XIconPreview::draw(QPainter& painter, const QRectF& bounds) const {
     } else if (!rect.isEmpty()) {
         painter.drawImage(rect, mImage);
     }
-    painter.restore();
 }

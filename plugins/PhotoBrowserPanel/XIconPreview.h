@@ -5,21 +5,22 @@
 
 #include <QImage>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "frameworks/QNDiAppsImport/XControl.h"
 
-class XIconPreview {
+class XIconPreview : public XControl {
 public:
     // 1 stretched over the page, 2 fitted and centred, 3 at its size and centred (fitted when too large), 4 tiled;
     // any other value shows no picture.
     using EImagePlacement = int;
 
+    // Draws into the window's control "SIGN:id"; throws kErrUnknownControl without one.
     XIconPreview(XWindow& window, UInt32 signature, UInt32 id);
-    ~XIconPreview();
-    XIconPreview(const XIconPreview&) = delete;
-    XIconPreview& operator=(const XIconPreview&) = delete;
+
+    // The control's drawing.
+    bool HandleEvent(QEvent* event) override;
+    virtual void PostConstructor() {}
 
     void setEaselSize(QSizeF size) { mEaselSize = size; }
     QSizeF easelSize() const { return mEaselSize; }
@@ -34,6 +35,9 @@ public:
     // Read only while shown; nothing clears the picture.
     void setImageAtURL(const std::optional<std::filesystem::path>& url);
     void setBackgroundImageAtURL(const std::optional<std::filesystem::path>& url);
+    // An empty path changes nothing.
+    void setImageAtPath(const std::filesystem::path& path);
+    void setBackgroundImageAtPath(const std::filesystem::path& path);
     void setShowsPreview(bool shows);
     void setShowsBackground(bool shows);
     void setImagePlacement(EImagePlacement placement);
@@ -41,14 +45,15 @@ public:
     // The rectangle the picture takes in an area of that size; empty for none. For placement 4 it is the area, and
     // `tile` gets the size of one repeat.
     QRectF pictureRect(QSizeF area, QSizeF* tile = nullptr) const;
-    // Draws the preview into an area of a painter.
-    void draw(QPainter& painter, const QRectF& bounds) const;
-    QWidget* widget() const;
+    // The control is drawn again soon. The window system cannot take back a pending redraw, so false changes
+    // nothing.
+    void setNeedsDisplay(bool needsDisplay);
+
+protected:
+    // Draws the frame, and the preview when it is shown, into the control.
+    virtual void onDraw(QPaintDevice* port);
 
 private:
-    class View;
-
-    std::unique_ptr<View> mView;
     QSizeF mEaselSize{1, 1};
     QImage mImage;
     QImage mBackground;

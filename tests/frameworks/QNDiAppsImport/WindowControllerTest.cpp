@@ -86,9 +86,13 @@ public:
 class Pictures : public iAppsFileTableView {
 public:
     using iAppsFileTableView::iAppsFileTableView;
-    std::string GetItemText(Item* item, UInt32) override {
-        const auto* file = dynamic_cast<File*>(item);
-        return file ? file->GetDisplayName() : std::string();
+    long GetSetItemData(ItemID item, UInt32 property, ItemData& data, bool setValue) override {
+        const auto* file = dynamic_cast<File*>(ItemIDToItem(item));
+        if (!file || setValue || property != CommandOfText("NAME")) {
+            return iAppsFileTableView::GetSetItemData(item, property, data, setValue);
+        }
+        data.text = file->GetDisplayName();
+        return 0;
     }
 };
 
@@ -137,13 +141,13 @@ protected:
 TEST_F(WindowControllerTest, TheLibraryStaysOnTopAndNamesFollowTheOrderCaseByCase) {
     iAppsOutlineView& folders = *window->GetFolderView();
     EXPECT_EQ(Rows(folders), (std::vector<std::string>{"All", "zoo", "Zoo"}));  // a name shows its first line
-    folders.SetSortProperty(iAppsFolderView::kFolderProperty, 1);
+    folders.SetSortOrder(1);
     EXPECT_EQ(Rows(folders), (std::vector<std::string>{"All", "Zoo", "zoo"}));
-    folders.SetSortProperty(iAppsFolderView::kFolderProperty, 2);
+    folders.SetSortOrder(2);
     EXPECT_EQ(Rows(folders), (std::vector<std::string>{"All", "zoo", "Zoo"}));
 
     // The same picture gives the same file, however often it is asked for.
-    auto* all = dynamic_cast<FolderWrapper*>(folders.GetFirstSelectedItem());
+    auto* all = dynamic_cast<FolderWrapper*>(folders.GetSelectedItem());
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->GetFileAtIndex(1), all->GetFileAtIndex(1));
     EXPECT_EQ(all->GetFileAtIndex(3), nullptr);
