@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "Gravix/additions/CANotificationCenter.h"
+#include "frameworks/QNDiAppsImport/iAppsIcons.h"
 
 iAppsWindowController::iAppsWindowController(const XNibReference& nib, std::string_view windowName,
                                              iAppsModelController* model)
@@ -31,6 +32,10 @@ void iAppsWindowController::PostConstructor() {
     center.AddObserver(
         this, [this](const CANotification&) { FileViewSelectionDidChange(); },
         iAppsFileView::SelectionDidChangeNotification, mFileView.get());
+}
+
+std::filesystem::path iAppsWindowController::iAppIconAcquire() {
+    return IconFileFor(iAppIconCreator(), iAppIconType());
 }
 
 iAppsModelController* iAppsWindowController::GetModelController() const {

@@ -46,6 +46,8 @@ public:
     virtual int RunModal();
     virtual std::vector<std::filesystem::path> CopySelectedFileURLs();
     virtual platform::Value CopySelectedFileInfo();
+    // The source application's icon: the file registered for its creator and type; empty when there is none.
+    virtual std::filesystem::path iAppIconAcquire();
     virtual void DoCommandOK();
     virtual void DoCommandCancel();
     virtual void StoreUIState() {}
@@ -62,6 +64,8 @@ public:
     bool ShouldDisplayFileInView(iAppsFileView* view, iAppsFileView::File* file) override;
     bool IsFileEnabledInView(iAppsFileView*, iAppsFileView::File*) override { return true; }
     void FileViewDidDoubleClick(iAppsFileView*) override { DoCommand(kHICommandOK); }
+    virtual UInt32 iAppIconCreator() const = 0;
+    virtual UInt32 iAppIconType() const = 0;
 
     iAppsFileView* GetFileView() const { return mFileView.get(); }
     iAppsOutlineView* GetFolderView() const { return mFolderView.get(); }

@@ -10,6 +10,7 @@
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
+#include "frameworks/QNDiAppsImport/iAppsIcons.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
 #include "platform/audio/SoundFile.h"
@@ -23,6 +24,7 @@ constexpr platform::Status kMissingDecoder = -114;
 constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
 constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
 constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
+constexpr UInt32 kMusicApplicationIcon = 0x49544943;  // 'ITIC'
 constexpr UInt32 kName = 0x4E414D45, kArtist = 0x41525454, kAlbum = 0x414C424D, kNumber = 0x4E554D42,
                  kTime = 0x54494D45;
 
@@ -287,12 +289,14 @@ public:
             return TheBundle().bundle().ResourcePath(file);
         };
         GetFolderView()->Update();
-        mOpenApplication->SetIcon(TheBundle().bundle().ResourcePath("Music.svg"));
+        mOpenApplication->SetIcon(iAppIconAcquire());
         mOpenApplication->SetFontSize(13);
         mOpenApplication->Enable();
     }
 
     iTunesModelController* Model() const { return dynamic_cast<iTunesModelController*>(GetModelController()); }
+    UInt32 iAppIconCreator() const override { return kCrayoniaIconCreator; }
+    UInt32 iAppIconType() const override { return kMusicApplicationIcon; }
 
     std::unique_ptr<iAppsFileView> NewFileView() override {
         return std::make_unique<iTunesSongTable>(*GetWindow(), kBrowserSignature, 1);
@@ -844,5 +848,7 @@ iAppsWindowController* MusicBrowserPanel::newWindowController() {
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
+    // The music application's icon, which the window's open button shows.
+    RegisterIconFile(kCrayoniaIconCreator, kMusicApplicationIcon, TheBundle().bundle().ResourcePath("Music.svg"));
     classes.push_back({"MusicBrowserPanel", &MusicBrowserPanel::Make, &iTunesDataProvider::sourceApplicationPresents});
 }

@@ -8,6 +8,7 @@
 
 #include "frameworks/QNDCarbonKit/CKImages.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
+#include "frameworks/QNDiAppsImport/iAppsIcons.h"
 #include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
 #include "plugins/PhotoBrowserPanel/PhotoPanelWindow.h"
 
@@ -196,7 +197,7 @@ void iPhotoWindowController::PostConstructor() {
     mSlider->SetSliderChangeListener(this);
     mImportAs->SetControlValueChangeListener(this);
     mImportHow->SetControlValueChangeListener(this);
-    mOpenApplication->SetIcon(PhotoPanelIconFile(0x49504943));  // 'IPIC'
+    mOpenApplication->SetIcon(iAppIconAcquire());
     mOpenApplication->SetFontSize(13);
     mOpenApplication->Enable();
     if (const iPhotoModelController* model = GetModelController()) {
@@ -204,7 +205,7 @@ void iPhotoWindowController::PostConstructor() {
         mPreview->setEaselSize(model->GetCRNEaselSize());
     }
     iAppsWindowController::PostConstructor();
-    GetFolderView()->iconFileOf = &PhotoPanelIconFile;
+    GetFolderView()->iconFileOf = [](UInt32 type) { return IconFileFor(kCrayoniaIconCreator, type); };
 }
 
 iPhotoFileView* iPhotoWindowController::GetFileView() const {
@@ -347,24 +348,19 @@ constexpr Icon kIcons[] = {
     {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
     {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
 };
-std::map<UInt32, std::filesystem::path>& Registered() {
-    static std::map<UInt32, std::filesystem::path> icons;
-    return icons;
-}
 
 }  // namespace
 
 extern "C" int register_icons() {
-    if (!Registered().empty()) return 0;
+    if (!IconFileFor(kCrayoniaIconCreator, kIcons[0].type).empty()) return 0;
     const PhotoBrowserPanelBundleID bundle = TheBundle();
     for (const Icon& icon : kIcons) {
-        const std::filesystem::path file = bundle.bundle().ResourcePath(icon.file);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            Registered().clear();
-            return -1;
+        if (const long status =
+                RegisterIconFile(kCrayoniaIconCreator, icon.type, bundle.bundle().ResourcePath(icon.file));
+            status != 0) {
+            unregister_icons();
+            return static_cast<int>(status);
         }
-        Registered()[icon.type] = file;
     }
     static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
     static_cast<void>(unregisters);
@@ -372,12 +368,7 @@ extern "C" int register_icons() {
 }
 
 extern "C" void unregister_icons() {
-    Registered().clear();
-}
-
-std::filesystem::path PhotoPanelIconFile(UInt32 type) {
-    const auto found = Registered().find(type);
-    return found == Registered().end() ? std::filesystem::path() : found->second;
+    for (const Icon& icon : kIcons) UnregisterIconFile(kCrayoniaIconCreator, icon.type);
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {

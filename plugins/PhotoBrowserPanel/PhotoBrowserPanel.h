@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "frameworks/QNDiAppsImport/iAppsIcons.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
@@ -119,6 +120,8 @@ public:
     void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) override;
     void FileViewSelectionDidChange() override;
     void ControlValueChanged(XControl* control) override;
+    UInt32 iAppIconCreator() const override { return kCrayoniaIconCreator; }
+    UInt32 iAppIconType() const override { return 0x49504943; }  // 'IPIC'
 
     iPhotoFileView* GetFileView() const;
     iPhotoModelController* GetModelController() const;
@@ -159,4 +162,3 @@ protected:
 // The bundle's icons, by their four-character types.
 extern "C" int register_icons();
 extern "C" void unregister_icons();
-std::filesystem::path PhotoPanelIconFile(UInt32 type);

@@ -4,8 +4,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "frameworks/QNDiAppsImport/iAppsIcons.h"
 #include "frameworks/QNDiAppsImport/iAppsWindowController.h"
 #include "platform/windows/Application.h"
+#include "tests/support/Folders.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ public:
     void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) override {
         GetFileView()->SetDataSource(dynamic_cast<FolderWrapper*>(folder));
     }
+    UInt32 iAppIconCreator() const override { return kCrayoniaIconCreator; }
+    UInt32 iAppIconType() const override { return CommandOfText("TEST"); }
 };
 
 std::vector<std::string> Rows(const XDataBrowser& browser) {
@@ -168,6 +172,23 @@ TEST_F(WindowControllerTest, CancelAndClosingTellApart) {
     window->GetWindow()->MacWindow().show();
     window->GetWindow()->MacWindow().close();
     EXPECT_EQ(model.GetLastResult(), -2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowControllerTest, TheSourceApplicationsIconIsTheFileRegisteredForItsCreatorAndType) {
+    EXPECT_TRUE(window->iAppIconAcquire().empty());
+    const test::TemporaryFolder folder;
+    const std::filesystem::path icon = folder / "Test.svg";
+    EXPECT_EQ(RegisterIconFile(kCrayoniaIconCreator, CommandOfText("TEST"), icon), kIconFileNotFound);
+    test::WriteFile(icon, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    ASSERT_EQ(RegisterIconFile(kCrayoniaIconCreator, CommandOfText("TEST"), icon), 0);
+    EXPECT_EQ(window->iAppIconAcquire(), icon);
+    EXPECT_TRUE(IconFileFor(CommandOfText("othr"), CommandOfText("TEST")).empty());
+    UnregisterIconFile(kCrayoniaIconCreator, CommandOfText("TEST"));
+    EXPECT_TRUE(window->iAppIconAcquire().empty());
 }
 
 }  // namespace
