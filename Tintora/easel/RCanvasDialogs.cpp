@@ -51,7 +51,8 @@ void RCanvas::RunImportCommand(int command) {
     } else if (chosen && row->command == OpenCommand::kImportBackground) {
         AddPictureToLibrary(chosen->path, chosen->addToLibrary, chosen->placement);
     } else if (chosen) {
-        static_cast<void>(ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page, chosen->placement));
+        static_cast<void>(
+            ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page, chosen->placement, true));
     }
     EnableHotSpot();
     if (REasel* easel = FindEasel()) easel->Receive({EaselMessage::kObjectsChanged});

@@ -112,7 +112,7 @@ void RCanvas::ImportSongFromLibrary() {
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
     // The sound import keeps the part of the song that the child chose, faded as asked; the panel marks a song of the
     // library as one that plays on and on where it lies, and the slide show lets it end when it waits for it.
-    static_cast<void>(ImportFile(file, "RMAP"_cc, addToLibrary != 0, page, PictureLayout::kCenter, &options));
+    static_cast<void>(ImportFile(file, "RMAP"_cc, addToLibrary != 0, page, PictureLayout::kCenter, true, &options));
 }
 
 }  // namespace Tintora

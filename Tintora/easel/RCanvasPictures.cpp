@@ -88,7 +88,7 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
         return Added::kFailed;
     }
     if (auto* panel = FindEasel() ? FindEasel()->GetOpenPanelAs<RBackgroundPanel>() : nullptr)
-        panel->SelectLibraryByName(path.getFileName());
+        panel->ShowLibraryNamed(path.getFileName());
     PostLibraryChanged(path);
     return Added::kYes;
 }

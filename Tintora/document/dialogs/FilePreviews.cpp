@@ -114,7 +114,8 @@ platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayou
         return {};
     }
     if (GetResourceKindForFileType(type, false) == kMovieObject) return MoviePreview(file, size, placement);
-    const bool isPicture = type == "PSD "_cc || ListsFileType(OpenCommand::kAddGraphic, 0, type);
+    const bool isPicture =
+        type == "PSD "_cc || ListsFileType(DescribeOpenCommand(OpenCommand::kAddGraphic).types, -1, type);
     return isPicture ? PicturePreview(file, size, placement, pageImage, asBackground) : platform::Image();
 }
 

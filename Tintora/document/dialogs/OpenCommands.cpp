@@ -80,12 +80,14 @@ std::vector<std::string> FileTypePopupItems(OpenCommand command) {
     return items;
 }
 
-bool ListsFileType(OpenCommand command, int popupItem, FourCC type) {
+int FilterIndexOfPopupItem(int popupItem) {
+    return popupItem >= kFirstTypeItem ? popupItem - kFirstTypeItem : -1;
+}
+
+bool ListsFileType(std::span<const Type> typeList, int filterIndex, FourCC type) {
     if (type == kSavedSearchFileType) return true;
-    const std::span<const Type> types = DescribeOpenCommand(command).types;
-    const int index = popupItem - kFirstTypeItem;
-    if (index >= 0 && index < std::ssize(types)) return FamilyOf(type) == types[index].code;
-    return std::ranges::count(types, type, &Type::code) > 0;
+    if (filterIndex >= 0 && filterIndex < std::ssize(typeList)) return FamilyOf(type) == typeList[filterIndex].code;
+    return std::ranges::count(typeList, type, &Type::code) > 0;
 }
 
 std::vector<std::string> OpenPanelFileTypes(OpenCommand command) {

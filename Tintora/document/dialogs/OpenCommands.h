@@ -27,8 +27,10 @@ const OpenCommandInfo& DescribeOpenCommand(OpenCommand command);
 std::string FileDialogTitle(OpenCommand command);
 // "All", a separator and the single types; empty for a command without a pop-up.
 std::vector<std::string> FileTypePopupItems(OpenCommand command);
-// Whether files of a type are listed while that item of the pop-up, counted from 0, is chosen.
-bool ListsFileType(OpenCommand command, int popupItem, FourCC type);
+// The index into a command's types that a pop-up item, counted from 0, chooses; -1 for all of them.
+int FilterIndexOfPopupItem(int popupItem);
+// Whether files of a type are listed while the type `filterIndex` of `typeList` is chosen, or all with -1.
+bool ListsFileType(std::span<const OpenCommandInfo::Type> typeList, int filterIndex, FourCC type);
 // The extensions of the command's types as the open panel takes them, with every spelling of the movie ones.
 std::vector<std::string> OpenPanelFileTypes(OpenCommand command);
 

@@ -18,7 +18,12 @@ constexpr std::pair<PictureLayout, const char*> kPlacements[] = {{PictureLayout:
 }  // namespace
 
 OpenDialogPreview::OpenDialogPreview(OpenCommand command, DialogKind kind, ByteSpan pageImage)
-    : mCommand(command), mKind(kind), mRecord(OpenDialogStuff::ForKind(kind)), mPageImage(pageImage) {}
+    : mCommand(command),
+      mDialogKind(kind),
+      mRecord(OpenDialogStuff::ForKind(kind)),
+      mLibraryAllowed(mRecord && mRecord->AllowsAddingToLibrary()),
+      mPageImage(pageImage),
+      mTypeList(DescribeOpenCommand(command).types) {}
 
 std::vector<Control> OpenDialogPreview::MakeControls() const {
     const Control picture{kPictureItem, Control::Kind::kPicture};
@@ -26,9 +31,9 @@ std::vector<Control> OpenDialogPreview::MakeControls() const {
     const Control showPreview{kShowPreviewItem, Control::Kind::kCheckBox, NavigationString("showPreview")};
     if (DescribeOpenCommand(mCommand).previewsDocuments)
         return {picture, {kFileInformationItem, Control::Kind::kCaption}};
-    if (mKind == DialogKind::kImportSound || mKind == DialogKind::kImportSong) return {showPreview, addToLibrary};
+    if (IsSoundDialog()) return {showPreview, addToLibrary};
     // Only pictures are placed in a choice of ways; a movie goes in the middle of the page or fills its slide.
-    if (mKind != DialogKind::kImportBackground && mKind != DialogKind::kAddGraphic) return {};
+    if (mDialogKind != DialogKind::kImportBackground && mDialogKind != DialogKind::kAddGraphic) return {};
 
     std::vector<Control> controls{picture, showPreview, addToLibrary};
     for (const auto& [layout, key] : kPlacements)
@@ -46,28 +51,25 @@ bool OpenDialogPreview::DialogEventCallback(const zfxGetFileEvent& event) {
             Start(*event.dialog);
             break;
         case kFilterFile:
-            return ListsFileType(mCommand, mPopupItem, RecognizeFileType(event.path));
+            return ListsFileType(mTypeList, mFilterIndex, RecognizeFileType(event.path));
         case kFilterFolder:
             return ListsFolder(event.path);
         case kTypeChosen:
-            mPopupItem = event.item;
+            ChooseType(event.item);
             break;
         case kSelected:
             event.dialog->SetAcceptAllowed(RecognizeFileType(event.path) != kSavedSearchFileType);
-            ShowSelection(*event.dialog, event.path);
-            PlaySoundPreview(event.path);
+            Select(*event.dialog, event.path);
             break;
         case kControlChanged:
-            ChangeControl(*event.dialog, event.item);
-            if (event.item != kAddToLibraryItem) ShowSelection(*event.dialog, event.path);
-            if (event.item == kShowPreviewItem) PlaySoundPreview(event.path);
+            ChangeControl(*event.dialog, event.item, event.path);
             break;
         case kAccepted:
             RememberChoices();
             break;
         case kEnding:
         case kEnded:
-            mSoundPreview.reset();
+            StopSoundPreview();
             break;
     }
     return false;
@@ -86,30 +88,58 @@ void OpenDialogPreview::SetUp(platform::FileDialogOptions& options) const {
 
 void OpenDialogPreview::Start(platform::FileDialog& dialog) {
     dialog.SetNewFolderAllowed(mCommand != OpenCommand::kOpenZazoVerorir);
+    mFilterIndex = -1;
     if (!mRecord) return;
     mPlacement = mRecord->mLastChoice;
     if (!mRecord->mShowOptions) return;
     mShowPreview = mRecord->mFirstOption;
     mAddToLibrary = mRecord->mSecondOption;
-    dialog.SetValue(static_cast<int>(mPlacement), true);
+    if (mCommand != OpenCommand::kImportSound && mCommand != OpenCommand::kImportSong)
+        SelectPlacementRadio(dialog, mPlacement);
     dialog.SetValue(kShowPreviewItem, mShowPreview);
     dialog.SetValue(kAddToLibraryItem, mAddToLibrary);
-    dialog.SetEnabled(kAddToLibraryItem, mRecord->AllowsAddingToLibrary());
+    dialog.SetEnabled(kAddToLibraryItem, mLibraryAllowed);
+    if (mCommand == OpenCommand::kAddMovie) EnablePlacementRadios(dialog, false);
 }
 
-void OpenDialogPreview::ChangeControl(platform::FileDialog& dialog, int item) {
-    if (item == kShowPreviewItem)
-        mShowPreview = dialog.GetValue(item) != 0;
-    else if (item == kAddToLibraryItem)
+// The same item again changes nothing; the separator, like "All", lists every type.
+void OpenDialogPreview::ChooseType(int popupItem) {
+    if (popupItem == mLastPopupItem) return;
+    mLastPopupItem = popupItem;
+    mFilterIndex = FilterIndexOfPopupItem(popupItem);
+}
+
+void OpenDialogPreview::ChangeControl(platform::FileDialog& dialog, int item, const tFilePath& selection) {
+    if (item == kAddToLibraryItem) {
         mAddToLibrary = dialog.GetValue(item) != 0;
-    else
+        return;
+    }
+    if (item == kShowPreviewItem) {
+        mShowPreview = dialog.GetValue(item) != 0;
+        StopSoundPreview();
+        if (mShowPreview && IsSoundDialog()) PlaySoundPreview(selection);
+    } else {
         mPlacement = static_cast<PictureLayout>(item);
+        SelectPlacementRadio(dialog, mPlacement);
+    }
+    UpdatePreviewControl(dialog, selection);
+}
+
+void OpenDialogPreview::Select(platform::FileDialog& dialog, const tFilePath& selection) {
+    StopSoundPreview();
+    if (IsSoundDialog()) {
+        if (mShowPreview) PlaySoundPreview(selection);
+    } else if (DescribeOpenCommand(mCommand).previewsDocuments) {
+        static_cast<void>(DrawDocumentPreview(dialog, selection));
+    } else {
+        UpdatePreviewControl(dialog, selection);
+    }
 }
 
 void OpenDialogPreview::RememberChoices() const {
     if (!mRecord || !mRecord->mShowOptions) return;
     mRecord->mFirstOption = mShowPreview;
-    if (mRecord->AllowsAddingToLibrary()) mRecord->mSecondOption = mAddToLibrary;
+    if (mLibraryAllowed) mRecord->mSecondOption = mAddToLibrary;
 }
 
 bool OpenDialogPreview::ListsFolder(const tFilePath& folder) const {
@@ -117,20 +147,46 @@ bool OpenDialogPreview::ListsFolder(const tFilePath& folder) const {
     return mCommand != OpenCommand::kImportSong || !(name.ends_with(".rtfd") || name.ends_with(".iMovieProject"));
 }
 
-void OpenDialogPreview::PlaySoundPreview(const tFilePath& selection) {
+bool OpenDialogPreview::IsSoundDialog() const {
+    return mDialogKind == DialogKind::kImportSound || mDialogKind == DialogKind::kImportSong;
+}
+
+void OpenDialogPreview::StopSoundPreview() {
     mSoundPreview.reset();
-    if (!mShowPreview || (mKind != DialogKind::kImportSound && mKind != DialogKind::kImportSong)) return;
+}
+
+void OpenDialogPreview::PlaySoundPreview(const tFilePath& selection) {
+    StopSoundPreview();
+    if (!selection.isFile() && RecognizeFileType(selection) != kSongFileType) return;
     mSoundPreview.emplace(RecognizeFileType(selection) == kSongFileType ? tFilePath(selection, kSongSoundPath)
                                                                         : selection);
 }
 
-void OpenDialogPreview::ShowSelection(platform::FileDialog& dialog, const tFilePath& selection) const {
+void OpenDialogPreview::UpdatePreviewControl(platform::FileDialog& dialog, const tFilePath& selection) const {
     platform::Image preview;
     if (mShowPreview && selection.isFile())
         preview = BuildFilePreview(selection, platform::FileDialog::kPictureSize, mPlacement, mPageImage,
-                                   mKind == DialogKind::kImportBackground);
+                                   mDialogKind == DialogKind::kImportBackground);
     dialog.SetPicture(kPictureItem, preview.View());
-    dialog.SetText(kFileInformationItem, preview.IsEmpty() ? std::string() : DescribeDocumentFile(selection));
+}
+
+bool OpenDialogPreview::DrawDocumentPreview(platform::FileDialog& dialog, const tFilePath& selection) const {
+    if (!DescribeOpenCommand(mCommand).previewsDocuments) return false;
+    platform::Image preview;
+    if (selection.isFile())
+        preview = BuildFilePreview(selection, platform::FileDialog::kPictureSize, mPlacement, mPageImage);
+    const std::string information = preview.IsEmpty() ? std::string() : DescribeDocumentFile(selection);
+    dialog.SetPicture(kPictureItem, preview.View());
+    dialog.SetText(kFileInformationItem, information);
+    return !information.empty();
+}
+
+void OpenDialogPreview::EnablePlacementRadios(platform::FileDialog& dialog, bool enable) {
+    for (const auto& [layout, key] : kPlacements) dialog.SetEnabled(static_cast<int>(layout), enable);
+}
+
+void OpenDialogPreview::SelectPlacementRadio(platform::FileDialog& dialog, PictureLayout placement) {
+    for (const auto& [layout, key] : kPlacements) dialog.SetValue(static_cast<int>(layout), layout == placement);
 }
 
 }  // namespace Tintora

@@ -2,6 +2,7 @@
 
 #include "Gravix/Sources/ZFX/files/zfxCustomGetFile.h"
 #include "Gravix/audio/AudioFilePlayback.h"
+#include "Tintora/document/dialogs/OpenCommands.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 
 namespace Tintora {
@@ -29,20 +30,33 @@ public:
 private:
     void SetUp(platform::FileDialogOptions& options) const;
     void Start(platform::FileDialog& dialog);
-    void ChangeControl(platform::FileDialog& dialog, int item);
+    void ChooseType(int popupItem);
+    void ChangeControl(platform::FileDialog& dialog, int item, const tFilePath& selection);
+    void Select(platform::FileDialog& dialog, const tFilePath& selection);
     void RememberChoices() const;
     bool ListsFolder(const tFilePath& folder) const;
+    bool IsSoundDialog() const;
+
+    void StopSoundPreview();
     void PlaySoundPreview(const tFilePath& selection);
-    void ShowSelection(platform::FileDialog& dialog, const tFilePath& selection) const;
+    // The picture of the selected file, laid out on the page as the chosen placement would lay it.
+    void UpdatePreviewControl(platform::FileDialog& dialog, const tFilePath& selection) const;
+    // The page of a document with what there is to know of its file. True when both were shown.
+    bool DrawDocumentPreview(platform::FileDialog& dialog, const tFilePath& selection) const;
+    static void EnablePlacementRadios(platform::FileDialog& dialog, bool enable);
+    static void SelectPlacementRadio(platform::FileDialog& dialog, PictureLayout placement);
 
     OpenCommand mCommand{};
-    DialogKind mKind{};
+    DialogKind mDialogKind{};
     OpenDialogStuff* mRecord = nullptr;
+    bool mLibraryAllowed = false;
     ByteSpan mPageImage;
     PictureLayout mPlacement = PictureLayout::kCenter;
     bool mShowPreview = true;
     bool mAddToLibrary = false;
-    int mPopupItem = 0;
+    std::span<const OpenCommandInfo::Type> mTypeList;
+    int mFilterIndex = -1;
+    int mLastPopupItem = 0;
     std::optional<AudioFilePlayback> mSoundPreview;
 };
 

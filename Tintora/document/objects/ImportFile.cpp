@@ -8,6 +8,7 @@
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/application/RApplication.h"
@@ -85,8 +86,11 @@ void KeepInLibrary(const tFilePath& path, FourCC objectType, const Bytes& data) 
                                                         : "CantPerformOperation_SystemDiskFull"));
     else if (status != kNoError)
         ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
-    else
-        PostLibraryChanged(library->GetPath());
+    if (status != kNoError) return;
+    // The sounds panel, when it is open, shows the child's library with the new sound.
+    if (auto* panel = FindEasel() && objectType == kSoundObject ? FindEasel()->GetOpenPanelAs<RAudioPanel>() : nullptr)
+        panel->ShowLibraryNamed(library->GetPath().getFileName());
+    PostLibraryChanged(library->GetPath());
 }
 
 }  // namespace
@@ -147,10 +151,30 @@ Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement
     return kNoError;
 }
 
+// On the easel's page the canvas frames it for the child to place; any other page takes it as it is.
+Status PlaceImportedObject(const RPageObject& object, RPage* page, bool loadFlag) {
+    const bool onEasel = FindEasel() && (!page || page == App().GetCurrentPage());
+    RPageObject* placed = nullptr;
+    if (onEasel) {
+        placed = FindEaselCanvas()->InsertObject(object);
+    } else if (RPage* target = page ? page : App().GetCurrentPage()) {
+        // The easel's canvas tells of its own refusals; a page elsewhere is told here.
+        const InsertResult result = target->GetData().InsertObject(object, {.onScreen = loadFlag});
+        placed = result.object;
+        if (!placed) {
+            const bool full = result.error == kFileDiskFull || result.error == platform::kDiskFullError;
+            ShowAlert(
+                GetLocalizedString("FileStrings", full ? "CantPerformOperation_SystemDiskFull" : "PictureFullMemErr"),
+                AlertKind::kNotice);
+        }
+    }
+    return placed ? kNoError : kImportTooBig;
+}
+
 }  // namespace
 
 Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page, PictureLayout placement,
-                  const platform::Value* options) {
+                  bool loadFlag, const platform::Value* options) {
     // The canvas's road reads a picture itself, and tells the child when it cannot.
     const FourCC objectType = GetResourceKindForFileType(fileType, false);
     if (objectType == kBitmapObject) return ImportPicture(path, page, placement);
@@ -167,38 +191,33 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
     const Bytes& data = media->data;
     if (intoLibrary) KeepInLibrary(path, objectType, data);
 
+    if (objectType == kMovieObject) return ImportMovieObject(*media, path, placement, page, loadFlag);
     std::unique_ptr<RPageObject> object = RPageObject::Create(kAnyObjectId, objectType, {}, 0, nullptr, nullptr);
     if (!object) {
         Refuse(path, "CantImportFile_DiskFull");
         return kFileDiskFull;
     }
     object->SetData(data);
-    if (objectType == kMovieObject) {
-        Status status = kNoError;
-        const auto stored = std::make_shared<const Bytes>(data);
-        const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieInMemory(stored, status);
-        if (!movie) {
-            Refuse(path, "CantImportFile_Invalid");
-            return kFileFailed;
-        }
-        object->SetRect(SizeMovieForCanvas(movie->GetSize(), placement));
+    return PlaceImportedObject(*object, page, loadFlag);
+}
+
+Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, PictureLayout placement, RPage* page,
+                         bool loadFlag) {
+    std::unique_ptr<RPageObject> object = RPageObject::Create(kAnyObjectId, kMovieObject, {}, 0, nullptr, nullptr);
+    if (!object) {
+        Refuse(path, "CantImportFile_DiskFull");
+        return kFileDiskFull;
     }
-    const bool onEasel = FindEasel() && (!page || page == App().GetCurrentPage());
-    RPageObject* placed = nullptr;
-    if (onEasel) {
-        placed = FindEaselCanvas()->InsertObject(*object);
-    } else if (RPage* target = page ? page : App().GetCurrentPage()) {
-        // The easel's canvas tells of its own refusals; a page elsewhere is told here.
-        const InsertResult result = target->GetData().InsertObject(*object);
-        placed = result.object;
-        if (!placed) {
-            const bool full = result.error == kFileDiskFull || result.error == platform::kDiskFullError;
-            ShowAlert(
-                GetLocalizedString("FileStrings", full ? "CantPerformOperation_SystemDiskFull" : "PictureFullMemErr"),
-                AlertKind::kNotice);
-        }
+    object->SetData(media.data);
+    Status status = kNoError;
+    const auto stored = std::make_shared<const Bytes>(media.data);
+    const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieInMemory(stored, status);
+    if (!movie) {
+        Refuse(path, "CantImportFile_Invalid");
+        return kFileFailed;
     }
-    return placed ? kNoError : kImportTooBig;
+    object->SetRect(SizeMovieForCanvas(movie->GetSize(), placement));
+    return PlaceImportedObject(*object, page, loadFlag);
 }
 
 }  // namespace Tintora

@@ -13,13 +13,19 @@ class Value;
 namespace Tintora {
 
 class RPage;
+struct ImportedMedia;
 
 // Onto `page`, or the current page when it is null; on the easel's page it goes through the canvas. Not 0 whenever
 // nothing was placed, so that a caller never takes an empty page for the import.
-// A picture or a movie is placed as `placement` says. `options` are the music panel's: the part of the song to keep.
+// A picture or a movie is placed as `placement` says. With `loadFlag` a page other than the easel's shows the new
+// object at once. `options` are the music panel's: the part of the song to keep.
 [[nodiscard]] Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page = nullptr,
-                                PictureLayout placement = PictureLayout::kCenter,
+                                PictureLayout placement = PictureLayout::kCenter, bool loadFlag = false,
                                 const platform::Value* options = nullptr);
+
+// A movie's own road: its object is made, sized to the canvas, placed as `placement` says and put on the page.
+[[nodiscard]] Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, PictureLayout placement,
+                                       RPage* page, bool loadFlag);
 
 // How far inside the canvas a movie on the page keeps.
 inline constexpr int kMovieMargin = 44;

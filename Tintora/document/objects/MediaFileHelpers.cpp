@@ -8,8 +8,11 @@
 #include "Gravix/audio/audioExport.h"
 #include "Gravix/audio/sources/AUFileDataProvider.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/movies/EmbeddedMovies.h"
 #include "Tintora/document/files/RFile.h"
+#include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/objects/MediaImport.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Value.h"
 #include "platform/files/Folders.h"
@@ -80,6 +83,21 @@ Status ImportAudioAsAIFF(const RFile& source, ImportedMedia& media, std::uint32_
     static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(aiff); }));
     // The child knows the sound by its own name, not by that of the temporary file.
     if (status != kNoError) Tell(errorText, "CantImportFile_Invalid");
+    return status;
+}
+
+Status OpenMovieFromArchive(RGVXFile& archive, int id, std::unique_ptr<platform::MovieReader>& movie, resObject& lock) {
+    movie.reset();
+    lock = {};
+    std::uint32_t offset = 0;
+    Status status = archive.LockResource(id, kMovieObject, lock);
+    if (status == kNoError) status = RGVXFile::GetResourceDataOffset(archive.GetArchive(), id, kMovieObject, offset);
+    if (status == kNoError && LoadEmbeddedMovie(archive.GetPath().native(), offset, offset, movie) != kNoError)
+        status = 1;
+    if (status == kNoError) return kNoError;
+    if (lock) static_cast<void>(archive.UnlockResource(lock));
+    lock = {};
+    movie.reset();
     return status;
 }
 

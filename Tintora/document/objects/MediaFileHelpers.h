@@ -1,8 +1,9 @@
-// What stands between media files that come in and the engine's audio: the sound files it can read, and their
-// conversion into the engine's own sound through a temporary AIFF file.
+// What stands between media files and the program: the sound files it can read and their conversion into the
+// engine's own sound through a temporary AIFF file, and the movies that pages keep inside their files.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,23 @@
 #include "Gravix/Sources/OS/tString.h"
 
 namespace platform {
+class MovieReader;
 class Value;
-}
+}  // namespace platform
+
+struct resObject;
 
 namespace Tintora {
 
 class RFile;
+class RGVXFile;
 struct ImportedMedia;
+
+// Opens the movie of resource (`id`, 'tMOV') where it lies in the archive's file, which keeps the resource locked in
+// place in `lock` while the movie plays. 0; 1 when the resource holds no movie that can be read, or the archive's
+// error. On failure nothing stays locked.
+[[nodiscard]] Status OpenMovieFromArchive(RGVXFile& archive, int id, std::unique_ptr<platform::MovieReader>& movie,
+                                          resObject& lock);
 
 // The extensions, in lower case, of the sound files that can be read; empty when they cannot be had.
 std::vector<std::string> GetSupportedAudioFileTypes();

@@ -29,6 +29,11 @@ void SilenceSound(RSound* sound) {
     if (sound) sound->Stop();
 }
 
+// The number of the picture that shows at a time of the movie.
+std::int64_t PictureAt(double seconds, double frameDuration) {
+    return frameDuration > 0 ? static_cast<std::int64_t>(std::floor(seconds / frameDuration + 1e-6)) : 0;
+}
+
 double Seconds(std::uint32_t milliseconds) {
     return static_cast<double>(milliseconds) / 1000;
 }
@@ -198,12 +203,15 @@ void RMovie::RewindMovie(MovieObj* record) {
     if (record->mPlaying) StartSound(*record);
 }
 
+// Steps go from picture to picture by their numbers, so that going forward and back again leaves no rounding behind
+// and the first picture is known as the first.
 Status RMovie::StepForward(MovieObj* record) {
     if (!record || !record->mLoaded || !record->HasMovie()) return kNotLoaded;
     const platform::MovieReader& movie = *record->mMovie;
-    const double next = record->mTime + movie.GetFrameDuration();
+    const double frame = movie.GetFrameDuration();
+    const double next = static_cast<double>(PictureAt(record->mTime, frame) + 1) * frame;
     // A movie that is done starts again.
-    RenderAt(*record, next >= movie.GetDuration() - movie.GetFrameDuration() / 2 ? 0 : next);
+    RenderAt(*record, next >= movie.GetDuration() - frame / 2 ? 0 : next);
     Redraw(*record);
     return kNoError;
 }
@@ -211,9 +219,11 @@ Status RMovie::StepForward(MovieObj* record) {
 Status RMovie::StepBack(MovieObj* record) {
     if (!record || !record->mLoaded || !record->HasMovie()) return kNotLoaded;
     const platform::MovieReader& movie = *record->mMovie;
+    const double frame = movie.GetFrameDuration();
+    const std::int64_t picture = PictureAt(record->mTime, frame);
     // At the start it goes round to the last picture.
-    const double last = std::max(0.0, movie.GetDuration() - movie.GetFrameDuration());
-    RenderAt(*record, record->mTime <= 0 ? last : std::max(0.0, record->mTime - movie.GetFrameDuration()));
+    const double last = std::max(0.0, movie.GetDuration() - frame);
+    RenderAt(*record, picture <= 0 ? last : static_cast<double>(picture - 1) * frame);
     Redraw(*record);
     return kNoError;
 }
@@ -264,7 +274,7 @@ void RMovie::DrawMovieFrame(MovieObj* record, const Rect& rect, dcPortID port) {
 // The screen is drawn more often than a movie has pictures; only a new picture is decoded and shown.
 bool RMovie::RenderAt(MovieObj& record, double seconds) {
     if (!record.HasMovie()) return false;
-    const auto picture = static_cast<std::int64_t>(std::floor(seconds / record.mMovie->GetFrameDuration() + 1e-6));
+    const std::int64_t picture = PictureAt(seconds, record.mMovie->GetFrameDuration());
     record.mTime = seconds;
     if (record.mWorldDrawn && picture == record.mPicture) return false;
     record.mPicture = picture;

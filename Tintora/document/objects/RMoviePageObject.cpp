@@ -1,7 +1,7 @@
 #include "Tintora/document/objects/RMoviePageObject.h"
 
-#include "Tintora/Sources/vDriver/movies/EmbeddedMovies.h"
 #include "Tintora/document/files/RGVXFile.h"
+#include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/objects/RMovie.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 
@@ -52,18 +52,8 @@ void RMoviePageObject::LoadData(bool onScreen) {
     }
     std::unique_ptr<platform::MovieReader> movie;
     RGVXFile* file = GetArchive();
-    std::uint32_t offset = 0;
-    if (file && file->LockResource(GetId(), GetType(), mMovieLock) == kNoError &&
-        RGVXFile::GetResourceDataOffset(file->GetArchive(), GetId(), GetType(), offset) == kNoError &&
-        LoadEmbeddedMovie(file->GetPath().native(), offset, offset, movie) == kNoError) {
-        SetPlayable(true);
-    } else {
-        // A movie that cannot be opened still gets a record, which shows nothing.
-        if (file && mMovieLock) (void)file->UnlockResource(mMovieLock);
-        mMovieLock = {};
-        movie.reset();
-        SetPlayable(false);
-    }
+    // A movie that cannot be opened still gets a record, which shows nothing.
+    SetPlayable(file && OpenMovieFromArchive(*file, GetId(), movie, mMovieLock) == kNoError);
     GetSharedMovie().CreateMovieObject(std::move(movie), this, onScreen);
     mLoaded = true;
     if (mMovieRecord && !IsDeleted()) return;

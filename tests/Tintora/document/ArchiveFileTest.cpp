@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Tintora/document/files/RTinFile.h"
+#include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "platform/files/FileSystem.h"
+#include "platform/movies/MovieReader.h"
 #include "tests/support/Folders.h"
 
 namespace Tintora {
@@ -79,6 +81,18 @@ TEST_F(ArchiveFile, LockedResourceCanBeReadStraightFromTheFile) {
     EXPECT_EQ(AsText(test::ReadFile(mFolder / "a.gvx")).substr(offset, 4), "moov");
     EXPECT_EQ(mFile.Close(), RGVXFile::kRefused);
     EXPECT_EQ(mFile.UnlockResource(resource), RGVXFile::kRefused);
+}
+
+TEST_F(ArchiveFile, AMovieThatCannotBeOpenedFromItsArchiveLeavesNothingLocked) {
+    ASSERT_EQ(mFile.WriteResource(1, kMovieObject, AsBytes("no movie here")), kNoError);
+    std::unique_ptr<platform::MovieReader> movie;
+    resObject lock;
+    EXPECT_EQ(OpenMovieFromArchive(mFile, 1, movie, lock), 1);
+    EXPECT_FALSE(movie);
+    EXPECT_FALSE(lock);
+    EXPECT_NE(OpenMovieFromArchive(mFile, 2, movie, lock), kNoError) << "no such resource";
+    EXPECT_FALSE(lock);
+    EXPECT_EQ(mFile.Close(), kNoError);
 }
 
 const RDocumentTransformer kSameSize(RDocumentTransformer::kReferenceRect);

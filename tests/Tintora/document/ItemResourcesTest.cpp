@@ -7,6 +7,9 @@
 #include "Tintora/document/libraries/ItemResources.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/objects/RFlash.h"
+#include "Tintora/document/pages/PageScreen.h"
+#include "tests/Gravix/flash/Movies.h"
 #include "tests/support/Folders.h"
 
 namespace Tintora {
@@ -54,6 +57,19 @@ TEST(ItemThumbnails, APictureIsFittedCentredOrLeftAtItsSize) {
     const dcOwnedPort port(kItemThumbnailSize);
     EXPECT_TRUE(MakeItemThumbnail(kStampLibrary, port.id()).empty());
     EXPECT_FALSE(MakeItemThumbnail(kBitmapObject, port.id()).empty());
+}
+
+// Blue, with a red top left quarter, drawn by the keeper of animations over the whole port; it keeps no record.
+TEST(ItemThumbnails, AnAnimationFillsTheThumbnail) {
+    swf::fixtures::Movie movie;
+    movie.data->frameRect = {0, 0, 2000, 2000};
+    movie.square(1, swf::fixtures::kBlue, 2000).square(2, swf::fixtures::kRed, 1000).place(1, 1).place(2, 2).show();
+    const dcOwnedPort port({48, 48});
+    DrawItemForThumbnail(port.id(), swf::fixtures::fileOf(*movie.end()), kFlashObject, ThumbnailMode::kFit);
+    EXPECT_EQ(RedArea(port), (Rect{0, 0, 24, 24}));
+    EXPECT_EQ(port.pixels().At(40, 40), 0xFF0000FF);
+    EXPECT_EQ(RFlash::GetInstance(true)->GetRecordCount(), 0U);
+    EXPECT_EQ(RFlash::GetInstance(true)->GetViewRect(), PageScreen::CanvasRect());
 }
 
 TEST(ItemThumbnails, ATextKeepsItsEndAndAnItemGoesWithWhicheverCompanionItHas) {

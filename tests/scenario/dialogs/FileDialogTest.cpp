@@ -133,6 +133,10 @@ TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
         constexpr int kPngItem = 7;
         Do([] { Dialog().ChooseType(kPngItem); });
         EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Red.png"));
+        constexpr int kSeparatorItem = 1;
+        Do([] { Dialog().ChooseType(kSeparatorItem); });
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("Cat.jpg", "More", "Red.png")) << "like All";
+        Do([] { Dialog().ChooseType(kPngItem); });
         Do([] {
             Dialog().Select("Red.png");
             Dialog().Operate(static_cast<int>(PictureLayout::kFit));
@@ -148,6 +152,7 @@ TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
         Do(ask);
         EXPECT_EQ(Dialog().GetFolder(), folder);
         EXPECT_TRUE(Dialog().GetValue(static_cast<int>(PictureLayout::kFit)));
+        EXPECT_FALSE(Dialog().GetValue(static_cast<int>(PictureLayout::kCenter)));
         EXPECT_FALSE(Dialog().Choose("Missing.png"));
         ChooseFile("Notes.txt");
         EXPECT_THAT(AlertText(), HasSubstr("Notes.txt"));

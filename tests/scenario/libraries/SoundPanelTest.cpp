@@ -8,10 +8,12 @@
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "platform/base/BigEndian.h"
 #include "platform/files/WriteFault.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/scenario/libraries/LibrarySteps.h"
+#include "tests/support/Programs.h"
 
 namespace test {
 namespace {
@@ -178,6 +180,24 @@ TEST_F(Sounds, TheRecorderQueuesTheWholeLengthOrNothing) {
             EXPECT_EQ(failing.mQueued, 100U);
             EXPECT_EQ(failing.GetBufferCount(), 0U);
             EXPECT_TRUE(failing.GetRecordedData().empty());
+        });
+    });
+}
+
+// The open panel turns to the child's own sounds and shows the new one, whichever set it showed before.
+TEST_F(Sounds, ASoundAddedToTheLibraryFromAFileShowsInTheOpenPanel) {
+    const std::filesystem::path wave = Home() / "chirp.wav";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", wave.string(), "synth", "0.5", "sine", "900"}).exitStatus, 0);
+    Run([&] {
+        Click("Sounds");
+        Wait(1s);
+        Do([] { ASSERT_FALSE(Panel().GetLibrary()->IsUserLibrary()); });
+        Do([&] { EXPECT_EQ(ImportFile(tFilePath(wave.string()), "WAVE"_cc, true), kNoError); });
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"chirp"}));
+        Do([] {
+            EXPECT_TRUE(Panel().GetLibrary()->IsUserLibrary());
+            EXPECT_EQ(Panel().GetItemName(), "chirp");
         });
     });
 }

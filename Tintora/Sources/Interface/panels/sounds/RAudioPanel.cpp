@@ -255,7 +255,7 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
     if (GetLibrary() && GetLibrary()->GetPath() == saved)
         ReloadIfShowing(saved);
     else
-        SelectLibraryByName(fileName.substr(0, fileName.rfind('.')));
+        ShowLibraryNamed(fileName.substr(0, fileName.rfind('.')));
     return true;
 }
 
