@@ -9,8 +9,12 @@ class CAFileManager {
 public:
     static CAFileManager& GetDefaultManager();
 
-    // Deletes the file. Throws a CAException with the file layer's code when it cannot, also when it is not there.
-    void RemoveFileAtURL(const std::filesystem::path& file) const;
-    // In bytes. Throws as RemoveFileAtURL does.
+    // An empty file, in place of any file of that name. Throws a CAException with the file layer's code when it cannot.
+    void CreateFileAtPath(const std::filesystem::path& file) const;
+    // Deletes the file. Throws as CreateFileAtPath does, also when it is not there.
+    void RemoveFileAtPath(const std::filesystem::path& file) const;
+    // The same for the exports of pages and projects, which name their files as URLs do; here both are paths.
+    void RemoveFileAtURL(const std::filesystem::path& file) const { RemoveFileAtPath(file); }
+    // In bytes. Throws as RemoveFileAtPath does.
     std::uint64_t GetFileSize(const std::filesystem::path& file) const;
 };

@@ -10,12 +10,12 @@ CANotificationCenter& CANotificationCenter::GetDefaultCenter() {
 
 void CANotificationCenter::AddObserver(const void* observer, Callback callback, std::string_view name,
                                        const void* object) {
-    const std::scoped_lock lock(mGuard);
+    const CAGuard::Locker locker(mGuard);
     mObservations.push_back(std::make_shared<Observation>(observer, std::move(callback), std::string(name), object));
 }
 
 void CANotificationCenter::RemoveObserver(const void* observer, std::string_view name, const void* object) {
-    const std::scoped_lock lock(mGuard);
+    const CAGuard::Locker locker(mGuard);
     std::erase_if(mObservations, [&](const auto& entry) {
         return entry->observer == observer && (name.empty() || entry->name == name) &&
                (!object || entry->object == object);
@@ -23,7 +23,7 @@ void CANotificationCenter::RemoveObserver(const void* observer, std::string_view
 }
 
 void CANotificationCenter::PostNotification(const CANotification& notification) {
-    const std::scoped_lock lock(mGuard);
+    const CAGuard::Locker locker(mGuard);
     const auto observations = mObservations;
     for (const auto& entry : observations) {
         const bool wanted = (entry->name.empty() || entry->name == notification.name) &&

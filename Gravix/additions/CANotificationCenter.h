@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Gravix/additions/CAGuard.h"
 #include "platform/base/Value.h"
 
 struct CANotification {
@@ -37,6 +37,6 @@ private:
         const void* object = nullptr;
     };
 
-    std::recursive_mutex mGuard;
+    CAGuard mGuard{"CANotificationCenter::mGuard"};
     std::vector<std::shared_ptr<const Observation>> mObservations;
 };

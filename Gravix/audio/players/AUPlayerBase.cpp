@@ -22,23 +22,19 @@ constexpr std::int64_t kFadeFrames = 256;
 // a third slower, most of it spent filling fresh memory.
 constexpr std::int64_t kBufferSeconds = 2;
 
-void Scale(const AudioSlice& slice, std::int64_t frame, std::int64_t framesFromSilence) {
-    const float gain = static_cast<float>(framesFromSilence) / kFadeFrames;
-    slice.left[frame] *= gain;
-    slice.right[frame] *= gain;
-}
+}  // namespace
 
-void FadeFromStart(const AudioSlice& slice) {
-    for (std::int64_t i = 0; i < std::min(kFadeFrames, slice.Frames()); ++i) Scale(slice, i, i);
+AUPlayerBase::AUPlayerBase() {
+    mFader.Allocate(platform::AudioFormat{}, kFadeFrames);
 }
 
 // The end may lie beyond the slice.
-void FadeToEnd(const AudioSlice& slice, std::int64_t end) {
-    for (std::int64_t i = std::max<std::int64_t>(end - kFadeFrames, 0); i < std::min(end, slice.Frames()); ++i)
-        Scale(slice, i, end - 1 - i);
+void AUPlayerBase::FadeToEnd(const AudioSlice& slice, std::int64_t end) const {
+    const std::int64_t first = std::max<std::int64_t>(end - kFadeFrames, 0);
+    if (first >= slice.Frames()) return;
+    AudioSlice fading = slice.From(first);
+    mFader.Fade(fading, std::min(end, slice.Frames()) - first, first - (end - kFadeFrames), AUFader::kFadeOut);
 }
-
-}  // namespace
 
 void AUPlayerBase::WillOpenGraph() {
     platform::RegisterAudioComponent(kTimeManager, platform::MakeAudioUnit<TimeManagerUnit>);
@@ -174,6 +170,6 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
     const std::optional<std::int64_t> framesBeforeEnd = std::exchange(mFramesBeforeEnd, std::nullopt);
     if (!mFadesEnabled) return;
-    if (std::exchange(mFadeInPending, false)) FadeFromStart(slice);
+    if (std::exchange(mFadeInPending, false)) mFader.Fade(slice, slice.Frames(), 0, AUFader::kFadeIn);
     if (framesBeforeEnd) FadeToEnd(slice, *framesBeforeEnd);
 }

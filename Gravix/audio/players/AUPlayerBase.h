@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravix/audio/foundation/AUFader.h"
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
 #include "Gravix/audio/units/TimeManagerUnit.h"
 
@@ -24,6 +25,8 @@ public:
 // SetSource, everything needs an open graph.
 class AUPlayerBase : public AUGraphWrapperBase {
 public:
+    AUPlayerBase();
+
     // Stops the player and sets its timeline to the whole of the new source. Null lets go of the old one. Throws,
     // keeping the old source, when the new one cannot be played.
     void SetSource(std::unique_ptr<AULimitedSource> source);
@@ -81,6 +84,8 @@ protected:
 private:
     Status HandleTimeNotification(const AUTimeEvent& event);
     void FadeOut();
+    // The last of the fade's frames is the one before `end`.
+    void FadeToEnd(const platform::AudioSlice& slice, std::int64_t end) const;
     void SizeBuffer();
 
     TimeManagerUnit* mTimeManagerUnit = nullptr;
@@ -88,6 +93,7 @@ private:
     BufferUnit* mBufferUnit = nullptr;
     FileInputUnit* mInputUnit = nullptr;
     AUPlayerDelegate* mDelegate = nullptr;
+    AUFader mFader;
     std::atomic<bool> mPanEnabled = true;
     bool mBuffered = false;
     bool mFadesEnabled = true;

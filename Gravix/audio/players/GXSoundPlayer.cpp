@@ -26,7 +26,7 @@ GXSoundPlayer::~GXSoundPlayer() {
 
 void GXSoundPlayer::AttachToRoot(GXPlayerRoot& root) {
     AUMixedPlayer::AttachToRoot(root);
-    const std::scoped_lock lock(mPlacementGuard);
+    const CAMutex::Locker locker(mPlacementGuard);
     mSpace = audioGetSpatialSpace();
     mX = static_cast<float>(mSpace.left + mSpace.right) / 2;
     mStep.reset();
@@ -44,13 +44,13 @@ void GXSoundPlayer::SetSpatialType(int type) {
 }
 
 void GXSoundPlayer::SetFirstPosition(Point position) {
-    const std::scoped_lock lock(mPlacementGuard);
+    const CAMutex::Locker locker(mPlacementGuard);
     mStep.reset();
     if (mSpatialType != kAudioPlain) PlaceAt(static_cast<float>(position.x));
 }
 
 void GXSoundPlayer::SetSecondPosition(Point position) {
-    const std::scoped_lock lock(mPlacementGuard);
+    const CAMutex::Locker locker(mPlacementGuard);
     const float steps = static_cast<float>(GetEndPosition() - GetPosition()) / kFramesPerStep;
     mStep = steps > 0 ? (static_cast<float>(position.x) - mX) / steps : 0;
     mFrameCount = 0;
@@ -58,7 +58,7 @@ void GXSoundPlayer::SetSecondPosition(Point position) {
 
 void GXSoundPlayer::StepPlacement(std::int64_t frames) {
     if (mSpatialType == kAudioPlain) return;
-    const std::scoped_lock lock(mPlacementGuard);
+    const CAMutex::Locker locker(mPlacementGuard);
     if ((mFrameCount += frames) <= kFramesPerStep) return;
     mFrameCount = 0;
     if (mStep)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravix/additions/CAMutex.h"
 #include "Gravix/audio/audioSpatial.h"
 #include "Gravix/audio/players/AUMixedPlayer.h"
 
@@ -25,7 +26,7 @@ private:
     void PlaceAt(float x);
 
     std::atomic<int> mSpatialType = kAudioPlain;
-    std::mutex mPlacementGuard;
+    CAMutex mPlacementGuard{"GXSoundPlayer::mPlacementGuard"};
     Rect mSpace;
     // Stereo tells only left from right, so only x is kept.
     float mX = 0;

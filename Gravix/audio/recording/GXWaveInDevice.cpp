@@ -18,7 +18,7 @@ GXWaveInDevice& GXWaveInDevice::GetInstance() {
 }
 
 void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     if (IsRunning()) throw CAException(kWaveStillRecording);
     const bool supported = format.formatTag == WAVEFORMAT::kPcm && (format.channels == 1 || format.channels == 2) &&
                            (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
@@ -38,19 +38,19 @@ void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
 
 void GXWaveInDevice::TearDown() {
     Stop();
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     mResampler.reset();
     Send(waveInMessage::kClosed, nullptr, 0);
 }
 
 void GXWaveInDevice::SetCallback(waveInProc callback, std::uintptr_t instance) {
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     mCallback = std::move(callback);
     mCallbackInstance = instance;
 }
 
 void GXWaveInDevice::AddBuffer(WAVEHDR& header) {
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     header.next = nullptr;
     WAVEHDR** end = &mFirst;
     while (*end && *end != &header) end = &(*end)->next;
@@ -58,14 +58,14 @@ void GXWaveInDevice::AddBuffer(WAVEHDR& header) {
 }
 
 void GXWaveInDevice::ClearQueue() {
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     mFirst = mCurrent = nullptr;
     mWritePosition = 0;
 }
 
 void GXWaveInDevice::Start() {
     {
-        const std::scoped_lock lock(mBufferGuard);
+        const CAGuard::Locker locker(mBufferGuard);
         if (!mFirst || IsRunning()) return;
         for (WAVEHDR* header = mFirst; header; header = header->next)
             if (!(header->flags & WAVEHDR::kPrepared)) throw CAException(kWaveUnprepared);
@@ -87,12 +87,12 @@ void GXWaveInDevice::Start() {
 void GXWaveInDevice::Stop() {
     if (!IsRunning()) return;
     {
-        const std::scoped_lock lock(mBufferGuard);
+        const CAGuard::Locker locker(mBufferGuard);
         mRunning = false;
     }
     // Closing the microphone waits for its thread, so that no slice is heard after this.
     mMicrophone.reset();
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     bool unrecorded = false;
     for (WAVEHDR* header = mFirst; header; header = header->next) {
         if (header == mCurrent) unrecorded = true;
@@ -108,12 +108,12 @@ void GXWaveInDevice::Stop() {
 }
 
 std::int64_t GXWaveInDevice::GetPosition() const {
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     return mTime;
 }
 
 void GXWaveInDevice::Hear(std::span<const float> mono) {
-    const std::scoped_lock lock(mBufferGuard);
+    const CAGuard::Locker locker(mBufferGuard);
     if (!mRunning || !mFirst) return;
     if (mResampler) {
         if (!mResampler->Put(mono)) return;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Gravix/additions/CAGuard.h"
 #include "Gravix/audio/recording/waveIn.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/Resampler.h"
@@ -39,7 +40,7 @@ private:
     void Write(float sample);
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
-    mutable std::recursive_mutex mBufferGuard;
+    mutable CAGuard mBufferGuard{"GXWaveInDevice::mBufferGuard"};
     WAVEFORMAT mFormat;
     waveInProc mCallback;
     std::uintptr_t mCallbackInstance = 0;

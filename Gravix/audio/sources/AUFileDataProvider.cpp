@@ -13,8 +13,9 @@ std::span<const std::string_view> AUFileDataProvider::GetSupportedFileTypes() {
     return kTypes;
 }
 
-AUFileDataProvider::AUFileDataProvider(std::unique_ptr<platform::SoundFile> file)
-    : AULimitedDataProvider(file->Format(), file->FrameCount()), mFile(std::move(file)) {}
+AUFileDataProvider::AUFileDataProvider(std::unique_ptr<platform::SoundFile> file) : mFile(std::move(file)) {
+    PostConstructor(mFile->Format(), mFile->FrameCount());
+}
 
 Status AUFileDataProvider::ReadFrames(std::int64_t position, MutableByteSpan destination) {
     return mFile->Read(position, {reinterpret_cast<float*>(destination.data()), destination.size() / sizeof(float)});

@@ -101,7 +101,8 @@ Status AUFormatConverterBase::ReadSource(std::span<float> samples) {
     const std::int64_t first = std::clamp<std::int64_t>(position, 0, mProvider.GetFrameCount() - 1);
     const std::int64_t last = std::clamp<std::int64_t>(mSourcePosition - 1, 0, mProvider.GetFrameCount() - 1);
     mRaw.resize((last - first + 1) * format.BytesPerFrame());
-    if (const Status status = mProvider.ReadFrames(first, mRaw)) {
+    std::int64_t frames = 0;
+    if (const Status status = mProvider.GetRawData(first, mRaw, frames)) {
         std::ranges::fill(samples, 0.0F);
         return status;
     }

@@ -1,4 +1,5 @@
 #include "Gravix/audio/sources/AULimitedSource.h"
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 #include "Gravix/additions/CAException.h"
 #include "platform/audio/AudioUnit.h"
@@ -12,7 +13,8 @@ void AULimitedSource::Prepare(int sampleRate, std::uint32_t quality) {
 Status AULimitedSource::Fill(platform::AudioSlice& slice) {
     std::int64_t produced = 0;
     const Status status = mConverter->FillBufferList(slice, produced);
-    slice.From(produced).Silence();
+    platform::AudioSlice rest = slice.From(produced);
+    AUBufferListUtils::SilenceBuffer(rest);
     slice.silent = produced == 0;
     return status == platform::kEndOfFileError ? kNoError : status;
 }

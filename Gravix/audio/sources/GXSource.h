@@ -16,8 +16,9 @@ protected:
 private:
     class DataProvider : public AULimitedDataProvider {
     public:
-        explicit DataProvider(waveObj& wave)
-            : AULimitedDataProvider(wave.GetFormat(), wave.GetHeader().frameCount), mDecoder(wave.GetDecoder()) {}
+        explicit DataProvider(waveObj& wave) : mDecoder(wave.GetDecoder()) {
+            PostConstructor(wave.GetFormat(), wave.GetHeader().frameCount);
+        }
         Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
             return mDecoder.Read(destination, position);
         }

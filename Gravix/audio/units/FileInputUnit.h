@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravix/additions/CAGuard.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
 #include "platform/audio/AudioUnit.h"
 
@@ -25,7 +26,7 @@ private:
     // Under the guard.
     void PrepareSource();
 
-    mutable std::mutex mPropertyGuard;
+    mutable CAGuard mPropertyGuard{"AUInputBase::mPropertyGuard"};
     std::unique_ptr<AULimitedSource> mSource;
     int mSampleRate = platform::kOutputSampleRate;
     std::uint32_t mRenderQuality = kHighestRenderQuality;

@@ -1,40 +1,52 @@
 #include "Gravix/audio/units/Puller.h"
 
-#include <thread>
-
 #include "Gravix/audio/units/RoundBufferListQueue.h"
 #include "platform/base/Immortal.h"
+
+namespace {
+
+constexpr std::uint32_t kNothingToDo = 0;
+constexpr std::uint32_t kQueuesWait = 1;
+
+}  // namespace
 
 Puller& Puller::GetInstance() {
     return platform::Immortal<Puller>();
 }
 
 Puller::Puller() {
-    std::thread(&Puller::Run, this).detach();
+    mThread.Start();
 }
 
 void Puller::Add(RoundBufferListQueue& queue) {
-    const std::scoped_lock lock(mGuard);
+    const CAGuard::Locker locker(mComplexGuard);
     if (std::ranges::count(mWaiting, &queue) == 0) mWaiting.push_back(&queue);
-    mChanged.notify_all();
+    mComplexGuard.mCondition = kQueuesWait;
+    mComplexGuard.NotifyAll();
 }
 
 void Puller::Remove(RoundBufferListQueue& queue) {
-    std::unique_lock lock(mGuard);
+    const CAGuard::Locker locker(mComplexGuard);
     std::erase(mWaiting, &queue);
-    mChanged.wait(lock, [&] { return mFilling != &queue; });
+    if (mWaiting.empty()) mComplexGuard.mCondition = kNothingToDo;
+    while (mFilling == &queue) mComplexGuard.Wait();
 }
 
-void Puller::Run() {
-    std::unique_lock lock(mGuard);
+void* Puller::Run(void* puller) {
+    static_cast<Puller*>(puller)->Pull();
+}
+
+void Puller::Pull() {
     for (;;) {
-        mChanged.wait(lock, [this] { return !mWaiting.empty(); });
+        mComplexGuard.LockWhenCondition(kQueuesWait);
         RoundBufferListQueue* const queue = mFilling = mWaiting.front();
         mWaiting.pop_front();
-        lock.unlock();
+        if (mWaiting.empty()) mComplexGuard.mCondition = kNothingToDo;
+        mComplexGuard.Unlock();
         queue->FillInBackground();
-        lock.lock();
+        mComplexGuard.Lock();
         mFilling = nullptr;
-        mChanged.notify_all();
+        mComplexGuard.NotifyAll();
+        mComplexGuard.Unlock();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <deque>
-#include <mutex>
+
+#include "Gravix/additions/CAConditionGuard.h"
+#include "Gravix/additions/CAPThread.h"
 
 class RoundBufferListQueue;
 
@@ -17,10 +18,12 @@ public:
     void Remove(RoundBufferListQueue& queue);
 
 private:
-    [[noreturn]] void Run();
+    static void* Run(void* puller);
+    [[noreturn]] void Pull();
 
-    std::mutex mGuard;
-    std::condition_variable mChanged;
+    CAPThread mThread{&Puller::Run, this, CAPThread::kDefaultPriority, false};
+    // Its condition is 0 while there is nothing to do and 1 while queues wait.
+    CAConditionGuard mComplexGuard{"Puller::mComplexGuard", 0};
     std::deque<RoundBufferListQueue*> mWaiting;
     RoundBufferListQueue* mFilling = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "Gravix/audio/units/RoundBufferListQueue.h"
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 #include "Gravix/audio/units/Puller.h"
 
@@ -28,7 +29,8 @@ void CopyFromRing(const std::vector<float>& ring, std::int64_t time, std::span<f
 }  // namespace
 
 void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
-    const std::scoped_lock lock(mPullGuard, mDataGuard);
+    const CAGuard::Locker pulling(mPullGuard);
+    const CAGuard::Locker locker(mDataGuard);
     // A parked player's ring is kept when its size fits: what it holds is never read before it is written again.
     const std::size_t size = WholeBlocks(frames) + kBlockFrames;
     if (mLeft.size() != size) {
@@ -39,7 +41,8 @@ void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
 }
 
 void RoundBufferListQueue::Reset() {
-    const std::scoped_lock lock(mPullGuard, mDataGuard);
+    const CAGuard::Locker pulling(mPullGuard);
+    const CAGuard::Locker locker(mDataGuard);
     SetTime(0);
 }
 
@@ -49,14 +52,14 @@ void RoundBufferListQueue::SetTime(std::int64_t time) {
 }
 
 void RoundBufferListQueue::MoveReaderTo(std::int64_t time) {
-    const std::scoped_lock lock(mDataGuard);
+    const CAGuard::Locker locker(mDataGuard);
     if (time < mFirstTime || (time > mWriteTime && !mEnded)) SetTime(time);
     mReadTime = time;
 }
 
 void RoundBufferListQueue::StartPulling() {
     mRunning = true;
-    const std::scoped_lock lock(mDataGuard);
+    const CAGuard::Locker locker(mDataGuard);
     if (!mEnded && 2 * (mWriteTime - mReadTime) < GetCapacity()) Puller::GetInstance().Add(*this);
 }
 
@@ -65,7 +68,7 @@ void RoundBufferListQueue::StopPulling() {
 }
 
 void RoundBufferListQueue::Prefetch(std::int64_t time, std::int64_t frames) {
-    const std::scoped_lock lock(mPullGuard);
+    const CAGuard::Locker pulling(mPullGuard);
     MoveReaderTo(time);
     while (PullBlock(frames == 0 ? GetCapacity() : WholeBlocks(frames))) {
     }
@@ -75,20 +78,21 @@ void RoundBufferListQueue::Read(platform::AudioSlice& slice) {
     if (!TryRead(slice)) {
         StopPulling();
         Prefetch(slice.time, kMinimumFill);
-        if (!TryRead(slice)) slice.Silence();
+        if (!TryRead(slice)) AUBufferListUtils::SilenceBuffer(slice);
     }
     StartPulling();
 }
 
 bool RoundBufferListQueue::TryRead(platform::AudioSlice& slice) {
-    const std::scoped_lock lock(mDataGuard);
+    const CAGuard::Locker locker(mDataGuard);
     const std::int64_t held = std::clamp<std::int64_t>(mWriteTime - slice.time, 0, slice.Frames());
     if (slice.time < mFirstTime || (held < slice.Frames() && !mEnded)) return false;
     if (held > 0) {
         CopyFromRing(mLeft, slice.time, slice.left.first(held));
         CopyFromRing(mRight, slice.time, slice.right.first(held));
     }
-    slice.From(held).Silence();
+    platform::AudioSlice rest = slice.From(held);
+    AUBufferListUtils::SilenceBuffer(rest);
     slice.silent = held == 0;
     mReadTime = slice.time + slice.Frames();
     return true;
@@ -96,19 +100,25 @@ bool RoundBufferListQueue::TryRead(platform::AudioSlice& slice) {
 
 void RoundBufferListQueue::FillInBackground() {
     while (mRunning) {
-        const std::scoped_lock lock(mPullGuard);
-        if (!PullBlock(GetCapacity())) return;
+        mPullGuard.Lock();
+        mPullGuard.mCondition = 1;
+        const bool more = PullBlock(GetCapacity());
+        mPullGuard.UnlockWithCondition(0);
+        if (!more) return;
     }
 }
 
 bool RoundBufferListQueue::PullBlock(std::int64_t wantedAhead) {
-    std::unique_lock lock(mDataGuard);
-    if (mEnded || mWriteTime - mReadTime + kBlockFrames > std::min(wantedAhead, GetCapacity())) return false;
+    mDataGuard.Lock();
+    if (mEnded || mWriteTime - mReadTime + kBlockFrames > std::min(wantedAhead, GetCapacity())) {
+        mDataGuard.Unlock();
+        return false;
+    }
     platform::SliceBuffer buffer;
     platform::AudioSlice block = buffer.Slice(mWriteTime);
-    lock.unlock();
+    mDataGuard.Unlock();
     const bool failed = mOwner.PullInput(block) != platform::kNoError;
-    lock.lock();
+    const CAGuard::Locker locker(mDataGuard);
 
     mEnded = failed || block.silent;
     if (mEnded) return false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Gravix/additions/CAConditionGuard.h"
 #include "platform/audio/AudioUnit.h"
 
 // A ring of frames that were pulled ahead of time from a unit's input, read by their time. While it is started the
@@ -34,8 +35,9 @@ private:
 
     platform::AudioUnit& mOwner;
     std::atomic<bool> mRunning = false;
-    std::mutex mPullGuard;  // One filler at a time. Taken before the data guard.
-    std::mutex mDataGuard;
+    // One filler at a time; its condition is 1 while the puller fills this queue. Taken before the data guard.
+    CAConditionGuard mPullGuard{"RoundBufferListQueue::mPullGuard", 0};
+    CAGuard mDataGuard{"RoundBufferListQueue::mDataGuard"};
     // A frame lies at its time modulo the capacity.
     std::vector<float> mLeft;
     std::vector<float> mRight;

@@ -1,4 +1,5 @@
 #include "Gravix/audio/units/TimeManagerUnit.h"
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ Status TimeManagerUnit::DoRender(platform::AudioSlice& slice) {
     const std::int64_t loopEnd = std::min<std::int64_t>(end, mLoopEnd);
     std::int64_t position = mPosition;
     if (position >= end) {
-        slice.Silence();
+        AUBufferListUtils::SilenceBuffer(slice);
         return mCallback ? mCallback({position, slice.Frames(), AUTimeEvent::kRendered | AUTimeEvent::kPastEnd})
                          : kNoError;
     }
@@ -65,7 +66,8 @@ Status TimeManagerUnit::DoRender(platform::AudioSlice& slice) {
     const std::int64_t frames = std::min(slice.Frames() - done, end - position);
     mPosition = position + frames;
     play(frames, position + frames == end ? AUTimeEvent::kReachedEnd : 0);
-    slice.From(done).Silence();
+    platform::AudioSlice rest = slice.From(done);
+    AUBufferListUtils::SilenceBuffer(rest);
     return failure;
 }
 

@@ -11,9 +11,9 @@ namespace {
 // Mono host-order floats held in memory.
 class FloatProvider : public AULimitedDataProvider {
 public:
-    FloatProvider(std::vector<float> samples, int rate)
-        : AULimitedDataProvider({.sampleRate = rate, .channels = 1}, std::ssize(samples)),
-          mSamples(std::move(samples)) {}
+    FloatProvider(std::vector<float> samples, int rate) : mSamples(std::move(samples)) {
+        PostConstructor({.sampleRate = rate, .channels = 1}, std::ssize(mSamples));
+    }
 
     Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
         std::memcpy(destination.data(), &mSamples[position], destination.size());

@@ -126,8 +126,8 @@ TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     class FailingSource : public AULimitedSource {
         std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {
             struct Provider : AULimitedDataProvider {
-                Provider()
-                    : AULimitedDataProvider({.sampleRate = 44100, .channels = 1, .bits = 16, .isFloat = false}, 44100) {
+                Provider() {
+                    PostConstructor({.sampleRate = 44100, .channels = 1, .bits = 16, .isFloat = false}, 44100);
                 }
                 Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
                     std::ranges::fill(destination, 0x10);
