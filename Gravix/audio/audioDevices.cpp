@@ -1,13 +1,25 @@
 #include "Gravix/audio/audioDevices.h"
 
-#include "Gravix/additions/CANotificationCenter.h"
-#include "platform/audio/Microphone.h"
+#include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "platform/audio/Speaker.h"
+#include "platform/base/Immortal.h"
+
+namespace {
+
+struct Monitors {
+    AUDeviceMonitor output{AUHardwareDevice::kOutputDeviceID, kAUAudioOutputDeviceObject};
+    AUDeviceMonitor input{AUHardwareDevice::kInputDeviceID, kAUAudioInputDeviceObject};
+};
+
+Monitors& GetMonitors() {
+    return platform::Immortal<Monitors>();
+}
+
+}  // namespace
 
 void audioStartDeviceMonitor() {
-    platform::OpenSpeaker([](bool present) {
-        CANotificationCenter::GetDefaultCenter().PostNotification(
-            {present ? kAUAudioDidReviveNotification : kAUAudioDidDieNotification, kAUAudioOutputDeviceObject});
+    platform::OpenSpeaker([](bool /*present*/) {
+        audioGetOutputDeviceMonitor().PropertyChanged(0, false, AUHardwareDevice::kDeviceIsAlive);
     });
 }
 
@@ -15,10 +27,18 @@ void audioStopDeviceMonitor() {
     platform::CloseSpeaker();
 }
 
+AUDeviceMonitor& audioGetOutputDeviceMonitor() {
+    return GetMonitors().output;
+}
+
+AUDeviceMonitor& audioGetInputDeviceMonitor() {
+    return GetMonitors().input;
+}
+
 bool audioIsOutputDeviceAlive() {
-    return platform::IsSoundCardPresent();
+    return audioGetOutputDeviceMonitor().IsAlive();
 }
 
 bool audioIsInputDeviceAlive() {
-    return platform::Microphone::IsPresent();
+    return audioGetInputDeviceMonitor().IsAlive();
 }

@@ -27,7 +27,8 @@ platform::AudioSlice& AUBufferList::PrepareBuffer(const platform::AudioFormat& f
     RequireCarried(format);
     if (frames < 0 || frames > mAllocatedFrames) throw CAException(-1);
     float* const left = mStorage.data();
-    mBufferList = {0, {left, static_cast<std::size_t>(frames)}, {left + mAllocatedFrames, static_cast<std::size_t>(frames)}};
+    mBufferList = {
+        0, {left, static_cast<std::size_t>(frames)}, {left + mAllocatedFrames, static_cast<std::size_t>(frames)}};
     mPrepareState = kPreparedOwnBuffers;
     return mBufferList;
 }

@@ -4,7 +4,8 @@
 
 void AUFader::Allocate(const platform::AudioFormat& /*format*/, std::int64_t frames) {
     mCurve.resize(std::max<std::int64_t>(frames, 0));
-    for (std::int64_t i = 0; i < std::ssize(mCurve); ++i) mCurve[i] = static_cast<float>(i) / static_cast<float>(frames);
+    for (std::int64_t i = 0; i < std::ssize(mCurve); ++i)
+        mCurve[i] = static_cast<float>(i) / static_cast<float>(frames);
 }
 
 void AUFader::Fade(platform::AudioSlice& list, std::int64_t count, std::int64_t offset, FadeType type) const {

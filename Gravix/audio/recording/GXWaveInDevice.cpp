@@ -63,10 +63,10 @@ void GXWaveInDevice::ClearQueue() {
     mWritePosition = 0;
 }
 
-void GXWaveInDevice::Start() {
+bool GXWaveInDevice::Start() {
     {
         const CAGuard::Locker locker(mBufferGuard);
-        if (!mFirst || IsRunning()) return;
+        if (!mFirst || IsRunning()) return true;
         for (WAVEHDR* header = mFirst; header; header = header->next)
             if (!(header->flags & WAVEHDR::kPrepared)) throw CAException(kWaveUnprepared);
         for (WAVEHDR* header = mFirst; header; header = header->next) header->flags &= ~WAVEHDR::kDone;
@@ -76,12 +76,10 @@ void GXWaveInDevice::Start() {
         if (mResampler) mResampler->Clear();
         mRunning = true;
     }
-    mMicrophone = std::make_unique<platform::Microphone>([this](std::span<const float> mono) { Hear(mono); });
-    if (!mMicrophone->IsListening()) {
-        mMicrophone.reset();
-        mRunning = false;
-        throw CAException(kWaveNoDevice);
-    }
+    if (AUDefaultInputDevice::Start()) return true;
+    const CAGuard::Locker locker(mBufferGuard);
+    mRunning = false;
+    throw CAException(kWaveNoDevice);
 }
 
 void GXWaveInDevice::Stop() {
@@ -90,8 +88,8 @@ void GXWaveInDevice::Stop() {
         const CAGuard::Locker locker(mBufferGuard);
         mRunning = false;
     }
-    // Closing the microphone waits for its thread, so that no slice is heard after this.
-    mMicrophone.reset();
+    // Waits for the microphone's thread, so that no slice is heard after this.
+    AUDefaultInputDevice::Stop();
     const CAGuard::Locker locker(mBufferGuard);
     bool unrecorded = false;
     for (WAVEHDR* header = mFirst; header; header = header->next) {
@@ -112,7 +110,7 @@ std::int64_t GXWaveInDevice::GetPosition() const {
     return mTime;
 }
 
-void GXWaveInDevice::Hear(std::span<const float> mono) {
+void GXWaveInDevice::IOProc(std::span<const float> mono) {
     const CAGuard::Locker locker(mBufferGuard);
     if (!mRunning || !mFirst) return;
     if (mResampler) {

@@ -6,37 +6,35 @@
 #include <vector>
 
 #include "Gravix/additions/CAGuard.h"
+#include "Gravix/audio/foundation/AUDefaultInputDevice.h"
 #include "Gravix/audio/recording/waveIn.h"
-#include "platform/audio/Microphone.h"
 #include "platform/audio/Resampler.h"
 
 // The one microphone of the program, shared by every client of the recording calls. It opens the default input only
 // while it records, converts what it hears to the client's format and writes it into the client's buffers in queue
 // order.
-class GXWaveInDevice {
+class GXWaveInDevice : public AUDefaultInputDevice {
 public:
     static GXWaveInDevice& GetInstance();
 
     // Throws a CAException when the format cannot be recorded.
     void SetFormat(const WAVEFORMAT& format);
     // Sends the closed message to a client that has one.
-    void TearDown();
+    void TearDown() override;
     void SetCallback(waveInProc callback, std::uintptr_t instance);
-    std::uint32_t GetDeviceID() const { return kDeviceID; }
 
     void AddBuffer(WAVEHDR& header);
     void ClearQueue();
     // Throws with kWaveUnprepared for a queued buffer that is not prepared.
-    void Start();
-    void Stop();
-    bool IsRunning() const { return mMicrophone != nullptr; }
+    bool Start() override;
+    void Stop() override;
+    bool IsRunning() const { return IsStarted(); }
     std::int64_t GetPosition() const;
 
 private:
-    static constexpr std::uint32_t kDeviceID = 1;
-
     GXWaveInDevice() = default;
-    void Hear(std::span<const float> mono);
+    // What the microphone heard, on its thread.
+    void IOProc(std::span<const float> mono) override;
     void Write(float sample);
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
@@ -51,5 +49,4 @@ private:
     std::uint32_t mWritePosition = 0;
     std::int64_t mTime = 0;
     bool mRunning = false;
-    std::unique_ptr<platform::Microphone> mMicrophone;
 };

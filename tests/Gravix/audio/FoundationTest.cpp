@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Gravix/additions/CAException.h"
+#include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/foundation/AU.h"
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
+#include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
 #include "Gravix/audio/foundation/AUFader.h"
 #include "Gravix/audio/sources/AULimitedDataProvider.h"
@@ -114,6 +116,27 @@ TEST(AULimitedDataProvider, ReadsOnlyWithinTheData) {
     EXPECT_EQ(provider.GetRawData(10, bytes, frames), platform::kEndOfFileError);
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(provider.GetRawData(-1, bytes, frames), platform::kEndOfFileError);
+}
+
+TEST(AUDeviceMonitor, TellsOfADeviceThatWentOrCameBackAsItsOwnObject) {
+    AUDeviceMonitor monitor(AUHardwareDevice::kInputDeviceID, kAUAudioInputDeviceObject);
+    std::vector<std::string> heard;
+    CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+    center.AddObserver(
+        &heard, [&](const CANotification& notice) { heard.emplace_back(notice.name); }, center.EveryName,
+        kAUAudioInputDeviceObject);
+    monitor.PropertyChanged(0, true, "fsiz"_cc);  // Not the alive property: nothing to tell.
+    monitor.PropertyChanged(0, true, AUHardwareDevice::kDeviceIsAlive);
+    center.RemoveObserver(&heard);
+    const std::string_view expected = AUHardwareDeviceManager::GetDefaultManager().GetDefaultInputDevice()
+                                          ? kAUAudioDidReviveNotification
+                                          : kAUAudioDidDieNotification;
+    EXPECT_THAT(heard, ElementsAre(expected));
+    EXPECT_EQ(monitor.IsAlive(), platform::Microphone::IsPresent());
+    EXPECT_EQ(AUHardwareDeviceManager::GetDefaultManager().GetDevice(7), nullptr);
+    EXPECT_EQ(
+        AUHardwareDeviceManager::GetDefaultManager().GetDevice(AUHardwareDevice::kOutputDeviceID)->GetIOBufferSize(),
+        512);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioDevices.h"
+#include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
 #include "Gravix/flash/sound/waveplay.h"
 #include "platform/audio/Microphone.h"
