@@ -16,19 +16,26 @@ RFontImageConsumer::RFontImageConsumer(std::filesystem::path tool, RLoadTaskDele
                                        platform::Value::Array& container, const platform::Value& cacheContainer)
     : mTool(std::move(tool)), mDelegate(delegate), mContainer(container), mCacheContainer(cacheContainer) {}
 
-RFontImageConsumer::~RFontImageConsumer() = default;
+RFontImageConsumer::~RFontImageConsumer() {
+    mStop.request_stop();
+    mThread.Join();
+}
 
 void RFontImageConsumer::Run() {
-    if (mThread.joinable()) return;
+    if (mThread.IsRunning()) return;
     mInProgress = true;
-    mThread = std::jthread([this](std::stop_token stop) {
-        while (RunHelper(stop) == Next::kRestart) continue;
-        mInProgress = false;
-    });
+    mThread.Start();
+}
+
+void* RFontImageConsumer::RunPass(void* consumer) {
+    auto& self = *static_cast<RFontImageConsumer*>(consumer);
+    while (self.RunHelper(self.mStop.get_token()) == Next::kRestart) continue;
+    self.mInProgress = false;
+    return nullptr;
 }
 
 void RFontImageConsumer::WaitForSuccess() {
-    if (mThread.joinable()) mThread.join();
+    mThread.Join();
 }
 
 RFontImageConsumer::Next RFontImageConsumer::RunHelper(const std::stop_token& stop) {

@@ -6,8 +6,9 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <thread>
+#include <stop_token>
 
+#include "Gravix/additions/CAPThread.h"
 #include "platform/base/Value.h"
 
 namespace platform {
@@ -44,11 +45,12 @@ public:
     bool FillSucceeded() const { return mFillSucceeded; }
     bool IsInProgress() const { return mInProgress; }
     // Whether a pass has run to its end, so that WaitForSuccess() returns at once.
-    bool IsOver() const { return mThread.joinable() && !mInProgress; }
+    bool IsOver() const { return mThread.IsRunning() && !mInProgress; }
 
 private:
     enum class Next { kListen, kRestart, kFinish };
 
+    static void* RunPass(void* consumer);
     Next RunHelper(const std::stop_token& stop);
     Next Handle(const platform::Value& message, platform::MessageChannel& channel);
 
@@ -59,7 +61,9 @@ private:
     int mStartFontIndex = 0;
     std::atomic<bool> mFillSucceeded = false;
     std::atomic<bool> mInProgress = false;
-    std::jthread mThread;
+    std::stop_source mStop;  // Hangs up on the helper when the consumer goes.
+    // The lowest priority: the previews may come late, the painting may not.
+    CAPThread mThread{&RFontImageConsumer::RunPass, this, 1, false};
 };
 
 // The side of the font menu loader that deals with the helper: it starts a pass at most once, and waits for it.
