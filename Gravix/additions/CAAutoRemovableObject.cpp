@@ -1,66 +1,44 @@
 #include "Gravix/additions/CAAutoRemovableObject.h"
 
+#include <optional>
 #include <vector>
 
-#include "Gravix/additions/CAGuard.h"
-#include "Gravix/additions/CAPThread.h"
 #include "platform/base/Immortal.h"
+#include "platform/events/Timer.h"
 
 namespace {
 
 class RemovalService {
 public:
-    void Start(double interval) {
-        const CAGuard::Locker locker(mGuard);
-        if (mThread) return;
-        mInterval = interval;
-        mThread = std::make_unique<CAPThread>(&RemovalService::Run, this);
-        mThread->Start();
+    void Initialize(double interval) {
+        if (!mInterval) mInterval = interval;
     }
 
-    double GetInterval() {
-        const CAGuard::Locker locker(mGuard);
-        return mInterval;
-    }
+    double GetInterval() const { return mInterval.value_or(CAAutoRemovableObject::kDefaultDeleteInterval); }
 
     void Add(std::unique_ptr<CAAutoRemovableObject> object) {
-        const CAGuard::Locker locker(mGuard);
+        Initialize(CAAutoRemovableObject::kDefaultDeleteInterval);
         mObjects.push_back(std::move(object));
+        if (!mTimer.IsRunning()) {
+            const platform::Duration interval = platform::FromSeconds(*mInterval);
+            mTimer.Start(interval, interval);
+        }
     }
 
-    // The objects' answers and destructors run outside the guard, so that they may hand over new objects.
+    // An object's answer or destructor may hand over new objects: they are asked in the next round.
     void RemoveReady() {
-        const CAGuard::Locker round(mRoundGuard);
         std::vector<std::unique_ptr<CAAutoRemovableObject>> asked;
-        {
-            const CAGuard::Locker locker(mGuard);
-            asked.swap(mObjects);
-        }
-        std::vector<std::unique_ptr<CAAutoRemovableObject>> kept;
+        asked.swap(mObjects);
         for (std::unique_ptr<CAAutoRemovableObject>& object : asked)
-            if (!object->IsReadyToDelete()) kept.push_back(std::move(object));
+            if (!object->IsReadyToDelete()) mObjects.push_back(std::move(object));
         asked.clear();
-        const CAGuard::Locker locker(mGuard);
-        for (std::unique_ptr<CAAutoRemovableObject>& object : kept) mObjects.push_back(std::move(object));
+        if (mObjects.empty()) mTimer.Stop();
     }
 
 private:
-    static void* Run(void* argument) {
-        auto& service = *static_cast<RemovalService*>(argument);
-        const auto interval = std::chrono::duration<double>(service.GetInterval());
-        for (;;) {
-            service.RemoveReady();
-            service.mGuard.Lock();
-            service.mGuard.WaitFor(std::chrono::duration_cast<std::chrono::nanoseconds>(interval));
-            service.mGuard.Unlock();
-        }
-    }
-
-    CAGuard mGuard{"CAAutoRemovableObject service"};
-    CAGuard mRoundGuard{"CAAutoRemovableObject round"};  // One round at a time.
-    double mInterval = CAAutoRemovableObject::kDefaultDeleteInterval;
+    std::optional<double> mInterval;
     std::vector<std::unique_ptr<CAAutoRemovableObject>> mObjects;
-    std::unique_ptr<CAPThread> mThread;
+    platform::Timer mTimer{[this] { RemoveReady(); }};
 };
 
 RemovalService& Service() {
@@ -70,7 +48,7 @@ RemovalService& Service() {
 }  // namespace
 
 void CAAutoRemovableObject::Initialize(double interval) {
-    Service().Start(interval);
+    Service().Initialize(interval);
 }
 
 double CAAutoRemovableObject::GetDeleteInterval() {
@@ -78,7 +56,6 @@ double CAAutoRemovableObject::GetDeleteInterval() {
 }
 
 void CAAutoRemovableObject::Add(std::unique_ptr<CAAutoRemovableObject> object) {
-    Initialize();
     Service().Add(std::move(object));
 }
 

@@ -2,19 +2,19 @@
 
 #include <memory>
 
-// An object that is deleted later, once it says it may be. A service thread asks each such object about once per
-// interval and deletes those that answer yes, through their destructor, on that thread.
+// An object that is deleted later, once it says it may be. The service asks each such object about once per interval,
+// on the main thread while the program waits for events, and deletes those that answer yes through their destructor.
 class CAAutoRemovableObject {
 public:
     static constexpr double kDefaultDeleteInterval = 0.25;  // Seconds.
 
-    // Starts the service; later calls change nothing. Handing over an object starts it with the default interval.
+    // Sets the interval, once; later calls change nothing. Handing over an object first uses the default interval.
     static void Initialize(double interval = kDefaultDeleteInterval);
     static double GetDeleteInterval();
-    // Gives the object to the service. Handed over only once fully built, so that the service never asks one that is
-    // still under construction.
+    // Gives the object to the service, on the main thread. Handed over only once fully built, so that the service
+    // never asks one that is still under construction.
     static void Add(std::unique_ptr<CAAutoRemovableObject> object);
-    // Deletes, on the calling thread, every object that may be deleted now, as the service's next round would.
+    // Asks every object now, as the service's next round would, and deletes those that may be deleted.
     static void RemoveReadyObjects();
 
     CAAutoRemovableObject() = default;
@@ -22,6 +22,6 @@ public:
     CAAutoRemovableObject& operator=(const CAAutoRemovableObject&) = delete;
     virtual ~CAAutoRemovableObject() = default;
 
-    // Asked on the service's thread.
+    // Whether it may be deleted now.
     virtual bool IsReadyToDelete() = 0;
 };

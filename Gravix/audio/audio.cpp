@@ -1,4 +1,5 @@
 #include "Gravix/audio/audio.h"
+#include "Gravix/additions/CAAutoRemovableObject.h"
 
 #include <map>
 
@@ -61,6 +62,8 @@ std::unique_ptr<waveObj> ReadEngineSound(const tFilePath& path) {
 
 Status audioInit() {
     audioTerminate();
+    // The roots stop through it once they have been idle for a while.
+    CAAutoRemovableObject::Initialize(CAAutoRemovableObject::kDefaultDeleteInterval);
     if (RegisterAudioPlugIns(platform::Bundle::PlugInsFolder()) != kNoError)
         return audioSetLastError(kAudioStartFailed);
     // One player is made and parked now, so that the first sound starts as promptly as the others.

@@ -3,8 +3,8 @@
 #include <bitset>
 
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
+#include "Gravix/audio/graphs/AUPlayerRootStoper.h"
 #include "platform/audio/StereoMixer.h"
-#include "platform/events/Timer.h"
 
 // A mixer and the speaker. Players are graphs of their own that each hold one of its buses. It starts with its first
 // player and stops about two seconds after the last.
@@ -30,11 +30,10 @@ private:
     std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
     AUNode GetOutputNode() const override;
     std::optional<AUNode> GetInputSource(AUNode node) const override;
-    void StopWhenIdle();
 
     platform::StereoMixer* mMixer = nullptr;
     std::bitset<platform::StereoMixer::kBusCount> mHeldBuses;
     std::atomic<int> mPlayingChildren = 0;
-    int mIdleCount = 0;
-    platform::Timer mStopper{[this] { StopWhenIdle(); }};
+    class Stoper;
+    Stoper* mStoper = nullptr;  // While the root runs; the deletion service owns it.
 };

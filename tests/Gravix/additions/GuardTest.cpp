@@ -13,6 +13,7 @@
 #include "Gravix/additions/CAFileManager.h"
 #include "Gravix/additions/CAMutex.h"
 #include "Gravix/additions/CAPThread.h"
+#include "platform/events/EventLoop.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -21,12 +22,13 @@ using namespace std::chrono_literals;
 
 // Whether another thread could take the guard just now.
 bool FreeForOthers(CAGuard& guard) {
-    return std::async(std::launch::async, [&] {
-               bool took = false;
-               const bool held = guard.Try(took);
-               if (took) guard.Unlock();
-               return held;
-           })
+    return std::async(std::launch::async,
+                      [&] {
+                          bool took = false;
+                          const bool held = guard.Try(took);
+                          if (took) guard.Unlock();
+                          return held;
+                      })
         .get();
 }
 
@@ -39,9 +41,7 @@ TEST(CAGuard, OnlyTheCallThatTookItGivesItBack) {
     EXPECT_TRUE(guard.Try(took));
     EXPECT_FALSE(took);
     EXPECT_FALSE(FreeForOthers(guard));
-    {
-        const CAGuard::Locker inner(guard);
-    }
+    { const CAGuard::Locker inner(guard); }
     EXPECT_FALSE(FreeForOthers(guard));  // The inner locker left it to its outer holder.
     guard.Unlock();
     EXPECT_TRUE(FreeForOthers(guard));
@@ -139,17 +139,17 @@ private:
 
 TEST(CAAutoRemovableObject, DeletedOnceItSaysItMayBe) {
     CAAutoRemovableObject::Initialize(CAAutoRemovableObject::kDefaultDeleteInterval);
-    EXPECT_EQ(CAAutoRemovableObject::GetDeleteInterval(), CAAutoRemovableObject::kDefaultDeleteInterval);
+    CAAutoRemovableObject::Initialize(5);  // Only the first call sets it.
+    const double interval = CAAutoRemovableObject::GetDeleteInterval();
+    EXPECT_EQ(interval, CAAutoRemovableObject::kDefaultDeleteInterval);
     std::atomic<bool> ready = false;
     std::atomic<int> deleted = 0;
     CAAutoRemovableObject::Add(std::make_unique<Removable>(ready, deleted));
     CAAutoRemovableObject::RemoveReadyObjects();
-    std::this_thread::sleep_for(3 * std::chrono::duration<double>(CAAutoRemovableObject::GetDeleteInterval()));
+    platform::WaitNextEvent(platform::EventMask::All(), platform::FromSeconds(3 * interval));
     EXPECT_EQ(deleted, 0);
     ready = true;
-    // The service's own round deletes it.
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (deleted == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    platform::WaitNextEvent(platform::EventMask::All(), platform::FromSeconds(2 * interval));  // The service's round.
     EXPECT_EQ(deleted, 1);
     CAAutoRemovableObject::RemoveReadyObjects();
     EXPECT_EQ(deleted, 1);
