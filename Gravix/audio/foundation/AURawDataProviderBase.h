@@ -17,11 +17,6 @@ public:
     // only when none did.
     [[nodiscard]] virtual Status ProvideInput(std::int64_t position, MutableByteSpan destination,
                                               std::int64_t& frames) = 0;
-    // Frames asked for at a time when the asker has no count of its own.
-    std::int64_t GetDefaultFrameSize() const { return mDefaultFrameSize; }
     // Forgets where the last read ended.
     virtual void Reset() {}
-
-protected:
-    std::int64_t mDefaultFrameSize = platform::kSliceFrames;
 };

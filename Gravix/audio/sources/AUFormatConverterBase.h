@@ -22,7 +22,10 @@ public:
     // Delivers the frames at the slice's time, wherever the last call ended. `produced` is short at the end of the
     // data; the status is end-of-file only when it is 0.
     [[nodiscard]] Status FillBufferList(const platform::AudioSlice& slice, std::int64_t& produced);
-    void Reset() { mNextTime.reset(); }
+    void Reset() {
+        mNextTime.reset();
+        mProvider.Reset();
+    }
 
 private:
     AUFormatConverterBase(AULimitedDataProvider& provider, int sampleRate) : mProvider(provider), mRate(sampleRate) {}

@@ -12,18 +12,23 @@ std::int64_t WholeBlocks(std::int64_t frames) {
     return (frames + kBlockFrames - 1) / kBlockFrames * kBlockFrames;
 }
 
-void CopyIntoRing(std::span<const float> from, std::vector<float>& ring, std::int64_t time) {
-    const std::size_t at = time % ring.size();
-    const std::size_t first = std::min(from.size(), ring.size() - at);
-    std::ranges::copy(from.first(first), ring.data() + at);
-    std::ranges::copy(from.subspan(first), ring.data());
+// A region of the ring that passes its end continues at its start.
+void CopyIntoRing(const platform::AudioSlice& from, AUExtendedBufferList& ring, std::int64_t time) {
+    const std::int64_t at = time % ring.mAllocatedFrames;
+    const std::int64_t first = std::min(from.Frames(), ring.mAllocatedFrames - at);
+    platform::AudioSlice toEnd = ring.GetBufferList(at, first);
+    AUBufferListUtils::CopyContents(toEnd, from.Part(0, first));
+    platform::AudioSlice fromStart = ring.GetBufferList(0, from.Frames() - first);
+    AUBufferListUtils::CopyContents(fromStart, from.From(first));
 }
 
-void CopyFromRing(const std::vector<float>& ring, std::int64_t time, std::span<float> to) {
-    const std::size_t at = time % ring.size();
-    const std::size_t first = std::min(to.size(), ring.size() - at);
-    std::copy_n(ring.data() + at, first, to.data());
-    std::copy_n(ring.data(), to.size() - first, to.data() + first);
+void CopyFromRing(AUExtendedBufferList& ring, std::int64_t time, const platform::AudioSlice& to) {
+    const std::int64_t at = time % ring.mAllocatedFrames;
+    const std::int64_t first = std::min(to.Frames(), ring.mAllocatedFrames - at);
+    platform::AudioSlice fromAt = to.Part(0, first);
+    AUBufferListUtils::CopyContents(fromAt, ring.GetBufferList(at, first));
+    platform::AudioSlice rest = to.From(first);
+    AUBufferListUtils::CopyContents(rest, ring.GetBufferList(0, to.Frames() - first));
 }
 
 }  // namespace
@@ -32,10 +37,11 @@ void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
     const CAGuard::Locker pulling(mPullGuard);
     const CAGuard::Locker locker(mDataGuard);
     // A parked player's ring is kept when its size fits: what it holds is never read before it is written again.
-    const std::size_t size = WholeBlocks(frames) + kBlockFrames;
-    if (mLeft.size() != size) {
-        mLeft = std::vector<float>(size);
-        mRight = std::vector<float>(size);
+    const std::int64_t size = WholeBlocks(frames) + kBlockFrames;
+    if (GetCapacity() != size) {
+        const platform::AudioFormat stereo;
+        mRing.Allocate(stereo, size);
+        mRing.PrepareBuffer(stereo, size);
     }
     SetTime(0);
 }
@@ -87,10 +93,7 @@ bool RoundBufferListQueue::TryRead(platform::AudioSlice& slice) {
     const CAGuard::Locker locker(mDataGuard);
     const std::int64_t held = std::clamp<std::int64_t>(mWriteTime - slice.time, 0, slice.Frames());
     if (slice.time < mFirstTime || (held < slice.Frames() && !mEnded)) return false;
-    if (held > 0) {
-        CopyFromRing(mLeft, slice.time, slice.left.first(held));
-        CopyFromRing(mRight, slice.time, slice.right.first(held));
-    }
+    if (held > 0) CopyFromRing(mRing, slice.time, slice.Part(0, held));
     platform::AudioSlice rest = slice.From(held);
     AUBufferListUtils::SilenceBuffer(rest);
     slice.silent = held == 0;
@@ -122,8 +125,7 @@ bool RoundBufferListQueue::PullBlock(std::int64_t wantedAhead) {
 
     mEnded = failed || block.silent;
     if (mEnded) return false;
-    CopyIntoRing(block.left, mLeft, mWriteTime);
-    CopyIntoRing(block.right, mRight, mWriteTime);
+    CopyIntoRing(block, mRing, mWriteTime);
     mWriteTime += kBlockFrames;
     mFirstTime = std::max(mFirstTime, mWriteTime - GetCapacity());
     return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Gravix/additions/CAConditionGuard.h"
+#include "Gravix/audio/foundation/AUExtendedBufferList.h"
 #include "platform/audio/AudioUnit.h"
 
 // A ring of frames that were pulled ahead of time from a unit's input, read by their time. While it is started the
@@ -15,7 +16,7 @@ public:
 
     // Rounded up to whole blocks, plus one. Empties the ring.
     void SetCapacity(std::int64_t frames);
-    std::int64_t GetCapacity() const { return std::ssize(mLeft); }
+    std::int64_t GetCapacity() const { return mRing.mAllocatedFrames; }
     void Reset();
 
     void StartPulling();
@@ -39,8 +40,7 @@ private:
     CAConditionGuard mPullGuard{"RoundBufferListQueue::mPullGuard", 0};
     CAGuard mDataGuard{"RoundBufferListQueue::mDataGuard"};
     // A frame lies at its time modulo the capacity.
-    std::vector<float> mLeft;
-    std::vector<float> mRight;
+    AUExtendedBufferList mRing;
     std::int64_t mFirstTime = 0;
     std::int64_t mWriteTime = 0;
     std::int64_t mReadTime = 0;
