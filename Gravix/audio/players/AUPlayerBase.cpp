@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 #include "Gravix/audio/units/BufferUnit.h"
 #include "Gravix/audio/units/FileInputUnit.h"
 #include "Gravix/audio/units/QNDStereoPanUnit.h"
@@ -169,7 +170,8 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
 
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
     const std::optional<std::int64_t> framesBeforeEnd = std::exchange(mFramesBeforeEnd, std::nullopt);
-    if (!mFadesEnabled) return;
+    // A slice that cannot carry the output's channels is left as it is, and a fade-in waits for the next.
+    if (!mFadesEnabled || !AUBufferListUtils::FixChannelCount(slice, GetOutputFormat())) return;
     if (std::exchange(mFadeInPending, false)) mFader.Fade(slice, slice.Frames(), 0, AUFader::kFadeIn);
     if (framesBeforeEnd) FadeToEnd(slice, *framesBeforeEnd);
 }
