@@ -190,6 +190,30 @@ TEST_F(Spelling, TheMenuReplacesIgnoresAndLearnsAndOnlyLearningLasts) {
     });
 }
 
+// Ignore and Learn are for one misspelt word: a right word or a selection of several words leaves them dimmed, and a
+// single letter is never checked, so nothing dims them.
+TEST_F(Spelling, OnlyAMisspeltWordCanBeIgnoredOrLearnt) {
+    Run([] {
+        PageText text;
+        text.Write(u"my frogz are green a ");
+        const auto choose = [&](int offset, std::string_view item) {
+            platform::AnswerNextPopUpMenu(item);
+            SpellingCommand command = SpellingCommand::kNone;
+            Do([&] { command = text.SpellingMenu(text.CaretPointAt(offset)); });
+            return command;
+        };
+        EXPECT_EQ(choose(5, "Ignore Spelling"), SpellingCommand::kIgnore);
+        EXPECT_EQ(choose(15, "Learn Spelling"), SpellingCommand::kNone);
+        EXPECT_EQ(choose(15, "Copy"), SpellingCommand::kCopy);
+        EXPECT_EQ(choose(19, "Ignore Spelling"), SpellingCommand::kIgnore);
+        Do([&] { text.SetSelection(9, 18); });
+        EXPECT_EQ(choose(14, "Ignore Spelling"), SpellingCommand::kNone);
+        EXPECT_EQ(text.GetSelection(), (Editor::Selection{9, 18}));
+        EXPECT_EQ(choose(14, "Check Spelling as You Type"), SpellingCommand::kToggleAsYouType);
+        EXPECT_FALSE(App().getDisplayWindow()->IsSpellCheckingOn());
+    });
+}
+
 TEST(SpellingMarks, AreKeptOnePerStartInOrderAndSurviveBeingSavedAndRead) {
     ChSpAsYouType marks;
     marks.EnsureSpellChecker();
