@@ -93,7 +93,7 @@ zfxKeyStroke Arrow(std::uint8_t code, std::uint8_t modifiers = 0) {
     return {code, modifiers, 0};
 }
 
-TEST_F(Editing, CaretKeysMoveByCharactersWordsAndLinesAndExtendOutwards) {
+TEST_F(Editing, CaretKeysMoveByCharactersWordsAndLinesAndExtendAtTheMovingEnd) {
     Run([] {
         using Range = Editor::Selection;
         Field page(0, 0, 300);
@@ -110,7 +110,7 @@ TEST_F(Editing, CaretKeysMoveByCharactersWordsAndLinesAndExtendOutwards) {
             {{0, 0}, Arrow(zfxKey::kLeft, zfxKeyStroke::kShift), {0, 0}},
             {{2, 8}, Arrow(zfxKey::kLeft), {2, 2}},
             {{2, 8}, Arrow(zfxKey::kDown), {8, 8}},
-            {{2, 8}, Arrow(zfxKey::kLeft, zfxKeyStroke::kShift), {1, 8}},
+            {{2, 8}, Arrow(zfxKey::kLeft, zfxKeyStroke::kShift), {2, 7}},
             {{2, 8}, Arrow(zfxKey::kRight, zfxKeyStroke::kShift), {2, 9}},
             {{9, 9}, Arrow(zfxKey::kHome), {0, 0}},
             {{2, 2}, Arrow(zfxKey::kEnd), {12, 12}},
@@ -129,11 +129,12 @@ TEST_F(Editing, CaretKeysMoveByCharactersWordsAndLinesAndExtendOutwards) {
         page.KeyDown(Arrow(zfxKey::kRight, zfxKeyStroke::kShift));
         page.KeyDown(Arrow(zfxKey::kLeft, zfxKeyStroke::kShift | zfxKeyStroke::kOption));
         EXPECT_EQ(page.GetSelection(), (Range{4, 4}));
+        // A selection that was set grows and shrinks at its end; passing its start turns it round.
         page.SetSelection(4, 8);
         page.ExtendSelectionTo(2);
-        EXPECT_EQ(page.GetSelection(), (Range{2, 8}));
+        EXPECT_EQ(page.GetSelection(), (Range{2, 4}));
         page.ExtendSelectionTo(6);
-        EXPECT_EQ(page.GetSelection(), (Range{6, 8}));
+        EXPECT_EQ(page.GetSelection(), (Range{4, 6}));
     });
 }
 

@@ -85,7 +85,6 @@ std::u16string Editor::CopySelectionChars() const {
 
 void Editor::SetSelection(int start, int end) {
     if (0 <= start && start <= end && end <= GetLength()) Select(start, end);
-    mExtendDirection = Direction::kNone;
     RecheckWordsAtCaret(true);
 }
 
