@@ -6,7 +6,7 @@
 // on the main thread while the program waits for events, and deletes those that answer yes through their destructor.
 class CAAutoRemovableObject {
 public:
-    static constexpr double kDefaultDeleteInterval = 0.25;  // Seconds.
+    static constexpr double kDefaultDeleteInterval = 0.5;  // Seconds.
 
     // Sets the interval, once; later calls change nothing. Handing over an object first uses the default interval.
     static void Initialize(double interval = kDefaultDeleteInterval);

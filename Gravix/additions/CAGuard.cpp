@@ -1,17 +1,5 @@
 #include "Gravix/additions/CAGuard.h"
 
-bool CAGuard::Lock() {
-    if (IsOwnedByCurrentThread()) return false;
-    mMutex.lock();
-    mOwner.store(std::this_thread::get_id(), std::memory_order_relaxed);
-    return true;
-}
-
-void CAGuard::Unlock() {
-    mOwner.store({}, std::memory_order_relaxed);
-    mMutex.unlock();
-}
-
 bool CAGuard::Try(bool& outWasLocked) {
     outWasLocked = false;
     if (IsOwnedByCurrentThread()) return true;
