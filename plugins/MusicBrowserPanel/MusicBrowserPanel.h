@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Gravix/additions/CAVolumeCurve.h"
+#include "Gravix/audio/foundation/CAVolumeCurve.h"
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
 #include "frameworks/QNDiAppsImport/iAppsWindowController.h"

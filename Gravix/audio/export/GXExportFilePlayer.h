@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Gravix/additions/CAVolumeCurve.h"
 #include "Gravix/audio/export/GXExportPlayer.h"
+#include "Gravix/audio/foundation/CAVolumeCurve.h"
 
 // Exports a sound file at 44100 Hz, or at its own rate when that divides 44100 Hz or is a multiple of it, with a
 // fade-in that ends and a fade-out that begins at fractions of the exported part.

@@ -1,4 +1,4 @@
-#include "Gravix/audio/sources/AUFileDataProvider.h"
+#include "Gravix/audio/foundation/AUFileDataProvider.h"
 
 std::unique_ptr<AUFileDataProvider> AUFileDataProvider::Create(const std::filesystem::path& path, Status* status) {
     Status outcome = kNoError;
@@ -19,16 +19,4 @@ AUFileDataProvider::AUFileDataProvider(std::unique_ptr<platform::SoundFile> file
 
 Status AUFileDataProvider::ReadFrames(std::int64_t position, MutableByteSpan destination) {
     return mFile->Read(position, {reinterpret_cast<float*>(destination.data()), destination.size() / sizeof(float)});
-}
-
-std::filesystem::path AUCreateUniqueFileName(const std::filesystem::path& base, std::string_view extension) {
-    constexpr int kMostTries = 10000;
-    for (int number = 1; number <= kMostTries; ++number) {
-        std::filesystem::path path = base;
-        if (number > 1) path += " " + std::to_string(number);
-        path += "." + std::string(extension);
-        std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
-    }
-    return {};
 }

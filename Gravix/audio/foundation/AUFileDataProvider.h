@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Gravix/audio/sources/AULimitedDataProvider.h"
+#include "Gravix/audio/foundation/AULimitedDataProvider.h"
 #include "platform/audio/SoundFile.h"
 
 // The sound of a file in one of the common formats.
@@ -21,6 +21,3 @@ public:
 private:
     std::unique_ptr<platform::SoundFile> mFile;
 };
-
-// "base.extension", or "base 2.extension" and so on when that is taken. Empty when no name is free.
-std::filesystem::path AUCreateUniqueFileName(const std::filesystem::path& base, std::string_view extension);

@@ -1,4 +1,4 @@
-#include "Gravix/audio/sources/AUFormatConverterBase.h"
+#include "Gravix/audio/foundation/AUFormatConverterBase.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Gravix/audio/sources/AULimitedDataProvider.h"
+#include "Gravix/audio/foundation/AULimitedDataProvider.h"
 #include "platform/audio/Resampler.h"
 
 // Render qualities, from the cheapest rate conversion to the best.

@@ -1,4 +1,4 @@
-#include "Gravix/audio/sources/AULimitedDataProvider.h"
+#include "Gravix/audio/foundation/AULimitedDataProvider.h"
 
 #include "platform/base/Status.h"
 

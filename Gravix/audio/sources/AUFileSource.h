@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Gravix/additions/CAException.h"
-#include "Gravix/audio/sources/AUFileDataProvider.h"
+#include "Gravix/audio/foundation/AUFileDataProvider.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
 
 // Plays a sound file.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gravix/audio/sources/AUFormatConverterBase.h"
+#include "Gravix/audio/foundation/AUFormatConverterBase.h"
 
 // Where an input unit gets its sound: a data provider behind a converter to the unit's rate.
 class AULimitedSource {

@@ -6,7 +6,7 @@
 #include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/audioExport.h"
-#include "Gravix/audio/sources/AUFileDataProvider.h"
+#include "Gravix/audio/foundation/AUCreateUniqueFileName.h"
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "Gravix/audio/sources/AUFormatConverterBase.h"
+#include "Gravix/audio/foundation/AUFormatConverterBase.h"
 
 namespace {
 

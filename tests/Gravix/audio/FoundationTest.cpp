@@ -7,7 +7,7 @@
 #include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
 #include "Gravix/audio/foundation/AUFader.h"
-#include "Gravix/audio/sources/AULimitedDataProvider.h"
+#include "Gravix/audio/foundation/AULimitedDataProvider.h"
 
 namespace {
 

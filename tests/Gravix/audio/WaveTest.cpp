@@ -2,8 +2,8 @@
 
 #include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CANotificationCenter.h"
-#include "Gravix/additions/CAVolumeCurve.h"
 #include "Gravix/audio/audioErrors.h"
+#include "Gravix/audio/foundation/CAVolumeCurve.h"
 #include "Gravix/audio/units/BufferUnit.h"
 #include "Gravix/audio/units/TimeManagerUnit.h"
 #include "Gravix/audio/waves/waveObj.h"
