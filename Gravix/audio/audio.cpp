@@ -1,9 +1,9 @@
 #include "Gravix/audio/audio.h"
-#include "Gravix/additions/CAAutoRemovableObject.h"
 
 #include <map>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/additions/CAAutoRemovableObject.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/audioObj.h"
 #include "Gravix/audio/recording/GXWaveInDevice.h"

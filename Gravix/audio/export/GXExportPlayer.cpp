@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/export/FileOutputUnit.h"
 
 namespace {
@@ -58,8 +59,7 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
     });
     if (status == kNoError && !mCancelled) return;
     Stop();
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtPath(path); }));
     throw CAException(mCancelled ? kExportCancelled : status);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
+#include "Gravix/audio/foundation/AUExtendedBufferList.h"
 #include "Gravix/audio/units/BufferUnit.h"
 #include "Gravix/audio/units/FileInputUnit.h"
 #include "Gravix/audio/units/QNDStereoPanUnit.h"
@@ -33,7 +34,10 @@ AUPlayerBase::AUPlayerBase() {
 void AUPlayerBase::FadeToEnd(const AudioSlice& slice, std::int64_t end) const {
     const std::int64_t first = std::max<std::int64_t>(end - kFadeFrames, 0);
     if (first >= slice.Frames()) return;
-    AudioSlice fading = slice.From(first);
+    AUExtendedBufferList list;
+    list.PrepareNullBuffer(GetOutputFormat(), slice.Frames());
+    list.PointAt(slice);
+    AudioSlice fading = list.GetBufferList(first);
     mFader.Fade(fading, std::min(end, slice.Frames()) - first, first - (end - kFadeFrames), AUFader::kFadeOut);
 }
 

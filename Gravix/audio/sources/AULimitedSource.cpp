@@ -1,7 +1,7 @@
 #include "Gravix/audio/sources/AULimitedSource.h"
-#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 #include "Gravix/additions/CAException.h"
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 #include "platform/audio/AudioUnit.h"
 
 void AULimitedSource::Prepare(int sampleRate, std::uint32_t quality) {

@@ -1,7 +1,7 @@
 #include "Gravix/audio/units/FileInputUnit.h"
-#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 #include "Gravix/additions/CAException.h"
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 void FileInputUnit::SetSource(std::unique_ptr<AULimitedSource> source) {
     if (source) source->Prepare(mSampleRate, mRenderQuality);

@@ -1,6 +1,6 @@
 #include "Gravix/audio/units/RoundBufferListQueue.h"
-#include "Gravix/audio/foundation/AUBufferListUtils.h"
 
+#include "Gravix/audio/foundation/AUBufferListUtils.h"
 #include "Gravix/audio/units/Puller.h"
 
 namespace {

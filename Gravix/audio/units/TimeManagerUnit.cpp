@@ -1,4 +1,5 @@
 #include "Gravix/audio/units/TimeManagerUnit.h"
+
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
 
 namespace {
