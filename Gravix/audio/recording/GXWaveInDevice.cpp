@@ -27,13 +27,23 @@ void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
     if (!supported) throw CAException(platform::kAudioFormatNotSupported);
     mFormat = format;
     mResampler.reset();
-    if (format.samplesPerSec != platform::kOutputSampleRate) {
-        mResampler.emplace(1, platform::kOutputSampleRate, static_cast<int>(format.samplesPerSec));
+    const AUHardwareDevice& input = *AUHardwareDeviceManager::GetDefaultManager().GetDevice(GetDeviceID());
+    const platform::AudioFormat heard = input.GetInputFormat();
+    if (format.samplesPerSec != static_cast<std::uint32_t>(heard.sampleRate)) {
+        mResampler.emplace(heard.channels, heard.sampleRate, static_cast<int>(format.samplesPerSec));
         if (!mResampler->IsValid()) throw CAException(platform::kAudioFormatNotSupported);
     }
+    // Room for what one call of the input brings, so that the input thread never allocates.
+    mConverted.reserve(ConvertedFrames(input.GetIOBufferSize()));
     mCurrent = nullptr;
     mWritePosition = 0;
     Send(waveInMessage::kOpened, nullptr, 0);
+}
+
+std::size_t GXWaveInDevice::ConvertedFrames(std::int64_t heardFrames) const {
+    constexpr std::int64_t kResamplerSlack = 64;
+    return static_cast<std::size_t>(heardFrames * mFormat.samplesPerSec / platform::kOutputSampleRate +
+                                    kResamplerSlack);
 }
 
 void GXWaveInDevice::TearDown() {
@@ -115,7 +125,7 @@ void GXWaveInDevice::IOProc(std::span<const float> mono) {
     if (!mRunning || !mFirst) return;
     if (mResampler) {
         if (!mResampler->Put(mono)) return;
-        mConverted.resize(mono.size() * mFormat.samplesPerSec / platform::kOutputSampleRate + 64);
+        mConverted.resize(ConvertedFrames(std::ssize(mono)));
         mono = std::span(mConverted).first(mResampler->Get(mConverted));
     }
     // Past the last queued buffer, the next slice starts again at the first.

@@ -34,6 +34,8 @@ private:
     GXWaveInDevice() = default;
     // What the microphone heard, on its thread.
     void IOProc(std::span<const float> mono) override;
+    // The most frames that the resampler gives for that many heard ones.
+    std::size_t ConvertedFrames(std::int64_t heardFrames) const;
     void Write(float sample);
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
