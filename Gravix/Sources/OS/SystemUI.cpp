@@ -1,7 +1,7 @@
 #include "Gravix/Sources/OS/SystemUI.h"
 
-#include "Gravix/Sources/OS/WeakBinding.h"
 #include "Gravix/Sources/ZFX/zfxStartupHook.h"
+#include "Gravix/additions/CAWeakBinding.h"
 #include "platform/windows/Screen.h"
 
 using platform::PresentationMode;

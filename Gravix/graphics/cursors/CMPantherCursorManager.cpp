@@ -1,6 +1,6 @@
 #include "Gravix/graphics/cursors/CMPantherCursorManager.h"
 
-#include "Gravix/Sources/OS/WeakBinding.h"
+#include "Gravix/additions/CAWeakBinding.h"
 
 void CMPantherCursorManager::trackMouse(Point point) {
     if (isShown() && mIsSystemCursorVisible()) platform::SetSystemCursorVisible(false);

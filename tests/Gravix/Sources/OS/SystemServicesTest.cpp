@@ -4,8 +4,8 @@
 
 #include "Gravix/Sources/OS/StDockUtilsBundle.h"
 #include "Gravix/Sources/OS/SystemUI.h"
-#include "Gravix/Sources/OS/WeakBinding.h"
 #include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/additions/CAWeakBinding.h"
 #include "platform/events/EventLoop.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/Screen.h"

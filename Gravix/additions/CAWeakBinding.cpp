@@ -1,4 +1,4 @@
-#include "Gravix/Sources/OS/WeakBinding.h"
+#include "Gravix/additions/CAWeakBinding.h"
 
 #include <dlfcn.h>
 
