@@ -163,13 +163,18 @@ void RTextEditFrame::EndMove() {
 }
 
 void RTextEditFrame::SuspendEditing() {
+    const Editor::Selection selection = mEditor.GetSelection();
+    mHeldStart = selection.start;
+    mHeldEnd = selection.end;
     mText.FollowEditorFrame();
     mEditor.Deactivate();
 }
 
+// Activating the editor selects the whole text, which the next key would replace.
 void RTextEditFrame::ResumeEditing() {
     if (!mEditable) return;
     mEditor.Activate();
+    mEditor.SetSelection(mHeldStart, mHeldEnd);
     TellTextPanel();
 }
 

@@ -64,6 +64,9 @@ private:
     RTextPageObject& mText;
     Editor& mEditor;
     bool mEditable = false;
+    // What was selected when a move or a resize began, selected again after it.
+    int mHeldStart = 0;
+    int mHeldEnd = 0;
 };
 
 }  // namespace Tintora

@@ -44,7 +44,9 @@ RAudioPanel& Panel() {
     return *FindEasel()->GetOpenPanelAs<RAudioPanel>();
 }
 
+// From either view: Record in the browse view opens the recorder.
 void RecordFor(std::chrono::milliseconds length) {
+    if (!CanClick("Record")) Click("ShowRecorder");
     Click("Record");
     Do([] { ASSERT_TRUE(Panel().IsRecording()); });
     std::this_thread::sleep_for(length);
@@ -81,8 +83,11 @@ std::uint32_t FramesOfLastKept() {
 TEST_F(Sounds, ARecordingIsHeardThenKeptUnderItsNameWithItsPicture) {
     Run([] {
         Click("Sounds");
+        EXPECT_FALSE(CanClick("Record"));
+        Click("ShowRecorder");
         EXPECT_FALSE(CanClick("KeepSound"));
         EXPECT_FALSE(CanClick("PlaySound"));
+        EXPECT_FALSE(CanClick("Strip.0"));
         RecordFor(600ms);
         ASSERT_TRUE(CanClick("KeepSound"));
         Click("PlaySound");
@@ -96,7 +101,9 @@ TEST_F(Sounds, ARecordingIsHeardThenKeptUnderItsNameWithItsPicture) {
         EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Moo"}));
         EXPECT_GT(FramesOfLastKept(), 44100 / 4);
         EXPECT_FALSE(CanClick("KeepSound"));
+        EXPECT_TRUE(CanClick("ShowRecorder"));
         Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
             EXPECT_TRUE(Panel().GetLibrary()->IsUserLibrary());
             EXPECT_EQ(Panel().GetItemName(), "Moo");
             EXPECT_FALSE(Panel().GetLibrary()->ReadItemCompanion(1, RLibraryData::Companion::kThumbnail).empty());
@@ -118,11 +125,50 @@ TEST_F(Sounds, AFailedKeepSaysSoAndTheRecordingCanStillBeKept) {
             Answer("OK");
         }
         ASSERT_TRUE(CanClick("KeepSound"));
+        Do([] { EXPECT_TRUE(Panel().HasUnsavedRecording()); });
         Click("KeepSound");
         Type("Oink");
         PressKey(platform::Key::kReturn);
         Wait(1s);
         EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Oink"}));
+    });
+}
+
+// Leaving the recorder, or recording again, asks about a recording that was not kept.
+TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
+    Run([] {
+        Click("Sounds");
+        RecordFor(300ms);
+        Click("Record");
+        EXPECT_NE(AlertText(), "");
+        Answer("Don't Save");
+        Do([] { ASSERT_TRUE(Panel().IsRecording()); });
+        std::this_thread::sleep_for(400ms);
+        Click("StopSound");
+        Do([] { EXPECT_TRUE(Panel().HasUnsavedRecording()); });
+
+        Click("ShowSounds");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] { EXPECT_TRUE(Panel().IsRecorderShown()); });
+        EXPECT_TRUE(CanClick("PlaySound"));
+
+        Click("ShowSounds");
+        Answer("Save");
+        Type("Baa");
+        PressKey(platform::Key::kReturn);
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Baa"}));
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_FALSE(Panel().HasUnsavedRecording());
+        });
+
+        Click("ShowRecorder");
+        EXPECT_FALSE(CanClick("PlaySound")) << "the kept recording is not the recorder's any more";
+        Click("ShowSounds");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_TRUE(CanClick("ShowRecorder"));
     });
 }
 

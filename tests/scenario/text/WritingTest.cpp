@@ -275,11 +275,14 @@ TEST_F(Writing, TheFrameResizesOnlyWhileTheTextFits) {
         pull({150 - first.Width(), 150});
         EXPECT_EQ(Edited().GetFrameRect().Width(), 150);
         EXPECT_EQ(Edited().CountLines(), 2);
+        // The caret stays where it was, so that the next key adds to the text rather than replacing it.
+        EXPECT_EQ(Edited().GetSelection(), (Range{13, 13}));
         Undo();
         EXPECT_EQ(Edited().GetFrameRect(), first);
 
         Drag(BoundsOf("Frame").Center(), {BoundsOf("Frame").Center().x, 0});
         EXPECT_EQ(Edited().GetFrameRect().top, GetCanvasRect().top + 10);
+        EXPECT_EQ(Edited().GetSelection(), (Range{13, 13}));
     });
 }
 

@@ -37,6 +37,14 @@ int ShowAlertWithCString(const char* text, AlertKind kind, const char* explanati
     return ShowAlert(text, kind, explanation, defaultButton);
 }
 
+int ShowQuickAlert(const tString& text, AlertKind kind) {
+    return ShowAlert(text, kind);
+}
+
+int ShowQuickAlertC(const char* text, AlertKind kind) {
+    return ShowAlert(text, kind);
+}
+
 void ShowStandardAlert(StandardAlert which) {
     if (which == StandardAlert::kNameAlreadyUsed) {
         ShowAlert(GetLocalizedString("RDlgWarnings", "NameAlreadyUsed"));

@@ -15,6 +15,10 @@ int ShowAlert(const tString& text, AlertKind kind = AlertKind::kNotice, const tS
 int ShowAlertWithCString(const char* text, AlertKind kind = AlertKind::kNotice, const char* explanation = nullptr,
                          int defaultButton = 1);
 
+// With no explanation, Return pressing the first button.
+int ShowQuickAlert(const tString& text, AlertKind kind = AlertKind::kNotice);
+int ShowQuickAlertC(const char* text, AlertKind kind = AlertKind::kNotice);
+
 enum class StandardAlert { kResourceNotFound = 7550, kNameAlreadyUsed = 7551 };
 void ShowStandardAlert(StandardAlert alert);
 

@@ -21,6 +21,7 @@ RSound::RSound(resId id, int streamOption, resArchive archive) : RSound() {
 RSound::RSound(const RSound& other) : RSound(other.mResourceId, other.mStreamOption, other.mArchive) {
     mFadeDirection = other.mFadeDirection;
     mVolume = other.mVolume;
+    mSecondLevel = other.mSecondLevel;
     mEnginePan = other.mEnginePan;
     mPan = other.mPan;
 }
@@ -145,7 +146,14 @@ void RSound::SetVolume(std::int32_t level) {
 }
 
 void RSound::ApplyPlayerVolume(std::int32_t level) {
-    if (mPlayer) audioSetVolume(mPlayer, static_cast<std::uint32_t>(level * kVolumeBoost / kUnityGain));
+    if (mPlayer)
+        audioSetVolume(mPlayer,
+                       static_cast<std::uint32_t>(level * kVolumeBoost / kUnityGain * mSecondLevel / kUnityGain));
+}
+
+void RSound::SetSecondLevel(std::uint32_t level) {
+    mSecondLevel = level;
+    ApplyPlayerVolume(mFadeIndex != mFadeTarget ? VolumeTableGain(mFadeIndex) : mVolume);
 }
 
 void RSound::SetEnginePan(std::int32_t value) {

@@ -40,6 +40,8 @@ public:
 
     // A 16.16 gain.
     void SetVolume(std::int32_t level);
+    // A 16.16 factor on the volume and the fades, for a player that has its own level.
+    void SetSecondLevel(std::uint32_t level);
     void SetEnginePan(std::int32_t value);
     // From -kFullPan (left) to kFullPan (right).
     void SetPan(int pan);
@@ -80,6 +82,7 @@ private:
     bool mPaused = false;
 
     std::int32_t mVolume = 0;
+    std::uint32_t mSecondLevel = 0x10000;
     std::int32_t mEnginePan = 0;
     int mPan = 0;
     int mFadeDirection = kNoFade;

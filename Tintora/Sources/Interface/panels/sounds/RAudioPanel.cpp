@@ -7,10 +7,14 @@
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgEnterSnd.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/Sources/Interface/widgets/strips/RStripCounter.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
@@ -25,9 +29,11 @@
 namespace Tintora {
 namespace {
 
+constexpr std::uint32_t kFullLevel = 0x10000;
+
 void FileAlert(const char* key, const std::string& fileName) {
     const AlertArgument libraryFile("library-file", fileName);
-    ShowAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
+    ShowQuickAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
 }
 
 void ReportUnopened(const FileException& error) {
@@ -63,8 +69,9 @@ RAudioPanel::RAudioPanel(CListener* owner, RLibraryMgr& manager) : RLibPanel(own
 
 RAudioPanel::~RAudioPanel() {
     mNameDialog.reset();
-    mPlayer.reset();
-    mRecorder.reset();
+    mWarningDialog.reset();
+    ForgetHeldMessage();
+    Reset();
 }
 
 bool RAudioPanel::IsUsingTheAudio() const {
@@ -75,25 +82,52 @@ int RAudioPanel::GetListLayoutId() const {
     return ids::Easel::kBackgroundStrip;
 }
 
+// A library chosen while a recording is made or not kept waits for the save question.
 void RAudioPanel::LoadChooserButtons() {
-    mChooser = MakeChooser(ids::LibraryPanels::kUpperChooser);
+    mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, ids::LibraryPanels::kUpperChooser, [this](int position) {
+        ChooseLibrary({.code = Message::kChooseLibrary, .shortParam = position, .target = this});
+    });
 }
 
 Status RAudioPanel::Load() {
     const Status status = RLibPanel::Load();
+    App().SetCoachingDetail(818);
     LoadDefaultButtons(ids::LibraryPanels::kSoundButtons);
     mThumbnail = LoadBitmapResource(ids::LibraryPanels::kRecordedSound);
+    mView = View::kBrowse;
+    ShowGroup(kRecorderGroup, false);
     UpdateSoundButtons();
     LibraryLoaded();
     return status;
 }
 
+void RAudioPanel::ShowGroup(Group group, bool shown) {
+    mHotSpots->ApplyToRange(group, 0,
+                            shown ? RHotSpotList::Operation::kEnableButtons : RHotSpotList::Operation::kDisableButtons);
+}
+
+// Buttons of the view that is not shown stay hidden.
 void RAudioPanel::EnableButton(Button button, bool enabled) {
-    if (button < mButtons.GetCount()) mButtons[button].SetDimmed(!enabled);
+    if (button < mButtons.GetCount() && mButtons[button].IsEnabled()) mButtons[button].SetDimmed(!enabled);
+}
+
+void RAudioPanel::SetActive(bool active) {
+    if (mView == View::kBrowse) return RLibPanel::SetActive(active);
+    mHotSpots->ApplyToRange(kRecorderGroup, 0,
+                            active ? RHotSpotList::Operation::kEnableItems : RHotSpotList::Operation::kDisableItems);
+}
+
+// The strip is hidden in the recorder view, so presses there are not the strip's.
+bool RAudioPanel::MouseDown(const MousePress& press) {
+    return mView == View::kRecorder ? false : RLibPanel::MouseDown(press);
+}
+
+bool RAudioPanel::MouseUp(Point point) {
+    return mView == View::kRecorder ? false : RLibPanel::MouseUp(point);
 }
 
 void RAudioPanel::UpdateButtonStates() {
-    EnableButton(kDeleteButton, CanDeleteCurrentItem() && !mRecorder);
+    EnableButton(kDeleteButton, mView == View::kBrowse && CanDeleteCurrentItem());
 }
 
 // Called when the library, the recorder or the player has changed.
@@ -112,14 +146,17 @@ void RAudioPanel::UpdateStopButton() {
 }
 
 void RAudioPanel::UpdateSoundButtons() {
+    if (mView == View::kRecorder) return UpdateStopButton();
     mPageHasSound = FindPageSound() != nullptr;
     EnableButton(kRemoveButton, mPageHasSound);
 }
 
 void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     switch (message.code.As<Message>()) {
+        case Message::kToggleView:
+            return ToggleView();
         case Message::kRecord:
-            return Record();
+            return Record(message);
         case Message::kStop:
             if (mRecorder)
                 StopRecording();
@@ -128,10 +165,11 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
             return;
         case Message::kPlay:
             return PlayRecording();
-        case Message::kKeep:
-            return AskForName();
-        case Message::kNameReply:
-            return NameAnswered();
+        case Message::kSaveAnswer:
+            return SaveAnswered(message);
+        case Message::kNamedHere:
+        case Message::kNamedLeaving:
+            return NameAnswered(message);
         case Message::kDeleteSound:
             if (ShowAlert(GetLocalizedString("ContentStrings", "DeleteSound"), AlertKind::kDelete, {},
                           AlertResult::kSecondButton) == AlertResult::kYes)
@@ -139,21 +177,157 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
             return;
         case Message::kRemovePageSound:
             return RemovePageSound();
+        case Message::kAskToSave:
+            return AskToSave(message.shortParam);
+        case Message::kQuestionSettled:
+            if (mHeldMessage) CListener::PassMessage(*mHeldMessage, mHeldListener);
+            return ForgetHeldMessage();
+        case Message::kChooseLibrary:
+            return ChooseLibrary(message);
     }
     if (message.code == StripMessage::kItemPicked) StopPlaying();
     RLibPanel::HandleMessage(message, extra);
     if (message.code == StripMessage::kItemPicked) LibraryLoaded();
 }
 
+void RAudioPanel::PassMessage(const zfMessage& message, CListener* next) {
+    if (next && message.code == CanvasMessage::kImportCommand &&
+        ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder)) {
+        mHeldMessage = message;
+        mHeldListener = next;
+        return ToggleView();
+    }
+    CListener::PassMessage(message, next);
+}
+
+void RAudioPanel::ForgetHeldMessage() {
+    mHeldMessage.reset();
+    mHeldListener = nullptr;
+}
+
+void RAudioPanel::ChooseLibrary(const zfMessage& message) {
+    if ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder) return SetCurrentSound(&message);
+    SetCurrentSound(nullptr);
+    UpdateSoundButtons();
+    ChooseInCategory(GetCategory(), message.shortParam);
+}
+
 void RAudioPanel::Idle(std::uint32_t /*now*/) {
     if (mPlayer && !mPlayer->IsPlaying()) StopPlaying();
     if (RRecord::RecordingFinished().exchange(false) && mRecorder) StopRecording();
-    if ((FindPageSound() != nullptr) != mPageHasSound) UpdateSoundButtons();
+    if (mView == View::kBrowse && (FindPageSound() != nullptr) != mPageHasSound) UpdateSoundButtons();
 }
 
-// A new recording replaces one that was not kept: Keep is right beside Record, and the child has heard it already.
-void RAudioPanel::Record() {
-    if (mRecorder || mPlayer) return PlayInterfaceSound(InterfaceSound::kRefused);
+void RAudioPanel::ToggleView() {
+    if (mView == View::kBrowse) {
+        ShowRecorder();
+    } else {
+        SetCurrentSound(nullptr);
+        UpdateSoundButtons();
+    }
+    UpdateButtonStates();
+}
+
+void RAudioPanel::ShowRecorder() {
+    if (mView != View::kBrowse) return;
+    App().SetCoachingDetail(819);
+    mView = View::kRecorder;
+    SetItemName({});
+    if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
+    StopPreview();
+    ShowGroup(kBrowseGroup, false);
+    ShowGroup(kRecorderGroup, true);
+    if (mThumbnails) mThumbnails->Hide();
+    if (mPageCounter) mPageCounter->Hide();
+    LibraryLoaded();
+}
+
+void RAudioPanel::ShowBrowseView() {
+    App().SetCoachingDetail(818);
+    Reset();
+    mView = View::kBrowse;
+    ShowGroup(kRecorderGroup, false);
+    ShowGroup(kBrowseGroup, true);
+    if (mThumbnails) mThumbnails->Show();
+    if (mPageCounter) mPageCounter->Show();
+    if (mItemNameDisplay) mItemNameDisplay->SetVisible(true);
+    UpdateSoundButtons();
+    LibraryLoaded();
+}
+
+// Forgets the recording and whatever plays or records it.
+void RAudioPanel::Reset() {
+    mPlayer.reset();
+    mRecorder.reset();
+    FreeRecordedSound();
+    mPlayLevel = kFullLevel;
+}
+
+void RAudioPanel::SetCurrentSound(const zfMessage* message) {
+    if (message)
+        mPendingMessage = *message;
+    else
+        mPendingMessage.reset();
+    if (mView != View::kRecorder) return;
+    if (mRecorder)
+        StopRecording();
+    else
+        StopPlaying();
+    if (HasUnsavedRecording())
+        AskToSave(static_cast<int>(Message::kNamedLeaving));
+    else
+        ShowBrowseView();
+}
+
+void RAudioPanel::AskToSave(int replyValue) {
+    mWarningDialog = std::make_unique<RDlgWarnings>(this, Message::kSaveAnswer);
+    mWarningDialog->Show(Warning::kAboutToSaveRecord, replyValue);
+}
+
+// From the save question, whose reply carries the dialog, or from Keep, which carries none and means save.
+void RAudioPanel::SaveAnswered(const zfMessage& message) {
+    if (mRecording.empty()) return;
+    int answer = DialogResult::kSave;
+    if (mWarningDialog && message.data == MessageWord(static_cast<RDlgBase*>(mWarningDialog.get()))) {
+        answer = mWarningDialog->GetResult();
+        mWarningDialog.reset();
+    } else if (!mWarningDialog) {
+        mPendingMessage.reset();
+    }
+    const bool leaving = message.shortParam != 0;
+    switch (answer) {
+        case DialogResult::kSave:
+            return AskForName(leaving ? Message::kNamedLeaving : Message::kNamedHere);
+        case DialogResult::kDontSave:
+            mUnsaved = false;
+            if (mPendingMessage) {
+                ForgetHeldMessage();
+                PostMessage(*std::exchange(mPendingMessage, std::nullopt));
+                return;
+            }
+            SetCurrentSound(nullptr);
+            UpdateSoundButtons();
+            SendTo(this, Message::kQuestionSettled);
+            return;
+        default:
+            mPendingMessage.reset();
+            return ForgetHeldMessage();
+    }
+}
+
+// Record in the browse view switches to the recorder first. A recording that was not kept is asked about, and the
+// press comes again once that is settled.
+void RAudioPanel::Record(const zfMessage& message) {
+    if (mView == View::kRecorder && HasUnsavedRecording()) {
+        mPendingMessage = message;
+        mPendingMessage->target = this;
+        return AskToSave(static_cast<int>(Message::kNamedLeaving));
+    }
+    ShowRecorder();
+    if (mRecorder || mPlayer) {
+        PlayInterfaceSound(InterfaceSound::kRefused);
+        return LibraryLoaded();
+    }
     StopPreview();
     mOwner->Receive({CanvasMessage::kStopPlaying});
     StartRecording();
@@ -167,6 +341,7 @@ void RAudioPanel::FreeRecordedSound() {
 
 void RAudioPanel::StartRecording() {
     FreeRecordedSound();
+    mRecorder.reset();
     RRecord::RecordingFinished() = false;
     auto recorder = std::make_unique<RRecord>();
     std::uint32_t rate = 44100;
@@ -192,11 +367,13 @@ void RAudioPanel::CollectRecording() {
 }
 
 void RAudioPanel::PlayRecording() {
-    if (mRecording.empty() || mRecorder) return;
+    if (mRecording.empty() || mRecorder) return LibraryLoaded();
     StopPreview();
     mPlayer = std::make_unique<RSound>();
-    if (mPlayer->LoadFromSource(memMakeHandle(mRecording).release(), true) == kNoError)
+    if (mPlayer->LoadFromSource(memMakeHandle(mRecording).release(), true) == kNoError) {
+        mPlayer->SetSecondLevel(mPlayLevel);
         static_cast<void>(mPlayer->Play(true));
+    }
     if (!mPlayer->IsPlaying()) mPlayer.reset();
     LibraryLoaded();
 }
@@ -207,25 +384,43 @@ void RAudioPanel::StopPlaying() {
     LibraryLoaded();
 }
 
-void RAudioPanel::AskForName() {
+void RAudioPanel::AskForName(MessageCode reply) {
     if (!HasUnsavedRecording() || mRecorder) return;
     StopPlaying();
-    mNameDialog = std::make_unique<RDlgEnterSnd>(this, Message::kNameReply);
+    mNameDialog = std::make_unique<RDlgEnterSnd>(this, reply);
     if (mNameDialog->Open(GetLocalizedString("NavigationStrings", "defaultFileName").bytes()) != kNoError)
         mNameDialog.reset();
 }
 
-void RAudioPanel::NameAnswered() {
+// A kept recording leaves the recorder for the library it went into. A failed save stays, still unsaved, as after
+// Cancel in the save question.
+void RAudioPanel::NameAnswered(const zfMessage& message) {
     if (!mNameDialog) return;
     const bool accepted = mNameDialog->GetResult() == DialogResult::kOK;
     const std::string name = mNameDialog->GetText();
     mNameDialog.reset();
-    if (accepted && SaveRecording(name)) mUnsaved = false;
-    LibraryLoaded();
+    const bool leaving = message.code == Message::kNamedLeaving;
+    if (!accepted) {
+        if (leaving) ShowBrowseView();
+        mPendingMessage.reset();
+        ForgetHeldMessage();
+        return UpdateSoundButtons();
+    }
+    if (!SaveRecording(name)) {
+        mPendingMessage.reset();
+        ForgetHeldMessage();
+        return LibraryLoaded();
+    }
+    mUnsaved = false;
+    std::optional<zfMessage> pending = std::exchange(mPendingMessage, std::nullopt);
+    SetCurrentSound(nullptr);
+    ShowLibraryOf(mSavedTo);
+    if (pending) PostMessage(*pending);
+    SendTo(this, Message::kQuestionSettled);
+    UpdateSoundButtons();
 }
 
-// Into the library shown when it is the child's own, else into the child's sound library. A failure leaves the
-// recording unsaved, so that the child can try again.
+// Into the library shown when it is the child's own, else into the child's sound library.
 bool RAudioPanel::SaveRecording(const std::string& name) {
     std::optional<RLibrary> own;
     RLibraryData* target = GetLibrary() && GetLibrary()->IsUserLibrary() ? GetLibrary() : nullptr;
@@ -250,13 +445,15 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
         ReportUnsaved(status, fileName);
         return false;
     }
-    const tFilePath saved = target->GetPath();
-    own.reset();
-    if (GetLibrary() && GetLibrary()->GetPath() == saved)
-        ReloadIfShowing(saved);
-    else
-        ShowLibraryNamed(fileName.substr(0, fileName.rfind('.')));
+    mSavedTo = target->GetPath();
     return true;
+}
+
+// The list shows the library anew, at its last page.
+void RAudioPanel::ShowLibraryOf(const tFilePath& saved) {
+    if (GetLibrary() && GetLibrary()->GetPath() == saved) return ReloadIfShowing(saved);
+    const std::string fileName = saved.getFileName();
+    ShowLibraryNamed(fileName.substr(0, fileName.rfind('.')));
 }
 
 void RAudioPanel::DeleteSelectedSound() {

@@ -10,7 +10,7 @@ namespace Tintora {
 namespace {
 
 RRecord::Result Failed(const char* text) {
-    ShowAlertWithCString(text, AlertKind::kNotice);
+    ShowQuickAlertC(text, AlertKind::kNotice);
     return 1;
 }
 
@@ -68,7 +68,7 @@ waveInResult RRecord::Setup(std::uint32_t seconds, std::uint32_t& rate, std::uin
         result = Query(mFormat);
     }
     if (result != 0) {
-        ShowAlert(GetLocalizedString("HardwareStrings", "MicrophoneDisconnected"), AlertKind::kNotice);
+        ShowQuickAlert(GetLocalizedString("HardwareStrings", "MicrophoneDisconnected"), AlertKind::kNotice);
         return result;
     }
     mTotalBytes = seconds * mFormat.avgBytesPerSec;

@@ -40,4 +40,12 @@ void RStripCounter::SetPageCounter(int value) {
     if (vObject* counter = vdFindObject(mObjectID)) counter->playAnimation();
 }
 
+void RStripCounter::Show() {
+    if (vObject* counter = vdFindObject(mObjectID)) counter->show();
+}
+
+void RStripCounter::Hide() {
+    if (vObject* counter = vdFindObject(mObjectID)) counter->hide();
+}
+
 }  // namespace Tintora

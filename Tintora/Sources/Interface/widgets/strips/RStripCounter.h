@@ -14,6 +14,8 @@ public:
 
     // Of a longer number, the first two digits.
     void SetPageCounter(int value);
+    void Show();
+    void Hide();
 
 private:
     int mObjectID = 0;
