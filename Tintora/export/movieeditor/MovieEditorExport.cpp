@@ -591,9 +591,11 @@ Status ExportMovieToITunes(tFilePath& file) {
     const AlertArgument movie("file", name);
     if (!IsMusicLibraryApplicationPresent()) {
         ShowAlert(GetLocalizedString("FileStrings", "CantExportIPodToITunes_iTunesNotFound"), AlertKind::kNotice);
+    } else if (!HasITunesLibrary() || !HasWritableITunesLibrary()) {
+        ShowAlert(GetLocalizedString("FileStrings", "CantAddMovieToITunes_LibraryIsMissing"), AlertKind::kNotice);
     } else {
-        // The library that takes movies here is the Videos folder, which the script makes when it is missing; the
-        // script says so when it cannot.
+        // The library keeps its movies in the Videos folder, which the script makes when it is missing; the script
+        // says so when it cannot.
         AddMovieEvent event;
         if (MakeAddMovieToITunesEvent(event, destination.c_str()) == kNoError)
             (void)RunAddMovieScript(event, nullptr, name);

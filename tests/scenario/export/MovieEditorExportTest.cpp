@@ -5,6 +5,7 @@
 
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/base/PropertyList.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/Folders.h"
@@ -55,6 +56,18 @@ std::vector<std::string> ListedNames(const fs::path& folder) {
 bool Near(Pixel a, Pixel b) {
     return std::abs(RedOf(a) - RedOf(b)) < 48 && std::abs(GreenOf(a) - GreenOf(b)) < 48 &&
            std::abs(BlueOf(a) - BlueOf(b)) < 48;
+}
+
+// The music library here is made from the family's songs: one song gives it one.
+void PutASongInTheMusicFolder() {
+    fs::create_directories(platform::MusicFolder());
+    platform::Status status = 0;
+    auto writer =
+        platform::SoundFileWriter::Create(platform::MusicFolder() / "Lullaby.aiff", platform::kAiffFileType,
+                                          platform::kNativeCompression, {.sampleRate = 22050, .channels = 1}, status);
+    ASSERT_TRUE(writer) << status;
+    ASSERT_EQ(writer->Write(std::vector<float>(22050, 0.0f)), 0);
+    ASSERT_EQ(writer->Finish(), 0);
 }
 
 using ExportingMovieProjects = Scenario;
@@ -163,6 +176,7 @@ TEST_F(ExportingMovieProjects, APlayerMovieIsSmallWithSoundAndGoesToTheVideosToo
         Click("Show");
         ASSERT_EQ(ScreenName(), "Picker");
         WriteFile(platform::MoviesFolder() / "Show.m4v", "a parent");
+        PutASongInTheMusicFolder();
         Menu("Make a Movie for a Player…");
         ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
         ChooseFile((Home() / "Show.m4v").string());
@@ -197,13 +211,21 @@ TEST_F(ExportingMovieProjects, AMovieTheMusicLibraryCannotTakeIsStillSavedAndThe
         const Pixel colors[] = {0xFF00FF00};
         OpenProjectOfColors(PicturesOf(), colors);
         Click("Show");
-        // The Videos folder, where the library keeps its movies, cannot be made.
-        WriteFile(platform::MoviesFolder(), "not a folder");
+        // Without a song there is no music library to take the movie.
         Menu("Make a Movie for a Player…");
         ChooseFile((Home() / "Green.m4v").string());
-        EXPECT_THAT(AlertText(), HasSubstr("was saved, but there is no music program to add it to"));
+        EXPECT_THAT(AlertText(), HasSubstr("was saved, but there is no music library to add it to"));
         Answer("OK");
         EXPECT_TRUE(fs::is_regular_file(Home() / "Green.m4v"));
+        EXPECT_FALSE(fs::exists(platform::MoviesFolder() / "Green.m4v"));
+        // The Videos folder, where the library keeps its movies, cannot be made.
+        PutASongInTheMusicFolder();
+        WriteFile(platform::MoviesFolder(), "not a folder");
+        Menu("Make a Movie for a Player…");
+        ChooseFile((Home() / "Green 2.m4v").string());
+        EXPECT_THAT(AlertText(), HasSubstr("was saved, but there is no music program to add it to"));
+        Answer("OK");
+        EXPECT_TRUE(fs::is_regular_file(Home() / "Green 2.m4v"));
     });
 }
 
@@ -283,6 +305,7 @@ TEST_F(ExportingMovieProjects, AMovieChosenToBeReplacedComesBackWhenTheNewOneCan
         Drag(OnCanvas(100, 100), OnCanvas(300, 200));
         const fs::path destination = Home() / "Sun.m4v";
         WriteFile(destination, "yesterday's movie");
+        PutASongInTheMusicFolder();
         {
             const platform::FreeSpaceOverride full(1024 * 1024);
             Menu("Make a Movie for a Player…");
