@@ -1,10 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "plugins/CRNPrefPanel/CRNPrefPanel.h"
+#include "plugins/CRNPrefPanel/CRNProgressIndicator.h"
 #include "plugins/CRNPrefPanel/PreferencesPage.h"
 
 namespace {
@@ -131,7 +131,7 @@ public:
         addChoice(kAutomaticUpdates, kManualUpdates, "Look for a newer Crayonia at each log-in");
         addChoice(kManualUpdates, kAutomaticUpdates, "Look only when I ask");
         mCheckButton->setAutoDefault(false);
-        mProgressIndicator->setRange(0, 0);
+        mProgressIndicator->setObjectName("Chasing");
         mForm->addRow(mCheckButton, mProgressIndicator);
         connect(mCheckButton, &QPushButton::clicked, [this] { mOwner.onCheckNowUpdates(); });
         PreferencesUpdatePage::showProgress(false);
@@ -139,7 +139,10 @@ public:
 
     void showProgress(bool checking) override {
         mCheckButton->setText(checking ? "Cancel" : "Check Now");
-        mProgressIndicator->setVisible(checking);
+        if (checking)
+            mProgressIndicator->start();
+        else
+            mProgressIndicator->stop();
     }
 
 private:
@@ -152,7 +155,7 @@ private:
     }
 
     QPushButton* mCheckButton = new QPushButton;
-    QProgressBar* mProgressIndicator = new QProgressBar;
+    CRNProgressIndicator* mProgressIndicator = new CRNProgressIndicator(mOwner.image("Chasing.svg"));
 };
 
 }  // namespace

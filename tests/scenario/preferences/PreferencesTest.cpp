@@ -191,8 +191,12 @@ TEST_F(Scenario, ASheetEndedByHidingThePanelComesBackOnceWithIt) {
         Menu("Preferences…");
         Press("Updates");
         Press("Check Now");
-        // While it checks, the panel holds on to its page and stays open.
+        // While it checks, the panel holds on to its page and stays open, and the strip of pictures turns.
         for (const QToolButton* item : Panel().findChildren<QToolButton*>()) EXPECT_FALSE(item->isEnabled());
+        auto* const chasing = Panel().findChild<QWidget*>("Chasing");
+        ASSERT_NE(chasing, nullptr);
+        EXPECT_EQ(chasing->size(), QSize(32, 32));
+        EXPECT_NE(chasing->grab().toImage(), chasing->grab().toImage());
         AwaitRealWorld([] { return !SheetText().empty(); });
         UPUniPanel& panel = *UPLoader::sharedInstance().loadedPanel();
         panel.hideWindow();
