@@ -5,6 +5,7 @@
 
 #include "plugins/CRNPrefPanel/CRNPrefPanel.h"
 #include "plugins/CRNPrefPanel/CRNProgressIndicator.h"
+#include "plugins/CRNPrefPanel/NumberTextFormatter.h"
 #include "plugins/CRNPrefPanel/PreferencesPage.h"
 
 namespace {
@@ -24,6 +25,20 @@ QImage FontImage(const Value& entry) {
     if (width <= 0 || height <= 0 || pixels.size() != std::size_t{4} * width * height) return {};
     return QImage(pixels.data(), width, height, width * 4, QImage::Format_RGBA8888_Premultiplied).copy();
 }
+
+// Seconds for each slide. What is typed is held to the formatter's rules; a number out of range is brought into it
+// when the entry ends.
+class IntervalField : public QDoubleSpinBox {
+public:
+    QValidator::State validate(QString& input, int& position) const override {
+        if (!mFormatter.isPartialStringValid(input)) return QValidator::Invalid;
+        const QValidator::State state = QDoubleSpinBox::validate(input, position);
+        return state == QValidator::Invalid ? QValidator::Intermediate : state;
+    }
+
+private:
+    NumberTextFormatter mFormatter{4, 1};
+};
 
 class PreferencesGeneralPage : public PreferencesPage {
 public:
@@ -89,7 +104,7 @@ private:
     }
 
     void addIntervalField() {
-        auto* const field = new QDoubleSpinBox;
+        auto* const field = new IntervalField;
         field->setDecimals(1);
         field->setRange(1, 60);
         field->setWrapping(true);
