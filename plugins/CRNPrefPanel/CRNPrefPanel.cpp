@@ -41,15 +41,20 @@ private:
     const CRNPrefPanel& mPanel;
 };
 
-QPixmap LoadIcon(const std::filesystem::path& svg) {
-    QPixmap icon(2 * kIconSize, 2 * kIconSize);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    QSvgRenderer(QString::fromStdString(svg.string())).render(&painter);
-    return icon;
-}
-
 }  // namespace
+
+// Drawn at twice the size for sharp edges on any screen.
+QPixmap CRNPrefPanel::image(std::string_view name, QSize size) const {
+    QSvgRenderer picture(QString::fromStdString(mBundle.ResourcePath(name).string()));
+    if (!picture.isValid()) return {};
+    if (size.isEmpty()) size = picture.defaultSize();
+    QPixmap image(2 * size);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture.render(&painter);
+    image.setDevicePixelRatio(2);
+    return image;
+}
 
 void CRNToolbarItem::setHighlighted(bool highlighted) {
     if (std::exchange(mIsHighlighted, highlighted) != highlighted) update();
@@ -156,7 +161,7 @@ QWidget* CRNPrefPanel::makeToolbar(const Value& pages) {
 
         auto* const item = new CRNToolbarItem(identifier);
         item->setText(QString::fromStdString(description["PreferencesName"].AsString()));
-        item->setIcon(LoadIcon(mBundle.ResourcePath(description["PreferencesItemImage"].AsString())));
+        item->setIcon(image(description["PreferencesItemImage"].AsString(), {kIconSize, kIconSize}));
         item->setIconSize({kIconSize, kIconSize});
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         row->addWidget(item);

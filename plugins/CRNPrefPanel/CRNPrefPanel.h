@@ -50,6 +50,8 @@ public:
     void change(PreferenceTag tag, const platform::Value& value);
     // A list to choose from: among the preferences, or else asked of the delegate.
     platform::Value option(const std::string& name) const;
+    // A picture among the resources, at `size` or else its own; null when the bundle lacks it.
+    QPixmap image(std::string_view name, QSize size = {}) const;
 
     // Starts a check, or stops the one that runs. CRNPrefPanelUpdates.cpp.
     void onCheckNowUpdates();

@@ -1,10 +1,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "plugins/CRNPrefPanel/CRNPrefPanel.h"
+#include "plugins/CRNPrefPanel/CRNProgressIndicator.h"
+#include "plugins/CRNPrefPanel/NumberTextFormatter.h"
 #include "plugins/CRNPrefPanel/PreferencesPage.h"
 
 namespace {
@@ -24,6 +25,20 @@ QImage FontImage(const Value& entry) {
     if (width <= 0 || height <= 0 || pixels.size() != std::size_t{4} * width * height) return {};
     return QImage(pixels.data(), width, height, width * 4, QImage::Format_RGBA8888_Premultiplied).copy();
 }
+
+// Seconds for each slide. What is typed is held to the formatter's rules; a number out of range is brought into it
+// when the entry ends.
+class IntervalField : public QDoubleSpinBox {
+public:
+    QValidator::State validate(QString& input, int& position) const override {
+        if (!mFormatter.isPartialStringValid(input)) return QValidator::Invalid;
+        const QValidator::State state = QDoubleSpinBox::validate(input, position);
+        return state == QValidator::Invalid ? QValidator::Intermediate : state;
+    }
+
+private:
+    NumberTextFormatter mFormatter{4, 1};
+};
 
 class PreferencesGeneralPage : public PreferencesPage {
 public:
@@ -89,7 +104,7 @@ private:
     }
 
     void addIntervalField() {
-        auto* const field = new QDoubleSpinBox;
+        auto* const field = new IntervalField;
         field->setDecimals(1);
         field->setRange(1, 60);
         field->setWrapping(true);
@@ -131,7 +146,7 @@ public:
         addChoice(kAutomaticUpdates, kManualUpdates, "Look for a newer Crayonia at each log-in");
         addChoice(kManualUpdates, kAutomaticUpdates, "Look only when I ask");
         mCheckButton->setAutoDefault(false);
-        mProgressIndicator->setRange(0, 0);
+        mProgressIndicator->setObjectName("Chasing");
         mForm->addRow(mCheckButton, mProgressIndicator);
         connect(mCheckButton, &QPushButton::clicked, [this] { mOwner.onCheckNowUpdates(); });
         PreferencesUpdatePage::showProgress(false);
@@ -139,7 +154,10 @@ public:
 
     void showProgress(bool checking) override {
         mCheckButton->setText(checking ? "Cancel" : "Check Now");
-        mProgressIndicator->setVisible(checking);
+        if (checking)
+            mProgressIndicator->start();
+        else
+            mProgressIndicator->stop();
     }
 
 private:
@@ -152,7 +170,7 @@ private:
     }
 
     QPushButton* mCheckButton = new QPushButton;
-    QProgressBar* mProgressIndicator = new QProgressBar;
+    CRNProgressIndicator* mProgressIndicator = new CRNProgressIndicator(mOwner.image("Chasing.svg"));
 };
 
 }  // namespace

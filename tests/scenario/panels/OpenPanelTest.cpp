@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Programs.h"
+#include "tests/support/XServer.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -232,31 +234,52 @@ TEST_F(Scenario, TheOpenPanelRunsInTheAdapterAndItsDeathHarmsNothing) {
     });
 }
 
-// The adapter hosts a panel with the sound engine running, so that its movies are heard as in the program.
-TEST_F(Scenario, TheAdapterOfTheOpenPanelHasASoundOutput) {
+// The adapter hosts a panel with the sound engine running, so that its movies are heard as in the program. The test
+// clicks the movie in the adapter's window on a real screen and hears it in what the adapter's speaker writes.
+TEST_F(Scenario, AMovieInTheOpenPanelOfTheAdapterIsHeard) {
     Run([this] {
+        const std::filesystem::path kite = MakeMovie(Home(), "Kite.mov", true);
+        // Where the movie shows in the panel, from the same panel in this process, once the columns have slid as far
+        // as they go: the adapter's lays out alike.
+        std::optional<zfxOpenPanel::Answer> answer;
+        Do([&] { answer = zfxOpenPanel().choose({.folder = kite}); });
+        ASSERT_TRUE(ShowsInItsColumn(kite));
+        QScrollBar& across = *OpenPanelColumnsOf(Panel()).columns->horizontalScrollBar();
+        const auto movieInSight = [&] {
+            across.setValue(across.maximum());
+            QApplication::processEvents();
+            return Panel().rect().contains(MovieView().mapTo(&Panel(), MovieView().rect().center()));
+        };
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!movieInSight() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        const QPoint movie = MovieView().mapTo(&Panel(), MovieView().rect().center());
+        ASSERT_TRUE(Panel().rect().contains(movie));
+        CancelFileDialog();
+        WaitUntil([&] { return answer.has_value(); });
+
+        StartXServer({1024, 768}, false);
         const std::filesystem::path heard = Home() / "heard.raw";
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
-        std::optional<zfxOpenPanel::Answer> answer;
-        Do([&] { answer = zfxOpenPanel().choose({}, true); });
+        answer.reset();
+        Do([&] { answer = zfxOpenPanel().choose({.folder = kite}, true); });
         UPAdapterConnection* const adapter = UPLoader::sharedInstance().panelHostAdapter();
         ASSERT_TRUE(adapter);
-        // Its own output, not this process's: the adapter has the speaker's file open.
-        const auto writesHeard = [&] {
-            std::error_code error;
-            const std::filesystem::path fds =
-                std::filesystem::path("/proc") / std::to_string(adapter->processId()) / "fd";
-            for (const auto& fd : std::filesystem::directory_iterator(fds, error))
-                if (std::filesystem::read_symlink(fd.path(), error) == heard) return true;
-            return false;
+        const std::string pid = std::to_string(adapter->processId());
+        // Let the columns slide over to the movie first.
+        Xdotool("search --sync --all --onlyvisible --pid " + pid + " --name . sleep 1");
+        const auto loudest = [&] {
+            std::ifstream file(heard, std::ios::binary);
+            std::vector<float> samples;
+            for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+                samples.push_back(sample);
+            return Loudest(samples);
         };
-        bool heardByAdapter = false;
-        for (int tries = 0; tries < 500 && !heardByAdapter; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            heardByAdapter = writesHeard();
-        }
-        EXPECT_TRUE(heardByAdapter) << "The adapter plays no sound.";
+        EXPECT_LT(loudest(), 0.01F) << "A sound is heard before the movie plays.";
+
+        Xdotool("search --all --onlyvisible --pid " + pid + " --name . mousemove --window %1 " +
+                std::to_string(movie.x()) + " " + std::to_string(movie.y()) + " click 1 sleep 1");
+        EXPECT_GT(loudest(), 0.05F) << "The movie's tone is not heard from the adapter.";
         kill(adapter->processId(), SIGKILL);
         while (!answer) Wait();
     });

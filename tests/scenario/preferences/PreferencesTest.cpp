@@ -80,6 +80,14 @@ TEST_F(Scenario, PreferencesTakeEffectAtOKAndAreThereTheNextDay) {
             interval.stepUp();
             EXPECT_EQ(interval.value(), expected);
         }
+        // Typing is held to a whole part of two digits and one after the point; a refusal beeps.
+        for (const auto& [typed, accepted] : {std::pair{"12.5", true}, {"", true}, {"123", false}, {"1..2", false}}) {
+            QString text = typed;
+            int position = 0;
+            const int beeps = platform::BeepCount();
+            EXPECT_EQ(interval.validate(text, position) != QValidator::Invalid, accepted) << typed;
+            EXPECT_EQ(platform::BeepCount() - beeps, accepted ? 0 : 1) << typed;
+        }
         if (const char* folder = std::getenv("SCENARIO_SHOTS"))
             Panel().grab().save(QString(folder) + "/Preferences.png");
         Press("OK");
@@ -191,8 +199,12 @@ TEST_F(Scenario, ASheetEndedByHidingThePanelComesBackOnceWithIt) {
         Menu("Preferences…");
         Press("Updates");
         Press("Check Now");
-        // While it checks, the panel holds on to its page and stays open.
+        // While it checks, the panel holds on to its page and stays open, and the strip of pictures turns.
         for (const QToolButton* item : Panel().findChildren<QToolButton*>()) EXPECT_FALSE(item->isEnabled());
+        auto* const chasing = Panel().findChild<QWidget*>("Chasing");
+        ASSERT_NE(chasing, nullptr);
+        EXPECT_EQ(chasing->size(), QSize(32, 32));
+        EXPECT_NE(chasing->grab().toImage(), chasing->grab().toImage());
         AwaitRealWorld([] { return !SheetText().empty(); });
         UPUniPanel& panel = *UPLoader::sharedInstance().loadedPanel();
         panel.hideWindow();
