@@ -438,6 +438,9 @@ Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardI
         job->Export(destination);
     } catch (...) {
         CloseProgress();
+        // The movies are done with, made or not: a later movie has its own progress.
+        const std::uint32_t purpose = GetMovieExportPurpose();
+        if (purpose == 0 || purpose == 100) SetMovieExportPurpose(purpose + 2);
         status = StatusOfCurrentException();
     }
     if (job) {

@@ -287,6 +287,7 @@ Status ExportPageMovie(RPage& page, const tFilePath& destination,
     if (status == kNoError) status = BuildPageMovie(page, record);
     if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
     if (status == kNoError) status = Flatten(record, PageMovieShowsProgress(page, record));
+    if (status) EndMovieExportProgressAfterFailure();
     ReportPageMovieFailure(status, destination);
     return status;
 }
@@ -314,6 +315,7 @@ Status ExportProjectMovie(const tFilePath& destination, std::shared_ptr<const pl
     if (status == kNoError && record.movie->GetDuration() == 0) return kNoError;
     if (status == kNoError && built) *built = std::make_shared<platform::EditableMovie>(*record.movie);
     if (status == kNoError) status = Flatten(record, true);
+    if (status) EndMovieExportProgressAfterFailure();
     ReportProjectMovieFailure(status, destination);
     return status;
 }

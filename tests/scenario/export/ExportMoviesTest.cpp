@@ -1,4 +1,5 @@
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
@@ -7,6 +8,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/ExportTarget.h"
 #include "Tintora/export/TempExport.h"
+#include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "Tintora/export/movies/ExportMovies.h"
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "platform/dialogs/FileDialog.h"
@@ -230,6 +232,48 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
         // The transition's sound plays with it, and only then.
         EXPECT_GT(VolumeBetween(file, 1.6, 3.4), -50);
         EXPECT_LT(VolumeBetween(file, 0.1, 1.4), -80);
+    });
+}
+
+// The movies that the movie editor's or the player's export makes show in that export's progress, as its first
+// tenth, which stays open for the rest of that export unless the movie fails.
+TEST_F(ExportingMovies, AMovieForTheMovieEditorOrThePlayerShowsInThatExportsProgress) {
+    const struct {
+        std::uint32_t purpose;
+        const char* message;
+    } exports[] = {{0, "Making a movie project..."}, {100, "Making a movie for the player..."}};
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00};
+        OpenProjectOfColors(PicturesOf(), colors);
+        for (const auto& forExport : exports) {
+            const std::string message = GetLocalizedString("Localizable", forExport.message).bytes();
+            const fs::path made = Home() / (std::to_string(forExport.purpose) + ".mov");
+            const fs::path cancelled = Home() / (std::to_string(forExport.purpose) + " again.mov");
+            const CancelInProgress own(GetLocalizedString("Localizable", "Exporting to QuickTime movie...").bytes(), 0);
+            Do([&] {
+                SetMovieExportPurpose(forExport.purpose);
+                EXPECT_EQ(ExportProjectMovie(tFilePath(made)), kNoError);
+                const VDriverProgressDialog* progress = GetMovieProgressDialog();
+                ASSERT_NE(progress, nullptr) << forExport.purpose;
+                EXPECT_EQ(progress->GetContents().message, message);
+                EXPECT_EQ(progress->GetProgress(), 10);
+                EXPECT_EQ(GetMovieExportPurpose(), forExport.purpose);
+                // As the export does once its movies are in.
+                (void)ExportToIMovieProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
+            });
+            EXPECT_EQ(own.PressedAt(), -1) << "a dialog of its own";
+            EXPECT_NEAR(DurationOf(made), 5.0, 0.05);
+
+            const CancelInProgress cancel(message, 0);
+            Do([&] {
+                EXPECT_EQ(ExportProjectMovie(tFilePath(cancelled)), platform::kUserCancelledError);
+                EXPECT_EQ(GetMovieProgressDialog(), nullptr);
+                EXPECT_EQ(GetMovieExportPurpose(), forExport.purpose + 2);
+            });
+            EXPECT_THAT(cancel.PressedAt(), testing::AllOf(testing::Ge(0), testing::Le(10)));
+            EXPECT_EQ(AlertText(), "");
+            EXPECT_FALSE(fs::exists(cancelled));
+        }
     });
 }
 
