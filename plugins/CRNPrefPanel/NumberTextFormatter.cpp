@@ -15,10 +15,11 @@ const char* Refusal(const QString& partial, unsigned maxLength, unsigned precisi
     const auto separators = static_cast<unsigned>(partial.count(separator));
     if (separators >= 2) return "Double dots.";
     if (separators == 0 && length + 1 >= maxLength && length > 0) return "Too large.";
-    if (separators == 1 && static_cast<unsigned>(partial.size() - partial.lastIndexOf(separator) - separator.size()) >
-                               precision)
+    if (separators == 1 &&
+        static_cast<unsigned>(partial.size() - partial.lastIndexOf(separator) - separator.size()) > precision)
         return "Precision.";
-    const bool allowed = std::ranges::all_of(partial, [&](QChar c) { return (c >= u'0' && c <= u'9') || separator.contains(c); });
+    const bool allowed =
+        std::ranges::all_of(partial, [&](QChar c) { return (c >= u'0' && c <= u'9') || separator.contains(c); });
     return allowed ? nullptr : "Symbols.";
 }
 

@@ -15,7 +15,7 @@ TEST(NumberTextFormatterTest, RefusesWhatCannotBecomeAnIntervalAndBeeps) {
     const struct {
         const char* typed;
         bool accepted;
-    } cases[] = {{"12", true},   {"12.5", true},  {"", true},    {"1.", true},  {"123", false},
+    } cases[] = {{"12", true},    {"12.5", true},  {"", true},    {"1.", true},     {"123", false},
                  {"1.25", false}, {"1..2", false}, {"1a", false}, {"12.55", false}, {"-1", false}};
     for (const auto& [typed, accepted] : cases) {
         const int beeps = platform::BeepCount();
