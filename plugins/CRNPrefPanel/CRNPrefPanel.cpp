@@ -104,6 +104,12 @@ void CRNPrefPanel::change(PreferenceTag tag, const Value& value) {
     if (PreferencesPage* page = currentPage()) page->updatePreferencesView();
 }
 
+void CRNPrefPanel::onChangeUpdates(PreferenceTag tag, bool on) {
+    change(tag == PreferenceTag::kAutomaticUpdates ? PreferenceTag::kManualUpdates : PreferenceTag::kAutomaticUpdates,
+           0);
+    change(tag, int{on});
+}
+
 Value CRNPrefPanel::option(const std::string& name) const {
     if (mUserDefaults.Contains(name) || !delegate()) return mUserDefaults[name];
     const Value answer = delegate()->requestPanelOptions(Value::Array{name});

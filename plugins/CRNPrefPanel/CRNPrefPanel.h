@@ -48,6 +48,8 @@ public:
     std::string keyOf(PreferenceTag tag) const;
     const platform::Value& setting(PreferenceTag tag) const { return mUserDefaults[keyOf(tag)]; }
     void change(PreferenceTag tag, const platform::Value& value);
+    // Of the two update boxes: the other is written off, then this one.
+    void onChangeUpdates(PreferenceTag tag, bool on);
     // A list to choose from: among the preferences, or else asked of the delegate.
     platform::Value option(const std::string& name) const;
     // A picture among the resources, at `size` or else its own; null when the bundle lacks it.

@@ -69,7 +69,10 @@ void CRNPrefPanel::setUpdateMode(bool checking) {
     for (CRNToolbarItem* item : mToolbarItems) item->validate(*this);
     mOkButton->setEnabled(!checking);
     mCancelButton->setEnabled(!checking);
-    currentPage()->showProgress(checking);
+    if (checking)
+        currentPage()->_startProgressAnimation();
+    else
+        currentPage()->_stopProgressAnimation();
 }
 
 void CRNPrefPanel::restoreSheet() {

@@ -24,13 +24,14 @@ void PreferencesPage::addRow(PreferenceTag tag, const QString& label, QWidget* c
     mControls.emplace_back(tag, std::move(show));
 }
 
-QCheckBox* PreferencesPage::addCheckBox(PreferenceTag tag, const QString& title) {
+QCheckBox* PreferencesPage::addCheckBox(PreferenceTag tag, const QString& title, std::function<void(bool)> action) {
     auto* const box = new QCheckBox(title);
     addRow(tag, {}, box, [box](const Value& value) {
         box->setEnabled(value.AsInt() != -1);
         box->setChecked(value.AsInt() > 0);
     });
-    connect(box, &QCheckBox::clicked, [this, tag](bool on) { mOwner.change(tag, int{on}); });
+    if (!action) action = [this, tag](bool on) { mOwner.change(tag, int{on}); };
+    connect(box, &QCheckBox::clicked, std::move(action));
     return box;
 }
 

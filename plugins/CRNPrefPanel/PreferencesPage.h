@@ -50,13 +50,15 @@ public:
 
     // Sets every control from the working copy.
     void updatePreferencesView();
-    virtual void showProgress(bool /*checking*/) {}
+    // Only the update page shows that a check runs.
+    virtual void _startProgressAnimation() {}
+    virtual void _stopProgressAnimation() {}
 
 protected:
     using Changed = std::function<void(const platform::Value&)>;
 
-    // A stored -1 disables the box.
-    QCheckBox* addCheckBox(PreferenceTag tag, const QString& title);
+    // A stored -1 disables the box. A click writes the box's state, unless it has an action of its own.
+    QCheckBox* addCheckBox(PreferenceTag tag, const QString& title, std::function<void(bool)> action = {});
     // The setting is the data of the chosen item.
     QComboBox* addPopUp(PreferenceTag tag, const QString& label);
     // The setting is the title of the chosen item.

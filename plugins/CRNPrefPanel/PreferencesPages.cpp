@@ -143,30 +143,34 @@ public:
 class PreferencesUpdatePage : public PreferencesPage {
 public:
     explicit PreferencesUpdatePage(CRNPrefPanel& owner) : PreferencesPage(owner) {
-        addChoice(kAutomaticUpdates, kManualUpdates, "Look for a newer Crayonia at each log-in");
-        addChoice(kManualUpdates, kAutomaticUpdates, "Look only when I ask");
+        addCheckBox(kAutomaticUpdates, "Look for a newer Crayonia at each log-in",
+                    [this](bool on) { _onChangeUpdates(kAutomaticUpdates, on); });
+        addCheckBox(kManualUpdates, "Look only when I ask", [this](bool on) { _onChangeUpdates(kManualUpdates, on); });
         mCheckButton->setAutoDefault(false);
         mProgressIndicator->setObjectName("Chasing");
         mForm->addRow(mCheckButton, mProgressIndicator);
         connect(mCheckButton, &QPushButton::clicked, [this] { mOwner.onCheckNowUpdates(); });
-        PreferencesUpdatePage::showProgress(false);
+        PreferencesUpdatePage::_stopProgressAnimation();
     }
 
-    void showProgress(bool checking) override {
-        mCheckButton->setText(checking ? "Cancel" : "Check Now");
-        if (checking)
-            mProgressIndicator->start();
-        else
-            mProgressIndicator->stop();
+    void _startProgressAnimation() override {
+        mCheckButton->setText("Cancel");
+        mProgressIndicator->start();
+    }
+
+    void _stopProgressAnimation() override {
+        mCheckButton->setText("Check Now");
+        mProgressIndicator->stop();
     }
 
 private:
-    // One of the two is always on.
-    void addChoice(PreferenceTag tag, PreferenceTag other, const QString& title) {
-        connect(addCheckBox(tag, title), &QCheckBox::clicked, [this, tag, other] {
-            mOwner.change(other, 0);
-            mOwner.change(tag, 1);
-        });
+    // The box switched on turns the other off. The one that is on stays on when clicked, so that one of the two always
+    // says what happens.
+    void _onChangeUpdates(PreferenceTag tag, bool on) {
+        if (on)
+            mOwner.onChangeUpdates(tag, on);
+        else
+            updatePreferencesView();
     }
 
     QPushButton* mCheckButton = new QPushButton;

@@ -72,6 +72,13 @@ TEST_F(Scenario, PreferencesTakeEffectAtOKAndAreThereTheNextDay) {
         Press("Painting");
         ControlFor("Tool Sounds").click();
         ControlFor("Read Aloud Text Feature").click();
+        // Of the two update boxes one is always on: the one clicked, or the one on that a click would turn off.
+        Press("Updates");
+        for (int click = 0; click < 2; ++click) {
+            ControlFor("Automatically Updates").click();
+            EXPECT_TRUE(ControlFor("Automatically Updates").isChecked());
+            EXPECT_FALSE(ControlFor("Manually Updates").isChecked());
+        }
         Press("Slide Show");
         Choose("Transition Effect", 31);
         auto& interval = ControlFor<QDoubleSpinBox>("Slide Show Interval");
@@ -100,6 +107,8 @@ TEST_F(Scenario, PreferencesTakeEffectAtOKAndAreThereTheNextDay) {
         EXPECT_EQ(CopyUserSetting(kTransitionEffectKey).AsInt(), 30);
         EXPECT_EQ(CopyUserSetting(kTransitionSoundKey).AsInt(), 30);
         EXPECT_EQ(CopyUserSetting(kSlideShowIntervalKey).AsReal(), 1);
+        EXPECT_EQ(CopyUserSetting(kAutomaticUpdatesKey).AsInt(), 1);
+        EXPECT_EQ(CopyUserSetting(kManualUpdatesKey).AsInt(), 0);
         Menu("Preferences…");
         EXPECT_TRUE(ControlFor<QComboBox>("Transition Effect").isVisible());
         Press("Cancel");
