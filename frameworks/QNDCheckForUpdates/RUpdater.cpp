@@ -46,7 +46,7 @@ public:
         } catch (const std::system_error&) {
             mIsProbing = false;
             mBeginObserver.reset();
-            if (IsNetworkReachable() && !mAddress.empty()) {
+            if (!mAddress.empty() && IsNetworkReachable()) {
                 mIsCompleted = false;
                 if (!StartRequest()) Post(kCFUCheckForUpdatesFailedNotificationName);
             } else {
@@ -65,7 +65,7 @@ public:
 private:
     // Runs on a thread of its own, and only reads what the check stored before it started.
     void ProbeThread() {
-        if (IsNetworkReachable() && !mAddress.empty())
+        if (!mAddress.empty() && IsNetworkReachable())
             Post(kBeginNotificationName);
         else
             Post(kCFUCheckForUpdatesFailedNotificationName);
