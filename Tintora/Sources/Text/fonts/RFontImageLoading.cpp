@@ -14,32 +14,36 @@ constexpr std::chrono::seconds kPatience{30};
 
 RFontImageConsumer::RFontImageConsumer(std::filesystem::path tool, RLoadTaskDelegate& delegate,
                                        platform::Value::Array& container, const platform::Value& cacheContainer)
-    : mTool(std::move(tool)), mDelegate(delegate), mContainer(container), mCacheContainer(cacheContainer) {}
+    : mGlyphCacheToolLaunchPath(std::move(tool)),
+      mFontDelegate(delegate),
+      mContainer(container),
+      mCacheContainer(cacheContainer) {}
 
 RFontImageConsumer::~RFontImageConsumer() {
     mStop.request_stop();
     mThread.Join();
 }
 
-void RFontImageConsumer::Run() {
+void RFontImageConsumer::run() {
     if (mThread.IsRunning()) return;
-    mInProgress = true;
+    mIsInProgress = true;
     mThread.Start();
 }
 
-void* RFontImageConsumer::RunPass(void* consumer) {
+void* RFontImageConsumer::runInNewThread(void* consumer) {
     auto& self = *static_cast<RFontImageConsumer*>(consumer);
     while (self.RunHelper(self.mStop.get_token()) == Next::kRestart) continue;
-    self.mInProgress = false;
+    self.mIsInProgress = false;
     return nullptr;
 }
 
-void RFontImageConsumer::WaitForSuccess() {
+void RFontImageConsumer::waitForSuccess() {
     mThread.Join();
 }
 
 RFontImageConsumer::Next RFontImageConsumer::RunHelper(const std::stop_token& stop) {
-    const auto helper = platform::HelperProcess::Start(mTool, {"Crayonia " + std::to_string(getpid())});
+    const auto helper =
+        platform::HelperProcess::Start(mGlyphCacheToolLaunchPath, {"Crayonia " + std::to_string(getpid())});
     if (!helper) return Next::kFinish;
     const std::stop_callback hangUp(stop, [&] { helper->Channel().Shutdown(); });
     while (const std::optional<platform::Value> message = helper->Channel().Receive(kPatience))
@@ -56,20 +60,20 @@ RFontImageConsumer::Next RFontImageConsumer::Handle(const platform::Value& messa
     } else if (name == kCacheContainer) {
         channel.Send(Make(kCacheContainer, mCacheContainer[argument.AsString()]));
     } else if (name == kProvidingWillStart) {
-        mFillSucceeded = false;
+        mFillSuccessed = false;
     } else if (name == kAddFontImage && argument.IsDictionary()) {
         mContainer.push_back(argument);
     } else if (name == kCorruptedFont) {
-        mDelegate.MarkBadFont(argument.AsInt(-1));
+        mFontDelegate.MarkBadFont(argument.AsInt(-1));
     } else if (name == kCrashedOnFont) {
         const int index = argument.AsInt(-1);
         if (index < mStartFontIndex || index == std::numeric_limits<int>::max()) return Next::kFinish;
         mStartFontIndex = index + 1;
-        mDelegate.MarkBadFont(index);
+        mFontDelegate.MarkBadFont(index);
         return Next::kRestart;
     } else if (name == kProvidingSucceeded) {
-        mFillSucceeded = true;
-        mDelegate.ProvidingDone(argument.AsBool());
+        mFillSuccessed = true;
+        mFontDelegate.ProvidingDone(argument.AsBool());
         return Next::kFinish;
     }
     return Next::kListen;
@@ -86,12 +90,12 @@ RFontImageConsumer& RByTaskGlyphCacheTool::GetConsumer() {
 // After a pass that succeeded, nothing starts the helper again.
 void RByTaskGlyphCacheTool::StartProviding() {
     RFontImageConsumer& consumer = GetConsumer();
-    if (!consumer.IsInProgress() && !consumer.FillSucceeded()) consumer.Run();
+    if (!consumer.isInProgress() && !consumer.fillSuccessed()) consumer.run();
 }
 
 void RByTaskGlyphCacheTool::WaitForImages() {
     StartProviding();
-    GetConsumer().WaitForSuccess();
+    GetConsumer().waitForSuccess();
 }
 
 }  // namespace Tintora

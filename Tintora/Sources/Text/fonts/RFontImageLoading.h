@@ -38,32 +38,32 @@ public:
     ~RFontImageConsumer();
 
     // Starts the pass when none has run.
-    void Run();
+    void run();
     // Until the pass is over, successful or not.
-    void WaitForSuccess();
+    void waitForSuccess();
     // Whether the helper reported that every image has come.
-    bool FillSucceeded() const { return mFillSucceeded; }
-    bool IsInProgress() const { return mInProgress; }
-    // Whether a pass has run to its end, so that WaitForSuccess() returns at once.
-    bool IsOver() const { return mThread.IsRunning() && !mInProgress; }
+    bool fillSuccessed() const { return mFillSuccessed; }
+    bool isInProgress() const { return mIsInProgress; }
+    // Whether a pass has run to its end, so that waitForSuccess() returns at once.
+    bool IsOver() const { return mThread.IsRunning() && !mIsInProgress; }
 
 private:
     enum class Next { kListen, kRestart, kFinish };
 
-    static void* RunPass(void* consumer);
+    static void* runInNewThread(void* consumer);
     Next RunHelper(const std::stop_token& stop);
     Next Handle(const platform::Value& message, platform::MessageChannel& channel);
 
-    std::filesystem::path mTool;
-    RLoadTaskDelegate& mDelegate;
+    std::filesystem::path mGlyphCacheToolLaunchPath;
+    RLoadTaskDelegate& mFontDelegate;
     platform::Value::Array& mContainer;
     const platform::Value& mCacheContainer;
     int mStartFontIndex = 0;
-    std::atomic<bool> mFillSucceeded = false;
-    std::atomic<bool> mInProgress = false;
+    std::atomic<bool> mFillSuccessed = false;
+    std::atomic<bool> mIsInProgress = false;
     std::stop_source mStop;  // Hangs up on the helper when the consumer goes.
     // The lowest priority: the previews may come late, the painting may not.
-    CAPThread mThread{&RFontImageConsumer::RunPass, this, 1, false};
+    CAPThread mThread{&RFontImageConsumer::runInNewThread, this, 1, false};
 };
 
 // The side of the font menu loader that deals with the helper: it starts a pass at most once, and waits for it.
