@@ -98,9 +98,6 @@ public:
     // it, or repeated end to end and the last time cut. A source without length, such as a still, is placed once.
     std::vector<MovieEdit> Fill(MovieTime start, MovieTime duration, double sourceLength, bool stretch) const;
 
-    MovieTime GetPosterTime() const { return mPosterTime; }
-    void SetPosterTime(MovieTime time) { mPosterTime = time; }
-
     // The picture at `time`, every track in its place, on white.
     void RenderFrame(MovieTime time, PixelView into) const;
     // Stereo frames of the mixed sound at `rate`, from frame `first`, into `left` and `right`.
@@ -109,7 +106,6 @@ public:
 private:
     Size mFrame;
     int mTimeScale = kMovieTimeScale;
-    MovieTime mPosterTime = 0;
     std::vector<PictureTrack> mPictures;
     std::vector<SoundTrack> mSounds;
 };
