@@ -3,7 +3,7 @@
 // The bases of the stages through which sound is pulled. A graph owns its units.
 
 #include <atomic>
-#include <functional>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/audio/AudioFormat.h"
@@ -14,11 +14,27 @@ namespace platform {
 inline constexpr Status kAudioFormatNotSupported = -10868;
 inline constexpr Status kAudioInvalidElement = -10877;
 inline constexpr Status kAudioUnitNotFound = -10860;
+inline constexpr Status kAudioInvalidParameter = -10878;
+
+// Where a parameter or a render pass belongs.
+using AudioUnitScope = std::uint32_t;
+using AudioUnitElement = std::uint32_t;
+using AudioUnitParameterID = std::uint32_t;
+inline constexpr AudioUnitScope kAudioUnitScopeGlobal = 0;
+inline constexpr AudioUnitScope kAudioUnitScopeInput = 1;
+inline constexpr AudioUnitScope kAudioUnitScopeOutput = 2;
+
+// What a render notification is told about its pass.
+using AudioUnitRenderActionFlags = std::uint32_t;
+inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionPreRender = 0x04;
+inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionPostRender = 0x08;
+inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionOutputIsSilence = 0x10;
+
+// Called before and after every render of the unit, on the thread that renders it.
+using AURenderCallback = Status (*)(void* refCon, AudioUnitRenderActionFlags* ioActionFlags, AudioSlice& data);
 
 class AudioUnit {
 public:
-    using Notifier = std::function<void(AudioSlice&)>;
-
     AudioUnit() = default;
     AudioUnit(const AudioUnit&) = delete;
     AudioUnit& operator=(const AudioUnit&) = delete;
@@ -26,16 +42,41 @@ public:
 
     // Fills the whole slice, with silence where it fails.
     Status Render(AudioSlice& slice) {
+        AudioUnitRenderActionFlags flags = kAudioUnitRenderActionPreRender;
+        if (mRenderNotify) mRenderNotify(mRenderNotifyRefCon, &flags, slice);
         const Status status = DoRender(slice);
-        if (mPostRender) mPostRender(slice);
+        flags = kAudioUnitRenderActionPostRender;
+        if (mRenderNotify) mRenderNotify(mRenderNotifyRefCon, &flags, slice);
         return status;
     }
     // Forgets what it has played so far.
     virtual void Reset() {}
 
     void SetInput(AudioUnit* input) { mInput = input; }
-    // Only while the unit is not being rendered.
-    void SetPostRenderNotifier(Notifier notifier) { mPostRender = std::move(notifier); }
+
+    // A unit has one render notification here; its host shares it out. Only while the unit is not being rendered.
+    Status AddRenderNotify(AURenderCallback proc, void* refCon) {
+        if (!proc || mRenderNotify) return kParameterError;
+        mRenderNotify = proc;
+        mRenderNotifyRefCon = refCon;
+        return kNoError;
+    }
+    Status RemoveRenderNotify(AURenderCallback proc, void* refCon) {
+        if (proc != mRenderNotify || refCon != mRenderNotifyRefCon) return kParameterError;
+        mRenderNotify = nullptr;
+        mRenderNotifyRefCon = nullptr;
+        return kNoError;
+    }
+
+    // From any thread at any time; a unit answers only for the parameters it has.
+    virtual Status SetParameter(AudioUnitParameterID /*id*/, AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
+                                float /*value*/) {
+        return kAudioInvalidParameter;
+    }
+    virtual Status GetParameter(AudioUnitParameterID /*id*/, AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
+                                float& /*value*/) const {
+        return kAudioInvalidParameter;
+    }
 
     Status PullInput(AudioSlice& slice) {
         if (AudioUnit* input = mInput) return input->Render(slice);
@@ -48,7 +89,8 @@ protected:
 
 private:
     std::atomic<AudioUnit*> mInput = nullptr;
-    Notifier mPostRender;
+    AURenderCallback mRenderNotify = nullptr;
+    void* mRenderNotifyRefCon = nullptr;
 };
 
 // The end of a graph, which does the pulling.

@@ -12,6 +12,31 @@ void StereoMixer::Bus::Mix(const AudioSlice& from, const AudioSlice& into) const
     }
 }
 
+Status StereoMixer::SetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element, float value) {
+    if (scope != kAudioUnitScopeInput || element >= kBusCount) return kAudioInvalidElement;
+    Bus& bus = mBuses[element];
+    if (id == kStereoMixerParam_Volume)
+        bus.volume = value;
+    else if (id == kStereoMixerParam_Pan)
+        bus.pan = std::clamp(value, 0.0F, 1.0F);
+    else
+        return kAudioInvalidParameter;
+    return kNoError;
+}
+
+Status StereoMixer::GetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
+                                 float& value) const {
+    if (scope != kAudioUnitScopeInput || element >= kBusCount) return kAudioInvalidElement;
+    const Bus& bus = mBuses[element];
+    if (id == kStereoMixerParam_Volume)
+        value = bus.volume;
+    else if (id == kStereoMixerParam_Pan)
+        value = bus.pan;
+    else
+        return kAudioInvalidParameter;
+    return kNoError;
+}
+
 void StereoMixer::AddTail(int bus, const AudioSlice& tail) {
     mBuses.at(bus).Mix(tail, mTails.Slice());
 }

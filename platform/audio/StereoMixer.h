@@ -4,17 +4,21 @@
 
 namespace platform {
 
-// Adds up its input buses. Volume and pan may be set from any thread at any time; the rest needs the output lock.
+// Adds up its input buses. Volume and pan, parameters of the input scope by bus, may be set from any thread at any
+// time; the rest needs the output lock.
 class StereoMixer : public AudioUnit {
 public:
     static constexpr int kBusCount = 64;
+    // May exceed 1.
+    static constexpr AudioUnitParameterID kStereoMixerParam_Volume = 0;
+    // From 0 (left) to 1 (right). The far side is turned down; the middle leaves both alone.
+    static constexpr AudioUnitParameterID kStereoMixerParam_Pan = 1;
 
     // Null disconnects, which a unit may ask for from inside its own pull.
     void Connect(int bus, AudioUnit* source) { mBuses.at(bus).source = source; }
-    // May exceed 1.
-    void SetVolume(int bus, float volume) { mBuses.at(bus).volume = volume; }
-    // From 0 (left) to 1 (right). The far side is turned down; the middle leaves both alone.
-    void SetPan(int bus, float pan) { mBuses.at(bus).pan = std::clamp(pan, 0.0F, 1.0F); }
+    Status SetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element, float value) override;
+    Status GetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
+                        float& value) const override;
     // The last frames of a sound that is leaving its bus. They are heard at the start of the next slice.
     void AddTail(int bus, const AudioSlice& tail);
 

@@ -1,5 +1,6 @@
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
 
+#include "Gravix/audio/graphs/AUOutputWrapper.h"
 #include "platform/audio/Speaker.h"
 
 std::recursive_mutex& AUGraphWrapperBase::ActionGuard() {
@@ -61,9 +62,9 @@ void AUGraphWrapperBase::Stop() {
 }
 
 void AUGraphWrapperBase::GraphStart() {
-    ThrowIfError(GetNodeUnit<platform::OutputUnit>(GetOutputNode()).Start());
+    AUOutputWrapper(GetNodeUnit<platform::OutputUnit>(GetOutputNode())).StartOutput();
 }
 
 void AUGraphWrapperBase::GraphStop() {
-    GetNodeUnit<platform::OutputUnit>(GetOutputNode()).Stop();
+    AUOutputWrapper(GetNodeUnit<platform::OutputUnit>(GetOutputNode())).StopOutput();
 }

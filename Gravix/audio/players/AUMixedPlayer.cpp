@@ -2,30 +2,38 @@
 
 #include <utility>
 
+#include "Gravix/audio/graphs/AUMixerWrapper.h"
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
-#include "Gravix/audio/units/QNDStereoPanUnit.h"
 
 GXPlayerRoot& AUMixedPlayer::Root() const {
     if (!mRoot) throw CAException(kMissingObjectError);
     return *mRoot;
 }
 
+AUMixerWrapperBase& AUMixedPlayer::MixerInput() const {
+    if (!mMixerInput) throw CAException(kMissingObjectError);
+    return *mMixerInput;
+}
+
 void AUMixedPlayer::AttachToRoot(GXPlayerRoot& root) {
     mBus = root.AllocateInput();
     mRoot = &root;
+    mMixerInput = std::make_unique<AUMixerWrapper>(root.GetMixer(), mBus);
     // The bus still has the settings of the sound that used it last.
-    SetVolume(1);
-    SetBusPan(QNDStereoPanUnit::kCentre);
+    mMixerInput->ApplyVolume();
+    mMixerInput->ApplyPan();
 }
 
 GXPlayerRoot& AUMixedPlayer::DetachFromRoot() {
     Stop();
+    mMixerInput.reset();
     Root().ReleaseInput(mBus);
     return *std::exchange(mRoot, nullptr);
 }
 
 void AUMixedPlayer::SetVolume(float volume) {
-    Root().GetMixer().SetVolume(mBus, volume);
+    MixerInput().mVolume = volume;
+    MixerInput().ApplyVolume();
 }
 
 void AUMixedPlayer::SetPan(float pan) {
@@ -36,7 +44,8 @@ void AUMixedPlayer::SetPan(float pan) {
 }
 
 void AUMixedPlayer::SetBusPan(float pan) {
-    Root().GetMixer().SetPan(mBus, pan);
+    MixerInput().mPan = pan;
+    MixerInput().ApplyPan();
 }
 
 void AUMixedPlayer::GraphStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravix/audio/graphs/AUMixerWrapperBase.h"
 #include "Gravix/audio/players/AUPlayerBase.h"
 
 class GXPlayerRoot;
@@ -25,7 +26,10 @@ protected:
 
 private:
     GXPlayerRoot& Root() const;
+    AUMixerWrapperBase& MixerInput() const;
 
     GXPlayerRoot* mRoot = nullptr;
     int mBus = 0;
+    // The player's bus on the root's mixer, while it has one.
+    std::unique_ptr<AUMixerWrapperBase> mMixerInput;
 };

@@ -59,29 +59,44 @@ std::optional<AUPlayerBase::AUNode> AUPlayerBase::GetInputSource(AUNode node) co
 }
 
 void AUPlayerBase::DidOpenGraph() {
-    mTimeManagerUnit = &GetNodeUnit<TimeManagerUnit>(kTimeManagerNode);
-    mPanUnit = &GetNodeUnit<QNDStereoPanUnit>(kPanNode);
-    mBufferUnit = &GetNodeUnit<BufferUnit>(kBufferNode);
-    mInputUnit = &GetNodeUnit<FileInputUnit>(kInputNode);
+    mTimeManagerUnit = std::make_unique<AUTimeManagerWrapper>(GetNodeUnit<TimeManagerUnit>(kTimeManagerNode));
+    mPanUnit = std::make_unique<AUUnitWrapper>(GetNodeUnit<QNDStereoPanUnit>(kPanNode));
+    mBufferUnit = std::make_unique<AUBufferWrapper>(GetNodeUnit<BufferUnit>(kBufferNode));
+    mInputUnit = std::make_unique<AUInputWrapper>(GetNodeUnit<FileInputUnit>(kInputNode));
     // The best conversion is kept for processors with a vector unit, and the program runs on none.
-    mInputUnit->SetRenderQuality(kLowestRenderQuality);
-    mTimeManagerUnit->SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
-    mTimeManagerUnit->SetPostRenderNotifier([this](AudioSlice& slice) { ChainPostRender(slice); });
+    mInputUnit->GetInput().SetRenderQuality(kLowestRenderQuality);
+    TimeManager().SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
+    mTimeManagerUnit->AddRenderNotifier(ChainRenderCallback, this);
+}
+
+void AUPlayerBase::WillCloseGraph() {
+    mTimeManagerUnit->RemoveRenderNotifier(ChainRenderCallback, this);
+    mInputUnit.reset();
+    mBufferUnit.reset();
+    mTimeManagerUnit.reset();
+    mPanUnit.reset();
+}
+
+Status AUPlayerBase::ChainRenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                         AudioSlice& data) {
+    if (*ioActionFlags & platform::kAudioUnitRenderActionPostRender)
+        static_cast<AUPlayerBase*>(refCon)->ChainPostRender(data);
+    return kNoError;
 }
 
 void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
-    input = mInputUnit->GetInputFormat();
+    input = mInputUnit->GetInput().GetInputFormat();
     output.sampleRate = GetChainSampleRate(input);
-    mInputUnit->SetSampleRate(output.sampleRate);
+    mInputUnit->GetInput().SetSampleRate(output.sampleRate);
 }
 
 void AUPlayerBase::SetSource(std::unique_ptr<AULimitedSource> source) {
     InitializeGraph();
     Stop();
-    mInputUnit->SetSource(std::move(source));
+    mInputUnit->GetInput().SetSource(std::move(source));
     RefreshFormats();
     SetStartPosition(0);
-    SetEndPosition(mInputUnit->GetDuration());
+    SetEndPosition(mInputUnit->GetInput().GetDuration());
     SetPosition(0);
     SizeBuffer();
 }
@@ -92,12 +107,12 @@ void AUPlayerBase::SetDelegate(AUPlayerDelegate* delegate) {
 }
 
 void AUPlayerBase::SetPan(float pan) {
-    mPanUnit->SetPan(pan);
+    mPanUnit->SetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, pan, 0);
 }
 
 void AUPlayerBase::SetPosition(std::int64_t position) {
     const std::scoped_lock lock(ActionGuard());
-    mTimeManagerUnit->SetCurrentTime(position);
+    TimeManager().SetCurrentTime(position);
     mAtEnd = GetPosition() == GetEndPosition();
 }
 
@@ -105,7 +120,7 @@ void AUPlayerBase::SetPanEnabled(bool enabled) {
     if (enabled == mPanEnabled) return;
     const std::scoped_lock lock(ActionGuard());
     mPanEnabled = enabled;
-    mPanUnit->Reset();
+    mPanUnit->Reset(platform::kAudioUnitScopeGlobal, 0);
     BuildConnections();
 }
 
@@ -120,13 +135,15 @@ void AUPlayerBase::SetBuffered(bool buffered) {
 void AUPlayerBase::SizeBuffer() {
     const std::int64_t capacity = (kBufferSeconds * GetOutputFormat().sampleRate + platform::kSliceFrames - 1) /
                                   platform::kSliceFrames * platform::kSliceFrames;
-    const std::int64_t wanted = std::min(mInputUnit->GetDuration(), capacity);
+    const std::int64_t wanted = std::min(mInputUnit->GetInput().GetDuration(), capacity);
     mBufferUnit->GetQueue().StopPulling();
     mBufferUnit->GetQueue().SetCapacity(mBuffered ? wanted : 0);
 }
 
 void AUPlayerBase::PrefetchBuffer(std::int64_t frames) {
-    if (mBuffered) mBufferUnit->GetQueue().Prefetch(GetPosition(), frames);
+    if (!mBuffered) return;
+    const std::int64_t position = GetPosition();
+    mBufferUnit->Prefetch(&position, frames);
 }
 
 void AUPlayerBase::Start() {
@@ -155,9 +172,9 @@ void AUPlayerBase::FadeOut() {
     platform::SliceBuffer buffer;
     AudioSlice tail = buffer.Slice(0, kFadeFrames);
     mFadingOut = true;
-    mTimeManagerUnit->Render(tail);
+    TimeManager().Render(tail);
     mFadingOut = false;
-    mTimeManagerUnit->SetCurrentTime(position);
+    TimeManager().SetCurrentTime(position);
     FadeToEnd(tail, kFadeFrames);
     PlayTail(tail);
 }

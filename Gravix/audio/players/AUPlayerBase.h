@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Gravix/audio/foundation/AUFader.h"
+#include "Gravix/audio/graphs/AUBufferWrapper.h"
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
-#include "Gravix/audio/units/TimeManagerUnit.h"
+#include "Gravix/audio/graphs/AUInputWrapper.h"
+#include "Gravix/audio/graphs/AUTimeManagerWrapper.h"
 
 class AULimitedSource;
-class BufferUnit;
-class FileInputUnit;
-class QNDStereoPanUnit;
 
 inline constexpr FourCC kEngineUnitMaker = "QND "_cc;
 
@@ -42,16 +41,16 @@ public:
     virtual void SetPan(float pan);
 
     void SetPosition(std::int64_t position);
-    void SetStartPosition(std::int64_t position) { mTimeManagerUnit->SetStartTime(position); }
-    void SetEndPosition(std::int64_t position) { mTimeManagerUnit->SetEndTime(position); }
-    std::int64_t GetPosition() const { return mTimeManagerUnit->GetCurrentTime(); }
-    std::int64_t GetStartPosition() const { return mTimeManagerUnit->GetStartTime(); }
-    std::int64_t GetEndPosition() const { return mTimeManagerUnit->GetEndTime(); }
+    void SetStartPosition(std::int64_t position) { TimeManager().SetStartTime(position); }
+    void SetEndPosition(std::int64_t position) { TimeManager().SetEndTime(position); }
+    std::int64_t GetPosition() const { return TimeManager().GetCurrentTime(); }
+    std::int64_t GetStartPosition() const { return TimeManager().GetStartTime(); }
+    std::int64_t GetEndPosition() const { return TimeManager().GetEndTime(); }
 
-    void SetLoop(int count, std::int64_t start, std::int64_t end) { mTimeManagerUnit->SetLoop(count, start, end); }
-    void SetLooping(bool looping) { mTimeManagerUnit->SetLooped(looping); }
-    bool IsLooping() const { return mTimeManagerUnit->IsLooped(); }
-    void ResetTimeManager() { mTimeManagerUnit->Reset(); }
+    void SetLoop(int count, std::int64_t start, std::int64_t end) { TimeManager().SetLoop(count, start, end); }
+    void SetLooping(bool looping) { TimeManager().SetLooped(looping); }
+    bool IsLooping() const { return TimeManager().IsLooped(); }
+    void ResetTimeManager() { TimeManager().Reset(); }
 
     void SetFadesEnabled(bool enabled) { mFadesEnabled = enabled; }
     void SetPanEnabled(bool enabled);
@@ -73,25 +72,30 @@ protected:
     virtual int GetChainSampleRate(const platform::AudioFormat& /*input*/) const { return platform::kOutputSampleRate; }
     void WillOpenGraph() override;
     void DidOpenGraph() override;
+    void WillCloseGraph() override;
 
     // After each slice of the chain.
     virtual void ChainPostRender(platform::AudioSlice& slice);
     // The faded frames that follow an early stop.
     virtual void PlayTail(const platform::AudioSlice& /*tail*/) {}
 
-    platform::AudioUnit& GetChainOutput() { return *mTimeManagerUnit; }
+    platform::AudioUnit& GetChainOutput() { return TimeManager(); }
 
 private:
+    static Status ChainRenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                      platform::AudioSlice& data);
+    TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
     Status HandleTimeNotification(const AUTimeEvent& event);
     void FadeOut();
     // The last of the fade's frames is the one before `end`.
     void FadeToEnd(const platform::AudioSlice& slice, std::int64_t end) const;
     void SizeBuffer();
 
-    TimeManagerUnit* mTimeManagerUnit = nullptr;
-    QNDStereoPanUnit* mPanUnit = nullptr;
-    BufferUnit* mBufferUnit = nullptr;
-    FileInputUnit* mInputUnit = nullptr;
+    // Made when the graph opens.
+    std::unique_ptr<AUUnitWrapper> mPanUnit;
+    std::unique_ptr<AUTimeManagerWrapper> mTimeManagerUnit;
+    std::unique_ptr<AUBufferWrapper> mBufferUnit;
+    std::unique_ptr<AUInputWrapper> mInputUnit;
     AUPlayerDelegate* mDelegate = nullptr;
     AUFader mFader;
     std::atomic<bool> mPanEnabled = true;

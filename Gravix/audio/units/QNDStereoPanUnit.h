@@ -7,9 +7,23 @@
 class QNDStereoPanUnit : public platform::AudioUnit {
 public:
     static constexpr float kCentre = 0.5F;
+    // Of the global scope.
+    static constexpr platform::AudioUnitParameterID kStereoPanParam_Pan = 0;
 
-    void SetPan(float pan) { mPan = std::clamp(pan, 0.0F, 1.0F); }
-    float GetPan() const { return mPan; }
+    platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                  platform::AudioUnitElement element, float value) override {
+        if (id != kStereoPanParam_Pan || scope != platform::kAudioUnitScopeGlobal || element != 0)
+            return platform::kAudioInvalidParameter;
+        mPan = std::clamp(value, 0.0F, 1.0F);
+        return platform::kNoError;
+    }
+    platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                  platform::AudioUnitElement element, float& value) const override {
+        if (id != kStereoPanParam_Pan || scope != platform::kAudioUnitScopeGlobal || element != 0)
+            return platform::kAudioInvalidParameter;
+        value = mPan;
+        return platform::kNoError;
+    }
     void Reset() override;
 
 protected:

@@ -1,0 +1,53 @@
+#include "Gravix/audio/graphs/AUUnitWrapper.h"
+
+#include "Gravix/additions/CAException.h"
+
+void AUUnitWrapper::Attach(platform::AudioUnit& unit) {
+    if (mAttached) return;
+    mUnit = &unit;
+    mAttached = true;
+}
+
+platform::AudioUnit& AUUnitWrapper::Unit() const {
+    if (!mUnit) throw CAException(kMissingObjectError);
+    return *mUnit;
+}
+
+platform::OutputUnit& AUUnitWrapper::OutputUnit() const {
+    auto* output = dynamic_cast<platform::OutputUnit*>(&Unit());
+    if (!output) throw CAException(platform::kAudioUnitNotFound);
+    return *output;
+}
+
+void AUUnitWrapper::GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, float* value) const {
+    if (!value) throw CAException(platform::kParameterError);
+    ThrowIfError(Unit().GetParameter(id, scope, element, *value));
+}
+
+// Parameters take effect from the next slice, so the offset into it has nothing to choose.
+void AUUnitWrapper::SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, float value, std::uint32_t /*bufferOffset*/) {
+    ThrowIfError(Unit().SetParameter(id, scope, element, value));
+}
+
+// The units here forget all they played at once.
+void AUUnitWrapper::Reset(platform::AudioUnitScope /*scope*/, platform::AudioUnitElement /*element*/) {
+    Unit().Reset();
+}
+
+void AUUnitWrapper::StartOutput() {
+    ThrowIfError(OutputUnit().Start());
+}
+
+void AUUnitWrapper::StopOutput() {
+    OutputUnit().Stop();
+}
+
+void AUUnitWrapper::AddRenderNotify(platform::AURenderCallback proc, void* refCon) {
+    ThrowIfError(Unit().AddRenderNotify(proc, refCon));
+}
+
+void AUUnitWrapper::RemoveRenderNotify(platform::AURenderCallback proc, void* refCon) {
+    ThrowIfError(Unit().RemoveRenderNotify(proc, refCon));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Gravix/audio/graphs/AUVersionAdapter.h"
+
+// The host's side of one unit of a graph: each failing call of the unit is thrown as CAException. The graph owns the
+// unit, and the owner deletes the wrapper before the graph lets the unit go.
+class AUUnitWrapper : public AUVersionAdapter {
+public:
+    AUUnitWrapper() = default;
+    explicit AUUnitWrapper(platform::AudioUnit& unit) { Attach(unit); }
+
+    // Once: a second unit changes nothing.
+    void Attach(platform::AudioUnit& unit);
+    bool IsAttached() const { return mAttached; }
+
+    void GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                      platform::AudioUnitElement element, float* value) const;
+    void SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                      platform::AudioUnitElement element, float value, std::uint32_t bufferOffset);
+    void Reset(platform::AudioUnitScope scope, platform::AudioUnitElement element);
+    // Only for an output unit, which pulls the graph.
+    void StartOutput();
+    void StopOutput();
+
+protected:
+    platform::AudioUnit& Unit() const;
+
+    void AddRenderNotify(platform::AURenderCallback proc, void* refCon) override;
+    void RemoveRenderNotify(platform::AURenderCallback proc, void* refCon) override;
+
+private:
+    platform::OutputUnit& OutputUnit() const;
+
+    platform::AudioUnit* mUnit = nullptr;
+    bool mAttached = false;
+};
