@@ -39,7 +39,8 @@ void audioObj::LoadFromFile(const std::filesystem::path& path) {
 }
 
 void audioObj::Prepare(std::uint32_t startMs, std::optional<Point> position) {
-    mPlayer->SetDelegate(this);
+    mPlayer->SetTimeDelegate(this);
+    mPlayer->SetGraphDelegate(this);
     if (position) mPlayer->SetFirstPosition(*position);
     Rewind();
     mPlayer->PrefetchBuffer(FramesIn(std::max(startMs, kShortestReadAheadMs)));
@@ -183,6 +184,6 @@ Status audioObj::TimeNotify(const AUTimeEvent& event) {
     return kNoError;
 }
 
-void audioObj::GraphStopped(bool stoppedEarly) {
+void audioObj::GraphStopped(AUGraphWrapperBase& /*graph*/, bool stoppedEarly) {
     if (!stoppedEarly) Enter(State::kOpen, Code::kEnded);
 }

@@ -9,7 +9,7 @@
 
 // What an audio handle points to: a sound, the player borrowed for it, and the state that the interface reports. An
 // operation that does not fit that state throws a CAException with the code that says why.
-class audioObj final : private AUPlayerDelegate {
+class audioObj final : private AUTimeDelegate, private AUGraphDelegate {
 public:
     audioObj(int spatialType, bool enabled);
 
@@ -40,7 +40,8 @@ private:
     enum class State { kClosed, kOpen, kPlaying, kPaused };
 
     Status TimeNotify(const AUTimeEvent& event) override;
-    void GraphStopped(bool stoppedEarly) override;
+    void GraphStarted(AUGraphWrapperBase& /*graph*/) override {}
+    void GraphStopped(AUGraphWrapperBase& graph, bool stoppedEarly) override;
 
     void RequireEnabled() const;
     void RequireOpen() const;

@@ -53,6 +53,12 @@ public:
     virtual void Reset() {}
 
     void SetInput(AudioUnit* input) { mInput = input; }
+    // What a graph connects to an input of the unit; null disconnects it.
+    virtual Status SetInputConnection(AudioUnitElement element, AudioUnit* source) {
+        if (element != 0) return kAudioInvalidElement;
+        SetInput(source);
+        return kNoError;
+    }
 
     // A unit has one render notification here; its host shares it out. Only while the unit is not being rendered.
     Status AddRenderNotify(AURenderCallback proc, void* refCon) {

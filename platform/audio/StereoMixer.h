@@ -16,6 +16,11 @@ public:
 
     // Null disconnects, which a unit may ask for from inside its own pull.
     void Connect(int bus, AudioUnit* source) { mBuses.at(bus).source = source; }
+    Status SetInputConnection(AudioUnitElement element, AudioUnit* source) override {
+        if (element >= kBusCount) return kAudioInvalidElement;
+        Connect(static_cast<int>(element), source);
+        return kNoError;
+    }
     Status SetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element, float value) override;
     Status GetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
                         float& value) const override;

@@ -23,14 +23,17 @@ void GXExportPlayer::WillOpenGraph() {
     platform::RegisterAudioComponent(kFileOutput, platform::MakeAudioUnit<FileOutputUnit>);
 }
 
-std::vector<platform::ComponentDescription> GXExportPlayer::GetNodeDescriptions() const {
-    auto descriptions = AUPlayerBase::GetNodeDescriptions();
-    descriptions.push_back(kFileOutput);
-    return descriptions;
+void GXExportPlayer::GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const {
+    AUPlayerBase::GetNodeDescriptions(out);
+    out.push_back(kFileOutput);
 }
 
-std::optional<GXExportPlayer::AUNode> GXExportPlayer::GetInputSource(AUNode node) const {
-    return node == kOutputNode ? kTimeManagerNode : AUPlayerBase::GetInputSource(node);
+bool GXExportPlayer::GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest,
+                                    std::uint32_t destInput, std::uint32_t connectionIndex) const {
+    if (dest != kOutputNode)
+        return AUPlayerBase::GetInputSource(outSource, outSourceOutput, dest, destInput, connectionIndex);
+    outSource = kTimeManagerNode;
+    return true;
 }
 
 void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC fileType, FourCC compression,
@@ -40,7 +43,7 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
         SetFadesEnabled(false);
         // The file gets the sound as it is, not placed in the middle of the speakers.
         SetPanEnabled(false);
-        SetDelegate(this);
+        SetTimeDelegate(this);
         InitializeGraph();
 
         const std::int64_t length = GetEndPosition();

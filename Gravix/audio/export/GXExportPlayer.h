@@ -13,7 +13,7 @@ using GXExportProgressProc = std::function<bool(GXExportPhase phase, double frac
 
 // Plays a sound into a file instead of the speaker, at the sound's own rate and channels, without fades. Made for one
 // export.
-class GXExportPlayer : public AUPlayerBase, private AUPlayerDelegate {
+class GXExportPlayer : public AUPlayerBase, private AUTimeDelegate {
 public:
     GXExportPlayer();
     ~GXExportPlayer() override;
@@ -32,9 +32,10 @@ public:
 protected:
     static constexpr AUNode kOutputNode = kInputNode + 1;
 
-    std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
+    void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
     AUNode GetOutputNode() const override { return kOutputNode; }
-    std::optional<AUNode> GetInputSource(AUNode node) const override;
+    bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
+                        std::uint32_t connectionIndex) const override;
     int GetChainSampleRate(const platform::AudioFormat& input) const override { return input.sampleRate; }
     void WillOpenGraph() override;
 

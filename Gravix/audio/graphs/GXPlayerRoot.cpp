@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr std::size_t kOutputNode = 0;
-constexpr std::size_t kMixerNode = 1;
+constexpr AUNode kOutputNode = 0;
+constexpr AUNode kMixerNode = 1;
 constexpr double kIdleSecondsBeforeStop = 2.0;
 
 }  // namespace
@@ -46,16 +46,20 @@ GXPlayerRoot::~GXPlayerRoot() {
     CloseGraph();
 }
 
-std::vector<platform::ComponentDescription> GXPlayerRoot::GetNodeDescriptions() const {
-    return {platform::kDefaultOutputComponent, platform::kStereoMixerComponent};
+void GXPlayerRoot::GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const {
+    out.insert(out.end(), {platform::kDefaultOutputComponent, platform::kStereoMixerComponent});
 }
 
-GXPlayerRoot::AUNode GXPlayerRoot::GetOutputNode() const {
+AUNode GXPlayerRoot::GetOutputNode() const {
     return kOutputNode;
 }
 
-std::optional<GXPlayerRoot::AUNode> GXPlayerRoot::GetInputSource(AUNode node) const {
-    return node == kOutputNode ? std::optional(kMixerNode) : std::nullopt;
+// The mixer's buses belong to the players, which connect them themselves.
+bool GXPlayerRoot::GetInputSource(AUNode& outSource, std::uint32_t& /*outSourceOutput*/, AUNode dest,
+                                  std::uint32_t /*destInput*/, std::uint32_t /*connectionIndex*/) const {
+    if (dest != kOutputNode) return false;
+    outSource = kMixerNode;
+    return true;
 }
 
 int GXPlayerRoot::AllocateInput() {

@@ -27,9 +27,10 @@ public:
     void StopChild(int bus);
 
 private:
-    std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
+    void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
     AUNode GetOutputNode() const override;
-    std::optional<AUNode> GetInputSource(AUNode node) const override;
+    bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
+                        std::uint32_t connectionIndex) const override;
 
     platform::StereoMixer* mMixer = nullptr;
     std::bitset<platform::StereoMixer::kBusCount> mHeldBuses;

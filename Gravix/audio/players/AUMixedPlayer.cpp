@@ -48,12 +48,15 @@ void AUMixedPlayer::SetBusPan(float pan) {
     MixerInput().ApplyPan();
 }
 
+// The root's graph renders the player's: this one only counts as running.
 void AUMixedPlayer::GraphStart() {
+    AUPlayerBase::GraphStart();
     Root().StartChild(mBus, GetChainOutput());
 }
 
 void AUMixedPlayer::GraphStop() {
     Root().StopChild(mBus);
+    AUPlayerBase::GraphStop();
 }
 
 void AUMixedPlayer::PlayTail(const platform::AudioSlice& tail) {

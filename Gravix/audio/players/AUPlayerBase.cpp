@@ -48,14 +48,18 @@ void AUPlayerBase::WillOpenGraph() {
     platform::RegisterAudioComponent(kFileInput, platform::MakeAudioUnit<FileInputUnit>);
 }
 
-std::vector<ComponentDescription> AUPlayerBase::GetNodeDescriptions() const {
-    return {kTimeManager, kStereoPan, kBuffer, kFileInput};
+void AUPlayerBase::GetNodeDescriptions(std::vector<ComponentDescription>& out) const {
+    out.insert(out.end(), {kTimeManager, kStereoPan, kBuffer, kFileInput});
 }
 
-std::optional<AUPlayerBase::AUNode> AUPlayerBase::GetInputSource(AUNode node) const {
-    if (node == kInputNode) return std::nullopt;
-    if (node == kTimeManagerNode && mPanEnabled) return kPanNode;
-    return node != kBufferNode && mBuffered ? kBufferNode : kInputNode;
+bool AUPlayerBase::GetInputSource(AUNode& outSource, std::uint32_t& /*outSourceOutput*/, AUNode dest,
+                                  std::uint32_t /*destInput*/, std::uint32_t /*connectionIndex*/) const {
+    if (dest == kInputNode) return false;
+    if (dest == kTimeManagerNode && mPanEnabled)
+        outSource = kPanNode;
+    else
+        outSource = dest != kBufferNode && mBuffered ? kBufferNode : kInputNode;
+    return true;
 }
 
 void AUPlayerBase::DidOpenGraph() {
@@ -101,9 +105,14 @@ void AUPlayerBase::SetSource(std::unique_ptr<AULimitedSource> source) {
     SizeBuffer();
 }
 
-void AUPlayerBase::SetDelegate(AUPlayerDelegate* delegate) {
+void AUPlayerBase::SetTimeDelegate(AUTimeDelegate* delegate) {
     const std::scoped_lock lock(ActionGuard());
-    mDelegate = delegate;
+    mTimeDelegate = delegate;
+}
+
+void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {
+    const std::scoped_lock lock(ActionGuard());
+    SetDelegate(delegate);
 }
 
 void AUPlayerBase::SetPan(float pan) {
@@ -113,7 +122,7 @@ void AUPlayerBase::SetPan(float pan) {
 void AUPlayerBase::SetPosition(std::int64_t position) {
     const std::scoped_lock lock(ActionGuard());
     TimeManager().SetCurrentTime(position);
-    mAtEnd = GetPosition() == GetEndPosition();
+    mAtEnd = mRewindPending = GetPosition() == GetEndPosition();
 }
 
 void AUPlayerBase::SetPanEnabled(bool enabled) {
@@ -121,7 +130,7 @@ void AUPlayerBase::SetPanEnabled(bool enabled) {
     const std::scoped_lock lock(ActionGuard());
     mPanEnabled = enabled;
     mPanUnit->Reset(platform::kAudioUnitScopeGlobal, 0);
-    BuildConnections();
+    Reconnect();
 }
 
 void AUPlayerBase::SetBuffered(bool buffered) {
@@ -129,6 +138,13 @@ void AUPlayerBase::SetBuffered(bool buffered) {
     const std::scoped_lock lock(ActionGuard());
     mBuffered = buffered;
     SizeBuffer();
+    Reconnect();
+}
+
+// Nodes that keep their source are not disconnected on the way.
+void AUPlayerBase::Reconnect() {
+    if (!IsGraphInitialized()) return;
+    ClearConnections();
     BuildConnections();
 }
 
@@ -150,8 +166,6 @@ void AUPlayerBase::Start() {
     const std::scoped_lock lock(ActionGuard());
     if (IsPlaying()) return;
     InitializeGraph();
-    if (mAtEnd) SetPosition(GetStartPosition());
-    mAtEnd = false;
     mFadeInPending = true;
     AUGraphWrapperBase::Start();
 }
@@ -162,7 +176,6 @@ void AUPlayerBase::Stop() {
     if (mFadesEnabled && !mAtEnd && !mFadeInPending) FadeOut();
     AUGraphWrapperBase::Stop();
     mBufferUnit->GetQueue().StopPulling();
-    if (mDelegate) mDelegate->GraphStopped(!mAtEnd);
 }
 
 // The fade is rendered here and now, so that a stop is complete when it returns: the sound can be restarted or its
@@ -186,7 +199,7 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
         mAtEnd = true;
         Stop();
     }
-    return mDelegate ? mDelegate->TimeNotify(event) : kNoError;
+    return mTimeDelegate ? mTimeDelegate->TimeNotify(event) : kNoError;
 }
 
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {

@@ -10,13 +10,13 @@ class AULimitedSource;
 
 inline constexpr FourCC kEngineUnitMaker = "QND "_cc;
 
-// What a player tells its owner, under the action guard and mostly on the render thread.
-class AUPlayerDelegate {
+// Hears of the stretches of a player's timeline as they are rendered, under the action guard and mostly on the render
+// thread.
+class AUTimeDelegate {
 public:
-    virtual ~AUPlayerDelegate() = default;
+    virtual ~AUTimeDelegate() = default;
     // A status other than zero fails the render.
     virtual Status TimeNotify(const AUTimeEvent& event) = 0;
-    virtual void GraphStopped(bool /*stoppedEarly*/) {}
 };
 
 // The chain that plays one sound: file input, buffer (optional), stereo pan (optional), time manager. It fades briefly
@@ -29,8 +29,9 @@ public:
     // Stops the player and sets its timeline to the whole of the new source. Null lets go of the old one. Throws,
     // keeping the old source, when the new one cannot be played.
     void SetSource(std::unique_ptr<AULimitedSource> source);
-    // The old delegate is not called after this returns.
-    void SetDelegate(AUPlayerDelegate* delegate);
+    // The old delegates are not called after these return.
+    void SetTimeDelegate(AUTimeDelegate* delegate);
+    void SetGraphDelegate(AUGraphDelegate* delegate);
 
     // After the end, a start begins at the start position again.
     void Start() override;
@@ -65,8 +66,10 @@ protected:
     static constexpr AUNode kBufferNode = 2;
     static constexpr AUNode kInputNode = 3;
 
-    std::vector<platform::ComponentDescription> GetNodeDescriptions() const override;
-    std::optional<AUNode> GetInputSource(AUNode node) const override;
+    void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
+    bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
+                        std::uint32_t connectionIndex) const override;
+    void RewindAfterEnd() override { SetPosition(GetStartPosition()); }
     void GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) override;
     // The rate at which the chain plays a source of this format.
     virtual int GetChainSampleRate(const platform::AudioFormat& /*input*/) const { return platform::kOutputSampleRate; }
@@ -90,19 +93,19 @@ private:
     // The last of the fade's frames is the one before `end`.
     void FadeToEnd(const platform::AudioSlice& slice, std::int64_t end) const;
     void SizeBuffer();
+    void Reconnect();
 
     // Made when the graph opens.
     std::unique_ptr<AUUnitWrapper> mPanUnit;
     std::unique_ptr<AUTimeManagerWrapper> mTimeManagerUnit;
     std::unique_ptr<AUBufferWrapper> mBufferUnit;
     std::unique_ptr<AUInputWrapper> mInputUnit;
-    AUPlayerDelegate* mDelegate = nullptr;
+    AUTimeDelegate* mTimeDelegate = nullptr;
     AUFader mFader;
     std::atomic<bool> mPanEnabled = true;
     bool mBuffered = false;
     bool mFadesEnabled = true;
     bool mFadeInPending = false;
     bool mFadingOut = false;
-    bool mAtEnd = false;
     std::optional<std::int64_t> mFramesBeforeEnd;  // In the slice being rendered.
 };

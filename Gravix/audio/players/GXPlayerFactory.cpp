@@ -35,7 +35,8 @@ GXPlayerFactory::Player GXPlayerFactory::GetPlayer(int spatialType) {
 void GXPlayerFactory::ReleasePlayer::operator()(GXSoundPlayer* released) const {
     Pool& pool = platform::Immortal<Pool>();
     std::unique_ptr<GXSoundPlayer> player(released);
-    player->SetDelegate(nullptr);
+    player->SetTimeDelegate(nullptr);
+    player->SetGraphDelegate(nullptr);
     player->SetSource(nullptr);
     player->SetLooping(false);
     player->ResetUnits();
