@@ -27,7 +27,7 @@ public:
     void Stop() override;
     void SetVolume(float /*volume*/) override {}
     // Its own: an export is not heard, so it need not hold up the speaker while it renders.
-    std::recursive_mutex& ActionGuard() override { return mActionGuard; }
+    std::recursive_mutex& ActionGuard() override { return mExportGuard; }
 
 protected:
     static constexpr AUNode kOutputNode = kInputNode + 1;
@@ -42,7 +42,7 @@ protected:
 private:
     Status TimeNotify(const AUTimeEvent& event) override;
 
-    std::recursive_mutex mActionGuard;
+    std::recursive_mutex mExportGuard;
     GXExportProgressProc mProgress;
     bool mStarted = false;
     bool mCancelled = false;

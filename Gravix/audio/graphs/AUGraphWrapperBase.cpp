@@ -146,22 +146,64 @@ void AUGraphWrapperBase::PopState() {
 void AUGraphWrapperBase::Start() {
     const std::scoped_lock lock(ActionGuard());
     InitializeGraph();
-    if (mPlaying.exchange(true)) return;
+    if (mPlaying) return;
+    // A start that waited in vain goes on without the guard.
+    const bool heldBefore = mActionGuard.IsOwnedByCurrentThread();
+    bool locked = false;
+    mActionGuard.LockWhenConditionFor(0, std::chrono::milliseconds(50), locked);
+    const ScopeExit release([this, took = locked && !heldBefore] {
+        if (took) mActionGuard.Unlock();
+    });
+    mPlaying = true;
     ScopeExit undo([this] { mPlaying = false; });
     WillStartGraph();
-    GraphStart();
+    if (IsOutputRunning() || !mActionGuard.IsOwnedByCurrentThread()) {
+        GraphStart();
+    } else {
+        // The render thread that a stopped output starts may need the guard.
+        mActionGuard.Unlock();
+        const ScopeExit relock([this] { mActionGuard.Lock(); });
+        GraphStart();
+    }
     DidStartGraph();
     undo.Dismiss();
 }
 
 void AUGraphWrapperBase::Stop() {
     const std::scoped_lock lock(ActionGuard());
+    const CAGuard::Locker guard(mActionGuard);
     if (!mPlaying.exchange(false)) return;
     ScopeExit undo([this] { mPlaying = true; });
     WillStopGraph();
     GraphStop();
     DidStopGraph();
     undo.Dismiss();
+}
+
+void AUGraphWrapperBase::SetWaitsForActions(bool wait) {
+    if (wait == mWaitsForActions) return;
+    mWaitsForActions = wait;
+    if (!wait) ClearPendingAction();
+}
+
+void AUGraphWrapperBase::ClearPendingAction() {
+    bool tookGuard = false;
+    if (!mActionGuard.Try(tookGuard)) return;
+    if (tookGuard) {
+        mActionGuard.UnlockWithCondition(0);
+        return;
+    }
+    mActionGuard.mCondition = 0;
+    mActionGuard.NotifyAll();
+}
+
+// Whoever waits for the action to be confirmed may go on.
+void AUGraphWrapperBase::ResetPendingAction() {
+    if (mActionGuard.Lock()) {
+        mActionGuard.UnlockWithCondition(0);
+        return;
+    }
+    if (mActionGuard.mCondition.exchange(0) != 0) mActionGuard.NotifyAll();
 }
 
 void AUGraphWrapperBase::WillStartGraph() {
@@ -172,10 +214,12 @@ void AUGraphWrapperBase::WillStartGraph() {
 }
 
 void AUGraphWrapperBase::NotifyStarted() {
+    ResetPendingAction();
     if (mDelegate) mDelegate->GraphStarted(*this);
 }
 
 void AUGraphWrapperBase::NotifyStopped() {
+    ResetPendingAction();
     if (mAtEnd) mRewindPending = true;
     if (mDelegate) mDelegate->GraphStopped(*this, !mAtEnd);
 }

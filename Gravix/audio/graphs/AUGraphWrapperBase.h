@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Gravix/BasicTypes.h"
+#include "Gravix/additions/CAConditionGuard.h"
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/graphs/AUGraphImpl.h"
 
@@ -47,6 +48,12 @@ public:
 
     // Not owned; null by default.
     void SetDelegate(AUGraphDelegate* delegate) { mDelegate = delegate; }
+
+    // While false, nothing waits for a start or a stop to be confirmed by a render pass; switching it off lets the
+    // waiters go at once. For when the output device is gone.
+    void SetWaitsForActions(bool wait);
+    // Without waiting: when the action guard is free or this thread's, no action is pending any more.
+    virtual void ClearPendingAction();
 
     // The format of what goes into the graph, and of what comes out.
     const platform::AudioFormat& GetInputFormat() const { return mInputFormat; }
@@ -117,6 +124,9 @@ protected:
     // rewind.
     std::atomic<bool> mAtEnd = false;
     std::atomic<bool> mRewindPending = false;
+    // Its condition is 0 while no start or stop waits for a render pass to confirm it. A start waits for that at most
+    // 50 ms.
+    CAConditionGuard mActionGuard{"AUGraphWrapperBase::mActionGuard", 0};
 
     // The graph's render notification; the wrapper is its refCon.
     static platform::Status GraphRenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
@@ -132,6 +142,7 @@ private:
     platform::Status HandleRenderNotification(platform::AudioUnitRenderActionFlags* ioActionFlags,
                                               platform::AudioSlice& data);
     void DisposeOwnedGraph();
+    void ResetPendingAction();
 
     AUGraphDelegate* mDelegate = nullptr;
     bool mConnected = false;
@@ -139,5 +150,6 @@ private:
     std::vector<GraphState> mStateStack;
     platform::AudioFormat mInputFormat;
     platform::AudioFormat mOutputFormat;
+    bool mWaitsForActions = true;
     std::atomic<bool> mPlaying = false;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <thread>
 
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
@@ -55,10 +56,11 @@ public:
     ~TestGraph() override { CloseGraph(); }
 
     using AUGraphWrapperBase::FindConnection;
-    using AUGraphWrapperBase::GraphRenderCallback;
     using AUGraphWrapperBase::GetNodeUnit;
+    using AUGraphWrapperBase::GraphRenderCallback;
     using AUGraphWrapperBase::IsInitialized;
     using AUGraphWrapperBase::IsRunning;
+    using AUGraphWrapperBase::mActionGuard;
     using AUGraphWrapperBase::mAtEnd;
 
     float RenderOnce() {
@@ -153,6 +155,36 @@ TEST(AUGraphWrapperBase, AStopAtTheEndSaysSoAndTheNextStartRewindsFirst) {
     graph.Start();
     EXPECT_EQ(graph.log, "open init started stopped started ended rewind started ");
     EXPECT_FALSE(graph.mAtEnd);
+}
+
+TEST(AUGraphWrapperBase, AStartWaitsForAPendingActionOnlyAWhileAndItsStartSetsTheWaiterFree) {
+    TestGraph graph;
+    graph.InitializeGraph();
+    std::atomic<bool> confirmed = false;
+    std::thread waiter([&] {
+        graph.mActionGuard.Lock();
+        graph.mActionGuard.mCondition = 1;
+        while (graph.mActionGuard.mCondition != 0) graph.mActionGuard.Wait();
+        confirmed = true;
+        graph.mActionGuard.Unlock();
+    });
+    while (graph.mActionGuard.mCondition != 1) std::this_thread::yield();
+    const auto before = std::chrono::steady_clock::now();
+    graph.Start();
+    const auto waited = std::chrono::steady_clock::now() - before;
+    waiter.join();
+    EXPECT_GE(waited, std::chrono::milliseconds(50));
+    EXPECT_TRUE(graph.GetNodeUnit<TestOutput>(0).IsRunning());
+    EXPECT_TRUE(confirmed);
+
+    // Switching the waits off clears what is pending, once.
+    graph.mActionGuard.mCondition = 2;
+    graph.SetWaitsForActions(false);
+    EXPECT_EQ(graph.mActionGuard.mCondition, 0U);
+    graph.mActionGuard.mCondition = 2;
+    graph.SetWaitsForActions(false);
+    EXPECT_EQ(graph.mActionGuard.mCondition, 2U);
+    graph.mActionGuard.mCondition = 0;
 }
 
 TEST(AUGraphWrapperBase, RunsItsRenderHooksOnlyForTheAskedPassesAndTurnsTheirFailureIntoAStatus) {
