@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
+#include "frameworks/QNDiMovieExport/iMovieExport.h"
 #include "platform/files/Folders.h"
 
 namespace Tintora {
@@ -19,6 +20,8 @@ struct OpenDialogStuff::Description {
     const char* titleKey = "";
     bool allowsLibrary = false;
     bool showsOptions = false;
+    // The movie-editor and player-movie exports start on the movie editor's own standard, not the format item.
+    bool takesMovieStandard = false;
 };
 
 namespace {
@@ -41,13 +44,13 @@ constexpr OpenDialogStuff::Description kKinds[] = {
     {kDocuments, Place::kPickerSaveDocument, "SaveProject"},
     {kDocuments, Place::kExportPicture, "ExportProject"},
     {kDocuments, Place::kExportMovie, "ExportProject"},
-    {kDocuments, Place::kExportMovie, "ExportProject"},
+    {kDocuments, Place::kExportMovie, "ExportProject", false, false, true},
     {kDocuments, Place::kEaselOpenDocument, "LoadPage"},
     {kMovies, Place::kImportMovie, "LoadMovie"},
     {kDocuments, Place::kOtherDocuments, "ExportPage"},
     {kDocuments, Place::kUserDocuments, "ExportProject"},
     {kTemplates, Place::kUserTemplate, "SaveTemplate"},
-    {kPlayerMovies, Place::kExportPlayerMovie, "ExportProject"},
+    {kPlayerMovies, Place::kExportPlayerMovie, "ExportProject", false, false, true},
 };
 
 tFilePath PathOf(Place place) {
@@ -66,7 +69,9 @@ std::vector<OpenDialogStuff>& Records() {
 }  // namespace
 
 OpenDialogStuff::OpenDialogStuff(const Description& description)
-    : mShowOptions(description.showsOptions), mDescription(description) {}
+    : mVideoStandard(description.takesMovieStandard ? iMovieExportGetDefaultVideoStandardID() : kDefaultFormat),
+      mShowOptions(description.showsOptions),
+      mDescription(description) {}
 
 OpenDialogStuff* OpenDialogStuff::ForKind(DialogKind kind) {
     if (kind == DialogKind::kExportProjectPlayerMovie) kind = DialogKind::kExportPagePlayerMovie;
@@ -117,7 +122,7 @@ void OpenDialogStuff::ResetChoices() {
         mTemplateOption = false;
         return;
     }
-    mVideoStandard = kDefaultFormat;
+    mVideoStandard = mDescription.takesMovieStandard ? iMovieExportGetDefaultVideoStandardID() : kDefaultFormat;
     mLastChoice = PictureLayout::kCenter;
     mFirstOption = true;
     mSecondOption = false;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
 #include "platform/audio/SoundFile.h"
@@ -23,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+constexpr int kNTSCItem = 2;
 constexpr int kPALItem = 3;
 constexpr int kOpenAfterItem = 4;
 constexpr int kHDItem = 7;
@@ -108,6 +110,27 @@ TEST_F(ExportingMovieProjects, ASlideShowBecomesAMovieProjectInEitherFormAndStan
         ASSERT_TRUE(read);
         EXPECT_EQ((*read)["videoClips"].AsArray().size(), 1U);
         EXPECT_TRUE(fs::exists(Home() / "Show HD.iMovieProject" / "Media" / "Clip 01.dv"));
+    });
+}
+
+TEST_F(ExportingMovieProjects, ANewUserStartsOnTheMovieEditorsStandard) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+
+        Menu("Make a Movie Project…");
+        platform::FileDialog* dialog = platform::FileDialog::Front();
+        ASSERT_NE(dialog, nullptr) << AlertText();
+        EXPECT_EQ(dialog->GetValue(kNTSCItem), 1);
+        EXPECT_EQ(dialog->GetValue(kPALItem), 0);
+        Do([] { platform::FileDialog::Front()->Cancel(); });
+        // The player movie's record starts the same way; the picture export's format pop-up keeps its own item.
+        EXPECT_EQ(Tintora::OpenDialogStuff::ForKind(Tintora::DialogKind::kExportPagePlayerMovie)->mVideoStandard,
+                  iMovieExportGetDefaultVideoStandardID());
+        EXPECT_EQ(Tintora::OpenDialogStuff::ForKind(Tintora::DialogKind::kExportPageMovie)->mVideoStandard,
+                  Tintora::OpenDialogStuff::kDefaultFormat);
     });
 }
 
