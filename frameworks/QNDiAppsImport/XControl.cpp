@@ -70,13 +70,18 @@ int XControl::GetValue() const {
     return 0;
 }
 
+// The tracking action stays quiet; a listener that asked for the value-changed event hears a change once.
 void XControl::SetValue(int value) {
     if (!mWidget) return;
+    const int before = GetValue();
     mChanging = true;
     if (auto* button = qobject_cast<QAbstractButton*>(mWidget)) button->setChecked(value != 0);
     if (auto* popUp = qobject_cast<QComboBox*>(mWidget)) popUp->setCurrentIndex(value - 1);
     if (auto* slider = qobject_cast<QAbstractSlider*>(mWidget)) slider->setValue(value);
     mChanging = false;
+    if (!mValueChangeWanted || GetValue() == before) return;
+    QEvent event(ValueFieldChangedEvent());
+    TheEventHandler(this, &event);
 }
 
 int XControl::GetMinimum() const {

@@ -83,8 +83,8 @@ public:
 
     // A listener that hears a slider or scroll bar at every step while the user moves it. Null changes nothing.
     void SetSliderChangeListener(XControlListener* listener);
-    // A listener that also hears every change the user makes by other means: a press, a pop-up choice, a slider let
-    // go. Null changes nothing.
+    // A listener that also hears every change by other means: a press, a pop-up choice, a slider let go, a SetValue
+    // that changes the value (once). Null changes nothing.
     void SetControlValueChangeListener(XControlListener* listener);
     // The live tracking alone, for a control whose listener comes later.
     void SetNullControlAction();

@@ -198,14 +198,14 @@ public:
     double GetMaximumFloat64() const override { return RangeMaximum(GetPresetIndex(), GetDurationIndex(), mSeconds); }
     long GetPresetIndex() const override { return mCustom.GetValue() != 0 ? 1 : 0; }
     long GetDurationIndex() const override { return mDurations.GetValue(); }
+    // The controls follow the model and tell nobody: what they would report is what the model already holds.
     void UpdateRangeFromModelController(const iTunesModelController& model) override {
-        mDurations.SetValue(static_cast<int>(std::clamp(model.GetDurationIndex(), 1L, 6L)));
+        const int duration = static_cast<int>(std::clamp(model.GetDurationIndex(), 1L, 6L));
         const bool custom = model.GetRangePresetIndex() != 0;
-        mEntire.SetValue(custom ? 0 : 1);
-        mCustom.SetValue(custom ? 1 : 0);
-        mDurations.SetEnabled(custom);
+        SetControls(custom, duration);
     }
     void ControlValueChanged(XControl* control) override {
+        if (mSettingControls) return;
         if (control == &mEntire) {
             EntireSongSelected();
         } else if (control == &mCustom) {
@@ -218,20 +218,28 @@ public:
 private:
     // The two choices are exclusive, and pressing the one already chosen keeps it.
     void EntireSongSelected() {
-        mEntire.SetValue(1);
-        mCustom.SetValue(0);
+        SetControls(false, mDurations.GetValue());
         NotifyListenerAboutChanges();
     }
     void CustomRangeSelected() {
-        mEntire.SetValue(0);
-        mCustom.SetValue(1);
+        SetControls(true, mDurations.GetValue());
         NotifyListenerAboutChanges();
+    }
+    // Each control tells this controller of its new value; while it sets them itself, it does not listen.
+    void SetControls(bool custom, int duration) {
+        mSettingControls = true;
+        mEntire.SetValue(custom ? 0 : 1);
+        mCustom.SetValue(custom ? 1 : 0);
+        mDurations.SetValue(duration);
+        mDurations.SetEnabled(custom);
+        mSettingControls = false;
     }
 
     XControl mEntire;
     XControl mCustom;
     XControl mDurations;
     double mSeconds = 0;
+    bool mSettingControls = false;
 };
 
 class iTunesWindowController : public iAppsWindowController, public XRangeControllerListener {

@@ -124,6 +124,14 @@ TEST(ClassSetTest, ControlsReportTheirChangesAndReadTheirWords) {
     box->setCurrentIndex(2);
     emit box->activated(2);
     EXPECT_EQ(choices.values, (std::vector<int>{3}));
+    // A value set from code reaches the listener of the value-changed event once; setting it again changes nothing.
+    popUp.SetValue(1);
+    popUp.SetValue(1);
+    EXPECT_EQ(choices.values, (std::vector<int>{3, 1}));
+    Listener heard;
+    slider.SetControlValueChangeListener(&heard);
+    slider.SetValue(4);
+    EXPECT_EQ(heard.values, (std::vector<int>{4}));
 
     for (const auto& [text, number] : {std::pair{"42 apples", 42}, {"-7", -7}, {"apples 42", -1}, {"", -1}}) {
         field.SetText(text);
