@@ -79,23 +79,32 @@ std::unique_ptr<VDriverProgressDialog>& MovieProgressDialog() {
     return *dialog;
 }
 
-// The progress display of both exports, opened by the first report with its message and closed by notification 4.
-bool ReportMovieExportProgress(const char* message, std::int32_t notification, double doneBy, std::int32_t* state) {
+// The progress display of both exports: opened with its message by notification 0, closed by notification 4. Only
+// the writing of the clips moves the bar; every progress report hears whether Cancel was pressed.
+bool ReportMovieExportProgress(const char* message, std::int32_t process, std::int32_t notification, double doneBy,
+                               std::int32_t* state) {
     auto& dialog = MovieProgressDialog();
-    if (notification == iMovieExportNotificationDone) {
-        dialog.reset();
-        return false;
+    switch (notification) {
+        case iMovieExportNotificationBegin:
+            if (!dialog) {
+                dialog = std::make_unique<VDriverProgressDialog>(GetLocalizedString("Localizable", message));
+                dialog->Show();
+            }
+            return false;
+        case iMovieExportNotificationProgress:
+            if (!dialog) return false;
+            if (process == iMovieExportProcessCreateTrack)
+                dialog->SetProgress(static_cast<int>(std::clamp(doneBy, 0.0, 1.0) * 100));
+            return dialog->IsCancelled();
+        case iMovieExportNotificationDone:
+            dialog.reset();
+            return false;
+        case iMovieExportNotificationQueryState:
+            if (state) *state = 0;
+            return dialog && dialog->IsCancelled();
+        default:
+            return false;
     }
-    if (notification == iMovieExportNotificationQueryState) {
-        if (state) *state = 0;
-        return dialog && dialog->IsCancelled();
-    }
-    if (!dialog) {
-        dialog = std::make_unique<VDriverProgressDialog>(GetLocalizedString("Localizable", message));
-        dialog->Show();
-    }
-    dialog->SetProgress(static_cast<int>(std::clamp(doneBy, 0.0, 1.0) * 100));
-    return dialog->IsCancelled();
 }
 
 void CloseProgress() {
@@ -281,14 +290,14 @@ Status StatusOfCurrentException() {
 
 }  // namespace
 
-bool ExportToIMovieProgressProc(void*, std::int32_t, const std::string&, const std::string&, std::int32_t notification,
-                                double doneBy, std::int32_t* state) {
-    return ReportMovieExportProgress("Making a movie project...", notification, doneBy, state);
+bool ExportToIMovieProgressProc(void*, std::int32_t process, const std::string&, const std::string&,
+                                std::int32_t notification, double doneBy, std::int32_t* state) {
+    return ReportMovieExportProgress("Making a movie project...", process, notification, doneBy, state);
 }
 
-bool ExportToIPodProgressProc(void*, std::int32_t, const std::string&, const std::string&, std::int32_t notification,
-                              double doneBy, std::int32_t* state) {
-    return ReportMovieExportProgress("Making a movie for the player...", notification, doneBy, state);
+bool ExportToIPodProgressProc(void*, std::int32_t process, const std::string&, const std::string&,
+                              std::int32_t notification, double doneBy, std::int32_t* state) {
+    return ReportMovieExportProgress("Making a movie for the player...", process, notification, doneBy, state);
 }
 
 VDriverProgressDialog* GetMovieProgressDialog() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "frameworks/QNDiMovieExport/iMovieProject.h"
@@ -22,6 +23,7 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace Tintora;
 using testing::HasSubstr;
 
 constexpr int kNTSCItem = 2;
@@ -127,10 +129,37 @@ TEST_F(ExportingMovieProjects, ANewUserStartsOnTheMovieEditorsStandard) {
         EXPECT_EQ(dialog->GetValue(kPALItem), 0);
         Do([] { platform::FileDialog::Front()->Cancel(); });
         // The player movie's record starts the same way; the picture export's format pop-up keeps its own item.
-        EXPECT_EQ(Tintora::OpenDialogStuff::ForKind(Tintora::DialogKind::kExportPagePlayerMovie)->mVideoStandard,
+        EXPECT_EQ(OpenDialogStuff::ForKind(DialogKind::kExportPagePlayerMovie)->mVideoStandard,
                   iMovieExportGetDefaultVideoStandardID());
-        EXPECT_EQ(Tintora::OpenDialogStuff::ForKind(Tintora::DialogKind::kExportPageMovie)->mVideoStandard,
-                  Tintora::OpenDialogStuff::kDefaultFormat);
+        EXPECT_EQ(OpenDialogStuff::ForKind(DialogKind::kExportPageMovie)->mVideoStandard,
+                  OpenDialogStuff::kDefaultFormat);
+    });
+}
+
+TEST_F(ExportingMovieProjects, OnlyTheWritingOfTheClipsMovesTheProgressBar) {
+    Run([] {
+        Do([] {
+            const auto report = [](std::int32_t process, std::int32_t notification, double doneBy) {
+                return ExportToIMovieProgressProc(nullptr, process, {}, {}, notification, doneBy, nullptr);
+            };
+            EXPECT_FALSE(report(iMovieExportProcessCreateTrack, iMovieExportNotificationProgress, 0.5));
+            EXPECT_EQ(GetMovieProgressDialog(), nullptr) << "only the opening report shows it";
+            EXPECT_FALSE(report(iMovieExportProcessPrepare, iMovieExportNotificationBegin, 0.3));
+            const VDriverProgressDialog* progress = GetMovieProgressDialog();
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->GetProgress(), 0);
+            for (const std::int32_t process : {iMovieExportProcessPrepare, iMovieExportProcessCreateProjectFile,
+                                               iMovieExportProcessMoveToDestination})
+                EXPECT_FALSE(report(process, iMovieExportNotificationProgress, 0.8));
+            EXPECT_EQ(progress->GetProgress(), 0);
+            EXPECT_FALSE(report(iMovieExportProcessCreateTrack, iMovieExportNotificationProgress, 0.4));
+            EXPECT_EQ(progress->GetProgress(), 40);
+            for (const std::int32_t notification : {iMovieExportNotificationEnd, iMovieExportNotificationCancel})
+                EXPECT_FALSE(report(iMovieExportProcessCreateTrack, notification, 0.9));
+            EXPECT_EQ(progress->GetProgress(), 40);
+            EXPECT_FALSE(report(0, iMovieExportNotificationDone, 0));
+            EXPECT_EQ(GetMovieProgressDialog(), nullptr);
+        });
     });
 }
 
