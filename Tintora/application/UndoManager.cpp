@@ -22,7 +22,7 @@ UndoManager::~UndoManager() {
 
 void UndoManager::Register(CListener* target, MessageCode action, ReleaseProc releaseTarget) {
     if (target != mTarget) ReleaseTarget();
-    mActionName = GetLocalizedString(kTable, platform::FourCCToString(action));
+    mActionName = GetLocalizedString(kTable, platform::FourCCToText(action));
     mTarget = target;
     mAction = action;
     mReleaseTarget = releaseTarget;

@@ -5,6 +5,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
 #include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
+#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
@@ -158,6 +159,8 @@ void RCanvas::StartNewPage(int number) {
     SettleTool();
     DisableHotSpot();
     easel->DropPanelFrames();
+    // A piece that the cut panel still holds belongs to the page being left.
+    if (RCutMovePanel* cut = easel->GetOpenPanelAs<RCutMovePanel>()) cut->Receive({CanvasMessage::kDropClip});
     App().GetClipboard().RemoveNonBitmapClips();
     App().GetUndoManager().Clear();
     if (std::unique_ptr<RPage> page = App().GetPortfolio().GetAccessibleDocumentsFolder()) {

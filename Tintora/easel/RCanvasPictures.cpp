@@ -32,27 +32,32 @@ int Alert(const char* text, AlertKind kind = AlertKind::kNotice) {
     return ShowAlert(GetLocalizedString("FileStrings", text), kind);
 }
 
+// The library's own errors.
+void QuickAlert(const char* text) {
+    ShowQuickAlert(GetLocalizedString("FileStrings", text), AlertKind::kNotice);
+}
+
 // Only a refused or a full disk is worth telling while the library is still being opened.
 void ReportUnopenedLibrary(Status status) {
     if (status == kFileAccessRefused || status == kFileInvalidPath)
-        Alert("CantAddFileToLibrary_NoAccess");
+        QuickAlert("CantAddFileToLibrary_NoAccess");
     else if (status == kFileDiskFull)
-        Alert("CantAddBackgroundToLibrary_DiskFull");
+        QuickAlert("CantAddBackgroundToLibrary_DiskFull");
 }
 
 void ReportAddFailure(Status status) {
     switch (status) {
         case kFileDiskFull:
-            Alert("CantAddBackgroundToLibrary_DiskFull");
+            QuickAlert("CantAddBackgroundToLibrary_DiskFull");
             break;
         case kFileAccessRefused:
         case kFileInvalidPath:
         case kFileNotFound:
         case kResReadOnly:
-            Alert("CantAddFileToLibrary_NoAccess");
+            QuickAlert("CantAddFileToLibrary_NoAccess");
             break;
         default:
-            Alert("GeneralErrorOccured");
+            QuickAlert("GeneralErrorOccured");
     }
 }
 

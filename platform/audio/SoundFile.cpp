@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/audio/AudioUnit.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/system/Modules.h"
 
 namespace platform {
@@ -26,9 +27,7 @@ std::optional<SoundTags> ReadSoundTags(const std::filesystem::path& path) {
     auto* read = FindModuleFunction<ReadSoundTagsFunction>("CrayoniaSounds", "CrayoniaReadSoundTags");
     SoundTags result;
     const auto each = [](void* context, const char* name, const char* value) {
-        std::string key(name);
-        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        static_cast<SoundTags*>(context)->tags.emplace(std::move(key), value);
+        static_cast<SoundTags*>(context)->tags.emplace(StrToLower(name), value);
     };
     if (!read || !read(path.c_str(), each, &result, &result.milliseconds)) return std::nullopt;
     return result;

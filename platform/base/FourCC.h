@@ -9,10 +9,9 @@ namespace platform {
 // A four-character code, as it reads when stored big-endian: the first character is the top byte.
 using FourCC = std::uint32_t;
 
-inline std::string FourCCToString(FourCC code) {
-    return {static_cast<char>(code >> 24), static_cast<char>(code >> 16), static_cast<char>(code >> 8),
-            static_cast<char>(code)};
-}
+// The code's characters, first the top byte; without `fourCharacters` only the two low-order ones. A byte that is no
+// printable character in the one-byte encoding of our stored formats is written as '.'. UTF-8.
+std::string FourCCToText(FourCC code, bool fourCharacters = true);
 
 }  // namespace platform
 

@@ -74,4 +74,10 @@ std::string_view TruncateUtf8(std::string_view utf8, std::size_t maxBytes) {
     return utf8.substr(0, maxBytes);
 }
 
+std::string StrToLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 }  // namespace platform

@@ -19,6 +19,9 @@ std::string EncodeText(std::u16string_view text, TextEncoding encoding, std::opt
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 
+// 'A' to 'Z' become 'a' to 'z'; every other byte stays.
+std::string StrToLower(std::string text);
+
 // The longest run of whole characters at the start of `utf8` that fits in `maxBytes`.
 std::string_view TruncateUtf8(std::string_view utf8, std::size_t maxBytes);
 

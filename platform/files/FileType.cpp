@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/TextEncoding.h"
 #include "platform/files/File.h"
 
 using namespace std::string_view_literals;
@@ -58,9 +59,9 @@ FourCC FileTypeOf(const std::filesystem::path& path) {
 FourCC FileTypeOfName(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos) return kUnknownFileType;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const std::string lower = StrToLower(std::string(fileName.substr(dot + 1)));
     for (const auto& [extension, type] : kExtensions) {
-        if (std::ranges::equal(fileName.substr(dot + 1), extension, {}, lower)) return type;
+        if (lower == extension) return type;
     }
     return kUnknownFileType;
 }

@@ -164,7 +164,7 @@ bool CRNShowsFile(const std::filesystem::path& path, const std::vector<std::stri
     if (extension == "savedsearch" && path.extension() == ".savedSearch") return true;
     if (::access(path.c_str(), R_OK) != 0) return false;
     if (types.empty()) return true;
-    const std::string code = platform::FourCCToString(platform::FileTypeOfName(path.filename().string()));
+    const std::string code = platform::FourCCToText(platform::FileTypeOfName(path.filename().string()));
     for (const std::string& type : types)
         if (Lowered(type) == extension || type == code) return true;
     return false;

@@ -44,9 +44,8 @@ tFilePath WritableFolder(tFilePath folder) {
 }
 
 std::string PrintableCode(FourCC code) {
-    std::string text = platform::FourCCToString(code);
-    std::ranges::replace_if(
-        text, [](unsigned char c) { return c < ' ' || c >= 0x7F || c == '/'; }, '.');
+    std::string text = platform::FourCCToText(code);
+    std::ranges::replace(text, '/', '.');
     return text;
 }
 

@@ -21,6 +21,7 @@
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/export/movies/MovieProgress.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/MovieFlattening.h"
 #include "platform/movies/MovieReader.h"
@@ -71,10 +72,7 @@ constexpr ExtensionReader kExtensionReaders[] = {
 };
 
 std::string ExtensionOf(const std::string& name) {
-    std::string extension = name.substr(name.size() < 3 ? 0 : name.size() - 3);
-    std::ranges::transform(extension, extension.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return extension;
+    return platform::StrToLower(name.substr(name.size() < 3 ? 0 : name.size() - 3));
 }
 
 // The size at which a movie is kept: its own, or less so that it fits into the canvas. Even, as video wants.

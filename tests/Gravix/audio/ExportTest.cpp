@@ -64,7 +64,7 @@ TEST_F(AudioExport, EverySoundIsWrittenWholeAtItsOwnRateInTheAskedCompression) {
     };
     const SoundRecipe tone = Tone(11025, 22050);
     for (const auto& row : kCases) {
-        SCOPED_TRACE(platform::FourCCToString(row.compression));
+        SCOPED_TRACE(platform::FourCCToText(row.compression));
         ASSERT_EQ(Export(tone, row.compression), kNoError);
         EXPECT_EQ(Probe(mOutput), row.probe);
         const std::vector<float> samples = Samples(mOutput, row.compression != platform::kNativeCompression);

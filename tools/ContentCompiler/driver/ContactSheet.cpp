@@ -276,7 +276,7 @@ std::vector<Tile> Tiles(const std::vector<Resource>& resources) {
             tiles.push_back({"DLOG " + QString::number(resource.id), DialogImage(resource.data, index)});
         }
         if (const auto viewer = kViewers.find(resource.type); viewer != kViewers.end()) {
-            const QString type = QString::fromStdString(platform::FourCCToString(resource.type));
+            const QString type = QString::fromStdString(platform::FourCCToText(resource.type));
             tiles.push_back({type + ' ' + QString::number(resource.id), viewer->second(resource.data)});
         }
     }

@@ -72,7 +72,7 @@ void Linker::AddResource(const QString& place, Resource resource) {
                                                        PlacedResource{place, std::move(resource.data), resource.name});
     if (isNew) return;
     throw ContentError(QString("%1: '%2' %3 is already made by %4")
-                           .arg(place, QString::fromStdString(platform::FourCCToString(resource.type)),
+                           .arg(place, QString::fromStdString(platform::FourCCToText(resource.type)),
                                 QString::number(resource.id), found->second.place));
 }
 

@@ -18,6 +18,8 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
+#include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/files/FileException.h"
@@ -72,6 +74,7 @@ RAudioPanel::~RAudioPanel() {
     mWarningDialog.reset();
     ForgetHeldMessage();
     Reset();
+    vdUnloadAnimation(ids::LibraryPanels::kRecordingIndicator);
 }
 
 bool RAudioPanel::IsUsingTheAudio() const {
@@ -94,6 +97,7 @@ Status RAudioPanel::Load() {
     App().SetCoachingDetail(818);
     LoadDefaultButtons(ids::LibraryPanels::kSoundButtons);
     mThumbnail = LoadBitmapResource(ids::LibraryPanels::kRecordedSound);
+    vdLoadAnimation(ids::LibraryPanels::kRecordingIndicator);
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
     UpdateSoundButtons();
@@ -257,6 +261,7 @@ void RAudioPanel::ShowBrowseView() {
 
 // Forgets the recording and whatever plays or records it.
 void RAudioPanel::Reset() {
+    vdRemoveObjectRef(&mIndicatorId);
     mPlayer.reset();
     mRecorder.reset();
     FreeRecordedSound();
@@ -349,11 +354,28 @@ void RAudioPanel::StartRecording() {
     if (recorder->Setup(kMaxSeconds, rate, bits, mFormat.channels) != 0) return;
     mFormat.rate = rate;
     mFormat.bits = static_cast<std::uint8_t>(bits);
-    if (recorder->StartRecording() == 0) mRecorder = std::move(recorder);
+    if (recorder->StartRecording() != 0) return;
+    mRecorder = std::move(recorder);
+    ShowIndicator();
+}
+
+// It pulses while the recorder listens, and its end ends the longest recording.
+void RAudioPanel::ShowIndicator() {
+    vdRemoveObjectRef(&mIndicatorId);
+    mIndicatorId = vdNewObjectWithDoneProc(vObject::kStopAtEnd | vObject::kHasHint | vObject::kHasHelp,
+                                           ids::LibraryPanels::kRecordingIndicator, [](vObject&, int notice) {
+                                               if (notice == vObject::kStopped) RRecord::RecordingFinished() = true;
+                                           });
+    if (vObject* indicator = vdFindObject(mIndicatorId)) {
+        indicator->setHintNumber(48);
+        indicator->setHelpItemNumber(48);
+        indicator->playAnimation();
+    }
 }
 
 void RAudioPanel::StopRecording() {
     if (!mRecorder) return;
+    vdRemoveObjectRef(&mIndicatorId);
     if (mRecorder->StopRecording() == 0) CollectRecording();
     mRecorder.reset();
     LibraryLoaded();

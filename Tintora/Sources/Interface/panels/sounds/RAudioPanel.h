@@ -91,6 +91,7 @@ private:
     void Record(const zfMessage& message);
     void FreeRecordedSound();
     void StartRecording();
+    void ShowIndicator();
     void StopRecording();
     void CollectRecording();
     void PlayRecording();
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<RDlgEnterSnd> mNameDialog;
     std::unique_ptr<RDlgWarnings> mWarningDialog;
     View mView = View::kBrowse;
+    int mIndicatorId = 0;  // While recording.
     // The second volume level of the player, 16.16.
     std::uint32_t mPlayLevel = 0x10000;
     // The message that raised the save question, posted again once it is settled.
