@@ -8,7 +8,15 @@
 #include "platform/events/EventLoop.h"
 #include "platform/windows/Window.h"
 
-UPPanelBase::UPPanelBase() = default;
+UPPanelBase::UPPanelBase() {
+    mDelegateObserver.emplace(kUPPanelDelegateDidBecameInvalidNotification, "",
+                              [this](const platform::Notification&) { delegateDidBecomeInvalid(); });
+}
+
+void UPPanelBase::delegateDidBecomeInvalid() {
+    mDelegateObserver.reset();
+    mDelegate = nullptr;
+}
 
 UPPanelBase::~UPPanelBase() {
     UPPanelBase::setDelegate(nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/QNDUniPanel/UPUniPanel.h"
+#include "platform/system/DistributedNotifications.h"
 
 class QDialog;
 class QMessageBox;
@@ -29,6 +32,8 @@ public:
     void setSheetWasPresent(bool present) { mSheetWasPresent = present; }
 
     UPPanelDelegate* delegate() const { return mDelegate; }
+    // Forgets the delegate without a word to it, and listens no more.
+    void delegateDidBecomeInvalid();
 
 protected:
     // Made on first use.
@@ -45,6 +50,7 @@ protected:
 
 private:
     UPPanelDelegate* mDelegate = nullptr;
+    std::optional<platform::NotificationObserver> mDelegateObserver;
     std::unique_ptr<QDialog> mWindow;
     QMessageBox* mSheet = nullptr;  // A child of the window, until it is answered.
     int mWindowLevel = 1;

@@ -10,6 +10,10 @@
 
 // In a result: how the panel ended.
 inline constexpr char kUPPanelResultKey[] = "UPPanelResult";
+// Posted in the adapter process when the program that it serves is gone: a panel forgets its delegate on it, and tells
+// nothing more to the program.
+inline constexpr char kUPPanelDelegateDidBecameInvalidNotification[] =
+    "UPPanelDelegateDidBecameInvalidNotificationName";
 
 class UPPanelDelegate {
 public:

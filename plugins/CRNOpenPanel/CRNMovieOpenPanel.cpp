@@ -53,7 +53,9 @@ std::string DateText(std::time_t time) {
     localtime_r(&time, &local);
     char text[96];
     const std::string format = CRNLocalizedString("DateFormatString").toStdString();
-    return std::strftime(text, sizeof text, format.c_str(), &local) ? text : std::string();
+    if (!std::strftime(text, sizeof text, format.c_str(), &local)) return {};
+    // An hour below ten comes padded with a space, which would leave a gap before it.
+    return QString(text).simplified().toStdString();
 }
 
 class CRNOpenPanelFileFiltrDelegate : public QSortFilterProxyModel {
@@ -270,7 +272,6 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
     auto* information = new CRNBrowserInfoView;
     if (CRNIsMovie(path)) {
         auto* preview = new CRNQTMoviePreview;
-        preview->setMinimumHeight(360);
         if (preview->setMovieWithPath(path)) {
             mMoviePreview = preview;
             delete information;
@@ -298,7 +299,6 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
         }
         layout->addWidget(mPicture);
         layout->addWidget(information);
-        information->setMinimumHeight(140);
     }
     QString kind = mFiles->type(source);
     if (CRNIsMovie(path)) kind = tr("QuickTime Movie");

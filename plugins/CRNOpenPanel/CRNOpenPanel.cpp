@@ -10,7 +10,15 @@ extern "C" UPUniPanel* CreateCRNOpenPanel() {
     return new CRNOpenPanel;
 }
 
-CRNOpenPanel::CRNOpenPanel() = default;
+CRNOpenPanel::CRNOpenPanel() {
+    mDelegateObserver.emplace(kUPPanelDelegateDidBecameInvalidNotification, "",
+                              [this](const platform::Notification&) { delegateDidBecomeInvalid(); });
+}
+
+void CRNOpenPanel::delegateDidBecomeInvalid() {
+    mDelegateObserver.reset();
+    mDelegate = nullptr;
+}
 
 CRNOpenPanel::~CRNOpenPanel() {
     if (mDelegate) mDelegate->panelDisconnected();

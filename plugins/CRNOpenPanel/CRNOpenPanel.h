@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "frameworks/QNDUniPanel/UPUniPanel.h"
+#include "platform/system/DistributedNotifications.h"
 
 class CRNMovieOpenPanel;
 
@@ -35,11 +37,14 @@ public:
     CRNMovieOpenPanel* openPanel() const { return mOpenPanel.get(); }
     // `code` is the platform's: 1 for the default button, 0 for Cancel.
     void openPanelDidEnd(int code);
+    // Forgets the delegate without a word to it, and listens no more.
+    void delegateDidBecomeInvalid();
 
 private:
     void setupPanel();
 
     UPPanelDelegate* mDelegate = nullptr;
+    std::optional<platform::NotificationObserver> mDelegateObserver;
     platform::Value mPanelOptions;
     std::unique_ptr<CRNMovieOpenPanel> mOpenPanel;
     int mWindowLevel = 0;

@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Gravix/audio/audio.h"
@@ -19,6 +20,13 @@ namespace {
 const char kBundleAnchor = 0;
 
 constexpr int kMargin = 16;
+
+// Captions break between words, and inside a word only where it is wider than the whole line.
+QTextOption CaptionWrapping() {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
 
 }  // namespace
 
@@ -63,7 +71,7 @@ void CRNBrowserInfoView::calcMaxLabelSize() {
 }
 
 void CRNBrowserInfoView::updateInformation() {
-    mCaptions = {mName, mKind, mSize, mCreated, mModified};
+    mCaptions = {itemName(), itemKind(), itemSize(), itemCreated(), itemModified()};
     // What a screen reader says of it: every row, as it is drawn.
     QStringList rows;
     if (!mDuration.isEmpty()) rows << CRNLocalizedString("PreviewDurationLabel") + " " + mDuration;
@@ -71,14 +79,29 @@ void CRNBrowserInfoView::updateInformation() {
     for (std::size_t i = 0; i < mCaptions.size(); ++i) rows << mLabels[i] + " " + mCaptions[i];
     setAccessibleDescription(rows.join('\n'));
     mLastHeight = draw(nullptr);
+    if (parentWidget() && parentWidget()->layout()) setMinimumHeight(mLastHeight);
     update();
+}
+
+void CRNBrowserInfoView::resizeEvent(QResizeEvent*) {
+    mLastHeight = draw(nullptr);
+    if (parentWidget() && parentWidget()->layout()) setMinimumHeight(mLastHeight);
 }
 
 int CRNBrowserInfoView::linesOfCaption(int index) const {
     const int room = std::max(1, width() - mMaxLabelSize.width() - 4);
+    QString caption = mCaptions[index];
+    caption.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(caption, font());
+    layout.setTextOption(CaptionWrapping());
+    layout.beginLayout();
     int lines = 0;
-    for (const QString& line : mCaptions[index].split('\n'))
-        lines += std::max(1, static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(line) / double(room))));
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        ++lines;
+    }
+    layout.endLayout();
+    lines = std::max(1, lines);
     // The name keeps a line in hand, so that a long one is never cut.
     return lines > 1 && index == 0 ? lines + 1 : lines;
 }
@@ -105,12 +128,11 @@ int CRNBrowserInfoView::draw(QPainter* painter) const {
     pair(CRNLocalizedString("PreviewDimensionsLabel"), mDimensions, 16);
     const int room = std::max(1, width() - mMaxLabelSize.width() - 4);
     for (std::size_t i = 0; i < mCaptions.size(); ++i) {
-        const int height = metrics.height() * linesOfCaption(static_cast<int>(i));
+        const int height = metrics.lineSpacing() * linesOfCaption(static_cast<int>(i));
         if (painter) {
             const int labelWidth = metrics.horizontalAdvance(mLabels[i]);
             painter->drawText(QPoint(mMaxLabelSize.width() - labelWidth, y + metrics.ascent()), mLabels[i]);
-            painter->drawText(QRect(mMaxLabelSize.width() + 4, y, room, height),
-                              Qt::TextWordWrap | Qt::TextWrapAnywhere, mCaptions[i]);
+            painter->drawText(QRectF(mMaxLabelSize.width() + 4, y, room, height), mCaptions[i], CaptionWrapping());
         }
         y += height + 2;
     }
@@ -267,4 +289,6 @@ void CRNQTMoviePreview::layOut() {
     mInformation->setGeometry(kMargin, mMovieView->geometry().bottom() + 1 + 8, width, 1);
     mInformation->updateInformation();
     mInformation->resize(width, std::max(1, mInformation->minSizeNeeded().height()));
+    // As tall as the movie and every row of the information under it.
+    setMinimumHeight(mInformation->geometry().bottom() + 1 + kMargin);
 }

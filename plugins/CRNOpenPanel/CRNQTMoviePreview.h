@@ -37,15 +37,21 @@ public:
     const QString& itemDuration() const { return mDuration; }
     const QString& itemDimensions() const { return mDimensions; }
     const QString& itemName() const { return mName; }
+    const QString& itemKind() const { return mKind; }
+    const QString& itemSize() const { return mSize; }
+    const QString& itemCreated() const { return mCreated; }
+    const QString& itemModified() const { return mModified; }
 
     void updateInformation();
     // The width of the view and the height that the last drawing took.
     QSize minSizeNeeded() const { return {width(), mLastHeight}; }
-    // How many lines caption `index` takes at the present width.
+    // How many lines caption `index` takes at the present width, wrapped between words where it can be.
     int linesOfCaption(int index) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // A view in a layout asks for the height that its rows take at the new width.
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     // The widest label as drawn, whose width the captions start after.

@@ -10,6 +10,7 @@
 #include "frameworks/QNDUniPanel/UPUniPanel.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Timer.h"
+#include "platform/system/DistributedNotifications.h"
 #include "platform/windows/Application.h"
 
 namespace {
@@ -23,6 +24,7 @@ public:
         platform::Timer poll([this] { serve(); });
         poll.Start({}, kUPPollInterval);
         platform::WaitUntil([this] { return mTerminated || mConnection.HasEnded(); });
+        if (!mTerminated) delegateDidDie();
         mPanel.reset();
         send(Kind::kWillTerminate);
     }
@@ -58,6 +60,15 @@ private:
             else
                 applicationDidResignActive();
         }
+    }
+
+    // The program is gone: the panel is to send it nothing more, not even that it goes.
+    void delegateDidDie() {
+        bool heard = false;
+        const platform::NotificationObserver delivered(kUPPanelDelegateDidBecameInvalidNotification, "",
+                                                       [&](const platform::Notification&) { heard = true; });
+        platform::PostNotification({kUPPanelDelegateDidBecameInvalidNotification});
+        platform::WaitUntil([&] { return heard; });
     }
 
     void applicationDidFinishLaunching() { send(Kind::kPanelHostAdapterLoaded); }

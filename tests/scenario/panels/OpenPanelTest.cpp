@@ -1,8 +1,10 @@
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -187,6 +189,10 @@ TEST_F(Scenario, TheOpenPanelPreviewsPicturesAndPlaysAMovieAndTellsAboutIt) {
     Run([this] {
         const platform::Image photo(platform::Size{300, 200}, 0xFF2060E0);
         WriteFile(Home() / "Sea.png", platform::EncodePicture({photo.View()}, platform::PictureFormat::kPng));
+        // Changed at five past three in the morning: an hour of one digit.
+        std::tm early{.tm_min = 5, .tm_hour = 3, .tm_mday = 4, .tm_mon = 4, .tm_year = 125, .tm_isdst = -1};
+        const struct timeval times[2] = {{std::mktime(&early), 0}, {std::mktime(&early), 0}};
+        ASSERT_EQ(::utimes((Home() / "Sea.png").c_str(), times), 0);
         const std::filesystem::path movie = MakeMovie(Home(), "Kite.MOV");
         std::optional<zfxOpenPanel::Answer> answer;
         Do([&] { answer = zfxOpenPanel().choose({.folder = Home()}); });
@@ -198,6 +204,7 @@ TEST_F(Scenario, TheOpenPanelPreviewsPicturesAndPlaysAMovieAndTellsAboutIt) {
         EXPECT_EQ(picture->pixmap().toImage().pixel(104, 80) & 0xFFFFFF, 0x2060E0u);
         EXPECT_THAT(Information(), testing::HasSubstr("Name: Sea.png"));
         EXPECT_THAT(Information(), testing::HasSubstr("300 x 200"));
+        EXPECT_THAT(Information(), testing::HasSubstr("Changed: May 4, 2025, 3:05 AM"));
 
         Select(movie);
         const std::string information = Information();
