@@ -2,8 +2,7 @@
 
 namespace Tintora {
 
-// What a page knows about its unsaved changes. It travels with an undo, so that undoing the only change leaves nothing
-// to save.
+// What a page knows about its unsaved changes, as the undo record reads it at the start of an undo or redo.
 struct PageState {
     bool modified = false;
     // Unchanged since it was made or wiped.

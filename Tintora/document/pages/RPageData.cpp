@@ -11,7 +11,7 @@ namespace Tintora {
 
 RPageData::RPageData(const tFilePath& path, bool realPage, bool pristine)
     : mFile(path, true), mName(path.getFileName()), mUndo(std::make_unique<UndoPage>(*this)), mRealPage(realPage) {
-    mState.pristine = pristine;
+    mPristine = pristine;
 }
 
 RPageData::~RPageData() {
@@ -194,14 +194,14 @@ void RPageData::PurgeRemoved() {
 
 bool RPageData::IsModified() const {
     if (!mRealPage) return false;
-    return mState.modified || !GetPageBitmap() || std::ranges::any_of(mObjects, [](const auto& object) {
+    return mModified || !GetPageBitmap() || std::ranges::any_of(mObjects, [](const auto& object) {
                return !object->IsDeleted() && object->IsModified();
            });
 }
 
 bool RPageData::SetModified(bool modified) {
-    mState.pristine = false;
-    return std::exchange(mState.modified, modified);
+    mPristine = false;
+    return std::exchange(mModified, modified);
 }
 
 bool RPageData::SetModifiedAll(bool modified) {
@@ -214,12 +214,7 @@ bool RPageData::SetModifiedAll(bool modified) {
 }
 
 bool RPageData::GetSaveState() const {
-    return mState.saveState && !(IsModified() && GetPath().exists() == kNoError);
-}
-
-PageState RPageData::CaptureState() const {
-    const bool modified = IsModified();
-    return {modified, mState.pristine && !modified, mState.cleanBeforeEdit, GetSaveState()};
+    return mSaveState && !(IsModified() && GetPath().exists() == kNoError);
 }
 
 }  // namespace Tintora

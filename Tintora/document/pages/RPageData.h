@@ -9,7 +9,6 @@
 #include "Tintora/document/files/RTinFile.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/PageAction.h"
-#include "Tintora/document/pages/PageState.h"
 #include "Tintora/document/pages/SnailGenerator.h"
 
 class PolyBuf;
@@ -130,17 +129,15 @@ public:
     // Both end the pristine state. The first answers the page's previous flag, the second the previous IsModified().
     bool SetModified(bool modified);
     bool SetModifiedAll(bool modified);
-    bool IsPristine() const { return mState.pristine; }
-    void SetPristine(bool pristine) { mState.pristine = pristine; }
-    bool IsCleanBeforeEdit() const { return mState.cleanBeforeEdit; }
-    void SetCleanBeforeEdit(bool clean) { mState.cleanBeforeEdit = clean; }
+    bool IsPristine() const { return mPristine; }
+    void SetPristine(bool pristine) { mPristine = pristine; }
+    bool IsCleanBeforeEdit() const { return mCleanBeforeEdit; }
+    void SetCleanBeforeEdit(bool clean) { mCleanBeforeEdit = clean; }
     // Called ahead of an undoable edit.
-    void NoteCleanBeforeEdit() { mState.cleanBeforeEdit = !IsModified(); }
+    void NoteCleanBeforeEdit() { mCleanBeforeEdit = !IsModified(); }
     // Whether the next save must ask for a name, because the page was wiped.
     bool GetSaveState() const;
-    void SetSaveState(bool state) { mState.saveState = state; }
-    PageState CaptureState() const;
-    void RestoreState(const PageState& state) { mState = state; }
+    void SetSaveState(bool state) { mSaveState = state; }
 
     // Pictures of the page. RPageDataDrawing.cpp.
     // Takes the painting from the screen. kFailed when the page is unmodified and `force` is not set.
@@ -171,6 +168,9 @@ public:
     void RereadIfChanged();
 
 private:
+    // The undo record gives the page back the state it had before each undo or redo.
+    friend class UndoPage;
+
     // What ResumeFile must open and load again.
     struct SuspendedFile {
         bool wasOpen = false;
@@ -214,7 +214,15 @@ private:
     SnailGenerator mPlacer;
     // Drawn for a canvas of another size than the stored one.
     OwnedHandle mComposite;
-    PageState mState;
+    // What the page knows about its unsaved changes. It travels with an undo, so that undoing the only change leaves
+    // nothing to save.
+    bool mModified = false;
+    // Unchanged since it was made or wiped.
+    bool mPristine = false;
+    // There was nothing to save before the last undoable edit.
+    bool mCleanBeforeEdit = false;
+    // Wiped since it was saved, so the next save must ask for a name.
+    bool mSaveState = false;
     bool mRealPage = true;
     bool mOpen = false;
     bool mObjectListBuilt = false;

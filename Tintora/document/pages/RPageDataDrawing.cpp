@@ -21,7 +21,7 @@ bool MayPlayPageSounds() {
 }  // namespace
 
 Status RPageData::UpdateBitmapFromCanvas(bool force) {
-    if (!mState.modified && !force) return kFailed;
+    if (!mModified && !force) return kFailed;
     OwnedHandle picture = PageScreen::CaptureExactly(PageScreen::BackdropPort(), PageScreen::CanvasRect());
     if (!picture) return kPictureCaptureFailed;
     EnsurePageBitmap().SetMedia(std::move(picture));

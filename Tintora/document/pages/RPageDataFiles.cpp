@@ -136,7 +136,10 @@ Status RPageData::Reload() {
     ReleaseAllObjects();
     Close();
     mComposite.reset();
-    mState = {};
+    mModified = false;
+    mPristine = false;
+    mCleanBeforeEdit = false;
+    mSaveState = false;
     mUntitled = false;
     return LoadAll();
 }

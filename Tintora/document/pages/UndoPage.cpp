@@ -25,7 +25,7 @@ void UndoPage::Record(PageAction action, std::vector<RPageObject*> objects, cons
     mUndone = false;
     mFramesDropped = false;
     if (action == PageAction::kFlattenOne || action == PageAction::kFlattenType) TakeSnapshot();
-    mState = mPage.CaptureState();
+    SavePageState();
     App().GetUndoManager().Register(this, action, Discard);
 }
 
@@ -49,7 +49,7 @@ void UndoPage::Discard(CListener* record) {
 
 void UndoPage::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
     // Taken first, because the objects that make the page modified may be about to leave it.
-    const PageState present = mPage.CaptureState();
+    const PageState before = ReadPageState();
     switch (message.code.As<PageAction>()) {
         case PageAction::kBackground:
             ReversePaintingChange();
@@ -73,8 +73,32 @@ void UndoPage::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
             break;
     }
     mUndone = !mUndone;
-    mPage.RestoreState(std::exchange(mState, present));
+    SwapPageState(before);
     PageScreen::ObjectsChanged();
+}
+
+PageState UndoPage::ReadPageState() const {
+    const bool modified = mPage.IsModified();
+    return {modified, mPage.mPristine && !modified, mPage.mCleanBeforeEdit, mPage.GetSaveState()};
+}
+
+void UndoPage::SavePageState() {
+    const PageState present = ReadPageState();
+    mWasModified = present.modified;
+    mPristine = present.pristine;
+    mClean = present.cleanBeforeEdit;
+    mSaveState = present.saveState;
+}
+
+void UndoPage::SwapPageState(const PageState& before) {
+    mPage.mModified = mWasModified;
+    mPage.mPristine = mPristine;
+    mPage.mCleanBeforeEdit = mClean;
+    mPage.mSaveState = mSaveState;
+    mWasModified = before.modified;
+    mPristine = before.pristine;
+    mClean = before.cleanBeforeEdit;
+    mSaveState = before.saveState;
 }
 
 void UndoPage::TakeSnapshot() {
@@ -103,7 +127,7 @@ void UndoPage::ExchangePicture() {
     // The bitmap was modified by the time this was recorded, so only the page's own note tells how it was before.
     const bool clean = !mUndone && mPage.IsCleanBeforeEdit();
     bitmap->SetModified(!clean);
-    if (clean) mState.modified = false;
+    if (clean) mWasModified = false;
 }
 
 void UndoPage::ReversePaintingChange() {

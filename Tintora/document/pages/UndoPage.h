@@ -35,6 +35,12 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 private:
+    // Takes the page's state as the edit finds it.
+    void SavePageState();
+    // Gives the page the state kept here and keeps `before`, the state the page had when the undo or redo began.
+    void SwapPageState(const PageState& before);
+    PageState ReadPageState() const;
+
     static void Discard(CListener* record);
 
     void TakeSnapshot();
@@ -58,7 +64,10 @@ private:
     bool mUndone = false;
     bool mFramesDropped = false;
     // What the page gets back at the next undo or redo.
-    PageState mState;
+    bool mWasModified = false;
+    bool mPristine = true;
+    bool mClean = false;
+    bool mSaveState = false;
 };
 
 }  // namespace Tintora
