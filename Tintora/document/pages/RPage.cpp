@@ -53,7 +53,7 @@ std::unique_ptr<RPage> RPage::CreateUntitled(const tFilePath& folder) {
     tFilePath path;
     if (MakeUniquePageFileName(folder, name, path) != kNoError) return nullptr;
     auto page = std::make_unique<RPage>(path, nullptr, 0, SlideEntry::Defaults(), true, true);
-    page->mData->SetUntitled(true);
+    page->mData->UntitledFlag(1);
     page->mData->SetName(name);
     page->mData->EnsurePageBitmap();
     return page;

@@ -192,6 +192,20 @@ void RPageData::PurgeRemoved() {
     }
 }
 
+bool RPageData::UntitledFlag(int value) {
+    const bool previous = mUntitled;
+    if (value != -1) mUntitled = value != 0;
+    return previous;
+}
+
+void RPageData::ForEachObject(const std::function<void(RPageObject*)>& function) const {
+    for (const auto& object : mObjects) function(object.get());
+}
+
+void RPageData::SetObjectsFile(const std::shared_ptr<RGVXFile>& file) {
+    ForEachObject([&](RPageObject* object) { object->SetFile(file); });
+}
+
 bool RPageData::IsModified() const {
     if (!mRealPage) return false;
     return mModified || !GetPageBitmap() || std::ranges::any_of(mObjects, [](const auto& object) {

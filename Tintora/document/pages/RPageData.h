@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +58,8 @@ public:
     const tFilePath& GetPath() const { return mFile.GetPath(); }
     const std::string& GetName() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
-    bool IsUntitled() const { return mUntitled; }
-    void SetUntitled(bool untitled) { mUntitled = untitled; }
+    // A new page that the user has never named. Answers the previous flag and stores `value` unless it is -1.
+    bool UntitledFlag(int value);
 
     // Opening and closing.
     [[nodiscard]] Status Load(bool loadObjects = false);
@@ -93,6 +94,10 @@ public:
     void SetSelectedObject(RPageObject* object) { mSelected = object; }
     RPageObject* GetTextEditObject() const { return mTextEdit; }
     void SetTextEditObject(RPageObject* object) { mTextEdit = object; }
+    // Every object, removed ones too, in drawing order.
+    void ForEachObject(const std::function<void(RPageObject*)>& function) const;
+    // Makes every object read its media from `file`; null gives them back the page's own file.
+    void SetObjectsFile(const std::shared_ptr<RGVXFile>& file);
 
     // Inserting. RPageDataInsert.cpp. A picture replaces the painting and a sound the page's sound; everything else
     // goes on top and is selected.

@@ -99,7 +99,7 @@ Status RPageData::WritePreviews(RTinFile& file) {
 
 Status RPageData::ReadFromSavedFile() {
     SuspendedFile suspended = SuspendFile();
-    for (const auto& object : mObjects) object->SetFile(nullptr);
+    SetObjectsFile(nullptr);
     if (RPageObject* oldComposite = FindObject(kBitmapObject, kCompositeImageId)) oldComposite->UnloadData();
     suspended.wasOpen = true;
     mObjectListBuilt = true;

@@ -266,7 +266,13 @@ TEST_F(PageFile, NamesFollowRenamingAndUnsavedPagesKeepTheirs) {
     EXPECT_EQ(Listing(), Names{"Snow.crn"});
     EXPECT_TRUE(first->GetData().ReadThumbnail());
     EXPECT_FALSE(first->IsTemplate());
-    EXPECT_TRUE(RPage(PathOf("Farm.CNT")).IsTemplate());
+    RPage farm(PathOf("Farm.CNT"));
+    EXPECT_TRUE(farm.IsTemplate());
+    // Only a page made new is untitled; -1 asks without changing the flag.
+    EXPECT_FALSE(farm.GetData().UntitledFlag(-1));
+    EXPECT_TRUE(first->GetData().UntitledFlag(-1));
+    EXPECT_TRUE(first->GetData().UntitledFlag(0));
+    EXPECT_FALSE(first->GetData().UntitledFlag(-1));
 }
 
 }  // namespace
