@@ -80,6 +80,12 @@ Bytes TinHeader::Write(const RDocumentTransformer& transformer) const {
     return data;
 }
 
+bool TinHeader::NextEntry(RIterator& cursor, TinHeaderEntry& entry) const {
+    if (cursor.position < 0 || static_cast<std::size_t>(cursor.position) >= mEntries.size()) return false;
+    entry = mEntries[static_cast<std::size_t>(cursor.position++)];
+    return true;
+}
+
 const TinHeaderEntry* TinHeader::FindEntry(int id, FourCC type) const {
     const auto found = std::ranges::find_if(mEntries, [&](const TinHeaderEntry& entry) {
         return entry.mType == type && (id == kAnyObjectId || entry.mId == id);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Gravix/BasicTypes.h"
+#include "Tintora/Sources/Utility/RIterator.h"
 
 namespace Tintora {
 
@@ -35,6 +36,8 @@ public:
     const std::vector<TinHeaderEntry>& GetEntries() const { return mEntries; }
     // An id of -1 finds the first entry of the type.
     const TinHeaderEntry* FindEntry(int id, FourCC type) const;
+    // Hands out the entries in order, one for each call, and answers false at the end.
+    bool NextEntry(RIterator& cursor, TinHeaderEntry& entry) const;
 
     void AddOrUpdateEntry(const TinHeaderEntry& entry, bool keepExisting);
     // Both answer whether there was such an entry.

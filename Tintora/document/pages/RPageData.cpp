@@ -54,7 +54,8 @@ Status RPageData::Close() {
 
 void RPageData::BuildObjectList() {
     ReleaseAllObjects();
-    for (const TinHeaderEntry& entry : mFile.GetHeader().GetEntries()) {
+    RIterator cursor;
+    for (TinHeaderEntry entry; mFile.GetHeader().NextEntry(cursor, entry);) {
         if (auto object = RPageObject::Create(entry.mId, entry.mType, entry.mRect, entry.mExtra, nullptr, this))
             mObjects.push_back(std::move(object));
     }
@@ -155,7 +156,8 @@ int RPageData::GetNextFreeId(FourCC type) const {
     RIterator iterator;
     for (RPageObject* object = nullptr; NextObject(iterator, object, type);) note(object->GetId());
     // A purged object's resource stays in the file until the next save, and no new object may read it as its own.
-    for (const TinHeaderEntry& entry : mFile.GetHeader().GetEntries()) {
+    RIterator cursor;
+    for (TinHeaderEntry entry; mFile.GetHeader().NextEntry(cursor, entry);) {
         if (entry.mType == type) note(entry.mId);
     }
     return highest + 1;
