@@ -104,7 +104,7 @@ public:
     bool SavePage(RPage& page, bool forceDialog);
     // Takes the painting from the screen and writes it. Reports nothing but a file that someone else has changed, for
     // which it offers another name; kUserCancelledError when that is declined.
-    [[nodiscard]] Status SavePageToFile(RPage& page, const tFilePath& path, bool checkOutside);
+    [[nodiscard]] Status WritePage(RPage& page, const tFilePath& path, bool checkOutside);
     // Whether the page takes one more object of the type; if not, says so.
     bool CheckObjectLimit(FourCC type) const;
 

@@ -91,7 +91,7 @@ bool REasel::SavePage(RPage& page, bool forceDialog) {
         App().GetUndoManager().Clear();
         mCanvas->Receive({CanvasMessage::kDropClip});
         // The dialog has already asked about replacing whatever is there.
-        const Status status = SavePageToFile(page, path, !needDialog);
+        const Status status = WritePage(page, path, !needDialog);
         if (status == kNoError) break;
         if (status == platform::kUserCancelledError) return false;
 
@@ -113,7 +113,7 @@ std::optional<tFilePath> REasel::AskForPath(const RPage& page, const tFilePath& 
     return RSaveAs::SaveAs(DialogKind::kSavePage, name);
 }
 
-Status REasel::SavePageToFile(RPage& page, const tFilePath& path, bool checkOutside) {
+Status REasel::WritePage(RPage& page, const tFilePath& path, bool checkOutside) {
     const bool hadFrames = DropPanelFrames();
     const ScopeExit rebuild([this, hadFrames] {
         if (hadFrames) RebuildPanelFrames();
@@ -155,7 +155,7 @@ void REasel::HandleNameReply() {
     if (!accepted || !mPage) return;
 
     const tFilePath path = PathForName(name);
-    const Status status = path.isValid() ? SavePageToFile(*mPage, path, false) : kFileInvalidPath;
+    const Status status = path.isValid() ? WritePage(*mPage, path, false) : kFileInvalidPath;
     if (status != kNoError) return RecoverFromFailedNamedSave(status, name + std::string(kPictureExtension));
     GetRecentFiles().Add(path);
     mCanvas->Receive({CanvasMessage::kNewPage});

@@ -119,7 +119,7 @@ Outcome WriteTemplate(REasel& easel, RPage& page, const tFilePath& file, bool co
         ShowFileAlert("CantSaveFile_LocationAccess", file.getFileName());
         return Outcome::kNotSaved;
     }
-    if (const Status error = easel.SavePageToFile(page, file, false)) return ReportFailure(error, file);
+    if (const Status error = easel.WritePage(page, file, false)) return ReportFailure(error, file);
     page.SetTemplate(true);
     GetRecentFiles().Add(file);
     return copyToIdeas ? CopyToIdeas(file) : Outcome::kSaved;
