@@ -56,7 +56,7 @@ public:
     virtual void Idle(std::uint32_t /*now*/) {}
     virtual void Activate(bool /*active*/) {}
     // Tells the objects behind the one that took an event.
-    virtual void KeyEvent(const InputEvent&) {}
+    virtual void NoteHandledEvent(const InputEvent&) {}
     // A key that types a character is offered to TextInput first, and to KeyDown when nobody takes it there.
     virtual bool KeyDown(const zfxKeyStroke&) { return false; }
     // Never empty. Editing keys come as control characters: 8, 9, 13, 27, 127, 1 (home), 4 (end), 28 to 31 (arrows).

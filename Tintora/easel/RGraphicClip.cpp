@@ -175,7 +175,7 @@ bool RGraphicClip::MouseUp(Point point) {
     return true;
 }
 
-void RGraphicClip::KeyEvent(const InputEvent& event) {
+void RGraphicClip::NoteHandledEvent(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::kMouseDown) Drop();
 }
 

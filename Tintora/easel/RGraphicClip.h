@@ -50,7 +50,7 @@ public:
     bool MouseDown(const MousePress& press) override;
     bool MouseMoved(Point point) override;
     bool MouseUp(Point point) override;
-    void KeyEvent(const InputEvent& event) override;
+    void NoteHandledEvent(const InputEvent& event) override;
 
 private:
     void MakeSprite();

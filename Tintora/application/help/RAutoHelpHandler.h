@@ -45,7 +45,7 @@ public:
     bool Wheel(int, Point) override { return Restarted(); }
     void Activate(bool) override { RestartTimer(); }
     // An event that an object in front has taken counts as much.
-    void KeyEvent(const InputEvent&) override { RestartTimer(); }
+    void NoteHandledEvent(const InputEvent&) override { RestartTimer(); }
 
 private:
     bool Restarted() {

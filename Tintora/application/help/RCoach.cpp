@@ -137,7 +137,7 @@ bool RCoach::MouseDown(const MousePress& press) {
     return Restarted();
 }
 
-void RCoach::KeyEvent(const InputEvent& event) {
+void RCoach::NoteHandledEvent(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::kMouseDown) return (void)MouseDown({event.where});
     if (event.kind == InputEvent::Kind::kMouseUp) return (void)MouseUp(event.where);
     Restart(false, false, 0);

@@ -39,7 +39,7 @@ public:
     bool MouseMoved(Point) override { return Restarted(); }
     bool Wheel(int, Point) override { return Restarted(); }
     // An event that an object in front has taken counts as much.
-    void KeyEvent(const InputEvent& event) override;
+    void NoteHandledEvent(const InputEvent& event) override;
 
 private:
     bool Restarted() {

@@ -24,7 +24,7 @@ bool Offer(unsigned events, const InputEvent& event, Handler handle) {
     bool taken = false;
     RInputObject::ForEach(events, [&](RInputObject& object) {
         if (taken)
-            object.KeyEvent(event);
+            object.NoteHandledEvent(event);
         else
             taken = handle(object);
     });

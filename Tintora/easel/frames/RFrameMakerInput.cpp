@@ -70,7 +70,7 @@ bool RFrameMaker::MouseUp(Point point) {
     return true;
 }
 
-void RFrameMaker::KeyEvent(const InputEvent& event) {
+void RFrameMaker::NoteHandledEvent(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::kMouseMoved) MouseMoved(event.where);
     if (event.kind == InputEvent::Kind::kMouseUp) MouseUp(event.where);
 }

@@ -196,7 +196,7 @@ bool RHotSpotList::MouseMoved(Point point) {
     return false;
 }
 
-void RHotSpotList::KeyEvent(const InputEvent& event) {
+void RHotSpotList::NoteHandledEvent(const InputEvent& event) {
     if (!IsTracking()) return;
     if (event.kind == InputEvent::Kind::kMouseUp) MouseUp(event.where);
     if (event.kind == InputEvent::Kind::kMouseMoved) MouseMoved(event.where);

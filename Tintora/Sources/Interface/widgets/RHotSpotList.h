@@ -56,7 +56,7 @@ public:
     bool MouseDown(const MousePress& press) override;
     bool MouseUp(Point point) override;
     bool MouseMoved(Point point) override;
-    void KeyEvent(const InputEvent& event) override;
+    void NoteHandledEvent(const InputEvent& event) override;
 
     static void SetCursor(int cursorID);
     // Shows the cursor that belongs where the mouse is.

@@ -125,7 +125,7 @@ Status Editor::TextInputEventHandler(const platform::Event& event) {
     bool taken = false;
     RInputObject::ForEach(RInputObject::kKeyEvents, [&](RInputObject& object) {
         if (taken)
-            object.KeyEvent({InputEvent::Kind::kTextInput});
+            object.NoteHandledEvent({InputEvent::Kind::kTextInput});
         else
             taken = object.TextInput(event.text);
     });

@@ -100,7 +100,7 @@ bool RLibPanel::MouseUp(Point point) {
 }
 
 // The strip takes the press that begins a drag, and so the rest of it.
-void RLibPanel::KeyEvent(const InputEvent& event) {
+void RLibPanel::NoteHandledEvent(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::kMouseDown) mPressedAt = event.where;
     if (event.kind == InputEvent::Kind::kMouseMoved) RLibPanel::MouseMoved(event.where);
     if (event.kind == InputEvent::Kind::kMouseUp) RLibPanel::MouseUp(event.where);
