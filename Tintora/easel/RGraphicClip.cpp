@@ -38,14 +38,17 @@ RGraphicClip::~RGraphicClip() {
 }
 
 void RGraphicClip::SetContent(ByteSpan image, const dcRegion& region, const Rect& limits, RHotSpotList* hotSpots) {
+    mHotSpots = hotSpots;
+    SetRegion(region, limits);
+    if (image.empty()) return;
+    mPixelPort = CreatePixelPort();
+    const Rect all = mPixelPort.rect();
+    if (DrawImageBlock(image, mPixelPort.id(), all, all) != kNoError) mPixelPort.reset();
+}
+
+void RGraphicClip::SetRegion(const dcRegion& region, const Rect& limits) {
     mRegion = region.isEmpty() ? dcRegion(limits) : region;
     mDragLimits = limits;
-    mHotSpots = hotSpots;
-    if (!image.empty()) {
-        const Rect all = Rect::OfSize(GetBounds().GetSize());
-        mPixelPort = CreateOffscreenPort(all);
-        if (DrawImageBlock(image, mPixelPort.id(), all, all) != kNoError) mPixelPort.reset();
-    }
     MakeSprite();
     MakeHotSpot();
     Register(kMouseButtonEvents | kMouseMovedEvents);
@@ -54,11 +57,7 @@ void RGraphicClip::SetContent(ByteSpan image, const dcRegion& region, const Rect
 void RGraphicClip::MakeSprite() {
     vdRemoveObjectRef(&mSpriteID);
     vObject* sprite = vdFindObject(vdNewObjectWithProcs(
-        0, 0, {}, {}, [this](vObject& self, dcRegion&) { SpriteFrame(self); },
-        [this](vObject&) {
-            DrawInto(dcGetCurrentPort());
-            if (!mGrabOffset) DrawHatch();
-        }));
+        0, 0, {}, {}, [this](vObject& self, dcRegion&) { SpriteFrame(self); }, [this](vObject&) { DrawSprite(); }));
     if (!sprite) return;
     sprite->bounds = GetBounds();
     sprite->period = kHatchPeriodMs;
@@ -91,10 +90,13 @@ void RGraphicClip::PlaceRegion(Point topLeft) {
     sprite->changed = true;
 }
 
+dcOwnedPort RGraphicClip::CreatePixelPort() const {
+    return CreateOffscreenPort(Rect::OfSize(GetBounds().GetSize()));
+}
+
 void RGraphicClip::Lift() {
-    const Rect all = Rect::OfSize(GetBounds().GetSize());
-    mPixelPort = CreateOffscreenPort(all);
-    dcCopyBits(mPixelPort.id(), GetPicturePort(), all, GetBounds());
+    mPixelPort = CreatePixelPort();
+    dcCopyBits(mPixelPort.id(), GetPicturePort(), mPixelPort.rect(), GetBounds());
     MarkPageModified();
 }
 
@@ -184,6 +186,11 @@ void RGraphicClip::SpriteFrame(vObject& sprite) {
     sprite.scheduleNextFrame();
     sprite.changed = true;
     mHatchPhase = std::fmod(mHatchPhase + kHatchDrift, kHatchPitch);
+}
+
+void RGraphicClip::DrawSprite() const {
+    DrawInto(dcGetCurrentPort());
+    if (!mGrabOffset) DrawHatch();
 }
 
 void RGraphicClip::DrawInto(dcPortID port) const {

@@ -53,6 +53,8 @@ public:
     void NoteHandledEvent(const InputEvent& event) override;
 
 private:
+    // The shape, or all of `limits` when it is empty, within which it is then dragged.
+    void SetRegion(const dcRegion& region, const Rect& limits);
     void MakeSprite();
     void MakeHotSpot();
     void DisposeHotSpot();
@@ -61,7 +63,12 @@ private:
     void StartDrag(const MousePress& press);
     void Tell(ClipMessage message, int shortParam);
 
+    // As big as the region, with its corner at (0, 0).
+    dcOwnedPort CreatePixelPort() const;
+
     void SpriteFrame(vObject& sprite);
+    // Into the current port, hatched while it rests.
+    void DrawSprite() const;
     // Into a port in which the clip has its place on the screen.
     void DrawInto(dcPortID port) const;
     void DrawHatch() const;

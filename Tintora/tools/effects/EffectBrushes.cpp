@@ -49,12 +49,15 @@ void RPosterizeBrush::RunPass(PixelView source, PixelView picture) {
 
 void RMosaicBrush::BlendStamp(const Rect& stamp, Pass /*pass*/) {
     const int height = 1 << std::clamp(mSizeLevel, 1, 3);
-    ForEachPainted(stamp, [this, height, picture = GetPicture()](const Spot& spot) {
-        Point reference{(spot.place.x & -(height / 2)) + height / 4, spot.place.y & -height};
-        // A block at the edge must not take its colour from the frame around the canvas.
-        dcPinPointInRect(mCanvasRect, reference);
-        spot.pixel = picture.At(reference.x, reference.y);
-    });
+    ForEachPainted(stamp,
+                   [this, height, picture = GetPicture()](const Spot& spot) { MosaicPixel(spot, picture, height); });
+}
+
+void RMosaicBrush::MosaicPixel(const Spot& spot, PixelView picture, int height) const {
+    Point reference{(spot.place.x & -(height / 2)) + height / 4, spot.place.y & -height};
+    // A block at the edge must not take its colour from the frame around the canvas.
+    dcPinPointInRect(mCanvasRect, reference);
+    spot.pixel = picture.At(reference.x, reference.y);
 }
 
 }  // namespace Tintora

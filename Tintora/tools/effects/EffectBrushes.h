@@ -78,6 +78,8 @@ public:
 
 protected:
     void BlendStamp(const Rect& stamp, Pass pass) override;
+    // Takes the colour of its block's reference pixel; blocks are `height` rows high.
+    void MosaicPixel(const Spot& spot, PixelView picture, int height) const;
 };
 
 }  // namespace Tintora

@@ -17,14 +17,19 @@ PixelView GetSnapshotPixels(const Rect& area) {
 }
 
 void RWackyEffect::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
+    const bool option = platform::CurrentModifiers() & platform::kOptionKey;
+    if (!ApplyAt({point - mClipBounds.TopLeft(), std::max(static_cast<int>(settings.sizeLevel), 1), option}, dirty))
+        return;
+    OnStrokeBegin();
+}
+
+bool RWackyEffect::ApplyAt(const Click& click, dcRegion& dirty) {
     const PixelView source = GetSnapshotPixels(mClipBounds);
     const PixelView picture = dcGetPixels(mWorkPort).Crop(mClipBounds);
-    if (source.IsEmpty() || source.GetSize() != picture.GetSize()) return;
-
-    const bool option = platform::CurrentModifiers() & platform::kOptionKey;
-    Apply(source, picture, {point - mClipBounds.TopLeft(), std::max(static_cast<int>(settings.sizeLevel), 1), option});
+    if (source.IsEmpty() || source.GetSize() != picture.GetSize()) return false;
+    Apply(source, picture, click);
     dcRegionBoundsUnionRect(dirty, mClipBounds);
-    OnStrokeBegin();
+    return true;
 }
 
 void RWackyEffect::StartSound(Point /*point*/) {

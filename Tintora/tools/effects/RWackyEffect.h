@@ -28,6 +28,8 @@ public:
 
 protected:
     void OpenContents() override {}
+    // Over the picture as it was before the press; false when there is no such picture.
+    bool ApplyAt(const Click& click, dcRegion& dirty);
 
 private:
     static constexpr int kImageIDBase = 3835;

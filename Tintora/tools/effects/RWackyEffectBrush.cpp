@@ -11,19 +11,20 @@ void RWackyEffectBrush::MouseDown(Point point, dcRegion& dirty, const ToolSettin
 }
 
 void RWackyEffectBrush::BlendStamp(const Rect& stamp, Pass /*pass*/) {
-    ForEachPainted(stamp, [](const Spot& spot) {
-        if (AlphaOf(spot.pixel) != kMarkAlpha) spot.pixel = WithAlpha(~spot.pixel, kMarkAlpha);
-    });
+    ForEachPainted(stamp, [](const Spot& spot) { MarkPixel(spot); });
 }
 
 bool RWackyEffectBrush::MouseUp(Point point, dcRegion& dirty) {
+    ApplyToStroke(dirty);
+    return RWackyBrush::MouseUp(point, dirty);
+}
+
+void RWackyEffectBrush::ApplyToStroke(dcRegion& dirty) {
     const PixelView source = GetSnapshotPixels(mClipBounds);
     const PixelView picture = GetPicture().Crop(mClipBounds);
-    if (!source.IsEmpty() && source.GetSize() == picture.GetSize()) {
-        RunPass(source, picture);
-        dcRegionBoundsUnionRect(dirty, mClipBounds);
-    }
-    return RWackyBrush::MouseUp(point, dirty);
+    if (source.IsEmpty() || source.GetSize() != picture.GetSize()) return;
+    RunPass(source, picture);
+    dcRegionBoundsUnionRect(dirty, mClipBounds);
 }
 
 }  // namespace Tintora

@@ -19,7 +19,13 @@ protected:
     // Stroked pixels carry this alpha until the release, so a stroke that crosses itself marks them once.
     static constexpr int kMarkAlpha = 128;
 
+    // Inverted and marked, unless it is marked already.
+    static void MarkPixel(const Spot& spot) {
+        if (AlphaOf(spot.pixel) != kMarkAlpha) spot.pixel = WithAlpha(~spot.pixel, kMarkAlpha);
+    }
     void BlendStamp(const Rect& stamp, Pass pass) override;
+    // The effect where the stroke has marked the picture, or with Option everywhere else.
+    void ApplyToStroke(dcRegion& dirty);
     // `source` is the picture before the stroke.
     virtual void RunPass(PixelView source, PixelView picture) = 0;
 };

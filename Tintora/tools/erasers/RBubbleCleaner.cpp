@@ -49,7 +49,11 @@ void RBubbleCleaner::Idle(std::uint32_t now) {
     const platform::Duration time = platform::Now();
     if (!IsBusy() || time - mStartTime <= kFirstWaveDelay || time - mLastWaveTime <= kWaveInterval) return;
     mLastWaveTime = time;
-    if (time - mStartTime > kLongestWash || mWave == std::ssize(kWaves))
+    NextWave(time - mStartTime);
+}
+
+void RBubbleCleaner::NextWave(platform::Duration elapsed) {
+    if (elapsed > kLongestWash || mWave == std::ssize(kWaves))
         Stop();
     else
         DrawWave(mWave++);

@@ -18,6 +18,8 @@ protected:
     void Finish() override;
 
 private:
+    // The next wave over the picture, or the last one that clears it.
+    void NextWave(platform::Duration elapsed);
     void DrawWave(int wave) const;
 
     platform::Duration mStartTime{};

@@ -87,6 +87,10 @@ void REraser::Idle(std::uint32_t /*now*/) {
 }
 
 void REraser::Run(Point /*point*/) {
+    PlayStartSound();
+}
+
+void REraser::PlayStartSound() {
     if (!mStartSound || !ToolSounds::AreOn()) return;
     mStartSound->Stop();
     mStartSound->Play();

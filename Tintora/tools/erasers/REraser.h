@@ -50,6 +50,8 @@ private:
     static constexpr int kIconIDBase = 3577;
 
     void LoadStartSound();
+    // From the start, when tool sounds are on.
+    void PlayStartSound();
     void ClearPage(RPageData& page);
     void SettlePage(RPageData& page) const;
 

@@ -22,12 +22,27 @@ PixelView RFill::GetFilledPixels() const {
 void RFill::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RTool::MouseDown(point, dirty, settings);
     const Point seed = point - mClipBounds.TopLeft();
-    mMask = SeedFillMask(dcGetPixels(mWorkPort).Crop(mClipBounds), seed, ToleranceFromKeys());
-    if (mMask.box.IsEmpty()) return;
-    mSaved = platform::Image(GetFilledPixels());
-    mSource = dcOwnedPort(mClipBounds.GetSize());
+    CreateBuffers();
+    if (!FloodFillMask(seed)) return DisposeBuffers();
     PrepareSource(seed, mMask.box);
     Pour(point, dirty);
+}
+
+void RFill::CreateBuffers() {
+    mSource = dcOwnedPort(mClipBounds.GetSize());
+}
+
+bool RFill::FloodFillMask(Point seed) {
+    mMask = SeedFillMask(dcGetPixels(mWorkPort).Crop(mClipBounds), seed, ToleranceFromKeys());
+    if (mMask.box.IsEmpty()) return false;
+    mSaved = platform::Image(GetFilledPixels());
+    return true;
+}
+
+void RFill::DisposeBuffers() {
+    mMask = {};
+    mSaved = {};
+    mSource.reset();
 }
 
 void RFill::MouseDrag(Point point, dcRegion& dirty) {
@@ -35,9 +50,7 @@ void RFill::MouseDrag(Point point, dcRegion& dirty) {
 }
 
 bool RFill::MouseUp(Point point, dcRegion& dirty) {
-    mMask = {};
-    mSaved = {};
-    mSource.reset();
+    DisposeBuffers();
     return RTool::MouseUp(point, dirty);
 }
 

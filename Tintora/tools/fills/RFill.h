@@ -31,6 +31,10 @@ protected:
     int mPatternID = 0;
 
 private:
+    void CreateBuffers();
+    // Finds the area around the seed and keeps the picture under it; false when there is none.
+    bool FloodFillMask(Point seed);
+    void DisposeBuffers();
     PixelView GetFilledPixels() const;
     void Pour(Point point, dcRegion& dirty);
 

@@ -43,12 +43,16 @@ RGradientFill::~RGradientFill() = default;
 
 ToolResult RGradientFill::ActivateInRegion(dcPortID port, const dcRegion& region) {
     const ToolResult result = RFill::ActivateInRegion(port, region);
-    mGradients =
-        GradientRecord::ReadAll(LoadResourceHandle(GradientRecord::kResourceType, GradientRecord::kResourceID));
+    LoadGradients();
     mSurface = std::make_unique<platform::OpenGLSurface>();
     mFrame = platform::Image(mClipBounds.GetSize());
     if (!mSurface->Attach(mFrame.View())) mSurface.reset();
     return result;
+}
+
+void RGradientFill::LoadGradients() {
+    mGradients =
+        GradientRecord::ReadAll(LoadResourceHandle(GradientRecord::kResourceType, GradientRecord::kResourceID));
 }
 
 const GradientRecord* RGradientFill::GetGradient() const {

@@ -23,6 +23,7 @@ protected:
 
 private:
     // Null for an id that names none.
+    void LoadGradients();
     const GradientRecord* GetGradient() const;
 
     std::vector<GradientRecord> mGradients;

@@ -64,8 +64,12 @@ Status RCutMovePanel::Load() {
     return status;
 }
 
-// A cutter whose mask is missing keeps its place, and cuts nothing.
 void RCutMovePanel::FillStrip() {
+    mStrip->SetBitmaps(LoadVariants());
+}
+
+// A cutter whose mask is missing keeps its place, and cuts nothing.
+std::vector<Bytes> RCutMovePanel::LoadVariants() {
     std::vector<Bytes> thumbnails;
     mShapeMasks.clear();
     for (int id = kFirstThumbnail;; ++id) {
@@ -75,7 +79,7 @@ void RCutMovePanel::FillStrip() {
         if (id >= kFirstThumbnail + kCutToolCount)
             mShapeMasks.push_back(dcReadRegion(LoadResourceHandle("MRGN"_cc, id)).value_or(dcRegion()));
     }
-    mStrip->SetBitmaps(std::move(thumbnails));
+    return thumbnails;
 }
 
 void RCutMovePanel::RestoreSettings() {

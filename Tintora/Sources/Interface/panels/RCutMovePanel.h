@@ -61,6 +61,8 @@ private:
     void EnterCutMode();
     void EnterMoveMode();
     bool IsCutting() const { return mMode == CutPanelMessage::kCutMode; }
+    // The strip's thumbnails, and the masks of the cookie cutters.
+    std::vector<Bytes> LoadVariants();
     void ChooseVariant(int index);
     void SelectCutTool(int index);
     void ReleaseCutTool();

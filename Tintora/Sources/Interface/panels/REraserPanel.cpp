@@ -92,6 +92,7 @@ void REraserPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 void REraserPanel::SetMode(EraserMessage mode) {
     mChoices.mode = Word(mode);
     ReleaseTool();
+    ApplyModeLook(mode);
     ShowStrip(mode == kEffectMode);
     if (mode == kEffectMode)
         EnterEffectMode();
@@ -102,7 +103,6 @@ void REraserPanel::SetMode(EraserMessage mode) {
 void REraserPanel::EnterPlainMode() {
     App().SetCoachingDetail(kPlainCoachingDetail);
     mEffect.reset();
-    if (mShapeButtons.IsEmpty()) LoadButtons(ids::ToolPanels::kEraserShapes, mShapeButtons);
     ChooseTool(tool::kEraser);
     SetShape(static_cast<EraserMessage>(mChoices.shape));
     ShowToolCursor(CursorID::kEraser);
@@ -110,13 +110,21 @@ void REraserPanel::EnterPlainMode() {
 
 void REraserPanel::EnterEffectMode() {
     App().SetCoachingDetail(kEffectCoachingDetail);
-    mShapeButtons.Clear();
-    mSizeButtons.Clear();
     std::vector<int> icons;
     for (int i = 0; i < kEffectCount; ++i) icons.push_back(MakeEffect(this, tool::kClockFace + i)->GetIconID());
     mStrip->SetBitmapIDs(icons);
     SelectItem(mChoices.variant);
     ShowToolCursor(CursorID::kMagicEraser);
+}
+
+// The shape and size buttons belong to the eraser that is dragged.
+void REraserPanel::ApplyModeLook(EraserMessage mode) {
+    if (mode == kEffectMode) {
+        mShapeButtons.Clear();
+        mSizeButtons.Clear();
+    } else if (mShapeButtons.IsEmpty()) {
+        LoadButtons(ids::ToolPanels::kEraserShapes, mShapeButtons);
+    }
 }
 
 void REraserPanel::SetShape(EraserMessage shape) {
@@ -128,7 +136,7 @@ void REraserPanel::SetShape(EraserMessage shape) {
     LoadButtons(shape == kCircle ? ids::ToolPanels::kSizeButtons : ids::ToolPanels::kSquareSizeButtons, mSizeButtons);
     SelectButton(mSizeButtons, mChoices.size - 1);
     SelectButton(mShapeButtons, mChoices.shape - Word(kCircle));
-    SetButtonHelp(mSizeButtons, kSizeHelp);
+    SetSizeButtonHelp(kSizeHelp);
 }
 
 void REraserPanel::PickEffect(int index, bool atOnce) {
@@ -136,10 +144,14 @@ void REraserPanel::PickEffect(int index, bool atOnce) {
     mOwner->Receive({EaselMessage::kStopPlaying});
     if (IsActive()) {
         mChoices.variant = index;
-        mEffect = MakeEffect(this, tool::kClockFace + index);
-        mEffect->Install(mCanvasRect);
+        SelectEffect(index);
     }
     if (atOnce && mEffect) mEffect->MouseDown({.where = mCanvasRect.Center()});
+}
+
+void REraserPanel::SelectEffect(int index) {
+    mEffect = MakeEffect(this, tool::kClockFace + index);
+    mEffect->Install(mCanvasRect);
 }
 
 std::unique_ptr<REraser> REraserPanel::MakeEffect(CListener* owner, int number) {

@@ -39,10 +39,15 @@ protected:
 
 private:
     void SetMode(EraserMessage mode);
+    void ApplyModeLook(EraserMessage mode);
     void EnterPlainMode();
     void EnterEffectMode();
     void SetShape(EraserMessage shape);
     void PickEffect(int index, bool atOnce);
+    // Readies the eraser that wipes the whole picture over the canvas.
+    void SelectEffect(int index);
+    // Every size button's help item.
+    void SetSizeButtonHelp(int number) { SetButtonHelp(mSizeButtons, number); }
 
     RButtonSet mSizeButtons;
     RButtonSet mShapeButtons;

@@ -49,7 +49,7 @@ Status RMixerPanel::Load() {
         button->SetStateNotify(ButtonState::kPressed, true);
     }
     LoadButtons(ids::ToolPanels::kSizeButtons, mSizeButtons);
-    SetButtonHelp(mSizeButtons, kSizeHelp);
+    SetSizeButtonHelp(kSizeHelp);
     RestoreSettings();
     return status;
 }

@@ -35,6 +35,8 @@ protected:
 private:
     void SetMode(int modeIndex);
     void PickVariant(int index, bool atOnce);
+    // Every size button's help item.
+    void SetSizeButtonHelp(int number) { SetButtonHelp(mSizeButtons, number); }
 
     RButtonSet mSizeButtons;
     tMixerSaveData mChoices;

@@ -13,7 +13,7 @@ Status QTEffectRunner::Setup(PixelView sourceA, PixelView sourceB, FourCC effect
     *this = {};
     const auto effect = description.empty() ? EffectDescription{effectType} : EffectDescription::Parse(description);
     if (!effect || !IsTransitionKernel(effect->type)) return kBadEffect;
-    mEffect = *effect;
+    mEffectDescription = *effect;
     mFrameCount = std::max(frameCount, 1);
     mSourceA = sourceA.Crop(sourceB.Bounds());
     mSourceB = sourceB.Crop(sourceA.Bounds());
@@ -59,8 +59,8 @@ bool QTEffectRunner::Step() {
 
 void QTEffectRunner::DrawFrame(int frame) {
     if (!mFrame) return;
-    RenderTransition(mEffect, mSourceA, mSourceB, static_cast<float>(frame) / static_cast<float>(mFrameCount),
-                     mFrame.pixels());
+    RenderTransition(mEffectDescription, mSourceA, mSourceB,
+                     static_cast<float>(frame) / static_cast<float>(mFrameCount), mFrame.pixels());
     dcCopyBits(mDestPort, mFrame.id(), mDestRect, mFrame.rect());
 }
 

@@ -34,7 +34,7 @@ public:
 private:
     void DrawFrame(int frame);
 
-    EffectDescription mEffect;
+    EffectDescription mEffectDescription;
     PixelView mSourceA;
     PixelView mSourceB;
     dcOwnedPort mFrame;  // So that the destination may be one of the sources.

@@ -59,7 +59,6 @@ public:
         return static_cast<int>(static_cast<float>(mState >> 8) * (static_cast<float>(last) / kSteps) + 0.5F);
     }
     // Always for 0, and otherwise once in twice `spatter` times.
-    bool Survives(int spatter) { return spatter == 0 || NextUpTo(spatter) == 0; }
 
 private:
     static constexpr float kSteps = 1 << 24;

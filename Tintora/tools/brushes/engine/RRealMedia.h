@@ -98,6 +98,10 @@ protected:
 
     PixelView GetPicture() const { return dcGetPixels(mWorkPort); }
     static Grain MakeGrain() { return Grain(GetRandomFloatPool().Next()); }
+    // The spatter's test: one pixel in about `spatter` is painted.
+    static bool ShouldPaintPixel(Grain& grain, int spatter) { return grain.NextUpTo(spatter) == 0; }
+    // The paint pass's rule for one pixel: `divisor` is the density, `load` the paint under it in the swatch, if any.
+    void BlendPixel(const Spot& spot, float divisor, bool textured, Pixel color, Pixel* load);
     bool HasTexture() const { return !mTexture.IsEmpty(); }
     // The paper under a point of the canvas.
     int GetTexture(Point place) { return mTexture.Row(place.y - mCanvasRect.top)[place.x - mCanvasRect.left]; }
@@ -146,7 +150,7 @@ void RRealMedia::ForEachPainted(const Rect& stamp, Visit visit) {
     const int spatter = GetSpatter();
     if (spatter == 0) return ForEachCovered(mPad, stamp, visit);
     ForEachCovered(mPad, stamp, [&visit, spatter, grain = MakeGrain()](const Spot& spot) mutable {
-        if (grain.Survives(spatter)) visit(spot);
+        if (ShouldPaintPixel(grain, spatter)) visit(spot);
     });
 }
 
@@ -156,7 +160,7 @@ void RRealMedia::ForEachPaintedPixel(CoverageMap& pad, const Rect& stamp, Blend 
     if (spatter == 0) return ForEachCovered(pad, stamp, [&blend](const Spot& spot) { spot.pixel = blend(spot); });
     ForEachCovered(pad, stamp, [&blend, spatter, grain = MakeGrain()](const Spot& spot) mutable {
         const Pixel blended = blend(spot);
-        const Pixel kept = 0U - static_cast<Pixel>(grain.NextUpTo(spatter) == 0);
+        const Pixel kept = 0U - static_cast<Pixel>(ShouldPaintPixel(grain, spatter));
         spot.pixel = (blended & kept) | (spot.pixel & ~kept);
     });
 }
@@ -167,20 +171,23 @@ void RRealMedia::BlendPaint(const Rect& stamp, Density density) {
     const bool loaded = swatch.GetSize() == mPad.GetSize();
     const bool textured = HasTexture();
     ForEachPainted(stamp, [&, color = mWorkColor](const Spot& spot) {
-        const auto coverage = static_cast<float>(std::min<int>(spot.coverage, kFullCoverage));
         const float divisor = density();
         if (divisor <= 0) return;
-        const float share = textured ? (coverage + static_cast<float>(GetStrokeTexture(spot.place)) * mTextureScale) /
-                                           (divisor + kFullCoverage)
-                                     : coverage / divisor;
-        if (!loaded) {
-            spot.pixel = Mix(spot.pixel, color, share, kTruncated);
-            return;
-        }
-        Pixel& load = swatch.At(spot.inPad.x, spot.inPad.y);
-        spot.pixel = Mix(spot.pixel, load, share, kTruncated);
-        if (RgbOf(spot.pixel) != kWhiteRgb) load = Mix(load, spot.pixel, mSmear, kRounded);
+        BlendPixel(spot, divisor, textured, color, loaded ? &swatch.At(spot.inPad.x, spot.inPad.y) : nullptr);
     });
+}
+
+inline void RRealMedia::BlendPixel(const Spot& spot, float divisor, bool textured, Pixel color, Pixel* load) {
+    const auto coverage = static_cast<float>(std::min<int>(spot.coverage, kFullCoverage));
+    const float share = textured ? (coverage + static_cast<float>(GetStrokeTexture(spot.place)) * mTextureScale) /
+                                       (divisor + kFullCoverage)
+                                 : coverage / divisor;
+    if (!load) {
+        spot.pixel = Mix(spot.pixel, color, share, kTruncated);
+        return;
+    }
+    spot.pixel = Mix(spot.pixel, *load, share, kTruncated);
+    if (RgbOf(spot.pixel) != kWhiteRgb) *load = Mix(*load, spot.pixel, mSmear, kRounded);
 }
 
 }  // namespace Tintora

@@ -90,7 +90,8 @@ void RHandsFreeBrush::Track(Point /*point*/, dcRegion& dirty) {
 
     const Point push = PolarToCartesian(static_cast<int>(mAmplitude), static_cast<int>(mFrequency) % 360);
     const PointF gravity = GetGravity();
-    mVelocity = {Accelerate(mVelocity.x, gravity.x, push.x), Accelerate(mVelocity.y, gravity.y, push.y)};
+    mVelocity = {Accelerate(mVelocity.x, gravity.x, push.x, GetHorizontalAcceleration()),
+                 Accelerate(mVelocity.y, gravity.y, push.y, GetVerticalAcceleration())};
     mPosition = {mPosition.x + mVelocity.x, mPosition.y + mVelocity.y};
     DrawSegment(mLastPoint, {static_cast<int>(mPosition.x), static_cast<int>(mPosition.y)}, dirty, false);
 }
@@ -103,8 +104,8 @@ PointF RHandsFreeBrush::GetGravity() const {
     return {pull * away.x, pull * away.y};
 }
 
-double RHandsFreeBrush::Accelerate(double velocity, double gravity, int push) const {
-    velocity = std::clamp(velocity + 0.1 * mAccelerationBias * gravity + push, -kTopSpeed, kTopSpeed);
+double RHandsFreeBrush::Accelerate(double velocity, double gravity, int push, float acceleration) const {
+    velocity = std::clamp(velocity + 0.1 * acceleration * gravity + push, -kTopSpeed, kTopSpeed);
     const double friction = mDampBias * 0.01;
     return velocity > friction ? velocity - friction : velocity < -friction ? velocity + friction : velocity;
 }

@@ -32,7 +32,9 @@ private:
 
     void IdleStep();
     platform::PointF GetGravity() const;
-    double Accelerate(double velocity, double gravity, int push) const;
+    float GetHorizontalAcceleration() const { return static_cast<float>(mAccelerationBias); }
+    float GetVerticalAcceleration() const { return static_cast<float>(mAccelerationBias); }
+    double Accelerate(double velocity, double gravity, int push, float acceleration) const;
     void MoveBrushBy(int dx, int dy);
 
     int mAccelerationBias = 1;

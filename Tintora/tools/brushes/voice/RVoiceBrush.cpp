@@ -97,8 +97,8 @@ void RVoiceBrush::Track(Point point, dcRegion& dirty) {
 
 void RVoiceBrush::MeasureVoice(float leastAmplitude) {
     mMaxBin = std::max(mMaxBin, mPeakBin);
-    mAmplitude = static_cast<float>(mPeakLevel * mAmplitudeBias) / 100;
-    mFrequency = static_cast<float>(mPeakBin * 10 * mFrequencyBias) / 100;
+    mAmplitude = static_cast<float>(mPeakLevel) * GetAmplitudeScale();
+    mFrequency = static_cast<float>(mPeakBin * 10) * GetFrequencyScale();
     if (IsSilent() || mAmplitude < leastAmplitude) mAmplitude = mFrequency = 0;
 }
 

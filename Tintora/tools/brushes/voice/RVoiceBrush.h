@@ -63,6 +63,8 @@ protected:
     bool IsSilent() const { return mPeakBin == 0 || mPeakLevel == 0; }
     // Works out amplitude and frequency, which count only from `leastAmplitude` on.
     void MeasureVoice(float leastAmplitude);
+    float GetAmplitudeScale() const { return static_cast<float>(mAmplitudeBias) / 100; }
+    float GetFrequencyScale() const { return static_cast<float>(mFrequencyBias) / 100; }
     // Turns the colour by the frequency when that is above `threshold`.
     void ChooseVoiceColor(float threshold);
     void DrawDots(dcRegion& dirty);

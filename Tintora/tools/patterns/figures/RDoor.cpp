@@ -35,7 +35,7 @@ void RDoor::LoadPictures() {
 }
 
 Size RDoor::GetPanelSize() const {
-    return dcGetBitmapSize(mPictures.front());
+    return dcGetBitmapSize(GetPanelPicture());
 }
 
 Rect RDoor::FitRect(Point point) const {
@@ -80,7 +80,7 @@ void RDoor::DrawPanels(const Rect& door) {
     const Point first{door.left + (door.Width() - columns * cell.width + kGap) / 2, door.top + kTopMargin};
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            dcDrawBitmap(mPictures.front(), first.x + column * cell.width, first.y + row * cell.height,
+            dcDrawBitmap(GetPanelPicture(), first.x + column * cell.width, first.y + row * cell.height,
                          dcMode::kTransparent);
 }
 

@@ -19,6 +19,7 @@ protected:
     Rect DrawFigure(Point point) override;
     // At least three panels each way, on the pointer's side of the anchor.
     Rect FitRect(Point point) const;
+    virtual const Bytes& GetPanelPicture() const { return mPictures.front(); }
     Size GetPanelSize() const;
 
     virtual void LoadPictures();

@@ -140,8 +140,7 @@ void RRealMediaToolPanel::ShowSizeButtons() {
     mHotSpots->ApplyToRange(static_cast<int>(PanelMessage::kSize), 0, sized ? kEnableButtons : kDisableButtons);
     if (!sized) return;
     SelectButton(mSizeButtons, mChoices.sizeIndex);
-    for (const auto& button : mSizeButtons)
-        button->GetHotSpot()->RExtendedHelpItem::SetHelpId(kCategories[mChoices.category].sizeHelp);
+    SetSizeButtonHelp(kCategories[mChoices.category].sizeHelp);
 }
 
 void RRealMediaToolPanel::SwitchSubPanel() {

@@ -43,6 +43,8 @@ private:
     void ShowSizeButtons();
     void ChooseVariant(const zfMessage& message);
     void RememberVariant(int index);
+    // Every size button's help item.
+    void SetSizeButtonHelp(int number) { SetButtonHelp(mSizeButtons, number); }
 
     RButtonSet mKindButtons;
     RButtonSet mSizeButtons;
