@@ -224,8 +224,8 @@ private:
                 continue;
             }
             for (const textBody::glyph& one : std::get<textBody::glyphRun>(record)) {
-                if (font && one.index < font->glyphs.size())
-                    drawGlyph(*font, one.index, {scale, 0, 0, scale, pen.x, pen.y}, glyph);
+                if (font && one.glyphIndex < font->glyphs.size())
+                    drawGlyph(*font, one.glyphIndex, {scale, 0, 0, scale, pen.x, pen.y}, glyph);
                 pen.x += one.advance;
                 ++glyph.glyph;
             }

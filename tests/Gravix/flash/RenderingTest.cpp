@@ -35,7 +35,7 @@ class FlashRendering : public testing::TestWithParam<ContextMaker> {};
 
 TEST_P(FlashRendering, PaintsFillsWithHolesLinesAndExchangedColoursInOrder) {
     shape ring = rectangleShape(300, 200, {.color = kRed});
-    ring.styles.lines = {{40, {0, 255, 0}}};
+    ring.styles.lineStyles = {{40, {0, 255, 0}}};
     ring.records.insert(ring.records.end(), {styleChange{point{40, 40}}, straightEdge{{60, 0}}, straightEdge{{0, 60}},
                                              straightEdge{{-60, 0}}, straightEdge{{0, -60}},
                                              styleChange{point{0, 360}, 7, {}, 1}, straightEdge{{400, 0}}});
@@ -187,6 +187,22 @@ TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
     }
     EXPECT_TRUE(path.closedContours() == (std::vector<contour>{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}));
     EXPECT_TRUE(flattenQuadratic({{{0, 0}, {10, 0}, {10, 10}}}, 3) == (contour{{0, 0}, {7, 2}, {10, 10}}));
+}
+
+TEST(FillPath, CurvesInTheGivenStepsFromTwoToEightAndEightOtherwise) {
+    for (const auto& [steps, corners] : {std::pair{3, 4}, {2, 3}, {8, 9}, {0, 9}, {1, 9}, {9, 9}}) {
+        fillPath path;
+        path.moveTo({0, 0});
+        path.curveTo({0, 0}, {10, 0}, {10, 10}, steps);
+        path.lineTo({0, 10});
+        path.lineTo({0, 0});
+        const std::vector<contour> closed = path.closedContours();
+        ASSERT_EQ(closed.size(), 1U) << steps;
+        EXPECT_EQ(std::ssize(closed[0]), corners) << steps;
+        if (steps == 3) {
+            EXPECT_TRUE(closed[0][1] == (point{7, 2}));
+        }
+    }
 }
 
 TEST(FillPath, LeavesOutOnlyThePointsThatHardlyBendAnOutline) {
