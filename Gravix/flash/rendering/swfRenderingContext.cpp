@@ -54,7 +54,7 @@ void swfRenderingContext::drawEntry(const displayEntry& entry, const cxform& out
     currentEntry = &entry;
     colorTransform = colors;
     saveState();
-    concatMatrix(entry.matrix);
+    placeEntry(entry);
     if (const auto* definition = dynamic_cast<const tagDefineShape*>(entry.object)) {
         if (frameFlags & kOutlineOnly)
             drawOutline(definition->shape);
@@ -65,6 +65,10 @@ void swfRenderingContext::drawEntry(const displayEntry& entry, const cxform& out
     }
     for (const auto& [depth, child] : entry.children) drawEntry(*child, colors);
     restoreState();
+}
+
+void swfRenderingContext::placeEntry(const displayEntry& entry) {
+    concatMatrix(entry.matrix);
 }
 
 const fillStyle& swfRenderingContext::exchanged(const fillStyle& fill) const {

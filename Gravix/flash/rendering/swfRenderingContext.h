@@ -94,7 +94,9 @@ protected:
     cxform colorTransform;
 
 private:
+    // Draws an entry and what hangs under it, each in its own matrix from the transform of the entry above.
     void drawEntry(const displayEntry& entry, const cxform& outer);
+    void placeEntry(const displayEntry& entry);
 
     const displayList* mCurrentList = nullptr;
 };
