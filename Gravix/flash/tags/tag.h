@@ -46,7 +46,7 @@ enum class tagCode : std::uint16_t {
     kColorXTable = 513,
 };
 
-// By itself, a tag without a body: End and ShowFrame.
+// By itself, a tag without a body: End.
 class tag {
 public:
     using idVisitor = std::function<void(int& id)>;
@@ -83,6 +83,18 @@ public:
 protected:
     void writeBody(stream& body) const override { body.writeBytes(data); }
     bool needsLongHeader() const override { return true; }
+};
+
+// The end of a frame.
+class tagShowFrame : public tag {
+public:
+    tagShowFrame() : tag(tagCode::kShowFrame) {}
+};
+
+// The encoding tables that the movie's DefineBits images share.
+class tagJPEGTables : public tagData {
+public:
+    tagJPEGTables() : tagData(tagCode::kJPEGTables) {}
 };
 
 // What a rendering context keeps of a character between frames.

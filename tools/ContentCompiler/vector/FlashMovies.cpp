@@ -89,7 +89,7 @@ public:
     }
 
     void ShowFrame() {
-        mMovie.attach(std::make_unique<swf::tag>(swf::tagCode::kShowFrame));
+        mMovie.attach(std::make_unique<swf::tagShowFrame>());
         ++mMovie.frameCount;
         mDepth = 0;
     }
