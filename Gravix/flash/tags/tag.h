@@ -61,8 +61,6 @@ public:
     void write(stream& out) const;
     // Visits each character id that the tag defines or refers to.
     virtual void visitIds(const idVisitor&) {}
-    // Called when a playing timeline passes the tag.
-    virtual Status execute(movie& /*instance*/) { return kNoError; }
 
     const tagCode code;
     movieData* owner = nullptr;
@@ -70,6 +68,13 @@ public:
 protected:
     virtual void writeBody(stream& /*body*/) const {}
     virtual bool needsLongHeader() const { return false; }
+};
+
+// A tag that does something when a playing timeline passes it.
+class tagAction : public tag {
+public:
+    using tag::tag;
+    virtual Status execute(movie& /*instance*/) { return kNoError; }
 };
 
 // A tag that the engine keeps as it is.
