@@ -62,6 +62,8 @@ public:
 
     static platform::Transform toTransform(const matrix& m);
     static platform::Transform inverted(const platform::Transform& t);
+    static matrix3 toMatrix3(const platform::Transform& t);
+    static platform::Transform fromMatrix3(const matrix3& m);
 
 protected:
     // To the surface's pixels.

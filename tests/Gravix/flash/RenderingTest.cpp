@@ -177,6 +177,26 @@ TEST(FlashOpenGL, ContextsThatTakeTurnsKeepTheirOwnPixelsAndTints) {
     }
 }
 
+TEST(Matrix3, InvertsAndMultipliesRowByRow) {
+    const matrix3 kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    const matrix3 m{{{2, 1, 0}, {-1, 3, 0}, {40, -20, 1}}};
+    EXPECT_EQ(matrix3Minor(m, 1, 1), 3);
+    EXPECT_EQ(matrix3Minor(m, 3, 2), 0);
+    EXPECT_EQ(matrix3Minor(m, 1, 3), 20 - 120);
+    EXPECT_EQ(matrix3Determinant(m), 7);
+    EXPECT_EQ(matrix3Invert(kIdentity), kIdentity);
+    EXPECT_EQ(matrix3Multiply(m, kIdentity), m);
+    EXPECT_EQ(matrix3Multiply(kIdentity, m), m);
+    const matrix3 product = matrix3Multiply(m, matrix3Invert(m));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(product[r][c], kIdentity[r][c], 1e-12) << r << c;
+    // The point (1, 1) through m lands on (41, -16); the inverse brings it back.
+    const platform::Transform t = swfRenderingContext::fromMatrix3(m);
+    const platform::PointF back = swfRenderingContext::inverted(t).Map(t.Map({1, 1}));
+    EXPECT_NEAR(back.x, 1, 1e-12);
+    EXPECT_NEAR(back.y, 1, 1e-12);
+}
+
 TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
     fillPath path;
     const std::pair<point, point> kEdges[] = {
