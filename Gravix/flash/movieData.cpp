@@ -63,8 +63,11 @@ std::unique_ptr<tag> movieData::makeTag(tagCode code) const {
     using enum tagCode;
     switch (code) {
         case kEnd:
-        case kShowFrame:
             return std::make_unique<tag>(code);
+        case kShowFrame:
+            return std::make_unique<tagShowFrame>();
+        case kJPEGTables:
+            return std::make_unique<tagJPEGTables>();
         case kDefineShape:
         case kDefineShape2:
         case kDefineShape3:
@@ -127,7 +130,7 @@ tag& movieData::attach(std::unique_ptr<tag> added, std::optional<std::size_t> in
     if (auto* label = dynamic_cast<tagFrameLabel*>(one)) mLabels[label->label] = mFramesLoaded;
     if (auto* marker = dynamic_cast<xtagExtensions*>(one); marker && marker->isMarker()) mExtensionMarker = marker;
     if (auto* table = dynamic_cast<xtagColorXTable*>(one)) mColorTable = table;
-    if (one->code == tagCode::kJPEGTables) mJpegTables = dynamic_cast<tagData*>(one);
+    if (auto* tables = dynamic_cast<tagJPEGTables*>(one)) mJpegTables = tables;
     if (one->code == tagCode::kShowFrame) ++mFramesLoaded;
     return *one;
 }

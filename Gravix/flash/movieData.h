@@ -70,7 +70,7 @@ private:
     std::multimap<int, tagObject*> mDictionary;
     std::map<std::string, int, std::less<>> mLabels;
     int mFramesLoaded = 0;
-    const tagData* mJpegTables = nullptr;
+    const tagJPEGTables* mJpegTables = nullptr;
     const tag* mExtensionMarker = nullptr;
     xtagColorXTable* mColorTable = nullptr;
     mutable std::size_t mDecodedPixels = 0;

@@ -86,4 +86,13 @@ std::int32_t truncated(double value);
 std::int32_t fixedDiv(double a, double b);
 std::int32_t fixedMul(double a, double b);
 
+// A 3×3 matrix, row by row. A row vector (x, y, 1) times it maps a point.
+using matrix3 = std::array<std::array<double, 3>, 3>;
+// The determinant of what is left without `row` and `column`, counted from 1.
+double matrix3Minor(const matrix3& m, int row, int column);
+double matrix3Determinant(const matrix3& m);
+// A singular matrix has no inverse; its terms are then not finite.
+matrix3 matrix3Invert(const matrix3& m);
+matrix3 matrix3Multiply(const matrix3& a, const matrix3& b);
+
 }  // namespace swf

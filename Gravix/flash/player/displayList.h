@@ -45,9 +45,10 @@ public:
     // Names are separated by "/"; one in front starts at the root, and "../" goes up. Null when nothing has the name.
     displayEntry* findByPath(displayEntry& from, std::string_view path);
 
-    void markChanged() { mChanged = true; }
-    void clearChanges() { mChanged = false; }
-    bool isChanged() const { return mChanged; }
+    // Counts the changes to the picture since the player last drew it.
+    void markChanged() { ++mChangeCount; }
+    void clearChanges() { mChangeCount = 0; }
+    bool isChanged() const { return mChangeCount != 0; }
 
     color background{0, 0, 0, 0};
 
@@ -57,7 +58,7 @@ private:
     player& mOwner;
     displayEntry mRoot;
     int mEntryCount = 0;
-    bool mChanged = false;
+    std::uint32_t mChangeCount = 0;
 };
 
 }  // namespace swf

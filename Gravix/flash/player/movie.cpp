@@ -44,7 +44,8 @@ Status movie::buildFrame(bool& ended) {
             mPlayer.runActions();
             break;
         }
-        if (const Status status = next.execute(*this)) return status;
+        if (auto* action = dynamic_cast<tagAction*>(&next))
+            if (const Status status = action->execute(*this)) return status;
     }
     return kNoError;
 }

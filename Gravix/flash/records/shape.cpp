@@ -64,9 +64,10 @@ void writeFillStyle(stream& out, bool withAlpha, const fillStyle& fill) {
 
 styleTables readStyleTables(stream& in, int version) {
     styleTables styles;
-    for (std::size_t n = readCount(in); n > 0 && in.ok(); --n) styles.fills.push_back(readFillStyle(in, version >= 3));
     for (std::size_t n = readCount(in); n > 0 && in.ok(); --n)
-        styles.lines.push_back({in.readU16(), in.readColor(version >= 3)});
+        styles.fillStyles.push_back(readFillStyle(in, version >= 3));
+    for (std::size_t n = readCount(in); n > 0 && in.ok(); --n)
+        styles.lineStyles.push_back({in.readU16(), in.readColor(version >= 3)});
     return styles;
 }
 
@@ -77,16 +78,16 @@ IndexBits readIndexBits(stream& in) {
 
 IndexBits writeStyleTables(stream& out, int version, const styleTables& styles) {
     if (version > 0) {
-        writeCount(out, styles.fills.size());
-        for (const fillStyle& fill : styles.fills) writeFillStyle(out, version >= 3, fill);
-        writeCount(out, styles.lines.size());
-        for (const lineStyle& line : styles.lines) {
+        writeCount(out, styles.fillStyles.size());
+        for (const fillStyle& fill : styles.fillStyles) writeFillStyle(out, version >= 3, fill);
+        writeCount(out, styles.lineStyles.size());
+        for (const lineStyle& line : styles.lineStyles) {
             out.writeU16(line.width);
             out.writeColor(version >= 3, line.color);
         }
     }
     const auto bitsFor = [](std::size_t count) { return count == 0 ? 0 : unsignedBitCount(count); };
-    const IndexBits bits{bitsFor(styles.fills.size()), bitsFor(styles.lines.size())};
+    const IndexBits bits{bitsFor(styles.fillStyles.size()), bitsFor(styles.lineStyles.size())};
     out.writeU8(bits.fill << 4 | bits.line);
     return bits;
 }

@@ -52,8 +52,8 @@ struct lineStyle {
 };
 
 struct styleTables {
-    std::vector<fillStyle> fills;
-    std::vector<lineStyle> lines;
+    std::vector<fillStyle> fillStyles;
+    std::vector<lineStyle> lineStyles;
 
     friend bool operator==(const styleTables&, const styleTables&) = default;
 };

@@ -56,7 +56,7 @@ void textBody::write(stream& out, bool withAlpha) const {
         }
         out.writeU8(std::get<glyphRun>(record).size());
         for (const glyph& one : std::get<glyphRun>(record)) {
-            out.writeUB(glyphBits, one.index);
+            out.writeUB(glyphBits, one.glyphIndex);
             out.writeSB(advanceBits, one.advance);
         }
     }

@@ -11,7 +11,7 @@ namespace swf {
 // A static text: runs of glyphs, and changes of style between them.
 struct textBody {
     struct glyph {
-        std::uint32_t index = 0;
+        std::uint32_t glyphIndex = 0;
         std::int32_t advance = 0;
     };
     using glyphRun = std::vector<glyph>;

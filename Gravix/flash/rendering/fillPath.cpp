@@ -1,28 +1,34 @@
 #include "Gravix/flash/rendering/fillPath.h"
 
 #include <map>
+#include <optional>
 
 namespace swf {
 namespace {
 
-// Follows a shape's records, handing on each change of style and each edge as points from its start to its end.
+using curvePoints = std::array<point, 3>;
+
+// Follows a shape's records, handing on each change of style and each edge as points from its start to its end, with
+// the start, control and anchor points of a curved edge.
 template <typename OnChange, typename OnEdge>
 void walk(const shape& outline, OnChange onChange, OnEdge onEdge) {
     point at;
     for (const shapeRecord& record : outline.records) {
         contour edge;
+        std::optional<curvePoints> curve;
         if (const auto* straight = std::get_if<straightEdge>(&record)) {
             edge = {at, at.movedBy(straight->delta)};
-        } else if (const auto* curve = std::get_if<curvedEdge>(&record)) {
-            const point control = at.movedBy(curve->control);
-            edge = flattenQuadratic({at, control, control.movedBy(curve->anchor)});
+        } else if (const auto* curved = std::get_if<curvedEdge>(&record)) {
+            const point control = at.movedBy(curved->control);
+            curve = curvePoints{at, control, control.movedBy(curved->anchor)};
+            edge = flattenQuadratic(*curve);
         } else {
             const auto& change = std::get<styleChange>(record);
             at = change.moveTo.value_or(at);
             onChange(change);
             continue;
         }
-        onEdge(edge);
+        onEdge(edge, curve);
         at = edge.back();
     }
 }
@@ -52,14 +58,17 @@ public:
         mLine = change.lineStyle.value_or(mLine);
     }
 
-    void add(const contour& edge) {
+    void add(const contour& edge, const std::optional<curvePoints>& curve) {
         for (const int side : mSides) {
-            if (!styleAt(mStyles->fills, side)) continue;
+            if (!styleAt(mStyles->fillStyles, side)) continue;
             fillPath& path = mFills[side];
             path.moveTo(edge.front());
-            for (const point p : edge) path.lineTo(p);
+            if (curve)
+                path.curveTo((*curve)[0], (*curve)[1], (*curve)[2]);
+            else
+                path.lineTo(edge.back());
         }
-        if (const lineStyle* line = styleAt(mStyles->lines, mLine)) {
+        if (const lineStyle* line = styleAt(mStyles->lineStyles, mLine)) {
             if (mLines.empty() || mLines.back().line != line) mLines.push_back({.line = line});
             extend(mLines.back().contours, edge);
         }
@@ -73,7 +82,7 @@ public:
 private:
     void finishStyles() {
         for (const auto& [index, path] : std::exchange(mFills, {}))
-            mItems.push_back({.fill = styleAt(mStyles->fills, index), .contours = path.closedContours()});
+            mItems.push_back({.fill = styleAt(mStyles->fillStyles, index), .contours = path.closedContours()});
         for (paintItem& line : std::exchange(mLines, {})) mItems.push_back(std::move(line));
     }
 
@@ -109,6 +118,10 @@ void fillPath::lineTo(point to) {
     if (piece.back() == to) return;
     piece.push_back(to);
     if (piece.front() == to) mPieces.push_back({to});
+}
+
+void fillPath::curveTo(point from, point control, point anchor, int steps) {
+    for (const point p : flattenQuadratic({from, control, anchor}, steps >= 2 && steps <= 8 ? steps : 8)) lineTo(p);
 }
 
 std::vector<contour> fillPath::closedContours() const {
@@ -150,14 +163,15 @@ std::vector<paintItem> collectPaintItems(const shape& outline) {
     ItemCollector collector(outline.styles);
     walk(
         outline, [&](const styleChange& change) { collector.change(change); },
-        [&](const contour& edge) { collector.add(edge); });
+        [&](const contour& edge, const std::optional<curvePoints>& curve) { collector.add(edge, curve); });
     return collector.finish();
 }
 
 std::vector<contour> collectOutline(const shape& outline) {
     std::vector<contour> lines;
     walk(
-        outline, [](const styleChange&) {}, [&](const contour& edge) { extend(lines, edge); });
+        outline, [](const styleChange&) {},
+        [&](const contour& edge, const std::optional<curvePoints>&) { extend(lines, edge); });
     return lines;
 }
 

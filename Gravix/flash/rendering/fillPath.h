@@ -17,6 +17,8 @@ class fillPath {
 public:
     void moveTo(point to);
     void lineTo(point to);
+    // Lines along the quadratic curve from the current point, in `steps` points from 2 to 8 (8 for any other count).
+    void curveTo(point from, point control, point anchor, int steps = 8);
 
     // None repeats its first point at its end. Edges that close nothing are left out.
     std::vector<contour> closedContours() const;

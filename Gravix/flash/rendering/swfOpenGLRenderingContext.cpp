@@ -149,9 +149,7 @@ public:
     }
 
     void concatFloatMatrix(const Transform& t) override {
-        const Transform& m = mTransforms.back();
-        mTransforms.back() = {m.a * t.a + m.c * t.b, m.b * t.a + m.d * t.b,          m.a * t.c + m.c * t.d,
-                              m.b * t.c + m.d * t.d, m.a * t.tx + m.c * t.ty + m.tx, m.b * t.tx + m.d * t.ty + m.ty};
+        mTransforms.back() = fromMatrix3(matrix3Multiply(toMatrix3(t), toMatrix3(mTransforms.back())));
     }
 
     void saveState() override { mTransforms.push_back(mTransforms.back()); }
@@ -224,8 +222,8 @@ private:
                 continue;
             }
             for (const textBody::glyph& one : std::get<textBody::glyphRun>(record)) {
-                if (font && one.index < font->glyphs.size())
-                    drawGlyph(*font, one.index, {scale, 0, 0, scale, pen.x, pen.y}, glyph);
+                if (font && one.glyphIndex < font->glyphs.size())
+                    drawGlyph(*font, one.glyphIndex, {scale, 0, 0, scale, pen.x, pen.y}, glyph);
                 pen.x += one.advance;
                 ++glyph.glyph;
             }

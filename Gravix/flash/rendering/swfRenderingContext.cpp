@@ -18,13 +18,17 @@ platform::Transform swfRenderingContext::toTransform(const matrix& m) {
 }
 
 platform::Transform swfRenderingContext::inverted(const platform::Transform& t) {
-    const double determinant = t.a * t.d - t.b * t.c;
-    if (determinant == 0) return {0, 0, 0, 0, 0, 0};
-    platform::Transform inverse{t.d / determinant, -t.b / determinant, -t.c / determinant, t.a / determinant, 0, 0};
-    const platform::PointF shift = inverse.Map({-t.tx, -t.ty});
-    inverse.tx = shift.x;
-    inverse.ty = shift.y;
-    return inverse;
+    const matrix3 m = toMatrix3(t);
+    if (matrix3Determinant(m) == 0) return {0, 0, 0, 0, 0, 0};
+    return fromMatrix3(matrix3Invert(m));
+}
+
+matrix3 swfRenderingContext::toMatrix3(const platform::Transform& t) {
+    return {{{t.a, t.b, 0}, {t.c, t.d, 0}, {t.tx, t.ty, 1}}};
+}
+
+platform::Transform swfRenderingContext::fromMatrix3(const matrix3& m) {
+    return {m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]};
 }
 
 platform::Transform swfRenderingContext::mapOnto(const rect& shown, Size surface) {
@@ -54,7 +58,7 @@ void swfRenderingContext::drawEntry(const displayEntry& entry, const cxform& out
     currentEntry = &entry;
     colorTransform = colors;
     saveState();
-    concatMatrix(entry.matrix);
+    placeEntry(entry);
     if (const auto* definition = dynamic_cast<const tagDefineShape*>(entry.object)) {
         if (frameFlags & kOutlineOnly)
             drawOutline(definition->shape);
@@ -65,6 +69,10 @@ void swfRenderingContext::drawEntry(const displayEntry& entry, const cxform& out
     }
     for (const auto& [depth, child] : entry.children) drawEntry(*child, colors);
     restoreState();
+}
+
+void swfRenderingContext::placeEntry(const displayEntry& entry) {
+    concatMatrix(entry.matrix);
 }
 
 const fillStyle& swfRenderingContext::exchanged(const fillStyle& fill) const {

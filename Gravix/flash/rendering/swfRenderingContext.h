@@ -62,6 +62,8 @@ public:
 
     static platform::Transform toTransform(const matrix& m);
     static platform::Transform inverted(const platform::Transform& t);
+    static matrix3 toMatrix3(const platform::Transform& t);
+    static platform::Transform fromMatrix3(const matrix3& m);
 
 protected:
     // To the surface's pixels.
@@ -94,7 +96,9 @@ protected:
     cxform colorTransform;
 
 private:
+    // Draws an entry and what hangs under it, each in its own matrix from the transform of the entry above.
     void drawEntry(const displayEntry& entry, const cxform& outer);
+    void placeEntry(const displayEntry& entry);
 
     const displayList* mCurrentList = nullptr;
 };

@@ -54,22 +54,22 @@ std::uint32_t imacodec::framesHeld() const {
 }
 
 void imacodec::seek(std::size_t frame) {
-    if (frame < mFrame || frame - mFrame > kPacketFrames) {
+    if (frame < mFrameCounter || frame - mFrameCounter > kPacketFrames) {
         const std::size_t packetBits = mChannels * (kSampleBits + kStepIndexBits + (kPacketFrames - 1) * mCodeBits);
-        mFrame = frame - frame % kPacketFrames;
+        mFrameCounter = frame - frame % kPacketFrames;
         mBitPosition = kCodeSizeBits + frame / kPacketFrames * packetBits;
     }
-    while (mFrame < frame) decodeFrame();
+    while (mFrameCounter < frame) decodeFrame();
 }
 
 void imacodec::decodeFrame() {
     for (ImaChannel& channel : std::span(mStates).first(mChannels)) {
-        if (mFrame % kPacketFrames == 0)
+        if (mFrameCounter % kPacketFrames == 0)
             channel = {static_cast<std::int16_t>(readBits(kSampleBits)), static_cast<int>(readBits(kStepIndexBits))};
         else
             channel.decode(readBits(mCodeBits), mCodeBits);
     }
-    ++mFrame;
+    ++mFrameCounter;
 }
 
 unsigned imacodec::readBits(int count) {

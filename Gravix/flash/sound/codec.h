@@ -54,7 +54,7 @@ private:
     std::size_t mChannels = 1;
     int mCodeBits = 2;
     std::size_t mBitPosition = 0;
-    std::size_t mFrame = 0;
+    std::size_t mFrameCounter = 0;
     std::array<ImaChannel, 2> mStates;
 };
 

@@ -39,7 +39,7 @@ Status sound::update() {
     const double frames = mInstance->getCurrentFrame() - mStartFrame;
     const int elapsed =
         fixedMul(fixedDiv(frames * kFixedOne, mInstance->getData().effectiveFrameRate()), kMillisecondsPerSecond);
-    if (elapsed / duration > mLoopCount) return kFinished;
+    if (const int loopsLeft = mLoopCount - elapsed / duration; loopsLeft < 0) return kFinished;
 
     stopOutput();
     mOutput = getHost()->createWavePlayer(*this);

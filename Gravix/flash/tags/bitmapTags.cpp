@@ -32,8 +32,8 @@ platform::Image decodeJpeg(ByteSpan jpeg) {
 struct Lossless {
     int format = 0;
     Size size;
-    std::size_t paletteSize = 0;
-    std::size_t rowBytes = 0;
+    std::size_t paletteCount = 0;
+    std::size_t sourceRowBytes = 0;
     Bytes expanded;  // The palette, then the rows.
 };
 
@@ -41,12 +41,12 @@ Status inflateLossless(ByteSpan data, Lossless& bitmap) {
     mstream in(data);
     bitmap.format = in.readU8();
     bitmap.size = {in.readU16(), in.readU16()};
-    if (bitmap.format == kIndexed) bitmap.paletteSize = (in.readU8() + std::size_t{1}) * 3;
+    if (bitmap.format == kIndexed) bitmap.paletteCount = in.readU8() + std::size_t{1};
     if (!in.ok()) return kBadData;
     if (bitmap.format < kIndexed || bitmap.format > kTwentyFourBit) return kBadBitmap;
 
-    bitmap.rowBytes = ((std::size_t{1} * bitmap.size.width << (bitmap.format - kIndexed)) + 3) & ~std::size_t{3};
-    uLongf length = bitmap.paletteSize + bitmap.rowBytes * bitmap.size.height;
+    bitmap.sourceRowBytes = ((std::size_t{1} * bitmap.size.width << (bitmap.format - kIndexed)) + 3) & ~std::size_t{3};
+    uLongf length = bitmap.paletteCount * 3 + bitmap.sourceRowBytes * bitmap.size.height;
     if (!isSensible(bitmap.size) || length > in.remaining() * kMaxCompression) return kBadData;
     bitmap.expanded.resize(length);
     const int result = uncompress(bitmap.expanded.data(), &length, data.data() + in.tell(), in.remaining());
@@ -57,7 +57,7 @@ Pixel readLosslessPixel(platform::BigEndianReader& row, const Lossless& bitmap) 
     if (bitmap.format == kFifteenBit) return dcWidenPixel(row.U16());
     if (bitmap.format == kTwentyFourBit) return row.U32();
     // An index beyond the palette reads as black.
-    return platform::BigEndianReader(ByteSpan(bitmap.expanded).first(bitmap.paletteSize), row.U8() * 3).U24();
+    return platform::BigEndianReader(ByteSpan(bitmap.expanded).first(bitmap.paletteCount * 3), row.U8() * 3).U24();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ platform::Image tagDefineBitsLossLess::decodePixels() const {
     if (inflateLossless(data, bitmap) != kNoError) return {};
     platform::Image image(bitmap.size);
     for (int y = 0; y < bitmap.size.height; ++y) {
-        platform::BigEndianReader row(bitmap.expanded, bitmap.paletteSize + y * bitmap.rowBytes);
+        platform::BigEndianReader row(bitmap.expanded, bitmap.paletteCount * 3 + y * bitmap.sourceRowBytes);
         for (Pixel& pixel : image.View().RowSpan(y)) pixel = WithAlpha(readLosslessPixel(row, bitmap), 255);
     }
     return image;

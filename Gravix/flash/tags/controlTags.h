@@ -11,9 +11,9 @@
 namespace swf {
 
 // The first version of the tag always has a character and a matrix, and can add only a colour transform.
-class tagPlaceObject : public tag {
+class tagPlaceObject : public tagAction {
 public:
-    explicit tagPlaceObject(tagCode kind = tagCode::kPlaceObject2) : tag(kind) {}
+    explicit tagPlaceObject(tagCode kind = tagCode::kPlaceObject2) : tagAction(kind) {}
     void parse(stream& body) override;
     void visitIds(const idVisitor& visit) override;
     Status execute(movie& instance) override;
@@ -33,9 +33,9 @@ private:
     void writeSecondVersion(stream& body) const;
 };
 
-class tagRemoveObject : public tag {
+class tagRemoveObject : public tagAction {
 public:
-    explicit tagRemoveObject(tagCode kind = tagCode::kRemoveObject2) : tag(kind) {}
+    explicit tagRemoveObject(tagCode kind = tagCode::kRemoveObject2) : tagAction(kind) {}
     void parse(stream& body) override;
     void visitIds(const idVisitor& visit) override;
     Status execute(movie& instance) override;
@@ -47,9 +47,9 @@ private:
     void writeBody(stream& body) const override;
 };
 
-class tagDoAction : public tag {
+class tagDoAction : public tagAction {
 public:
-    explicit tagDoAction(actionList list = {}) : tag(tagCode::kDoAction), actions(std::move(list)) {}
+    explicit tagDoAction(actionList list = {}) : tagAction(tagCode::kDoAction), actions(std::move(list)) {}
     void parse(stream& body) override { actions = readActions(body); }
     Status execute(movie& instance) override;
 
@@ -70,9 +70,10 @@ private:
     void writeBody(stream& body) const override { body.writeString(label); }
 };
 
-class tagSetBackgroundColor : public tag {
+class tagSetBackgroundColor : public tagAction {
 public:
-    explicit tagSetBackgroundColor(swf::color background = {}) : tag(tagCode::kSetBackgroundColor), color(background) {}
+    explicit tagSetBackgroundColor(swf::color background = {})
+        : tagAction(tagCode::kSetBackgroundColor), color(background) {}
     void parse(stream& body) override { color = body.readColor(false); }
     Status execute(movie& instance) override;
 
@@ -82,9 +83,10 @@ private:
     void writeBody(stream& body) const override { body.writeColor(false, color); }
 };
 
-class tagStartSound : public tag {
+class tagStartSound : public tagAction {
 public:
-    explicit tagStartSound(soundReference reference = {}) : tag(tagCode::kStartSound), sound(std::move(reference)) {}
+    explicit tagStartSound(soundReference reference = {})
+        : tagAction(tagCode::kStartSound), sound(std::move(reference)) {}
     void parse(stream& body) override { sound = soundReference::read(body); }
     void visitIds(const idVisitor& visit) override { visit(sound.soundId); }
     Status execute(movie& instance) override;

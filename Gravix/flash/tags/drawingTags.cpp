@@ -20,7 +20,7 @@ void tagDefineShape::writeDefinition(stream& body) const {
 
 void tagDefineShape::visitIds(const idVisitor& visit) {
     const auto visitBitmaps = [&](styleTables& styles) {
-        for (fillStyle& fill : styles.fills)
+        for (fillStyle& fill : styles.fillStyles)
             if (fill.usesBitmap()) visit(fill.bitmapId);
     };
     visit(id);

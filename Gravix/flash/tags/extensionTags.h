@@ -23,9 +23,9 @@ private:
 };
 
 // Replaces colours of the movie's shapes, when they are drawn, by other colours, gradients or images.
-class xtagColorXTable : public tag {
+class xtagColorXTable : public tagAction {
 public:
-    xtagColorXTable() : tag(tagCode::kColorXTable) {}
+    xtagColorXTable() : tagAction(tagCode::kColorXTable) {}
     void parse(stream& body) override;
 
     void setEntry(color key, color replacement) { entries[key] = {.color = replacement}; }

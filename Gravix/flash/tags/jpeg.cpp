@@ -48,12 +48,17 @@ std::optional<std::size_t> jpegLength(ByteSpan data) {
     return jpegFindMarker(data, kEndOfImage);
 }
 
-Bytes jpegSplitTables(ByteSpan jpeg) {
+std::optional<std::pair<std::size_t, std::size_t>> jpegFindTables(ByteSpan jpeg) {
     const auto tables = jpegFindMarker(jpeg, kQuantisationTable);
     const auto frame = jpegFindMarker(jpeg, kBaselineFrame);
-    if (!tables || !frame || *frame < *tables) return {};
-    const std::size_t start = *tables - kMarkerSize;
-    const std::size_t end = *frame - kMarkerSize;
+    if (!tables || !frame || *frame < *tables) return std::nullopt;
+    return std::pair{*tables - kMarkerSize, *frame - kMarkerSize};
+}
+
+Bytes jpegSplitTables(ByteSpan jpeg) {
+    const auto found = jpegFindTables(jpeg);
+    if (!found) return {};
+    const auto [start, end] = *found;
     return joined({kStart, jpeg.subspan(start, end - start), kEnd, jpeg.first(start), jpeg.subspan(end)});
 }
 

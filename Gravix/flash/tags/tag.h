@@ -46,7 +46,7 @@ enum class tagCode : std::uint16_t {
     kColorXTable = 513,
 };
 
-// By itself, a tag without a body: End and ShowFrame.
+// By itself, a tag without a body: End.
 class tag {
 public:
     using idVisitor = std::function<void(int& id)>;
@@ -61,8 +61,6 @@ public:
     void write(stream& out) const;
     // Visits each character id that the tag defines or refers to.
     virtual void visitIds(const idVisitor&) {}
-    // Called when a playing timeline passes the tag.
-    virtual Status execute(movie& /*instance*/) { return kNoError; }
 
     const tagCode code;
     movieData* owner = nullptr;
@@ -70,6 +68,13 @@ public:
 protected:
     virtual void writeBody(stream& /*body*/) const {}
     virtual bool needsLongHeader() const { return false; }
+};
+
+// A tag that does something when a playing timeline passes it.
+class tagAction : public tag {
+public:
+    using tag::tag;
+    virtual Status execute(movie& /*instance*/) { return kNoError; }
 };
 
 // A tag that the engine keeps as it is.
@@ -83,6 +88,18 @@ public:
 protected:
     void writeBody(stream& body) const override { body.writeBytes(data); }
     bool needsLongHeader() const override { return true; }
+};
+
+// The end of a frame.
+class tagShowFrame : public tag {
+public:
+    tagShowFrame() : tag(tagCode::kShowFrame) {}
+};
+
+// The encoding tables that the movie's DefineBits images share.
+class tagJPEGTables : public tagData {
+public:
+    tagJPEGTables() : tagData(tagCode::kJPEGTables) {}
 };
 
 // What a rendering context keeps of a character between frames.

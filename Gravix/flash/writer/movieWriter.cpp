@@ -65,7 +65,7 @@ movieWriter::movieWriter(const rect& frameRect) {
     mMovie.frameRate = kFramesPerSecond * kFixedOne;
     mMovie.frameCount = 1;
     mMovie.attach(std::make_unique<tagSetBackgroundColor>(color{255, 255, 255}));
-    mMovie.attach(std::make_unique<tag>(tagCode::kShowFrame));
+    mMovie.attach(std::make_unique<tagShowFrame>());
     mMovie.attach(std::make_unique<tag>(tagCode::kEnd));
 }
 
@@ -77,7 +77,7 @@ int movieWriter::firstFreeId(int start) const {
 // Frames count from 0. The movie grows to have the frame.
 void movieWriter::addToFrame(int frame, std::unique_ptr<tag> added) {
     for (; mMovie.frameCount <= frame; ++mMovie.frameCount)
-        mMovie.attach(std::make_unique<tag>(tagCode::kShowFrame), mMovie.tags().size() - 1);
+        mMovie.attach(std::make_unique<tagShowFrame>(), mMovie.tags().size() - 1);
     std::size_t index = 0;
     while (mMovie.tags()[index]->code != tagCode::kShowFrame || frame-- > 0) ++index;
     mMovie.attach(std::move(added), index);

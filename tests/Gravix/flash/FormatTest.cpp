@@ -179,6 +179,14 @@ TEST(FlashFormat, JpegWalksStopAtTheEndOfTheData) {
     EXPECT_FALSE(jpegLength(endless));
     EXPECT_TRUE(jpegSplitTables(endless).empty());
     EXPECT_TRUE(jpegMergeTables(endless, endless).empty());
+    EXPECT_FALSE(jpegFindTables(endless));
+}
+
+TEST(FlashFormat, JpegTablesRunFromTheFirstQuantisationTableToTheFrame) {
+    const Bytes jpeg{0xFF, 0xD8, 0xFF, 0xDB, 0, 4, 0xAA, 0xBB, 0xFF, 0xC0, 0, 2, 0xFF, 0xD9};
+    EXPECT_EQ(jpegFindTables(jpeg), (std::pair<std::size_t, std::size_t>{2, 8}));
+    const Bytes frameFirst{0xFF, 0xD8, 0xFF, 0xC0, 0, 2, 0xFF, 0xDB, 0, 2, 0xFF, 0xD9};
+    EXPECT_FALSE(jpegFindTables(frameFirst));
 }
 
 TEST(FlashSound, AdpcmDecodesFromItsPacketHeaderAndSeeksBack) {

@@ -54,7 +54,7 @@ public:
     }
     Movie& act(actionList actions) { return add(std::make_unique<tagDoAction>(std::move(actions))); }
     Movie& show(int frames = 1) {
-        for (data->frameCount += frames; frames > 0; --frames) add(std::make_unique<tag>(tagCode::kShowFrame));
+        for (data->frameCount += frames; frames > 0; --frames) add(std::make_unique<tagShowFrame>());
         return *this;
     }
     std::unique_ptr<movieData> end() {

@@ -35,7 +35,7 @@ class FlashRendering : public testing::TestWithParam<ContextMaker> {};
 
 TEST_P(FlashRendering, PaintsFillsWithHolesLinesAndExchangedColoursInOrder) {
     shape ring = rectangleShape(300, 200, {.color = kRed});
-    ring.styles.lines = {{40, {0, 255, 0}}};
+    ring.styles.lineStyles = {{40, {0, 255, 0}}};
     ring.records.insert(ring.records.end(), {styleChange{point{40, 40}}, straightEdge{{60, 0}}, straightEdge{{0, 60}},
                                              straightEdge{{-60, 0}}, straightEdge{{0, -60}},
                                              styleChange{point{0, 360}, 7, {}, 1}, straightEdge{{400, 0}}});
@@ -177,6 +177,26 @@ TEST(FlashOpenGL, ContextsThatTakeTurnsKeepTheirOwnPixelsAndTints) {
     }
 }
 
+TEST(Matrix3, InvertsAndMultipliesRowByRow) {
+    const matrix3 kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    const matrix3 m{{{2, 1, 0}, {-1, 3, 0}, {40, -20, 1}}};
+    EXPECT_EQ(matrix3Minor(m, 1, 1), 3);
+    EXPECT_EQ(matrix3Minor(m, 3, 2), 0);
+    EXPECT_EQ(matrix3Minor(m, 1, 3), 20 - 120);
+    EXPECT_EQ(matrix3Determinant(m), 7);
+    EXPECT_EQ(matrix3Invert(kIdentity), kIdentity);
+    EXPECT_EQ(matrix3Multiply(m, kIdentity), m);
+    EXPECT_EQ(matrix3Multiply(kIdentity, m), m);
+    const matrix3 product = matrix3Multiply(m, matrix3Invert(m));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(product[r][c], kIdentity[r][c], 1e-12) << r << c;
+    // The point (1, 1) through m lands on (41, -16); the inverse brings it back.
+    const platform::Transform t = swfRenderingContext::fromMatrix3(m);
+    const platform::PointF back = swfRenderingContext::inverted(t).Map(t.Map({1, 1}));
+    EXPECT_NEAR(back.x, 1, 1e-12);
+    EXPECT_NEAR(back.y, 1, 1e-12);
+}
+
 TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
     fillPath path;
     const std::pair<point, point> kEdges[] = {
@@ -187,6 +207,22 @@ TEST(FillPath, JoinsEdgesGivenInAnyOrderAndDirection) {
     }
     EXPECT_TRUE(path.closedContours() == (std::vector<contour>{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}));
     EXPECT_TRUE(flattenQuadratic({{{0, 0}, {10, 0}, {10, 10}}}, 3) == (contour{{0, 0}, {7, 2}, {10, 10}}));
+}
+
+TEST(FillPath, CurvesInTheGivenStepsFromTwoToEightAndEightOtherwise) {
+    for (const auto& [steps, corners] : {std::pair{3, 4}, {2, 3}, {8, 9}, {0, 9}, {1, 9}, {9, 9}}) {
+        fillPath path;
+        path.moveTo({0, 0});
+        path.curveTo({0, 0}, {10, 0}, {10, 10}, steps);
+        path.lineTo({0, 10});
+        path.lineTo({0, 0});
+        const std::vector<contour> closed = path.closedContours();
+        ASSERT_EQ(closed.size(), 1U) << steps;
+        EXPECT_EQ(std::ssize(closed[0]), corners) << steps;
+        if (steps == 3) {
+            EXPECT_TRUE(closed[0][1] == (point{7, 2}));
+        }
+    }
 }
 
 TEST(FillPath, LeavesOutOnlyThePointsThatHardlyBendAnOutline) {

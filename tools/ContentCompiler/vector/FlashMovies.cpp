@@ -46,7 +46,7 @@ std::unique_ptr<swf::tagDefineShape> MakeShape(const std::vector<Fill>& fills) {
     QRect bounds;
     for (const Fill& fill : fills) {
         const swf::styleTables styles{{{.color = swf::color::fromPixel(fill.color.rgba())}}, {}};
-        if (shape.styles.fills.empty())
+        if (shape.styles.fillStyles.empty())
             shape.styles = styles;
         else
             shape.records.push_back(swf::styleChange{.newStyles = styles});
@@ -89,7 +89,7 @@ public:
     }
 
     void ShowFrame() {
-        mMovie.attach(std::make_unique<swf::tag>(swf::tagCode::kShowFrame));
+        mMovie.attach(std::make_unique<swf::tagShowFrame>());
         ++mMovie.frameCount;
         mDepth = 0;
     }

@@ -12,8 +12,11 @@ FlashScreenObject::FlashScreenObject(RFlashMovie& movie, const Rect& view)
     : mMovie(movie),
       mView(view),
       mSprite(
-          movie.GetRect().Intersection(view), [this] { Draw(); }, vObject::kMovableMark) {
-    if (vObject* sprite = mSprite.Get()) sprite->preDrawProc = [this](vObject&, dcRegion&) { Step(); };
+          movie.GetRect().Intersection(view), [this] { FlashObjectDraw(); }, vObject::kMovableMark) {
+    if (vObject* sprite = mSprite.Get()) {
+        sprite->preDrawProc = [this](vObject&, dcRegion&) { FlashObjectUpdateRegion(); };
+        sprite->dragProc = [this](vObject& dragged, dcRegion& dirty) { FlashObjectDrag(dragged, dirty); };
+    }
 }
 
 void FlashScreenObject::Update() {
@@ -27,7 +30,7 @@ void FlashScreenObject::SetHidden(bool hidden) {
 }
 
 // The movie is rendered before the frame is composed, so that all of it is repaired and not just what was dirty anyway.
-void FlashScreenObject::Step() {
+void FlashScreenObject::FlashObjectUpdateRegion() {
     if (mHidden) return;
     // Frames come by the movie's own clock, which the idle pace must not round off.
     if (mMovie.IsPlaying()) sysIdleKeepPace();
@@ -35,8 +38,14 @@ void FlashScreenObject::Step() {
     if (mayHaveChanged && mMovie.Render()) mSprite.Invalidate();
 }
 
-void FlashScreenObject::Draw() {
+void FlashScreenObject::FlashObjectDraw() {
     if (!mHidden) mMovie.GetFrameBuffer().BlitToPort(kNoPort, {});
+}
+
+// A dragged movie is drawn afresh where it lands.
+void FlashScreenObject::FlashObjectDrag(vObject& sprite, dcRegion& dirty) {
+    mStale = true;
+    sprite.trackDrag(dirty);
 }
 
 }  // namespace Tintora

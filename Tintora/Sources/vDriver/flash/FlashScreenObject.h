@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Gravix/graphics/dcRegion.h"
 #include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 
 namespace Tintora {
 
 class RFlashMovie;
+class vObject;
 
 // Shows a Flash movie over the painting, and moves it on at every frame while it plays. Its page object owns it.
 class FlashScreenObject {
@@ -17,8 +19,10 @@ public:
     void SetHidden(bool hidden);
 
 private:
-    void Step();
-    void Draw();
+    // The screen object's procedures: before each frame is composed, to draw it, and while it is dragged.
+    void FlashObjectUpdateRegion();
+    void FlashObjectDraw();
+    void FlashObjectDrag(vObject& sprite, dcRegion& dirty);
 
     RFlashMovie& mMovie;
     Rect mView;

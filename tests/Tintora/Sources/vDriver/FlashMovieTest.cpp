@@ -27,7 +27,7 @@ struct Showing {
 swf::color FirstColor(const swf::movieData& movie) {
     for (const auto& one : movie.tags())
         if (const auto* shape = dynamic_cast<const swf::tagDefineShape*>(one.get()))
-            return shape->shape.styles.fills.at(0).color;
+            return shape->shape.styles.fillStyles.at(0).color;
     ADD_FAILURE() << "the sticker has no shape";
     return {};
 }
