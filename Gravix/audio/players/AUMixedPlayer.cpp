@@ -51,7 +51,7 @@ void AUMixedPlayer::SetBusPan(float pan) {
 // The root's graph renders the player's: this one only counts as running.
 void AUMixedPlayer::GraphStart() {
     AUPlayerBase::GraphStart();
-    Root().StartChild(mBus, GetChainOutput());
+    Root().StartChild(mBus, GetNodeUnit(GetChainOutputNode()));
 }
 
 void AUMixedPlayer::GraphStop() {

@@ -19,7 +19,7 @@ public:
     void SetBusPan(float pan);
 
 protected:
-    AUNode GetOutputNode() const override { return kTimeManagerNode; }
+    AUNode GetOutputNode() const override { return GetChainOutputNode(); }
     void GraphStart() override;
     void GraphStop() override;
     void PlayTail(const platform::AudioSlice& tail) override;
