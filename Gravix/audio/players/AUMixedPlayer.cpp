@@ -36,6 +36,10 @@ void AUMixedPlayer::SetVolume(float volume) {
     MixerInput().ApplyVolume();
 }
 
+float AUMixedPlayer::GetVolume() const {
+    return MixerInput().mVolume;
+}
+
 void AUMixedPlayer::SetPan(float pan) {
     if (IsPanEnabled())
         AUPlayerBase::SetPan(pan);

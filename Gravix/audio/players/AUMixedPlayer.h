@@ -14,6 +14,7 @@ public:
     GXPlayerRoot& DetachFromRoot();
 
     void SetVolume(float volume) override;
+    float GetVolume() const override;
     // In the chain when the pan unit is in it, else on the bus.
     void SetPan(float pan) override;
     void SetBusPan(float pan);

@@ -39,6 +39,7 @@ public:
     void Stop() override;
 
     virtual void SetVolume(float volume) = 0;
+    virtual float GetVolume() const = 0;
     virtual void SetPan(float pan);
 
     void SetPosition(std::int64_t position);
