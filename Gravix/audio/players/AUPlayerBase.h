@@ -22,7 +22,7 @@ public:
 // The chain that plays one sound: file input, buffer (optional), stereo pan (optional), time manager. It fades briefly
 // at each start, stop and end, and stops itself at the end. Positions are frames at the output rate; apart from
 // SetSource, everything needs an open graph.
-class AUPlayerBase : public AUGraphWrapperBase {
+class AUPlayerBase : public virtual AUGraphWrapperBase {
 public:
     AUPlayerBase();
 
@@ -33,6 +33,8 @@ public:
     void SetTimeDelegate(AUTimeDelegate* delegate);
     void SetGraphDelegate(AUGraphDelegate* delegate);
 
+    // Stops a running graph before it is uninitialized, waiting briefly for a pending start or stop on either side.
+    void UninitializeGraph() override;
     // After the end, a start begins at the start position again.
     void Start() override;
     // Keeps the position.
@@ -93,8 +95,6 @@ protected:
     void WillOpenGraph() override;
     void DidOpenGraph() override;
     void WillCloseGraph() override;
-    // Stops a running graph before it is uninitialized, waiting briefly for a pending start or stop on either side.
-    void UninitializeGraph() override;
     void Halt();
     void WaitBeforeHalt();
     void WaitAfterHalt();
