@@ -44,6 +44,10 @@ void AUMixedPlayer::SetPan(float pan) {
         SetBusPan(pan);
 }
 
+float AUMixedPlayer::GetPan() const {
+    return IsPanEnabled() ? AUPlayerBase::GetPan() : MixerInput().mPan;
+}
+
 void AUMixedPlayer::SetBusPan(float pan) {
     if (pan == MixerInput().mPan) return;
     MixerInput().mPan = pan;

@@ -16,6 +16,7 @@ public:
     float GetVolume() const override;
     // In the chain when the pan unit is in it, else on the bus.
     void SetPan(float pan) override;
+    float GetPan() const override;
     void SetBusPan(float pan);
 
 protected:

@@ -110,11 +110,12 @@ void AUPlayerBase::WillCloseGraph() {
     mPanUnit.reset();
 }
 
+// Nothing may be thrown back into the render pass: a failure is its status.
 Status AUPlayerBase::TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                              AudioSlice& data) {
-    if (*ioActionFlags & platform::kAudioUnitRenderActionPostRender)
-        static_cast<AUPlayerBase*>(refCon)->ChainPostRender(data);
-    return kNoError;
+    if (!(*ioActionFlags & platform::kAudioUnitRenderActionPostRender)) return kNoError;
+    if (!refCon) return kMissingObjectError;
+    return CatchStatus([&] { static_cast<AUPlayerBase*>(refCon)->ChainPostRender(data); });
 }
 
 void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
@@ -157,6 +158,12 @@ void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {
 
 void AUPlayerBase::SetPan(float pan) {
     mPanUnit->SetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, pan, 0);
+}
+
+float AUPlayerBase::GetPan() const {
+    float pan = 0;
+    mPanUnit->GetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, &pan);
+    return pan;
 }
 
 void AUPlayerBase::SetPosition(std::int64_t position) {

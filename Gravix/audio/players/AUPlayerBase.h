@@ -43,6 +43,7 @@ public:
     virtual void SetVolume(float volume) = 0;
     virtual float GetVolume() const = 0;
     virtual void SetPan(float pan);
+    virtual float GetPan() const;
 
     void SetPosition(std::int64_t position);
     void SetStartPosition(std::int64_t position) { TimeManager().SetStartTime(position); }

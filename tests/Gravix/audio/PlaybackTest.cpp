@@ -149,9 +149,11 @@ TEST_F(AudioPlayback, AMixedPlayerSetsItsBusOnlyWhenASettingChangesAndStartsAfre
     player->SetPanEnabled(true);
     player->SetPan(0.9F);
     EXPECT_EQ(bus(kPan), 0.5F);
+    EXPECT_EQ(player->GetPan(), 0.9F);
     player->SetPanEnabled(false);
-    player->SetPan(0.9F);
-    EXPECT_EQ(bus(kPan), 0.9F);
+    EXPECT_EQ(player->GetPan(), 0.5F);
+    player->SetPan(0.8F);
+    EXPECT_EQ(bus(kPan), 0.8F);
     static_cast<void>(player->DetachFromRoot());
     player->AttachToRoot(root);
     EXPECT_EQ(player->GetVolume(), 1.0F);
