@@ -28,8 +28,9 @@ void audioObj::LoadFromWave(std::unique_ptr<waveObj> wave) {
     const bool endless = header.loopCount == waveHeader::kEndless;
     mPlayer->SetBuffered(!(endless && mWave->IsInMemory() && mPlayer->GetSpatialType() == kAudioFollowsPointer));
     mPlayer->SetSource(std::make_unique<GXSource>(*mWave));
-    mPlayer->SetLoop(endless ? TimeManagerUnit::kEndless : header.loopCount, ToOutputFrames(header.loopStart),
-                     ToOutputFrames(header.loopEnd));
+    mPlayer->SetLoopCount(endless ? TimeManagerUnit::kEndless : header.loopCount);
+    mPlayer->SetLoopStart(ToOutputFrames(header.loopStart));
+    mPlayer->SetLoopEnd(ToOutputFrames(header.loopEnd));
     mLooping = header.loopCount != 0;
 }
 

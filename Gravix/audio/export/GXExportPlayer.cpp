@@ -19,21 +19,12 @@ GXExportPlayer::~GXExportPlayer() {
 }
 
 void GXExportPlayer::WillOpenGraph() {
-    AUPlayerBase::WillOpenGraph();
+    AUSoundPlayer::WillOpenGraph();
     platform::RegisterAudioComponent(kFileOutput, platform::MakeAudioUnit<FileOutputUnit>);
 }
 
-void GXExportPlayer::GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const {
-    AUPlayerBase::GetNodeDescriptions(out);
-    out.push_back(kFileOutput);
-}
-
-bool GXExportPlayer::GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest,
-                                    std::uint32_t destInput, std::uint32_t connectionIndex) const {
-    if (dest != kOutputNode)
-        return AUPlayerBase::GetInputSource(outSource, outSourceOutput, dest, destInput, connectionIndex);
-    outSource = kTimeManagerNode;
-    return true;
+void GXExportPlayer::GetOutputDescription(platform::ComponentDescription& out) const {
+    out = kFileOutput;
 }
 
 void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC fileType, FourCC compression,
@@ -74,13 +65,13 @@ void GXExportPlayer::Start() {
     mCancelled = false;
     mStarted = true;
     // The whole export runs inside this call; what the output unit answers is its outcome.
-    AUPlayerBase::Start();
+    AUSoundPlayer::Start();
 }
 
 void GXExportPlayer::Stop() {
     if (mStarted) {
         mStarted = false;
-        AUPlayerBase::Stop();
+        AUSoundPlayer::Stop();
         if (mProgress) mProgress(GXExportPhase::kEnd, 1);
     }
 }

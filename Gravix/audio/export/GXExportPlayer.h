@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "Gravix/audio/players/AUPlayerBase.h"
+#include "Gravix/audio/players/AUSoundPlayer.h"
 
 class FileOutputUnit;
 
@@ -13,7 +13,7 @@ using GXExportProgressProc = std::function<bool(GXExportPhase phase, double frac
 
 // Plays a sound into a file instead of the speaker, at the sound's own rate and channels, without fades. Made for one
 // export.
-class GXExportPlayer : public AUPlayerBase, private AUTimeDelegate {
+class GXExportPlayer : public AUSoundPlayer, private AUTimeDelegate {
 public:
     GXExportPlayer();
     ~GXExportPlayer() override;
@@ -25,17 +25,12 @@ public:
 
     void Start() override;
     void Stop() override;
-    void SetVolume(float /*volume*/) override {}
     // Its own: an export is not heard, so it need not hold up the speaker while it renders.
     std::recursive_mutex& ActionGuard() override { return mExportGuard; }
 
 protected:
-    static constexpr AUNode kOutputNode = kInputNode + 1;
-
-    void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
-    AUNode GetOutputNode() const override { return kOutputNode; }
-    bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
-                        std::uint32_t connectionIndex) const override;
+    // The file output unit.
+    void GetOutputDescription(platform::ComponentDescription& out) const override;
     int GetChainSampleRate(const platform::AudioFormat& input) const override { return input.sampleRate; }
     void WillOpenGraph() override;
 

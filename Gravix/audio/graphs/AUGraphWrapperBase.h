@@ -52,6 +52,7 @@ public:
     // While false, nothing waits for a start or a stop to be confirmed by a render pass; switching it off lets the
     // waiters go at once. For when the output device is gone.
     void SetWaitsForActions(bool wait);
+    bool WaitsForActions() const { return mWaitsForActions; }
     // Without waiting: when the action guard is free or this thread's, no action is pending any more.
     virtual void ClearPendingAction();
 

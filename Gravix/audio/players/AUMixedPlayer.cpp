@@ -1,39 +1,40 @@
 #include "Gravix/audio/players/AUMixedPlayer.h"
 
-#include <utility>
-
 #include "Gravix/audio/graphs/AUMixerWrapper.h"
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
-
-GXPlayerRoot& AUMixedPlayer::Root() const {
-    if (!mRoot) throw CAException(kMissingObjectError);
-    return *mRoot;
-}
 
 AUMixerWrapperBase& AUMixedPlayer::MixerInput() const {
     if (!mMixerInput) throw CAException(kMissingObjectError);
     return *mMixerInput;
 }
 
+std::unique_ptr<AUMixerWrapperBase> AUMixedPlayer::CreateMixerInput() {
+    return std::make_unique<AUMixerWrapper>(Root().GetMixer(), GetBus());
+}
+
+// The bus is known only once the root has given one.
 void AUMixedPlayer::AttachToRoot(GXPlayerRoot& root) {
-    mBus = root.AllocateInput();
-    mRoot = &root;
-    mMixerInput = std::make_unique<AUMixerWrapper>(root.GetMixer(), mBus);
+    AUPlayerChild::AttachToRoot(root);
+    if (!mMixerInput) mMixerInput = CreateMixerInput();
     // The bus still has the settings of the sound that used it last.
     mMixerInput->ApplyVolume();
     mMixerInput->ApplyPan();
 }
 
 GXPlayerRoot& AUMixedPlayer::DetachFromRoot() {
-    Stop();
+    GXPlayerRoot& root = AUPlayerChild::DetachFromRoot();
     mMixerInput.reset();
-    Root().ReleaseInput(mBus);
-    return *std::exchange(mRoot, nullptr);
+    return root;
 }
 
 void AUMixedPlayer::SetVolume(float volume) {
+    if (volume == MixerInput().mVolume) return;
     MixerInput().mVolume = volume;
     MixerInput().ApplyVolume();
+}
+
+float AUMixedPlayer::GetVolume() const {
+    return MixerInput().mVolume;
 }
 
 void AUMixedPlayer::SetPan(float pan) {
@@ -43,22 +44,12 @@ void AUMixedPlayer::SetPan(float pan) {
         SetBusPan(pan);
 }
 
+float AUMixedPlayer::GetPan() const {
+    return IsPanEnabled() ? AUPlayerBase::GetPan() : MixerInput().mPan;
+}
+
 void AUMixedPlayer::SetBusPan(float pan) {
+    if (pan == MixerInput().mPan) return;
     MixerInput().mPan = pan;
     MixerInput().ApplyPan();
-}
-
-// The root's graph renders the player's: this one only counts as running.
-void AUMixedPlayer::GraphStart() {
-    AUPlayerBase::GraphStart();
-    Root().StartChild(mBus, GetChainOutput());
-}
-
-void AUMixedPlayer::GraphStop() {
-    Root().StopChild(mBus);
-    AUPlayerBase::GraphStop();
-}
-
-void AUMixedPlayer::PlayTail(const platform::AudioSlice& tail) {
-    Root().GetMixer().AddTail(mBus, tail);
 }

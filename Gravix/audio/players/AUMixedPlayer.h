@@ -1,35 +1,31 @@
 #pragma once
 
 #include "Gravix/audio/graphs/AUMixerWrapperBase.h"
-#include "Gravix/audio/players/AUPlayerBase.h"
+#include "Gravix/audio/players/AUPlayerChild.h"
 
-class GXPlayerRoot;
-
-// A player that is heard through a bus of a root's mixer. It plays only while it is attached.
-class AUMixedPlayer : public AUPlayerBase {
+// A player child that sets its volume, and its pan while the chain has no pan unit, on its own bus of the root's
+// mixer.
+class AUMixedPlayer : public AUPlayerChild {
 public:
     // The bus begins at full volume, in the middle.
-    virtual void AttachToRoot(GXPlayerRoot& root);
-    // Stops the player and gives its bus back. Returns the root it had.
-    GXPlayerRoot& DetachFromRoot();
+    void AttachToRoot(GXPlayerRoot& root) override;
+    GXPlayerRoot& DetachFromRoot() override;
 
+    // Setting the present value again leaves the mixer alone.
     void SetVolume(float volume) override;
+    float GetVolume() const override;
     // In the chain when the pan unit is in it, else on the bus.
     void SetPan(float pan) override;
+    float GetPan() const override;
     void SetBusPan(float pan);
 
 protected:
-    AUNode GetOutputNode() const override { return kTimeManagerNode; }
-    void GraphStart() override;
-    void GraphStop() override;
-    void PlayTail(const platform::AudioSlice& tail) override;
+    // The wrapper of the player's bus.
+    virtual std::unique_ptr<AUMixerWrapperBase> CreateMixerInput();
 
 private:
-    GXPlayerRoot& Root() const;
     AUMixerWrapperBase& MixerInput() const;
 
-    GXPlayerRoot* mRoot = nullptr;
-    int mBus = 0;
     // The player's bus on the root's mixer, while it has one.
     std::unique_ptr<AUMixerWrapperBase> mMixerInput;
 };

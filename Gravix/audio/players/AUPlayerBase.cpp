@@ -18,7 +18,6 @@ constexpr ComponentDescription kStereoPan{"aufx"_cc, "SPAN"_cc, kEngineUnitMaker
 constexpr ComponentDescription kBuffer{"aufx"_cc, "BUFF"_cc, kEngineUnitMaker};
 constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker};
 
-constexpr std::int64_t kFadeFrames = 256;
 // The ring holds stereo floats at the output rate, eight times the bytes of a stored mono sound of 16 bits at
 // 22050 Hz, so two seconds here cost what fifteen of the stored sound would. A longer ring made sixteen sounds mix
 // a third slower, most of it spent filling fresh memory.
@@ -27,18 +26,23 @@ constexpr std::int64_t kBufferSeconds = 2;
 }  // namespace
 
 AUPlayerBase::AUPlayerBase() {
-    mFader.Allocate(platform::AudioFormat{}, kFadeFrames);
+    mFader.Allocate(platform::AudioFormat{}, mFadeFrames);
+}
+
+void AUPlayerBase::SetFadeFrames(std::int64_t frames) {
+    mFadeFrames = frames;
+    mFader.Allocate(GetOutputFormat(), frames);
 }
 
 // The end may lie beyond the slice.
 void AUPlayerBase::FadeToEnd(const AudioSlice& slice, std::int64_t end) const {
-    const std::int64_t first = std::max<std::int64_t>(end - kFadeFrames, 0);
+    const std::int64_t first = std::max<std::int64_t>(end - mFadeFrames, 0);
     if (first >= slice.Frames()) return;
     AUExtendedBufferList list;
     list.PrepareNullBuffer(GetOutputFormat(), slice.Frames());
     list.PointAt(slice);
     AudioSlice fading = list.GetBufferList(first);
-    mFader.Fade(fading, std::min(end, slice.Frames()) - first, first - (end - kFadeFrames), AUFader::kFadeOut);
+    mFader.Fade(fading, std::min(end, slice.Frames()) - first, first - (end - mFadeFrames), AUFader::kFadeOut);
 }
 
 void AUPlayerBase::WillOpenGraph() {
@@ -49,7 +53,31 @@ void AUPlayerBase::WillOpenGraph() {
 }
 
 void AUPlayerBase::GetNodeDescriptions(std::vector<ComponentDescription>& out) const {
-    out.insert(out.end(), {kTimeManager, kStereoPan, kBuffer, kFileInput});
+    ComponentDescription description;
+    GetTimeManagerDescription(description);
+    out.push_back(description);
+    GetStereoPanDescription(description);
+    out.push_back(description);
+    GetBufferDescription(description);
+    out.push_back(description);
+    GetFileInputDescription(description);
+    out.push_back(description);
+}
+
+void AUPlayerBase::GetTimeManagerDescription(ComponentDescription& out) const {
+    out = kTimeManager;
+}
+
+void AUPlayerBase::GetStereoPanDescription(ComponentDescription& out) const {
+    out = kStereoPan;
+}
+
+void AUPlayerBase::GetBufferDescription(ComponentDescription& out) const {
+    out = kBuffer;
+}
+
+void AUPlayerBase::GetFileInputDescription(ComponentDescription& out) const {
+    out = kFileInput;
 }
 
 bool AUPlayerBase::GetInputSource(AUNode& outSource, std::uint32_t& /*outSourceOutput*/, AUNode dest,
@@ -70,22 +98,24 @@ void AUPlayerBase::DidOpenGraph() {
     // The best conversion is kept for processors with a vector unit, and the program runs on none.
     mInputUnit->GetInput().SetRenderQuality(kLowestRenderQuality);
     TimeManager().SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
-    mTimeManagerUnit->AddRenderNotifier(ChainRenderCallback, this);
+    mTimeManagerUnit->AddRenderNotifier(TimeManagerRenderNotify, this);
+    mBufferCapacity = GetDefaultBufferCapacity();
 }
 
 void AUPlayerBase::WillCloseGraph() {
-    mTimeManagerUnit->RemoveRenderNotifier(ChainRenderCallback, this);
+    mTimeManagerUnit->RemoveRenderNotifier(TimeManagerRenderNotify, this);
     mInputUnit.reset();
     mBufferUnit.reset();
     mTimeManagerUnit.reset();
     mPanUnit.reset();
 }
 
-Status AUPlayerBase::ChainRenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                         AudioSlice& data) {
-    if (*ioActionFlags & platform::kAudioUnitRenderActionPostRender)
-        static_cast<AUPlayerBase*>(refCon)->ChainPostRender(data);
-    return kNoError;
+// Nothing may be thrown back into the render pass: a failure is its status.
+Status AUPlayerBase::TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                             AudioSlice& data) {
+    if (!(*ioActionFlags & platform::kAudioUnitRenderActionPostRender)) return kNoError;
+    if (!refCon) return kMissingObjectError;
+    return CatchStatus([&] { static_cast<AUPlayerBase*>(refCon)->ChainPostRender(data); });
 }
 
 void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
@@ -99,9 +129,20 @@ void AUPlayerBase::SetSource(std::unique_ptr<AULimitedSource> source) {
     Stop();
     mInputUnit->GetInput().SetSource(std::move(source));
     RefreshFormats();
+    mSourceLengthSynced = false;
     SetStartPosition(0);
-    SetEndPosition(mInputUnit->GetInput().GetDuration());
+    SyncSourceLength();
     SetPosition(0);
+}
+
+std::int64_t AUPlayerBase::GetSourceLength() const {
+    return mInputUnit->GetInput().GetDuration();
+}
+
+void AUPlayerBase::SyncSourceLength() {
+    if (mSourceLengthSynced || !IsGraphInitialized()) return;
+    mSourceLengthSynced = true;
+    SetEndPosition(GetSourceLength());
     SizeBuffer();
 }
 
@@ -117,6 +158,12 @@ void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {
 
 void AUPlayerBase::SetPan(float pan) {
     mPanUnit->SetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, pan, 0);
+}
+
+float AUPlayerBase::GetPan() const {
+    float pan = 0;
+    mPanUnit->GetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, &pan);
+    return pan;
 }
 
 void AUPlayerBase::SetPosition(std::int64_t position) {
@@ -148,10 +195,19 @@ void AUPlayerBase::Reconnect() {
     BuildConnections();
 }
 
+std::int64_t AUPlayerBase::GetDefaultBufferCapacity() const {
+    return (kBufferSeconds * GetOutputFormat().sampleRate + platform::kSliceFrames - 1) / platform::kSliceFrames *
+           platform::kSliceFrames;
+}
+
+void AUPlayerBase::SetBufferCapacity(std::int64_t frames) {
+    if (frames == mBufferCapacity || !IsOpen()) return;
+    mBufferCapacity = frames;
+    SizeBuffer();
+}
+
 void AUPlayerBase::SizeBuffer() {
-    const std::int64_t capacity = (kBufferSeconds * GetOutputFormat().sampleRate + platform::kSliceFrames - 1) /
-                                  platform::kSliceFrames * platform::kSliceFrames;
-    const std::int64_t wanted = std::min(mInputUnit->GetInput().GetDuration(), capacity);
+    const std::int64_t wanted = std::min(GetSourceLength(), mBufferCapacity);
     mBufferUnit->GetQueue().StopPulling();
     mBufferUnit->GetQueue().SetCapacity(mBuffered ? wanted : 0);
 }
@@ -183,12 +239,12 @@ void AUPlayerBase::Stop() {
 void AUPlayerBase::FadeOut() {
     const std::int64_t position = GetPosition();
     platform::SliceBuffer buffer;
-    AudioSlice tail = buffer.Slice(0, kFadeFrames);
+    AudioSlice tail = buffer.Slice(0, mFadeFrames);
     mFadingOut = true;
     TimeManager().Render(tail);
     mFadingOut = false;
     TimeManager().SetCurrentTime(position);
-    FadeToEnd(tail, kFadeFrames);
+    FadeToEnd(tail, mFadeFrames);
     PlayTail(tail);
 }
 
@@ -203,9 +259,41 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
 }
 
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
+    if (slice.Frames() != 0) ProcessFades(slice);
+}
+
+void AUPlayerBase::ProcessFades(AudioSlice& slice) {
     const std::optional<std::int64_t> framesBeforeEnd = std::exchange(mFramesBeforeEnd, std::nullopt);
     // A slice that cannot carry the output's channels is left as it is, and a fade-in waits for the next.
     if (!mFadesEnabled || !AUBufferListUtils::FixChannelCount(slice, GetOutputFormat())) return;
     if (std::exchange(mFadeInPending, false)) mFader.Fade(slice, slice.Frames(), 0, AUFader::kFadeIn);
     if (framesBeforeEnd) FadeToEnd(slice, *framesBeforeEnd);
+}
+
+void AUPlayerBase::UninitializeGraph() {
+    Halt();
+    AUGraphWrapperBase::UninitializeGraph();
+}
+
+void AUPlayerBase::Halt() {
+    WaitBeforeHalt();
+    if (IsGraphRunning()) Stop();
+    WaitAfterHalt();
+}
+
+void AUPlayerBase::WaitBeforeHalt() {
+    WaitForIdleGraph();
+}
+
+void AUPlayerBase::WaitAfterHalt() {
+    WaitForIdleGraph();
+}
+
+// Gives up after 50 ms, as a start does.
+void AUPlayerBase::WaitForIdleGraph() {
+    if (!WaitsForActions()) return;
+    const bool heldBefore = mActionGuard.IsOwnedByCurrentThread();
+    bool locked = false;
+    mActionGuard.LockWhenConditionFor(0, std::chrono::milliseconds(50), locked);
+    if (locked && !heldBefore) mActionGuard.Unlock();
 }

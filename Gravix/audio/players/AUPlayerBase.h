@@ -22,7 +22,7 @@ public:
 // The chain that plays one sound: file input, buffer (optional), stereo pan (optional), time manager. It fades briefly
 // at each start, stop and end, and stops itself at the end. Positions are frames at the output rate; apart from
 // SetSource, everything needs an open graph.
-class AUPlayerBase : public AUGraphWrapperBase {
+class AUPlayerBase : public virtual AUGraphWrapperBase {
 public:
     AUPlayerBase();
 
@@ -33,13 +33,17 @@ public:
     void SetTimeDelegate(AUTimeDelegate* delegate);
     void SetGraphDelegate(AUGraphDelegate* delegate);
 
+    // Stops a running graph before it is uninitialized, waiting briefly for a pending start or stop on either side.
+    void UninitializeGraph() override;
     // After the end, a start begins at the start position again.
     void Start() override;
     // Keeps the position.
     void Stop() override;
 
     virtual void SetVolume(float volume) = 0;
+    virtual float GetVolume() const = 0;
     virtual void SetPan(float pan);
+    virtual float GetPan() const;
 
     void SetPosition(std::int64_t position);
     void SetStartPosition(std::int64_t position) { TimeManager().SetStartTime(position); }
@@ -48,15 +52,25 @@ public:
     std::int64_t GetStartPosition() const { return TimeManager().GetStartTime(); }
     std::int64_t GetEndPosition() const { return TimeManager().GetEndTime(); }
 
-    void SetLoop(int count, std::int64_t start, std::int64_t end) { TimeManager().SetLoop(count, start, end); }
+    void SetLoopStart(std::int64_t start) { TimeManager().SetLoopStart(start); }
+    void SetLoopEnd(std::int64_t end) { TimeManager().SetLoopEnd(end); }
+    void SetLoopCount(int count) { TimeManager().SetLoopCount(count); }
+    std::int64_t GetLoopStart() const { return TimeManager().GetLoopStart(); }
+    std::int64_t GetLoopEnd() const { return TimeManager().GetLoopEnd(); }
+    int GetLoopCount() const { return TimeManager().GetLoopCount(); }
     void SetLooping(bool looping) { TimeManager().SetLooped(looping); }
     bool IsLooping() const { return TimeManager().IsLooped(); }
     void ResetTimeManager() { TimeManager().Reset(); }
 
     void SetFadesEnabled(bool enabled) { mFadesEnabled = enabled; }
+    void SetFadeFrames(std::int64_t frames);
+    // The frames of the source, at the output rate.
+    std::int64_t GetSourceLength() const;
     void SetPanEnabled(bool enabled);
     bool IsPanEnabled() const { return mPanEnabled; }
     void SetBuffered(bool buffered);
+    // The most frames the buffer holds. Dropped while the graph is closed: opening it sets the default.
+    void SetBufferCapacity(std::int64_t frames);
     // Reads that many frames ahead now, on the calling thread.
     void PrefetchBuffer(std::int64_t frames);
 
@@ -67,6 +81,12 @@ protected:
     static constexpr AUNode kInputNode = 3;
 
     void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
+    void GetTimeManagerDescription(platform::ComponentDescription& out) const;
+    void GetStereoPanDescription(platform::ComponentDescription& out) const;
+    void GetBufferDescription(platform::ComponentDescription& out) const;
+    void GetFileInputDescription(platform::ComponentDescription& out) const;
+    // Two seconds at the output rate, in whole slices.
+    virtual std::int64_t GetDefaultBufferCapacity() const;
     bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
                         std::uint32_t connectionIndex) const override;
     void RewindAfterEnd() override { SetPosition(GetStartPosition()); }
@@ -76,23 +96,30 @@ protected:
     void WillOpenGraph() override;
     void DidOpenGraph() override;
     void WillCloseGraph() override;
+    void Halt();
+    void WaitBeforeHalt();
+    void WaitAfterHalt();
 
     // After each slice of the chain.
     virtual void ChainPostRender(platform::AudioSlice& slice);
+    void ProcessFades(platform::AudioSlice& slice);
     // The faded frames that follow an early stop.
     virtual void PlayTail(const platform::AudioSlice& /*tail*/) {}
 
-    platform::AudioUnit& GetChainOutput() { return TimeManager(); }
+    AUNode GetChainOutputNode() const { return kTimeManagerNode; }
 
 private:
-    static Status ChainRenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                      platform::AudioSlice& data);
+    static Status TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                          platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
     Status HandleTimeNotification(const AUTimeEvent& event);
     void FadeOut();
     // The last of the fade's frames is the one before `end`.
     void FadeToEnd(const platform::AudioSlice& slice, std::int64_t end) const;
+    // Once per source: the end point and the buffer follow its length.
+    void SyncSourceLength();
     void SizeBuffer();
+    void WaitForIdleGraph();
     void Reconnect();
 
     // Made when the graph opens.
@@ -102,6 +129,9 @@ private:
     std::unique_ptr<AUInputWrapper> mInputUnit;
     AUTimeDelegate* mTimeDelegate = nullptr;
     AUFader mFader;
+    std::int64_t mFadeFrames = 256;
+    std::int64_t mBufferCapacity = 0;
+    bool mSourceLengthSynced = false;
     std::atomic<bool> mPanEnabled = true;
     bool mBuffered = false;
     bool mFadesEnabled = true;

@@ -29,9 +29,11 @@ void TimeManagerUnit::SetCurrentTime(std::int64_t time) {
     mPosition = Rounded(time);
 }
 
-void TimeManagerUnit::SetLoop(int count, std::int64_t start, std::int64_t end) {
-    mLoopCount = count;
+void TimeManagerUnit::SetLoopStart(std::int64_t start) {
     mLoopStart = Rounded(start);
+}
+
+void TimeManagerUnit::SetLoopEnd(std::int64_t end) {
     mLoopEnd = Rounded(end);
 }
 

@@ -33,7 +33,12 @@ public:
     void SetStartTime(std::int64_t time);
     void SetEndTime(std::int64_t time);
     void SetCurrentTime(std::int64_t time);
-    void SetLoop(int count, std::int64_t start, std::int64_t end);
+    void SetLoopStart(std::int64_t start);
+    void SetLoopEnd(std::int64_t end);
+    void SetLoopCount(int count) { mLoopCount = count; }
+    std::int64_t GetLoopStart() const { return mLoopStart; }
+    std::int64_t GetLoopEnd() const { return mLoopEnd; }
+    int GetLoopCount() const { return mLoopCount; }
     void SetLooped(bool looped) { mLooped = looped; }
     std::int64_t GetStartTime() const { return mStart; }
     std::int64_t GetEndTime() const { return mEnd; }

@@ -10,6 +10,9 @@
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/foundation/AUDeviceMonitor.h"
+#include "Gravix/audio/graphs/GXPlayerRoot.h"
+#include "Gravix/audio/players/GXPlayerFactory.h"
+#include "Gravix/audio/players/GXSoundPlayer.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
 #include "Gravix/flash/sound/waveplay.h"
 #include "platform/audio/Microphone.h"
@@ -122,6 +125,50 @@ TEST_F(AudioPlayback, SoundsAreMixedAndAReusedBusForgetsItsSettings) {
     mData.front().reset();
     Play(SteadySound(44100, -0.5));
     EXPECT_EQ(Levels(), std::pair(-0.375F, -0.375F));
+}
+
+TEST_F(AudioPlayback, AMixedPlayerSetsItsBusOnlyWhenASettingChangesAndStartsAfreshOnEachAttachment) {
+    const GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kAudioPlain);
+    GXPlayerRoot& root = player->DetachFromRoot();
+    player->AttachToRoot(root);
+    // The only player has the first bus.
+    const auto bus = [&](platform::AudioUnitParameterID id) {
+        float value = -1;
+        EXPECT_EQ(root.GetMixer().GetParameter(id, platform::kAudioUnitScopeInput, 0, value), kNoError);
+        return value;
+    };
+    constexpr auto kVolume = platform::StereoMixer::kStereoMixerParam_Volume;
+    constexpr auto kPan = platform::StereoMixer::kStereoMixerParam_Pan;
+    player->SetVolume(0.5F);
+    EXPECT_EQ(bus(kVolume), 0.5F);
+    EXPECT_EQ(player->GetVolume(), 0.5F);
+    ASSERT_EQ(root.GetMixer().SetParameter(kVolume, platform::kAudioUnitScopeInput, 0, 0.25F), kNoError);
+    player->SetVolume(0.5F);
+    EXPECT_EQ(bus(kVolume), 0.25F);
+    // With the pan unit in the chain, the unit takes the pan and the bus keeps its own.
+    player->SetPanEnabled(true);
+    player->SetPan(0.9F);
+    EXPECT_EQ(bus(kPan), 0.5F);
+    EXPECT_EQ(player->GetPan(), 0.9F);
+    player->SetPanEnabled(false);
+    EXPECT_EQ(player->GetPan(), 0.5F);
+    player->SetPan(0.8F);
+    EXPECT_EQ(bus(kPan), 0.8F);
+    static_cast<void>(player->DetachFromRoot());
+    player->AttachToRoot(root);
+    EXPECT_EQ(player->GetVolume(), 1.0F);
+    EXPECT_EQ(bus(kVolume), 1.0F);
+    EXPECT_EQ(bus(kPan), 0.5F);
+}
+
+TEST_F(AudioPlayback, APlayingSoundIsStoppedBeforeItsGraphIsUninitialized) {
+    const audioHandle sound = Play(SteadySound(44100));
+    Listen(1);
+    GXSoundPlayer* player = audioGetPlayer(sound);
+    player->UninitializeGraph();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(player->IsGraphInitialized());
+    EXPECT_EQ(Levels().first, 0);
 }
 
 TEST_F(AudioPlayback, MoreSoundsThanOneMixerHasBusesAreAllHeard) {

@@ -101,7 +101,9 @@ TEST(AudioUnits, TheTimelineLoopsItsCountAndSkipsLoopsThatCannotBePlayed) {
         TimeManagerUnit unit;
         unit.SetInput(&input);
         unit.SetLooped(true);
-        unit.SetLoop(one.count, one.start, one.end);
+        unit.SetLoopCount(one.count);
+        unit.SetLoopStart(one.start);
+        unit.SetLoopEnd(one.end);
         unit.SetCurrentTime(one.position);
         platform::SliceBuffer buffer;
         for (int i = 0; i < 8; ++i) {
