@@ -172,6 +172,34 @@ TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
     });
 }
 
+// A command that would take the child off the recorder waits for the question about the recording.
+TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
+    const std::filesystem::path wave = Home() / "bell.wav";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", wave.string(), "synth", "0.4", "sine", "660"}).exitStatus, 0);
+    Run([&] {
+        Click("Sounds");
+        RecordFor(300ms);
+        Menu("Add a Sound…");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+        EXPECT_FALSE(Page().GetData().FindExistingObject(kSoundObject));
+
+        Menu("Add a Sound…");
+        Answer("Don't Save");
+        ChooseFile(wave.string());
+        Wait(1s);
+        EXPECT_TRUE(Page().GetData().FindExistingObject(kSoundObject));
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_FALSE(Panel().HasUnsavedRecording());
+        });
+    });
+}
+
 TEST_F(Sounds, ALibrarySoundGoesOnThePageAndComesOffWithUndo) {
     const auto sound = [] { return Page().GetData().FindExistingObject(kSoundObject); };
     Run([&] {

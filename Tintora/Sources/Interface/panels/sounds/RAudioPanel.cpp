@@ -195,7 +195,7 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 void RAudioPanel::PassMessage(const zfMessage& message, CListener* next) {
-    if (next && message.code == CanvasMessage::kImportCommand &&
+    if (next && message.code == CanvasMessage::kRunImportCommand &&
         ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder)) {
         mHeldMessage = message;
         mHeldListener = next;
