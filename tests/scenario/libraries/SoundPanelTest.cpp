@@ -5,6 +5,7 @@
 
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
@@ -197,6 +198,23 @@ TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
             EXPECT_FALSE(Panel().IsRecorderShown());
             EXPECT_FALSE(Panel().HasUnsavedRecording());
         });
+    });
+}
+
+// The name below the strip explains itself only where it is shown.
+TEST_F(Sounds, TheNameDisplayHasHelpOnlyInTheBrowseView) {
+    const auto nameHelp = [] {
+        const Point below{430, 582};
+        const RHotSpotItem* spot = RHotSpotList::FindAt(below);
+        return spot ? std::pair{spot->GetInfo().hintNumber, spot->GetInfo().helpNumber} : std::pair{-1, -1};
+    };
+    Run([&] {
+        Click("Sounds");
+        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
+        Click("ShowRecorder");
+        Do([&] { EXPECT_EQ(nameHelp(), std::pair(-1, -1)); });
+        Click("ShowSounds");
+        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
     });
 }
 

@@ -238,6 +238,8 @@ void RAudioPanel::ShowRecorder() {
     mView = View::kRecorder;
     SetItemName({});
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
+    // The name is hidden here, so its place has nothing to explain.
+    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(RAutoHelpItem::kNoHelp, RExtendedHelpItem::kNoHelp);
     StopPreview();
     ShowGroup(kBrowseGroup, false);
     ShowGroup(kRecorderGroup, true);
@@ -255,6 +257,7 @@ void RAudioPanel::ShowBrowseView() {
     if (mThumbnails) mThumbnails->Show();
     if (mPageCounter) mPageCounter->Show();
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(true);
+    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(GetNameHelpNumber(), GetNameHelpNumber());
     UpdateSoundButtons();
     LibraryLoaded();
 }
