@@ -95,6 +95,7 @@ void RAudioPanel::LoadChooserButtons() {
 Status RAudioPanel::Load() {
     const Status status = RLibPanel::Load();
     App().SetCoachingDetail(818);
+    vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     LoadDefaultButtons(ids::LibraryPanels::kSoundButtons);
     mThumbnail = LoadBitmapResource(ids::LibraryPanels::kRecordedSound);
     vdLoadAnimation(ids::LibraryPanels::kRecordingIndicator);
@@ -243,6 +244,7 @@ void RAudioPanel::ShowRecorder() {
     StopPreview();
     ShowGroup(kBrowseGroup, false);
     ShowGroup(kRecorderGroup, true);
+    vdDrawAnimationOnce(ids::Easel::kRecorderTray);
     if (mThumbnails) mThumbnails->Hide();
     if (mPageCounter) mPageCounter->Hide();
     LibraryLoaded();
@@ -254,6 +256,7 @@ void RAudioPanel::ShowBrowseView() {
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
     ShowGroup(kBrowseGroup, true);
+    vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     if (mThumbnails) mThumbnails->Show();
     if (mPageCounter) mPageCounter->Show();
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(true);
