@@ -14,7 +14,7 @@ enum class CanvasMessage {
     kSetPage = 6610,  // The parameter is an RPage*.
     kNextPage = 6611,
     kPreviousPage = 6612,
-    kImportCommand = 6613,
+    kImportCommand = 6613,      // Goes round the open panel, which may hold it back, as kRunImportCommand.
     kObjectModeChanged = 6614,  // From the canvas. The parameter says whether a new object is being placed.
     kExport = 6615,
     kExportPage = 6616,
@@ -36,6 +36,7 @@ enum class CanvasMessage {
     kReadAloud = 6656,
     kStopReadAloud = 6657,
     kSaveAsTemplate = 6660,
+    kRunImportCommand = 6661,  // The short parameter is the menu command.
 };
 
 }  // namespace Tintora

@@ -231,6 +231,16 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
             ABCTextAnswered();
             break;
         case CanvasMessage::kImportCommand:
+            // The open panel may first have to ask about something the command would lose.
+            if (RModule* module = App().GetCurrentModule())
+                module->PassMessage({.code = CanvasMessage::kRunImportCommand,
+                                     .param = message.param,
+                                     .shortParam = message.shortParam},
+                                    this);
+            else
+                RunImportCommand(message.shortParam);
+            break;
+        case CanvasMessage::kRunImportCommand:
             RunImportCommand(message.shortParam);
             break;
         case CanvasMessage::kFlatten:

@@ -5,6 +5,7 @@
 
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
@@ -169,6 +170,51 @@ TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
         Click("ShowSounds");
         EXPECT_EQ(AlertText(), "");
         EXPECT_TRUE(CanClick("ShowRecorder"));
+    });
+}
+
+// A command that would take the child off the recorder waits for the question about the recording.
+TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
+    const std::filesystem::path wave = Home() / "bell.wav";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", wave.string(), "synth", "0.4", "sine", "660"}).exitStatus, 0);
+    Run([&] {
+        Click("Sounds");
+        RecordFor(300ms);
+        Menu("Add a Sound…");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+        EXPECT_FALSE(Page().GetData().FindExistingObject(kSoundObject));
+
+        Menu("Add a Sound…");
+        Answer("Don't Save");
+        ChooseFile(wave.string());
+        Wait(1s);
+        EXPECT_TRUE(Page().GetData().FindExistingObject(kSoundObject));
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_FALSE(Panel().HasUnsavedRecording());
+        });
+    });
+}
+
+// The name below the strip explains itself only where it is shown.
+TEST_F(Sounds, TheNameDisplayHasHelpOnlyInTheBrowseView) {
+    const auto nameHelp = [] {
+        const Point below{430, 582};
+        const RHotSpotItem* spot = RHotSpotList::FindAt(below);
+        return spot ? std::pair{spot->GetInfo().hintNumber, spot->GetInfo().helpNumber} : std::pair{-1, -1};
+    };
+    Run([&] {
+        Click("Sounds");
+        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
+        Click("ShowRecorder");
+        Do([&] { EXPECT_EQ(nameHelp(), std::pair(-1, -1)); });
+        Click("ShowSounds");
+        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
     });
 }
 

@@ -103,11 +103,11 @@ void RLibPanel::CreateItemNameDisplay() {
     const Rect below{cells.left, cells.bottom, cells.right, cells.bottom + kNameHeight};
     mItemNameDisplay = std::make_unique<RDrawnSprite>(
         below, [this, below] { DrawItemName(below); }, kSpriteFlags);
-    mHotSpots->AddHotSpot({.kind = HotSpotKind::kArea,
-                           .rect = below,
-                           .hoverCursor = CursorID::kArrow,
-                           .hintNumber = GetNameHelpNumber(),
-                           .helpNumber = GetNameHelpNumber()});
+    mItemNameHotSpot = mHotSpots->AddHotSpot({.kind = HotSpotKind::kArea,
+                                              .rect = below,
+                                              .hoverCursor = CursorID::kArrow,
+                                              .hintNumber = GetNameHelpNumber(),
+                                              .helpNumber = GetNameHelpNumber()});
 }
 
 void RLibPanel::DrawItemName(const Rect& rect) const {

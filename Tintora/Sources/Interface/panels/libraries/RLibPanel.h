@@ -14,6 +14,7 @@ namespace Tintora {
 class PageClip;
 class RDblClckBitmapScroller;
 class RDrawnSprite;
+class RHotSpotItem;
 class RLibraryChooser;
 class RSound;
 class RStripCounter;
@@ -107,6 +108,7 @@ protected:
     std::unique_ptr<RDblClckBitmapScroller> mThumbnails;
     std::unique_ptr<RStripCounter> mPageCounter;
     std::unique_ptr<RDrawnSprite> mItemNameDisplay;
+    RHotSpotItem* mItemNameHotSpot = nullptr;  // Owned by mHotSpots.
 
 private:
     enum class Message { kPlaceItem = 5573, kRefresh = "diac"_cc };

@@ -95,6 +95,7 @@ void RAudioPanel::LoadChooserButtons() {
 Status RAudioPanel::Load() {
     const Status status = RLibPanel::Load();
     App().SetCoachingDetail(818);
+    vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     LoadDefaultButtons(ids::LibraryPanels::kSoundButtons);
     mThumbnail = LoadBitmapResource(ids::LibraryPanels::kRecordedSound);
     vdLoadAnimation(ids::LibraryPanels::kRecordingIndicator);
@@ -195,7 +196,7 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 void RAudioPanel::PassMessage(const zfMessage& message, CListener* next) {
-    if (next && message.code == CanvasMessage::kImportCommand &&
+    if (next && message.code == CanvasMessage::kRunImportCommand &&
         ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder)) {
         mHeldMessage = message;
         mHeldListener = next;
@@ -238,9 +239,12 @@ void RAudioPanel::ShowRecorder() {
     mView = View::kRecorder;
     SetItemName({});
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
+    // The name is hidden here, so its place has nothing to explain.
+    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(RAutoHelpItem::kNoHelp, RExtendedHelpItem::kNoHelp);
     StopPreview();
     ShowGroup(kBrowseGroup, false);
     ShowGroup(kRecorderGroup, true);
+    vdDrawAnimationOnce(ids::Easel::kRecorderTray);
     if (mThumbnails) mThumbnails->Hide();
     if (mPageCounter) mPageCounter->Hide();
     LibraryLoaded();
@@ -252,9 +256,11 @@ void RAudioPanel::ShowBrowseView() {
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
     ShowGroup(kBrowseGroup, true);
+    vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     if (mThumbnails) mThumbnails->Show();
     if (mPageCounter) mPageCounter->Show();
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(true);
+    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(GetNameHelpNumber(), GetNameHelpNumber());
     UpdateSoundButtons();
     LibraryLoaded();
 }
