@@ -52,7 +52,8 @@ std::string DateText(std::time_t time) {
     std::tm local{};
     localtime_r(&time, &local);
     char text[96];
-    const std::string format = CRNLocalizedString("DateFormatString").toStdString();
+    const std::string format =
+        CRNMovieOpenPanel::localizedStringForKey("DateFormatString", "%m/%d/%Y %I:%M %p").toStdString();
     if (!std::strftime(text, sizeof text, format.c_str(), &local)) return {};
     // An hour below ten comes padded with a space, which would leave a gap before it.
     return QString(text).simplified().toStdString();
@@ -118,8 +119,9 @@ std::string CRNFileSizeText(std::uint64_t bytes) {
         while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
         if (!fraction.empty()) text += "." + fraction;
     }
-    return text + " " + CRNLocalizedString(unit).toStdString() + "\n(" + Grouped(std::to_string(bytes)) + " " +
-           CRNLocalizedString("bytes").toStdString() + ")";
+    return text + " " + CRNMovieOpenPanel::localizedStringForKey(unit, {}).toStdString() + "\n(" +
+           Grouped(std::to_string(bytes)) + " " + CRNMovieOpenPanel::localizedStringForKey("bytes", {}).toStdString() +
+           ")";
 }
 
 std::optional<std::string> CRNFileAttribute(int code, const std::filesystem::path& path) {
@@ -252,6 +254,11 @@ void CRNMovieOpenPanel::stopMoviePreview() {
     platform::PostNotification({kStopPlayingMsg});
 }
 
+QString CRNMovieOpenPanel::localizedStringForKey(const char* key, const QString& defaultValue) {
+    const QString text = CRNLocalizedString(key);
+    return text.isEmpty() ? defaultValue : text;
+}
+
 void CRNMovieOpenPanel::done(int code) {
     stopMoviePreview();
     QDialog::done(code);
@@ -302,7 +309,7 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
     }
     QString kind = mFiles->type(source);
     if (CRNIsMovie(path)) kind = tr("QuickTime Movie");
-    if (kind.isEmpty()) kind = CRNLocalizedString("DefaultItemKind");
+    if (kind.isEmpty()) kind = localizedStringForKey("DefaultItemKind", {});
     information->setItemName(QString::fromStdString(path.filename().string()));
     information->setItemKind(kind);
     information->setItemSize(QString::fromStdString(CRNFileAttribute(1, path).value_or("")));

@@ -47,6 +47,9 @@ public:
 
     void done(int code) override;
 
+    // From the bundle's "Localizable" table, or the given text when the table has none for the key.
+    static QString localizedStringForKey(const char* key, const QString& defaultValue);
+
 private:
     void showPreview(const QModelIndex& index);
 

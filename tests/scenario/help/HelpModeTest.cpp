@@ -4,6 +4,7 @@
 #include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/help/RScriptComposer.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "tests/scenario/help/HelpSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -50,6 +51,40 @@ TEST(HelpBalloon, TurnsAwayFromTheEdgeAndKeepsThatSide) {
         EXPECT_EQ(info.GetTailOffset(), c.tailOffset);
         EXPECT_EQ(info.GetTextOffset(), (Point{35, 32}));
     }
+}
+
+// The sound ids that the explanation's sound steps now cue.
+std::vector<int> ExplanationSounds() {
+    std::vector<int> sounds;
+    const std::optional<vdFrameRecord> record = vdFindFrameRecord(20001);
+    if (!record) return sounds;
+    record->forEachCommand([&](const vdFrameRecord::Command& command) {
+        if (command.op == vdFrameRecord::Op::kSound)
+            sounds.push_back(static_cast<std::uint16_t>(record->operand(command, 0) + record->animationId()));
+    });
+    return sounds;
+}
+
+TEST_F(Scenario, AnExplanationSoundsItsOwnSoundTheSoundOfItsNumberOrNone) {
+    Run([] {
+        App().GetHelpManager().PrepareExtendedHelp();
+        GlobalUserSettings& settings = *App().GetGlobalUserSettings();
+        struct Case {
+            int helpId;
+            bool toolSounds;
+            int sound;
+        };
+        // 16 has a sound of its own; 41 has words but no sound, so the sound of its number plays.
+        for (const Case& c : {Case{16, true, 24000}, Case{41, true, 41}, Case{16, false, 0xFFFF}}) {
+            settings.toolSounds = c.toolSounds;
+            RScriptComposer composer(c.helpId, {100, 100, 120, 120}, 20001);
+            ASSERT_TRUE(composer.Compose()) << c.helpId;
+            const std::vector<int> sounds = ExplanationSounds();
+            ASSERT_FALSE(sounds.empty());
+            for (const int sound : sounds) EXPECT_EQ(sound, c.sound) << c.helpId << " " << c.toolSounds;
+        }
+        settings.toolSounds = true;
+    });
 }
 
 TEST_F(Scenario, HelpModeExplainsWhatIsPointedAtUntilAClick) {
