@@ -198,6 +198,19 @@ TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
             EXPECT_FALSE(Panel().IsRecorderShown());
             EXPECT_FALSE(Panel().HasUnsavedRecording());
         });
+        EXPECT_EQ(KeptSounds(), std::vector<std::string>{});
+
+        // Kept first, then the command goes on.
+        Click("RemovePageSound");
+        RecordFor(300ms);
+        Menu("Add a Sound…");
+        Answer("Save");
+        Type("Ding");
+        PressKey(platform::Key::kReturn);
+        ChooseFile(wave.string());
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Ding"}));
+        EXPECT_TRUE(Page().GetData().FindExistingObject(kSoundObject));
     });
 }
 
