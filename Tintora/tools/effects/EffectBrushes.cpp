@@ -53,11 +53,4 @@ void RMosaicBrush::BlendStamp(const Rect& stamp, Pass /*pass*/) {
                    [this, height, picture = GetPicture()](const Spot& spot) { MosaicPixel(spot, picture, height); });
 }
 
-void RMosaicBrush::MosaicPixel(const Spot& spot, PixelView picture, int height) const {
-    Point reference{(spot.place.x & -(height / 2)) + height / 4, spot.place.y & -height};
-    // A block at the edge must not take its colour from the frame around the canvas.
-    dcPinPointInRect(mCanvasRect, reference);
-    spot.pixel = picture.At(reference.x, reference.y);
-}
-
 }  // namespace Tintora

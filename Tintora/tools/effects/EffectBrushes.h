@@ -79,7 +79,12 @@ public:
 protected:
     void BlendStamp(const Rect& stamp, Pass pass) override;
     // Takes the colour of its block's reference pixel; blocks are `height` rows high.
-    void MosaicPixel(const Spot& spot, PixelView picture, int height) const;
+    void MosaicPixel(const Spot& spot, PixelView picture, int height) const {
+        Point reference{(spot.place.x & -(height / 2)) + height / 4, spot.place.y & -height};
+        // A block at the edge must not take its colour from the frame around the canvas.
+        dcPinPointInRect(mCanvasRect, reference);
+        spot.pixel = picture.At(reference.x, reference.y);
+    }
 };
 
 }  // namespace Tintora

@@ -22,8 +22,8 @@ PixelView RFill::GetFilledPixels() const {
 void RFill::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RTool::MouseDown(point, dirty, settings);
     const Point seed = point - mClipBounds.TopLeft();
-    CreateBuffers();
     if (!FloodFillMask(seed)) return DisposeBuffers();
+    CreateBuffers();
     PrepareSource(seed, mMask.box);
     Pour(point, dirty);
 }
