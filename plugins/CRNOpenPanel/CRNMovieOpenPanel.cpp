@@ -124,7 +124,7 @@ std::string CRNFileSizeText(std::uint64_t bytes) {
            ")";
 }
 
-std::optional<std::string> CRNFileAttribute(int code, const std::filesystem::path& path) {
+std::optional<std::string> CRNMovieOpenPanel::fileAttribute(int code, const std::filesystem::path& path) {
     struct stat info {};
     const bool readable = ::stat(path.c_str(), &info) == 0;
     switch (code) {
@@ -195,7 +195,7 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     new QVBoxLayout(mPreviewColumn);
     mBrowser->setPreviewWidget(mPreviewColumn);
     QObject::connect(mBrowser, &QColumnView::updatePreviewWidget, this,
-                     [this](const QModelIndex& index) { showPreview(index); });
+                     [this](const QModelIndex& index) { setMoview(index); });
     // Scrolling the columns, across or in one of them, stops the movie; the columns' own slide to show a new one does
     // not.
     QObject::connect(mBrowser->horizontalScrollBar(), &QScrollBar::actionTriggered, this,
@@ -247,7 +247,7 @@ std::vector<std::string> CRNMovieOpenPanel::URLs() const {
 void CRNMovieOpenPanel::select(const std::filesystem::path& item) {
     const QModelIndex index = mFiles->index(QString::fromStdString(item.string()));
     mBrowser->setCurrentIndex(mFileNameFilterDelegate->mapFromSource(index));
-    showPreview(mBrowser->currentIndex());
+    setMoview(mBrowser->currentIndex());
 }
 
 void CRNMovieOpenPanel::stopMoviePreview() {
@@ -264,7 +264,7 @@ void CRNMovieOpenPanel::done(int code) {
     QDialog::done(code);
 }
 
-void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
+void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
     QLayout* layout = mPreviewColumn->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
@@ -312,9 +312,9 @@ void CRNMovieOpenPanel::showPreview(const QModelIndex& index) {
     if (kind.isEmpty()) kind = localizedStringForKey("DefaultItemKind", {});
     information->setItemName(QString::fromStdString(path.filename().string()));
     information->setItemKind(kind);
-    information->setItemSize(QString::fromStdString(CRNFileAttribute(1, path).value_or("")));
-    information->setItemCreated(QString::fromStdString(CRNFileAttribute(2, path).value_or("")));
-    information->setItemModified(QString::fromStdString(CRNFileAttribute(4, path).value_or("")));
+    information->setItemSize(QString::fromStdString(fileAttribute(1, path).value_or("")));
+    information->setItemCreated(QString::fromStdString(fileAttribute(2, path).value_or("")));
+    information->setItemModified(QString::fromStdString(fileAttribute(4, path).value_or("")));
     if (mMoviePreview) mMoviePreview->layOut();
     information->updateInformation();
 }

@@ -14,9 +14,6 @@ class QPushButton;
 class QSortFilterProxyModel;
 class CRNQTMoviePreview;
 
-// Text of one attribute of a file: 1 its size, 2 when it was made, 4 when it was last changed, 8 the name of the disk
-// that holds it. Nothing for other codes; an empty text when the file cannot be read.
-std::optional<std::string> CRNFileAttribute(int code, const std::filesystem::path& path);
 // "12 KB\n(12,288 bytes)".
 std::string CRNFileSizeText(std::uint64_t bytes);
 // Whether the preview column shows a movie for this item: a name ending in ".mov", in any case, or a file without an
@@ -47,11 +44,15 @@ public:
 
     void done(int code) override;
 
+    // Text of one attribute of a file: 1 its size, 2 when it was made, 4 when it was last changed, 8 the name of the
+    // disk that holds it. Nothing for other codes; an empty text when the file cannot be read.
+    static std::optional<std::string> fileAttribute(int code, const std::filesystem::path& path);
     // From the bundle's "Localizable" table, or the given text when the table has none for the key.
     static QString localizedStringForKey(const char* key, const QString& defaultValue);
 
 private:
-    void showPreview(const QModelIndex& index);
+    // Fills the preview column for the chosen item: a movie that plays, or the picture or icon of any other file.
+    void setMoview(const QModelIndex& index);
 
     QFileSystemModel* mFiles;
     QSortFilterProxyModel* mFileNameFilterDelegate;

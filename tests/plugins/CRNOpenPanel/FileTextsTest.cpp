@@ -29,10 +29,11 @@ TEST(OpenPanelFileTexts, TheSizeIsGivenInTheLargestFittingUnitAndInBytes) {
 
 TEST(OpenPanelFileTexts, UnknownCodesGiveNothingAndUnreadableFilesEmptyTexts) {
     const std::filesystem::path missing = "/nonexistent/movie.mov";
-    EXPECT_EQ(CRNFileAttribute(3, "/"), std::nullopt);
-    EXPECT_EQ(CRNFileAttribute(16, "/"), std::nullopt);
-    for (const int code : {1, 2, 4, 8}) EXPECT_EQ(CRNFileAttribute(code, missing), std::string()) << code;
-    EXPECT_FALSE(CRNFileAttribute(4, "/")->empty());
+    EXPECT_EQ(CRNMovieOpenPanel::fileAttribute(3, "/"), std::nullopt);
+    EXPECT_EQ(CRNMovieOpenPanel::fileAttribute(16, "/"), std::nullopt);
+    for (const int code : {1, 2, 4, 8})
+        EXPECT_EQ(CRNMovieOpenPanel::fileAttribute(code, missing), std::string()) << code;
+    EXPECT_FALSE(CRNMovieOpenPanel::fileAttribute(4, "/")->empty());
 }
 
 TEST(OpenPanelFileTexts, DatesFollowTheBundlesFormatOrTheUsualOne) {
