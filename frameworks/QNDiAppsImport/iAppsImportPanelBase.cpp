@@ -1,5 +1,8 @@
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "frameworks/QNDiAppsImport/iAppsStrings.h"
 #include "platform/files/Preferences.h"
 
@@ -11,6 +14,18 @@ bool QNDiAppsImportBundleID::registerIconsWithRelativePaths(std::span<const Icon
         return false;
     }
     return true;
+}
+
+int iAppsBundleIcons::registerWith(const QNDiAppsImportBundleID& bundle, void (*atExit)()) {
+    if (mRegistered) return 0;
+    if (!bundle.registerIconsWithRelativePaths(mIcons, mCreator)) return -1;
+    mRegistered = true;
+    static_cast<void>(std::atexit(atExit));
+    return 0;
+}
+
+void iAppsBundleIcons::unregister() {
+    if (std::exchange(mRegistered, false)) IconRegistrar::unregisterIcons(mIcons, mCreator);
 }
 
 std::string QNDiAppsImportBundleID::importableApplicationName() const {

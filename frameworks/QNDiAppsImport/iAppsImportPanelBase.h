@@ -36,6 +36,21 @@ public:
     platform::Value registrationDefaults() const { return dictionaryNamed("DefaultOptions"); }
 };
 
+// The icons of one panel bundle: registered at the first ask however often it comes, given back once.
+class iAppsBundleIcons {
+public:
+    constexpr iAppsBundleIcons(std::span<const IconRegistrar::IconFile> icons, std::uint32_t creator)
+        : mIcons(icons), mCreator(creator) {}
+    // 0, or -1 when a file of the bundle is missing. After a success `atExit` is run when the process ends.
+    int registerWith(const QNDiAppsImportBundleID& bundle, void (*atExit)());
+    void unregister();
+
+private:
+    std::span<const IconRegistrar::IconFile> mIcons;
+    std::uint32_t mCreator;
+    bool mRegistered = false;
+};
+
 // The library of a panel kind as the folder list shows it: the kind's reader, made with the source, in the views'
 // wrappers.
 template <typename Library>

@@ -27,7 +27,7 @@ constexpr IconRegistrar::IconFile kIcons[] = {
     {0x50524556, "Previous.svg"},      {0x4C4C5354, "Library.svg"}, {0x554C5354, "Playlist.svg"},
     {0x534C5354, "SmartPlaylist.svg"}, {0x54464C52, "Folder.svg"},  {0x49544943, "Music.svg"},
 };
-bool gIconsRegistered = false;
+iAppsBundleIcons gIcons(kIcons, kIconCreator);
 
 std::filesystem::path RegisteredIconFile(std::uint32_t type) {
     return IconRegistrar::registeredIcon(kIconCreator, type).value_or(std::filesystem::path());
@@ -841,16 +841,11 @@ const MusicBrowserPanelBundleID& MusicBrowserPanelBundleID::sharedBundleID() {
 }
 
 extern "C" int register_icons() {
-    if (gIconsRegistered) return 0;
-    if (!MusicBrowserPanelBundleID::sharedBundleID().registerIconsWithRelativePaths(kIcons, kIconCreator)) return -1;
-    gIconsRegistered = true;
-    static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
-    static_cast<void>(unregisters);
-    return 0;
+    return gIcons.registerWith(MusicBrowserPanelBundleID::sharedBundleID(), unregister_icons);
 }
 
 extern "C" void unregister_icons() {
-    if (std::exchange(gIconsRegistered, false)) IconRegistrar::unregisterIcons(kIcons, kIconCreator);
+    gIcons.unregister();
 }
 
 std::unique_ptr<iAppsImportPanelBase> MusicBrowserPanel::iAppsImportPanel() {

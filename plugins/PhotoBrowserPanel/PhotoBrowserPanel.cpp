@@ -352,21 +352,16 @@ constexpr IconRegistrar::IconFile kIcons[] = {
     {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
     {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
 };
-bool gIconsRegistered = false;
+iAppsBundleIcons gIcons(kIcons, kIconCreator);
 
 }  // namespace
 
 extern "C" int register_icons() {
-    if (gIconsRegistered) return 0;
-    if (!PhotoBrowserPanelBundleID::sharedBundleID().registerIconsWithRelativePaths(kIcons, kIconCreator)) return -1;
-    gIconsRegistered = true;
-    static const bool unregisters = std::atexit([] { unregister_icons(); }) == 0;
-    static_cast<void>(unregisters);
-    return 0;
+    return gIcons.registerWith(PhotoBrowserPanelBundleID::sharedBundleID(), unregister_icons);
 }
 
 extern "C" void unregister_icons() {
-    if (std::exchange(gIconsRegistered, false)) IconRegistrar::unregisterIcons(kIcons, kIconCreator);
+    gIcons.unregister();
 }
 
 extern "C" void iAppsImportPanelClasses(std::vector<iAppsImportPanelClass>& classes) {
