@@ -44,11 +44,9 @@ Status ScanSounds(RPageData& data, PageSounds& found) {
             found.silent.push_back(object);
             continue;
         }
-        const DecodedPageSound sound = DecodeEngineSound(memBytes(stored));
-        if (!sound.samples) return kComponentUnavailable;
-        // Multiplied before it is divided, so that 2.9 seconds stay 2900 ms.
-        const auto length = static_cast<std::int64_t>(std::llround(sound.samples->GetDuration() * 1000));
-        found.milliseconds = std::max(found.milliseconds, length);
+        const PageSoundLength sound = MeasureEngineSound(memBytes(stored));
+        if (!sound.readable) return kComponentUnavailable;
+        found.milliseconds = std::max(found.milliseconds, sound.milliseconds);
         found.repeats = sound.repeats;
     }
     return kNoError;

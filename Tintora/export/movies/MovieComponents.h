@@ -23,13 +23,15 @@ inline constexpr Status kSoundMissing = 10101;
 // A movie object without a movie that can be read.
 inline constexpr Status kMovieMissing = 1;
 
-struct DecodedPageSound {
-    std::shared_ptr<platform::SoundSamples> samples;
+struct PageSoundLength {
+    bool readable = false;
+    std::int64_t milliseconds = 0;
     bool repeats = false;  // The sound loops by itself on the page.
 };
 
-// A sound in the engine's own format; null samples when it cannot be read.
-DecodedPageSound DecodeEngineSound(ByteSpan sound);
+// How long a sound in the engine's own format plays, from its header alone: its samples are decoded only once, when
+// the export writes them.
+PageSoundLength MeasureEngineSound(ByteSpan sound);
 
 // The graphics transition before the current project's slide of that number; kNoSlideTransition when it has none.
 int GetSlideTransition(int slideNumber);

@@ -1,3 +1,6 @@
+#include <atomic>
+
+#include "Gravix/audio/waves/pcmXDec.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -382,6 +385,38 @@ TEST_F(ExportingMovies, ATransitionSoundIsWrittenAsAMuLawAiffFileOrNotAtAll) {
             EXPECT_NE(ExportTransitionSound(5000, none), kNoError);
             EXPECT_FALSE(fs::exists(none));
         });
+    });
+}
+
+// Counts the frames that the engine's plain sounds decode while it is registered.
+class CountingDecoder final : public pcmXDec {
+public:
+    CountingDecoder(const waveObj& wave, std::atomic<std::int64_t>& frames) : pcmXDec(wave), mFrames(frames) {}
+    Status Read(MutableByteSpan destination, std::int64_t position) override {
+        mFrames += std::ssize(destination) / mWave.GetFormat().BytesPerFrame();
+        return pcmXDec::Read(destination, position);
+    }
+
+private:
+    std::atomic<std::int64_t>& mFrames;
+};
+
+TEST_F(ExportingMovies, APageSoundIsDecodedOnceByItsExportAndNotAgainToLearnItsLength) {
+    Run([&] {
+        AddSound(2);
+        std::atomic<std::int64_t> frames = 0;
+        const audioDecoderEntry* counting = nullptr;
+        Do([&] {
+            counting = audioRegisterDecoder(
+                kPcmEncoding, [&](const waveObj& wave) { return std::make_unique<CountingDecoder>(wave, frames); });
+        });
+        ExportMovie(Home() / "Sun");
+        Do([&] { EXPECT_EQ(audioUnregisterDecoder(counting), kNoError); });
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_NEAR(DurationOf(Home() / "Sun.mov"), 2, 0.05);
+        // Two seconds at 22050 Hz, all but the last part of a slice: once, not twice.
+        EXPECT_GT(frames, 2 * 22050 - 512);
+        EXPECT_LT(frames, 3 * 22050);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
+#include "tests/support/scenario/EngineSounds.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -46,7 +47,7 @@ HeardSound Hear(ByteSpan stored) {
         return {};
     const std::size_t adpcm = stored[kAdpcmSizeAt + 2] << 8 | stored[kAdpcmSizeAt + 3];
     if (stored.size() < kCompressionAt + adpcm + 2 || stored[kCompressionAt + adpcm + 1] != 1) return {};
-    const DecodedPageSound decoded = DecodeEngineSound(stored);
+    const DecodedEngineSound decoded = DecodeEngineSound(stored);
     if (!decoded.samples) return {};
     const platform::SoundSamples& sound = *decoded.samples;
     constexpr float kHysteresis = 0.02F;

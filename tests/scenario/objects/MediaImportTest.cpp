@@ -11,6 +11,7 @@
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
+#include "tests/support/scenario/EngineSounds.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -50,7 +51,7 @@ Read ReadMedia(const std::filesystem::path& path, FourCC type, const platform::V
 
 double SecondsOf(const Read& read) {
     if (!read.media) return 0;
-    const DecodedPageSound sound = DecodeEngineSound(read.media->data);
+    const DecodedEngineSound sound = DecodeEngineSound(read.media->data);
     return sound.samples ? sound.samples->GetDuration() : 0;
 }
 
