@@ -4,9 +4,7 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/additions/CAException.h"
-#include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/audioExport.h"
-#include "Gravix/audio/foundation/AUCreateUniqueFileName.h"
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
@@ -19,7 +17,6 @@
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/base/ScopeExit.h"
-#include "platform/files/Folders.h"
 
 namespace Tintora {
 namespace {
@@ -36,21 +33,6 @@ bool IsExported(Kind kind) {
 
 int LayerOf(int option) {
     return option == 0 ? -1 : option;
-}
-
-// The sound of the slide's sound transition, as the transition sound export writes it; null when it has none.
-std::shared_ptr<const platform::SoundSamples> GetSlideTransitionSound(int slideNumber) {
-    const RDocument* project = App().GetCurrentProject();
-    if (!project) return nullptr;
-    const std::filesystem::path file =
-        AUCreateUniqueFileName(platform::TemporaryItemsFolder() / "CrayoniaTransitionSound", "aiff");
-    if (file.empty() || ExportTransitionSound(project->GetPage(slideNumber)->GetTransitionSound(), file) != kNoError)
-        return nullptr;
-    // A failed export leaves nothing to remove.
-    const platform::ScopeExit removeFile(
-        [&] { static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(file); })); });
-    Status status = kNoError;
-    return ReadSoundFileSamples(tFilePath(file), status);
 }
 
 void RemoveMediaFile(const tFilePath& file) {
@@ -174,9 +156,30 @@ Status RMovieComponent::AddTransition() {
         }))
         return status;
     // A shorter sound is stretched over the transition, as the show plays it; its failure leaves the transition silent.
-    if (std::shared_ptr<const platform::SoundSamples> sound = GetSlideTransitionSound(mToSlide); sound && mDuration > 0)
+    if (std::shared_ptr<const platform::SoundSamples> sound = ReadTransitionSound(); sound && mDuration > 0)
         static_cast<void>(InsertMediaFileTrack(*mTarget, std::move(sound), mStart, mDuration, true));
     return kNoError;
+}
+
+// Through a file of the component's own, made before it is written, so that no other export and no other component
+// ever writes into it.
+std::shared_ptr<const platform::SoundSamples> RMovieComponent::ReadTransitionSound() {
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return nullptr;
+    RemoveMediaFile(mMediaFile);
+    mMediaFile = MakeTempMediaPath(".aiff");
+    if (!mMediaFile.isValid() || fileCreate(mMediaFile) != kNoError) {
+        mMediaFile = {};
+        return nullptr;
+    }
+    const platform::ScopeExit removeFile([&] {
+        RemoveMediaFile(mMediaFile);
+        mMediaFile = {};
+    });
+    if (ExportTransitionSound(project->GetPage(mToSlide)->GetTransitionSound(), mMediaFile.native()) != kNoError)
+        return nullptr;
+    Status status = kNoError;
+    return ReadSoundFileSamples(mMediaFile, status);
 }
 
 }  // namespace Tintora

@@ -70,6 +70,8 @@ private:
     static tFilePath MakeTempMediaPath(std::string_view extension);
     Status PrepareSound(ByteSpan sound);
     Status AddTransition();
+    // The sound of the transition's slide, as the transition sound export writes it; null when it has none.
+    std::shared_ptr<const platform::SoundSamples> ReadTransitionSound();
 
     MovieComponentKind mKind;
     ExportMovieRecord* mTarget = nullptr;

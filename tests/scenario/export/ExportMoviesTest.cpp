@@ -1,4 +1,8 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <set>
 
 #include "Gravix/audio/waves/pcmXDec.h"
 #include "Gravix/graphics/dcGraphics.h"
@@ -417,6 +421,49 @@ TEST_F(ExportingMovies, APageSoundIsDecodedOnceByItsExportAndNotAgainToLearnItsL
         // Two seconds at 22050 Hz, all but the last part of a slice: once, not twice.
         EXPECT_GT(frames, 2 * 22050 - 512);
         EXPECT_LT(frames, 3 * 22050);
+    });
+}
+
+// The names of the sound files made in a folder while it lives.
+class MadeSoundFiles {
+public:
+    explicit MadeSoundFiles(const fs::path& folder)
+        : mNotify(inotify_init1(IN_NONBLOCK)),
+          mWatch(inotify_add_watch(mNotify, folder.c_str(), IN_CREATE | IN_MOVED_TO)) {}
+    ~MadeSoundFiles() { close(mNotify); }
+    MadeSoundFiles(const MadeSoundFiles&) = delete;
+    MadeSoundFiles& operator=(const MadeSoundFiles&) = delete;
+
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got = 0; (got = read(mNotify, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const fs::path name = event->len ? event->name : "";
+                if (name.extension() == ".aif" || name.extension() == ".aiff") names.insert(name.string());
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return names;
+    }
+
+private:
+    int mNotify = -1;
+    int mWatch = -1;
+};
+
+TEST_F(ExportingMovies, EachTransitionSoundIsWrittenIntoATemporaryFileOfItsOwn) {
+    Run([&] {
+        const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+        OpenProjectOfColors(PicturesOf(), colors);
+        Do([] { App().GetCurrentProject()->GetPage(3)->SetTransition(SlideEntry::kDefaultTransition); });
+        fs::create_directories(platform::TemporaryItemsFolder());
+        const MadeSoundFiles made(platform::TemporaryItemsFolder());
+        Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_GT(VolumeBetween(Home() / "Show.mov", 1.6, 3.4), -50);
+        EXPECT_GT(VolumeBetween(Home() / "Show.mov", 5.1, 6.9), -50);
+        EXPECT_EQ(made.Names().size(), 2u);
     });
 }
 
