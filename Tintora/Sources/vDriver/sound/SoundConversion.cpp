@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Gravix/audio/ImaAdpcm.h"
-#include "platform/base/BigEndian.h"
 #include "platform/base/FourCC.h"
 
 namespace Tintora {
@@ -46,16 +45,62 @@ std::optional<std::size_t> FindChunk(ByteSpan image, platform::FourCC id) {
     return found - image.begin();
 }
 
-std::uint32_t LittleAt(ByteSpan image, std::size_t offset, int width) {
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = value << 8 | (offset + i < image.size() ? image[offset + i] : 0);
-    return value;
-}
-
 // What lies between `offset` and the end of the image, at most `size` bytes of it.
 ByteSpan Within(ByteSpan image, std::size_t offset, std::uint64_t size) {
     if (offset >= image.size()) return {};
     return image.subspan(offset, std::min<std::uint64_t>(size, image.size() - offset));
+}
+
+// The numbers of the images and of the engine sound. GetShort and GetLong read a big-endian value at a cursor, PutShort
+// and PutLong write one, and each moves the cursor past it. A read past the end gives 0 and a write past it is dropped,
+// so that no header can take them out of their block.
+std::uint32_t GetBigEndian(ByteSpan& cursor, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value = value << 8 | (i < cursor.size() ? cursor[i] : 0);
+    cursor = cursor.subspan(std::min(width, cursor.size()));
+    return value;
+}
+
+std::uint16_t GetShort(ByteSpan& cursor) {
+    return static_cast<std::uint16_t>(GetBigEndian(cursor, 2));
+}
+
+std::uint32_t GetLong(ByteSpan& cursor) {
+    return GetBigEndian(cursor, 4);
+}
+
+void PutBigEndian(platform::MutableByteSpan& cursor, std::uint32_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width && i < cursor.size(); ++i)
+        cursor[i] = static_cast<std::uint8_t>(value >> (8 * (width - 1 - i)));
+    cursor = cursor.subspan(std::min(width, cursor.size()));
+}
+
+void PutShort(platform::MutableByteSpan& cursor, std::uint16_t value) {
+    PutBigEndian(cursor, value, 2);
+}
+
+void PutLong(platform::MutableByteSpan& cursor, std::uint32_t value) {
+    PutBigEndian(cursor, value, 4);
+}
+
+// A little-endian value of a WAV image, in host order; what lies past the end reads as 0.
+std::uint32_t SwapLittleEndian(ByteSpan image, std::size_t offset, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = width; i-- > 0;) value = value << 8 | (offset + i < image.size() ? image[offset + i] : 0);
+    return value;
+}
+
+std::uint16_t SwapShort(ByteSpan image, std::size_t offset) {
+    return static_cast<std::uint16_t>(SwapLittleEndian(image, offset, 2));
+}
+
+std::uint32_t SwapLong(ByteSpan image, std::size_t offset) {
+    return SwapLittleEndian(image, offset, 4);
+}
+
+// The big-endian reader from `offset` on.
+ByteSpan CursorAt(ByteSpan image, std::size_t offset) {
+    return Within(image, offset, image.size());
 }
 
 std::int16_t FromSigned8(int x) {
@@ -64,7 +109,8 @@ std::int16_t FromSigned8(int x) {
 }
 
 int EngineRateOfAiff(ByteSpan image, std::size_t comm) {
-    switch (platform::BigEndianReader(image, comm + 16).U16() & 0xFF) {
+    ByteSpan rate = CursorAt(image, comm + 16);
+    switch (GetShort(rate) & 0xFF) {
         case 11:
             return 8012;
         case 12:
@@ -93,8 +139,8 @@ void ReadLinear(Pcm& pcm, ByteSpan data, int bits, bool bigEndian, bool unsigned
         if (width == 1) {
             pcm.samples[i] = FromSigned8(unsigned8 ? data[at] - 128 : static_cast<std::int8_t>(data[at]));
         } else {
-            const std::uint32_t high =
-                bigEndian ? platform::BigEndianReader(data, at).U16() : LittleAt(data, at + width - 2, 2);
+            ByteSpan sample = CursorAt(data, at);
+            const std::uint32_t high = bigEndian ? GetShort(sample) : SwapShort(data, at + width - 2);
             pcm.samples[i] = static_cast<std::int16_t>(high);
         }
     }
@@ -105,15 +151,16 @@ SoundConversion ReadAiff(ByteSpan image, Pcm& pcm) {
     if (!comm) return SoundConversion::kNoCommonChunk;
     const auto ssnd = FindChunk(image, "SSND"_cc);
     if (!ssnd) return SoundConversion::kNoSoundData;
-    platform::BigEndianReader common(image, *comm + 8);
-    const std::int16_t channels = common.I16();
-    const std::uint32_t frames = common.U32();
-    const std::int16_t bits = common.I16();
+    ByteSpan common = CursorAt(image, *comm + 8);
+    const auto channels = static_cast<std::int16_t>(GetShort(common));
+    const std::uint32_t frames = GetLong(common);
+    const auto bits = static_cast<std::int16_t>(GetShort(common));
     if (channels < 1 || channels > 2 || bits < 8 || bits > 32) return SoundConversion::kNoCommonChunk;
 
     const int width = (bits + 7) / 8;
     const std::uint64_t expected = std::uint64_t{frames} * width * channels;
-    const std::uint32_t declared = platform::BigEndianReader(image, *ssnd + 4).U32();
+    ByteSpan ssndSize = CursorAt(image, *ssnd + 4);
+    const std::uint32_t declared = GetLong(ssndSize);
     const std::uint64_t size = declared >= 8 ? declared - 8 : 0;
     const ByteSpan data = Within(image, *ssnd + 16, std::min(size, expected));
     pcm.channels = channels;
@@ -133,9 +180,9 @@ void DecodeMsAdpcm(Pcm& pcm, ByteSpan data, std::size_t blockAlign, std::size_t 
             const auto& pair = kMsCoefficients[std::min<std::size_t>(bytes[c], kMsCoefficients.size() - 1)];
             coefficient1[c] = pair[0];
             coefficient2[c] = pair[1];
-            delta[c] = static_cast<std::int16_t>(LittleAt(bytes, channels + 2 * c, 2));
-            sample1[c] = static_cast<std::int16_t>(LittleAt(bytes, 3 * channels + 2 * c, 2));
-            sample2[c] = static_cast<std::int16_t>(LittleAt(bytes, 5 * channels + 2 * c, 2));
+            delta[c] = static_cast<std::int16_t>(SwapShort(bytes, channels + 2 * c));
+            sample1[c] = static_cast<std::int16_t>(SwapShort(bytes, 3 * channels + 2 * c));
+            sample2[c] = static_cast<std::int16_t>(SwapShort(bytes, 5 * channels + 2 * c));
         }
         for (int c = 0; c < channels; ++c) pcm.samples.push_back(static_cast<std::int16_t>(sample2[c]));
         for (int c = 0; c < channels; ++c) pcm.samples.push_back(static_cast<std::int16_t>(sample1[c]));
@@ -159,24 +206,24 @@ void DecodeMsAdpcm(Pcm& pcm, ByteSpan data, std::size_t blockAlign, std::size_t 
 SoundConversion ReadWav(ByteSpan image, Pcm& pcm) {
     const auto format = FindChunk(image, "fmt "_cc);
     if (!format) return SoundConversion::kNoFormatChunk;
-    const std::uint32_t tag = LittleAt(image, *format + 8, 2);
-    const int channels = static_cast<int>(LittleAt(image, *format + 10, 2));
-    const std::uint32_t rate = LittleAt(image, *format + 12, 4);
-    const std::uint32_t blockAlign = LittleAt(image, *format + 20, 2);
-    const int bits = static_cast<int>(LittleAt(image, *format + 22, 2));
+    const std::uint32_t tag = SwapShort(image, *format + 8);
+    const int channels = static_cast<int>(SwapShort(image, *format + 10));
+    const std::uint32_t rate = SwapLong(image, *format + 12);
+    const std::uint32_t blockAlign = SwapShort(image, *format + 20);
+    const int bits = static_cast<int>(SwapShort(image, *format + 22));
     if (tag != 1 && tag != 2) return SoundConversion::kUnsupportedWav;
     if (channels < 1 || channels > 2 || (tag == 1 && (bits < 8 || bits > 32)) || (tag == 2 && blockAlign == 0))
         return SoundConversion::kUnsupportedWav;
 
-    std::int64_t space = static_cast<std::int64_t>(LittleAt(image, 4, 4)) - 4;
+    std::int64_t space = static_cast<std::int64_t>(SwapLong(image, 4)) - 4;
     for (const platform::FourCC id : {"fmt "_cc, "smpl"_cc, "fact"_cc, "cue "_cc, "plst"_cc, "list"_cc, "LIST"_cc,
                                       "labl"_cc, "ltxt"_cc, "note"_cc, "inst"_cc})
         if (const auto chunk = FindChunk(image, id))
-            space -= 8 + static_cast<std::int64_t>(LittleAt(image, *chunk + 4, 4));
+            space -= 8 + static_cast<std::int64_t>(SwapLong(image, *chunk + 4));
     const auto dataChunk = FindChunk(image, "data"_cc);
     if (!dataChunk) return SoundConversion::kNoDataChunk;
     space -= 8;
-    const std::uint32_t size = LittleAt(image, *dataChunk + 4, 4);
+    const std::uint32_t size = SwapLong(image, *dataChunk + 4);
     const ByteSpan data = Within(image, *dataChunk + 8, size);
     SoundConversion status =
         size < space || data.size() < size ? SoundConversion::kShortData : SoundConversion::kConverted;
@@ -185,10 +232,10 @@ SoundConversion ReadWav(ByteSpan image, Pcm& pcm) {
     pcm.sampleRate = EngineRate(static_cast<int>(rate));
     const auto fact = FindChunk(image, "fact"_cc);
     const std::optional<std::size_t> promised =
-        fact ? std::optional<std::size_t>(LittleAt(image, *fact + 8, 4)) : std::nullopt;
+        fact ? std::optional<std::size_t>(SwapLong(image, *fact + 8)) : std::nullopt;
     std::size_t frames = 0;
     if (tag == 2) {
-        const std::size_t samplesPerBlock = LittleAt(image, *format + 26, 2);
+        const std::size_t samplesPerBlock = SwapShort(image, *format + 26);
         DecodeMsAdpcm(pcm, data, blockAlign, std::max<std::size_t>(samplesPerBlock, 2));
         frames = pcm.Frames();
     } else {
@@ -272,34 +319,34 @@ Bytes Encode(const Pcm& pcm, bool looped) {
         }
 
     Bytes sound(total, 0);
-    platform::BigEndianWriter out{platform::MutableByteSpan(sound)};
-    out.U32("GRVX"_cc);
-    out.U32(total);
-    out.U32("WAVE"_cc);
-    out.U32("ADPC"_cc);
-    out.U32(a);
-    out.U16(looped ? 2 : 1);
-    out.U16(channels);
+    platform::MutableByteSpan out(sound);
+    PutLong(out, "GRVX"_cc);
+    PutLong(out, static_cast<std::uint32_t>(total));
+    PutLong(out, "WAVE"_cc);
+    PutLong(out, "ADPC"_cc);
+    PutLong(out, static_cast<std::uint32_t>(a));
+    PutShort(out, looped ? 2 : 1);
+    PutShort(out, static_cast<std::uint16_t>(channels));
     const auto writeRecord = [&](std::uint32_t frame, const std::vector<Encoder::State>& states) {
-        out.U32(frame);
+        PutLong(out, frame);
         for (const Encoder::State& state : states) {
-            out.U16(static_cast<std::uint16_t>(state.predictor));
-            out.U16(static_cast<std::uint16_t>(state.index));
+            PutShort(out, static_cast<std::uint16_t>(state.predictor));
+            PutShort(out, static_cast<std::uint16_t>(state.index));
         }
     };
     writeRecord(0, startStates);
-    if (looped) writeRecord(frames > 0 ? frames - 1 : 0, loopStates);
-    out.U32("Data"_cc);
-    out.U32(a + 20 + e);
-    out.U16(pcm.sampleRate);
-    out.U32(frames);
-    out.U8(16);
-    out.U8(channels);
-    out.U16(1);
-    out.U16(looped ? 0xFFFF : 0);
-    out.U32(0);
-    out.U32(looped && frames > 0 ? frames - 1 : 0);
-    std::ranges::copy(adpcm, sound.begin() + 48 + static_cast<std::ptrdiff_t>(a));
+    if (looped) writeRecord(frames > 0 ? static_cast<std::uint32_t>(frames - 1) : 0, loopStates);
+    PutLong(out, "Data"_cc);
+    PutLong(out, static_cast<std::uint32_t>(a + 20 + e));
+    PutShort(out, static_cast<std::uint16_t>(pcm.sampleRate));
+    PutLong(out, static_cast<std::uint32_t>(frames));
+    // Bits per decoded sample and channels, a byte each.
+    PutShort(out, static_cast<std::uint16_t>(16 << 8 | channels));
+    PutShort(out, 1);
+    PutShort(out, looped ? 0xFFFF : 0);
+    PutLong(out, 0);
+    PutLong(out, looped && frames > 0 ? static_cast<std::uint32_t>(frames - 1) : 0);
+    std::ranges::copy(adpcm, out.begin());
     return sound;
 }
 
