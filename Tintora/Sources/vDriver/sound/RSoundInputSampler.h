@@ -1,20 +1,18 @@
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <cstdint>
 #include <span>
 
 #include "Gravix/BasicTypes.h"
 #include "Gravix/audio/recording/waveIn.h"
-#include "Tintora/Sources/vDriver/sound/SpectrumFFT.h"
 #include "platform/events/Timer.h"
 
 namespace Tintora {
 
 // What the brushes that paint with the child's voice listen through: it records the microphone at 22050 Hz into three
-// buffers in turn and, every tenth of a second on the main thread, turns the newest full one into a spectrum. Only one
-// sampler records at a time; the brush that owns it stops it before it goes.
+// buffers in turn and, every tenth of a second on the main thread, turns the newest full one into a spectrum. The
+// buffers, the device and the transform are the program's one set, so one sampler records at a time: a second one's
+// Start fails while the first records. The brush that owns a sampler stops it before it goes.
 class RSoundInputSampler {
 public:
     static constexpr int kBands = 512;
@@ -34,20 +32,15 @@ public:
     // fit are filled all the same.
     [[nodiscard]] Status GetSpectrum(std::span<std::uint16_t> levels, int& peakBin, int& peakLevel) const;
 
-private:
-    static constexpr int kBufferCount = 3;
-    static constexpr std::uint32_t kBufferBytes = 8192;
-    static constexpr int kSampleRate = 22050;
+    // The recording's messages, on the microphone's thread: it only marks a full buffer as ready.
+    static void InputCallback(waveInHandle device, waveInMessage message, std::uintptr_t instance, WAVEHDR* header,
+                              std::uint32_t reserved);
 
+private:
+    // The timer's: analyses the ready buffer, if any, and queues it again.
     void ProcessInput();
 
-    std::array<std::array<std::byte, kBufferBytes>, kBufferCount> mBuffers{};
-    std::array<WAVEHDR, kBufferCount> mHeaders{};
-    int mCurrentBuffer = 0;
-    std::atomic<bool> mBufferReady = false;
-    waveInHandle mDevice = nullptr;
     bool mRecording = false;
-    SpectrumFFT mFFT{1024, kSampleRate};
     platform::Timer mTimer{[this] { ProcessInput(); }};
 };
 

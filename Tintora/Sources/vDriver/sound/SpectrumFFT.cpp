@@ -5,18 +5,28 @@
 
 namespace Tintora {
 
-SpectrumFFT::SpectrumFFT(int size, int sampleRate)
-    : mSampleRate(sampleRate), mScale(std::sqrt(size)), mBitReverse(size), mWork(size), mHistory(size) {
-    while ((size - 1) >> mStages != 0) ++mStages;
+void SpectrumFFT::Init(int newSize, int newSampleRate) {
+    size = newSize;
+    sampleRate = newSampleRate;
+    history.assign(size, 0);
+    work.assign(size, {});
+    stale = true;
+    scale = std::sqrt(size);
+    stages = 0;
+    while ((size - 1) >> stages != 0) ++stages;
+
     const double turn = 4 * std::asin(1.0);
-    for (int stage = 1; stage <= mStages; ++stage) {
+    twiddles.clear();
+    for (int stage = 1; stage <= stages; ++stage) {
         const int span = 1 << stage;
-        auto& table = mTwiddles.emplace_back(size);
+        auto& table = twiddles.emplace_back(size);
         for (int k = 0; k < size; ++k) table[k] = {std::cos(turn * k / span), -std::sin(turn * k / span)};
     }
+
+    bitReverse.assign(size, 0);
     int j = 0;
     for (int i = 0; i < size - 1; ++i) {
-        mBitReverse[i] = static_cast<std::uint16_t>(j);
+        bitReverse[i] = static_cast<std::uint16_t>(j);
         int k = size / 2;
         while (j >= k) {
             j -= k;
@@ -24,31 +34,38 @@ SpectrumFFT::SpectrumFFT(int size, int sampleRate)
         }
         j += k;
     }
-    mBitReverse[size - 1] = static_cast<std::uint16_t>(size - 1);
+    if (size > 0) bitReverse[size - 1] = static_cast<std::uint16_t>(size - 1);
+}
+
+void SpectrumFFT::Free() {
+    history = {};
+    bitReverse = {};
+    twiddles = {};
+    work = {};
+    size = stages = 0;
 }
 
 void SpectrumFFT::AddSamples(std::span<const std::int16_t> samples) {
-    if (samples.size() > mHistory.size()) return;
-    mStale = true;
-    std::shift_left(mHistory.begin(), mHistory.end(), static_cast<std::ptrdiff_t>(samples.size()));
-    std::ranges::copy(samples, mHistory.end() - static_cast<std::ptrdiff_t>(samples.size()));
-    for (std::size_t i = 0; i < mHistory.size(); ++i) mWork[mBitReverse[i]] = {mHistory[i], 0};
+    if (samples.size() > history.size()) return;
+    stale = true;
+    std::shift_left(history.begin(), history.end(), static_cast<std::ptrdiff_t>(samples.size()));
+    std::ranges::copy(samples, history.end() - static_cast<std::ptrdiff_t>(samples.size()));
+    for (std::size_t i = 0; i < history.size(); ++i) work[bitReverse[i]] = {history[i], 0};
 }
 
 void SpectrumFFT::Transform() {
-    const int size = Size();
-    for (int stage = 1; stage <= mStages; ++stage) {
+    for (int stage = 1; stage <= stages; ++stage) {
         const int half = 1 << (stage - 1);
         const int span = 1 << stage;
-        const auto& table = mTwiddles[stage - 1];
+        const auto& table = twiddles[stage - 1];
         for (int j = 0; j < half; ++j)
             for (int i = j; i < size; i += span) {
-                const std::complex<double> t = table[j] * mWork[i + half];
-                mWork[i + half] = mWork[i] - t;
-                mWork[i] += t;
+                const std::complex<double> t = table[j] * work[i + half];
+                work[i + half] = work[i] - t;
+                work[i] += t;
             }
     }
-    mStale = false;
+    stale = false;
 }
 
 }  // namespace Tintora

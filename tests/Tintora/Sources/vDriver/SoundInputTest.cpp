@@ -6,6 +6,7 @@
 
 #include "Gravix/audio/audio.h"
 #include "Tintora/Sources/vDriver/sound/RSoundInputSampler.h"
+#include "Tintora/Sources/vDriver/sound/SpectrumFFT.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -68,6 +69,13 @@ TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
     int peakLevel = -1;
     EXPECT_EQ(sampler.GetSpectrum(levels, peakBin, peakLevel), RSoundInputSampler::kNotReady);
     ASSERT_EQ(sampler.Start(), kNoError);
+    EXPECT_TRUE(sampler.IsRecording());
+    {
+        // The microphone is the first one's until it stops, and goes on recording for it.
+        RSoundInputSampler second;
+        EXPECT_EQ(second.Start(), RSoundInputSampler::kNotReady);
+        EXPECT_FALSE(second.IsRecording());
+    }
     EXPECT_TRUE(sampler.IsRecording());
     // The first buffer takes about a fifth of a second to fill.
     while (sampler.GetSpectrum(levels, peakBin, peakLevel) != kNoError) {
