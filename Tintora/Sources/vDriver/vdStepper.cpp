@@ -131,12 +131,12 @@ void vdStepper::cueSound(int soundId, int cue) {
     }
     if (drawingPoint() == Point{}) placement.kind = vObject::SoundPlacement::kPlain;
     if (!(mObject.flags & vObject::kIgnoreSoundEnds) && cue < std::ssize(mObject.cueWords)) {
-        request.done = &mObject.cueWords[cue];
+        request.doneWord = &mObject.cueWords[cue];
     }
 
     // The word is set afterwards, because asking again for a sound marks its last request as interrupted.
     const bool queued = vdPlaySound(soundId, request);
-    if (request.done) *request.done = queued ? 0 : kSoundInterrupted;
+    if (request.doneWord) *request.doneWord = queued ? 0 : kSoundInterrupted;
 }
 
 void vdStepper::settleCels() {

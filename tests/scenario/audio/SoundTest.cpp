@@ -61,15 +61,15 @@ TEST_F(Scenario, ChannelsRestartASoundAndCutOffTheSameOwnersOnly) {
                      {kMessageSoundOwner, kMessageSoundOwner, kClick, kRefusal}};
         for (const auto& one : cases) {
             int first = -1, second = -1;
-            vdPlaySound(kRefusal, {.owner = one.firstOwner, .done = &first});
+            vdPlaySound(kRefusal, {.owner = one.firstOwner, .doneWord = &first});
             WaitUntil([&] { return first == 0; });
-            vdPlaySound(one.secondSound, {.owner = one.secondOwner, .done = &second});
+            vdPlaySound(one.secondSound, {.owner = one.secondOwner, .doneWord = &second});
             WaitUntil([&] { return first > 0 && second > 0; });
             EXPECT_EQ(first, one.firstOutcome) << "case " << &one - cases;
             EXPECT_EQ(second, one.secondSound);
         }
         int missing = -1;
-        vdPlaySound(32123, {.done = &missing});
+        vdPlaySound(32123, {.doneWord = &missing});
         Wait(100ms);
         EXPECT_EQ(missing, kSoundInterrupted);
     });

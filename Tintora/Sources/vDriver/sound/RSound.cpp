@@ -12,14 +12,16 @@ constexpr std::int64_t kVolumeBoost = 0x14000;
 
 }  // namespace
 
-RSound::RSound() : mVolume(VolumeTableGain(kFadedInLevel)) {}
+RSound::RSound() : mVolume(VolumeTableGain(kFadedInLevel)) {
+    mFade.fadeLevel = VolumeTableGain(kFadedInLevel);
+}
 
 RSound::RSound(resId id, int streamOption, resArchive archive) : RSound() {
     OpenResource(id, streamOption, archive);
 }
 
 RSound::RSound(const RSound& other) : RSound(other.mResourceId, other.mStreamOption, other.mArchive) {
-    mFadeDirection = other.mFadeDirection;
+    mFade.fadeDirection = other.mFade.fadeDirection;
     mVolume = other.mVolume;
     mSecondLevel = other.mSecondLevel;
     mEnginePan = other.mEnginePan;
@@ -98,7 +100,8 @@ void RSound::Reset() {
     mResourceId = mStreamOption = 0;
     mCompleted = true;
     mVolume = mEnginePan = 0;
-    mPan = mFadeDirection = mFadeIndex = mFadeTarget = 0;
+    mPan = 0;
+    mFade = {};
 }
 
 Status RSound::Play(bool toEnd) {
@@ -113,12 +116,14 @@ Status RSound::Play(bool toEnd) {
         // Set first: a short sound may end before audioPlay returns.
         mCompleted = false;
         mPlaying = true;
-        const auto notify = [this](audioHandle, const audioNotice& notice) {
-            if (notice.code == audioNotice::Code::kEnded) MarkStopped();
-        };
+        const auto notify = [this](audioHandle, const audioNotice& notice) { PlaybackCallback(notice, this); };
         if (audioPlay(mPlayer, notify) != kNoError) MarkStopped();
     }
     return status;
+}
+
+void RSound::PlaybackCallback(const audioNotice& notice, RSound* sound) {
+    if (notice.code == audioNotice::Code::kEnded) sound->MarkStopped();
 }
 
 void RSound::MarkStopped() {
@@ -153,7 +158,7 @@ void RSound::ApplyPlayerVolume(std::int32_t level) {
 
 void RSound::SetSecondLevel(std::uint32_t level) {
     mSecondLevel = level;
-    ApplyPlayerVolume(mFadeIndex != mFadeTarget ? VolumeTableGain(mFadeIndex) : mVolume);
+    ApplyPlayerVolume(mFade.fadeLevel != mFade.fadeTarget ? VolumeTableGain(mFade.fadeIndex) : mVolume);
 }
 
 void RSound::SetEnginePan(std::int32_t value) {
@@ -172,17 +177,25 @@ void RSound::ApplyPan(int pan) {
 }
 
 void RSound::SetFade(int direction) {
-    mFadeDirection = direction;
+    mFade.fadeDirection = direction;
     if (direction != kFadeIn && direction != kFadeOut) return;
-    mFadeTarget = direction == kFadeIn ? kFadedInLevel : 0;
-    mFadeIndex = kFadedInLevel - mFadeTarget;
+    mFade.fadeIndex = direction == kFadeIn ? 0 : kFadedInLevel;
+    mFade.fadeLevel = VolumeTableGain(mFade.fadeIndex);
+    mFade.fadeTarget = VolumeTableGain(kFadedInLevel - mFade.fadeIndex);
 }
 
 bool RSound::FadeStep() {
-    if (mFadeIndex == mFadeTarget) return false;
-    mFadeIndex += mFadeIndex < mFadeTarget ? 1 : -1;
-    ApplyPlayerVolume(VolumeTableGain(mFadeIndex));
-    return mFadeIndex != mFadeTarget;
+    // A fade that was never prepared stays inside the table.
+    if (mFade.fadeLevel == mFade.fadeTarget) {
+    } else if (mFade.fadeLevel < mFade.fadeTarget && mFade.fadeIndex < kMaxVolumeLevel) {
+        mFade.fadeLevel = VolumeTableGain(++mFade.fadeIndex);
+    } else if (mFade.fadeLevel > mFade.fadeTarget && mFade.fadeIndex > 0) {
+        mFade.fadeLevel = VolumeTableGain(--mFade.fadeIndex);
+    } else {
+        mFade.fadeLevel = mFade.fadeTarget;
+    }
+    ApplyPlayerVolume(VolumeTableGain(mFade.fadeIndex));
+    return mFade.fadeLevel != mFade.fadeTarget;
 }
 
 }  // namespace Tintora

@@ -55,7 +55,7 @@ public:
     bool IsCompleted() const { return mCompleted; }
     resId GetResourceId() const { return mResourceId; }
     int GetPan() const { return mPan; }
-    int GetFade() const { return mFadeDirection; }
+    int GetFade() const { return mFade.fadeDirection; }
     audioHandle GetPlayer() const { return mPlayer; }
 
 protected:
@@ -63,6 +63,8 @@ protected:
     virtual audioHandle CreatePlayerFromResource(const resObject& resource, int streamOption);
 
 private:
+    // The render thread reports the end of the sound here.
+    static void PlaybackCallback(const audioNotice& notice, RSound* sound);
     void Reset();
     void MarkStopped();
     Status OpenPlayer(audioHandle player);
@@ -85,9 +87,17 @@ private:
     std::uint32_t mSecondLevel = 0x10000;
     std::int32_t mEnginePan = 0;
     int mPan = 0;
-    int mFadeDirection = kNoFade;
-    int mFadeIndex = 0;  // Both are volume levels.
-    int mFadeTarget = 0;
+
+    // A fade steps through the volume table, one level for each idle pass of the sound manager.
+    struct FadeRecord {
+        int fadeDirection = kNoFade;
+        // 16.16 gains.
+        std::int32_t fadeLevel = 0;
+        std::int32_t fadeTarget = 0;
+        // The volume level that fadeLevel comes from.
+        int fadeIndex = 0;
+    };
+    FadeRecord mFade;
 };
 
 }  // namespace Tintora

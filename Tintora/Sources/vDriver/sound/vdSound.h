@@ -8,8 +8,7 @@
 #include <string>
 
 #include "Gravix/BasicTypes.h"
-
-class audioObj;
+#include "Gravix/audio/audio.h"
 
 namespace Tintora {
 
@@ -34,7 +33,7 @@ struct vdSoundRequest {
     bool* cueFlag = nullptr;
     std::string* cueText = nullptr;
     // 0 when the sound starts, its id when it has played to the end, else kSoundInterrupted.
-    int* done = nullptr;
+    int* doneWord = nullptr;
     // 0 plays plainly; the other kinds place the sound by `position`, a point of the screen.
     int spatialKind = 0;
     std::optional<Point> position;
@@ -48,7 +47,17 @@ void vdStopOwnerSounds(int owner);
 void vdStopAllSounds();
 // -1 when no channel holds the sound.
 int vdFindSoundChannel(int soundId);
+// Stops the channel and lets go of its sound, unless the sound is still waiting for the next frame.
 void vdStopChannel(int index);
+// Silences the channel and keeps its sound loaded, for the same sound asked for again.
+void vdHaltChannel(int index);
+// Opens the channel that holds the sound on the output device, taking a channel when none does: its index, or -1.
+int vdOpenChannel(int soundId, FourCC type, int spatialKind, std::optional<Point> position);
+// Opens and starts the channel that holds the sound; false when it did not start.
+bool vdStartChannel(int soundId, FourCC type, int owner, int spatialKind, std::optional<Point> position);
+// What the audio engine reports of a channel's sound. Called on the render thread: the driver passes it on at the next
+// frame.
+void vdChannelCompletion(audioHandle audio, const audioNotice& notice, int channelIndex);
 
 // Called by the driver at each frame: reports ends and markers, and starts the sounds that were asked for.
 void vdServiceSounds();
@@ -64,6 +73,6 @@ constexpr std::int32_t VolumeTableGain(int level) {
 }
 
 // Gives a sound that was just opened the driver's volume level, when it has one.
-void vdApplyVolumeLevel(audioObj* sound);
+void vdApplyVolumeLevel(audioHandle sound);
 
 }  // namespace Tintora

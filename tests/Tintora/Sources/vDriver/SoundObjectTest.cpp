@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "Tintora/Sources/vDriver/sound/RSound.h"
+
+namespace {
+
+using Tintora::RSound;
+
+// How many steps a fade takes until FadeStep says it is over, and whether every step before the last said it goes on.
+int StepsOfFade(RSound& sound) {
+    for (int steps = 1; steps <= 40; ++steps)
+        if (!sound.FadeStep()) return steps;
+    return -1;
+}
+
+TEST(SoundObject, FadesTakeSeventeenStepsAndAnUnpreparedFadeStaysInsideTheTable) {
+    const struct {
+        int direction, steps;
+    } cases[] = {{RSound::kFadeIn, 17}, {RSound::kFadeOut, 17}, {RSound::kNoFade, 1}, {2, 1}};
+    for (const auto& one : cases) {
+        RSound sound;
+        sound.SetFade(one.direction);
+        EXPECT_EQ(sound.GetFade(), one.direction);
+        EXPECT_EQ(StepsOfFade(sound), one.steps) << one.direction;
+        // A finished fade stays finished.
+        EXPECT_FALSE(sound.FadeStep()) << one.direction;
+    }
+}
+
+TEST(SoundObject, AMissingSoundIsCompletedAndPlaysNothing) {
+    RSound sound(32123);
+    EXPECT_FALSE(sound.IsLoaded());
+    EXPECT_NE(sound.Play(), kNoError);
+    EXPECT_TRUE(sound.IsCompleted());
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
+}  // namespace
