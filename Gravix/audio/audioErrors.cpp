@@ -1,6 +1,6 @@
 #include "Gravix/audio/audioErrors.h"
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/audio/SoundFile.h"
 
 namespace {

@@ -20,7 +20,7 @@ void RegisterAudioComponent(const ComponentDescription& description, AudioUnitFa
     Immortal<Registry>().factories[description] = factory;
 }
 
-std::unique_ptr<AudioUnit> OpenAudioComponent(const ComponentDescription& description) {
+std::unique_ptr<AUBase> OpenAudioComponent(const ComponentDescription& description) {
     const auto& factories = Immortal<Registry>().factories;
     const auto found = factories.find(description);
     return found != factories.end() ? found->second() : nullptr;

@@ -5,7 +5,7 @@
 #include <compare>
 #include <memory>
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/base/FourCC.h"
 
 namespace platform {
@@ -22,16 +22,16 @@ struct ComponentDescription {
 inline constexpr ComponentDescription kStereoMixerComponent{"aumx"_cc, "smxr"_cc, "syst"_cc};
 inline constexpr ComponentDescription kDefaultOutputComponent{"auou"_cc, "def "_cc, "syst"_cc};
 
-using AudioUnitFactory = std::unique_ptr<AudioUnit> (*)();
+using AudioUnitFactory = std::unique_ptr<AUBase> (*)();
 
 template <typename Unit>
-std::unique_ptr<AudioUnit> MakeAudioUnit() {
+std::unique_ptr<AUBase> MakeAudioUnit() {
     return std::make_unique<Unit>();
 }
 
 // Replaces an earlier component of the same description.
 void RegisterAudioComponent(const ComponentDescription& description, AudioUnitFactory factory);
 // Null for an unknown description.
-std::unique_ptr<AudioUnit> OpenAudioComponent(const ComponentDescription& description);
+std::unique_ptr<AUBase> OpenAudioComponent(const ComponentDescription& description);
 
 }  // namespace platform

@@ -30,7 +30,7 @@ Status AudioGraph::GetIndNode(std::uint32_t index, AUNode& outNode) const {
     return kNoError;
 }
 
-Status AudioGraph::GetNodeInfo(AUNode node, ComponentDescription* outDescription, AudioUnit** outUnit) const {
+Status AudioGraph::GetNodeInfo(AUNode node, ComponentDescription* outDescription, AUBase** outUnit) const {
     const Node* found = Find(node);
     if (!found) return kAUGraphErrNodeNotFound;
     if (outDescription) *outDescription = found->description;
@@ -118,7 +118,7 @@ Status AudioGraph::Uninitialize() {
 Status AudioGraph::Start() {
     if (!mInitialized) return kAUGraphErrCannotDoInCurrentContext;
     for (const Node& node : mNodes)
-        if (auto* output = dynamic_cast<OutputUnit*>(node.unit.get()))
+        if (auto* output = dynamic_cast<AUOutputBase*>(node.unit.get()))
             if (const Status status = output->Start()) return status;
     mRunning = true;
     return kNoError;
@@ -126,24 +126,24 @@ Status AudioGraph::Start() {
 
 Status AudioGraph::Stop() {
     for (const Node& node : mNodes)
-        if (auto* output = dynamic_cast<OutputUnit*>(node.unit.get())) output->Stop();
+        if (auto* output = dynamic_cast<AUOutputBase*>(node.unit.get())) output->Stop();
     mRunning = false;
     return kNoError;
 }
 
-AudioUnit* AudioGraph::Head() const {
+AUBase* AudioGraph::Head() const {
     for (const Node& node : mNodes)
-        if (dynamic_cast<OutputUnit*>(node.unit.get())) return node.unit.get();
+        if (dynamic_cast<AUOutputBase*>(node.unit.get())) return node.unit.get();
     return mNodes.empty() ? nullptr : mNodes.front().unit.get();
 }
 
 Status AudioGraph::AddRenderNotify(AURenderCallback proc, void* refCon) {
-    AudioUnit* head = Head();
+    AUBase* head = Head();
     return head ? head->AddRenderNotify(proc, refCon) : kAUGraphErrCannotDoInCurrentContext;
 }
 
 Status AudioGraph::RemoveRenderNotify(AURenderCallback proc, void* refCon) {
-    AudioUnit* head = Head();
+    AUBase* head = Head();
     return head ? head->RemoveRenderNotify(proc, refCon) : kAUGraphErrCannotDoInCurrentContext;
 }
 

@@ -27,7 +27,7 @@ public:
     std::uint32_t GetNodeCount() const { return static_cast<std::uint32_t>(mNodes.size()); }
     Status GetIndNode(std::uint32_t index, AUNode& outNode) const;
     // Null pointers are skipped; the unit is null while the graph is closed.
-    Status GetNodeInfo(AUNode node, ComponentDescription* outDescription, AudioUnit** outUnit) const;
+    Status GetNodeInfo(AUNode node, ComponentDescription* outDescription, AUBase** outUnit) const;
 
     Status ConnectNodeInput(AUNode source, std::uint32_t sourceOutput, AUNode dest, std::uint32_t destInput);
     Status DisconnectNodeInput(AUNode dest, std::uint32_t destInput);
@@ -58,12 +58,12 @@ private:
     struct Node {
         AUNode id = 0;
         ComponentDescription description;
-        std::unique_ptr<AudioUnit> unit;
+        std::unique_ptr<AUBase> unit;
     };
     using Input = std::pair<AUNode, std::uint32_t>;
 
     const Node* Find(AUNode node) const;
-    AudioUnit* Head() const;
+    AUBase* Head() const;
 
     std::vector<Node> mNodes;
     AUNode mNextNode = 0;

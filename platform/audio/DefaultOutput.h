@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/audio/Speaker.h"
 
 namespace platform {
 
 // Plays its input through the speaker.
-class DefaultOutput : public OutputUnit {
+class DefaultOutput : public AUOutputBase {
 public:
     ~DefaultOutput() override { RemoveFromSpeaker(*this); }
 

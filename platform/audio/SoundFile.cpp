@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/base/TextEncoding.h"
 #include "platform/system/Modules.h"
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/audio/Sdl.h"
 #include "platform/base/Immortal.h"
 #include "platform/system/Clock.h"
@@ -56,7 +56,7 @@ public:
         CloseDevice();
     }
 
-    void Add(AudioUnit& unit) {
+    void Add(AUBase& unit) {
         const std::scoped_lock guard(lock);
         if (mUnits.empty()) mOwed = {};
         mIdleChecks = 0;
@@ -64,7 +64,7 @@ public:
         mWake.notify_all();
     }
 
-    void Remove(AudioUnit& unit) {
+    void Remove(AUBase& unit) {
         const std::scoped_lock guard(lock);
         std::erase(mUnits, &unit);
     }
@@ -143,7 +143,7 @@ private:
         if (present.exchange(isPresent) != isPresent && mChanged) mChanged(isPresent);
     }
 
-    std::vector<AudioUnit*> mUnits;
+    std::vector<AUBase*> mUnits;
     SliceBuffer mScratch;
     std::chrono::nanoseconds mOwed{};
     int mIdleChecks = 0;
@@ -172,11 +172,11 @@ bool IsSoundCardPresent() {
     return Immortal<Speaker>().present;
 }
 
-void AddToSpeaker(AudioUnit& unit) {
+void AddToSpeaker(AUBase& unit) {
     Immortal<Speaker>().Add(unit);
 }
 
-void RemoveFromSpeaker(AudioUnit& unit) {
+void RemoveFromSpeaker(AUBase& unit) {
     Immortal<Speaker>().Remove(unit);
 }
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class AudioUnit;
+class AUBase;
 
 // Held while a slice is rendered. Whoever starts, stops or connects something that plays takes it first.
 std::recursive_mutex& OutputLock();
@@ -20,8 +20,8 @@ void OpenSpeaker(std::function<void(bool present)> changed);
 void CloseSpeaker();
 bool IsSoundCardPresent();
 
-void AddToSpeaker(AudioUnit& unit);
-void RemoveFromSpeaker(AudioUnit& unit);
+void AddToSpeaker(AUBase& unit);
+void RemoveFromSpeaker(AUBase& unit);
 
 struct HeardSound {
     std::vector<float> left;

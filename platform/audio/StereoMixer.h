@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 
 namespace platform {
 
 // Adds up its input buses. Volume and pan, parameters of the input scope by bus, may be set from any thread at any
 // time; the rest needs the output lock.
-class StereoMixer : public AudioUnit {
+class StereoMixer : public AUBase {
 public:
     static constexpr int kBusCount = 64;
     // May exceed 1.
@@ -15,8 +15,8 @@ public:
     static constexpr AudioUnitParameterID kStereoMixerParam_Pan = 1;
 
     // Null disconnects, which a unit may ask for from inside its own pull.
-    void Connect(int bus, AudioUnit* source) { mBuses.at(bus).source = source; }
-    Status SetInputConnection(AudioUnitElement element, AudioUnit* source) override {
+    void Connect(int bus, AUBase* source) { mBuses.at(bus).source = source; }
+    Status SetInputConnection(AudioUnitElement element, AUBase* source) override {
         if (element >= kBusCount) return kAudioInvalidElement;
         Connect(static_cast<int>(element), source);
         return kNoError;
@@ -32,7 +32,7 @@ protected:
 
 private:
     struct Bus {
-        AudioUnit* source = nullptr;
+        AUBase* source = nullptr;
         std::atomic<float> volume = 1;
         std::atomic<float> pan = 0.5F;
 

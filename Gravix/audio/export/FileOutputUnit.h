@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/base/FourCC.h"
 
 // The end of an export player's chain: instead of a speaker it has a sound file, and Start renders the whole export
 // into it on the calling thread, as fast as the file can take it.
-class FileOutputUnit : public platform::OutputUnit {
+class FileOutputUnit : public platform::AUOutputBase {
 public:
     // The pull's answer that ends an export early because the user asked so.
     static constexpr platform::Status kCancelled = -8888;

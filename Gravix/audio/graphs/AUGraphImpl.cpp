@@ -35,8 +35,7 @@ AUNode AUGraphImpl::GetIndNode(std::uint32_t index) {
     return node;
 }
 
-void AUGraphImpl::GetNodeInfo(AUNode node, platform::ComponentDescription* outDescription,
-                              platform::AudioUnit** outUnit) {
+void AUGraphImpl::GetNodeInfo(AUNode node, platform::ComponentDescription* outDescription, platform::AUBase** outUnit) {
     ThrowIfError(Graph().GetNodeInfo(node, outDescription, outUnit));
 }
 

@@ -20,8 +20,7 @@ protected:
     virtual void RemoveNode(AUNode node);
     virtual std::uint32_t GetNodeCount();
     virtual AUNode GetIndNode(std::uint32_t index);
-    virtual void GetNodeInfo(AUNode node, platform::ComponentDescription* outDescription,
-                             platform::AudioUnit** outUnit);
+    virtual void GetNodeInfo(AUNode node, platform::ComponentDescription* outDescription, platform::AUBase** outUnit);
     virtual void ConnectNodeInput(AUNode source, std::uint32_t sourceOutput, AUNode dest, std::uint32_t destInput);
     virtual void DisconnectNodeInput(AUNode dest, std::uint32_t destInput);
     virtual void ClearConnections();

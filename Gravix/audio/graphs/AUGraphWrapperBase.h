@@ -112,9 +112,9 @@ protected:
     void FindConnection(AUNode dest, std::uint32_t destInput, AUNode* outSource, std::uint32_t* outSourceOutput);
 
     // Throws -114 for a node without a unit of that kind.
-    template <typename Unit = platform::AudioUnit>
+    template <typename Unit = platform::AUBase>
     Unit& GetNodeUnit(AUNode node) {
-        platform::AudioUnit* unit = nullptr;
+        platform::AUBase* unit = nullptr;
         GetNodeInfo(node, nullptr, &unit);
         auto* typed = dynamic_cast<Unit*>(unit);
         if (!typed) throw CAException(kMissingObjectError);

@@ -2,7 +2,7 @@
 
 #include "platform/audio/StereoMixer.h"
 
-AUMixerWrapper::AUMixerWrapper(platform::AudioUnit& mixer, std::uint32_t element) {
+AUMixerWrapper::AUMixerWrapper(platform::AUBase& mixer, std::uint32_t element) {
     Attach(mixer);
     mBus = element;
     mPan = 0.5F;

@@ -5,12 +5,12 @@
 // The output unit at the end of a root's or an export's graph.
 class AUOutputWrapper : public AUUnitWrapper {
 public:
-    explicit AUOutputWrapper(platform::OutputUnit& unit) : AUUnitWrapper(unit), mOutput(unit) {}
+    explicit AUOutputWrapper(platform::AUOutputBase& unit) : AUUnitWrapper(unit), mOutput(unit) {}
 
     // Applies after every unit that feeds the output.
     void SetVolume(float volume) { mOutput.SetVolume(volume); }
     float GetVolume() const { return mOutput.GetVolume(); }
 
 private:
-    platform::OutputUnit& mOutput;
+    platform::AUOutputBase& mOutput;
 };

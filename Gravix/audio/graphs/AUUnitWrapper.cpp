@@ -2,19 +2,19 @@
 
 #include "Gravix/additions/CAException.h"
 
-void AUUnitWrapper::Attach(platform::AudioUnit& unit) {
+void AUUnitWrapper::Attach(platform::AUBase& unit) {
     if (mAttached) return;
     mUnit = &unit;
     mAttached = true;
 }
 
-platform::AudioUnit& AUUnitWrapper::Unit() const {
+platform::AUBase& AUUnitWrapper::Unit() const {
     if (!mUnit) throw CAException(kMissingObjectError);
     return *mUnit;
 }
 
-platform::OutputUnit& AUUnitWrapper::OutputUnit() const {
-    auto* output = dynamic_cast<platform::OutputUnit*>(&Unit());
+platform::AUOutputBase& AUUnitWrapper::OutputBase() const {
+    auto* output = dynamic_cast<platform::AUOutputBase*>(&Unit());
     if (!output) throw CAException(platform::kAudioUnitNotFound);
     return *output;
 }
@@ -37,11 +37,11 @@ void AUUnitWrapper::Reset(platform::AudioUnitScope /*scope*/, platform::AudioUni
 }
 
 void AUUnitWrapper::StartOutput() {
-    ThrowIfError(OutputUnit().Start());
+    ThrowIfError(OutputBase().Start());
 }
 
 void AUUnitWrapper::StopOutput() {
-    OutputUnit().Stop();
+    OutputBase().Stop();
 }
 
 void AUUnitWrapper::AddRenderNotify(platform::AURenderCallback proc, void* refCon) {

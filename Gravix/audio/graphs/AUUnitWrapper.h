@@ -7,10 +7,10 @@
 class AUUnitWrapper : public AUVersionAdapter {
 public:
     AUUnitWrapper() = default;
-    explicit AUUnitWrapper(platform::AudioUnit& unit) { Attach(unit); }
+    explicit AUUnitWrapper(platform::AUBase& unit) { Attach(unit); }
 
     // Once: a second unit changes nothing.
-    void Attach(platform::AudioUnit& unit);
+    void Attach(platform::AUBase& unit);
     bool IsAttached() const { return mAttached; }
 
     void GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
@@ -23,14 +23,14 @@ public:
     void StopOutput();
 
 protected:
-    platform::AudioUnit& Unit() const;
+    platform::AUBase& Unit() const;
 
     void AddRenderNotify(platform::AURenderCallback proc, void* refCon) override;
     void RemoveRenderNotify(platform::AURenderCallback proc, void* refCon) override;
 
 private:
-    platform::OutputUnit& OutputUnit() const;
+    platform::AUOutputBase& OutputBase() const;
 
-    platform::AudioUnit* mUnit = nullptr;
+    platform::AUBase* mUnit = nullptr;
     bool mAttached = false;
 };

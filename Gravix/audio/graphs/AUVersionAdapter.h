@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Gravix/additions/CAMutex.h"
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 
 struct AURenderCallbackStruct {
     platform::AURenderCallback inputProc = nullptr;

@@ -70,7 +70,7 @@ int GXPlayerRoot::AllocateInput() {
     return bus;
 }
 
-void GXPlayerRoot::StartChild(int bus, platform::AudioUnit& output) {
+void GXPlayerRoot::StartChild(int bus, platform::AUBase& output) {
     Start();
     mMixer->Connect(bus, &output);
     ++mPlayingChildren;

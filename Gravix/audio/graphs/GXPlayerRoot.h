@@ -23,7 +23,7 @@ public:
     bool HasPlayingChildren() const { return mPlayingChildren > 0; }
 
     // Under the action guard. Children start on the main thread, and may stop from inside their own pull.
-    void StartChild(int bus, platform::AudioUnit& output);
+    void StartChild(int bus, platform::AUBase& output);
     void StopChild(int bus);
 
 private:

@@ -16,7 +16,7 @@ float AUSoundPlayer::GetVolume() const {
 }
 
 void AUSoundPlayer::DidOpenGraph() {
-    mOutput = std::make_unique<AUOutputWrapper>(GetNodeUnit<platform::OutputUnit>(kOutputNode));
+    mOutput = std::make_unique<AUOutputWrapper>(GetNodeUnit<platform::AUOutputBase>(kOutputNode));
     AUPlayerBase::DidOpenGraph();
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Gravix/additions/CAException.h"
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/base/Immortal.h"
 
 namespace {

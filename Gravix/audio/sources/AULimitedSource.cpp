@@ -2,7 +2,7 @@
 
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 
 void AULimitedSource::Prepare(int sampleRate, std::uint32_t quality) {
     if (!mProvider) mProvider = CreateDataProvider();

@@ -3,7 +3,7 @@
 #include "Gravix/audio/units/RoundBufferListQueue.h"
 
 // Reads its input ahead, so that neither the disk nor a loop's jump holds up the render thread.
-class BufferUnit : public platform::AudioUnit {
+class BufferUnit : public platform::AUBase {
 public:
     RoundBufferListQueue& GetQueue() { return mQueue; }
     void Reset() override { mQueue.Reset(); }

@@ -2,11 +2,11 @@
 
 #include "Gravix/additions/CAGuard.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 
 // The start of a player's chain: it plays a source, converted to the chain's rate. A source is never exchanged in the
 // middle of a render.
-class FileInputUnit : public platform::AudioUnit {
+class FileInputUnit : public platform::AUBase {
 public:
     // Null leaves the unit silent. Throws, keeping the old source, when the new one cannot be played.
     void SetSource(std::unique_ptr<AULimitedSource> source);

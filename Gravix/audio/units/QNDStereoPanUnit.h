@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 
 // Places a sound between left (0) and right (1) by turning the far channel down. It glides to a new place, so that
 // moving a sound does not click.
-class QNDStereoPanUnit : public platform::AudioUnit {
+class QNDStereoPanUnit : public platform::AUBase {
 public:
     static constexpr float kCentre = 0.5F;
     // Of the global scope.

@@ -5,13 +5,13 @@
 
 #include "Gravix/additions/CAConditionGuard.h"
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 
 // A ring of frames that were pulled ahead of time from a unit's input, read by their time. While it is started the
 // puller keeps it filled; a reader that asks for frames it does not hold fills it itself.
 class RoundBufferListQueue {
 public:
-    explicit RoundBufferListQueue(platform::AudioUnit& owner) : mOwner(owner) {}
+    explicit RoundBufferListQueue(platform::AUBase& owner) : mOwner(owner) {}
     ~RoundBufferListQueue() { StopPulling(); }
 
     // Rounded up to whole blocks, plus one. Empties the ring.
@@ -34,7 +34,7 @@ private:
     bool TryRead(platform::AudioSlice& slice);
     bool PullBlock(std::int64_t wantedAhead);
 
-    platform::AudioUnit& mOwner;
+    platform::AUBase& mOwner;
     std::atomic<bool> mRunning = false;
     // One filler at a time; its condition is 1 while the puller fills this queue. Taken before the data guard.
     CAConditionGuard mPullGuard{"RoundBufferListQueue::mPullGuard", 0};

@@ -12,7 +12,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioUnit.h"
+#include "platform/audio/AUBase.h"
 #include "platform/audio/SoundFile.h"
 
 namespace platform {

@@ -15,7 +15,7 @@ constexpr ComponentDescription kTestOutput{"auou"_cc, "test"_cc, "test"_cc};
 constexpr ComponentDescription kTestSource{"aufx"_cc, "test"_cc, "test"_cc};
 
 // Answers every sample with its own value plus that of its input.
-class TestSource : public platform::AudioUnit {
+class TestSource : public platform::AUBase {
 public:
     float value = 1;
 
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-class TestOutput : public platform::OutputUnit {
+class TestOutput : public platform::AUOutputBase {
 public:
     platform::Status Start() override {
         mRunning = true;

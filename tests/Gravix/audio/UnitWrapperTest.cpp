@@ -33,7 +33,7 @@ Status OtherCall(void* /*refCon*/, AudioUnitRenderActionFlags* /*flags*/, AudioS
     return platform::kNoError;
 }
 
-Status RenderOnce(platform::AudioUnit& unit) {
+Status RenderOnce(platform::AUBase& unit) {
     platform::SliceBuffer buffer;
     AudioSlice slice = buffer.Slice();
     return unit.Render(slice);
@@ -43,7 +43,7 @@ TEST(AUVersionAdapter, SharesTheUnitsOneNotificationAmongItsNotifiersInTheOrderT
     std::string log;
     Notifier first{"a", &log};
     Notifier second{"b", &log};
-    platform::AudioUnit unit;
+    platform::AUBase unit;
     AUUnitWrapper wrapper(unit);
     wrapper.AddRenderNotifier(Notifier::Call, &first);
     wrapper.AddRenderNotifier(Notifier::Call, &first);  // Listed once.
@@ -73,7 +73,7 @@ TEST(AUVersionAdapter, ANotifierThatThrowsKeepsTheRestFromThatPassAndItsStatusIs
     std::string log;
     Notifier failing{"a", &log, -10};
     Notifier after{"b", &log};
-    platform::AudioUnit unit;
+    platform::AUBase unit;
     AUUnitWrapper wrapper(unit);
     wrapper.AddRenderNotifier(Notifier::Call, &failing);
     wrapper.AddRenderNotifier(Notifier::Call, &after);

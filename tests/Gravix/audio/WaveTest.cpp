@@ -80,7 +80,7 @@ TEST(AudioWaves, APartialReadIsFilledWithSilence) {
 }
 
 // Each frame's value is its time.
-struct Counter : platform::AudioUnit {
+struct Counter : platform::AUBase {
     Status DoRender(platform::AudioSlice& slice) override {
         for (int i = 0; i < slice.Frames(); ++i) slice.left[i] = slice.right[i] = static_cast<float>(slice.time + i);
         return kNoError;

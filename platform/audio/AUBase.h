@@ -33,12 +33,12 @@ inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionOutputIsSilenc
 // Called before and after every render of the unit, on the thread that renders it.
 using AURenderCallback = Status (*)(void* refCon, AudioUnitRenderActionFlags* ioActionFlags, AudioSlice& data);
 
-class AudioUnit {
+class AUBase {
 public:
-    AudioUnit() = default;
-    AudioUnit(const AudioUnit&) = delete;
-    AudioUnit& operator=(const AudioUnit&) = delete;
-    virtual ~AudioUnit() = default;
+    AUBase() = default;
+    AUBase(const AUBase&) = delete;
+    AUBase& operator=(const AUBase&) = delete;
+    virtual ~AUBase() = default;
 
     // Fills the whole slice, with silence where it fails.
     Status Render(AudioSlice& slice) {
@@ -52,9 +52,9 @@ public:
     // Forgets what it has played so far.
     virtual void Reset() {}
 
-    void SetInput(AudioUnit* input) { mInput = input; }
+    void SetInput(AUBase* input) { mInput = input; }
     // What a graph connects to an input of the unit; null disconnects it.
-    virtual Status SetInputConnection(AudioUnitElement element, AudioUnit* source) {
+    virtual Status SetInputConnection(AudioUnitElement element, AUBase* source) {
         if (element != 0) return kAudioInvalidElement;
         SetInput(source);
         return kNoError;
@@ -85,7 +85,7 @@ public:
     }
 
     Status PullInput(AudioSlice& slice) {
-        if (AudioUnit* input = mInput) return input->Render(slice);
+        if (AUBase* input = mInput) return input->Render(slice);
         slice.Silence();
         return kNoError;
     }
@@ -94,13 +94,13 @@ protected:
     virtual Status DoRender(AudioSlice& slice) { return PullInput(slice); }
 
 private:
-    std::atomic<AudioUnit*> mInput = nullptr;
+    std::atomic<AUBase*> mInput = nullptr;
     AURenderCallback mRenderNotify = nullptr;
     void* mRenderNotifyRefCon = nullptr;
 };
 
 // The end of a graph, which does the pulling.
-class OutputUnit : public AudioUnit {
+class AUOutputBase : public AUBase {
 public:
     [[nodiscard]] virtual Status Start() = 0;
     // May be called from inside the unit's own pull.
