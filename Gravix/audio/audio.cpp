@@ -67,7 +67,7 @@ Status audioInit() {
     if (RegisterAudioPlugIns(platform::Bundle::PlugInsFolder()) != kNoError)
         return audioSetLastError(kAudioStartFailed);
     // One player is made and parked now, so that the first sound starts as promptly as the others.
-    if (CatchStatus([] { GXPlayerFactory::GetPlayer(kAudioPlain); }) != kNoError)
+    if (CatchStatus([] { GXPlayerFactory::GetPlayer(kAudioPlain, 0); }) != kNoError)
         return audioSetLastError(kAudioStartFailed);
     // The microphone is opened only while something records.
     GXWaveInDevice::GetInstance();

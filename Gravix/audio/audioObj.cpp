@@ -20,7 +20,7 @@ std::int64_t FramesIn(std::int64_t milliseconds) {
 }  // namespace
 
 audioObj::audioObj(int spatialType, bool enabled)
-    : mEnabled(enabled), mPlayer(GXPlayerFactory::GetPlayer(spatialType)) {}
+    : mEnabled(enabled), mPlayer(GXPlayerFactory::GetPlayer(spatialType, 0)) {}
 
 void audioObj::LoadFromWave(std::unique_ptr<waveObj> wave) {
     mWave = std::move(wave);

@@ -30,6 +30,10 @@ bool audioIsSpatialEnabled() {
     return sSpatialEnabled;
 }
 
+bool audioIsSpatialPseudoMode() {
+    return true;
+}
+
 void audioSetSpatialSpace(const Rect& space) {
     sSpace = {space.left, space.top, space.left + std::abs(space.right - space.left),
               space.top + std::abs(space.bottom - space.top)};

@@ -19,6 +19,8 @@ inline constexpr std::string_view kGXSpatialEnableDidChange = "GXSpatialEnableDi
 // Switching it off makes every player plain, until its owner gives it a type again.
 void audioSetSpatialEnabled(bool enable);
 bool audioIsSpatialEnabled();
+// Spatial sounds are placed by pan alone, as there is no 3-D mixer: the mode is always in force.
+bool audioIsSpatialPseudoMode();
 // The part of the screen that spans left to right, for the sounds that are created from now on.
 void audioSetSpatialSpace(const Rect& space);
 Rect audioGetSpatialSpace();

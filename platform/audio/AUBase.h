@@ -60,6 +60,9 @@ public:
         return kNoError;
     }
 
+    // How many inputs or outputs it has.
+    virtual AudioUnitElement GetElementCount(AudioUnitScope /*scope*/) const { return 1; }
+
     // A unit has one render notification here; its host shares it out. Only while the unit is not being rendered.
     Status AddRenderNotify(AURenderCallback proc, void* refCon) {
         if (!proc || mRenderNotify) return kParameterError;

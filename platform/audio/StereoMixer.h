@@ -21,6 +21,9 @@ public:
         Connect(static_cast<int>(element), source);
         return kNoError;
     }
+    AudioUnitElement GetElementCount(AudioUnitScope scope) const override {
+        return scope == kAudioUnitScopeInput ? kBusCount : 1;
+    }
     Status SetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element, float value) override;
     Status GetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
                         float& value) const override;

@@ -1,32 +1,82 @@
 #include "Gravix/audio/graphs/AUComplexGraphChildBase.h"
 
-#include <utility>
-
-#include "Gravix/audio/graphs/GXPlayerRoot.h"
-
-GXPlayerRoot& AUComplexGraphChildBase::Root() const {
-    if (!mRoot) throw CAException(kMissingObjectError);
-    return *mRoot;
+void AUComplexGraphChildBase::DidStart() {
+    mChildRunning = true;
+    NotifyStarted();
 }
 
-void AUComplexGraphChildBase::AttachToRoot(GXPlayerRoot& root) {
-    mBus = root.AllocateInput();
-    mRoot = &root;
+void AUComplexGraphChildBase::DidStop() {
+    mChildRunning = false;
+    NotifyStopped();
 }
 
-GXPlayerRoot& AUComplexGraphChildBase::DetachFromRoot() {
-    Stop();
-    Root().ReleaseInput(mBus);
-    return *std::exchange(mRoot, nullptr);
+void AUComplexGraphChildBase::DidCancelStart() {
+    DidStart();
+    DidStop();
 }
 
-// The child only counts as running: the root pulls its output node.
+void AUComplexGraphChildBase::SetChildInfo(const ChildInfo& info) {
+    mMixerUnit = info.mixerUnit;
+    mBus = info.bus;
+    mRoot = info.root;
+}
+
+platform::AUBase& AUComplexGraphChildBase::MixerUnit() const {
+    if (!mMixerUnit) throw CAException(kMissingObjectError);
+    return *mMixerUnit;
+}
+
+// The parent applies what it has pending for the child at once: no slice may come to do it before the child is
+// reused or freed, as when the output device is gone.
+void AUComplexGraphChildBase::DetachFromRoot() {
+    const std::scoped_lock lock(ActionGuard());
+    if (mRoot) mRoot->ProcessPendingChildren();
+    PushState();
+    if (IsGraphRunning()) Stop();
+    if (mRoot) mRoot->ProcessPendingChildren();
+    if (IsGraphInitialized() && mRoot) mRoot->ChildUninitialized(this);
+    mRoot = nullptr;
+}
+
+void AUComplexGraphChildBase::AttachToRoot() {
+    const std::scoped_lock lock(ActionGuard());
+    if (IsGraphInitialized() && mRoot) mRoot->ChildInitialized(this);
+    RefreshFormats();
+    PopState();
+}
+
+bool AUComplexGraphChildBase::IsOutputRunning() const {
+    return mRoot && mRoot->IsOutputRunning();
+}
+
+void AUComplexGraphChildBase::Initialize() {
+    if (mRoot) mRoot->ChildInitialized(this);
+    AUGraphWrapperBase::Initialize();
+}
+
+void AUComplexGraphChildBase::Uninitialize() {
+    AUGraphWrapperBase::Uninitialize();
+    if (mRoot) mRoot->ChildUninitialized(this);
+}
+
 void AUComplexGraphChildBase::GraphStart() {
-    AUGraphWrapperBase::GraphStart();
-    Root().StartChild(mBus, GetNodeUnit(GetOutputNode()));
+    if (mRoot)
+        mRoot->StartChild(this);
+    else
+        AUGraphWrapperBase::GraphStart();
 }
 
 void AUComplexGraphChildBase::GraphStop() {
-    Root().StopChild(mBus);
-    AUGraphWrapperBase::GraphStop();
+    if (mRoot)
+        mRoot->StopChild(this);
+    else
+        AUGraphWrapperBase::GraphStop();
+}
+
+void AUComplexGraphChildBase::AddRenderNotify(platform::AURenderCallback proc, void* refCon) {
+    ThrowIfError(GetOutputUnit().AddRenderNotify(proc, refCon));
+}
+
+void AUComplexGraphChildBase::RemoveRenderNotify(platform::AURenderCallback proc, void* refCon) {
+    ThrowIfError(GetOutputUnit().RemoveRenderNotify(proc, refCon));
 }

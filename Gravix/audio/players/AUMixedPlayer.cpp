@@ -1,7 +1,6 @@
 #include "Gravix/audio/players/AUMixedPlayer.h"
 
 #include "Gravix/audio/graphs/AUMixerWrapper.h"
-#include "Gravix/audio/graphs/GXPlayerRoot.h"
 
 AUMixerWrapperBase& AUMixedPlayer::MixerInput() const {
     if (!mMixerInput) throw CAException(kMissingObjectError);
@@ -9,22 +8,34 @@ AUMixerWrapperBase& AUMixedPlayer::MixerInput() const {
 }
 
 std::unique_ptr<AUMixerWrapperBase> AUMixedPlayer::CreateMixerInput() {
-    return std::make_unique<AUMixerWrapper>(Root().GetMixer(), GetBus());
+    return std::make_unique<AUMixerWrapper>(MixerUnit(), GetBus());
 }
 
-// The bus is known only once the root has given one.
-void AUMixedPlayer::AttachToRoot(GXPlayerRoot& root) {
-    AUPlayerChild::AttachToRoot(root);
-    if (!mMixerInput) mMixerInput = CreateMixerInput();
-    // The bus still has the settings of the sound that used it last.
+void AUMixedPlayer::MakeMixerInput() {
+    if (mMixerInput) return;
+    mMixerInput = CreateMixerInput();
     mMixerInput->ApplyVolume();
     mMixerInput->ApplyPan();
 }
 
-GXPlayerRoot& AUMixedPlayer::DetachFromRoot() {
-    GXPlayerRoot& root = AUPlayerChild::DetachFromRoot();
+void AUMixedPlayer::DidOpenGraph() {
+    MakeMixerInput();
+    AUPlayerChild::DidOpenGraph();
+}
+
+void AUMixedPlayer::WillCloseGraph() {
+    AUPlayerChild::WillCloseGraph();
     mMixerInput.reset();
-    return root;
+}
+
+void AUMixedPlayer::AttachToRoot() {
+    MakeMixerInput();
+    AUPlayerChild::AttachToRoot();
+}
+
+void AUMixedPlayer::DetachFromRoot() {
+    AUPlayerChild::DetachFromRoot();
+    mMixerInput.reset();
 }
 
 void AUMixedPlayer::SetVolume(float volume) {

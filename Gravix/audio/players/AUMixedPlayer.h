@@ -7,9 +7,11 @@
 // mixer.
 class AUMixedPlayer : public AUPlayerChild {
 public:
+    explicit AUMixedPlayer(const ChildInfo& info) : AUPlayerChild(info) {}
+
     // The bus begins at full volume, in the middle.
-    void AttachToRoot(GXPlayerRoot& root) override;
-    GXPlayerRoot& DetachFromRoot() override;
+    void AttachToRoot() override;
+    void DetachFromRoot() override;
 
     // Setting the present value again leaves the mixer alone.
     void SetVolume(float volume) override;
@@ -22,9 +24,13 @@ public:
 protected:
     // The wrapper of the player's bus.
     virtual std::unique_ptr<AUMixerWrapperBase> CreateMixerInput();
+    void DidOpenGraph() override;
+    void WillCloseGraph() override;
 
 private:
     AUMixerWrapperBase& MixerInput() const;
+    // The bus still has the settings of the sound that used it last, so a new wrapper sends its own.
+    void MakeMixerInput();
 
     // The player's bus on the root's mixer, while it has one.
     std::unique_ptr<AUMixerWrapperBase> mMixerInput;

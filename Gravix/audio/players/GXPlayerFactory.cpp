@@ -1,55 +1,78 @@
 #include "Gravix/audio/players/GXPlayerFactory.h"
 
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
-#include "Gravix/audio/players/GXSoundPlayer.h"
+#include "Gravix/audio/players/GXGraphFactory.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
-#include "platform/base/Immortal.h"
 
 namespace {
 
-constexpr std::size_t kMostParkedPlayers = 32;
+using StereoFactory = GXGraphFactory<GXPlayerRoot>;
 
-struct Pool {
-    std::vector<std::unique_ptr<GXPlayerRoot>> roots;
-    std::vector<std::unique_ptr<GXSoundPlayer>> parked;
-};
+// Without a 3-D mixer, every player hangs below a stereo root: spatial types are placed by pan alone.
+StereoFactory& FactoryFor(bool /*belowSpatialRoot*/) {
+    return StereoFactory::GetInstance();
+}
 
-GXPlayerRoot& GetFreeGraph() {
-    auto& roots = platform::Immortal<Pool>().roots;
-    if (roots.empty() || !roots.back()->HasFreeInput()) roots.push_back(std::make_unique<GXPlayerRoot>());
-    return *roots.back();
+bool BelongsBelowSpatialRoot(int type, bool pseudoMode) {
+    return type != kAudioPlain && !pseudoMode;
 }
 
 }  // namespace
 
-GXPlayerFactory::Player GXPlayerFactory::GetPlayer(int spatialType) {
-    auto& parked = platform::Immortal<Pool>().parked;
-    if (parked.empty()) parked.push_back(std::make_unique<GXSoundPlayer>());
-    parked.back()->AttachToRoot(GetFreeGraph());
-    Player player(parked.back().release());
-    parked.pop_back();
+GXPlayerFactory::Player GXPlayerFactory::GetPlayer(int spatialType, std::uint16_t id) {
+    const bool pseudo = audioIsSpatialPseudoMode();
+    if (!audioIsSpatialEnabled()) spatialType = kAudioPlain;
+    StereoFactory& factory = FactoryFor(BelongsBelowSpatialRoot(spatialType, pseudo));
+    Player player;
+    if (id == 0) {
+        player.reset(factory.CreateChild());
+    } else {
+        if (GXSoundPlayer* parked = factory.TakeFreeChildByID(id)) {
+            player.reset(parked);
+            parked->ResetUnits();
+            factory.AttachChild(parked);
+        } else {
+            player.reset(factory.CreateChild());
+        }
+        player->mID = id;
+    }
     player->SetSpatialType(spatialType);
+    player->mPseudoMode = pseudo;
     return player;
 }
 
-void GXPlayerFactory::ReleasePlayer::operator()(GXSoundPlayer* released) const {
-    Pool& pool = platform::Immortal<Pool>();
-    std::unique_ptr<GXSoundPlayer> player(released);
+void GXPlayerFactory::ReleasePlayer(GXSoundPlayer* player) {
+    if (!player) return;
+    if (player->IsOpen())
+        FactoryFor(BelongsBelowSpatialRoot(player->GetSpatialType(), player->mPseudoMode)).ReleaseChild(player);
+    else
+        delete player;
+}
+
+void GXPlayerFactory::PlayerReleaser::operator()(GXSoundPlayer* player) const {
+    if (!player) return;
     player->SetTimeDelegate(nullptr);
     player->SetGraphDelegate(nullptr);
     player->SetSource(nullptr);
     player->SetLooping(false);
-    player->ResetUnits();
-    const GXPlayerRoot& root = player->DetachFromRoot();
-    if (pool.roots.size() > 1 && !root.HasChildren())
-        std::erase_if(pool.roots, [&root](const auto& other) { return other.get() == &root; });
-    if (pool.parked.size() < kMostParkedPlayers) pool.parked.push_back(std::move(player));
+    ReleasePlayer(player);
+}
+
+void GXPlayerFactory::UpdatePlayerGraph(GXSoundPlayer* player, int oldType) {
+    const bool pseudo = audioIsSpatialPseudoMode();
+    const bool belowSpatialNow = BelongsBelowSpatialRoot(player->GetSpatialType(), pseudo);
+    const bool wasBelowSpatial = BelongsBelowSpatialRoot(oldType, player->mPseudoMode);
+    if (belowSpatialNow != wasBelowSpatial) {
+        FactoryFor(wasBelowSpatial).DetachChild(player);
+        FactoryFor(belowSpatialNow).AttachChild(player);
+    }
+    player->mPseudoMode = pseudo;
 }
 
 bool GXPlayerFactory::IsBusy() {
-    return std::ranges::any_of(platform::Immortal<Pool>().roots, &GXPlayerRoot::HasPlayingChildren);
+    return StereoFactory::GetInstance().IsAnyChildPlaying();
 }
 
 void GXPlayerFactory::Clear() {
-    platform::Immortal<Pool>() = {};
+    StereoFactory::GetInstance().Clear();
 }

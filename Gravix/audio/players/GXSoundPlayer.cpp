@@ -13,10 +13,11 @@ constexpr float kPanRange = 0.5F;
 
 }  // namespace
 
-GXSoundPlayer::GXSoundPlayer() {
+GXSoundPlayer::GXSoundPlayer(const ChildInfo& info) : AUMixedPlayer(info) {
     InitializeGraph();
     CANotificationCenter::GetDefaultCenter().AddObserver(
         this, [this](const CANotification&) { SetSpatialType(mSpatialType); }, kGXSpatialEnableDidChange);
+    ResetPlacement();
 }
 
 GXSoundPlayer::~GXSoundPlayer() {
@@ -24,8 +25,12 @@ GXSoundPlayer::~GXSoundPlayer() {
     CloseGraph();
 }
 
-void GXSoundPlayer::AttachToRoot(GXPlayerRoot& root) {
-    AUMixedPlayer::AttachToRoot(root);
+void GXSoundPlayer::AttachToRoot() {
+    AUMixedPlayer::AttachToRoot();
+    ResetPlacement();
+}
+
+void GXSoundPlayer::ResetPlacement() {
     const CAMutex::Locker locker(mPlacementGuard);
     mSpace = audioGetSpatialSpace();
     mX = static_cast<float>(mSpace.left + mSpace.right) / 2;

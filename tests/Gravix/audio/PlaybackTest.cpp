@@ -16,6 +16,7 @@
 #include "Gravix/audio/units/AudioPlugIns.h"
 #include "Gravix/flash/sound/waveplay.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/StereoMixer.h"
 #include "platform/events/Timer.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Sounds.h"
@@ -128,13 +129,21 @@ TEST_F(AudioPlayback, SoundsAreMixedAndAReusedBusForgetsItsSettings) {
 }
 
 TEST_F(AudioPlayback, AMixedPlayerSetsItsBusOnlyWhenASettingChangesAndStartsAfreshOnEachAttachment) {
-    const GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kAudioPlain);
-    GXPlayerRoot& root = player->DetachFromRoot();
-    player->AttachToRoot(root);
+    const GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kAudioPlain, 0);
+    AUComplexGraphBase* root = player->GetRoot();
+    ASSERT_TRUE(root);
+    const auto reattach = [&] {
+        player->DetachFromRoot();
+        root->ReleaseInput(player.get());
+        player->SetChildInfo(root->AllocateInput());
+        player->AttachToRoot();
+    };
+    reattach();
+    auto& mixer = dynamic_cast<platform::StereoMixer&>(*root->AllocateInput().mixerUnit);
     // The only player has the first bus.
     const auto bus = [&](platform::AudioUnitParameterID id) {
         float value = -1;
-        EXPECT_EQ(root.GetMixer().GetParameter(id, platform::kAudioUnitScopeInput, 0, value), kNoError);
+        EXPECT_EQ(mixer.GetParameter(id, platform::kAudioUnitScopeInput, 0, value), kNoError);
         return value;
     };
     constexpr auto kVolume = platform::StereoMixer::kStereoMixerParam_Volume;
@@ -142,7 +151,7 @@ TEST_F(AudioPlayback, AMixedPlayerSetsItsBusOnlyWhenASettingChangesAndStartsAfre
     player->SetVolume(0.5F);
     EXPECT_EQ(bus(kVolume), 0.5F);
     EXPECT_EQ(player->GetVolume(), 0.5F);
-    ASSERT_EQ(root.GetMixer().SetParameter(kVolume, platform::kAudioUnitScopeInput, 0, 0.25F), kNoError);
+    ASSERT_EQ(mixer.SetParameter(kVolume, platform::kAudioUnitScopeInput, 0, 0.25F), kNoError);
     player->SetVolume(0.5F);
     EXPECT_EQ(bus(kVolume), 0.25F);
     // With the pan unit in the chain, the unit takes the pan and the bus keeps its own.
@@ -154,8 +163,7 @@ TEST_F(AudioPlayback, AMixedPlayerSetsItsBusOnlyWhenASettingChangesAndStartsAfre
     EXPECT_EQ(player->GetPan(), 0.5F);
     player->SetPan(0.8F);
     EXPECT_EQ(bus(kPan), 0.8F);
-    static_cast<void>(player->DetachFromRoot());
-    player->AttachToRoot(root);
+    reattach();
     EXPECT_EQ(player->GetVolume(), 1.0F);
     EXPECT_EQ(bus(kVolume), 1.0F);
     EXPECT_EQ(bus(kPan), 0.5F);
