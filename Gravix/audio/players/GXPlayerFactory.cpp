@@ -37,7 +37,7 @@ void GXPlayerFactory::ReleasePlayer::operator()(GXSoundPlayer* released) const {
     std::unique_ptr<GXSoundPlayer> player(released);
     player->SetTimeDelegate(nullptr);
     player->SetGraphDelegate(nullptr);
-    player->SetSource(nullptr);
+    player->SetSource(std::filesystem::path());
     player->SetLooping(false);
     player->ResetUnits();
     const GXPlayerRoot& root = player->DetachFromRoot();
