@@ -40,63 +40,62 @@ void AUInputBase::Reset() {
 Status AUInputBase::GetPropertyInfo(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
                                     std::uint32_t& outSize, bool& outWritable) {
     switch (id) {
-    case kAudioUnitProperty_RenderQuality:
-        outSize = sizeof(std::uint32_t);
-        outWritable = true;
-        return kNoError;
-    case kAUInputProperty_SourceCreator:
-        if (scope == kAudioUnitScopeInput) {
-            outSize = sizeof(AUSourceCreatorInfo);
+        case kAudioUnitProperty_RenderQuality:
+            outSize = sizeof(std::uint32_t);
             outWritable = true;
-        }
-        return kNoError;
-    default:
-        return AUBase::GetPropertyInfo(id, scope, element, outSize, outWritable);
+            return kNoError;
+        case kAUInputProperty_SourceCreator:
+            if (scope == kAudioUnitScopeInput) {
+                outSize = sizeof(AUSourceCreatorInfo);
+                outWritable = true;
+            }
+            return kNoError;
+        default:
+            return AUBase::GetPropertyInfo(id, scope, element, outSize, outWritable);
     }
 }
 
-Status AUInputBase::GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
-                                void* outData) {
+Status AUInputBase::GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, void* outData) {
     if (!outData) return platform::kParameterError;
     switch (id) {
-    case kAudioUnitProperty_RenderQuality:
-        std::memcpy(outData, &mQuality, sizeof mQuality);
-        return kNoError;
-    case kAUInputProperty_SourceCreator:
-        if (scope == kAudioUnitScopeInput) {
-            const AUSourceCreatorInfo info{mSourceCreator, mCreatorRefCon};
-            std::memcpy(outData, &info, sizeof info);
-        }
-        return kNoError;
-    default:
-        return AUBase::GetProperty(id, scope, element, outData);
+        case kAudioUnitProperty_RenderQuality:
+            std::memcpy(outData, &mQuality, sizeof mQuality);
+            return kNoError;
+        case kAUInputProperty_SourceCreator:
+            if (scope == kAudioUnitScopeInput) {
+                const AUSourceCreatorInfo info{mSourceCreator, mCreatorRefCon};
+                std::memcpy(outData, &info, sizeof info);
+            }
+            return kNoError;
+        default:
+            return AUBase::GetProperty(id, scope, element, outData);
     }
 }
 
 Status AUInputBase::SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
                                 const void* data, std::uint32_t size) {
     switch (id) {
-    case kAudioUnitProperty_RenderQuality: {
-        if (!data || size < sizeof mQuality) return platform::kParameterError;
-        // The converter is made anew for a quality, so this waits for a render that runs.
-        const CAGuard::Locker locker(mPropertyGuard);
-        std::memcpy(&mQuality, data, sizeof mQuality);
-        return CatchStatus([&] {
-            if (mSource) mSource->SetQuality(mQuality);
-        });
-    }
-    case kAUInputProperty_SourceCreator: {
-        if (!data || size < sizeof(AUSourceCreatorInfo)) return platform::kParameterError;
-        AUSourceCreatorInfo info;
-        std::memcpy(&info, data, sizeof info);
-        const CAGuard::Locker locker(mPropertyGuard);
-        DisconnectSource();
-        mSourceCreator = info.creator;
-        mCreatorRefCon = info.refCon;
-        return ConnectSource();
-    }
-    default:
-        return AUBase::SetProperty(id, scope, element, data, size);
+        case kAudioUnitProperty_RenderQuality: {
+            if (!data || size < sizeof mQuality) return platform::kParameterError;
+            // The converter is made anew for a quality, so this waits for a render that runs.
+            const CAGuard::Locker locker(mPropertyGuard);
+            std::memcpy(&mQuality, data, sizeof mQuality);
+            return CatchStatus([&] {
+                if (mSource) mSource->SetQuality(mQuality);
+            });
+        }
+        case kAUInputProperty_SourceCreator: {
+            if (!data || size < sizeof(AUSourceCreatorInfo)) return platform::kParameterError;
+            AUSourceCreatorInfo info;
+            std::memcpy(&info, data, sizeof info);
+            const CAGuard::Locker locker(mPropertyGuard);
+            DisconnectSource();
+            mSourceCreator = info.creator;
+            mCreatorRefCon = info.refCon;
+            return ConnectSource();
+        }
+        default:
+            return AUBase::SetProperty(id, scope, element, data, size);
     }
 }
 
@@ -155,8 +154,8 @@ void AUInputBase::DisconnectSource() {
     mSource.reset();
 }
 
-Status AULimitedInput::GetParameter(platform::AudioUnitParameterID id, AudioUnitScope scope,
-                                    AudioUnitElement element, float& value) const {
+Status AULimitedInput::GetParameter(platform::AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
+                                    float& value) const {
     if (id != kLimitedInputParam_Duration || scope != platform::kAudioUnitScopeGlobal || element != 0)
         return platform::kAudioInvalidParameter;
     value = mDuration;

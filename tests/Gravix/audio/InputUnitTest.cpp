@@ -80,14 +80,14 @@ TEST(AUInputBase, MakesItsSourceFromItsCreatorAndTellsItsLengthAtItsOwnRate) {
     platform::AudioFormat output;
     ASSERT_EQ(unit.GetProperty(platform::kAudioUnitProperty_StreamFormat, kAudioUnitScopeOutput, 0, &output), 0);
     output.sampleRate = 22050;
-    EXPECT_EQ(unit.SetProperty(platform::kAudioUnitProperty_StreamFormat, kAudioUnitScopeOutput, 0, &output,
-                               sizeof output),
-              platform::kNoError);
+    EXPECT_EQ(
+        unit.SetProperty(platform::kAudioUnitProperty_StreamFormat, kAudioUnitScopeOutput, 0, &output, sizeof output),
+        platform::kNoError);
     EXPECT_EQ(ramp.made, 2);
     EXPECT_FLOAT_EQ(Duration(unit), 22050.0F);
-    EXPECT_EQ(unit.SetProperty(platform::kAudioUnitProperty_StreamFormat, kAudioUnitScopeInput, 0, &output,
-                               sizeof output),
-              platform::kAudioPropertyNotWritable);
+    EXPECT_EQ(
+        unit.SetProperty(platform::kAudioUnitProperty_StreamFormat, kAudioUnitScopeInput, 0, &output, sizeof output),
+        platform::kAudioPropertyNotWritable);
 
     // A creator that makes nothing leaves the unit silent, which is no failure.
     Ramp none{.frames = -1};
