@@ -16,7 +16,7 @@ Status ExportWaveObject(MakeWave makeWave, const std::filesystem::path& output, 
         const std::unique_ptr<waveObj> wave = makeWave();
         // The player goes before the wave that it reads.
         GXExportPlayer player;
-        player.SetSource(std::make_unique<GXSource>(*wave));
+        player.SetSource(AUSourceCreatorInfo{&GXSource::Create, wave.get()});
         player.ExportToFile(output, fileType, compression, std::move(progress));
     })));
 }
@@ -26,7 +26,7 @@ Status ExportSoundFile(const std::filesystem::path& source, const std::filesyste
                        double fadeOut) {
     return audioSetLastError(audioMapError(CatchStatus([&] {
         GXExportFilePlayer player(fadeIn, fadeOut);
-        player.SetSource(std::make_unique<AUFileSource>(source));
+        player.SetSource(source);
         player.ExportToFile(output, fileType, compression, std::move(progress), start, end);
     })));
 }

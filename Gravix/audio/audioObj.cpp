@@ -27,7 +27,7 @@ void audioObj::LoadFromWave(std::unique_ptr<waveObj> wave) {
     const waveHeader& header = mWave->GetHeader();
     const bool endless = header.loopCount == waveHeader::kEndless;
     mPlayer->SetBuffered(!(endless && mWave->IsInMemory() && mPlayer->GetSpatialType() == kAudioFollowsPointer));
-    mPlayer->SetSource(std::make_unique<GXSource>(*mWave));
+    mPlayer->SetSource(AUSourceCreatorInfo{&GXSource::Create, mWave.get()});
     mPlayer->SetLoopCount(endless ? TimeManagerUnit::kEndless : header.loopCount);
     mPlayer->SetLoopStart(ToOutputFrames(header.loopStart));
     mPlayer->SetLoopEnd(ToOutputFrames(header.loopEnd));
@@ -36,7 +36,7 @@ void audioObj::LoadFromWave(std::unique_ptr<waveObj> wave) {
 
 void audioObj::LoadFromFile(const std::filesystem::path& path) {
     mPlayer->SetBuffered(true);
-    mPlayer->SetSource(std::make_unique<AUFileSource>(path));
+    mPlayer->SetSource(path);
 }
 
 void audioObj::Prepare(std::uint32_t startMs, std::optional<Point> position) {

@@ -2,6 +2,7 @@
 
 // The bases of the stages through which sound is pulled. A graph owns its units.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -15,6 +16,12 @@ inline constexpr Status kAudioFormatNotSupported = -10868;
 inline constexpr Status kAudioInvalidElement = -10877;
 inline constexpr Status kAudioUnitNotFound = -10860;
 inline constexpr Status kAudioInvalidParameter = -10878;
+inline constexpr Status kAudioInvalidProperty = -10879;
+inline constexpr Status kAudioPropertyNotWritable = -10865;
+inline constexpr Status kAudioInvalidScope = -10866;
+inline constexpr Status kAudioUninitialized = -10867;
+inline constexpr Status kAudioTooManyFrames = -10874;
+inline constexpr Status kAudioCannotDoInCurrentContext = -10863;
 
 // Where a parameter or a render pass belongs.
 using AudioUnitScope = std::uint32_t;
@@ -24,14 +31,43 @@ inline constexpr AudioUnitScope kAudioUnitScopeGlobal = 0;
 inline constexpr AudioUnitScope kAudioUnitScopeInput = 1;
 inline constexpr AudioUnitScope kAudioUnitScopeOutput = 2;
 
+// What a unit tells of one of its parameters.
+inline constexpr std::uint32_t kAudioUnitParameterFlag_IsGlobalMeta = 0x00000001;
+inline constexpr std::uint32_t kAudioUnitParameterFlag_IsReadable = 0x40000000;
+inline constexpr std::uint32_t kAudioUnitParameterFlag_IsWritable = 0x80000000;
+inline constexpr std::uint32_t kAudioUnitParameterUnit_Indexed = 1;
+inline constexpr std::uint32_t kAudioUnitParameterUnit_Boolean = 2;
+inline constexpr std::uint32_t kAudioUnitParameterUnit_SampleFrames = 5;
+inline constexpr std::uint32_t kAudioUnitParameterUnit_Pan = 18;
+struct AudioUnitParameterInfo {
+    std::array<char, 52> name{};  // UTF-8, cut to fit, with its terminating zero.
+    std::uint32_t unit = 0;
+    float minValue = 0;
+    float maxValue = 0;
+    float defaultValue = 0;
+    std::uint32_t flags = 0;
+};
+
 // What a render notification is told about its pass.
 using AudioUnitRenderActionFlags = std::uint32_t;
 inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionPreRender = 0x04;
 inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionPostRender = 0x08;
 inline constexpr AudioUnitRenderActionFlags kAudioUnitRenderActionOutputIsSilence = 0x10;
 
-// Called before and after every render of the unit, on the thread that renders it.
+// Called before and after every render of the unit, on the thread that renders it; as an input callback, it fills
+// the slice for the unit's input.
 using AURenderCallback = Status (*)(void* refCon, AudioUnitRenderActionFlags* ioActionFlags, AudioSlice& data);
+struct AURenderCallbackStruct {
+    AURenderCallback inputProc = nullptr;
+    void* inputProcRefCon = nullptr;
+};
+
+// The settings of a unit that are not parameters. The data of each has the type named beside it.
+using AudioUnitPropertyID = std::uint32_t;
+inline constexpr AudioUnitPropertyID kAudioUnitProperty_StreamFormat = 8;        // AudioFormat
+inline constexpr AudioUnitPropertyID kAudioUnitProperty_SetRenderCallback = 23;  // AURenderCallbackStruct
+inline constexpr AudioUnitPropertyID kAudioUnitProperty_RenderQuality = 26;      // std::uint32_t
+inline constexpr AudioUnitPropertyID kAudioUnitProperty_InPlaceProcessing = 29;  // std::uint32_t
 
 class AUBase {
 public:
@@ -51,6 +87,17 @@ public:
     }
     // Forgets what it has played so far.
     virtual void Reset() {}
+    // When its graph is initialized and uninitialized.
+    virtual Status Initialize() { return kNoError; }
+    virtual void Cleanup() {}
+
+    // The unit's properties. Each unit answers for its own and hands the rest to its base; this one knows the
+    // stream format of every scope and the input's render callback.
+    virtual Status GetPropertyInfo(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
+                                   std::uint32_t& outSize, bool& outWritable);
+    virtual Status GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, void* outData);
+    virtual Status SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, const void* data,
+                               std::uint32_t size);
 
     void SetInput(AUBase* input) { mInput = input; }
     // What a graph connects to an input of the unit; null disconnects it.
@@ -86,8 +133,19 @@ public:
                                 float& /*value*/) const {
         return kAudioInvalidParameter;
     }
+    virtual Status GetParameterInfo(AudioUnitScope /*scope*/, AudioUnitParameterID /*id*/,
+                                    AudioUnitParameterInfo& /*outInfo*/) {
+        return kAudioInvalidParameter;
+    }
 
+    // An input callback, when there is one, fills the slice in place of a connected unit.
     Status PullInput(AudioSlice& slice) {
+        if (const AURenderCallback proc = mInputCallback.inputProc) {
+            AudioUnitRenderActionFlags flags = 0;
+            const Status status = proc(mInputCallback.inputProcRefCon, &flags, slice);
+            if (flags & kAudioUnitRenderActionOutputIsSilence) slice.silent = true;
+            return status;
+        }
         if (AUBase* input = mInput) return input->Render(slice);
         slice.Silence();
         return kNoError;
@@ -96,10 +154,39 @@ public:
 protected:
     virtual Status DoRender(AudioSlice& slice) { return PullInput(slice); }
 
+    // A unit has one format for all its scopes unless it keeps its own for one of them.
+    virtual bool StreamFormatWritable(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) { return true; }
+    virtual AudioFormat GetStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) {
+        return mStreamFormat;
+    }
+    virtual Status ChangeStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
+                                      const AudioFormat& /*oldFormat*/, const AudioFormat& newFormat) {
+        mStreamFormat = newFormat;
+        return kNoError;
+    }
+    // Only while the unit is not rendered.
+    void SetInputCallback(const AURenderCallbackStruct& callback) { mInputCallback = callback; }
+
 private:
     std::atomic<AUBase*> mInput = nullptr;
+    AURenderCallbackStruct mInputCallback;
+    AudioFormat mStreamFormat;
     AURenderCallback mRenderNotify = nullptr;
     void* mRenderNotifyRefCon = nullptr;
+};
+
+// Renders its input and changes its samples where they lie.
+class AUEffectBase : public AUBase {
+protected:
+    Status DoRender(AudioSlice& slice) override {
+        const Status status = PullInput(slice);
+        if (status != kNoError) return status;
+        AudioUnitRenderActionFlags flags = slice.silent ? kAudioUnitRenderActionOutputIsSilence : 0;
+        return ProcessBufferLists(flags, slice, slice, static_cast<std::uint32_t>(slice.Frames()));
+    }
+    // In place here: the input and the output are the same slice.
+    virtual Status ProcessBufferLists(AudioUnitRenderActionFlags& ioActionFlags, const AudioSlice& inBuffer,
+                                      AudioSlice& outBuffer, std::uint32_t frames) = 0;
 };
 
 // The end of a graph, which does the pulling.

@@ -95,8 +95,7 @@ Status AudioGraph::Open() {
 }
 
 Status AudioGraph::Close() {
-    if (mRunning) Stop();
-    mInitialized = false;
+    Uninitialize();
     mOpen = false;
     mApplied.clear();
     for (Node& node : mNodes) node.unit.reset();
@@ -105,12 +104,23 @@ Status AudioGraph::Close() {
 
 Status AudioGraph::Initialize() {
     if (!mOpen) return kAUGraphErrCannotDoInCurrentContext;
+    if (mInitialized) return kNoError;
+    for (const Node& node : mNodes)
+        if (const Status status = node.unit->Initialize()) {
+            for (const Node& done : mNodes) {
+                if (&done == &node) break;
+                done.unit->Cleanup();
+            }
+            return status;
+        }
     mInitialized = true;
     return Update(nullptr);
 }
 
 Status AudioGraph::Uninitialize() {
     if (mRunning) Stop();
+    if (mInitialized)
+        for (const Node& node : mNodes) node.unit->Cleanup();
     mInitialized = false;
     return kNoError;
 }

@@ -19,6 +19,22 @@ platform::AUOutputBase& AUUnitWrapper::OutputBase() const {
     return *output;
 }
 
+void AUUnitWrapper::GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                platform::AudioUnitElement element, void* data, std::uint32_t* size) const {
+    if (!data) throw CAException(platform::kParameterError);
+    std::uint32_t needed = 0;
+    bool writable = false;
+    ThrowIfError(Unit().GetPropertyInfo(id, scope, element, needed, writable));
+    if (size && *size < needed) throw CAException(platform::kParameterError);
+    ThrowIfError(Unit().GetProperty(id, scope, element, data));
+    if (size) *size = needed;
+}
+
+void AUUnitWrapper::SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                platform::AudioUnitElement element, const void* data, std::uint32_t size) {
+    ThrowIfError(Unit().SetProperty(id, scope, element, data, size));
+}
+
 void AUUnitWrapper::GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
                                  platform::AudioUnitElement element, float* value) const {
     if (!value) throw CAException(platform::kParameterError);

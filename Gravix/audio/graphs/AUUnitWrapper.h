@@ -13,6 +13,11 @@ public:
     void Attach(platform::AUBase& unit);
     bool IsAttached() const { return mAttached; }
 
+    // `size` is the room for the data, and becomes the data's size; the size of the property type when null.
+    void GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                     platform::AudioUnitElement element, void* data, std::uint32_t* size) const;
+    void SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                     platform::AudioUnitElement element, const void* data, std::uint32_t size);
     void GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
                       platform::AudioUnitElement element, float* value) const;
     void SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,

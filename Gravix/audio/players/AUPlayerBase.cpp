@@ -96,7 +96,9 @@ void AUPlayerBase::DidOpenGraph() {
     mBufferUnit = std::make_unique<AUBufferWrapper>(GetNodeUnit<BufferUnit>(kBufferNode));
     mInputUnit = std::make_unique<AUInputWrapper>(GetNodeUnit<FileInputUnit>(kInputNode));
     // The best conversion is kept for processors with a vector unit, and the program runs on none.
-    mInputUnit->GetInput().SetRenderQuality(kLowestRenderQuality);
+    const std::uint32_t quality = kLowestRenderQuality;
+    mInputUnit->SetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0, &quality,
+                            sizeof quality);
     TimeManager().SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
     mTimeManagerUnit->AddRenderNotifier(TimeManagerRenderNotify, this);
     mBufferCapacity = GetDefaultBufferCapacity();
@@ -119,15 +121,21 @@ Status AUPlayerBase::TimeManagerRenderNotify(void* refCon, platform::AudioUnitRe
 }
 
 void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
-    input = mInputUnit->GetInput().GetInputFormat();
+    mInputUnit->GetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeInput, 0, &input,
+                            nullptr);
     output.sampleRate = GetChainSampleRate(input);
-    mInputUnit->GetInput().SetSampleRate(output.sampleRate);
+    platform::AudioFormat unitOutput;
+    mInputUnit->GetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput, 0, &unitOutput,
+                            nullptr);
+    unitOutput.sampleRate = output.sampleRate;
+    mInputUnit->SetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput, 0, &unitOutput,
+                            sizeof unitOutput);
 }
 
-void AUPlayerBase::SetSource(std::unique_ptr<AULimitedSource> source) {
+void AUPlayerBase::SetSource(platform::AudioUnitPropertyID id, const void* data, std::uint32_t size) {
     InitializeGraph();
     Stop();
-    mInputUnit->GetInput().SetSource(std::move(source));
+    mInputUnit->SetProperty(id, platform::kAudioUnitScopeInput, 0, data, size);
     RefreshFormats();
     mSourceLengthSynced = false;
     SetStartPosition(0);
@@ -136,7 +144,10 @@ void AUPlayerBase::SetSource(std::unique_ptr<AULimitedSource> source) {
 }
 
 std::int64_t AUPlayerBase::GetSourceLength() const {
-    return mInputUnit->GetInput().GetDuration();
+    float duration = 0;
+    mInputUnit->GetParameter(AULimitedInput::kLimitedInputParam_Duration, platform::kAudioUnitScopeGlobal, 0,
+                             &duration);
+    return static_cast<std::int64_t>(duration);
 }
 
 void AUPlayerBase::SyncSourceLength() {

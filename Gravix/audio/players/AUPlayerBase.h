@@ -26,9 +26,13 @@ class AUPlayerBase : public virtual AUGraphWrapperBase {
 public:
     AUPlayerBase();
 
-    // Stops the player and sets its timeline to the whole of the new source. Null lets go of the old one. Throws,
-    // keeping the old source, when the new one cannot be played.
-    void SetSource(std::unique_ptr<AULimitedSource> source);
+    // Stops the player and sets its timeline to the whole of the new source: one that the creator makes, or a sound
+    // file. An empty path lets go of the old one, whatever it was. Throws, leaving the player without a source, when
+    // the new one cannot be played.
+    void SetSource(const AUSourceCreatorInfo& creator) {
+        SetSource(kAUInputProperty_SourceCreator, &creator, sizeof creator);
+    }
+    void SetSource(const std::filesystem::path& file) { SetSource(kFileInputProperty_FilePath, &file, sizeof file); }
     // The old delegates are not called after these return.
     void SetTimeDelegate(AUTimeDelegate* delegate);
     void SetGraphDelegate(AUGraphDelegate* delegate);
@@ -109,6 +113,8 @@ protected:
     AUNode GetChainOutputNode() const { return kTimeManagerNode; }
 
 private:
+    // A property of the input scope of the file input unit that says where its sound comes from.
+    void SetSource(platform::AudioUnitPropertyID id, const void* data, std::uint32_t size);
     static Status TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                           platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }

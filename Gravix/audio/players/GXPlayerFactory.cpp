@@ -53,7 +53,7 @@ void GXPlayerFactory::PlayerReleaser::operator()(GXSoundPlayer* player) const {
     if (!player) return;
     player->SetTimeDelegate(nullptr);
     player->SetGraphDelegate(nullptr);
-    player->SetSource(nullptr);
+    player->SetSource(std::filesystem::path());
     player->SetLooping(false);
     ReleasePlayer(player);
 }

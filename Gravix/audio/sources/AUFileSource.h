@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Gravix/additions/CAException.h"
 #include "Gravix/audio/foundation/AUFileDataProvider.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
 
 // Plays a sound file.
 class AUFileSource : public AULimitedSource {
 public:
-    explicit AUFileSource(std::filesystem::path path) : mFilePath(std::move(path)) {}
+    AUFileSource(platform::AUBase* unit, std::filesystem::path path)
+        : AULimitedSource(unit), mFilePath(std::move(path)) {}
 
 protected:
+    // A file that cannot be read throws its own code.
     std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {
         Status status = kNoError;
         auto provider = AUFileDataProvider::Create(mFilePath, &status);

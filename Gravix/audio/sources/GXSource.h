@@ -6,7 +6,12 @@
 // Plays one of the engine's own sounds. The wave must outlive it.
 class GXSource : public AULimitedSource {
 public:
-    explicit GXSource(waveObj& wave) : mWave(wave) {}
+    GXSource(waveObj& wave, platform::AUBase* unit) : AULimitedSource(unit), mWave(wave) {}
+
+    // An input unit's source creator, with the wave as its reference value; none without a wave.
+    static AUSourceBase* Create(void* wave, platform::AUBase* unit) {
+        return wave ? new GXSource(*static_cast<waveObj*>(wave), unit) : nullptr;
+    }
 
 protected:
     std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {

@@ -1,52 +1,53 @@
 #include "Gravix/audio/units/FileInputUnit.h"
 
-#include "Gravix/additions/CAException.h"
-#include "Gravix/audio/foundation/AUBufferListUtils.h"
+#include "Gravix/audio/sources/AUFileSource.h"
 
-void FileInputUnit::SetSource(std::unique_ptr<AULimitedSource> source) {
-    if (source) source->Prepare(mSampleRate, mRenderQuality);
-    const CAGuard::Locker locker(mPropertyGuard);
-    mSource = std::move(source);
+namespace {
+
+constexpr platform::Status kFileNotSpecified = -10869;
+
+bool IsFilePath(platform::AudioUnitPropertyID id) {
+    return id == kFileInputProperty_FilePath || id == 0;
 }
 
-void FileInputUnit::SetSampleRate(int sampleRate) {
-    if (sampleRate == mSampleRate) return;
-    const CAGuard::Locker locker(mPropertyGuard);
-    mSampleRate = sampleRate;
-    PrepareSource();
+}  // namespace
+
+Status FileInputUnit::GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                      platform::AudioUnitElement element, std::uint32_t& outSize, bool& outWritable) {
+    if (id != kFileInputProperty_FilePath || scope != platform::kAudioUnitScopeInput)
+        return AULimitedInput::GetPropertyInfo(id, scope, element, outSize, outWritable);
+    outSize = sizeof(std::filesystem::path);
+    outWritable = true;
+    return platform::kNoError;
 }
 
-void FileInputUnit::SetRenderQuality(std::uint32_t quality) {
-    if (quality == mRenderQuality) return;
+Status FileInputUnit::GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                  platform::AudioUnitElement element, void* outData) {
+    if (id != kFileInputProperty_FilePath || scope != platform::kAudioUnitScopeInput)
+        return AULimitedInput::GetProperty(id, scope, element, outData);
+    if (!outData) return platform::kParameterError;
     const CAGuard::Locker locker(mPropertyGuard);
-    mRenderQuality = quality;
-    PrepareSource();
+    if (mFilePath.empty()) return kFileNotSpecified;
+    *static_cast<std::filesystem::path*>(outData) = mFilePath;
+    return platform::kNoError;
 }
 
-void FileInputUnit::PrepareSource() {
-    auto source = std::move(mSource);
-    if (source) source->Prepare(mSampleRate, mRenderQuality);
-    mSource = std::move(source);
+// In any scope.
+Status FileInputUnit::SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                  platform::AudioUnitElement element, const void* data, std::uint32_t size) {
+    if (!IsFilePath(id)) return AULimitedInput::SetProperty(id, scope, element, data, size);
+    if (!data || size < sizeof(std::filesystem::path)) return platform::kParameterError;
+    return CatchStatus([&] {
+        const CAGuard::Locker locker(mPropertyGuard);
+        DisconnectSource();
+        mSourceCreator = nullptr;
+        mCreatorRefCon = nullptr;
+        mFilePath = *static_cast<const std::filesystem::path*>(data);
+        ThrowIfError(ConnectSource());
+    });
 }
 
-platform::AudioFormat FileInputUnit::GetInputFormat() const {
-    const CAGuard::Locker locker(mPropertyGuard);
-    return mSource ? mSource->GetFormat() : platform::AudioFormat();
-}
-
-std::int64_t FileInputUnit::GetDuration() const {
-    const CAGuard::Locker locker(mPropertyGuard);
-    return mSource ? mSource->GetDuration() : 0;
-}
-
-void FileInputUnit::Reset() {
-    const CAGuard::Locker locker(mPropertyGuard);
-    if (mSource) mSource->Reset();
-}
-
-Status FileInputUnit::DoRender(platform::AudioSlice& slice) {
-    const CAGuard::Locker locker(mPropertyGuard);
-    const Status status = mSource ? CatchStatus([&] { ThrowIfError(mSource->Fill(slice)); }) : kNoError;
-    if (!mSource || status != kNoError) AUBufferListUtils::SilenceBuffer(slice);
-    return status;
+std::unique_ptr<AUSourceBase> FileInputUnit::CreateSource() {
+    if (mFilePath.empty()) return nullptr;
+    return std::make_unique<AUFileSource>(this, mFilePath);
 }

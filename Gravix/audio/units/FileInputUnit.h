@@ -1,33 +1,28 @@
 #pragma once
 
-#include "Gravix/additions/CAGuard.h"
-#include "Gravix/audio/sources/AULimitedSource.h"
-#include "platform/audio/AUBase.h"
+#include <filesystem>
 
-// The start of a player's chain: it plays a source, converted to the chain's rate. A source is never exchanged in the
-// middle of a render.
-class FileInputUnit : public platform::AUBase {
+#include "Gravix/audio/units/AUInputBase.h"
+
+// std::filesystem::path, of the input scope: the sound file that the unit plays. Setting it clears the source
+// creator and opens the file at once.
+inline constexpr platform::AudioUnitPropertyID kFileInputProperty_FilePath = 64001;
+
+// The start of a player's chain: it plays a sound file, or the source that its creator makes, converted to the
+// chain's rate.
+class FileInputUnit : public AULimitedInput {
 public:
-    // Null leaves the unit silent. Throws, keeping the old source, when the new one cannot be played.
-    void SetSource(std::unique_ptr<AULimitedSource> source);
-    void SetSampleRate(int sampleRate);
-    // Passed to the source's converter; a source already set is prepared again.
-    void SetRenderQuality(std::uint32_t quality);
-    // The source's own format.
-    platform::AudioFormat GetInputFormat() const;
-    // In frames at the unit's rate.
-    std::int64_t GetDuration() const;
-    void Reset() override;
+    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                     platform::AudioUnitElement element, std::uint32_t& outSize,
+                                     bool& outWritable) override;
+    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, void* outData) override;
+    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
 
 protected:
-    Status DoRender(platform::AudioSlice& slice) override;
+    std::unique_ptr<AUSourceBase> CreateSource() override;
 
 private:
-    // Under the guard.
-    void PrepareSource();
-
-    mutable CAGuard mPropertyGuard{"AUInputBase::mPropertyGuard"};
-    std::unique_ptr<AULimitedSource> mSource;
-    int mSampleRate = platform::kOutputSampleRate;
-    std::uint32_t mRenderQuality = kHighestRenderQuality;
+    std::filesystem::path mFilePath;
 };

@@ -1,43 +1,118 @@
 #include "Gravix/audio/units/QNDStereoPanUnit.h"
 
+#include <cstring>
+
+using platform::kNoError;
+using platform::Status;
+
 namespace {
 
-constexpr std::size_t kRampFrames = 16;
-constexpr std::size_t kFramesPerStep = 2;
-
-// Moves `gain` to `target` over the frames from `first` to `last`.
-void ApplyGain(std::span<float> samples, float& gain, float target, std::size_t first, std::size_t last) {
-    if (gain == 1 && target == 1) return;
-    const std::size_t rampEnd = std::min(last, samples.size());
-    for (std::size_t i = 0; i < rampEnd; ++i) {
-        const std::size_t done = i < first ? 0 : (i - first) / kFramesPerStep * kFramesPerStep;
-        samples[i] *= gain + (target - gain) * static_cast<float>(done) / static_cast<float>(last - first);
-    }
-    for (float& sample : samples.subspan(rampEnd)) sample *= target;
-    gain = target;
+bool IsPan(platform::AudioUnitParameterID id, platform::AudioUnitScope scope, platform::AudioUnitElement element) {
+    return id == QNDStereoPanUnit::kStereoPanParam_Pan && scope == platform::kAudioUnitScopeGlobal && element == 0;
 }
 
 }  // namespace
 
-void QNDStereoPanUnit::Reset() {
-    mPan = kCentre;
-    mLeftGain = mRightGain = 1;
+Status QNDStereoPanUnit::SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                      platform::AudioUnitElement element, float value) {
+    if (!IsPan(id, scope, element)) return platform::kAudioInvalidParameter;
+    mPanValue = std::clamp(value, 0.0F, 1.0F);
+    return kNoError;
 }
 
-platform::Status QNDStereoPanUnit::DoRender(platform::AudioSlice& slice) {
-    const platform::Status status = PullInput(slice);
-    if (slice.silent) return status;
-    const float pan = mPan;
-    const float left = std::min(1.0F, 2 * (1 - pan));
-    const float right = std::min(1.0F, 2 * pan);
-    // A sound that changes sides passes through the middle: one channel comes up before the other goes down.
-    const bool changesSides = left != mLeftGain && right != mRightGain;
-    const auto apply = [changesSides](std::span<float> samples, float& gain, float target) {
-        const bool rises = target > gain;
-        ApplyGain(samples, gain, target, changesSides && !rises ? kRampFrames / 2 : 0,
-                  changesSides && rises ? kRampFrames / 2 : kRampFrames);
-    };
-    apply(slice.left, mLeftGain, left);
-    apply(slice.right, mRightGain, right);
+Status QNDStereoPanUnit::GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                      platform::AudioUnitElement element, float& value) const {
+    if (!IsPan(id, scope, element)) return platform::kAudioInvalidParameter;
+    value = mPanValue;
+    return kNoError;
+}
+
+Status QNDStereoPanUnit::GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
+                                          platform::AudioUnitParameterInfo& outInfo) {
+    if (!IsPan(id, scope, 0)) return platform::kAudioInvalidParameter;
+    CopyParameterCName(id, outInfo);
+    outInfo.unit = platform::kAudioUnitParameterUnit_Pan;
+    outInfo.minValue = 0;
+    outInfo.maxValue = 1;
+    outInfo.defaultValue = kCentre;
+    outInfo.flags = platform::kAudioUnitParameterFlag_IsReadable | platform::kAudioUnitParameterFlag_IsWritable;
+    return kNoError;
+}
+
+std::string QNDStereoPanUnit::CopyParameterName(platform::AudioUnitParameterID id) {
+    return id == kStereoPanParam_Pan ? "Pan" : AUParameterNameTracker::CopyParameterName(id);
+}
+
+Status QNDStereoPanUnit::GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                         platform::AudioUnitElement element, std::uint32_t& outSize,
+                                         bool& outWritable) {
+    if (id != platform::kAudioUnitProperty_RenderQuality && id != platform::kAudioUnitProperty_InPlaceProcessing)
+        return AUEffectBase::GetPropertyInfo(id, scope, element, outSize, outWritable);
+    outSize = sizeof(std::uint32_t);
+    outWritable = id == platform::kAudioUnitProperty_RenderQuality;
+    return kNoError;
+}
+
+Status QNDStereoPanUnit::GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                     platform::AudioUnitElement element, void* outData) {
+    if (id != platform::kAudioUnitProperty_RenderQuality && id != platform::kAudioUnitProperty_InPlaceProcessing)
+        return AUEffectBase::GetProperty(id, scope, element, outData);
+    if (!outData) return platform::kParameterError;
+    const std::uint32_t value = id == platform::kAudioUnitProperty_RenderQuality ? mQuality : 1;
+    std::memcpy(outData, &value, sizeof value);
+    return kNoError;
+}
+
+Status QNDStereoPanUnit::SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                     platform::AudioUnitElement element, const void* data, std::uint32_t size) {
+    if (id == platform::kAudioUnitProperty_InPlaceProcessing) return platform::kAudioPropertyNotWritable;
+    if (id != platform::kAudioUnitProperty_RenderQuality)
+        return AUEffectBase::SetProperty(id, scope, element, data, size);
+    if (!data || size < sizeof mQuality) return platform::kParameterError;
+    std::memcpy(&mQuality, data, sizeof mQuality);
+    return kNoError;
+}
+
+Status QNDStereoPanUnit::Initialize() {
+    const Status status = AUEffectBase::Initialize();
+    if (!mPaner) mPaner = AUPaner::Create(GetStreamFormat(platform::kAudioUnitScopeGlobal, 0));
     return status;
+}
+
+void QNDStereoPanUnit::Cleanup() {
+    AUEffectBase::Cleanup();
+    AUPaner::Dispose(mPaner);
+}
+
+void QNDStereoPanUnit::Reset() {
+    AUEffectBase::Reset();
+    mPanValue = kCentre;
+    if (mPaner) mPaner = AUPaner::Create(GetStreamFormat(platform::kAudioUnitScopeGlobal, 0));
+}
+
+Status QNDStereoPanUnit::ChangeStreamFormat(platform::AudioUnitScope scope, platform::AudioUnitElement element,
+                                            const platform::AudioFormat& oldFormat,
+                                            const platform::AudioFormat& newFormat) {
+    const Status status = AUEffectBase::ChangeStreamFormat(scope, element, oldFormat, newFormat);
+    if (status == kNoError) {
+        AUPaner::Dispose(mPaner);
+        mPaner = AUPaner::Create(newFormat);
+    }
+    return status;
+}
+
+// In place: a channel that is not turned down is not touched, and the middle costs nothing.
+Status QNDStereoPanUnit::ProcessBufferLists(platform::AudioUnitRenderActionFlags& ioActionFlags,
+                                            const platform::AudioSlice& inBuffer, platform::AudioSlice& outBuffer,
+                                            std::uint32_t frames) {
+    if ((ioActionFlags & platform::kAudioUnitRenderActionOutputIsSilence) || !mPaner) return kNoError;
+    if (mPaner->mQuality != mQuality) {
+        mPaner->mQuality = mQuality;
+        mPaner->SetRampLength(frames);
+    }
+    const float pan = mPanValue;
+    if (pan != mPaner->mPan) mPaner->SetPan(pan);
+    if (mPaner->mChannel == AUPaner::kNone && mPaner->mRampState == AUPaner::kNone) return kNoError;
+    mPaner->Process(inBuffer, outBuffer, frames);
+    return kNoError;
 }

@@ -1,36 +1,48 @@
 #pragma once
 
-#include "platform/audio/AUBase.h"
+#include "Gravix/audio/units/AUPaner.h"
+#include "Gravix/audio/units/AUParameterNameTracker.h"
 
 // Places a sound between left (0) and right (1) by turning the far channel down. It glides to a new place, so that
 // moving a sound does not click.
-class QNDStereoPanUnit : public platform::AUBase {
+class QNDStereoPanUnit : public platform::AUEffectBase, public AUParameterNameTracker {
 public:
     static constexpr float kCentre = 0.5F;
     // Of the global scope.
     static constexpr platform::AudioUnitParameterID kStereoPanParam_Pan = 0;
 
     platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float value) override {
-        if (id != kStereoPanParam_Pan || scope != platform::kAudioUnitScopeGlobal || element != 0)
-            return platform::kAudioInvalidParameter;
-        mPan = std::clamp(value, 0.0F, 1.0F);
-        return platform::kNoError;
-    }
+                                  platform::AudioUnitElement element, float value) override;
     platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float& value) const override {
-        if (id != kStereoPanParam_Pan || scope != platform::kAudioUnitScopeGlobal || element != 0)
-            return platform::kAudioInvalidParameter;
-        value = mPan;
-        return platform::kNoError;
-    }
+                                  platform::AudioUnitElement element, float& value) const override;
+    platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
+                                      platform::AudioUnitParameterInfo& outInfo) override;
+    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                     platform::AudioUnitElement element, std::uint32_t& outSize,
+                                     bool& outWritable) override;
+    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, void* outData) override;
+    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+
+    // A processor is made for the format, when it is a stereo one.
+    platform::Status Initialize() override;
+    void Cleanup() override;
+    // Back to the middle at once, as a new sound starts there.
     void Reset() override;
 
 protected:
-    platform::Status DoRender(platform::AudioSlice& slice) override;
+    platform::Status ProcessBufferLists(platform::AudioUnitRenderActionFlags& ioActionFlags,
+                                        const platform::AudioSlice& inBuffer, platform::AudioSlice& outBuffer,
+                                        std::uint32_t frames) override;
+    platform::Status ChangeStreamFormat(platform::AudioUnitScope scope, platform::AudioUnitElement element,
+                                        const platform::AudioFormat& oldFormat,
+                                        const platform::AudioFormat& newFormat) override;
+    std::string CopyParameterName(platform::AudioUnitParameterID id) override;
 
 private:
-    std::atomic<float> mPan = kCentre;
-    float mLeftGain = 1;
-    float mRightGain = 1;
+    std::unique_ptr<AUPaner> mPaner;
+    // The shortest ramp: there is no vector unit to pay for a longer one.
+    std::uint32_t mQuality = 0;
+    std::atomic<float> mPanValue = kCentre;
 };

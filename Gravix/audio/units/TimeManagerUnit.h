@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/audio/AUBase.h"
+#include "Gravix/audio/units/AUAdapterBase.h"
 
 // A stretch of a sound's timeline that has just been rendered.
 struct AUTimeEvent {
@@ -22,7 +22,7 @@ struct AUTimeEvent {
 
 // Keeps a sound's own timeline (start, end, position and loop, all in frames) and pulls its input by that time. Times
 // that are set are rounded down to a multiple of 16 frames.
-class TimeManagerUnit : public platform::AUBase {
+class TimeManagerUnit : public AUAdapterBase {
 public:
     // A status other than zero fails the render.
     using Callback = std::function<platform::Status(const AUTimeEvent&)>;

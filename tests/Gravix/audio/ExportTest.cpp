@@ -124,6 +124,11 @@ TEST_F(AudioExport, WhatCannotBeExportedGivesItsCodeAndNoFile) {
 
 TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     class FailingSource : public AULimitedSource {
+    public:
+        using AULimitedSource::AULimitedSource;
+        static AUSourceBase* Create(void* /*refCon*/, platform::AUBase* unit) { return new FailingSource(unit); }
+
+    private:
         std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {
             struct Provider : AULimitedDataProvider {
                 Provider() {
@@ -138,7 +143,7 @@ TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
         }
     };
     GXExportPlayer player;
-    player.SetSource(std::make_unique<FailingSource>());
+    player.SetSource(AUSourceCreatorInfo{&FailingSource::Create, nullptr});
     const Status status = CatchStatus([&] { player.ExportToFile(mOutput, "AIFF"_cc, "ulaw"_cc, {}); });
     EXPECT_EQ(status, platform::kInputOutputError);
     EXPECT_FALSE(std::filesystem::exists(mOutput));

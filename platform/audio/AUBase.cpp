@@ -1,0 +1,72 @@
+#include "platform/audio/AUBase.h"
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+template <typename Value>
+Status Read(const void* data, std::uint32_t size, Value& out) {
+    if (!data || size < sizeof(Value)) return kParameterError;
+    std::memcpy(&out, data, sizeof(Value));
+    return kNoError;
+}
+
+}  // namespace
+
+Status AUBase::GetPropertyInfo(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
+                               std::uint32_t& outSize, bool& outWritable) {
+    switch (id) {
+        case kAudioUnitProperty_StreamFormat:
+            outSize = sizeof(AudioFormat);
+            outWritable = StreamFormatWritable(scope, element);
+            return kNoError;
+        case kAudioUnitProperty_SetRenderCallback:
+            if (scope != kAudioUnitScopeInput) return kAudioInvalidScope;
+            outSize = sizeof(AURenderCallbackStruct);
+            outWritable = true;
+            return kNoError;
+        default:
+            return kAudioInvalidProperty;
+    }
+}
+
+Status AUBase::GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, void* outData) {
+    if (!outData) return kParameterError;
+    switch (id) {
+        case kAudioUnitProperty_StreamFormat: {
+            const AudioFormat format = GetStreamFormat(scope, element);
+            std::memcpy(outData, &format, sizeof format);
+            return kNoError;
+        }
+        case kAudioUnitProperty_SetRenderCallback:
+            return kAudioPropertyNotWritable;
+        default:
+            return kAudioInvalidProperty;
+    }
+}
+
+Status AUBase::SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, const void* data,
+                           std::uint32_t size) {
+    switch (id) {
+        case kAudioUnitProperty_StreamFormat: {
+            AudioFormat format;
+            if (const Status status = Read(data, size, format)) return status;
+            if (!StreamFormatWritable(scope, element)) return kAudioPropertyNotWritable;
+            const AudioFormat old = GetStreamFormat(scope, element);
+            return old == format ? kNoError : ChangeStreamFormat(scope, element, old, format);
+        }
+        case kAudioUnitProperty_SetRenderCallback: {
+            if (scope != kAudioUnitScopeInput) return kAudioInvalidScope;
+            if (element != 0) return kAudioInvalidElement;
+            AURenderCallbackStruct callback;
+            if (const Status status = Read(data, size, callback)) return status;
+            SetInputCallback(callback);
+            return kNoError;
+        }
+        default:
+            return kAudioInvalidProperty;
+    }
+}
+
+}  // namespace platform
