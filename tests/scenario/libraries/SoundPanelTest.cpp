@@ -214,20 +214,25 @@ TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
     });
 }
 
-// The name below the strip explains itself only where it is shown.
-TEST_F(Sounds, TheNameDisplayHasHelpOnlyInTheBrowseView) {
-    const auto nameHelp = [] {
-        const Point below{430, 582};
-        const RHotSpotItem* spot = RHotSpotList::FindAt(below);
-        return spot ? std::pair{spot->GetInfo().hintNumber, spot->GetInfo().helpNumber} : std::pair{-1, -1};
+// The strip and the name below it explain themselves only where they are shown.
+TEST_F(Sounds, TheStripAndTheNameHaveHelpOnlyInTheBrowseView) {
+    using Help = std::pair<int, int>;
+    const auto helpOf = [](const RHotSpotItem* spot) {
+        return spot ? Help{spot->GetInfo().hintNumber, spot->GetInfo().helpNumber} : Help{-1, -1};
     };
+    const auto shown = [&] {
+        const Point belowTheStrip{400, 582};
+        return std::pair{helpOf(RHotSpotList::Find("Strip.1")), helpOf(RHotSpotList::FindAt(belowTheStrip))};
+    };
+    const std::pair browsing{Help{47, 47}, Help{201, 201}};
+    const std::pair recording{Help{-1, -1}, Help{-1, -1}};
     Run([&] {
         Click("Sounds");
-        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
+        Do([&] { EXPECT_EQ(shown(), browsing); });
         Click("ShowRecorder");
-        Do([&] { EXPECT_EQ(nameHelp(), std::pair(-1, -1)); });
+        Do([&] { EXPECT_EQ(shown(), recording); });
         Click("ShowSounds");
-        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
+        Do([&] { EXPECT_EQ(shown(), browsing); });
     });
 }
 

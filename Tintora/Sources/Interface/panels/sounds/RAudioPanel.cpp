@@ -85,6 +85,14 @@ int RAudioPanel::GetListLayoutId() const {
     return ids::Easel::kBackgroundStrip;
 }
 
+int RAudioPanel::GetListHelpNumber() const {
+    return mView == View::kRecorder ? RAutoHelpItem::kNoHelp : 47;
+}
+
+int RAudioPanel::GetNameHelpNumber() const {
+    return mView == View::kRecorder ? RAutoHelpItem::kNoHelp : 201;
+}
+
 // A library chosen while a recording is made or not kept waits for the save question.
 void RAudioPanel::LoadChooserButtons() {
     mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, ids::LibraryPanels::kUpperChooser, [this](int position) {
@@ -239,10 +247,9 @@ void RAudioPanel::ShowRecorder() {
     mView = View::kRecorder;
     SetItemName({});
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
-    // The name is hidden here, so its place has nothing to explain.
-    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(RAutoHelpItem::kNoHelp, RExtendedHelpItem::kNoHelp);
     StopPreview();
     ShowGroup(kBrowseGroup, false);
+    ShowViewHelp();
     ShowGroup(kRecorderGroup, true);
     vdDrawAnimationOnce(ids::Easel::kRecorderTray);
     if (mThumbnails) mThumbnails->Hide();
@@ -255,12 +262,12 @@ void RAudioPanel::ShowBrowseView() {
     Reset();
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
+    ShowViewHelp();
     ShowGroup(kBrowseGroup, true);
     vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     if (mThumbnails) mThumbnails->Show();
     if (mPageCounter) mPageCounter->Show();
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(true);
-    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(GetNameHelpNumber(), GetNameHelpNumber());
     UpdateSoundButtons();
     LibraryLoaded();
 }
@@ -488,6 +495,12 @@ void RAudioPanel::DeleteSelectedSound() {
     StopPlaying();
     DeleteCurrentItem();
     LibraryLoaded();
+}
+
+// The strip's cells and the name below them explain themselves in the view that shows them.
+void RAudioPanel::ShowViewHelp() {
+    if (mThumbnails) mThumbnails->SetItemHelp(GetListHelpNumber(), GetListHelpNumber());
+    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(GetNameHelpNumber(), GetNameHelpNumber());
 }
 
 void RAudioPanel::RemovePageSound() {

@@ -43,8 +43,9 @@ public:
 
 protected:
     int GetListLayoutId() const override;
-    int GetListHelpNumber() const override { return 47; }
-    int GetNameHelpNumber() const override { return 201; }
+    // The strip and the name are hidden in the recorder view, so there they have nothing to explain.
+    int GetListHelpNumber() const override;
+    int GetNameHelpNumber() const override;
     void LoadChooserButtons() override;
     void LibraryLoaded() override;
 
@@ -101,6 +102,7 @@ private:
     void ShowLibraryOf(const tFilePath& saved);
     void DeleteSelectedSound();
     void RemovePageSound();
+    void ShowViewHelp();
     void EnableButton(Button button, bool enabled);
     void UpdateStopButton();
 
