@@ -3,6 +3,10 @@
 #include <numbers>
 #include <thread>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
@@ -233,6 +237,73 @@ TEST_F(Sounds, TheStripAndTheNameHaveHelpOnlyInTheBrowseView) {
         Do([&] { EXPECT_EQ(shown(), recording); });
         Click("ShowSounds");
         Do([&] { EXPECT_EQ(shown(), browsing); });
+    });
+}
+
+// The two buttons beside the strip run the canvas's own imports, in either view, and wait for a recording that
+// was not kept.
+TEST_F(Sounds, TheAddButtonsBringASoundFromAFileOrASongFromTheMusic) {
+    const std::filesystem::path wave = Home() / "bell.wav";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", wave.string(), "synth", "0.4", "sine", "660"}).exitStatus, 0);
+    const std::filesystem::path band = Home() / "Music" / "Band";
+    std::filesystem::create_directories(band);
+    ASSERT_EQ(
+        RunProgram("sox", {"-n", "-r", "22050", (band / "hum.wav").string(), "synth", "3", "sine", "300"}).exitStatus,
+        0);
+    const auto musicIsOpen = [] {
+        QWidget* front = QApplication::activeModalWidget();
+        return front && front->findChild<QTreeWidget*>("BWSR:0");
+    };
+    const auto closeMusic = [] {
+        QApplication::activeModalWidget()->findChild<QPushButton*>("BUTN:1")->click();
+        Wait();
+    };
+    Run([&] {
+        Click("Sounds");
+        Click("AddSoundFile");
+        ChooseFile(wave.string());
+        Wait(1s);
+        EXPECT_TRUE(Page().GetData().FindExistingObject(kSoundObject));
+        EXPECT_TRUE(CanClick("RemovePageSound"));
+        Click("AddMusic");
+        ASSERT_TRUE(musicIsOpen());
+        closeMusic();
+
+        Click("ShowRecorder");
+        Click("Record");
+        Do([] { ASSERT_TRUE(Panel().IsRecording()); });
+        EXPECT_FALSE(CanClick("AddSoundFile"));
+        EXPECT_FALSE(CanClick("AddMusic"));
+        std::this_thread::sleep_for(300ms);
+        Click("StopSound");
+        Click("AddSoundFile");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+        EXPECT_EQ(FrontOpenPanel(), nullptr);
+
+        Click("AddMusic");
+        Answer("Don't Save");
+        ASSERT_TRUE(musicIsOpen());
+        closeMusic();
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_FALSE(Panel().HasUnsavedRecording());
+        });
+    });
+}
+
+TEST_F(Sounds, TheWhiteButtonMakesThePageWhite) {
+    Run([] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        Click("Sounds");
+        ASSERT_NE(RgbOf(PixelAt(OnCanvas(200, 150))), 0xFFFFFFu);
+        Click("WhitePage");
+        Wait();
+        EXPECT_EQ(RgbOf(PixelAt(OnCanvas(200, 150))), 0xFFFFFFu);
     });
 }
 

@@ -22,9 +22,12 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/CanvasMessage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 
@@ -82,7 +85,7 @@ bool RAudioPanel::IsUsingTheAudio() const {
 }
 
 int RAudioPanel::GetListLayoutId() const {
-    return ids::Easel::kBackgroundStrip;
+    return ids::Easel::kSoundStrip;
 }
 
 int RAudioPanel::GetListHelpNumber() const {
@@ -148,6 +151,8 @@ void RAudioPanel::LibraryLoaded() {
     UpdateButtonStates();
     const bool busy = mRecorder || mPlayer;
     EnableButton(kRecordButton, !busy);
+    EnableButton(kAddSoundFileButton, !busy);
+    EnableButton(kAddMusicButton, !busy);
     UpdateStopButton();
     EnableButton(kPlayButton, !busy && !mRecording.empty());
     EnableButton(kKeepButton, !busy && HasUnsavedRecording());
@@ -190,6 +195,14 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
             return;
         case Message::kRemovePageSound:
             return RemovePageSound();
+        case Message::kAddSoundFile:
+            return RunCanvasImport(kImportSoundItem);
+        case Message::kAddMusic:
+            return RunCanvasImport(kImportMusicItem);
+        case Message::kWhitePage:
+            mOwner->Receive({CanvasMessage::kStopPlaying});
+            FindEaselCanvas()->EraseToWhite();
+            return;
         case Message::kAskToSave:
             return AskToSave(message.shortParam);
         case Message::kQuestionSettled:
@@ -495,6 +508,13 @@ void RAudioPanel::DeleteSelectedSound() {
     StopPlaying();
     DeleteCurrentItem();
     LibraryLoaded();
+}
+
+// The canvas asks the open panel before it runs the command, so a recording not kept is asked about first.
+void RAudioPanel::RunCanvasImport(int command) {
+    StopPreview();
+    SendTo(mOwner, CanvasMessage::kImportCommand, {}, command);
+    UpdateSoundButtons();
 }
 
 // The strip's cells and the name below them explain themselves in the view that shows them.
