@@ -218,7 +218,7 @@ TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
     });
 }
 
-// The strip and the name below it explain themselves only where they are shown.
+// The strip and the name below it explain themselves only where they are shown; the chooser speaks of sounds.
 TEST_F(Sounds, TheStripAndTheNameHaveHelpOnlyInTheBrowseView) {
     using Help = std::pair<int, int>;
     const auto helpOf = [](const RHotSpotItem* spot) {
@@ -233,6 +233,7 @@ TEST_F(Sounds, TheStripAndTheNameHaveHelpOnlyInTheBrowseView) {
     Run([&] {
         Click("Sounds");
         Do([&] { EXPECT_EQ(shown(), browsing); });
+        Do([&] { EXPECT_EQ(helpOf(RHotSpotList::Find("Library")), Help(41, 41)) << "the chooser's plate"; });
         Click("ShowRecorder");
         Do([&] { EXPECT_EQ(shown(), recording); });
         Click("ShowSounds");

@@ -101,6 +101,7 @@ void RAudioPanel::LoadChooserButtons() {
     mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, ids::LibraryPanels::kUpperChooser, [this](int position) {
         ChooseLibrary({.code = Message::kChooseLibrary, .shortParam = position, .target = this});
     });
+    mChooser->SetPlateHelp(41);
 }
 
 Status RAudioPanel::Load() {
