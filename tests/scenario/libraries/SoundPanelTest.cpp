@@ -308,6 +308,20 @@ TEST_F(Sounds, TheWhiteButtonMakesThePageWhite) {
     });
 }
 
+TEST_F(Sounds, BackFromTheRecorderTheChosenSoundIsNamedAgain) {
+    Run([] {
+        Click("Sounds");
+        Click("Strip.2");
+        std::string chosen;
+        Do([&] { chosen = Panel().GetItemName(); });
+        ASSERT_NE(chosen, "");
+        Click("ShowRecorder");
+        Do([] { EXPECT_EQ(Panel().GetItemName(), ""); });
+        Click("ShowSounds");
+        Do([&] { EXPECT_EQ(Panel().GetItemName(), chosen); });
+    });
+}
+
 TEST_F(Sounds, ALibrarySoundGoesOnThePageAndComesOffWithUndo) {
     const auto sound = [] { return Page().GetData().FindExistingObject(kSoundObject); };
     Run([&] {

@@ -309,6 +309,8 @@ void RAudioPanel::SetCurrentSound(const zfMessage* message) {
         AskToSave(static_cast<int>(Message::kNamedLeaving));
     else
         ShowBrowseView();
+    // Back among the sounds, the one chosen there is named again.
+    if (mView == View::kBrowse && GetLibrary()) ShowItemName(GetCurrentItemId());
 }
 
 void RAudioPanel::AskToSave(int replyValue) {
