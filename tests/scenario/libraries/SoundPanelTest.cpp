@@ -3,6 +3,10 @@
 #include <numbers>
 #include <thread>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
@@ -214,20 +218,107 @@ TEST_F(Sounds, AddingASoundFromAFileAsksAboutTheRecordingFirst) {
     });
 }
 
-// The name below the strip explains itself only where it is shown.
-TEST_F(Sounds, TheNameDisplayHasHelpOnlyInTheBrowseView) {
-    const auto nameHelp = [] {
-        const Point below{430, 582};
-        const RHotSpotItem* spot = RHotSpotList::FindAt(below);
-        return spot ? std::pair{spot->GetInfo().hintNumber, spot->GetInfo().helpNumber} : std::pair{-1, -1};
+// The strip and the name below it explain themselves only where they are shown; the chooser speaks of sounds.
+TEST_F(Sounds, TheStripAndTheNameHaveHelpOnlyInTheBrowseView) {
+    using Help = std::pair<int, int>;
+    const auto helpOf = [](const RHotSpotItem* spot) {
+        return spot ? Help{spot->GetInfo().hintNumber, spot->GetInfo().helpNumber} : Help{-1, -1};
+    };
+    const auto shown = [&] {
+        const Point belowTheStrip{400, 582};
+        return std::pair{helpOf(RHotSpotList::Find("Strip.1")), helpOf(RHotSpotList::FindAt(belowTheStrip))};
+    };
+    const std::pair browsing{Help{47, 47}, Help{201, 201}};
+    const std::pair recording{Help{-1, -1}, Help{-1, -1}};
+    Run([&] {
+        Click("Sounds");
+        Do([&] { EXPECT_EQ(shown(), browsing); });
+        Do([&] { EXPECT_EQ(helpOf(RHotSpotList::Find("Library")), Help(41, 41)) << "the chooser's plate"; });
+        Click("ShowRecorder");
+        Do([&] { EXPECT_EQ(shown(), recording); });
+        Click("ShowSounds");
+        Do([&] { EXPECT_EQ(shown(), browsing); });
+    });
+}
+
+// The two buttons beside the strip run the canvas's own imports, in either view, and wait for a recording that
+// was not kept.
+TEST_F(Sounds, TheAddButtonsBringASoundFromAFileOrASongFromTheMusic) {
+    const std::filesystem::path wave = Home() / "bell.wav";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", wave.string(), "synth", "0.4", "sine", "660"}).exitStatus, 0);
+    const std::filesystem::path band = Home() / "Music" / "Band";
+    std::filesystem::create_directories(band);
+    ASSERT_EQ(
+        RunProgram("sox", {"-n", "-r", "22050", (band / "hum.wav").string(), "synth", "3", "sine", "300"}).exitStatus,
+        0);
+    const auto musicIsOpen = [] {
+        QWidget* front = QApplication::activeModalWidget();
+        return front && front->findChild<QTreeWidget*>("BWSR:0");
+    };
+    const auto closeMusic = [] {
+        QApplication::activeModalWidget()->findChild<QPushButton*>("BUTN:1")->click();
+        Wait();
     };
     Run([&] {
         Click("Sounds");
-        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
+        Click("AddSoundFile");
+        ChooseFile(wave.string());
+        Wait(1s);
+        EXPECT_TRUE(Page().GetData().FindExistingObject(kSoundObject));
+        EXPECT_TRUE(CanClick("RemovePageSound"));
+        Click("AddMusic");
+        ASSERT_TRUE(musicIsOpen());
+        closeMusic();
+
         Click("ShowRecorder");
-        Do([&] { EXPECT_EQ(nameHelp(), std::pair(-1, -1)); });
+        Click("Record");
+        Do([] { ASSERT_TRUE(Panel().IsRecording()); });
+        EXPECT_FALSE(CanClick("AddSoundFile"));
+        EXPECT_FALSE(CanClick("AddMusic"));
+        std::this_thread::sleep_for(300ms);
+        Click("StopSound");
+        Click("AddSoundFile");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+        EXPECT_EQ(FrontOpenPanel(), nullptr);
+
+        Click("AddMusic");
+        Answer("Don't Save");
+        ASSERT_TRUE(musicIsOpen());
+        closeMusic();
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_FALSE(Panel().HasUnsavedRecording());
+        });
+    });
+}
+
+TEST_F(Sounds, TheWhiteButtonMakesThePageWhite) {
+    Run([] {
+        Drag(OnCanvas(100, 100), OnCanvas(300, 200));
+        Click("Sounds");
+        ASSERT_NE(RgbOf(PixelAt(OnCanvas(200, 150))), 0xFFFFFFu);
+        Click("WhitePage");
+        Wait();
+        EXPECT_EQ(RgbOf(PixelAt(OnCanvas(200, 150))), 0xFFFFFFu);
+    });
+}
+
+TEST_F(Sounds, BackFromTheRecorderTheChosenSoundIsNamedAgain) {
+    Run([] {
+        Click("Sounds");
+        Click("Strip.2");
+        std::string chosen;
+        Do([&] { chosen = Panel().GetItemName(); });
+        ASSERT_NE(chosen, "");
+        Click("ShowRecorder");
+        Do([] { EXPECT_EQ(Panel().GetItemName(), ""); });
         Click("ShowSounds");
-        Do([&] { EXPECT_EQ(nameHelp(), std::pair(201, 201)); });
+        Do([&] { EXPECT_EQ(Panel().GetItemName(), chosen); });
     });
 }
 

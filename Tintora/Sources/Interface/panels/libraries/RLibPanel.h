@@ -98,6 +98,7 @@ protected:
     void RebuildLibraryPopup();
 
     void SetItemName(std::string name);
+    void ShowItemName(int id);
     // Takes the selected item out of the shown library, and reports a failure.
     void DeleteCurrentItem();
     // Only the user's own items, and not by small children.
@@ -126,7 +127,6 @@ private:
     void ShowItems();
     void ShowItem(int index);
     void ShowPage();
-    void ShowItemName(int id);
     void RememberPage();
     void LoadState(const std::string& key);
     void SaveState(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/startup/EndProgram.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 
@@ -34,6 +35,10 @@ void RLibraryChooser::SetPopupValue(int position) {
     mPosition = position;
     mPopup.SetCurrentIndex(position);
     UpdateArrows();
+}
+
+void RLibraryChooser::SetPlateHelp(int number) {
+    mButtons[kPlate].GetHotSpot()->SetHelpNumbers(number, number);
 }
 
 void RLibraryChooser::SetVisible(bool visible) {

@@ -20,6 +20,8 @@ public:
     void SetPopupValue(int position);
     // Hides it altogether, or brings it back.
     void SetVisible(bool visible);
+    // What the plate says it does: each panel names its own kind of library.
+    void SetPlateHelp(int number);
     const std::vector<std::string>& GetNames() const { return mNames; }
     std::string GetCurrentName() const { return mPopup.GetCurrentText(); }
 

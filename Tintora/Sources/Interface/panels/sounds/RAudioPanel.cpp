@@ -22,9 +22,12 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/CanvasMessage.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 
@@ -82,7 +85,15 @@ bool RAudioPanel::IsUsingTheAudio() const {
 }
 
 int RAudioPanel::GetListLayoutId() const {
-    return ids::Easel::kBackgroundStrip;
+    return ids::Easel::kSoundStrip;
+}
+
+int RAudioPanel::GetListHelpNumber() const {
+    return mView == View::kRecorder ? RAutoHelpItem::kNoHelp : 47;
+}
+
+int RAudioPanel::GetNameHelpNumber() const {
+    return mView == View::kRecorder ? RAutoHelpItem::kNoHelp : 201;
 }
 
 // A library chosen while a recording is made or not kept waits for the save question.
@@ -90,6 +101,7 @@ void RAudioPanel::LoadChooserButtons() {
     mChooser = std::make_unique<RLibraryChooser>(*mHotSpots, ids::LibraryPanels::kUpperChooser, [this](int position) {
         ChooseLibrary({.code = Message::kChooseLibrary, .shortParam = position, .target = this});
     });
+    mChooser->SetPlateHelp(41);
 }
 
 Status RAudioPanel::Load() {
@@ -140,6 +152,8 @@ void RAudioPanel::LibraryLoaded() {
     UpdateButtonStates();
     const bool busy = mRecorder || mPlayer;
     EnableButton(kRecordButton, !busy);
+    EnableButton(kAddSoundFileButton, !busy);
+    EnableButton(kAddMusicButton, !busy);
     UpdateStopButton();
     EnableButton(kPlayButton, !busy && !mRecording.empty());
     EnableButton(kKeepButton, !busy && HasUnsavedRecording());
@@ -182,6 +196,14 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
             return;
         case Message::kRemovePageSound:
             return RemovePageSound();
+        case Message::kAddSoundFile:
+            return RunCanvasImport(kImportSoundItem);
+        case Message::kAddMusic:
+            return RunCanvasImport(kImportMusicItem);
+        case Message::kWhitePage:
+            mOwner->Receive({CanvasMessage::kStopPlaying});
+            FindEaselCanvas()->EraseToWhite();
+            return;
         case Message::kAskToSave:
             return AskToSave(message.shortParam);
         case Message::kQuestionSettled:
@@ -239,10 +261,9 @@ void RAudioPanel::ShowRecorder() {
     mView = View::kRecorder;
     SetItemName({});
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
-    // The name is hidden here, so its place has nothing to explain.
-    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(RAutoHelpItem::kNoHelp, RExtendedHelpItem::kNoHelp);
     StopPreview();
     ShowGroup(kBrowseGroup, false);
+    ShowViewHelp();
     ShowGroup(kRecorderGroup, true);
     vdDrawAnimationOnce(ids::Easel::kRecorderTray);
     if (mThumbnails) mThumbnails->Hide();
@@ -255,12 +276,12 @@ void RAudioPanel::ShowBrowseView() {
     Reset();
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
+    ShowViewHelp();
     ShowGroup(kBrowseGroup, true);
     vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     if (mThumbnails) mThumbnails->Show();
     if (mPageCounter) mPageCounter->Show();
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(true);
-    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(GetNameHelpNumber(), GetNameHelpNumber());
     UpdateSoundButtons();
     LibraryLoaded();
 }
@@ -288,6 +309,8 @@ void RAudioPanel::SetCurrentSound(const zfMessage* message) {
         AskToSave(static_cast<int>(Message::kNamedLeaving));
     else
         ShowBrowseView();
+    // Back among the sounds, the one chosen there is named again.
+    if (mView == View::kBrowse && GetLibrary()) ShowItemName(GetCurrentItemId());
 }
 
 void RAudioPanel::AskToSave(int replyValue) {
@@ -488,6 +511,19 @@ void RAudioPanel::DeleteSelectedSound() {
     StopPlaying();
     DeleteCurrentItem();
     LibraryLoaded();
+}
+
+// The canvas asks the open panel before it runs the command, so a recording not kept is asked about first.
+void RAudioPanel::RunCanvasImport(int command) {
+    StopPreview();
+    SendTo(mOwner, CanvasMessage::kImportCommand, {}, command);
+    UpdateSoundButtons();
+}
+
+// The strip's cells and the name below them explain themselves in the view that shows them.
+void RAudioPanel::ShowViewHelp() {
+    if (mThumbnails) mThumbnails->SetItemHelp(GetListHelpNumber(), GetListHelpNumber());
+    if (mItemNameHotSpot) mItemNameHotSpot->SetHelpNumbers(GetNameHelpNumber(), GetNameHelpNumber());
 }
 
 void RAudioPanel::RemovePageSound() {

@@ -1,7 +1,8 @@
 // The panel of sounds. It has two views. The browse view shows the library strip, from which a sound is heard and
-// dragged onto the page, takes the sound off the page and throws away the child's own sounds. The recorder view records
-// from the microphone, plays the recording back and keeps it under a name in the child's own sound library. A
-// recording that was not kept is asked about before it is lost. Its owner is the canvas.
+// dragged onto the page, takes the sound off the page, makes the page white and throws away the child's own sounds.
+// The recorder view records from the microphone, plays the recording back and keeps it under a name in the child's own
+// sound library. Both add a sound from a file or a song from the family's music. A recording that was not kept is
+// asked about before it is lost. Its owner is the canvas.
 #pragma once
 
 #include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
@@ -43,8 +44,9 @@ public:
 
 protected:
     int GetListLayoutId() const override;
-    int GetListHelpNumber() const override { return 47; }
-    int GetNameHelpNumber() const override { return 201; }
+    // The strip and the name are hidden in the recorder view, so there they have nothing to explain.
+    int GetListHelpNumber() const override;
+    int GetNameHelpNumber() const override;
     void LoadChooserButtons() override;
     void LibraryLoaded() override;
 
@@ -60,21 +62,28 @@ private:
         kNamedHere = 209,     // The name dialog's reply, staying in the recorder view.
         kNamedLeaving = 210,  // The same, leaving it.
         kRemovePageSound = 211,
+        kAddSoundFile = 212,
+        kAddMusic = 213,
         kAskToSave = 214,
         kQuestionSettled = 215,
+        kWhitePage = 216,
         kChooseLibrary = 14769,  // The short parameter is the chooser's position.
     };
     // Group 1 holds the browse view's controls, group 2 the recorder view's.
     enum Group { kBrowseGroup = 1, kRecorderGroup = 2 };
+    // In the order of the panel's button set.
     enum Button {
         kRecordButton,
         kStopButton,
         kPlayButton,
-        kKeepButton,
-        kShowRecorderButton,
+        kAddSoundFileButton,
+        kAddMusicButton,
         kDeleteButton,
+        kShowRecorderButton,
+        kRemoveButton,
+        kWhitePageButton,
         kShowSoundsButton,
-        kRemoveButton
+        kKeepButton
     };
 
     void ToggleView();
@@ -101,6 +110,8 @@ private:
     void ShowLibraryOf(const tFilePath& saved);
     void DeleteSelectedSound();
     void RemovePageSound();
+    void RunCanvasImport(int command);
+    void ShowViewHelp();
     void EnableButton(Button button, bool enabled);
     void UpdateStopButton();
 
