@@ -13,6 +13,9 @@ struct dcFontRecord {
     int useCount = 0;  // The ports that have it selected.
 };
 
+// Ports by their ids.
+using dcPortTable = dcHandleTable<dcPort>;
+
 struct dcContext {
     static constexpr int kScreenDepth = 32;
 
@@ -23,7 +26,7 @@ struct dcContext {
     dcPort* current() const { return ports.find(currentPort); }
 
     dcHandleTable<dcFontRecord> fonts;
-    dcHandleTable<dcPort> ports;
+    dcPortTable ports;
     dcPortID currentPort = kNoPort;
     dcFontID defaultFont = kDefaultFont;
 };

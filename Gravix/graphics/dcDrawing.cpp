@@ -5,6 +5,7 @@
 #include "Gravix/graphics/dcContext.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/ports/dcShapes.h"
+#include "Gravix/graphics/transfer/dcRowKernels.h"
 #include "platform/graphics/Scaling.h"
 
 namespace {
@@ -17,6 +18,42 @@ void fillRect(dcPort& port, const Rect& rect, const dcInk& ink) {
 
 void fillOval(dcPort& port, const Rect& rect, const dcInk& ink) {
     port.fill(dcOval(port.coordinates().toDevice(rect)), ink);
+}
+
+// Two 8-bit off-screen ports copy into each other row by row when nothing needs converting, scaling or combining: in
+// both modes the plain transfer would do the same, index 0 being white.
+bool copiesDirectly(dcPort& destination, dcPort& source, const Rect& destinationRect, const Rect& sourceRect,
+                    dcMode mode) {
+    if (!destination.isOffScreen() || !source.isOffScreen() || destination.depth() != 8 || source.depth() != 8)
+        return false;
+    if ((mode != dcMode::kCopy && mode != dcMode::kTransparent) || destinationRect.GetSize() != sourceRect.GetSize())
+        return false;
+    return !source.getPixMap().crop(sourceRect).overlaps(destination.getPixMap().crop(destinationRect));
+}
+
+Status dcCopyBits8Direct(dcPort& destination, dcPort& source, const Rect& destinationRect, const Rect& sourceRect,
+                         dcMode mode) {
+    const dcPixelMap from = source.getPixMap();
+    const Point by = sourceRect.TopLeft() - destinationRect.TopLeft();
+    const Rect visible = destinationRect.Intersection(sourceRect.Intersection(from.bounds()).Offset(-by));
+    destination.forEachVisiblePart(visible, [&](const dcPixelMap& pixels, const Rect& part) {
+        const std::uint8_t* rows = from.address(part.left + by.x, part.top + by.y);
+        if (mode == dcMode::kTransparent)
+            blitCopy8Transparent(pixels.crop(part), rows, from.rowBytes);
+        else
+            blitCopy8(pixels.crop(part), rows, from.rowBytes);
+    });
+    return kNoError;
+}
+
+Status dcCopyBitsMasked(dcPort& destination, dcPortID source, const Rect& destinationRect, const Rect& sourceRect,
+                        dcMode mode) {
+    dcPort* from = dcGetContext().ports.find(source);
+    if (!from) return kDcBadPort;
+    if (!dcIsValidMode(mode)) return kDcBadMode;
+    destination.transfer({from->getPixMap(), from->coordinates().toDevice(sourceRect),
+                          destination.coordinates().toDevice(destinationRect), mode});
+    return kNoError;
 }
 
 }  // namespace
@@ -170,15 +207,21 @@ Status dcCopyBits(dcPortID destination, dcPortID source, const Rect& destination
     return dcWithPort(destination, [&](dcPort& to) {
         if (!from) return kDcBadPort;
         if (!dcIsValidMode(mode)) return kDcBadMode;
-        to.transfer({from->getPixMap(), from->coordinates().toDevice(sourceRect),
-                     to.coordinates().toDevice(destinationRect), mode});
+        const Rect fromDevice = from->coordinates().toDevice(sourceRect);
+        const Rect toDevice = to.coordinates().toDevice(destinationRect);
+        if (copiesDirectly(to, *from, toDevice, fromDevice, mode))
+            return dcCopyBits8Direct(to, *from, toDevice, fromDevice, mode);
+        to.transfer({from->getPixMap(), fromDevice, toDevice, mode});
         return kNoError;
     });
 }
 
 Status dcCopyBitsScaled(dcPortID destination, dcPortID source, const Rect& destinationRect, const Rect& sourceRect,
-                        dcMode mode, unsigned /*flags*/) {
-    return dcCopyBits(destination, source, destinationRect, sourceRect, mode);
+                        dcMode mode, unsigned flags) {
+    if (destinationRect.GetSize() == sourceRect.GetSize() && !(flags & (kDcMirror | kDcFlip)))
+        return dcCopyBits(destination, source, destinationRect, sourceRect, mode);
+    return dcWithPort(destination,
+                      [&](dcPort& to) { return dcCopyBitsMasked(to, source, destinationRect, sourceRect, mode); });
 }
 
 Status dcPresentScaled(dcPortID destination, dcPortID source, const Rect& destinationRect, const Rect& changed) {

@@ -102,23 +102,24 @@ void dcRegion::combine(std::span<const Rect> others, Operation operation) {
         return mine && theirs == (operation == Operation::kIntersection);
     });
     mRects = std::move(result);
-    compact();
+    dcCompactRegion(*this);
 }
 
-// Merges rectangles that stand exactly on one another, and restores order and bounds.
-void dcRegion::compact() {
-    std::ranges::sort(mRects, {}, [](const Rect& r) { return std::tuple(r.left, r.right, r.top); });
+int dcCompactRegion(dcRegion& region) {
+    std::vector<Rect>& rects = region.mRects;
+    std::ranges::sort(rects, {}, [](const Rect& r) { return std::tuple(r.left, r.right, r.top); });
     std::size_t kept = 0;
-    for (const Rect& rect : mRects) {
-        Rect* above = kept > 0 ? &mRects[kept - 1] : nullptr;
+    for (const Rect& rect : rects) {
+        Rect* above = kept > 0 ? &rects[kept - 1] : nullptr;
         if (above && above->left == rect.left && above->right == rect.right && above->bottom == rect.top)
             above->bottom = rect.bottom;
         else
-            mRects[kept++] = rect;
+            rects[kept++] = rect;
     }
-    mRects.resize(kept);
-    std::ranges::sort(mRects, comesBefore);
-    mBounds = boundsOf(mRects);
+    rects.resize(kept);
+    std::ranges::sort(rects, comesBefore);
+    region.mBounds = boundsOf(rects);
+    return region.count();
 }
 
 void dcCopyRegion(dcRegion& destination, const dcRegion& source) {

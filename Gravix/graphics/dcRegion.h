@@ -26,8 +26,8 @@ private:
     enum class Operation { kUnion, kIntersection, kDifference };
 
     void combine(std::span<const Rect> others, Operation operation);
-    void compact();
 
+    friend int dcCompactRegion(dcRegion&);
     friend void dcOffsetRegion(dcRegion&, int, int);
     friend void dcAddRectsToRegion(dcRegion&, std::span<const Rect>);
     friend void dcSectRegionRects(dcRegion&, std::span<const Rect>);
@@ -45,6 +45,9 @@ void dcSetRectRegion(dcRegion& region, const Rect& rect);
 void dcSetEmptyRegion(dcRegion& region);
 bool dcPtInRegion(const dcRegion& region, Point point);
 void dcOffsetRegion(dcRegion& region, int dx, int dy);
+
+// Merges rectangles that stand exactly on one another, and restores the order and the bounds. Gives the count left.
+int dcCompactRegion(dcRegion& region);
 
 // The rectangles given may overlap and come in any order.
 void dcAddRectsToRegion(dcRegion& region, std::span<const Rect> rects);

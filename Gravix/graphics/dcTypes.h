@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "Gravix/BasicTypes.h"
 
@@ -153,6 +154,14 @@ struct dcPixelMap {
     dcPixelMap crop(const Rect& area) const {
         const Rect inside = area.Intersection(bounds());
         return {address(inside.left, inside.top), inside.Width(), inside.Height(), rowBytes, depth};
+    }
+
+    // Whether the two share any byte.
+    bool overlaps(const dcPixelMap& other) const {
+        if (isEmpty() || other.isEmpty()) return false;
+        const std::less<const std::uint8_t*> before;
+        return before(base, other.address(other.width, other.height - 1)) &&
+               before(other.base, address(width, height - 1));
     }
 
     // Empty unless the depth is 32.

@@ -10,13 +10,20 @@
 using enum platform::EventKind;
 
 void CMCursorManager::setTargetWindow(platform::Window* window, CursorRegion region) {
-    if (window == mTarget && region == mRegion) return;
+    if (window == mTarget) return setTargetRegion(region);
     const bool wasActive = mActive;
     if (wasActive) removeHandlers();
     mTarget = window;
     mRegion = region;
     targetChanged();
     if (wasActive && window && installHandlers()) refresh();
+}
+
+void CMCursorManager::setTargetRegion(CursorRegion region) {
+    if (region == mRegion) return;
+    mRegion = region;
+    targetChanged();
+    if (mActive) refresh();
 }
 
 bool CMCursorManager::setCustomCursor(platform::CursorImage image) {
@@ -85,19 +92,63 @@ void CMCursorManager::leaveCustomCursor() {
     present();
 }
 
+void CMCursorManager::onAppMouseMoved() {
+    if (mShown) leaveCustomCursor();
+}
+
+void CMCursorManager::onMenuBeginTracking() {
+    if (mShown) leaveCustomCursor();
+}
+
+void CMCursorManager::onAppDeactivated() {
+    if (mShown) leaveCustomCursor();
+}
+
 void CMCursorManager::onEvent(const platform::Event& event) {
-    const bool isMovement = event.kind == kMouseMoved || event.kind == kMouseDragged;
-    if (isMovement && event.window == mTarget)
-        trackMouse(event.where);
-    else if (event.kind == kMenuEndTracking || event.kind == kAppActivated)
-        refresh();
-    else if (mShown)
-        leaveCustomCursor();
+    switch (event.kind) {
+        case kMouseMoved:
+        case kMouseDragged:
+            return event.window == mTarget ? onTargetMouseMoved(event) : onAppMouseMoved();
+        case kMenuBeginTracking:
+            return onMenuBeginTracking();
+        case kMenuEndTracking:
+            return onMenuEndTracking();
+        case kAppActivated:
+            return onAppActivated();
+        case kAppDeactivated:
+            return onAppDeactivated();
+        default:
+            return;
+    }
 }
 
 void CMCursorManager::present() {
-    platform::SetSystemCursorVisible(isWanted() && !mShown);
-    platform::SetCursorOverlay(isWanted() && mShown ? std::optional(mImage) : std::nullopt);
+    if (isWanted() && mShown) {
+        hideSystemCursor();
+        showOverlay();
+        return;
+    }
+    if (isWanted())
+        showSystemCursor();
+    else
+        hideSystemCursor();
+    hideOverlay();
+}
+
+void CMCursorManager::showOverlay() {
+    platform::SetCursorOverlay(mImage);
+}
+
+void CMCursorManager::hideOverlay() {
+    platform::SetCursorOverlay(std::nullopt);
+}
+
+void CMCursorManager::showSystemCursor() {
+    platform::SetSystemCursorVisible(true);
+}
+
+void CMCursorManager::hideSystemCursor() {
+    platform::SetSystemCursorVisible(false);
 }
 
 std::unique_ptr<CMCursorManager> cursorCreateManager() {

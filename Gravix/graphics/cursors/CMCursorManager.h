@@ -14,6 +14,7 @@ public:
     virtual ~CMCursorManager() = default;
 
     void setTargetWindow(platform::Window* window, CursorRegion region);
+    void setTargetRegion(CursorRegion region);
     platform::Window* getTargetWindow() const { return mTarget; }
     // False without a target window.
     bool setCustomCursor(platform::CursorImage image);
@@ -38,10 +39,23 @@ protected:
     virtual void removeHandlers();
     virtual void enterCustomCursor();
     virtual void leaveCustomCursor();
-    virtual void onEvent(const platform::Event& event);
+    void showSystemCursor();
+    void hideSystemCursor();
+
+    // What the handlers do with each kind of event.
+    virtual void onTargetMouseMoved(const platform::Event& event) { trackMouse(event.where); }
+    virtual void onAppMouseMoved();
+    virtual void onMenuBeginTracking();
+    virtual void onMenuEndTracking() { refresh(); }
+    virtual void onAppActivated() { refresh(); }
+    virtual void onAppDeactivated();
 
 private:
+    void onEvent(const platform::Event& event);
+    // Shows the custom cursor or the system's, whichever is due, or neither.
     void present();
+    void showOverlay();
+    void hideOverlay();
 
     platform::CursorImage mImage;
     platform::Window* mTarget = nullptr;

@@ -7,16 +7,16 @@ Rect CMJaguarCursorManager::targetRegion() const {
 }
 
 void CMJaguarCursorManager::targetChanged() {
-    mTrackingRegion = CMCursorManager::targetRegion();
+    createTrackingRegion();
     refresh();
 }
 
 bool CMJaguarCursorManager::installHandlers() {
-    mTrackingRegion = CMCursorManager::targetRegion();
+    createTrackingRegion();
     mTrackingEnabled = true;
     mTargetHandler.emplace(*getTargetWindow(), platform::EventMask{kMouseExited, kBoundsChanged},
                            [this](const platform::Event& event) {
-                               onTargetEvent(event);
+                               event.kind == kBoundsChanged ? onTargetBoundsChanged() : onMouseExited();
                                return platform::kEventNotHandled;
                            });
     return CMCursorManager::installHandlers();
@@ -27,14 +27,20 @@ void CMJaguarCursorManager::removeHandlers() {
     CMCursorManager::removeHandlers();
 }
 
-void CMJaguarCursorManager::onEvent(const platform::Event& event) {
-    if (event.kind == kAppActivated || event.kind == kAppDeactivated) mTrackingEnabled = event.kind == kAppActivated;
-    CMCursorManager::onEvent(event);
+void CMJaguarCursorManager::onAppActivated() {
+    mTrackingEnabled = true;
+    CMCursorManager::onAppActivated();
 }
 
-void CMJaguarCursorManager::onTargetEvent(const platform::Event& event) {
-    if (event.kind == kBoundsChanged)
-        targetChanged();
-    else if (isShown())
-        leaveCustomCursor();
+void CMJaguarCursorManager::onAppDeactivated() {
+    mTrackingEnabled = false;
+    CMCursorManager::onAppDeactivated();
+}
+
+void CMJaguarCursorManager::createTrackingRegion() {
+    mTrackingRegion = CMCursorManager::targetRegion();
+}
+
+void CMJaguarCursorManager::onMouseExited() {
+    if (isShown()) leaveCustomCursor();
 }

@@ -12,10 +12,13 @@ protected:
     void targetChanged() override;
     bool installHandlers() override;
     void removeHandlers() override;
-    void onEvent(const platform::Event& event) override;
+    void onAppActivated() override;
+    void onAppDeactivated() override;
 
 private:
-    void onTargetEvent(const platform::Event& event);
+    void createTrackingRegion();
+    void onMouseExited();
+    void onTargetBoundsChanged() { targetChanged(); }
 
     std::optional<platform::EventHandler> mTargetHandler;
     Rect mTrackingRegion;

@@ -3,7 +3,7 @@
 #include "Gravix/additions/CAWeakBinding.h"
 
 void CMPantherCursorManager::trackMouse(Point point) {
-    if (isShown() && mIsSystemCursorVisible()) platform::SetSystemCursorVisible(false);
+    if (isShown() && mIsSystemCursorVisible()) hideSystemCursor();
     CMJaguarCursorManager::trackMouse(point);
     setTimer(isShown());
 }

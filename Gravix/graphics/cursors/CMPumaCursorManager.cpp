@@ -10,8 +10,32 @@ void CMPumaCursorManager::removeHandlers() {
     CMCursorManager::removeHandlers();
 }
 
-void CMPumaCursorManager::onEvent(const platform::Event& event) {
-    using enum platform::EventKind;
-    CMCursorManager::onEvent(event);
-    setTimer(event.kind != kMenuBeginTracking && event.kind != kAppDeactivated);
+void CMPumaCursorManager::onTargetMouseMoved(const platform::Event& event) {
+    CMCursorManager::onTargetMouseMoved(event);
+    setTimer(true);
+}
+
+void CMPumaCursorManager::onAppMouseMoved() {
+    CMCursorManager::onAppMouseMoved();
+    setTimer(true);
+}
+
+void CMPumaCursorManager::onMenuBeginTracking() {
+    CMCursorManager::onMenuBeginTracking();
+    setTimer(false);
+}
+
+void CMPumaCursorManager::onMenuEndTracking() {
+    CMCursorManager::onMenuEndTracking();
+    setTimer(true);
+}
+
+void CMPumaCursorManager::onAppActivated() {
+    CMCursorManager::onAppActivated();
+    setTimer(true);
+}
+
+void CMPumaCursorManager::onAppDeactivated() {
+    CMCursorManager::onAppDeactivated();
+    setTimer(false);
 }

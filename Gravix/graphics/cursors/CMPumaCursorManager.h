@@ -12,6 +12,12 @@ public:
 
 protected:
     void removeHandlers() override;
-    void onEvent(const platform::Event& event) override;
+    // The pointer is looked at again after a quiet while, except while a menu is open or another program is in front.
+    void onTargetMouseMoved(const platform::Event& event) override;
+    void onAppMouseMoved() override;
+    void onMenuBeginTracking() override;
+    void onMenuEndTracking() override;
+    void onAppActivated() override;
+    void onAppDeactivated() override;
     void onTimerFired() override { refresh(); }
 };

@@ -19,12 +19,6 @@ bool shrinksByAveraging(const dcTransfer& what) {
            to.width <= from.width && to.height <= from.height && what.source.bounds().Contains(what.sourceRect);
 }
 
-bool overlaps(const dcPixelMap& a, const dcPixelMap& b) {
-    if (a.isEmpty() || b.isEmpty()) return false;
-    const std::less<const std::uint8_t*> before;
-    return before(a.base, b.address(b.width, b.height - 1)) && before(b.base, a.address(a.width, a.height - 1));
-}
-
 // Makes the transfer read from a copy of its source, which the result holds.
 dcPixelBuffer detachSource(dcTransfer& what) {
     const Rect present = what.sourceRect.Intersection(what.source.bounds());
@@ -51,7 +45,7 @@ void dcPort::transfer(dcTransfer what) {
         averaged = platform::ScaledImage(what.source.view().Crop(what.sourceRect), what.destinationRect.GetSize());
         what.source = dcPixelMap::of(averaged.View());
         what.sourceRect = averaged.Bounds();
-    } else if (overlaps(what.source.crop(what.sourceRect), getPixMap().crop(what.destinationRect))) {
+    } else if (what.source.crop(what.sourceRect).overlaps(getPixMap().crop(what.destinationRect))) {
         detached = detachSource(what);
     }
     forEachVisiblePart(what.destinationRect,

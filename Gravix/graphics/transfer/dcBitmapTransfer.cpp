@@ -73,26 +73,54 @@ int decodedDepth(const dcBitmap& bitmap) {
     return bitmap.depthCode() == dcFormat::k8Bit && !bitmap.hasPalette() ? 8 : 32;
 }
 
-Status drawPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
-                             unsigned flags) {
-    const dcPalette palette = paletteOf(bitmap);
-    if (bitmap.isRunLength()) {
-        return destination.depth == 16
-                   ? blitRunLength8Lookup16(destination, bitmap, from, dcPaletteTo16Table(palette), mode, flags)
-                   : blitRunLength8Lookup32(destination, bitmap, from, dcPaletteTo32Table(palette), mode, flags);
-    }
-    if (bitmap.encoding() != 0) return kDcBadBitmap;
+// The paths into off-screen pixels that need no decoding first. Each fills all of `destination` with the part of the
+// bitmap that starts at `from`; 0 is the index that transparent modes leave out.
 
-    const bool transparent = mode == dcMode::kTransparent;
-    const std::uint8_t* source = rawAddress(bitmap, from);
-    if (destination.depth == 16) {
-        const auto kernel = transparent ? blitLookup8To16Transparent : blitLookup8To16;
-        kernel(destination, source, bitmap.rowBytes, dcPaletteTo16Table(palette));
-    } else {
-        const auto kernel = transparent ? blitLookup8To32Transparent : blitLookup8To32;
-        kernel(destination, source, bitmap.rowBytes, dcPaletteTo32Table(palette));
-    }
+Status drawMask1To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, std::uint8_t maskValue) {
+    blitMask1To8(destination, rawAddress(bitmap, from), bitmap.rowBytes, from.x % 8, maskValue);
     return kNoError;
+}
+
+Status drawTransparent8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+    blitCopy8Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes);
+    return kNoError;
+}
+
+Status drawCopy8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+    blitCopy8(destination, rawAddress(bitmap, from), bitmap.rowBytes);
+    return kNoError;
+}
+
+Status drawRunLength8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                         unsigned flags) {
+    const auto decoder = flags & kDcMirror ? blitRunLength8Mirrored : blitRunLength8;
+    return decoder(destination, bitmap, from, mode, flags);
+}
+
+Status drawPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+    const dcPalette palette = paletteOf(bitmap);
+    if (destination.depth == 16)
+        blitLookup8To16(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo16Table(palette));
+    else
+        blitLookup8To32(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo32Table(palette));
+    return kNoError;
+}
+
+Status drawPalettedTransparent8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+    const dcPalette palette = paletteOf(bitmap);
+    if (destination.depth == 16)
+        blitLookup8To16Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo16Table(palette));
+    else
+        blitLookup8To32Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo32Table(palette));
+    return kNoError;
+}
+
+Status drawRunLengthPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                                      unsigned flags) {
+    const dcPalette palette = paletteOf(bitmap);
+    return destination.depth == 16
+               ? blitRunLength8Lookup16(destination, bitmap, from, dcPaletteTo16Table(palette), mode, flags)
+               : blitRunLength8Lookup32(destination, bitmap, from, dcPaletteTo32Table(palette), mode, flags);
 }
 
 }  // namespace
@@ -125,7 +153,7 @@ dcDecodedRows::dcDecodedRows(const dcBitmap& bitmap, const Rect& part, dcMode mo
         const dcTable32 colors = dcPaletteToColorTable(paletteOf(bitmap));
         mStatus = blitRunLength8Lookup32(map(), bitmap, from, colors, dcMode::kCopy, flags);
     } else {
-        mStatus = blitRunLength8(map(), bitmap, from, dcMode::kCopy, flags);
+        mStatus = drawRunLength8To8(map(), bitmap, from, dcMode::kCopy, flags);
     }
 }
 
@@ -151,20 +179,19 @@ Status dcDrawBitmapRows(const dcPixelMap& destination, const dcBitmap& bitmap, P
 std::optional<Status> dcDrawBitmapRowsDirectly(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
                                                dcMode mode, unsigned flags, std::uint8_t maskValue) {
     const bool hasBytes = bitmap.depthCode() == dcFormat::k8Bit;
+    const bool transparent = mode == dcMode::kTransparent;
     if (bitmap.hasPalette()) {
         if (!hasBytes || destination.depth == 8) return std::nullopt;
-        return drawPaletted8ToDirect(destination, bitmap, from, mode, flags);
+        if (bitmap.isRunLength()) return drawRunLengthPaletted8ToDirect(destination, bitmap, from, mode, flags);
+        if (bitmap.encoding() != 0) return kDcBadBitmap;
+        return transparent ? drawPalettedTransparent8ToDirect(destination, bitmap, from)
+                           : drawPaletted8ToDirect(destination, bitmap, from);
     }
     if (destination.depth != 8) return std::nullopt;
-    if (hasBytes && bitmap.isRunLength()) return blitRunLength8(destination, bitmap, from, mode, flags);
+    if (hasBytes && bitmap.isRunLength()) return drawRunLength8To8(destination, bitmap, from, mode, flags);
 
-    if (bitmap.depthCode() == dcFormat::k1Bit && mode == dcMode::kTransparent)
-        blitMask1To8(destination, rawAddress(bitmap, from), bitmap.rowBytes, from.x % 8, maskValue);
-    else if (hasBytes && mode == dcMode::kTransparent)
-        blitCopy8Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes);
-    else if (hasBytes && mode == dcMode::kCopy)
-        blitCopy8(destination, rawAddress(bitmap, from), bitmap.rowBytes);
-    else
-        return std::nullopt;
-    return kNoError;
+    if (bitmap.depthCode() == dcFormat::k1Bit && transparent) return drawMask1To8(destination, bitmap, from, maskValue);
+    if (hasBytes && transparent) return drawTransparent8To8(destination, bitmap, from);
+    if (hasBytes && mode == dcMode::kCopy) return drawCopy8To8(destination, bitmap, from);
+    return std::nullopt;
 }

@@ -82,7 +82,14 @@ bool visitRow16(ByteSpan row, Point start, const std::function<void(const dcPack
 
 Status blitRunLength8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode, unsigned flags) {
     return decodeRows8<std::uint8_t>(
-        destination, bitmap, from, flags, [](std::uint8_t index) { return index; },
+        destination, bitmap, from, flags & ~kDcMirror, [](std::uint8_t index) { return index; },
+        [mode](std::uint8_t index) { return mode != dcMode::kCopy && index == 0; });
+}
+
+Status blitRunLength8Mirrored(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                              unsigned flags) {
+    return decodeRows8<std::uint8_t>(
+        destination, bitmap, from, flags | kDcMirror, [](std::uint8_t index) { return index; },
         [mode](std::uint8_t index) { return mode != dcMode::kCopy && index == 0; });
 }
 

@@ -17,8 +17,11 @@
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/transfer/dcPalette.h"
 
-// In any mode but kCopy, runs of 0 are transparent.
+// In any mode but kCopy, runs of 0 are transparent. The first leaves kDcMirror out of `flags`; the second draws the
+// picture mirrored whatever they say. Callers choose between them by kDcMirror.
 Status blitRunLength8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode, unsigned flags);
+Status blitRunLength8Mirrored(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                              unsigned flags);
 // In kTransparent, runs whose table entry is 0 are transparent.
 Status blitRunLength8Lookup16(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, const dcTable16& table,
                               dcMode mode, unsigned flags);

@@ -179,6 +179,20 @@ TEST(Ports, TransparentCopiesBetweenIndexedPortsLeaveWhiteOut) {
     EXPECT_EQ(copied.sketch(), "r.#");
 }
 
+TEST(Ports, CopiesBetweenIndexedPortsKeepToTheClipAndTheSource) {
+    const Sheet source("r.#/g#y", 8);
+    const Sheet sheet("yyyy/yyyy", 8);
+    dcClipRect({1, 0, 4, 2});
+    dcCopyBits(sheet.id(), source.id(), source.rect(), source.rect(), dcMode::kTransparent);
+    EXPECT_EQ(sheet.sketch(), "yy#y/y#yy");
+    dcCopyBits(sheet.id(), source.id(), {1, 0, 4, 1}, {-1, 0, 2, 1});
+    EXPECT_EQ(sheet.sketch(), "yyr./y#yy");
+    // Within one port the rows overlap, and each pixel is still moved from where it was.
+    dcClipRect(sheet.rect());
+    dcCopyBits(sheet.id(), sheet.id(), {1, 0, 4, 2}, {0, 0, 3, 2});
+    EXPECT_EQ(sheet.sketch(), "yyyr/yy#y");
+}
+
 TEST(Ports, CopiesKeepAlphaAndAverageWhenShrinking) {
     const Sheet source("#.");
     source.pixels().Transform([](Pixel p) { return WithAlpha(p, 128); });
