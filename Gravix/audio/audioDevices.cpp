@@ -1,44 +1,41 @@
 #include "Gravix/audio/audioDevices.h"
 
-#include "Gravix/audio/foundation/AUDeviceMonitor.h"
-#include "platform/audio/Speaker.h"
-#include "platform/base/Immortal.h"
+#include "Gravix/additions/CANotificationCenter.h"
+#include "Gravix/audio/foundation/AUIODeviceMonitor.h"
+#include "platform/system/DistributedNotifications.h"
 
 namespace {
 
-struct Monitors {
-    AUDeviceMonitor output{AUHardwareDevice::kOutputDeviceID, kAUAudioOutputDeviceObject};
-    AUDeviceMonitor input{AUHardwareDevice::kInputDeviceID, kAUAudioInputDeviceObject};
-};
-
-Monitors& GetMonitors() {
-    return platform::Immortal<Monitors>();
-}
+// The observer of the forwarding.
+const int sForwarder = 0;
 
 }  // namespace
 
 void audioStartDeviceMonitor() {
-    platform::OpenSpeaker([](bool /*present*/) {
-        audioGetOutputDeviceMonitor().PropertyChanged(0, false, AUHardwareDevice::kDeviceIsAlive);
-    });
+    AUIODeviceMonitor::GetSharedInstance().Start();
+    CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+    center.RemoveObserver(&sForwarder);
+    center.AddObserver(&sForwarder, audioForwardDeviceNotification, CANotificationCenter::EveryName,
+                       kAUAudioInputDeviceObject);
+    center.AddObserver(&sForwarder, audioForwardDeviceNotification, CANotificationCenter::EveryName,
+                       kAUAudioOutputDeviceObject);
 }
 
 void audioStopDeviceMonitor() {
-    platform::CloseSpeaker();
+    CANotificationCenter::GetDefaultCenter().RemoveObserver(&sForwarder);
+    AUIODeviceMonitor::GetSharedInstance().Stop();
 }
 
-AUDeviceMonitor& audioGetOutputDeviceMonitor() {
-    return GetMonitors().output;
-}
-
-AUDeviceMonitor& audioGetInputDeviceMonitor() {
-    return GetMonitors().input;
+// Only the two devices' notices come here, and their sender is the device's object name.
+void audioForwardDeviceNotification(const CANotification& notification) {
+    platform::PostNotification(
+        {std::string(notification.name), static_cast<const char*>(notification.object), notification.userInfo});
 }
 
 bool audioIsOutputDeviceAlive() {
-    return audioGetOutputDeviceMonitor().IsAlive();
+    return AUIODeviceMonitor::GetSharedInstance().GetOutputMonitor().IsAlive();
 }
 
 bool audioIsInputDeviceAlive() {
-    return audioGetInputDeviceMonitor().IsAlive();
+    return AUIODeviceMonitor::GetSharedInstance().GetInputMonitor().IsAlive();
 }

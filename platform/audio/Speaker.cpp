@@ -29,13 +29,15 @@ public:
     std::atomic<bool> present = true;
     HeardSound heard;
 
-    void Open(std::function<void(bool)> changed) {
+    void Open(std::function<void(bool)> changed, std::function<void(bool)> microphoneChanged) {
         Close();
         if (IsTestClockInUse()) {
             SetTestClockListener([](Duration passed) { Immortal<Speaker>().FollowTestClock(passed); });
             return;
         }
         mChanged = std::move(changed);
+        mMicrophoneChanged = std::move(microphoneChanged);
+        mMicrophonePresent = mMicrophoneChanged && HasSdlDevice(true);
         mIdleChecks = 0;
         mDevice = OpenSdlDevice(false, 2, Feed, this);
         present = mDevice != 0;
@@ -127,7 +129,14 @@ private:
                 CloseDevice();
             else
                 CheckDevice();
+            CheckMicrophone();
         }
+    }
+
+    void CheckMicrophone() {
+        if (!mMicrophoneChanged) return;
+        const bool isPresent = HasSdlDevice(true);
+        if (std::exchange(mMicrophonePresent, isPresent) != isPresent) mMicrophoneChanged(isPresent);
     }
 
     void CloseDevice() {
@@ -149,6 +158,8 @@ private:
     int mIdleChecks = 0;
     SDL_AudioDeviceID mDevice = 0;
     std::function<void(bool)> mChanged;
+    std::function<void(bool)> mMicrophoneChanged;
+    bool mMicrophonePresent = false;  // Only the keeper reads it once it runs.
     std::condition_variable_any mWake;
     bool mStopping = false;
     std::thread mKeeper;
@@ -160,8 +171,8 @@ std::recursive_mutex& OutputLock() {
     return Immortal<Speaker>().lock;
 }
 
-void OpenSpeaker(std::function<void(bool)> changed) {
-    Immortal<Speaker>().Open(std::move(changed));
+void OpenSpeaker(std::function<void(bool)> changed, std::function<void(bool)> microphoneChanged) {
+    Immortal<Speaker>().Open(std::move(changed), std::move(microphoneChanged));
 }
 
 void CloseSpeaker() {

@@ -14,8 +14,9 @@ class AUBase;
 // Held while a slice is rendered. Whoever starts, stops or connects something that plays takes it first.
 std::recursive_mutex& OutputLock();
 
-// `changed` is called on a thread of the layer when the sound card goes or comes.
-void OpenSpeaker(std::function<void(bool present)> changed);
+// `changed` is called on a thread of the layer when the sound card goes or comes, and `microphoneChanged` on the same
+// thread when the microphone does.
+void OpenSpeaker(std::function<void(bool present)> changed, std::function<void(bool present)> microphoneChanged = {});
 // Not under the output lock.
 void CloseSpeaker();
 bool IsSoundCardPresent();

@@ -15,8 +15,6 @@ public:
     std::uint32_t GetDeviceID() const { return mDeviceID; }
     // Null while the device is not there.
     AUHardwareDevice* GetDevice() const;
-    // Told when a property of the device changed.
-    virtual void PropertyChanged(std::uint32_t /*channel*/, bool /*isInput*/, platform::FourCC /*property*/) {}
 
 private:
     const std::uint32_t mDeviceID;

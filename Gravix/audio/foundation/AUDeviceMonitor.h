@@ -1,22 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-#include "Gravix/audio/foundation/AUDefaultDevice.h"
-#include "Gravix/audio/foundation/AUDeviceNotifyPoster.h"
-
+// What the device monitors post on the default notification centre, with the device's object as the sender.
 inline constexpr std::string_view kAUAudioDidDieNotification = "AUAudioDidDieNotification";
 inline constexpr std::string_view kAUAudioDidReviveNotification = "AUAudioDidReviveNotification";
+inline constexpr std::string_view kAUAudioDidChangeNotification = "AUAudioDidChangeNotification";
 inline constexpr char kAUAudioOutputDeviceObject[] = "AUAudioOutputDeviceObject";
 inline constexpr char kAUAudioInputDeviceObject[] = "AUAudioInputDeviceObject";
 
-// Watches whether one device is there, and tells when it goes or comes back.
-class AUDeviceMonitor : public AUDefaultDevice, private AUDeviceNotifyPoster {
+// Answers whether the default device of one direction is there. Its answers are single words that the audio layer's
+// thread updates: a query may see the old or the new one.
+class AUDeviceMonitor {
 public:
-    AUDeviceMonitor(std::uint32_t id, const char* object) : AUDefaultDevice(id), AUDeviceNotifyPoster(object) {}
+    AUDeviceMonitor() = default;
+    AUDeviceMonitor(const AUDeviceMonitor&) = delete;
+    AUDeviceMonitor& operator=(const AUDeviceMonitor&) = delete;
+    virtual ~AUDeviceMonitor() = default;
 
-    bool IsAlive() const { return GetDevice() != nullptr; }
-    using AUDeviceNotifyPoster::GetNotificationObject;
-    // A change of the alive property posts the death or revival notice.
-    void PropertyChanged(std::uint32_t channel, bool isInput, platform::FourCC property) override;
+    virtual bool IsAlive() const = 0;
+    // 0 while there is no device.
+    virtual std::uint32_t GetDeviceID() const = 0;
 };

@@ -15,8 +15,6 @@ public:
     // Called on the input thread with one slice of mono samples at a time.
     using IOProc = std::function<void(std::span<const float>)>;
 
-    // Property: whether the device is there.
-    static constexpr platform::FourCC kDeviceIsAlive = "livn"_cc;
     static constexpr std::uint32_t kOutputDeviceID = 1;
     static constexpr std::uint32_t kInputDeviceID = 2;
 

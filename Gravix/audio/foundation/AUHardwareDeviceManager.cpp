@@ -1,5 +1,8 @@
 #include "Gravix/audio/foundation/AUHardwareDeviceManager.h"
 
+#include <algorithm>
+
+#include "platform/audio/Speaker.h"
 #include "platform/base/Immortal.h"
 
 AUHardwareDeviceManager& AUHardwareDeviceManager::GetDefaultManager() {
@@ -14,8 +17,46 @@ AUHardwareDevice* AUHardwareDeviceManager::GetDefaultInputDevice() {
     return mInput.IsAlive() ? &mInput : nullptr;
 }
 
+std::uint32_t AUHardwareDeviceManager::GetDefaultDeviceID(platform::FourCC selector) {
+    const AUHardwareDevice* device = selector == kDefaultInputDevice    ? GetDefaultInputDevice()
+                                     : selector == kDefaultOutputDevice ? GetDefaultOutputDevice()
+                                                                        : nullptr;
+    return device ? device->GetDeviceID() : 0;
+}
+
 AUHardwareDevice* AUHardwareDeviceManager::GetDevice(std::uint32_t id) {
     if (id == mOutput.GetDeviceID()) return &mOutput;
     if (id == mInput.GetDeviceID()) return &mInput;
     return nullptr;
+}
+
+void AUHardwareDeviceManager::AddPropertyListener(platform::FourCC selector, PropertyListener listener, void* context) {
+    const CAMutex::Locker locker(mListenersGuard);
+    const Listening listening{selector, listener, context};
+    if (std::ranges::find(mListeners, listening) == mListeners.end()) mListeners.push_back(listening);
+}
+
+void AUHardwareDeviceManager::RemovePropertyListener(platform::FourCC selector, PropertyListener listener,
+                                                     void* context) {
+    const CAMutex::Locker locker(mListenersGuard);
+    std::erase(mListeners, Listening{selector, listener, context});
+}
+
+void AUHardwareDeviceManager::StartWatching() {
+    const bool hadOutput = platform::IsSoundCardPresent();
+    platform::OpenSpeaker([this](bool /*present*/) { HardwarePropertyChanged(kDefaultOutputDevice); },
+                          [this](bool /*present*/) { HardwarePropertyChanged(kDefaultInputDevice); });
+    // The output was taken to be there until it was opened.
+    if (platform::IsSoundCardPresent() != hadOutput) HardwarePropertyChanged(kDefaultOutputDevice);
+}
+
+void AUHardwareDeviceManager::StopWatching() {
+    platform::CloseSpeaker();
+}
+
+void AUHardwareDeviceManager::HardwarePropertyChanged(platform::FourCC selector) {
+    const CAMutex::Locker locker(mListenersGuard);
+    for (const Listening& listening : std::vector(mListeners))
+        if (listening.selector == selector && std::ranges::count(mListeners, listening) != 0)
+            listening.listener(selector, listening.context);
 }

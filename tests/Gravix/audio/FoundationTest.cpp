@@ -3,8 +3,8 @@
 #include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/foundation/AU.h"
+#include "Gravix/audio/foundation/AUAudioAliveListener.h"
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
-#include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
 #include "Gravix/audio/foundation/AUFader.h"
 #include "Gravix/audio/foundation/AULimitedDataProvider.h"
@@ -118,25 +118,57 @@ TEST(AULimitedDataProvider, ReadsOnlyWithinTheData) {
     EXPECT_EQ(provider.GetRawData(-1, bytes, frames), platform::kEndOfFileError);
 }
 
-TEST(AUDeviceMonitor, TellsOfADeviceThatWentOrCameBackAsItsOwnObject) {
-    AUDeviceMonitor monitor(AUHardwareDevice::kInputDeviceID, kAUAudioInputDeviceObject);
-    std::vector<std::string> heard;
+TEST(AUHardwareDeviceManager, KnowsItsTwoDevicesAndNoOthers) {
+    AUHardwareDeviceManager& manager = AUHardwareDeviceManager::GetDefaultManager();
+    EXPECT_EQ(manager.GetDevice(7), nullptr);
+    EXPECT_EQ(manager.GetDevice(AUHardwareDevice::kOutputDeviceID)->GetIOBufferSize(), 512);
+    EXPECT_EQ(manager.GetDefaultDeviceID("dev?"_cc), 0U);
+    EXPECT_EQ(manager.GetDefaultDeviceID(AUHardwareDeviceManager::kDefaultInputDevice) != 0,
+              platform::Microphone::IsPresent());
+}
+
+// A listener of the default output whose next device the test decides. It posts as a device of its own.
+class TestAliveListener final : public AUAudioAliveListener<AUHardwareDeviceManager::kDefaultOutputDevice> {
+public:
+    static constexpr char kObject[] = "TestDevice";
+
+    TestAliveListener() : AUAudioAliveListener(kObject, 1) {}
+
+    std::uint32_t mNextDevice = 1;
+    std::vector<std::string> mHooks;
+
+private:
+    std::uint32_t GetUpdatedDeviceID() const override { return mNextDevice; }
+    void DeviceDidChange() override { mHooks.emplace_back("change"); }
+    void DeviceDidDie() override { mHooks.emplace_back("die"); }
+};
+
+TEST(AUAudioAliveListener, TellsOfTheDefaultDeviceDyingComingBackAndChanging) {
+    AUHardwareDeviceManager& manager = AUHardwareDeviceManager::GetDefaultManager();
     CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+    std::vector<std::string> heard;
     center.AddObserver(
         &heard, [&](const CANotification& notice) { heard.emplace_back(notice.name); }, center.EveryName,
-        kAUAudioInputDeviceObject);
-    monitor.PropertyChanged(0, true, "fsiz"_cc);  // Not the alive property: nothing to tell.
-    monitor.PropertyChanged(0, true, AUHardwareDevice::kDeviceIsAlive);
+        TestAliveListener::kObject);
+    {
+        TestAliveListener listener;
+        // Another selector, or no listener, tells nothing.
+        EXPECT_EQ(TestAliveListener::HardwarePropertyListener(AUHardwareDeviceManager::kDefaultInputDevice, &listener),
+                  kNoError);
+        EXPECT_EQ(TestAliveListener::HardwarePropertyListener(AUHardwareDeviceManager::kDefaultOutputDevice, nullptr),
+                  kNoError);
+        for (const std::uint32_t device : {0, 0, 1, 3}) {
+            listener.mNextDevice = device;
+            manager.HardwarePropertyChanged(AUHardwareDeviceManager::kDefaultOutputDevice);
+        }
+        // Revival is a change to the hook.
+        EXPECT_THAT(listener.mHooks, ElementsAre("die", "change", "change", "change"));
+    }
+    // A listener that is gone is not told.
+    manager.HardwarePropertyChanged(AUHardwareDeviceManager::kDefaultOutputDevice);
     center.RemoveObserver(&heard);
-    const std::string_view expected = AUHardwareDeviceManager::GetDefaultManager().GetDefaultInputDevice()
-                                          ? kAUAudioDidReviveNotification
-                                          : kAUAudioDidDieNotification;
-    EXPECT_THAT(heard, ElementsAre(expected));
-    EXPECT_EQ(monitor.IsAlive(), platform::Microphone::IsPresent());
-    EXPECT_EQ(AUHardwareDeviceManager::GetDefaultManager().GetDevice(7), nullptr);
-    EXPECT_EQ(
-        AUHardwareDeviceManager::GetDefaultManager().GetDevice(AUHardwareDevice::kOutputDeviceID)->GetIOBufferSize(),
-        512);
+    EXPECT_THAT(heard, ElementsAre(kAUAudioDidDieNotification, kAUAudioDidChangeNotification,
+                                   kAUAudioDidReviveNotification, kAUAudioDidChangeNotification));
 }
 
 }  // namespace
