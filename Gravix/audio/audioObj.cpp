@@ -42,7 +42,8 @@ void audioObj::LoadFromFile(const std::filesystem::path& path) {
 void audioObj::Prepare(std::uint32_t startMs, std::optional<Point> position) {
     mPlayer->SetTimeDelegate(this);
     mPlayer->SetGraphDelegate(this);
-    if (position) mPlayer->SetFirstPosition(*position);
+    // A sound that cannot be placed is still heard, from where it was.
+    audioSetSpatialFirstPosition(mPlayer.get(), position);
     Rewind();
     mPlayer->PrefetchBuffer(FramesIn(std::max(startMs, kShortestReadAheadMs)));
 }
@@ -181,7 +182,15 @@ Status audioObj::TimeNotify(const AUTimeEvent& event) {
         });
         if (cue != mWave->GetCues().end()) mCallback(this, {Code::kCue, cue->name});
     }
-    mPlayer->StepPlacement(event.frames);
+    const auto frames = static_cast<std::uint32_t>(event.frames);
+    try {
+        if (mPlayer->IsMoving() && mPlayer->GetSpatialType() != kAudioPlain)
+            mPlayer->StepMotion(event.events, frames);
+        else if (mPlayer->GetSpatialType() == kAudioFollowsPointer)
+            mPlayer->StepTracking(event.events, frames);
+    } catch (const CAException&) {
+        // A sound that cannot be moved plays on from where it is.
+    }
     return kNoError;
 }
 

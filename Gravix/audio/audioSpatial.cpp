@@ -4,15 +4,16 @@
 #include <utility>
 
 #include "Gravix/Sources/OS/sysServices.h"
-#include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audioErrors.h"
+#include "Gravix/audio/graphs/AU2DHalfMixer.h"
 #include "Gravix/audio/players/GXSoundPlayer.h"
-#include "platform/events/EventLoop.h"
+#include "platform/system/DistributedNotifications.h"
 
 namespace {
 
 bool sSpatialEnabled = true;
-Rect sSpace{0, 0, 800, 600};
+// There is no 3-D mixer: placing is always a pan.
+constexpr bool sForcePseudoMode = true;
 
 template <typename Function>
 Status Guarded(const GXSoundPlayer* player, Function function) {
@@ -21,9 +22,11 @@ Status Guarded(const GXSoundPlayer* player, Function function) {
 
 }  // namespace
 
-void audioSetSpatialEnabled(bool enable) {
-    if (std::exchange(sSpatialEnabled, enable) != enable)
-        CANotificationCenter::GetDefaultCenter().PostNotification({kGXSpatialEnableDidChange});
+Status audioSetSpatialEnabled(bool enable) {
+    const bool wasEnabled = std::exchange(sSpatialEnabled, enable);
+    AU2DHalfMixer::sDefaultFlipped = true;
+    if (wasEnabled != enable) platform::PostNotification({std::string(kGXSpatialEnableDidChange)});
+    return kNoError;
 }
 
 bool audioIsSpatialEnabled() {
@@ -31,21 +34,31 @@ bool audioIsSpatialEnabled() {
 }
 
 bool audioIsSpatialPseudoMode() {
-    return true;
+    return sForcePseudoMode;
 }
 
-void audioSetSpatialSpace(const Rect& space) {
-    sSpace = {space.left, space.top, space.left + std::abs(space.right - space.left),
-              space.top + std::abs(space.bottom - space.top)};
+Status audioSetSpatialSpace(const Rect* space) {
+    if (!space) return kNoError;
+    AU2DHalfMixer::sDefaultViewRect = {static_cast<double>(space->left), static_cast<double>(space->top),
+                                       static_cast<double>(std::abs(space->right - space->left)),
+                                       static_cast<double>(std::abs(space->top - space->bottom))};
+    return kNoError;
 }
 
-Rect audioGetSpatialSpace() {
-    return sSpace;
-}
-
-Point audioGetTrackingPoint() {
+Status audioGetTrackingPoint(Point* out) {
     const sysPositionProvider& provider = sysGetGlobals().positionProvider;
-    return provider ? provider() : platform::MousePosition();
+    if (!provider) return kAudioNoTrackingPoint;
+    *out = provider();
+    return kNoError;
+}
+
+void ChangeSpatialType(GXSoundPlayer* player, int type) {
+    if (!audioIsSpatialEnabled()) type = kAudioPlain;
+    const int old = player->mSpatialType.exchange(type);
+    GXPlayerFactory::UpdatePlayerGraph(player, old);
+    if (type != kAudioPlain) player->ApplySpatialType();
+    player->SetPanEnabled(player->mPseudoMode && type != kAudioPlain);
+    if (type == kAudioFollowsPointer && player->IsLooping()) player->SetBuffered(false);
 }
 
 Status audioSetPlayerPan(GXSoundPlayer* player, float pan) {
@@ -53,17 +66,31 @@ Status audioSetPlayerPan(GXSoundPlayer* player, float pan) {
 }
 
 Status audioSetSpatialType(GXSoundPlayer* player, int type) {
-    return Guarded(player, [=] { player->SetSpatialType(type); });
+    return Guarded(player, [=] { ChangeSpatialType(player, type); });
+}
+
+int audioGetSpatialType(GXSoundPlayer* player) {
+    if (!player) {
+        audioSetLastError(kAudioNoPlayer);
+        return kAudioPlain;
+    }
+    return player->GetSpatialType();
 }
 
 Status audioSetSpatialFirstPosition(GXSoundPlayer* player, std::optional<Point> position) {
     return Guarded(player, [=] {
-        if (position) player->SetFirstPosition(*position);
+        if (!position) return;
+        player->mFirstPosition = *position;
+        player->mMotion = 0;
+        if (player->mSpatialType != kAudioPlain) player->ApplyFirstPosition();
     });
 }
 
 Status audioSetSpatialSecondPosition(GXSoundPlayer* player, std::optional<Point> position) {
     return Guarded(player, [=] {
-        if (position) player->SetSecondPosition(*position);
+        if (!position) return;
+        player->mSecondPosition = *position;
+        player->mMotion = 1;
+        if (player->mSpatialType != kAudioPlain) player->StartMotion();
     });
 }

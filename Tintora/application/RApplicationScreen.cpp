@@ -63,7 +63,7 @@ void RApplication::FitToWindow() {
     mLayout->SetWindowSize(area.GetSize(), area.TopLeft());
     if (mWindowPort.rect() != window->LocalBounds())
         mWindowPort = dcOwnedPort(dcCreateWindowPort(window->LocalBounds(), window));
-    audioSetSpatialSpace(area);
+    audioSetSpatialSpace(&area);
     sysSetPositionProvider(ApplicationTrackingPoint(mWindow->globalToLocal(Point())));
     if (!mDriver) return;
     mDriver->windowPort = GetWindowPort();

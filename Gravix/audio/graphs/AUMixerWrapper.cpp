@@ -2,7 +2,9 @@
 
 #include "platform/audio/StereoMixer.h"
 
+// A half mixer that holds this bus part may have attached the shared base first.
 AUMixerWrapper::AUMixerWrapper(platform::AUBase& mixer, std::uint32_t element) {
+    if (IsAttached()) return;
     Attach(mixer);
     mBus = element;
     mPan = 0.5F;

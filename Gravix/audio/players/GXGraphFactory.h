@@ -5,7 +5,7 @@
 
 #include "Gravix/additions/CAAutoRemovableObject.h"
 #include "Gravix/audio/graphs/AUComplexGraphFactory.h"
-#include "Gravix/audio/players/GXSoundPlayer.h"
+#include "Gravix/audio/players/GXSpatialSoundPlayer.h"
 #include "platform/base/Immortal.h"
 
 // The engine's factory over one class of root. Players that come back are parked, detached and stopped, for the next
@@ -28,7 +28,7 @@ public:
             player->ResetUnits();
             this->AttachChild(player);
         } else {
-            player = Base::CreateChild();
+            player = new GXSpatialSoundPlayer(this->GetFreeGraph()->AllocateInput());
             ++mChildCount;
         }
         player->mID = 0;

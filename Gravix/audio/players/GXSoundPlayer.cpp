@@ -1,23 +1,26 @@
 #include "Gravix/audio/players/GXSoundPlayer.h"
 
 #include "Gravix/additions/CANotificationCenter.h"
-#include "Gravix/audio/units/QNDStereoPanUnit.h"
+#include "Gravix/audio/audioDevices.h"
+#include "Gravix/audio/foundation/AUDeviceMonitor.h"
+#include "Gravix/audio/graphs/AU2DHalfMixer.h"
+#include "Gravix/audio/graphs/GXPlayerRoot.h"
 
-namespace {
-
-constexpr Status kBadSpatialType = -222222;
-constexpr std::int64_t kFramesPerStep = 1024;
-// The width of the space spans the middle half of the pan range.
-constexpr float kLeftmostPan = 0.25F;
-constexpr float kPanRange = 0.5F;
-
-}  // namespace
-
-GXSoundPlayer::GXSoundPlayer(const ChildInfo& info) : AUMixedPlayer(info) {
+GXSoundPlayer::GXSoundPlayer(const ChildInfo& info)
+    : AUMixedPlayer(info),
+      mPseudoModeObserver(std::string(kGXSpatialPseudoModeDidChange), {},
+                          [this](const platform::Notification&) { SpatialModeDidChange(); }),
+      mEnableObserver(std::string(kGXSpatialEnableDidChange), {},
+                      [this](const platform::Notification&) { SpatialModeDidChange(); }) {
+    mPseudoMode = false;
+    CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+    const auto died = [this](const CANotification&) { AudioDidDie(); };
+    const auto revived = [this](const CANotification&) { AudioDidRevive(); };
+    center.AddObserver(this, died, kAUAudioDidDieNotification, kAUAudioOutputDeviceObject);
+    center.AddObserver(this, revived, kAUAudioDidReviveNotification, kAUAudioOutputDeviceObject);
+    // While the device is dead no render cycle would confirm a start or a stop.
+    SetWaitsForActions(audioIsOutputDeviceAlive());
     InitializeGraph();
-    CANotificationCenter::GetDefaultCenter().AddObserver(
-        this, [this](const CANotification&) { SetSpatialType(mSpatialType); }, kGXSpatialEnableDidChange);
-    ResetPlacement();
 }
 
 GXSoundPlayer::~GXSoundPlayer() {
@@ -25,58 +28,57 @@ GXSoundPlayer::~GXSoundPlayer() {
     CloseGraph();
 }
 
-void GXSoundPlayer::AttachToRoot() {
-    AUMixedPlayer::AttachToRoot();
-    ResetPlacement();
-}
-
-void GXSoundPlayer::ResetPlacement() {
-    const CAMutex::Locker locker(mPlacementGuard);
-    mSpace = audioGetSpatialSpace();
-    mX = static_cast<float>(mSpace.left + mSpace.right) / 2;
-    mStep.reset();
-    mFrameCount = 0;
+// A parked player is handed out for another sound, which does not glide along this one's way.
+void GXSoundPlayer::DetachFromRoot() {
+    AUMixedPlayer::DetachFromRoot();
+    mHalfMixer = nullptr;
+    mMotion = 0;
 }
 
 void GXSoundPlayer::SetSpatialType(int type) {
-    if (!audioIsSpatialEnabled()) type = kAudioPlain;
-    if (type != kAudioPlain && type != kAudioFollowsPointer && type != kAudioStaysInPlace)
-        throw CAException(kBadSpatialType);
-    const std::scoped_lock lock(ActionGuard());
-    if (mSpatialType.exchange(type) != kAudioPlain && type == kAudioPlain) SetBusPan(QNDStereoPanUnit::kCentre);
-    SetPanEnabled(type != kAudioPlain);
-    if (type == kAudioFollowsPointer && IsLooping()) SetBuffered(false);
+    mSpatialType = type;
+    SetPanEnabled(mPseudoMode && type != kAudioPlain);
 }
 
-void GXSoundPlayer::SetFirstPosition(Point position) {
-    const CAMutex::Locker locker(mPlacementGuard);
-    mStep.reset();
-    if (mSpatialType != kAudioPlain) PlaceAt(static_cast<float>(position.x));
+void GXSoundPlayer::AudioDidDie() {
+    SetWaitsForActions(false);
 }
 
-void GXSoundPlayer::SetSecondPosition(Point position) {
-    const CAMutex::Locker locker(mPlacementGuard);
-    const float steps = static_cast<float>(GetEndPosition() - GetPosition()) / kFramesPerStep;
-    mStep = steps > 0 ? (static_cast<float>(position.x) - mX) / steps : 0;
-    mFrameCount = 0;
+void GXSoundPlayer::AudioDidRevive() {
+    SetWaitsForActions(true);
 }
 
-void GXSoundPlayer::StepPlacement(std::int64_t frames) {
-    if (mSpatialType == kAudioPlain) return;
-    const CAMutex::Locker locker(mPlacementGuard);
-    if ((mFrameCount += frames) <= kFramesPerStep) return;
-    mFrameCount = 0;
-    if (mStep)
-        PlaceAt(mX + *mStep);
-    else if (mSpatialType == kAudioFollowsPointer)
-        PlaceAt(static_cast<float>(audioGetTrackingPoint().x));
+// A playing sound stops for the change and goes on afterwards.
+void GXSoundPlayer::SpatialModeDidChange() {
+    PushState();
+    try {
+        Halt();
+        ChangeSpatialType(this, mSpatialType);
+    } catch (const CAException&) {
+        // The sound keeps the placement it had; it plays on as before.
+    }
+    PopState();
 }
 
-void GXSoundPlayer::PlaceAt(float x) {
-    mX = x;
-    const auto width = static_cast<float>(mSpace.right - mSpace.left);
-    if (width <= 0) return;
-    const float pan = kLeftmostPan + kPanRange * std::clamp((x - static_cast<float>(mSpace.left)) / width, 0.0F, 1.0F);
-    SetBusPan(pan);
-    SetPan(pan);
+void GXSoundPlayer::DidOpenGraph() {
+    AUMixedPlayer::DidOpenGraph();
+    SetFadesEnabled(true);
+}
+
+void GXSoundPlayer::WillCloseGraph() {
+    AUMixedPlayer::WillCloseGraph();
+    mHalfMixer = nullptr;
+}
+
+// The mixed player sends the new wrapper's volume and pan at once, so it must have one.
+std::unique_ptr<AUMixerWrapperBase> GXSoundPlayer::CreateMixerInput() {
+    std::unique_ptr<AU2DHalfMixer> halfMixer = AU2DHalfMixer::Create(MixerUnit(), GetBus());
+    if (!halfMixer) throw CAException(kMissingObjectError);
+    mHalfMixer = halfMixer.get();
+    return halfMixer;
+}
+
+AU2DHalfMixer& GXSoundPlayer::HalfMixer() const {
+    if (!mHalfMixer) throw CAException(kMissingObjectError);
+    return *mHalfMixer;
 }

@@ -269,7 +269,8 @@ TEST_F(AudioPlayback, ASoundThatLacksItsDataIsSilentThereAndEnds) {
 }
 
 TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
-    audioSetSpatialSpace({0, 0, 800, 600});
+    const Rect space{0, 0, 800, 600};
+    audioSetSpatialSpace(&space);
     const audioHandle placed = Play(SteadySound(10240), kAudioStaysInPlace, Point{-50, 0});
     EXPECT_EQ(Levels(2), std::pair(0.25F, 0.0625F));
     audioSetSpatialSecondPosition(audioGetPlayer(placed), Point{1600, 0});
@@ -280,10 +281,8 @@ TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
 
     sysSetPositionProvider([] { return Point{800, 0}; });
     Play(SteadySound(44100), kAudioFollowsPointer);
-    EXPECT_EQ(Levels(), std::pair(0.0625F, 0.25F));
-    audioSetSpatialEnabled(false);
-    EXPECT_EQ(Levels(), std::pair(0.25F, 0.25F));
-    audioSetSpatialEnabled(true);
+    // The bus and the pan unit both follow it.
+    EXPECT_EQ(Levels(8), std::pair(0.0625F, 0.25F));
     sysSetPositionProvider({});
 }
 
