@@ -181,8 +181,7 @@ void AUGraphWrapperBase::Stop() {
 }
 
 void AUGraphWrapperBase::SetWaitsForActions(bool wait) {
-    if (wait == mWaitsForActions) return;
-    mWaitsForActions = wait;
+    if (mWaitsForActions.exchange(wait) == wait) return;
     if (!wait) ClearPendingAction();
 }
 

@@ -151,6 +151,7 @@ private:
     std::vector<GraphState> mStateStack;
     platform::AudioFormat mInputFormat;
     platform::AudioFormat mOutputFormat;
-    bool mWaitsForActions = true;
+    // The output device's notices change it on the audio layer's thread.
+    std::atomic<bool> mWaitsForActions = true;
     std::atomic<bool> mPlaying = false;
 };
