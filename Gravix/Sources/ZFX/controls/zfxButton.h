@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view kClassName = "zfxPushButton";
 
     zfxPushButton(zfxWindow& owner, std::uint16_t id, const Rect& bounds, const char* title)
-        : zfxButton(owner, id, platform::ControlKind::kPushButton, bounds, title) {}
+        : zfxButton(owner, id, std::make_unique<zfxAppearanceButton>(), bounds, title) {}
     bool isKindOf(std::string_view name) const override { return name == kClassName || zfxButton::isKindOf(name); }
 
     // The default button wears the colour of a chosen thing.
@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view kClassName = "zfxCheckButton";
 
     zfxCheckButton(zfxWindow& owner, std::uint16_t id, const Rect& bounds, const char* title)
-        : zfxButton(owner, id, platform::ControlKind::kCheckBox, bounds, title) {}
+        : zfxButton(owner, id, std::make_unique<zfxStandardCheckButton>(), bounds, title) {}
     bool isKindOf(std::string_view name) const override { return name == kClassName || zfxButton::isKindOf(name); }
 };
 
@@ -48,7 +48,7 @@ public:
     static constexpr std::string_view kClassName = "zfxRadioButton";
 
     zfxRadioButton(zfxWindow& owner, std::uint16_t id, const Rect& bounds, const char* title)
-        : zfxButton(owner, id, platform::ControlKind::kRadioButton, bounds, title) {}
+        : zfxButton(owner, id, std::make_unique<zfxStandardRadioButton>(), bounds, title) {}
     bool isKindOf(std::string_view name) const override { return name == kClassName || zfxButton::isKindOf(name); }
 
     void clicked() override;

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kHideOffset = 16000;
+// How far off its window a hidden control is moved, on each axis.
+constexpr int hideOffset = 16000;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void zfxControl::setVisible(bool on) {
     if (std::exchange(mVisible, on) == on) return;
     if (on) return setBounds(mSavedRect);
     mSavedRect = getBounds();
-    setBounds(mSavedRect.Offset(mSavedRect.Width() - kHideOffset, mSavedRect.Height() - kHideOffset));
+    setBounds(mSavedRect.Offset(mSavedRect.Width() - hideOffset, mSavedRect.Height() - hideOffset));
 }
 
 void zfxControl::setFocus(bool on) {

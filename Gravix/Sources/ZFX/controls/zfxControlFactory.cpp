@@ -16,7 +16,8 @@
 
 namespace {
 
-struct Registry : std::vector<std::pair<std::string, zfxCreateControl>> {};
+// The control classes that dialog items can name, and how to make each.
+struct controlClassRegistry : std::vector<std::pair<std::string, zfxCreateControl>> {};
 
 zfxStartupHook gRegistrationHook(registerDialogControlClasses, zfxStartupHook::kLastBeforeInit);
 
@@ -90,7 +91,7 @@ zfxControl* createControlFromItem(controlItemRecord item, zfxWindow& owner) {
 }
 
 zfxControl* createRegisteredControl(const controlItemRecord& item, zfxWindow& owner) {
-    for (const auto& [name, function] : platform::Immortal<Registry>())
+    for (const auto& [name, function] : platform::Immortal<controlClassRegistry>())
         if (strcasecmp(name.c_str(), item.className.c_str()) == 0)
             return function(owner, item.id, item.rect, item.text.c_str());
     return nullptr;
@@ -126,7 +127,7 @@ std::optional<ControlResource> readControlResource(std::uint16_t id) {
 }
 
 void registerControlClass(std::string_view name, zfxCreateControl function) {
-    platform::Immortal<Registry>().emplace_back(name, function);
+    platform::Immortal<controlClassRegistry>().emplace_back(name, function);
 }
 
 int registerDialogControlClasses() {

@@ -79,8 +79,12 @@ void zfxEditor::mouseMoved(const Event& event) {
 }
 
 void zfxEditor::draw(const Rect&) {
-    platform::DrawFieldFrame(getWindowRef(), getBounds(), isEnabled(), hasFocus());
+    drawFrame();
     mField.Draw();
+}
+
+void zfxEditor::drawFrame() {
+    platform::DrawFieldFrame(getWindowRef(), getBounds(), isEnabled(), hasFocus());
 }
 
 tString zfxEditor::getSubText(int start, int count) const {
@@ -103,10 +107,13 @@ void zfxEditor::selectTo(int end) {
 
 bool zfxEditor::refusesWhenFull(const Event& event) const {
     if (event.character == platform::kBackspaceCharacter) return false;
-    const int typed = static_cast<int>(platform::ToUtf8(event.text).size());
-    if (getTextLength() + typed - getSelectionLength() <= mMaxLength) return false;
+    if (!wouldExceedMaximum(static_cast<int>(platform::ToUtf8(event.text).size()))) return false;
     platform::Beep();
     return true;
+}
+
+bool zfxEditor::wouldExceedMaximum(int count) const {
+    return getTextLength() + count - getSelectionLength() > mMaxLength;
 }
 
 void zfxLineEditor::keyDown(const Event& event) {

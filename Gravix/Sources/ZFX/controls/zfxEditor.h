@@ -43,8 +43,11 @@ public:
 protected:
     zfxEditor(zfxWindow& owner, std::uint16_t id, const Rect& bounds, const char* text, bool wraps);
 
+    // Whether typing `count` bytes over the selection would make the text longer than its maximum.
+    bool wouldExceedMaximum(int count) const;
     // Beeps and answers true when the key is to be refused because the text is full.
     bool refusesWhenFull(const platform::Event& event) const;
+    virtual void drawFrame();
 
     platform::TextField mField;
 

@@ -6,13 +6,17 @@ using platform::ControlPart;
 
 void zfxScrollBar::mouseDown(const platform::Event& event, bool doubleClick) {
     zfxControl::mouseDown(event, doubleClick);
-    const ControlPart part =
-        mWrapper->track(getOwner().globalToLocal(event.where), [this](ControlPart held) { onHeld(held); });
+    const ControlPart part = mWrapper->track(getOwner().globalToLocal(event.where), [this](ControlPart held) {
+        if (held == ControlPart::kThumb)
+            onThumbTrack();
+        else
+            scrollActionProc(held);
+    });
     if (part == ControlPart::kThumb) onThumbDone();
     if (part != ControlPart::kNone) zfxControl::mouseUp(event);
 }
 
-void zfxScrollBar::onHeld(ControlPart part) {
+void zfxScrollBar::scrollActionProc(ControlPart part) {
     switch (part) {
         case ControlPart::kUpArrow:
             onLineUp();
@@ -25,9 +29,6 @@ void zfxScrollBar::onHeld(ControlPart part) {
             break;
         case ControlPart::kPageDown:
             onPageDown();
-            break;
-        case ControlPart::kThumb:
-            onThumbTrack();
             break;
         default:
             break;

@@ -8,7 +8,7 @@ public:
     static constexpr std::string_view kClassName = "zfxScrollBar";
 
     zfxScrollBar(zfxWindow& owner, std::uint16_t id, const Rect& bounds, const char* title = "ScrollBar")
-        : zfxWrappedControl(owner, id, platform::ControlKind::kScrollBar, bounds, title) {}
+        : zfxWrappedControl(owner, id, std::make_unique<zfxStandardScrollBar>(), bounds, title) {}
     bool isKindOf(std::string_view name) const override { return name == kClassName || zfxControl::isKindOf(name); }
 
     void mouseDown(const platform::Event& event, bool doubleClick) override;
@@ -21,5 +21,6 @@ public:
     virtual void onThumbDone() { notify(kNotifyThumbDone, getValue()); }
 
 private:
-    void onHeld(platform::ControlPart part);
+    // While an arrow or a page area is held.
+    void scrollActionProc(platform::ControlPart part);
 };

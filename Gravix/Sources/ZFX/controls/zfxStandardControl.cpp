@@ -10,12 +10,13 @@ using platform::ControlPart;
 zfxStandardControl::zfxStandardControl(platform::Window& window, std::uint16_t resourceId) {
     const auto resource = readControlResource(resourceId);
     if (!resource) throw zfxXcept(zfxXcept::kCannotCreate);
-    create(window, resource->kind, resource->bounds, resource->title.c_str());
+    mProcID = resource->kind;
+    create(window, resource->bounds, resource->title.c_str());
 }
 
-void zfxStandardControl::create(platform::Window& window, ControlKind kind, const Rect& bounds, const char* title) {
-    const bool isOnOrOff = kind == ControlKind::kCheckBox || kind == ControlKind::kRadioButton;
-    mControl.emplace(window, kind, bounds, zfxShortText(title), isOnOrOff ? 1 : 0);
+void zfxStandardControl::create(platform::Window& window, const Rect& bounds, const char* title) {
+    const bool isOnOrOff = mProcID == ControlKind::kCheckBox || mProcID == ControlKind::kRadioButton;
+    mControl.emplace(window, mProcID, bounds, zfxShortText(title), isOnOrOff ? 1 : 0);
 }
 
 void zfxStandardControl::setBounds(const Rect& bounds) {

@@ -13,16 +13,17 @@ public:
     static constexpr FourCC kDefaultButtonTag = "dflt"_cc;
 
     zfxStandardControl() = default;
-    // From a 'CNTL' resource. Throws when there is none.
+    // From a 'CNTL' resource, of whatever kind it says. Throws when there is none.
     zfxStandardControl(platform::Window& window, std::uint16_t resourceId);
     virtual ~zfxStandardControl() = default;
 
-    void create(platform::Window& window, platform::ControlKind kind, const Rect& bounds, const char* title);
+    // Makes the system's control of this wrapper's kind.
+    void create(platform::Window& window, const Rect& bounds, const char* title);
 
     virtual void setData(FourCC /*tag*/, int /*value*/) {}
     virtual std::optional<int> getData(FourCC /*tag*/) const { return std::nullopt; }
 
-    platform::ControlKind getProcID() const { return mControl ? mControl->Kind() : platform::ControlKind::kNone; }
+    platform::ControlKind getProcID() const { return mProcID; }
     Rect getBounds() const { return mControl ? mControl->Bounds() : Rect{}; }
     tString getTitle() const { return mControl ? tString(mControl->Title()) : tString(); }
     int getValue() const { return mControl ? mControl->Value() : 0; }
@@ -43,11 +44,34 @@ public:
     platform::ControlPart track(Point point, const platform::Control::Action& action = {});
 
 protected:
+    explicit zfxStandardControl(platform::ControlKind kind) : mProcID(kind) {}
+
+    platform::ControlKind mProcID = platform::ControlKind::kNone;
     std::optional<platform::Control> mControl;
 };
 
+class zfxStandardButton : public zfxStandardControl {
+public:
+    zfxStandardButton() : zfxStandardControl(platform::ControlKind::kPushButton) {}
+};
+
+class zfxStandardCheckButton : public zfxStandardControl {
+public:
+    zfxStandardCheckButton() : zfxStandardControl(platform::ControlKind::kCheckBox) {}
+};
+
+class zfxStandardRadioButton : public zfxStandardControl {
+public:
+    zfxStandardRadioButton() : zfxStandardControl(platform::ControlKind::kRadioButton) {}
+};
+
+class zfxStandardScrollBar : public zfxStandardControl {
+public:
+    zfxStandardScrollBar() : zfxStandardControl(platform::ControlKind::kScrollBar) {}
+};
+
 // A push button that can look like the default one.
-class zfxAppearanceButton : public zfxStandardControl {
+class zfxAppearanceButton : public zfxStandardButton {
 public:
     void setData(FourCC tag, int value) override;
     std::optional<int> getData(FourCC tag) const override;

@@ -27,12 +27,10 @@ public:
     }
 
 protected:
-    zfxWrappedControl(zfxWindow& owner, std::uint16_t id, platform::ControlKind kind, const Rect& bounds,
-                      const char* title)
-        : zfxControl(owner, id),
-          mWrapper(kind == platform::ControlKind::kPushButton ? std::make_unique<zfxAppearanceButton>()
-                                                              : std::make_unique<zfxStandardControl>()) {
-        mWrapper->create(getWindowRef(), kind, bounds, title);
+    zfxWrappedControl(zfxWindow& owner, std::uint16_t id, std::unique_ptr<zfxStandardControl> wrapper,
+                      const Rect& bounds, const char* title)
+        : zfxControl(owner, id), mWrapper(std::move(wrapper)) {
+        mWrapper->create(getWindowRef(), bounds, title);
     }
 
     std::unique_ptr<zfxStandardControl> mWrapper;

@@ -20,7 +20,7 @@ constexpr int kItemsDroppedFromSecondMenu = 2;
 constexpr std::uint16_t kFirstNonCommandId = 0x8000;
 
 struct MenuBar {
-    std::vector<std::unique_ptr<zfxPopup>> popups;
+    zfxMenuList popups;
     int baseMenuId = 0;
 };
 

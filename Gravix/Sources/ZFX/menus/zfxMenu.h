@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Gravix/Sources/OS/tString.h"
+#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/Sources/ZFX/zfxObject.h"
 #include "platform/events/Keys.h"
 
@@ -16,6 +18,9 @@ struct MenuSelection;
 class zfxPopup;
 class zfxWindow;
 struct zfxMenuItem;
+
+// Menus in order, owned by the list: those of the bar, or the submenus of one menu.
+using zfxMenuList = std::vector<std::unique_ptr<zfxPopup>>;
 
 // A handle on the one menu bar. Making one appends the menus of an 'MBAR' resource to the bar; the bar is emptied when
 // the last copy of a handle goes. So to change the menus, destroy the old handle first.
@@ -60,6 +65,9 @@ public:
     // Changes what is shown, but not what getItemText answers.
     virtual void setItemTextCF(std::uint32_t key, const tString& text, bool redraw = true);
     virtual void setItemKey(std::uint32_t key, char character, platform::Modifiers modifiers);
+    // The item that a keystroke chooses before the bar's own shortcuts are asked. The engine's menus have none: their
+    // keys are the bar's shortcuts.
+    virtual Found lookupKey(zfxKeyStroke /*keyStroke*/) const { return {}; }
 
     virtual std::uint16_t getLastIndex() const;
     virtual std::uint16_t getLastItemIndexOf(std::uint32_t menuKey) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
@@ -11,3 +12,6 @@ struct zfxMenuItem {
     std::uint16_t id = 0;
     zfxKeyStroke key;
 };
+
+// The records of one menu's items, in item order.
+using zfxMenuItemList = std::vector<zfxMenuItem>;

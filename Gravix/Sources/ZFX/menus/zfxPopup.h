@@ -56,6 +56,6 @@ protected:
 
 private:
     std::unique_ptr<platform::Menu> mMenu;
-    std::vector<zfxMenuItem> mItems;
-    std::vector<std::unique_ptr<zfxPopup>> mSubmenus;
+    zfxMenuItemList mItems;
+    zfxMenuList mSubmenus;
 };

@@ -2,6 +2,7 @@
 
 #include "Gravix/Sources/ZFX/controls/zfxControl.h"
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
+#include "Gravix/Sources/ZFX/menus/zfxMenuItem.h"
 #include "Gravix/Sources/ZFX/windows/zfxLayerManager.h"
 #include "Gravix/Sources/ZFX/windows/zfxWindow.h"
 #include "Gravix/graphics/cursors/CMCursorManager.h"
@@ -36,8 +37,14 @@ Status zfxWindow::handleWindowEvent(const Event& event) {
 
 bool zfxWindow::menuKey(const Event& event) {
     const zfxKeyStroke stroke = zfxKeyStroke::fromEvent(event);
-    if (!mMenu || !(stroke.modifiers & zfxKeyStroke::kCommand)) return false;
-    const std::uint16_t id = zfxMenu::itemIdForSelection(platform::ChooseMenuShortcut(event));
+    if (!mMenu) return false;
+    std::uint16_t id = zfxMenu::kNoItem;
+    if (const zfxMenuItem* item = mMenu->lookupKey(stroke).item())
+        id = item->id;
+    else if (stroke.modifiers & zfxKeyStroke::kCommand)
+        id = zfxMenu::itemIdForSelection(platform::ChooseMenuShortcut(event));
+    else
+        return false;
     if (static_cast<std::int16_t>(id) < 0) return platform::IsMenuShortcut(event);
     if (!filterMenuKey(stroke) && mMenu && mMenu->isEnabled(zfxMenu::itemKey(id))) menuCommand(id);
     return true;
