@@ -289,7 +289,7 @@ void AUPlayerBase::Stop() {
     if (!IsPlaying()) return;
     const bool onRenderThread = std::this_thread::get_id() == mRenderThread.load();
     const bool fadeInPending = mFadeInGuard.mCondition == 0;
-    if (IsGraphRunning() && mFadesEnabled && !onRenderThread && !mEndFadePending && !fadeInPending) {
+    if (IsGraphRunning() && mFadesEnabled && mStopsDeferred && !onRenderThread && !mEndFadePending && !fadeInPending) {
         mActionGuard.mCondition = 2;
         SetPlaying(false);
         {

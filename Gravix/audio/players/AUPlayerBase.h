@@ -124,6 +124,10 @@ protected:
     virtual void PlayTail(const platform::AudioSlice& /*tail*/) {}
 
     AUNode GetChainOutputNode() const { return kTimeManagerNode; }
+    // A stop still waiting for the render thread is completed on this one, with the same fade.
+    void CompleteStopNow();
+    // While false, a stop does not wait for the render thread, which no longer reaches the player.
+    void SetStopsDeferred(bool deferred) { mStopsDeferred = deferred; }
 
 private:
     // A property of the input scope of the file input unit that says where its sound comes from.
@@ -133,8 +137,6 @@ private:
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
     static Status TimeNotificationProc(void* refCon, const AUTimeEvent& event);
     Status HandleTimeNotification(const AUTimeEvent& event);
-    // A stop still waiting for the render thread is completed on this one, with the same fade.
-    void CompleteStopNow();
     void FadeOut();
     // The last of the fade's frames is the one before `end`.
     void FadeToEnd(const platform::AudioSlice& slice, std::int64_t end) const;
@@ -165,6 +167,7 @@ private:
     std::atomic<std::thread::id> mRenderThread;
     // A stop waits for the render thread's fade-out.
     std::atomic<bool> mStopPending = false;
+    bool mStopsDeferred = true;
     // The end point lies within reach of the slice being rendered, which fades to it; mEndFadeTime is the position
     // that the slice starts at on a timeline without loops.
     std::atomic<bool> mEndFadePending = false;

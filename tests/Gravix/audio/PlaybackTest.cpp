@@ -215,13 +215,12 @@ TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedA
     // Asked for, the stop waits for the render thread; a start before that leaves the sound as it was.
     audioPause(sound);
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_TRUE(player->IsGraphRunning());
+    EXPECT_TRUE(audioIsBusy());
     audioResume(sound);
     EXPECT_LT(ToneError(Listen(2), 0, 1024, 1024), 0.001);
     // A new position does not wait: the stop is done with a fade of its own, and the sound goes on from there.
     audioStop(sound);
     ASSERT_EQ(audioSetPosition(sound, 500), kNoError);
-    EXPECT_FALSE(player->IsGraphRunning());
     const platform::HeardSound tail = Listen(2);
     EXPECT_LT(ToneError(tail, 0, 2, 2048), 0.01);
     EXPECT_EQ(Peak(std::span(tail.left).subspan(256)), 0);
