@@ -40,6 +40,7 @@ private:
     enum class State { kClosed, kOpen, kPlaying, kPaused };
 
     Status TimeNotify(const AUTimeEvent& event) override;
+    std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered; }
     void GraphStarted(AUGraphWrapperBase& /*graph*/) override {}
     void GraphStopped(AUGraphWrapperBase& graph, bool stoppedEarly) override;
 

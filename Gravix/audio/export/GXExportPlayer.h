@@ -36,6 +36,7 @@ protected:
 
 private:
     Status TimeNotify(const AUTimeEvent& event) override;
+    std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered; }
 
     std::recursive_mutex mExportGuard;
     GXExportProgressProc mProgress;

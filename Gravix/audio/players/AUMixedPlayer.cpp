@@ -1,6 +1,7 @@
 #include "Gravix/audio/players/AUMixedPlayer.h"
 
 #include "Gravix/audio/graphs/AUMixerWrapper.h"
+#include "platform/base/ScopeExit.h"
 
 AUMixerWrapperBase& AUMixedPlayer::MixerInput() const {
     if (!mMixerInput) throw CAException(kMissingObjectError);
@@ -33,7 +34,12 @@ void AUMixedPlayer::AttachToRoot() {
     AUPlayerChild::AttachToRoot();
 }
 
+// Nothing renders the player once it has left, so its stops cannot wait for a slice to fade it out.
 void AUMixedPlayer::DetachFromRoot() {
+    const std::scoped_lock lock(ActionGuard());
+    CompleteStopNow();
+    SetStopsDeferred(false);
+    const ScopeExit restore([this] { SetStopsDeferred(true); });
     AUPlayerChild::DetachFromRoot();
     mMixerInput.reset();
 }

@@ -22,6 +22,29 @@ constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker
 // 22050 Hz, so two seconds here cost what fifteen of the stored sound would. A longer ring made sixteen sounds mix
 // a third slower, most of it spent filling fresh memory.
 constexpr std::int64_t kBufferSeconds = 2;
+// Each start fades in over this many frames, unless a slice is shorter.
+constexpr std::int64_t kStartFadeFrames = 256;
+
+// Wakes whoever waits for the value. A thread that holds the guard already keeps holding it.
+void SetCondition(CAConditionGuard& guard, std::uint32_t value) {
+    if (guard.Lock()) {
+        guard.UnlockWithCondition(value);
+        return;
+    }
+    if (guard.mCondition.exchange(value) != value) guard.NotifyAll();
+}
+
+// As SetCondition, but never waits: a guard held by another thread is left alone.
+void ReleaseCondition(CAConditionGuard& guard) {
+    bool took = false;
+    if (!guard.Try(took)) return;
+    if (took) {
+        guard.UnlockWithCondition(1);
+        return;
+    }
+    guard.mCondition = 1;
+    guard.NotifyAll();
+}
 
 }  // namespace
 
@@ -99,8 +122,8 @@ void AUPlayerBase::DidOpenGraph() {
     const std::uint32_t quality = kLowestRenderQuality;
     mInputUnit->SetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0, &quality,
                             sizeof quality);
-    TimeManager().SetCallback([this](const AUTimeEvent& event) { return HandleTimeNotification(event); });
     mTimeManagerUnit->AddRenderNotifier(TimeManagerRenderNotify, this);
+    SetTimeDelegate(nullptr);
     mBufferCapacity = GetDefaultBufferCapacity();
 }
 
@@ -115,9 +138,17 @@ void AUPlayerBase::WillCloseGraph() {
 // Nothing may be thrown back into the render pass: a failure is its status.
 Status AUPlayerBase::TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                              AudioSlice& data) {
-    if (!(*ioActionFlags & platform::kAudioUnitRenderActionPostRender)) return kNoError;
+    if (!(*ioActionFlags & (platform::kAudioUnitRenderActionPreRender | platform::kAudioUnitRenderActionPostRender)))
+        return kNoError;
     if (!refCon) return kMissingObjectError;
-    return CatchStatus([&] { static_cast<AUPlayerBase*>(refCon)->ChainPostRender(data); });
+    auto* player = static_cast<AUPlayerBase*>(refCon);
+    if (*ioActionFlags & platform::kAudioUnitRenderActionPreRender) {
+        bool silence = false;
+        return CatchStatus([&] { player->PreRender(data, silence); });
+    }
+    const Status status = CatchStatus([&] { player->ChainPostRender(data); });
+    player->mRenderThread = std::thread::id();
+    return status;
 }
 
 void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
@@ -135,6 +166,7 @@ void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::Audi
 void AUPlayerBase::SetSource(platform::AudioUnitPropertyID id, const void* data, std::uint32_t size) {
     InitializeGraph();
     Stop();
+    CompleteStopNow();
     mInputUnit->SetProperty(id, platform::kAudioUnitScopeInput, 0, data, size);
     RefreshFormats();
     mSourceLengthSynced = false;
@@ -160,6 +192,7 @@ void AUPlayerBase::SyncSourceLength() {
 void AUPlayerBase::SetTimeDelegate(AUTimeDelegate* delegate) {
     const std::scoped_lock lock(ActionGuard());
     mTimeDelegate = delegate;
+    TimeManager().SetCallback([this](const AUTimeEvent& event) { return TimeNotificationProc(this, event); });
 }
 
 void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {
@@ -179,6 +212,9 @@ float AUPlayerBase::GetPan() const {
 
 void AUPlayerBase::SetPosition(std::int64_t position) {
     const std::scoped_lock lock(ActionGuard());
+    CompleteStopNow();
+    // The end is no longer where the render thread last saw it.
+    mEndFadePending = false;
     TimeManager().SetCurrentTime(position);
     mAtEnd = mRewindPending = GetPosition() == GetEndPosition();
 }
@@ -233,20 +269,73 @@ void AUPlayerBase::Start() {
     const std::scoped_lock lock(ActionGuard());
     if (IsPlaying()) return;
     InitializeGraph();
-    mFadeInPending = true;
+    if (mStopPending.exchange(false)) {
+        // Nothing of the stop was heard yet, so the sound simply goes on.
+        SetCondition(mFadeOutGuard, 1);
+        SetPlaying(true);
+        SetCondition(mActionGuard, 0);
+        return;
+    }
+    SetFadeFrames(kStartFadeFrames);
+    mRenderThread = std::thread::id();
+    mEndFadePending = false;
+    if (mFadesEnabled) SetCondition(mFadeInGuard, 0);
     AUGraphWrapperBase::Start();
 }
 
 void AUPlayerBase::Stop() {
     const std::scoped_lock lock(ActionGuard());
+    const CAGuard::Locker guard(mActionGuard);
     if (!IsPlaying()) return;
-    if (mFadesEnabled && !mAtEnd && !mFadeInPending) FadeOut();
+    const bool onRenderThread = std::this_thread::get_id() == mRenderThread.load();
+    const bool fadeInPending = mFadeInGuard.mCondition == 0;
+    if (IsGraphRunning() && mFadesEnabled && mStopsDeferred && !onRenderThread && !mEndFadePending && !fadeInPending) {
+        mActionGuard.mCondition = 2;
+        SetPlaying(false);
+        {
+            const CAGuard::Locker fadeGuard(mFadeOutGuard);
+            mStopPending = true;
+            mFadeOutGuard.mCondition = 0;
+        }
+        std::this_thread::yield();
+        return;
+    }
+    // Nothing was heard yet, or the sound fades to its end already, or this is the render thread at the end.
+    if (fadeInPending)
+        SetCondition(mFadeInGuard, 1);
+    else if (IsGraphRunning() && mFadesEnabled && !onRenderThread && !mAtEnd)
+        FadeOut();
+    mStopPending = false;
     AUGraphWrapperBase::Stop();
     mBufferUnit->GetQueue().StopPulling();
 }
 
-// The fade is rendered here and now, so that a stop is complete when it returns: the sound can be restarted or its
-// data freed without waiting for the render thread.
+void AUPlayerBase::FinishPendingStop() {
+    if (!mStopPending) return;
+    const CAGuard::Locker guard(mActionGuard);
+    mStopPending = false;
+    // The playing flag went down when the stop was asked for.
+    WillStopGraph();
+    GraphStop();
+    DidStopGraph();
+    mBufferUnit->GetQueue().StopPulling();
+}
+
+void AUPlayerBase::CompleteStopNow() {
+    const std::scoped_lock lock(ActionGuard());
+    if (!mStopPending) return;
+    if (!mAtEnd) FadeOut();
+    SetCondition(mFadeOutGuard, 1);
+    FinishPendingStop();
+}
+
+void AUPlayerBase::ClearPendingAction() {
+    ReleaseCondition(mFadeInGuard);
+    ReleaseCondition(mFadeOutGuard);
+    AUGraphWrapperBase::ClearPendingAction();
+}
+
+// The fade is rendered here and now, for a stop that cannot wait for the render thread.
 void AUPlayerBase::FadeOut() {
     const std::int64_t position = GetPosition();
     platform::SliceBuffer buffer;
@@ -259,14 +348,34 @@ void AUPlayerBase::FadeOut() {
     PlayTail(tail);
 }
 
+void AUPlayerBase::PreRender(AudioSlice& data, bool& silence) {
+    if (!mFadingOut) mRenderThread = std::this_thread::get_id();
+    AUGraphWrapperBase::PreRender(data, silence);
+}
+
+// Nothing may be thrown back into the render pass: a failure is its status.
+Status AUPlayerBase::TimeNotificationProc(void* refCon, const AUTimeEvent& event) {
+    if (!refCon) return kNoError;
+    Status status = kNoError;
+    const Status failure =
+        CatchStatus([&] { status = static_cast<AUPlayerBase*>(refCon)->HandleTimeNotification(event); });
+    return failure != kNoError ? failure : status;
+}
+
 Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
-    mFramesBeforeEnd = event.framesBeforeEnd;
     if (mFadingOut) return kNoError;
     if (event.events & AUTimeEvent::kPastEnd) {
         mAtEnd = true;
         Stop();
     }
-    return mTimeDelegate ? mTimeDelegate->TimeNotify(event) : kNoError;
+    // The fade to the end begins in this slice.
+    if (event.framesBeforeEnd &&
+        *event.framesBeforeEnd - mFadeFrames < static_cast<std::int64_t>(platform::kSliceFrames)) {
+        mEndFadeTime = GetEndPosition() - *event.framesBeforeEnd;
+        mEndFadePending = true;
+    }
+    if (!mTimeDelegate || !(event.events & mTimeDelegate->GetNotifyInterval())) return kNoError;
+    return mTimeDelegate->TimeNotify(event);
 }
 
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
@@ -274,11 +383,34 @@ void AUPlayerBase::ChainPostRender(AudioSlice& slice) {
 }
 
 void AUPlayerBase::ProcessFades(AudioSlice& slice) {
-    const std::optional<std::int64_t> framesBeforeEnd = std::exchange(mFramesBeforeEnd, std::nullopt);
-    // A slice that cannot carry the output's channels is left as it is, and a fade-in waits for the next.
-    if (!mFadesEnabled || !AUBufferListUtils::FixChannelCount(slice, GetOutputFormat())) return;
-    if (std::exchange(mFadeInPending, false)) mFader.Fade(slice, slice.Frames(), 0, AUFader::kFadeIn);
-    if (framesBeforeEnd) FadeToEnd(slice, *framesBeforeEnd);
+    if (!mFadesEnabled) return;
+    const bool fadeIn = mFadeInGuard.mCondition == 0;
+    const bool fadeOut = !fadeIn && mFadeOutGuard.mCondition == 0 && !mEndFadePending;
+    if (!fadeIn && !fadeOut && !mEndFadePending) return;
+    // A slice that cannot carry the output's channels is left as it is, and the fade waits for the next.
+    if (!AUBufferListUtils::FixChannelCount(slice, GetOutputFormat())) return;
+    const std::int64_t frames = slice.Frames() / 4 * 4;
+    if (mFadeFrames > frames) SetFadeFrames(frames);
+    if (fadeIn) {
+        mFader.Fade(slice, slice.Frames(), 0, AUFader::kFadeIn);
+        SetCondition(mFadeInGuard, 1);
+    } else if (fadeOut) {
+        FadeToEnd(slice, frames);
+        AudioSlice rest = slice.From(frames);
+        AUBufferListUtils::SilenceBuffer(rest);
+        SetCondition(mFadeOutGuard, 1);
+        FinishPendingStop();
+    }
+    if (!mEndFadePending) return;
+    const std::int64_t remaining = std::max<std::int64_t>(GetEndPosition() - mEndFadeTime, 0) / 4 * 4;
+    if (remaining - mFadeFrames >= slice.Frames()) return;
+    FadeToEnd(slice, remaining);
+    if (remaining < slice.Frames()) {
+        AudioSlice rest = slice.From(remaining);
+        AUBufferListUtils::SilenceBuffer(rest);
+    }
+    SetCondition(mFadeOutGuard, 1);
+    FinishPendingStop();
 }
 
 void AUPlayerBase::UninitializeGraph() {
@@ -286,10 +418,12 @@ void AUPlayerBase::UninitializeGraph() {
     AUGraphWrapperBase::UninitializeGraph();
 }
 
+// A stop that the render thread has not completed by then is completed here.
 void AUPlayerBase::Halt() {
     WaitBeforeHalt();
     if (IsGraphRunning()) Stop();
     WaitAfterHalt();
+    CompleteStopNow();
 }
 
 void AUPlayerBase::WaitBeforeHalt() {

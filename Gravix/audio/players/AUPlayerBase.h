@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "Gravix/audio/foundation/AUFader.h"
 #include "Gravix/audio/graphs/AUBufferWrapper.h"
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
@@ -17,6 +19,8 @@ public:
     virtual ~AUTimeDelegate() = default;
     // A status other than zero fails the render.
     virtual Status TimeNotify(const AUTimeEvent& event) = 0;
+    // The events (AUTimeEvent's bits) it wants to be told of, besides those the player itself needs.
+    virtual std::uint32_t GetNotifyInterval() const = 0;
 };
 
 // The chain that plays one sound: file input, buffer (optional), stereo pan (optional), time manager. It fades briefly
@@ -33,7 +37,7 @@ public:
         SetSource(kAUInputProperty_SourceCreator, &creator, sizeof creator);
     }
     void SetSource(const std::filesystem::path& file) { SetSource(kFileInputProperty_FilePath, &file, sizeof file); }
-    // The old delegates are not called after these return.
+    // The old delegates are not called after these return. A time delegate hears only of the events it asks for.
     void SetTimeDelegate(AUTimeDelegate* delegate);
     void SetGraphDelegate(AUGraphDelegate* delegate);
 
@@ -41,8 +45,12 @@ public:
     void UninitializeGraph() override;
     // After the end, a start begins at the start position again.
     void Start() override;
-    // Keeps the position.
+    // Keeps the position. While the graph runs, the render thread fades the sound out and then completes the stop
+    // (FinishPendingStop); a start before that takes the stop back, and a change of the source or the position
+    // completes it at once.
     void Stop() override;
+    // Without waiting, no fade holds anything up any more.
+    void ClearPendingAction() override;
 
     virtual void SetVolume(float volume) = 0;
     virtual float GetVolume() const = 0;
@@ -104,13 +112,22 @@ protected:
     void WaitBeforeHalt();
     void WaitAfterHalt();
 
+    // Notes the thread that renders the chain, until the pass is over. The chain's notification brings it, since the
+    // graph's own would take the same unit's.
+    void PreRender(platform::AudioSlice& data, bool& silence) override;
     // After each slice of the chain.
     virtual void ChainPostRender(platform::AudioSlice& slice);
     void ProcessFades(platform::AudioSlice& slice);
+    // On the render thread, once the fade-out that a stop asked for is done.
+    virtual void FinishPendingStop();
     // The faded frames that follow an early stop.
     virtual void PlayTail(const platform::AudioSlice& /*tail*/) {}
 
     AUNode GetChainOutputNode() const { return kTimeManagerNode; }
+    // A stop still waiting for the render thread is completed on this one, with the same fade.
+    void CompleteStopNow();
+    // While false, a stop does not wait for the render thread, which no longer reaches the player.
+    void SetStopsDeferred(bool deferred) { mStopsDeferred = deferred; }
 
 private:
     // A property of the input scope of the file input unit that says where its sound comes from.
@@ -118,6 +135,7 @@ private:
     static Status TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                           platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
+    static Status TimeNotificationProc(void* refCon, const AUTimeEvent& event);
     Status HandleTimeNotification(const AUTimeEvent& event);
     void FadeOut();
     // The last of the fade's frames is the one before `end`.
@@ -141,7 +159,17 @@ private:
     std::atomic<bool> mPanEnabled = true;
     bool mBuffered = false;
     bool mFadesEnabled = true;
-    bool mFadeInPending = false;
     bool mFadingOut = false;
-    std::optional<std::int64_t> mFramesBeforeEnd;  // In the slice being rendered.
+    // Their conditions are 0 while a fade is asked for and 1 once the render thread has applied it.
+    CAConditionGuard mFadeInGuard{"AUPlayerBase::mFadeInGuard", 1};
+    CAConditionGuard mFadeOutGuard{"AUPlayerBase::mFadeOutGuard", 1};
+    // The thread inside a render pass of the chain, which a stop from there must not wait for.
+    std::atomic<std::thread::id> mRenderThread;
+    // A stop waits for the render thread's fade-out.
+    std::atomic<bool> mStopPending = false;
+    bool mStopsDeferred = true;
+    // The end point lies within reach of the slice being rendered, which fades to it; mEndFadeTime is the position
+    // that the slice starts at on a timeline without loops.
+    std::atomic<bool> mEndFadePending = false;
+    std::atomic<std::int64_t> mEndFadeTime = 0;
 };

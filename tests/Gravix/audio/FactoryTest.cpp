@@ -116,7 +116,10 @@ TEST_F(GraphFactory, APlayerIsBusyFromItsStartAndItsDetachAppliesItsPendingStopA
     EXPECT_EQ(recorder.started, 0);
     test::Listen(1);
     EXPECT_EQ(recorder.started, 1);
+    // The stop is done once the render thread has faded the sound out.
     player->Stop();
+    EXPECT_TRUE(GXPlayerFactory::IsBusy());
+    test::Listen(1);
     EXPECT_FALSE(GXPlayerFactory::IsBusy());
     EXPECT_EQ(recorder.stopped, 0);
     // As when no slice comes while the output device is gone.

@@ -190,20 +190,67 @@ TEST_F(AudioPlayback, MoreSoundsThanOneMixerHasBusesAreAllHeard) {
 TEST_F(AudioPlayback, PausingAndDeactivatingFadeOutAndKeepThePosition) {
     const audioHandle sound = Play(Tone(44100, 44100));
     Listen(2);
+    // The slice being rendered plays on and fades out over its last 256 frames, and the position stays after it.
     audioPause(sound);
     const platform::HeardSound tail = Listen(2);
-    EXPECT_LT(ToneError(tail, 0, 2, 1024), 0.01);
-    EXPECT_EQ(Peak(std::span(tail.left).subspan(255)), 0);
+    EXPECT_LT(ToneError(tail, 0, 256, 1024), 0.001);
+    EXPECT_GT(Peak(std::span(tail.left).subspan(256, 128)), Peak(std::span(tail.left).subspan(384, 128)));
+    EXPECT_EQ(Peak(std::span(tail.left).subspan(512)), 0);
     audioResume(sound);
-    EXPECT_LT(ToneError(Listen(2), 256, 1024, 1024), 0.001);
+    EXPECT_LT(ToneError(Listen(2), 256, 1024, 1536), 0.001);
     audioSetActive(false);
     EXPECT_EQ(Levels().first, 0);
     EXPECT_EQ(audioPause(sound), kAudioDisabled);
     audioSetActive(true);
-    EXPECT_LT(ToneError(Listen(2), 256, 1024, 2048), 0.001);
+    EXPECT_LT(ToneError(Listen(2), 256, 1024, 3072), 0.001);
     audioDispose(sound);
     Listen(100);
     EXPECT_THAT(mNotices, ElementsAre(Code::kStarted, Code::kPaused, Code::kResumed, Code::kStopped));
+}
+
+TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedAtOnceByANewPosition) {
+    const audioHandle sound = Play(Tone(44100, 44100));
+    Listen(2);
+    GXSoundPlayer* player = audioGetPlayer(sound);
+    // Asked for, the stop waits for the render thread; a start before that leaves the sound as it was.
+    audioPause(sound);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(audioIsBusy());
+    audioResume(sound);
+    EXPECT_LT(ToneError(Listen(2), 0, 1024, 1024), 0.001);
+    // A new position does not wait: the stop is done with a fade of its own, and the sound goes on from there.
+    audioStop(sound);
+    ASSERT_EQ(audioSetPosition(sound, 500), kNoError);
+    const platform::HeardSound tail = Listen(2);
+    EXPECT_LT(ToneError(tail, 0, 2, 2048), 0.01);
+    EXPECT_EQ(Peak(std::span(tail.left).subspan(256)), 0);
+    audioPlay(sound);
+    // Times are kept in steps of 16 frames.
+    EXPECT_LT(ToneError(Listen(2), 256, 1024, 22048), 0.001);
+}
+
+TEST_F(AudioPlayback, ATimeDelegateHearsOnlyTheEventsItAsksFor) {
+    struct Delegate : AUTimeDelegate {
+        std::uint32_t interval = AUTimeEvent::kPastEnd;
+        std::vector<unsigned> events;
+        Status TimeNotify(const AUTimeEvent& event) override {
+            events.push_back(event.events);
+            return kNoError;
+        }
+        std::uint32_t GetNotifyInterval() const override { return interval; }
+    };
+    for (const std::uint32_t interval : {AUTimeEvent::kPastEnd, AUTimeEvent::kRendered}) {
+        const audioHandle sound = Play(SteadySound(1600));
+        Delegate delegate;
+        delegate.interval = interval;
+        audioGetPlayer(sound)->SetTimeDelegate(&delegate);
+        Listen(5);
+        if (interval == AUTimeEvent::kPastEnd)
+            EXPECT_THAT(delegate.events, ElementsAre(AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
+        else
+            EXPECT_GE(delegate.events.size(), 4U);
+        audioDispose(sound);
+    }
 }
 
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
