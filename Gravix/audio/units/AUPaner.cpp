@@ -19,8 +19,7 @@ void Scale(std::span<const float> from, std::span<float> to, std::span<const flo
 void Ramp(std::span<float> table, float start, float end) {
     const std::size_t steps = std::max<std::size_t>(table.size() / kFramesPerGain, 1);
     const float step = (end - start) / static_cast<float>(steps);
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = start + step * static_cast<float>(i / kFramesPerGain);
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = start + step * static_cast<float>(i / kFramesPerGain);
 }
 
 }  // namespace
@@ -59,12 +58,23 @@ void AUPaner::SetPan(float value) {
 void AUPaner::SetRampLength(std::uint32_t frames) {
     std::uint32_t length = 0;
     switch (mQuality) {
-    case 0: length = 16; break;
-    case 32: length = 64; break;
-    case 64: length = 128; break;
-    case 96: length = 256; break;
-    case 127: length = 512; break;
-    default: break;
+        case 0:
+            length = 16;
+            break;
+        case 32:
+            length = 64;
+            break;
+        case 64:
+            length = 128;
+            break;
+        case 96:
+            length = 256;
+            break;
+        case 127:
+            length = 512;
+            break;
+        default:
+            break;
     }
     length = std::min(length, frames) / 8 * 8;
     if (length == mRampFrames) return;

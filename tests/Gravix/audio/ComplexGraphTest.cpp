@@ -58,7 +58,7 @@ class TestChild final : public AUComplexGraphBase::Child {
 public:
     explicit TestChild(const ChildInfo& info) : mBus(info.bus) {}
 
-    class Source : public platform::AudioUnit {
+    class Source : public platform::AUBase {
     public:
         int pulls = 0;
 
@@ -75,7 +75,7 @@ public:
     bool stoppingItself = false;
 
     std::uint32_t GetBus() const override { return mBus; }
-    platform::AudioUnit& GetOutputUnit() override { return source; }
+    platform::AUBase& GetOutputUnit() override { return source; }
     bool WaitsForConnection() const override { return false; }
     bool IsStoppingItself() const override { return stoppingItself; }
     void DidStart() override { log += "started "; }

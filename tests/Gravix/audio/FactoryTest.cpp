@@ -107,7 +107,7 @@ TEST_F(GraphFactory, APlayerIsBusyFromItsStartAndItsDetachAppliesItsPendingStopA
     const OwnedHandle sound = memMakeHandle(test::SteadySound(44100).Build());
     waveObj wave(sound.get());
     const Player player = GXPlayerFactory::GetPlayer(kAudioPlain, 0);
-    player->SetSource(std::make_unique<GXSource>(wave));
+    player->SetSource(AUSourceCreatorInfo{&GXSource::Create, &wave});
     Recorder recorder;
     player->SetGraphDelegate(&recorder);
     EXPECT_FALSE(GXPlayerFactory::IsBusy());
@@ -137,7 +137,7 @@ TEST_F(GraphFactory, APlayerIsBusyFromItsStartAndItsDetachAppliesItsPendingStopA
     EXPECT_GT(test::Listen(2).left.back(), 0.2F);
     EXPECT_EQ(recorder.started, 3);
     player->SetGraphDelegate(nullptr);
-    player->SetSource(nullptr);
+    player->SetSource(std::filesystem::path());
 }
 
 }  // namespace

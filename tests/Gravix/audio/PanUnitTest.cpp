@@ -21,8 +21,8 @@ struct PanFixture {
                                    &format, sizeof format),
                   0);
         const platform::AURenderCallbackStruct ones{&Ones, &silent};
-        EXPECT_EQ(unit.SetProperty(platform::kAudioUnitProperty_SetRenderCallback, platform::kAudioUnitScopeInput,
-                                   0, &ones, sizeof ones),
+        EXPECT_EQ(unit.SetProperty(platform::kAudioUnitProperty_SetRenderCallback, platform::kAudioUnitScopeInput, 0,
+                                   &ones, sizeof ones),
                   0);
         EXPECT_EQ(unit.Initialize(), 0);
     }
