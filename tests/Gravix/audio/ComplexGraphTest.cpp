@@ -98,6 +98,12 @@ TEST(AUComplexGraphBase, GivesOutTheSmallestFreeBusAndFitsItsBusesToTheMixer) {
     root.ReleaseInput(&second);
     EXPECT_EQ(root.AllocateInput().bus, 1U);
     EXPECT_EQ(root.AllocateAll().size(), 61U);
+    try {
+        root.ConnectChild(nullptr);
+        ADD_FAILURE() << "no child was connected";
+    } catch (const CAException& failure) {
+        EXPECT_EQ(failure.GetError(), kMissingObjectError);
+    }
 
     for (const auto& [mixer, inputs] : {std::pair(kNarrowMixer, 32U), std::pair(kWideMixer, 100U)}) {
         TestRoot fitted(mixer);
