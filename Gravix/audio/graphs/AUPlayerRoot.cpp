@@ -101,6 +101,11 @@ float AUPlayerRoot::GetVolume() const {
     return Output().GetVolume();
 }
 
+void AUPlayerRoot::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
+    Output().GetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeInput, 0, &input, nullptr);
+    output = input;
+}
+
 void AUPlayerRoot::GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const {
     AUComplexGraphBase::GetNodeDescriptions(out);
     GetOutputDescription(out.emplace_back());

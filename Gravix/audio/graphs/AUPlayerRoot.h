@@ -28,6 +28,8 @@ protected:
     void WillCloseGraph() override;
     AUNode GetMixerNode() const override;
     virtual std::unique_ptr<AUOutputWrapper> CreateOutput();
+    // What the output unit takes in.
+    void GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) override;
     void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
     bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
                         std::uint32_t connectionIndex) const override;
