@@ -50,9 +50,11 @@ std::unique_ptr<AUUnitWrapper> AUComplexGraphBase::CreateMixer() {
 void AUComplexGraphBase::DidOpenGraph() {
     if (!mMixer) mMixer = CreateMixer();
     AUGraphWrapperBase::DidOpenGraph();
-    mMixer->GetProperty(platform::kAudioUnitProperty_ElementCount, platform::kAudioUnitScopeInput, 0, &mInputCount,
+    std::uint32_t inputCount = 0;
+    mMixer->GetProperty(platform::kAudioUnitProperty_ElementCount, platform::kAudioUnitScopeInput, 0, &inputCount,
                         nullptr);
     const CAGuard::Locker locker(mInputsGuard);
+    mInputCount = inputCount;
     std::uint32_t counter = kInitialBusCount;
     for (; mInputCount > counter; ++counter) mFreeBuses.insert(counter);
     while (mInputCount < counter) mFreeBuses.erase(--counter);

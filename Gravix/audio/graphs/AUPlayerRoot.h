@@ -45,7 +45,7 @@ private:
     // While the graph is open.
     std::unique_ptr<AUOutputWrapper> mOutput;
     // The pending deferred stop, which the deletion service owns.
-    Stoper* mStoper = nullptr;
+    std::atomic<Stoper*> mStoper = nullptr;
     std::atomic<bool> mStopHandedOver = false;
     const std::thread::id mOwnerThread = std::this_thread::get_id();
     // Lets a stop handed to the owner's thread find out that the root is gone.

@@ -243,22 +243,26 @@ TEST_P(AUPlayerRootStop, StopsAboutTwoSecondsAfterItsLastChildWhateverTheDeleteI
 INSTANTIATE_TEST_SUITE_P(DeleteIntervals, AUPlayerRootStop,
                          testing::Values(std::pair(0.25, 8), std::pair(0.5, 4), std::pair(3.0, 1)));
 
-TEST(AUPlayerRoot, StopsAtOnceWhenToldToAndLeavesAPendingStopHarmlessOnceGone) {
+TEST(AUPlayerRoot, StopsAtOnceWhenToldToAndLeavesItsPendingStopsHarmlessOnceGone) {
     platform::UseTestClock();
     auto root = std::make_unique<TestRoot>();
     TestChild child(root->AllocateInput());
-    root->StartChild(&child);
-    root->StopChild(&child);
+    const auto playOnce = [&] {
+        root->StartChild(&child);
+        root->RenderSlice();
+        root->StopChild(&child);
+        root->RenderSlice();
+    };
+    playOnce();
     ASSERT_TRUE(root->IsGraphRunning());
     root->mStopImmediately = true;
     root->Stop();
     EXPECT_FALSE(root->IsGraphRunning());
 
+    // Each stoper is still with the deletion service when the root goes.
     root->mStopImmediately = false;
-    root->StartChild(&child);
-    root->RenderSlice();
-    root->StopChild(&child);
-    root->RenderSlice();
+    playOnce();
+    ASSERT_TRUE(root->IsGraphRunning());
     root.reset();
     CAAutoRemovableObject::RemoveReadyObjects();
 }
