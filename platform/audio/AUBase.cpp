@@ -26,6 +26,15 @@ Status AUBase::GetPropertyInfo(AudioUnitPropertyID id, AudioUnitScope scope, Aud
             outSize = sizeof(AURenderCallbackStruct);
             outWritable = true;
             return kNoError;
+        case kAudioUnitProperty_MakeConnection:
+            if (scope != kAudioUnitScopeInput) return kAudioInvalidScope;
+            outSize = sizeof(AudioUnitConnection);
+            outWritable = true;
+            return kNoError;
+        case kAudioUnitProperty_ElementCount:
+            outSize = sizeof(std::uint32_t);
+            outWritable = false;
+            return kNoError;
         default:
             return kAudioInvalidProperty;
     }
@@ -40,7 +49,13 @@ Status AUBase::GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUn
             return kNoError;
         }
         case kAudioUnitProperty_SetRenderCallback:
+        case kAudioUnitProperty_MakeConnection:
             return kAudioPropertyNotWritable;
+        case kAudioUnitProperty_ElementCount: {
+            const std::uint32_t count = GetElementCount(scope);
+            std::memcpy(outData, &count, sizeof count);
+            return kNoError;
+        }
         default:
             return kAudioInvalidProperty;
     }
@@ -64,6 +79,16 @@ Status AUBase::SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUn
             SetInputCallback(callback);
             return kNoError;
         }
+        case kAudioUnitProperty_MakeConnection: {
+            if (scope != kAudioUnitScopeInput) return kAudioInvalidScope;
+            AudioUnitConnection connection;
+            if (const Status status = Read(data, size, connection)) return status;
+            if (connection.destInputNumber != element || connection.sourceOutputNumber != 0)
+                return kAudioInvalidElement;
+            return SetInputConnection(element, connection.sourceAudioUnit);
+        }
+        case kAudioUnitProperty_ElementCount:
+            return kAudioPropertyNotWritable;
         default:
             return kAudioInvalidProperty;
     }

@@ -62,9 +62,20 @@ struct AURenderCallbackStruct {
     void* inputProcRefCon = nullptr;
 };
 
+class AUBase;
+
+// Wires a unit's output into an input of another, outside any graph. A null source breaks the connection.
+struct AudioUnitConnection {
+    AUBase* sourceAudioUnit = nullptr;
+    std::uint32_t sourceOutputNumber = 0;
+    std::uint32_t destInputNumber = 0;
+};
+
 // The settings of a unit that are not parameters. The data of each has the type named beside it.
 using AudioUnitPropertyID = std::uint32_t;
+inline constexpr AudioUnitPropertyID kAudioUnitProperty_MakeConnection = 1;      // AudioUnitConnection, input
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_StreamFormat = 8;        // AudioFormat
+inline constexpr AudioUnitPropertyID kAudioUnitProperty_ElementCount = 11;       // std::uint32_t, read only
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_SetRenderCallback = 23;  // AURenderCallbackStruct
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_RenderQuality = 26;      // std::uint32_t
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_InPlaceProcessing = 29;  // std::uint32_t

@@ -50,8 +50,11 @@ std::unique_ptr<AUUnitWrapper> AUComplexGraphBase::CreateMixer() {
 void AUComplexGraphBase::DidOpenGraph() {
     if (!mMixer) mMixer = CreateMixer();
     AUGraphWrapperBase::DidOpenGraph();
-    mInputCount = mMixer->GetElementCount(platform::kAudioUnitScopeInput);
+    std::uint32_t inputCount = 0;
+    mMixer->GetProperty(platform::kAudioUnitProperty_ElementCount, platform::kAudioUnitScopeInput, 0, &inputCount,
+                        nullptr);
     const CAGuard::Locker locker(mInputsGuard);
+    mInputCount = inputCount;
     std::uint32_t counter = kInitialBusCount;
     for (; mInputCount > counter; ++counter) mFreeBuses.insert(counter);
     while (mInputCount < counter) mFreeBuses.erase(--counter);
@@ -165,7 +168,9 @@ void AUComplexGraphBase::DisconnectChild(Child* child) {
 
 void AUComplexGraphBase::SetChildConnection(Child* child, platform::AUBase* source) {
     if (!mMixer) throw CAException(kMissingObjectError);
-    mMixer->SetInputConnection(child->GetBus(), source);
+    const platform::AudioUnitConnection connection{source, 0, child->GetBus()};
+    mMixer->SetProperty(platform::kAudioUnitProperty_MakeConnection, platform::kAudioUnitScopeInput, child->GetBus(),
+                        &connection, sizeof connection);
 }
 
 void AUComplexGraphBase::ChildInitialized(Child* /*child*/) {

@@ -42,13 +42,14 @@ AUPlayerRoot::AUPlayerRoot() : mSelf(std::make_shared<AUPlayerRoot*>(this)) {}
 
 AUPlayerRoot::~AUPlayerRoot() {
     *mSelf = nullptr;
-    if (mStoper) mStoper->RootGone();
+    if (Stoper* stoper = mStoper) stoper->RootGone();
 }
 
 void AUPlayerRoot::Stop() {
     if (mStopImmediately) {
         AUGraphWrapperBase::Stop();
-        mStoper = nullptr;
+        // The service keeps the stoper it had until its next poll, and the root may be gone by then.
+        if (Stoper* stoper = mStoper.exchange(nullptr)) stoper->RootGone();
         return;
     }
     if (mStoper) return;
@@ -99,6 +100,11 @@ void AUPlayerRoot::SetVolume(float volume) {
 
 float AUPlayerRoot::GetVolume() const {
     return Output().GetVolume();
+}
+
+void AUPlayerRoot::GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) {
+    Output().GetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeInput, 0, &input, nullptr);
+    output = input;
 }
 
 void AUPlayerRoot::GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const {

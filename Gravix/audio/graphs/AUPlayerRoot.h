@@ -28,6 +28,8 @@ protected:
     void WillCloseGraph() override;
     AUNode GetMixerNode() const override;
     virtual std::unique_ptr<AUOutputWrapper> CreateOutput();
+    // What the output unit takes in.
+    void GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) override;
     void GetNodeDescriptions(std::vector<platform::ComponentDescription>& out) const override;
     bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
                         std::uint32_t connectionIndex) const override;
@@ -43,7 +45,7 @@ private:
     // While the graph is open.
     std::unique_ptr<AUOutputWrapper> mOutput;
     // The pending deferred stop, which the deletion service owns.
-    Stoper* mStoper = nullptr;
+    std::atomic<Stoper*> mStoper = nullptr;
     std::atomic<bool> mStopHandedOver = false;
     const std::thread::id mOwnerThread = std::this_thread::get_id();
     // Lets a stop handed to the owner's thread find out that the root is gone.

@@ -52,14 +52,6 @@ void AUUnitWrapper::Reset(platform::AudioUnitScope /*scope*/, platform::AudioUni
     Unit().Reset();
 }
 
-void AUUnitWrapper::SetInputConnection(platform::AudioUnitElement element, platform::AUBase* source) {
-    ThrowIfError(Unit().SetInputConnection(element, source));
-}
-
-platform::AudioUnitElement AUUnitWrapper::GetElementCount(platform::AudioUnitScope scope) const {
-    return Unit().GetElementCount(scope);
-}
-
 void AUUnitWrapper::StartOutput() {
     ThrowIfError(OutputBase().Start());
 }

@@ -23,9 +23,6 @@ public:
     void SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
                       platform::AudioUnitElement element, float value, std::uint32_t bufferOffset);
     void Reset(platform::AudioUnitScope scope, platform::AudioUnitElement element);
-    // Wires another unit's output into an input of this one, outside any graph; null breaks the connection.
-    void SetInputConnection(platform::AudioUnitElement element, platform::AUBase* source);
-    platform::AudioUnitElement GetElementCount(platform::AudioUnitScope scope) const;
     // Only for an output unit, which pulls the graph.
     void StartOutput();
     void StopOutput();

@@ -52,14 +52,15 @@ public:
         }
     }
 
-    // The last root stays, empty, for the next player.
+    // The last root stays, empty, for the next player. Another goes before this returns.
     void RemoveGraph(AUComplexGraphBase* root) override {
         std::size_t count = 0;
         {
             const CAGuard::Locker locker(this->mGuard);
             count = this->mGraphs.size();
         }
-        if (count > 1) Base::RemoveGraph(root);
+        if (count <= 1) return;
+        const RootPlayerDisposer disposer(root, *this);
     }
 
     // A parked player, taken out of the pool: one without an identifier first, else the smallest identifier's.
@@ -92,6 +93,24 @@ public:
     }
 
 private:
+    // Removes its root from the factory when it is deleted. It would be ready once the root no longer runs, were it
+    // handed to the deletion service; the factory keeps it for a scope only.
+    class RootPlayerDisposer final : public CAAutoRemovableObject {
+    public:
+        RootPlayerDisposer(AUComplexGraphBase* root, GXGraphFactory& factory) : mRoot(root), mFactory(factory) {}
+        ~RootPlayerDisposer() override {
+            try {
+                mFactory.Base::RemoveGraph(mRoot);
+            } catch (const CAException&) {
+            }
+        }
+        bool IsReadyToDelete() override { return !mRoot->IsGraphRunning(); }
+
+    private:
+        AUComplexGraphBase* mRoot;
+        GXGraphFactory& mFactory;
+    };
+
     // A player displaced from its identifier's place is destroyed, as nothing else would find it again.
     void Park(GXSoundPlayer* player) {
         GXSoundPlayer* displaced = nullptr;

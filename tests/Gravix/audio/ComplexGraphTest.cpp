@@ -98,6 +98,12 @@ TEST(AUComplexGraphBase, GivesOutTheSmallestFreeBusAndFitsItsBusesToTheMixer) {
     root.ReleaseInput(&second);
     EXPECT_EQ(root.AllocateInput().bus, 1U);
     EXPECT_EQ(root.AllocateAll().size(), 61U);
+    try {
+        root.ConnectChild(nullptr);
+        ADD_FAILURE() << "no child was connected";
+    } catch (const CAException& failure) {
+        EXPECT_EQ(failure.GetError(), kMissingObjectError);
+    }
 
     for (const auto& [mixer, inputs] : {std::pair(kNarrowMixer, 32U), std::pair(kWideMixer, 100U)}) {
         TestRoot fitted(mixer);
@@ -237,22 +243,26 @@ TEST_P(AUPlayerRootStop, StopsAboutTwoSecondsAfterItsLastChildWhateverTheDeleteI
 INSTANTIATE_TEST_SUITE_P(DeleteIntervals, AUPlayerRootStop,
                          testing::Values(std::pair(0.25, 8), std::pair(0.5, 4), std::pair(3.0, 1)));
 
-TEST(AUPlayerRoot, StopsAtOnceWhenToldToAndLeavesAPendingStopHarmlessOnceGone) {
+TEST(AUPlayerRoot, StopsAtOnceWhenToldToAndLeavesItsPendingStopsHarmlessOnceGone) {
     platform::UseTestClock();
     auto root = std::make_unique<TestRoot>();
     TestChild child(root->AllocateInput());
-    root->StartChild(&child);
-    root->StopChild(&child);
+    const auto playOnce = [&] {
+        root->StartChild(&child);
+        root->RenderSlice();
+        root->StopChild(&child);
+        root->RenderSlice();
+    };
+    playOnce();
     ASSERT_TRUE(root->IsGraphRunning());
     root->mStopImmediately = true;
     root->Stop();
     EXPECT_FALSE(root->IsGraphRunning());
 
+    // Each stoper is still with the deletion service when the root goes.
     root->mStopImmediately = false;
-    root->StartChild(&child);
-    root->RenderSlice();
-    root->StopChild(&child);
-    root->RenderSlice();
+    playOnce();
+    ASSERT_TRUE(root->IsGraphRunning());
     root.reset();
     CAAutoRemovableObject::RemoveReadyObjects();
 }
