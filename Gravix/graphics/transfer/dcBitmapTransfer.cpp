@@ -97,22 +97,25 @@ Status drawRunLength8To8(const dcPixelMap& destination, const dcBitmap& bitmap, 
     return decoder(destination, bitmap, from, mode, flags);
 }
 
-Status drawPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+// Raw 8-bit rows through the palette, by the kernel for the destination's depth.
+template <typename Kernel16, typename Kernel32>
+Status lookUpRaw8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, Kernel16 kernel16,
+                  Kernel32 kernel32) {
     const dcPalette palette = paletteOf(bitmap);
+    const std::uint8_t* source = rawAddress(bitmap, from);
     if (destination.depth == 16)
-        blitLookup8To16(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo16Table(palette));
+        kernel16(destination, source, bitmap.rowBytes, dcPaletteTo16Table(palette));
     else
-        blitLookup8To32(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo32Table(palette));
+        kernel32(destination, source, bitmap.rowBytes, dcPaletteTo32Table(palette));
     return kNoError;
 }
 
+Status drawPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+    return lookUpRaw8(destination, bitmap, from, blitLookup8To16, blitLookup8To32);
+}
+
 Status drawPalettedTransparent8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
-    const dcPalette palette = paletteOf(bitmap);
-    if (destination.depth == 16)
-        blitLookup8To16Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo16Table(palette));
-    else
-        blitLookup8To32Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes, dcPaletteTo32Table(palette));
-    return kNoError;
+    return lookUpRaw8(destination, bitmap, from, blitLookup8To16Transparent, blitLookup8To32Transparent);
 }
 
 Status drawRunLengthPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
