@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampEditor.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibHeader.h"
@@ -55,6 +56,21 @@ TEST_F(Libraries, ItemsAreDraggedOntoThePageAndNowhereElse) {
         Click("Scenes");
         DragOntoPage("Strip.1");
         EXPECT_NE(PixelAt(OnCanvas(590, 440)), kPaperWhite);
+    });
+}
+
+// Each panel's chooser says what kind of set it brings.
+TEST_F(Libraries, TheChooserOfEachPanelExplainsItsOwnSets) {
+    Run([] {
+        for (const auto& [panel, help] : {std::pair{"Scenes", 24}, {"Stickers", 31}, {"Toons", 36}}) {
+            Click(panel);
+            Do([&] {
+                const RHotSpotItem* plate = RHotSpotList::Find("Library");
+                ASSERT_TRUE(plate);
+                EXPECT_EQ(plate->GetInfo().hintNumber, help) << panel;
+                EXPECT_EQ(plate->GetInfo().helpNumber, help) << panel;
+            });
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -25,6 +26,12 @@ RBackgroundPanel::RBackgroundPanel(CListener* owner, RLibraryMgr& manager)
 
 int RBackgroundPanel::GetListLayoutId() const {
     return ids::Easel::kBackgroundStrip;
+}
+
+// The chooser's plate says that it brings another set of scenes.
+void RBackgroundPanel::LoadChooserButtons() {
+    RCategoryLibPanel::LoadChooserButtons();
+    mChooser->SetPlateHelp(24);
 }
 
 void RBackgroundPanel::UpdateButtonStates() {

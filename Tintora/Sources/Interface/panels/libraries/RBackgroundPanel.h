@@ -16,6 +16,7 @@ private:
     // Only the child's own pictures, and only when the child says so.
     void DeleteSelectedPicture();
     int GetListLayoutId() const override;
+    void LoadChooserButtons() override;
     int GetListHelpNumber() const override { return 27; }
     int GetNameHelpNumber() const override { return 28; }
 };

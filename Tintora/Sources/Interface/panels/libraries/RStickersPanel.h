@@ -10,6 +10,7 @@ public:
     RStickersPanel(CListener* owner, RLibraryMgr& manager);
 
 private:
+    void LoadChooserButtons() override;
     int GetListHelpNumber() const override { return 34; }
     int GetNameHelpNumber() const override { return 35; }
 };
