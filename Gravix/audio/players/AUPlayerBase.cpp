@@ -48,7 +48,18 @@ void ReleaseCondition(CAConditionGuard& guard) {
 
 }  // namespace
 
-AUPlayerBase::AUPlayerBase() {
+bool AUSourceProperty::IsEmpty() const {
+    const auto* file = std::get_if<std::filesystem::path>(&mValue);
+    return file && file->empty();
+}
+
+void AUSourceProperty::ApplyTo(AUUnitWrapper& input) const {
+    std::visit(
+        [&](const auto& value) { input.SetProperty(mID, platform::kAudioUnitScopeInput, 0, &value, sizeof value); },
+        mValue);
+}
+
+AUPlayerBase::AUPlayerBase(AUSourceProperty source) : mSource(std::move(source)) {
     mFader.Allocate(platform::AudioFormat{}, mFadeFrames);
 }
 
@@ -124,10 +135,13 @@ void AUPlayerBase::DidOpenGraph() {
                             sizeof quality);
     mTimeManagerUnit->AddRenderNotifier(TimeManagerRenderNotify, this);
     SetTimeDelegate(nullptr);
+    if (!mSource.IsEmpty()) mSource.ApplyTo(*mInputUnit);
     mBufferCapacity = GetDefaultBufferCapacity();
 }
 
 void AUPlayerBase::WillCloseGraph() {
+    // The next units learn the source's length afresh.
+    mSourceLengthSynced = false;
     mTimeManagerUnit->RemoveRenderNotifier(TimeManagerRenderNotify, this);
     mInputUnit.reset();
     mBufferUnit.reset();
@@ -163,16 +177,34 @@ void AUPlayerBase::GetStreamFormats(platform::AudioFormat& input, platform::Audi
                             sizeof unitOutput);
 }
 
-void AUPlayerBase::SetSource(platform::AudioUnitPropertyID id, const void* data, std::uint32_t size) {
-    InitializeGraph();
+void AUPlayerBase::SetSource(const AUSourceProperty& source) {
+    const AUSourceProperty previous = mSource;
+    try {
+        InitializeGraph();
+        SetSourceProperty(source);
+    } catch (...) {
+        // The graph stays as far as it got.
+        try {
+            SetSourceProperty(previous);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void AUPlayerBase::SetSourceProperty(const AUSourceProperty& source) {
+    mSourceLengthSynced = false;
+    mSource = source;
+    if (!IsOpen()) return;
     Stop();
     CompleteStopNow();
-    mInputUnit->SetProperty(id, platform::kAudioUnitScopeInput, 0, data, size);
+    mSource.ApplyTo(*mInputUnit);
     RefreshFormats();
-    mSourceLengthSynced = false;
     SetStartPosition(0);
     SyncSourceLength();
-    SetPosition(0);
+    mAtEnd = false;
+    RewindAfterEnd();
+    mRewindPending = false;
 }
 
 std::int64_t AUPlayerBase::GetSourceLength() const {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <thread>
+#include <variant>
 
 #include "Gravix/audio/foundation/AUFader.h"
 #include "Gravix/audio/graphs/AUBufferWrapper.h"
 #include "Gravix/audio/graphs/AUGraphWrapperBase.h"
 #include "Gravix/audio/graphs/AUInputWrapper.h"
 #include "Gravix/audio/graphs/AUTimeManagerWrapper.h"
-
-class AULimitedSource;
 
 inline constexpr FourCC kEngineUnitMaker = "QND "_cc;
 
@@ -23,20 +23,38 @@ public:
     virtual std::uint32_t GetNotifyInterval() const = 0;
 };
 
+// Where a player's sound comes from: a property of the input scope of its file input unit, either a creator of the
+// source or a sound file. The default, like an empty path, means no source. A copy holds a value of its own.
+class AUSourceProperty {
+public:
+    AUSourceProperty() = default;
+    // Not explicit, so that a player is handed either kind as it stands.
+    AUSourceProperty(const AUSourceCreatorInfo& creator) : mID(kAUInputProperty_SourceCreator), mValue(creator) {}
+    AUSourceProperty(std::filesystem::path file) : mID(kFileInputProperty_FilePath), mValue(std::move(file)) {}
+
+    bool IsEmpty() const;
+    // Throws the unit's status.
+    void ApplyTo(AUUnitWrapper& input) const;
+
+private:
+    platform::AudioUnitPropertyID mID = kFileInputProperty_FilePath;
+    std::variant<std::filesystem::path, AUSourceCreatorInfo> mValue;
+};
+
 // The chain that plays one sound: file input, buffer (optional), stereo pan (optional), time manager. It fades briefly
 // at each start, stop and end, and stops itself at the end. Positions are frames at the output rate; apart from
 // SetSource, everything needs an open graph.
 class AUPlayerBase : public virtual AUGraphWrapperBase {
 public:
-    AUPlayerBase();
+    // The source is applied when the graph opens.
+    explicit AUPlayerBase(AUSourceProperty source = {});
 
-    // Stops the player and sets its timeline to the whole of the new source: one that the creator makes, or a sound
-    // file. An empty path lets go of the old one, whatever it was. Throws, leaving the player without a source, when
-    // the new one cannot be played.
-    void SetSource(const AUSourceCreatorInfo& creator) {
-        SetSource(kAUInputProperty_SourceCreator, &creator, sizeof creator);
-    }
-    void SetSource(const std::filesystem::path& file) { SetSource(kFileInputProperty_FilePath, &file, sizeof file); }
+    // Stops the player and sets its timeline to the whole of the new source; an empty one lets go of the old source,
+    // whatever it was. The graph is initialized first. Throws the cause when the new source cannot be played, with
+    // the previous one back in place.
+    void SetSource(const AUSourceProperty& source);
+    // Takes the source at once where the graph is open, and rewinds to the start.
+    void SetSourceProperty(const AUSourceProperty& source);
     // The old delegates are not called after these return. A time delegate hears only of the events it asks for.
     void SetTimeDelegate(AUTimeDelegate* delegate);
     void SetGraphDelegate(AUGraphDelegate* delegate);
@@ -130,8 +148,6 @@ protected:
     void SetStopsDeferred(bool deferred) { mStopsDeferred = deferred; }
 
 private:
-    // A property of the input scope of the file input unit that says where its sound comes from.
-    void SetSource(platform::AudioUnitPropertyID id, const void* data, std::uint32_t size);
     static Status TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                           platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
@@ -152,6 +168,7 @@ private:
     std::unique_ptr<AUBufferWrapper> mBufferUnit;
     std::unique_ptr<AUInputWrapper> mInputUnit;
     AUTimeDelegate* mTimeDelegate = nullptr;
+    AUSourceProperty mSource;
     AUFader mFader;
     std::int64_t mFadeFrames = 256;
     std::int64_t mBufferCapacity = 0;

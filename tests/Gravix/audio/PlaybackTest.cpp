@@ -13,7 +13,9 @@
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
 #include "Gravix/audio/players/GXPlayerFactory.h"
 #include "Gravix/audio/players/GXSoundPlayer.h"
+#include "Gravix/audio/sources/GXSource.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
+#include "Gravix/audio/waves/waveObj.h"
 #include "Gravix/flash/sound/waveplay.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/StereoMixer.h"
@@ -251,6 +253,21 @@ TEST_F(AudioPlayback, ATimeDelegateHearsOnlyTheEventsItAsksFor) {
             EXPECT_GE(delegate.events.size(), 4U);
         audioDispose(sound);
     }
+}
+
+TEST_F(AudioPlayback, ASourceThatCannotBePlayedLeavesThePreviousOneInPlace) {
+    const OwnedHandle data = memMakeHandle(SteadySound(1600).Build());
+    waveObj wave(data.get());
+    const GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kAudioPlain, 0);
+    player->SetSource(AUSourceCreatorInfo{&GXSource::Create, &wave});
+    EXPECT_NE(CatchStatus([&] { player->SetSource(mFolder / "missing.aiff"); }), kNoError);
+    EXPECT_EQ(player->GetSourceLength(), 1600);
+    EXPECT_EQ(player->GetEndPosition(), 1600);
+    player->Start();
+    EXPECT_EQ(Listen(2).left.at(700), 0.25F);
+    player->Stop();
+    Listen(1);
+    player->SetSource(std::filesystem::path());
 }
 
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
