@@ -406,7 +406,8 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
         mEndFadeTime = GetEndPosition() - *event.framesBeforeEnd;
         mEndFadePending = true;
     }
-    if (!mTimeDelegate || !(event.events & mTimeDelegate->GetNotifyInterval())) return kNoError;
+    if (!mTimeDelegate || !(event.events & (mTimeDelegate->GetNotifyInterval() | GetTimeNotificationMask())))
+        return kNoError;
     return mTimeDelegate->TimeNotify(event);
 }
 

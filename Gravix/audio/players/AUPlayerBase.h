@@ -19,7 +19,7 @@ public:
     virtual ~AUTimeDelegate() = default;
     // A status other than zero fails the render.
     virtual Status TimeNotify(const AUTimeEvent& event) = 0;
-    // The events (AUTimeEvent's bits) it wants to be told of, besides those the player itself needs.
+    // The events (AUTimeEvent's bits) it wants to be told of, besides those that the player needs itself.
     virtual std::uint32_t GetNotifyInterval() const = 0;
 };
 
@@ -152,6 +152,9 @@ private:
                                           platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
     static Status TimeNotificationProc(void* refCon, const AUTimeEvent& event);
+    // The events the player needs for itself, which its time delegate hears as well: the end passed, and the end
+    // reached within the slice.
+    static std::uint32_t GetTimeNotificationMask() { return AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd; }
     Status HandleTimeNotification(const AUTimeEvent& event);
     void FadeOut();
     // The last of the fade's frames is the one before `end`.

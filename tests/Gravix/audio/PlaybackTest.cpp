@@ -231,7 +231,7 @@ TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedA
     EXPECT_LT(ToneError(Listen(2), 256, 1024, 22048), 0.001);
 }
 
-TEST_F(AudioPlayback, ATimeDelegateHearsOnlyTheEventsItAsksFor) {
+TEST_F(AudioPlayback, ATimeDelegateHearsTheEventsItAsksForAndThoseOfTheEnd) {
     struct Delegate : AUTimeDelegate {
         std::uint32_t interval = AUTimeEvent::kPastEnd;
         std::vector<unsigned> events;
@@ -248,7 +248,8 @@ TEST_F(AudioPlayback, ATimeDelegateHearsOnlyTheEventsItAsksFor) {
         audioGetPlayer(sound)->SetTimeDelegate(&delegate);
         Listen(5);
         if (interval == AUTimeEvent::kPastEnd)
-            EXPECT_THAT(delegate.events, ElementsAre(AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
+            EXPECT_THAT(delegate.events, ElementsAre(AUTimeEvent::kRendered | AUTimeEvent::kReachedEnd,
+                                                     AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
         else
             EXPECT_GE(delegate.events.size(), 4U);
         audioDispose(sound);
