@@ -315,14 +315,18 @@ void AUPlayerBase::Start() {
     AUGraphWrapperBase::Start();
 }
 
+// The action guard is never held while the chain renders or the root takes its own guard, which the render thread
+// takes in the other order; the output lock keeps the render pass away meanwhile.
 void AUPlayerBase::Stop() {
     const std::scoped_lock lock(ActionGuard());
-    const CAGuard::Locker guard(mActionGuard);
     if (!IsPlaying()) return;
     const bool onRenderThread = std::this_thread::get_id() == mRenderThread.load();
     const bool fadeInPending = mFadeInGuard.mCondition == 0;
     if (IsGraphRunning() && mFadesEnabled && mStopsDeferred && !onRenderThread && !mEndFadePending && !fadeInPending) {
-        mActionGuard.mCondition = 2;
+        {
+            const CAGuard::Locker guard(mActionGuard);
+            mActionGuard.mCondition = 2;
+        }
         SetPlaying(false);
         {
             const CAGuard::Locker fadeGuard(mFadeOutGuard);
@@ -343,10 +347,8 @@ void AUPlayerBase::Stop() {
 }
 
 void AUPlayerBase::FinishPendingStop() {
-    if (!mStopPending) return;
-    const CAGuard::Locker guard(mActionGuard);
-    mStopPending = false;
-    // The playing flag went down when the stop was asked for.
+    if (!mStopPending.exchange(false)) return;
+    // The playing flag went down when the stop was asked for, and the stopped graph gives the action condition back.
     WillStopGraph();
     GraphStop();
     DidStopGraph();
