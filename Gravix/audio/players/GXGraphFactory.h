@@ -87,8 +87,7 @@ public:
     // Destroys the parked players and the roots. No player may be in use.
     void Clear() {
         DestroyParkedPlayers();
-        const CAGuard::Locker locker(this->mGuard);
-        this->mGraphs.clear();
+        this->TakeGraphs().clear();
         mChildCount = 0;
     }
 
@@ -131,12 +130,17 @@ private:
         delete player;
     }
 
+    // Outside the guard: a player's destructor takes other locks, under which players may be asked for.
     void DestroyParkedPlayers() {
-        const CAGuard::Locker locker(mFreeChildsGuard);
-        for (GXSoundPlayer* player : mFreeChilds) delete player;
-        for (const auto& [id, player] : mFreeChildsByID) delete player;
-        mFreeChilds.clear();
-        mFreeChildsByID.clear();
+        std::set<GXSoundPlayer*> anonymous;
+        std::map<std::uint16_t, GXSoundPlayer*> byID;
+        {
+            const CAGuard::Locker locker(mFreeChildsGuard);
+            anonymous.swap(mFreeChilds);
+            byID.swap(mFreeChildsByID);
+        }
+        for (GXSoundPlayer* player : anonymous) delete player;
+        for (const auto& [id, player] : byID) delete player;
     }
 
     std::set<GXSoundPlayer*> mFreeChilds;
