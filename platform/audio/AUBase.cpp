@@ -1,5 +1,6 @@
 #include "platform/audio/AUBase.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -69,7 +70,10 @@ Status AUBase::SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUn
             if (const Status status = Read(data, size, format)) return status;
             if (!StreamFormatWritable(scope, element)) return kAudioPropertyNotWritable;
             const AudioFormat old = GetStreamFormat(scope, element);
-            return old == format ? kNoError : ChangeStreamFormat(scope, element, old, format);
+            if (old == format) return kNoError;
+            if (const Status status = ChangeStreamFormat(scope, element, old, format)) return status;
+            PropertyChanged(id, scope, element);
+            return kNoError;
         }
         case kAudioUnitProperty_SetRenderCallback: {
             if (scope != kAudioUnitScopeInput) return kAudioInvalidScope;
@@ -91,6 +95,27 @@ Status AUBase::SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUn
             return kAudioPropertyNotWritable;
         default:
             return kAudioInvalidProperty;
+    }
+}
+
+Status AUBase::AddPropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon) {
+    if (!proc) return kParameterError;
+    const PropertyListener listener{id, proc, refCon};
+    if (std::ranges::find(mPropertyListeners, listener) == mPropertyListeners.end())
+        mPropertyListeners.push_back(listener);
+    return kNoError;
+}
+
+Status AUBase::RemovePropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon) {
+    std::erase(mPropertyListeners, PropertyListener{id, proc, refCon});
+    return kNoError;
+}
+
+// By index, since a listener may remove itself.
+void AUBase::PropertyChanged(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element) {
+    for (std::size_t index = 0; index < mPropertyListeners.size(); ++index) {
+        const PropertyListener listener = mPropertyListeners[index];
+        if (listener.id == id) listener.proc(listener.refCon, *this, id, scope, element);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/base/Status.h"
@@ -80,6 +81,10 @@ inline constexpr AudioUnitPropertyID kAudioUnitProperty_SetRenderCallback = 23; 
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_RenderQuality = 26;      // std::uint32_t
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_InPlaceProcessing = 29;  // std::uint32_t
 
+// Told after a property of a unit changed, on the thread that changed it.
+using AudioUnitPropertyListenerProc = void (*)(void* refCon, AUBase& unit, AudioUnitPropertyID id, AudioUnitScope scope,
+                                               AudioUnitElement element);
+
 class AUBase {
 public:
     AUBase() = default;
@@ -109,6 +114,10 @@ public:
     virtual Status GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, void* outData);
     virtual Status SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, const void* data,
                                std::uint32_t size);
+
+    // Only while the unit is not rendered. A listener listed already is not listed twice.
+    Status AddPropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
+    Status RemovePropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
 
     void SetInput(AUBase* input) { mInput = input; }
     // What a graph connects to an input of the unit; null disconnects it.
@@ -179,8 +188,19 @@ protected:
     void SetInputCallback(const AURenderCallbackStruct& callback) { mInputCallback = callback; }
 
 private:
+    struct PropertyListener {
+        AudioUnitPropertyID id = 0;
+        AudioUnitPropertyListenerProc proc = nullptr;
+        void* refCon = nullptr;
+
+        friend bool operator==(const PropertyListener&, const PropertyListener&) = default;
+    };
+
+    void PropertyChanged(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element);
+
     std::atomic<AUBase*> mInput = nullptr;
     AURenderCallbackStruct mInputCallback;
+    std::vector<PropertyListener> mPropertyListeners;
     AudioFormat mStreamFormat;
     AURenderCallback mRenderNotify = nullptr;
     void* mRenderNotifyRefCon = nullptr;

@@ -58,9 +58,11 @@ void AUComplexGraphBase::DidOpenGraph() {
     std::uint32_t counter = kInitialBusCount;
     for (; mInputCount > counter; ++counter) mFreeBuses.insert(counter);
     while (mInputCount < counter) mFreeBuses.erase(--counter);
+    mMixer->AddPropertyListener(platform::kAudioUnitProperty_StreamFormat, MixerFormatListener, this);
 }
 
 void AUComplexGraphBase::WillCloseGraph() {
+    if (mMixer) mMixer->RemovePropertyListener(platform::kAudioUnitProperty_StreamFormat, MixerFormatListener, this);
     mMixer.reset();
     AUGraphWrapperBase::WillCloseGraph();
 }
@@ -191,6 +193,14 @@ void AUComplexGraphBase::PreRender(platform::AudioSlice& data, bool& silence) {
     if (mPlayingChildren != 0) return;
     AUBufferListUtils::SilenceBuffer(data);
     silence = true;
+}
+
+void AUComplexGraphBase::MixerFormatListener(void* refCon, platform::AUBase& /*unit*/,
+                                             platform::AudioUnitPropertyID /*id*/, platform::AudioUnitScope scope,
+                                             platform::AudioUnitElement /*element*/) {
+    if (scope != platform::kAudioUnitScopeOutput || !refCon) return;
+    // Nothing may be thrown back into the unit that tells.
+    static_cast<void>(CatchStatus([refCon] { static_cast<AUComplexGraphBase*>(refCon)->RefreshFormats(); }));
 }
 
 // Waiters go on: with no slice counted on any more, starts and stops apply themselves.

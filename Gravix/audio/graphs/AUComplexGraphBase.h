@@ -74,6 +74,10 @@ public:
 
     void ClearPendingAction() override;
 
+    // A new format on the mixer's output makes the parent read its formats and make its connections anew.
+    static void MixerFormatListener(void* refCon, platform::AUBase& unit, platform::AudioUnitPropertyID id,
+                                    platform::AudioUnitScope scope, platform::AudioUnitElement element);
+
 protected:
     virtual std::unique_ptr<AUUnitWrapper> CreateMixer();
     virtual AUNode GetMixerNode() const = 0;

@@ -15,10 +15,7 @@ public:
     AUComplexGraphFactory() = default;
     AUComplexGraphFactory(const AUComplexGraphFactory&) = delete;
     AUComplexGraphFactory& operator=(const AUComplexGraphFactory&) = delete;
-    virtual ~AUComplexGraphFactory() {
-        const CAGuard::Locker locker(mGuard);
-        mGraphs.clear();
-    }
+    virtual ~AUComplexGraphFactory() { TakeGraphs().clear(); }
 
     // Attached to a parent with a free bus.
     virtual Player* CreateChild() {
@@ -63,12 +60,16 @@ public:
         return mGraphs.back().get();
     }
 
+    // Closed and destroyed outside the guard, as closing takes the output lock.
     virtual void RemoveGraph(AUComplexGraphBase* root) {
-        const CAGuard::Locker locker(mGuard);
-        const auto found = std::ranges::find_if(mGraphs, [root](const auto& graph) { return graph.get() == root; });
-        if (found == mGraphs.end()) return;
-        std::unique_ptr<Root> removed = std::move(*found);
-        mGraphs.erase(found);
+        std::unique_ptr<Root> removed;
+        {
+            const CAGuard::Locker locker(mGuard);
+            const auto found = std::ranges::find_if(mGraphs, [root](const auto& graph) { return graph.get() == root; });
+            if (found == mGraphs.end()) return;
+            removed = std::move(*found);
+            mGraphs.erase(found);
+        }
         if (removed->IsOpen()) removed->CloseGraph();
     }
 
@@ -79,6 +80,11 @@ public:
     }
 
 protected:
+    std::vector<std::unique_ptr<Root>> TakeGraphs() {
+        const CAGuard::Locker locker(mGuard);
+        return std::exchange(mGraphs, {});
+    }
+
     // Oldest first.
     std::vector<std::unique_ptr<Root>> mGraphs;
     CAGuard mGuard{"AUComplexGraphFactory Guard"};

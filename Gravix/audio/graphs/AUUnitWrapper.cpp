@@ -35,6 +35,16 @@ void AUUnitWrapper::SetProperty(platform::AudioUnitPropertyID id, platform::Audi
     ThrowIfError(Unit().SetProperty(id, scope, element, data, size));
 }
 
+void AUUnitWrapper::AddPropertyListener(platform::AudioUnitPropertyID id, platform::AudioUnitPropertyListenerProc proc,
+                                        void* refCon) {
+    ThrowIfError(Unit().AddPropertyListener(id, proc, refCon));
+}
+
+void AUUnitWrapper::RemovePropertyListener(platform::AudioUnitPropertyID id,
+                                           platform::AudioUnitPropertyListenerProc proc, void* refCon) {
+    ThrowIfError(Unit().RemovePropertyListener(id, proc, refCon));
+}
+
 void AUUnitWrapper::GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
                                  platform::AudioUnitElement element, float* value) const {
     if (!value) throw CAException(platform::kParameterError);

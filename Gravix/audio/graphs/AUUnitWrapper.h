@@ -18,6 +18,10 @@ public:
                      platform::AudioUnitElement element, void* data, std::uint32_t* size) const;
     void SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
                      platform::AudioUnitElement element, const void* data, std::uint32_t size);
+    void AddPropertyListener(platform::AudioUnitPropertyID id, platform::AudioUnitPropertyListenerProc proc,
+                             void* refCon);
+    void RemovePropertyListener(platform::AudioUnitPropertyID id, platform::AudioUnitPropertyListenerProc proc,
+                                void* refCon);
     void GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
                       platform::AudioUnitElement element, float* value) const;
     void SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,

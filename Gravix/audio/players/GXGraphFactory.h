@@ -11,8 +11,8 @@
 // The engine's factory over one class of root. Players that come back are parked, detached and stopped, for the next
 // request, by the identifier they carry or without one; once demand falls, no more than 32 players stay in being.
 template <class Root>
-class GXGraphFactory : public AUComplexGraphFactory<Root, GXSoundPlayer> {
-    using Base = AUComplexGraphFactory<Root, GXSoundPlayer>;
+class GXGraphFactory : public AUComplexGraphFactory<Root, GXSpatialSoundPlayer> {
+    using Base = AUComplexGraphFactory<Root, GXSpatialSoundPlayer>;
 
 public:
     static constexpr std::uint32_t kMostKeptChildren = 32;
@@ -22,13 +22,13 @@ public:
 
     ~GXGraphFactory() override { DestroyParkedPlayers(); }
 
-    GXSoundPlayer* CreateChild() override {
-        GXSoundPlayer* player = TakeFreeChild();
+    GXSpatialSoundPlayer* CreateChild() override {
+        GXSpatialSoundPlayer* player = TakeFreeChild();
         if (player) {
             player->ResetUnits();
             this->AttachChild(player);
         } else {
-            player = new GXSpatialSoundPlayer(this->GetFreeGraph()->AllocateInput());
+            player = Base::CreateChild();
             ++mChildCount;
         }
         player->mID = 0;
@@ -45,7 +45,7 @@ public:
             }
             if (child->IsGraphRunning() || child->IsPlaying()) child->Stop();
             this->DetachChild(child);
-            auto* player = dynamic_cast<GXSoundPlayer*>(child);
+            auto* player = dynamic_cast<GXSpatialSoundPlayer*>(child);
             if (!player) throw CAException(kMissingObjectError);
             Park(player);
         } catch (...) {
@@ -64,7 +64,7 @@ public:
     }
 
     // A parked player, taken out of the pool: one without an identifier first, else the smallest identifier's.
-    GXSoundPlayer* TakeFreeChild() {
+    GXSpatialSoundPlayer* TakeFreeChild() {
         const CAGuard::Locker locker(mFreeChildsGuard);
         if (!mFreeChilds.empty()) return mFreeChilds.extract(mFreeChilds.begin()).value();
         if (!mFreeChildsByID.empty()) return mFreeChildsByID.extract(mFreeChildsByID.begin()).mapped();
@@ -72,7 +72,7 @@ public:
     }
 
     // The player parked under that identifier, taken out of the pool, or null.
-    GXSoundPlayer* TakeFreeChildByID(std::uint16_t id) {
+    GXSpatialSoundPlayer* TakeFreeChildByID(std::uint16_t id) {
         const CAGuard::Locker locker(mFreeChildsGuard);
         const auto found = mFreeChildsByID.find(id);
         if (found == mFreeChildsByID.end()) return nullptr;
@@ -87,8 +87,7 @@ public:
     // Destroys the parked players and the roots. No player may be in use.
     void Clear() {
         DestroyParkedPlayers();
-        const CAGuard::Locker locker(this->mGuard);
-        this->mGraphs.clear();
+        this->TakeGraphs().clear();
         mChildCount = 0;
     }
 
@@ -112,8 +111,8 @@ private:
     };
 
     // A player displaced from its identifier's place is destroyed, as nothing else would find it again.
-    void Park(GXSoundPlayer* player) {
-        GXSoundPlayer* displaced = nullptr;
+    void Park(GXSpatialSoundPlayer* player) {
+        GXSpatialSoundPlayer* displaced = nullptr;
         {
             const CAGuard::Locker locker(mFreeChildsGuard);
             if (player->mID == 0) {
@@ -126,21 +125,26 @@ private:
         if (displaced) Destroy(displaced);
     }
 
-    void Destroy(GXSoundPlayer* player) {
+    void Destroy(GXSpatialSoundPlayer* player) {
         --mChildCount;
         delete player;
     }
 
+    // Outside the guard: a player's destructor takes other locks, under which players may be asked for.
     void DestroyParkedPlayers() {
-        const CAGuard::Locker locker(mFreeChildsGuard);
-        for (GXSoundPlayer* player : mFreeChilds) delete player;
-        for (const auto& [id, player] : mFreeChildsByID) delete player;
-        mFreeChilds.clear();
-        mFreeChildsByID.clear();
+        std::set<GXSpatialSoundPlayer*> anonymous;
+        std::map<std::uint16_t, GXSpatialSoundPlayer*> byID;
+        {
+            const CAGuard::Locker locker(mFreeChildsGuard);
+            anonymous.swap(mFreeChilds);
+            byID.swap(mFreeChildsByID);
+        }
+        for (GXSpatialSoundPlayer* player : anonymous) delete player;
+        for (const auto& [id, player] : byID) delete player;
     }
 
-    std::set<GXSoundPlayer*> mFreeChilds;
-    std::map<std::uint16_t, GXSoundPlayer*> mFreeChildsByID;
+    std::set<GXSpatialSoundPlayer*> mFreeChilds;
+    std::map<std::uint16_t, GXSpatialSoundPlayer*> mFreeChildsByID;
     CAGuard mFreeChildsGuard{"GXGraphFactory::mFreeChildsGuard"};
     std::uint32_t mChildCount = 0;
 };

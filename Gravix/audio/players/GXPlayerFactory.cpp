@@ -27,7 +27,7 @@ GXPlayerFactory::Player GXPlayerFactory::GetPlayer(int spatialType, std::uint16_
     if (id == 0) {
         player.reset(factory.CreateChild());
     } else {
-        if (GXSoundPlayer* parked = factory.TakeFreeChildByID(id)) {
+        if (GXSpatialSoundPlayer* parked = factory.TakeFreeChildByID(id)) {
             player.reset(parked);
             parked->ResetUnits();
             factory.AttachChild(parked);

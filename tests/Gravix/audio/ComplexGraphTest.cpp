@@ -47,8 +47,14 @@ public:
         return buses;
     }
 
+    int formatReads = 0;
+
 private:
     void GetMixerUnitDescription(ComponentDescription& out) const override { out = mMixer; }
+    void GetStreamFormats(platform::AudioFormat& input, platform::AudioFormat& output) override {
+        ++formatReads;
+        AUMixedPlayerRoot::GetStreamFormats(input, output);
+    }
 
     ComponentDescription mMixer;
 };
@@ -118,6 +124,25 @@ TEST(AUComplexGraphBase, GivesOutTheSmallestFreeBusAndFitsItsBusesToTheMixer) {
             EXPECT_EQ(failure.GetError(), platform::kAudioInvalidElement);
         }
     }
+}
+
+TEST(AUComplexGraphBase, ReadsItsFormatsAnewWhenItsMixersOutputFormatChanges) {
+    TestRoot root;
+    root.InitializeGraph();
+    const int reads = root.formatReads;
+    platform::AUBase& mixer = *root.AllocateInput().mixerUnit;
+    const auto setFormat = [&](platform::AudioUnitScope scope, int rate) {
+        platform::AudioFormat format;
+        format.sampleRate = rate;
+        EXPECT_EQ(mixer.SetProperty(platform::kAudioUnitProperty_StreamFormat, scope, 0, &format, sizeof format),
+                  kNoError);
+    };
+    setFormat(platform::kAudioUnitScopeInput, 22050);
+    EXPECT_EQ(root.formatReads, reads);
+    setFormat(platform::kAudioUnitScopeOutput, 48000);
+    EXPECT_EQ(root.formatReads, reads + 1);
+    // Once closed, the parent hears of its mixer no more.
+    root.CloseGraph();
 }
 
 TEST(AUComplexGraphBase, ConnectsAndDisconnectsItsChildrenJustBeforeTheNextSlice) {
