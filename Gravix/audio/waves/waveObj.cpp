@@ -19,23 +19,26 @@ constexpr std::uint8_t kUnsignedSilence = 0x80;
 
 }  // namespace
 
-waveObj::waveObj(memHandle handle) {
-    if (!handle) throw CAException(kMemInvalidHandle);
-    mMemory = mLock.emplace(handle).bytes();
-    mLength = mMemory.size();
-    ReadChunks();
-}
-
-waveObj::waveObj(const resObject& resource) {
-    resLocation location;
-    ThrowIfError(resGetFileLocation(resource, location));
-    OpenFile(*location.file, location.offset, location.length);
-}
-
-waveObj::waveObj(const fileRec& file) {
-    std::uint64_t size = 0;
-    ThrowIfError(file.getSize(size));
-    OpenFile(file, 0, size);
+std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resource, const fileRec* file,
+                                       std::uint64_t fileOffset) {
+    std::unique_ptr<waveObj> wave(new waveObj);
+    if (handle) {
+        wave->mMemory = wave->mLock.emplace(handle).bytes();
+        wave->mLength = wave->mMemory.size();
+        wave->ReadChunks();
+    } else if (resource) {
+        resLocation location;
+        ThrowIfError(resGetFileLocation(resource, location));
+        wave->OpenFile(*location.file, location.offset, location.length);
+    } else if (file) {
+        std::uint64_t size = 0;
+        ThrowIfError(file->getSize(size));
+        if (fileOffset > size) throw CAException(platform::kEndOfFileError);
+        wave->OpenFile(*file, fileOffset, size - fileOffset);
+    } else {
+        throw CAException(kMemInvalidHandle);
+    }
+    return wave;
 }
 
 void waveObj::OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length) {

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 struct Wave {
     explicit Wave(const SoundRecipe& recipe) : handle(memMakeHandle(recipe.Build())) {
         audioRegisterStandardDecoders();
-        wave.emplace(handle.get());
+        wave = waveObjCreate(handle.get(), {}, nullptr, 0);
     }
 
     std::vector<std::int16_t> Decode(std::int64_t position, std::size_t count) {
@@ -28,7 +28,7 @@ struct Wave {
     }
 
     OwnedHandle handle;
-    std::optional<waveObj> wave;
+    std::unique_ptr<waveObj> wave;
 };
 
 TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
@@ -44,7 +44,8 @@ TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
     sound.insert(sound.end(), samples.begin(), samples.end());
     audioRegisterStandardDecoders();
     const OwnedHandle handle = memMakeHandle(sound);
-    waveObj wave(handle.get());
+    const std::unique_ptr<waveObj> owned = waveObjCreate(handle.get(), {}, nullptr, 0);
+    waveObj& wave = *owned;
 
     const waveHeader& read = wave.GetHeader();
     EXPECT_EQ(
