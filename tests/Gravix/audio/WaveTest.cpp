@@ -63,6 +63,9 @@ TEST(AudioWaves, AdpcmDecodesFromAnyFrameAndIsSilentPastItsData) {
     EXPECT_THAT(mono.Decode(0, 6), ElementsAre(11, 41, 104, -32, 0, 0));
     EXPECT_THAT(mono.Decode(1, 2), ElementsAre(41, 104));
     EXPECT_THAT(mono.Decode(3'000'000'000, 2), ElementsAre(0, 0));
+    // Into the silence past the data in one read, and back.
+    EXPECT_THAT(mono.Decode(2, 4), ElementsAre(104, -32, 0, 0));
+    EXPECT_THAT(mono.Decode(0, 1), ElementsAre(11));
     EXPECT_THAT(Wave({.data = {0x7F}, .frames = 1, .channels = 2, .encoding = 1}).Decode(0, 2), ElementsAre(11, -11));
 }
 
