@@ -23,7 +23,7 @@ std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resour
                                        std::uint64_t fileOffset) {
     std::unique_ptr<waveObj> wave(new waveObj);
     if (handle) {
-        wave->mMemory = wave->mLock.emplace(handle).bytes();
+        wave->mMemory = wave->mSourceHandle.emplace(handle).bytes();
         wave->mLength = wave->mMemory.size();
         wave->ReadChunks();
     } else if (resource) {
@@ -42,7 +42,7 @@ std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resour
 }
 
 void waveObj::OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length) {
-    if (mFile.Open(file.getPath().native(), platform::File::kRead)) throw CAException(kUnspecifiedError);
+    if (mStdioFile.Open(file.getPath().native(), platform::File::kRead)) throw CAException(kUnspecifiedError);
     mFileOffset = offset;
     mLength = length;
     ReadChunks();
@@ -53,7 +53,7 @@ std::size_t waveObj::ReadSource(MutableByteSpan destination, std::uint64_t offse
     const std::size_t count = std::min<std::uint64_t>(destination.size(), mLength - offset);
     if (!IsInMemory())
         return std::max<ssize_t>(
-            pread(mFile.Descriptor(), destination.data(), count, static_cast<off_t>(mFileOffset + offset)), 0);
+            pread(mStdioFile.Descriptor(), destination.data(), count, static_cast<off_t>(mFileOffset + offset)), 0);
     std::ranges::copy(mMemory.subspan(offset, count), destination.begin());
     return count;
 }

@@ -50,7 +50,7 @@ public:
     const platform::AudioFormat& GetFormat() const { return mFormat; }
     const std::vector<waveCue>& GetCues() const { return mCues; }
     waveXDec& GetDecoder() { return *mDecoder; }
-    bool IsInMemory() const { return mLock.has_value(); }
+    bool IsInMemory() const { return mSourceHandle.has_value(); }
 
     // For decoders. Chunks are kept only until Init has returned; empty when there is none.
     ByteSpan FindChunk(FourCC type) const;
@@ -69,9 +69,10 @@ private:
     void ReadHeader(ByteSpan bytes);
     void MakeDecoder(std::uint32_t dataChunkSize);
 
-    std::optional<HandleLock> mLock;
+    // The caller's handle, locked while the wave holds it, or the file that the wave opened for itself.
+    std::optional<HandleLock> mSourceHandle;
     ByteSpan mMemory;
-    platform::File mFile;
+    platform::File mStdioFile;
     std::uint64_t mFileOffset = 0;
     std::uint64_t mLength = 0;
     std::uint64_t mDataOffset = 0;
