@@ -161,8 +161,8 @@ void audioTerminate() {
     Module().initialized = false;
 }
 
+// Also while the sound card is gone: its sounds play on unheard, and are heard again when it comes back.
 Status audioSetActive(bool active) {
-    if (!audioIsOutputDeviceAlive()) return audioSetLastError(kAudioFailed);
     audioModuleState& module = Module();
     if (++module.activationDepth != 1) {
         --module.activationDepth;

@@ -468,6 +468,10 @@ TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
     if (IsSkipped()) return;
     EXPECT_FALSE(audioIsOutputDeviceAlive());
     EXPECT_FALSE(platform::Microphone([](std::span<const float>) {}).IsListening());
+    // The program still goes to the background and comes back, so that sounds are heard once a card is plugged in.
+    EXPECT_EQ(audioSetActive(false), kNoError);
+    EXPECT_EQ(audioOpen(Create(SteadySound(16).Build())), kAudioDisabled);
+    EXPECT_EQ(audioSetActive(true), kNoError);
     PlayToTheEnd(SteadySound(2048));
 }
 
