@@ -1,26 +1,26 @@
 #include "Gravix/audio/audio.h"
 
-#include <map>
-
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/additions/CAAutoRemovableObject.h"
 #include "Gravix/audio/audioDevices.h"
-#include "Gravix/audio/audioObj.h"
+#include "Gravix/audio/audioGraphObj.h"
 #include "Gravix/audio/recording/GXWaveInDevice.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
+#include "Gravix/resources/archives/resources.h"
+#include "Gravix/resources/ini/ini.h"
 #include "platform/base/Immortal.h"
 #include "platform/system/Bundle.h"
 
 namespace {
 
-struct audioModuleState {
-    bool initialized = false;
-    bool active = false;
-    std::map<const audioObj*, std::unique_ptr<audioObj>> objects;
-};
+using SourceKind = audioGraphObj::SourceKind;
+
+// Lock times of audioSetActive's walk over the objects.
+constexpr int kDeactivationLockMs = 3000;
+constexpr int kWaitForever = -1;
 
 audioModuleState& Module() {
-    return platform::Immortal<audioModuleState>();
+    return *audioGetModuleState();
 }
 
 template <typename Function>
@@ -28,67 +28,153 @@ Status Guarded(Function function) {
     return audioSetLastError(audioMapError(CatchStatus(function)));
 }
 
+// A handle is valid while its object is in the list of live objects and carries its tag.
+bool IsValid(audioHandle sound) {
+    for (const audioObj* object = Module().objects; object; object = object->mNext)
+        if (object == sound) return sound->IsValid();
+    return false;
+}
+
+// Runs `function` on a valid handle with the object locked.
 template <typename Function>
 Status WithObject(audioHandle sound, Function function) {
-    if (!Module().objects.contains(sound)) return audioSetLastError(kAudioInvalidObject);
-    return Guarded([&] { std::invoke(function, *sound); });
+    if (!IsValid(sound)) return audioSetLastError(kAudioInvalidObject);
+    if (sound->Lock(kWaitForever) != kNoError) return audioGetLastError();
+    const Status status = Guarded([&] { std::invoke(function, *sound); });
+    sound->Unlock();
+    return status;
 }
 
-// `load` gives the new object its sound.
+void Require(bool condition, Status code) {
+    if (!condition) throw CAException(code);
+}
+
+// `load` gives the new object its sound. A failure leaves nothing behind.
 template <typename Function>
-audioHandle audioCreateObject(std::uint32_t startMs, int spatialType, std::optional<Point> position, Function load) {
-    audioHandle handle = nullptr;
-    Guarded([&] {
-        if (!Module().initialized) throw CAException(kAudioStartFailed);
-        auto object = std::make_unique<audioObj>(spatialType, Module().active);
+audioHandle audioCreateObject(SourceKind kind, std::uint32_t startMs, Function load) {
+    auto* object = new audioGraphObj;
+    const Status status = audioMapError(CatchStatus([&] {
+        Require(Module().initialized, kAudioStartFailed);
+        object->SetOrigin(kind, startMs);
         load(*object);
-        object->Prepare(startMs, position);
-        handle = Module().objects.emplace(object.get(), std::move(object)).first->second.get();
-    });
-    return handle;
+    }));
+    if (status != kNoError) {
+        object->Dispose();
+        delete object;
+        audioSetLastError(status);
+        return nullptr;
+    }
+    object->mNext = Module().objects;
+    if (object->mNext) object->mNext->mPrev = object;
+    Module().objects = object;
+    audioSetLastError(kNoError);
+    return object;
 }
 
-// Null for a file of another format.
-std::unique_ptr<waveObj> ReadEngineSound(const tFilePath& path) {
-    const OwnedFile file = fileOpen(path, kFileRead);
-    if (!file) throw CAException(fileGetLastError());
+// Null for a file of another format. The caller closes the file.
+std::unique_ptr<waveObj> ReadEngineSound(const fileRec& file) {
     std::unique_ptr<waveObj> wave;
-    const Status status = CatchStatus([&] { wave = std::make_unique<waveObj>(*file); });
+    const Status status = CatchStatus([&] { wave = waveObjCreate(nullptr, {}, &file, 0); });
     if (status != kAudioNotASound) ThrowIfError(status);
     return wave;
 }
 
+// Step 3 of audioSetActive: every object silenced and its output closed.
+void Deactivate() {
+    for (audioObj* object = Module().objects; object;) {
+        const Status status = object->Lock(kDeactivationLockMs);
+        if (status == kNoError) {
+            CatchStatus([object] { object->SetEnabled(false); });
+            object->Unlock();
+        }
+        object = object->mNext;
+    }
+    Module().outputReady = false;
+    Module().active = false;
+}
+
+Status Activate() {
+    Module().outputReady = true;
+    for (audioObj* object = Module().objects; object; object = object->mNext) {
+        if (object->Lock(kWaitForever) != kNoError) {
+            Deactivate();
+            return kNoError;
+        }
+        const Status status = audioMapError(CatchStatus([object] { object->SetEnabled(true); }));
+        object->Unlock();
+        if (status != kNoError) {
+            Deactivate();
+            return status;
+        }
+    }
+    Module().active = true;
+    return kNoError;
+}
+
 }  // namespace
+
+audioModuleState* audioGetModuleState() {
+    return &platform::Immortal<audioModuleState>();
+}
+
+Status audioStartEngine() {
+    return audioMapError(CatchStatus([] {
+        // The roots stop through it once they have been idle for a while.
+        CAAutoRemovableObject::Initialize(CAAutoRemovableObject::kDefaultDeleteInterval);
+        ThrowIfError(RegisterAudioPlugIns(platform::Bundle::PlugInsFolder()));
+        // A player of each kind is made and parked now, so that the first sound starts as promptly as the others.
+        for (const int kind : {kAudioFollowsPointer, kAudioPlain}) {
+            GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kind, 0);
+            if (!player->IsOpen()) player->OpenGraph();
+            if (!player->IsGraphInitialized()) player->InitializeGraph();
+        }
+        // The microphone is opened only while something records.
+        GXWaveInDevice::GetInstance();
+    }));
+}
 
 Status audioInit() {
     audioTerminate();
-    // The roots stop through it once they have been idle for a while.
-    CAAutoRemovableObject::Initialize(CAAutoRemovableObject::kDefaultDeleteInterval);
-    if (RegisterAudioPlugIns(platform::Bundle::PlugInsFolder()) != kNoError)
-        return audioSetLastError(kAudioStartFailed);
-    // One player is made and parked now, so that the first sound starts as promptly as the others.
-    if (CatchStatus([] { GXPlayerFactory::GetPlayer(kAudioPlain, 0); }) != kNoError)
-        return audioSetLastError(kAudioStartFailed);
-    // The microphone is opened only while something records.
-    GXWaveInDevice::GetInstance();
+    audioModuleState& module = Module();
+    module = {};
+    iniGetBool(kEngineIniFile, "Audio", "fEnableMidi", module.fEnableMidi);
+    iniGetBool(kEngineIniFile, "Audio", "fTranslateWaveRateOnError", module.fTranslateWaveRateOnError);
+    if (audioStartEngine() != kNoError) return audioSetLastError(kAudioStartFailed);
+    module.outputReady = true;
+    module.defaultMidiDevice = module.fEnableMidi ? kAudioDefaultDevice : 0;
+    module.defaultWaveDevice = kAudioDefaultDevice;
     audioRegisterStandardDecoders();
+    module.initialized = module.active = true;
     audioStartDeviceMonitor();
-    Module().initialized = Module().active = true;
     return audioSetLastError(kNoError);
 }
 
 void audioTerminate() {
-    Module() = {};
+    while (audioObj* object = Module().objects) {
+        CatchStatus([object] { object->Stop(); });
+        if (object->IsOpen()) CatchStatus([object] { object->Close(); });
+        audioDelete(object);
+    }
     GXPlayerFactory::Clear();
     audioStopDeviceMonitor();
     audioUnregisterAllDecoders();
+    Module().initialized = false;
 }
 
+// Also while the sound card is gone: its sounds play on unheard, and are heard again when it comes back.
 Status audioSetActive(bool active) {
-    return Guarded([active] {
-        Module().active = active;
-        for (const auto& [handle, object] : Module().objects) object->SetEnabled(active);
-    });
+    audioModuleState& module = Module();
+    if (++module.activationDepth != 1) {
+        --module.activationDepth;
+        return audioSetLastError(kNoError);
+    }
+    Status status = kNoError;
+    if (module.active && !active)
+        Deactivate();
+    else if (!module.active && active)
+        status = Activate();
+    --module.activationDepth;
+    return audioSetLastError(status);
 }
 
 bool audioIsBusy() {
@@ -96,31 +182,38 @@ bool audioIsBusy() {
 }
 
 audioHandle audioNewFromHandle(memHandle sound, int spatialType, std::optional<Point> position) {
-    return audioCreateObject(0, spatialType, position,
-                             [&](audioObj& object) { object.LoadFromWave(std::make_unique<waveObj>(sound)); });
+    return audioCreateObject(SourceKind::kHandle, 0, [&](audioGraphObj& object) {
+        object.LoadFromWave(waveObjCreate(sound, {}, nullptr, 0), spatialType, position);
+    });
 }
 
 audioHandle audioNewFromResource(const resObject& sound, std::uint32_t startMs, int spatialType,
                                  std::optional<Point> position) {
-    return audioCreateObject(startMs, spatialType, position,
-                             [&](audioObj& object) { object.LoadFromWave(std::make_unique<waveObj>(sound)); });
+    return audioCreateObject(SourceKind::kResource, startMs, [&](audioGraphObj& object) {
+        resInfo info;
+        ThrowIfError(resGetInfo(sound, info));
+        object.SetOrigin(SourceKind::kResource, startMs, info.id);
+        object.LoadFromWave(waveObjCreate(nullptr, sound, nullptr, 0), spatialType, position);
+    });
 }
 
 audioHandle audioNewFromFile(const tFilePath& path, std::uint32_t startMs, int spatialType,
                              std::optional<Point> position) {
-    return audioCreateObject(startMs, spatialType, position, [&](audioObj& object) {
-        if (auto wave = ReadEngineSound(path))
-            object.LoadFromWave(std::move(wave));
+    const OwnedFile file = fileOpen(path, kFileRead);
+    if (!file) {
+        audioSetLastError(fileGetLastError());
+        return nullptr;
+    }
+    return audioCreateObject(SourceKind::kFile, startMs, [&](audioGraphObj& object) {
+        if (auto wave = ReadEngineSound(*file))
+            object.LoadFromWave(std::move(wave), spatialType, position);
         else
-            object.LoadFromFile(path.native());
+            object.LoadFromFile(path.native(), spatialType, position);
     });
 }
 
 Status audioDelete(audioHandle sound) {
-    return WithObject(sound, [](audioObj& object) {
-        if (object.GetStatus() & kAudioIsOpen) throw CAException(kAudioAlreadyOpen);
-        Module().objects.erase(&object);
-    });
+    return audioGraphObj::destroy(IsValid(sound) ? sound : nullptr);
 }
 
 void audioDispose(audioHandle sound) {
@@ -129,40 +222,83 @@ void audioDispose(audioHandle sound) {
     audioDelete(sound);
 }
 
-Status audioOpen(audioHandle sound) {
-    return WithObject(sound, &audioObj::Open);
+Status audioOpen(audioHandle sound, std::uint16_t device) {
+    return WithObject(sound, [device](audioObj& object) {
+        Require(object.IsEnabled(), kAudioDisabled);
+        Require(!object.IsOpen(), kAudioAlreadyOpen);
+        std::uint16_t chosen = device;
+        if (device == kAudioDefaultDevice)
+            chosen = object.GetKind() != 0 ? Module().defaultWaveDevice : Module().defaultMidiDevice;
+        object.Open(chosen);
+    });
 }
 
 Status audioClose(audioHandle sound) {
-    return WithObject(sound, &audioObj::Close);
+    return WithObject(sound, [](audioObj& object) {
+        Require(object.IsOpen(), kAudioNotOpen);
+        Require(!object.IsPaused(), kAudioPaused);
+        Require(!object.IsPlaying(), kAudioPlaying);
+        object.Close();
+    });
 }
 
 Status audioPlay(audioHandle sound, audioNotifyProc notify) {
-    return WithObject(sound, [&](audioObj& object) { object.Play(std::move(notify)); });
+    return WithObject(sound, [&](audioObj& object) {
+        Require(object.IsEnabled(), kAudioDisabled);
+        Require(object.IsOpen(), kAudioNotOpen);
+        Require(!object.IsPaused(), kAudioPaused);
+        Require(!object.IsPlaying(), kAudioPlaying);
+        object.Play(std::move(notify));
+    });
 }
 
 Status audioPause(audioHandle sound) {
-    return WithObject(sound, &audioObj::Pause);
+    return WithObject(sound, [](audioObj& object) {
+        Require(object.IsEnabled(), kAudioDisabled);
+        Require(object.IsPlaying(), kAudioNotPlaying);
+        object.Pause();
+    });
 }
 
 Status audioResume(audioHandle sound) {
-    return WithObject(sound, &audioObj::Resume);
+    return WithObject(sound, [](audioObj& object) {
+        Require(object.IsEnabled(), kAudioDisabled);
+        Require(object.IsPaused(), kAudioNotPaused);
+        object.Resume();
+    });
 }
 
 Status audioStop(audioHandle sound) {
-    return WithObject(sound, &audioObj::Stop);
+    return WithObject(sound, [](audioObj& object) {
+        Require(object.IsOpen(), kAudioNotOpen);
+        object.Stop();
+    });
 }
 
 Status audioReleaseLoop(audioHandle sound) {
-    return WithObject(sound, &audioObj::ReleaseLoop);
+    return WithObject(sound, [](audioObj& object) {
+        Require(object.IsEnabled(), kAudioDisabled);
+        Require(object.IsOpen(), kAudioNotOpen);
+        object.ReleaseLoop();
+    });
 }
 
 Status audioSetPosition(audioHandle sound, std::uint32_t milliseconds) {
-    return WithObject(sound, [=](audioObj& object) { object.SetPosition(milliseconds); });
+    return WithObject(sound, [=](audioObj& object) {
+        Require(!object.IsPaused(), kAudioPaused);
+        Require(!object.IsPlaying(), kAudioPlaying);
+        object.SetPosition(milliseconds);
+        if (milliseconds == 0) object.Rewind();
+    });
 }
 
 Status audioSetPositionToCue(audioHandle sound, std::string_view name) {
-    return WithObject(sound, [=](audioObj& object) { object.SetPositionToCue(name); });
+    return WithObject(sound, [=](audioObj& object) {
+        Require(!object.IsPaused(), kAudioPaused);
+        Require(!object.IsPlaying(), kAudioPlaying);
+        // An unknown cue leaves the sound where it was, and is no failure here.
+        static_cast<void>(object.SetPositionToCue(name));
+    });
 }
 
 Status audioSetPan(audioHandle sound, std::uint32_t pan) {
@@ -187,6 +323,10 @@ std::int64_t audioGetDuration(audioHandle sound) {
 
 GXSoundPlayer* audioGetPlayer(audioHandle sound) {
     GXSoundPlayer* player = nullptr;
-    WithObject(sound, [&](audioObj& object) { player = &object.GetPlayer(); });
+    WithObject(sound, [&](audioObj& object) {
+        Require(object.IsEnabled(), kAudioDisabled);
+        Require(object.IsOpen(), kAudioNotOpen);
+        player = object.GetPlayer();
+    });
     return player;
 }

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "Gravix/audio/audioErrors.h"
 #include "Gravix/audio/audioSpatial.h"
+#include "Gravix/audio/waves/waveXDec.h"
 #include "Gravix/resources/archives/resObject.h"
 #include "Gravix/resources/memory/memory.h"
 
@@ -27,6 +29,8 @@ inline constexpr unsigned kAudioIsLooping = 0x10;
 inline constexpr unsigned kAudioNoStatus = 0xFFFF;
 
 inline constexpr std::uint32_t kAudioUnityGain = 0x10000;
+// The default device of a sound's kind.
+inline constexpr std::uint16_t kAudioDefaultDevice = 0xFFFF;
 inline constexpr std::uint32_t kAudioEndPosition = 0xFFFFFFFF;
 
 struct audioNotice {
@@ -37,7 +41,31 @@ struct audioNotice {
 // Cues and the end are reported on the render thread: note them and return, without calling this interface.
 using audioNotifyProc = std::function<void(audioHandle, const audioNotice&)>;
 
+// The module's own state, one for the process.
+struct audioModuleState {
+    bool initialized = false;
+    // New objects start enabled while it is set.
+    bool active = false;
+    bool outputReady = false;
+    // Deepens while audioSetActive runs, so that a call from inside it changes nothing.
+    int activationDepth = 0;
+    // The head of the list of live objects, linked through audioObj::mNext and mPrev.
+    audioObj* objects = nullptr;
+    // From the "Audio" section of the engine's configuration file.
+    bool fEnableMidi = true;
+    bool fTranslateWaveRateOnError = false;
+    // What audioOpen opens for kAudioDefaultDevice.
+    std::uint16_t defaultMidiDevice = 0;
+    std::uint16_t defaultWaveDevice = 0;
+    // The latest registration first.
+    std::list<audioDecoderEntry> decoders;
+};
+audioModuleState* audioGetModuleState();
+
 [[nodiscard]] Status audioInit();
+// Readies the engine beneath the interface: the deferred deletion, the plug-ins, a player of each kind and the
+// recording device. A code of the engine's.
+Status audioStartEngine();
 // Deletes the sounds that are left.
 void audioTerminate();
 // While inactive, sounds are held where they are and none can be opened or played.
@@ -57,7 +85,7 @@ Status audioDelete(audioHandle sound);
 // Stops, closes and deletes the sound, whatever its state. Null is allowed.
 void audioDispose(audioHandle sound);
 
-Status audioOpen(audioHandle sound);
+Status audioOpen(audioHandle sound, std::uint16_t device = kAudioDefaultDevice);
 Status audioClose(audioHandle sound);
 Status audioPlay(audioHandle sound, audioNotifyProc notify = {});
 Status audioPause(audioHandle sound);

@@ -10,6 +10,7 @@ inline constexpr Status kAudioDeviceBusy = 10701;
 inline constexpr Status kAudioNoDevice = 10702;
 inline constexpr Status kAudioNotASound = 10704;
 inline constexpr Status kAudioUnsupportedFormat = 10705;
+inline constexpr Status kAudioNoSuchCue = 10709;
 inline constexpr Status kAudioInvalidObject = 10751;
 inline constexpr Status kAudioDisabled = 10752;
 inline constexpr Status kAudioNotPaused = 10753;

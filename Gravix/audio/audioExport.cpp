@@ -35,13 +35,13 @@ Status ExportSoundFile(const std::filesystem::path& source, const std::filesyste
 
 Status audioExportResource(const resObject& sound, const std::filesystem::path& output, FourCC fileType,
                            FourCC compression, GXExportProgressProc progress) {
-    return ExportWaveObject([&] { return std::make_unique<waveObj>(sound); }, output, fileType, compression,
+    return ExportWaveObject([&] { return waveObjCreate(nullptr, sound, nullptr, 0); }, output, fileType, compression,
                             std::move(progress));
 }
 
 Status audioExportHandle(memHandle sound, const std::filesystem::path& output, FourCC fileType, FourCC compression,
                          GXExportProgressProc progress) {
-    return ExportWaveObject([&] { return std::make_unique<waveObj>(sound); }, output, fileType, compression,
+    return ExportWaveObject([&] { return waveObjCreate(sound, {}, nullptr, 0); }, output, fileType, compression,
                             std::move(progress));
 }
 
@@ -52,7 +52,7 @@ Status audioExportFile(const tFilePath& source, const std::filesystem::path& out
     {
         const OwnedFile file = fileOpen(source, kFileRead);
         if (!file) return audioSetLastError(fileGetLastError());
-        const Status status = CatchStatus([&] { wave = std::make_unique<waveObj>(*file); });
+        const Status status = CatchStatus([&] { wave = waveObjCreate(nullptr, {}, file.get(), 0); });
         if (status != kNoError && status != kAudioNotASound) return audioSetLastError(audioMapError(status));
     }
     if (wave)

@@ -1,63 +1,89 @@
 #pragma once
 
-#include <filesystem>
+#include <atomic>
+#include <string_view>
 
 #include "Gravix/audio/audio.h"
-#include "Gravix/audio/players/GXPlayerFactory.h"
-#include "Gravix/audio/players/GXSoundPlayer.h"
-#include "Gravix/audio/waves/waveObj.h"
 
-// What an audio handle points to: a sound, the player borrowed for it, and the state that the interface reports. An
-// operation that does not fit that state throws a CAException with the code that says why.
-class audioObj final : private AUTimeDelegate, private AUGraphDelegate {
+// What an audio handle points to: the state that the interface reports and tests, and the transitions common to every
+// kind of sound. A derived class gives it a device to play on. Operations that fail throw a CAException with the code
+// that says why; the interface turns it into its last error.
+class audioObj {
 public:
-    audioObj(int spatialType, bool enabled);
+    static constexpr FourCC kTag = "AOBJ"_cc;
+    // Every sound of this system is digital; a kind of 0 would open on the MIDI device.
+    static constexpr std::uint32_t kDigitalSound = 1;
 
-    // One of these two, then Prepare.
-    void LoadFromWave(std::unique_ptr<waveObj> wave);
-    void LoadFromFile(const std::filesystem::path& path);
-    void Prepare(std::uint32_t startMs, std::optional<Point> position);
+    audioObj();
+    audioObj(const audioObj&) = delete;
+    audioObj& operator=(const audioObj&) = delete;
+    virtual ~audioObj();
 
-    // A disabled sound is silent and keeps its state and position.
-    void SetEnabled(bool enabled);
-    void Open();
-    void Close();
-    void Play(audioNotifyProc notify);
-    void Pause();
-    void Resume();
-    void Stop();
-    void ReleaseLoop();
-    void SetPosition(std::uint32_t milliseconds);
-    void SetPositionToCue(std::string_view name);
-    void SetPan(std::uint32_t pan) { mPan = pan; }
+    // Lets go of everything the object holds, before it is freed.
+    virtual void Dispose() = 0;
+    // A disabled sound is silent and keeps its state and position; enabled again, it goes on as it was.
+    void SetEnabled(bool on);
+    virtual void OpenDevice(std::uint16_t device) = 0;
+    virtual void ApplyPan(std::uint32_t pan) = 0;
+    virtual void ApplyVolume(std::uint32_t volume) = 0;
+    virtual void StartOutput(bool paused) = 0;
+    virtual void HaltOutput() = 0;
+    virtual void CloseDevice() = 0;
+    virtual GXSoundPlayer* GetPlayer() = 0;
+    // In milliseconds.
+    virtual std::uint32_t GetPosition() = 0;
+    virtual int GetSampleRate() = 0;
+    virtual void Pause() = 0;
+    void Open(std::uint16_t device);
+    // Held around every call of the interface. Always granted.
+    virtual Status Lock(int timeout);
+    virtual void Unlock() {}
+    virtual void ReleaseLoop() = 0;
+    // Restores the loop that ReleaseLoop left.
+    virtual void Rewind() = 0;
+    virtual void Resume() = 0;
+    // kAudioEndPosition is the end of the sound.
+    virtual void SetPosition(std::uint32_t milliseconds) = 0;
+    // Case is ignored. kAudioNoSuchCue when no cue has the name, and nothing moves.
+    virtual Status SetPositionToCue(std::string_view name) = 0;
+    // 0xFFFF loops for ever.
+    virtual void SetLoop(int count, std::uint32_t startMs, std::uint32_t endMs) = 0;
+    void SetPan(std::uint32_t pan);
     void SetVolume(std::uint32_t volume);
+    void Play(audioNotifyProc proc);
+    void Stop();
+    void Close();
 
+    bool IsValid() const { return mTag == kTag; }
+    bool IsEnabled() const { return mEnabled; }
+    bool IsOpen() const { return mOpen; }
+    bool IsPaused() const { return mPaused; }
+    bool IsPlaying() const { return mPlaying; }
+    std::uint32_t GetKind() const { return mKind; }
+    std::uint32_t GetDuration() const { return mDuration; }
     unsigned GetStatus() const;
-    std::int64_t GetDuration() const;
-    GXSoundPlayer& GetPlayer();
 
-private:
-    enum class State { kClosed, kOpen, kPlaying, kPaused };
+    // Links of the interface's list of live objects.
+    audioObj* mNext = nullptr;
+    audioObj* mPrev = nullptr;
 
-    Status TimeNotify(const AUTimeEvent& event) override;
-    std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered; }
-    void GraphStarted(AUGraphWrapperBase& /*graph*/) override {}
-    void GraphStopped(AUGraphWrapperBase& graph, bool stoppedEarly) override;
+protected:
+    // Gives the notice to the callback of Play, when there is one.
+    void Notify(audioNotice::Code code, std::string_view cueName = {}) const;
 
-    void RequireEnabled() const;
-    void RequireOpen() const;
-    void RequireAtRest() const;
-    void Enter(State state, audioNotice::Code notice);
-    void Rewind();
-    std::int64_t ToOutputFrames(std::int64_t sourceFrames) const;
-
-    std::atomic<State> mState = State::kClosed;
+    FourCC mTag = 0;
+    std::uint32_t mKind = kDigitalSound;
+    std::uint32_t mPan = kAudioUnityGain;
+    std::uint32_t mVolume = kAudioUnityGain;
+    std::uint32_t mDuration = 0;
     bool mEnabled = false;
     bool mLooping = false;
     bool mLoopReleased = false;
-    std::uint32_t mPan = kAudioUnityGain;
+    // The render thread reports the end of a sound.
+    std::atomic<bool> mPaused = false;
+    std::atomic<bool> mPlaying = false;
+    bool mOpen = false;
+    std::uint16_t mDevice = 0;
+    // The caller's reference value is carried by the callback itself.
     audioNotifyProc mCallback;
-    std::unique_ptr<waveObj> mWave;  // Null for a file of another format.
-    // Last, so that it is given back while all that it may call or read is still there.
-    GXPlayerFactory::Player mPlayer;
 };

@@ -12,7 +12,8 @@ namespace {
 void Play(ByteSpan sound) {
     const OwnedHandle handle = memMakeHandle(sound);
     try {
-        waveObj wave(handle.get());
+        const std::unique_ptr<waveObj> owned = waveObjCreate(handle.get(), {}, nullptr, 0);
+        waveObj& wave = *owned;
         const platform::AudioFormat& format = wave.GetFormat();
         Bytes buffer(4096);
         const std::int64_t frames = wave.GetHeader().frameCount;

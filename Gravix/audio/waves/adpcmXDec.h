@@ -3,8 +3,8 @@
 #include "Gravix/audio/ImaAdpcm.h"
 #include "Gravix/audio/waves/waveXDec.h"
 
-// IMA ADPCM without block headers, high nibble first. An optional 'ADPC' chunk holds the decoder's state at some
-// frames, so that a jump need not decode from the start.
+// IMA ADPCM without block headers, high nibble first; a stereo byte holds one frame, channel 0 in its high nibble. An
+// optional 'ADPC' chunk holds the decoder's state at some frames, so that a jump need not decode from the start.
 class adpcmXDec : public waveXDec {
 public:
     using waveXDec::waveXDec;
@@ -13,20 +13,28 @@ public:
     Status Read(MutableByteSpan destination, std::int64_t position) override;
 
 private:
-    struct State {
+    struct SeekEntry {
         std::int64_t frame = 0;
         std::array<ImaChannel, 2> channels;
     };
 
     void ReadSeekTable(ByteSpan chunk);
     Status Seek(std::int64_t position);
-    Status DecodeFrame();
+    // Decodes from mPosition into `destination`, or only moves on when it is null. Past the data comes silence.
+    Status Decode(std::uint8_t* destination, std::int64_t frames);
+    // The buffered bytes from the one that holds the frame; empty past the data.
+    Status GetBytes(std::int64_t frame, ByteSpan& bytes);
 
     int mChannels = 1;
+    int mFramesPerByte = 2;
     std::int64_t mDataBytes = 0;
     std::int64_t mDataFrames = 0;
-    std::vector<State> mSeekTable;
-    State mState;
+    std::vector<SeekEntry> mSeekTable;
+    // The next frame to be decoded, and each channel's state there.
+    std::int64_t mPosition = 0;
+    std::array<ImaChannel, 2> mChannelState;
     Bytes mBuffer;
+    std::int64_t mFramesPerBuffer = 0;
     std::int64_t mBufferStart = 0;
+    std::int64_t mBufferFrames = 0;
 };

@@ -19,27 +19,30 @@ constexpr std::uint8_t kUnsignedSilence = 0x80;
 
 }  // namespace
 
-waveObj::waveObj(memHandle handle) {
-    if (!handle) throw CAException(kMemInvalidHandle);
-    mMemory = mLock.emplace(handle).bytes();
-    mLength = mMemory.size();
-    ReadChunks();
-}
-
-waveObj::waveObj(const resObject& resource) {
-    resLocation location;
-    ThrowIfError(resGetFileLocation(resource, location));
-    OpenFile(*location.file, location.offset, location.length);
-}
-
-waveObj::waveObj(const fileRec& file) {
-    std::uint64_t size = 0;
-    ThrowIfError(file.getSize(size));
-    OpenFile(file, 0, size);
+std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resource, const fileRec* file,
+                                       std::uint64_t fileOffset) {
+    std::unique_ptr<waveObj> wave(new waveObj);
+    if (handle) {
+        wave->mMemory = wave->mSourceHandle.emplace(handle).bytes();
+        wave->mLength = wave->mMemory.size();
+        wave->ReadChunks();
+    } else if (resource) {
+        resLocation location;
+        ThrowIfError(resGetFileLocation(resource, location));
+        wave->OpenFile(*location.file, location.offset, location.length);
+    } else if (file) {
+        std::uint64_t size = 0;
+        ThrowIfError(file->getSize(size));
+        if (fileOffset > size) throw CAException(platform::kEndOfFileError);
+        wave->OpenFile(*file, fileOffset, size - fileOffset);
+    } else {
+        throw CAException(kMemInvalidHandle);
+    }
+    return wave;
 }
 
 void waveObj::OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length) {
-    if (mFile.Open(file.getPath().native(), platform::File::kRead)) throw CAException(kUnspecifiedError);
+    if (mStdioFile.Open(file.getPath().native(), platform::File::kRead)) throw CAException(kUnspecifiedError);
     mFileOffset = offset;
     mLength = length;
     ReadChunks();
@@ -50,7 +53,7 @@ std::size_t waveObj::ReadSource(MutableByteSpan destination, std::uint64_t offse
     const std::size_t count = std::min<std::uint64_t>(destination.size(), mLength - offset);
     if (!IsInMemory())
         return std::max<ssize_t>(
-            pread(mFile.Descriptor(), destination.data(), count, static_cast<off_t>(mFileOffset + offset)), 0);
+            pread(mStdioFile.Descriptor(), destination.data(), count, static_cast<off_t>(mFileOffset + offset)), 0);
     std::ranges::copy(mMemory.subspan(offset, count), destination.begin());
     return count;
 }

@@ -35,20 +35,22 @@ struct waveCue {
     std::string name;
 };
 
+class waveObj;
+
+// Reads the sound of exactly one source: the handle when there is one, else the resource when it is set, else the sound
+// at `fileOffset` of the file. Throws a CAException with one of the engine's codes. A handle stays locked for the life
+// of the wave; a file is opened a second time, so the caller's is neither kept nor closed.
+std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resource, const fileRec* file,
+                                       std::uint64_t fileOffset);
+
 class waveObj {
 public:
-    // These throw a CAException with one of the engine's codes. A handle stays locked for the life of the wave; a file
-    // is opened a second time, so the caller's is neither kept nor closed.
-    explicit waveObj(memHandle handle);
-    explicit waveObj(const resObject& resource);
-    explicit waveObj(const fileRec& file);
-
     const waveHeader& GetHeader() const { return mHeader; }
     // Of the decoded samples.
     const platform::AudioFormat& GetFormat() const { return mFormat; }
     const std::vector<waveCue>& GetCues() const { return mCues; }
     waveXDec& GetDecoder() { return *mDecoder; }
-    bool IsInMemory() const { return mLock.has_value(); }
+    bool IsInMemory() const { return mSourceHandle.has_value(); }
 
     // For decoders. Chunks are kept only until Init has returned; empty when there is none.
     ByteSpan FindChunk(FourCC type) const;
@@ -56,6 +58,9 @@ public:
     [[nodiscard]] Status ReadBytes(MutableByteSpan destination, std::uint64_t offset) const;
 
 private:
+    friend std::unique_ptr<waveObj> waveObjCreate(memHandle, const resObject&, const fileRec*, std::uint64_t);
+
+    waveObj() = default;
     void OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length);
     std::size_t ReadSource(MutableByteSpan destination, std::uint64_t offset) const;
     Bytes ReadExactly(std::uint64_t offset, std::uint64_t size) const;
@@ -64,9 +69,10 @@ private:
     void ReadHeader(ByteSpan bytes);
     void MakeDecoder(std::uint32_t dataChunkSize);
 
-    std::optional<HandleLock> mLock;
+    // The caller's handle, locked while the wave holds it, or the file that the wave opened for itself.
+    std::optional<HandleLock> mSourceHandle;
     ByteSpan mMemory;
-    platform::File mFile;
+    platform::File mStdioFile;
     std::uint64_t mFileOffset = 0;
     std::uint64_t mLength = 0;
     std::uint64_t mDataOffset = 0;

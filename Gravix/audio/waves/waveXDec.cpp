@@ -2,20 +2,15 @@
 
 #include <list>
 
+#include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioErrors.h"
 #include "Gravix/audio/waves/adpcmXDec.h"
 #include "Gravix/audio/waves/pcmXDec.h"
-#include "platform/base/Immortal.h"
-
-struct audioDecoderEntry {
-    int encoding = 0;
-    audioDecoderFactory factory;
-};
 
 namespace {
 
 std::list<audioDecoderEntry>& Registry() {
-    return platform::Immortal<std::list<audioDecoderEntry>>();
+    return audioGetModuleState()->decoders;
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ inline constexpr int kPcmEncoding = 0;
 inline constexpr int kAdpcmEncoding = 1;
 
 using audioDecoderFactory = std::function<std::unique_ptr<waveXDec>(const waveObj&)>;
-struct audioDecoderEntry;
+// An entry of the registry, which the module's state keeps.
+struct audioDecoderEntry {
+    int encoding = 0;
+    audioDecoderFactory factory;
+};
 
 // Main thread only. The latest registration of an encoding wins.
 const audioDecoderEntry* audioRegisterDecoder(int encoding, audioDecoderFactory factory);

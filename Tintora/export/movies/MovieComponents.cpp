@@ -73,8 +73,8 @@ std::unique_ptr<RMovieComponent> MakeMovieTracksComponent(ExportMovieRecord& rec
 PageSoundLength MeasureEngineSound(ByteSpan sound) {
     try {
         const OwnedHandle handle = memMakeHandle(sound);
-        const waveObj wave(handle.get());
-        const waveHeader& header = wave.GetHeader();
+        const std::unique_ptr<waveObj> wave = waveObjCreate(handle.get(), {}, nullptr, 0);
+        const waveHeader& header = wave->GetHeader();
         if (header.sampleRate <= 0) return {};
         // Multiplied before it is divided, so that 2.9 seconds stay 2900 ms.
         return {true, std::llround(header.frameCount * 1000.0 / header.sampleRate), header.loopCount != 0};

@@ -105,9 +105,9 @@ public:
 
 TEST_F(GraphFactory, APlayerIsBusyFromItsStartAndItsDetachAppliesItsPendingStopAtOnce) {
     const OwnedHandle sound = memMakeHandle(test::SteadySound(44100).Build());
-    waveObj wave(sound.get());
+    const std::unique_ptr<waveObj> wave = waveObjCreate(sound.get(), {}, nullptr, 0);
     const Player player = GXPlayerFactory::GetPlayer(kAudioPlain, 0);
-    player->SetSource(AUSourceCreatorInfo{&GXSource::Create, &wave});
+    player->SetSource(AUSourceCreatorInfo{&GXSource::Create, wave.get()});
     Recorder recorder;
     player->SetGraphDelegate(&recorder);
     EXPECT_FALSE(GXPlayerFactory::IsBusy());

@@ -9,6 +9,7 @@
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioDevices.h"
+#include "Gravix/audio/audioObj.h"
 #include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
 #include "Gravix/audio/players/GXPlayerFactory.h"
@@ -274,15 +275,42 @@ TEST_F(AudioPlayback, ASourceThatCannotBePlayedLeavesThePreviousOneInPlace) {
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
     const audioHandle sound = Create(SteadySound(8000).Build());
     const auto play = [](audioHandle one) { return audioPlay(one); };
+    const auto open = [](audioHandle one) { return audioOpen(one); };
     const std::pair<Status (*)(audioHandle), Status> steps[] = {
-        {play, 10755},    {audioStop, 10755},  {audioOpen, 0},      {audioOpen, 10758},   {audioPause, 10754},
+        {play, 10755},    {audioStop, 10755},  {open, 0},           {open, 10758},        {audioPause, 10754},
         {play, 0},        {play, 10757},       {audioClose, 10757}, {audioResume, 10753}, {audioPause, 0},
         {play, 10756},    {audioClose, 10756}, {audioStop, 0},      {audioDelete, 10758}, {audioClose, 0},
-        {audioDelete, 0}, {audioOpen, 10751}};
+        {audioDelete, 0}, {open, 10751}};
     for (const auto& step : steps) {
         EXPECT_EQ(step.first(sound), step.second) << "step " << &step - steps;
         EXPECT_EQ(audioGetLastError(), step.second);
     }
+}
+
+TEST_F(AudioPlayback, LiveSoundsAreListedNewestFirstUntilDeletedOrTerminated) {
+    const audioModuleState& module = *audioGetModuleState();
+    EXPECT_EQ(std::pair(module.defaultWaveDevice, module.defaultMidiDevice),
+              std::pair(kAudioDefaultDevice, kAudioDefaultDevice));
+    const audioHandle first = Create(SteadySound(100).Build());
+    const audioHandle second = Create(SteadySound(100).Build());
+    EXPECT_EQ(Create({'G', 'R'}), nullptr);
+    const audioHandle third = Create(SteadySound(100).Build());
+    ASSERT_EQ(module.objects, third);
+    EXPECT_EQ(std::tuple(third->mPrev, third->mNext, second->mNext, first->mPrev, first->mNext),
+              std::tuple(nullptr, second, first, second, nullptr));
+
+    EXPECT_EQ(audioDelete(second), kNoError);
+    EXPECT_EQ(std::pair(third->mNext, first->mPrev), std::pair(first, third));
+    // Its memory is gone, and is not read to find that out.
+    EXPECT_EQ(audioGetStatus(second), kAudioNoStatus);
+    EXPECT_EQ(audioGetLastError(), kAudioInvalidObject);
+    EXPECT_EQ(audioDelete(third), kNoError);
+    EXPECT_EQ(std::pair(module.objects, first->mPrev), std::pair(first, static_cast<audioObj*>(nullptr)));
+
+    Play(first);
+    audioTerminate();
+    EXPECT_EQ(module.objects, nullptr);
+    EXPECT_FALSE(module.initialized);
 }
 
 TEST_F(AudioPlayback, AnEndlessLoopPlaysUntilReleasedAndReportsItsCues) {
@@ -458,6 +486,10 @@ TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
     if (IsSkipped()) return;
     EXPECT_FALSE(audioIsOutputDeviceAlive());
     EXPECT_FALSE(platform::Microphone([](std::span<const float>) {}).IsListening());
+    // The program still goes to the background and comes back, so that sounds are heard once a card is plugged in.
+    EXPECT_EQ(audioSetActive(false), kNoError);
+    EXPECT_EQ(audioOpen(Create(SteadySound(16).Build())), kAudioDisabled);
+    EXPECT_EQ(audioSetActive(true), kNoError);
     PlayToTheEnd(SteadySound(2048));
 }
 

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 struct Wave {
     explicit Wave(const SoundRecipe& recipe) : handle(memMakeHandle(recipe.Build())) {
         audioRegisterStandardDecoders();
-        wave.emplace(handle.get());
+        wave = waveObjCreate(handle.get(), {}, nullptr, 0);
     }
 
     std::vector<std::int16_t> Decode(std::int64_t position, std::size_t count) {
@@ -28,7 +28,7 @@ struct Wave {
     }
 
     OwnedHandle handle;
-    std::optional<waveObj> wave;
+    std::unique_ptr<waveObj> wave;
 };
 
 TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
@@ -44,7 +44,8 @@ TEST(AudioWaves, AWrittenHeadReadsBackWithItsSamples) {
     sound.insert(sound.end(), samples.begin(), samples.end());
     audioRegisterStandardDecoders();
     const OwnedHandle handle = memMakeHandle(sound);
-    waveObj wave(handle.get());
+    const std::unique_ptr<waveObj> owned = waveObjCreate(handle.get(), {}, nullptr, 0);
+    waveObj& wave = *owned;
 
     const waveHeader& read = wave.GetHeader();
     EXPECT_EQ(
@@ -62,6 +63,9 @@ TEST(AudioWaves, AdpcmDecodesFromAnyFrameAndIsSilentPastItsData) {
     EXPECT_THAT(mono.Decode(0, 6), ElementsAre(11, 41, 104, -32, 0, 0));
     EXPECT_THAT(mono.Decode(1, 2), ElementsAre(41, 104));
     EXPECT_THAT(mono.Decode(3'000'000'000, 2), ElementsAre(0, 0));
+    // Into the silence past the data in one read, and back.
+    EXPECT_THAT(mono.Decode(2, 4), ElementsAre(104, -32, 0, 0));
+    EXPECT_THAT(mono.Decode(0, 1), ElementsAre(11));
     EXPECT_THAT(Wave({.data = {0x7F}, .frames = 1, .channels = 2, .encoding = 1}).Decode(0, 2), ElementsAre(11, -11));
 }
 

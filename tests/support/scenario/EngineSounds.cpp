@@ -37,7 +37,8 @@ float SampleAt(const std::uint8_t* bytes, const platform::AudioFormat& format) {
 DecodedEngineSound DecodeEngineSound(ByteSpan sound) {
     try {
         const OwnedHandle handle = memMakeHandle(sound);
-        waveObj wave(handle.get());
+        const std::unique_ptr<waveObj> owned = waveObjCreate(handle.get(), {}, nullptr, 0);
+        waveObj& wave = *owned;
         const platform::AudioFormat& format = wave.GetFormat();
         const waveHeader& header = wave.GetHeader();
         Bytes decoded(static_cast<std::size_t>(header.frameCount) * format.BytesPerFrame());

@@ -145,7 +145,8 @@ TEST(SoundConversion, ConvertedSoundsPlayAsTheyWereRecorded) {
         ASSERT_EQ(status, SoundConversion::kConverted);
         audioRegisterStandardDecoders();
         const OwnedHandle handle = memMakeHandle(sound);
-        waveObj wave(handle.get());
+        const std::unique_ptr<waveObj> owned = waveObjCreate(handle.get(), {}, nullptr, 0);
+        waveObj& wave = *owned;
         EXPECT_EQ(wave.GetHeader().sampleRate, row.rate);
         const int channels = wave.GetHeader().channels;
         const std::size_t frames = wave.GetHeader().frameCount;
