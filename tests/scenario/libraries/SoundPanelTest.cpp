@@ -9,6 +9,7 @@
 
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -136,6 +137,34 @@ TEST_F(Sounds, AFailedKeepSaysSoAndTheRecordingCanStillBeKept) {
         PressKey(platform::Key::kReturn);
         Wait(1s);
         EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Oink"}));
+    });
+}
+
+// While the microphone listens the page shows a hand; Stop stays offered as long as there is a recording.
+TEST_F(Sounds, ThePageShowsAHandWhileTheMicrophoneListens) {
+    const auto handOnPage = [] {
+        const RHotSpotItem* canvas = RHotSpotList::Find("Canvas");
+        return canvas && canvas->IsActive() && canvas->GetHoverCursor() == CursorID::kPointingHand;
+    };
+    Run([&] {
+        Click("Sounds");
+        Click("ShowRecorder");
+        EXPECT_FALSE(CanClick("StopSound"));
+        Click("Record");
+        Do([&] { EXPECT_TRUE(handOnPage()); });
+        std::this_thread::sleep_for(300ms);
+        Click("StopSound");
+        Do([&] { EXPECT_FALSE(handOnPage()); });
+        EXPECT_TRUE(CanClick("StopSound"));
+
+        Click("PlaySound");
+        Click("Record");
+        Do([&] {
+            EXPECT_FALSE(Panel().IsRecording()) << "no recording while the last one plays";
+            EXPECT_FALSE(handOnPage());
+        });
+        Click("StopSound");
+        EXPECT_TRUE(CanClick("StopSound"));
     });
 }
 
