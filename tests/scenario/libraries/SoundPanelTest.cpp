@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
@@ -16,6 +17,7 @@
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "platform/base/BigEndian.h"
+#include "platform/events/TestDriver.h"
 #include "platform/files/WriteFault.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/scenario/libraries/LibrarySteps.h"
@@ -203,6 +205,32 @@ TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
         Click("ShowSounds");
         EXPECT_EQ(AlertText(), "");
         EXPECT_TRUE(CanClick("ShowRecorder"));
+    });
+}
+
+// The chooser's menu does not open over a recording that was not kept: the question comes first.
+TEST_F(Sounds, TheChooserAsksAboutTheRecordingBeforeItsMenuOpens) {
+    Run([] {
+        Click("Sounds");
+        RecordFor(300ms);
+        platform::AnswerNextPopUpMenu("");
+        Click("Library");
+        EXPECT_NE(AlertText(), "") << "asked before the menu";
+        Answer("Cancel");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+
+        platform::AnswerNextPopUpMenu("Little Tunes");
+        Click("Library");
+        Answer("Don't Save");
+        Wait(1s);
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_EQ(Panel().GetChooser().GetCurrentName(), "Little Tunes");
+        });
+        EXPECT_EQ(KeptSounds(), std::vector<std::string>{});
     });
 }
 

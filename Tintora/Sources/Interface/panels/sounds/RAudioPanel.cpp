@@ -103,6 +103,11 @@ void RAudioPanel::LoadChooserButtons() {
         ChooseLibrary({.code = Message::kChooseLibrary, .shortParam = position, .target = this});
     });
     mChooser->SetPlateHelp(41);
+    mChooser->SetPopUpGuard([this](const zfMessage& press) {
+        if (!IsRecordingWaiting()) return true;
+        SetCurrentSound(&press);
+        return false;
+    });
 }
 
 Status RAudioPanel::Load() {
@@ -220,8 +225,7 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 void RAudioPanel::PassMessage(const zfMessage& message, CListener* next) {
-    if (next && message.code == CanvasMessage::kRunImportCommand &&
-        ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder)) {
+    if (next && message.code == CanvasMessage::kRunImportCommand && IsRecordingWaiting()) {
         mHeldMessage = message;
         mHeldListener = next;
         return ToggleView();
@@ -234,8 +238,12 @@ void RAudioPanel::ForgetHeldMessage() {
     mHeldListener = nullptr;
 }
 
+bool RAudioPanel::IsRecordingWaiting() const {
+    return (mView == View::kRecorder && HasUnsavedRecording()) || mRecorder;
+}
+
 void RAudioPanel::ChooseLibrary(const zfMessage& message) {
-    if ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder) return SetCurrentSound(&message);
+    if (IsRecordingWaiting()) return SetCurrentSound(&message);
     SetCurrentSound(nullptr);
     UpdateSoundButtons();
     ChooseInCategory(GetCategory(), message.shortParam);
