@@ -170,6 +170,34 @@ TEST_F(Sounds, ThePageShowsAHandWhileTheMicrophoneListens) {
     });
 }
 
+// A library that cannot even be made, here because a file stands where its folder belongs, is reported too.
+TEST_F(Sounds, AKeepWhoseLibraryCannotBeMadeSaysSoAndKeepsTheRecording) {
+    Run([] {
+        const std::filesystem::path folder = App().GetPortfolio().GetLibraryPathForType(kSoundObject).native();
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "not a folder";
+        Click("Sounds");
+        RecordFor(300ms);
+        Click("KeepSound");
+        Type("Quack");
+        PressKey(platform::Key::kReturn);
+        EXPECT_NE(AlertText(), "");
+        Answer("OK");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+
+        std::filesystem::remove(folder);
+        std::filesystem::create_directories(folder);
+        Click("KeepSound");
+        Type("Quack");
+        PressKey(platform::Key::kReturn);
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Quack"}));
+    });
+}
+
 // Leaving the recorder, or recording again, asks about a recording that was not kept.
 TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
     Run([] {
