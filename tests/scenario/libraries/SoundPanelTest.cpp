@@ -7,14 +7,17 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "platform/base/BigEndian.h"
+#include "platform/events/TestDriver.h"
 #include "platform/files/WriteFault.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/scenario/libraries/LibrarySteps.h"
@@ -139,6 +142,62 @@ TEST_F(Sounds, AFailedKeepSaysSoAndTheRecordingCanStillBeKept) {
     });
 }
 
+// While the microphone listens the page shows a hand; Stop stays offered as long as there is a recording.
+TEST_F(Sounds, ThePageShowsAHandWhileTheMicrophoneListens) {
+    const auto handOnPage = [] {
+        const RHotSpotItem* canvas = RHotSpotList::Find("Canvas");
+        return canvas && canvas->IsActive() && canvas->GetHoverCursor() == CursorID::kPointingHand;
+    };
+    Run([&] {
+        Click("Sounds");
+        Click("ShowRecorder");
+        EXPECT_FALSE(CanClick("StopSound"));
+        Click("Record");
+        Do([&] { EXPECT_TRUE(handOnPage()); });
+        std::this_thread::sleep_for(300ms);
+        Click("StopSound");
+        Do([&] { EXPECT_FALSE(handOnPage()); });
+        EXPECT_TRUE(CanClick("StopSound"));
+
+        Click("PlaySound");
+        Click("Record");
+        Do([&] {
+            EXPECT_FALSE(Panel().IsRecording()) << "no recording while the last one plays";
+            EXPECT_FALSE(handOnPage());
+        });
+        Click("StopSound");
+        EXPECT_TRUE(CanClick("StopSound"));
+    });
+}
+
+// A library that cannot even be made, here because a file stands where its folder belongs, is reported too.
+TEST_F(Sounds, AKeepWhoseLibraryCannotBeMadeSaysSoAndKeepsTheRecording) {
+    Run([] {
+        const std::filesystem::path folder = App().GetPortfolio().GetLibraryPathForType(kSoundObject).native();
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "not a folder";
+        Click("Sounds");
+        RecordFor(300ms);
+        Click("KeepSound");
+        Type("Quack");
+        PressKey(platform::Key::kReturn);
+        EXPECT_NE(AlertText(), "");
+        Answer("OK");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+
+        std::filesystem::remove(folder);
+        std::filesystem::create_directories(folder);
+        Click("KeepSound");
+        Type("Quack");
+        PressKey(platform::Key::kReturn);
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Quack"}));
+    });
+}
+
 // Leaving the recorder, or recording again, asks about a recording that was not kept.
 TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
     Run([] {
@@ -174,6 +233,32 @@ TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
         Click("ShowSounds");
         EXPECT_EQ(AlertText(), "");
         EXPECT_TRUE(CanClick("ShowRecorder"));
+    });
+}
+
+// The chooser's menu does not open over a recording that was not kept: the question comes first.
+TEST_F(Sounds, TheChooserAsksAboutTheRecordingBeforeItsMenuOpens) {
+    Run([] {
+        Click("Sounds");
+        RecordFor(300ms);
+        platform::AnswerNextPopUpMenu("");
+        Click("Library");
+        EXPECT_NE(AlertText(), "") << "asked before the menu";
+        Answer("Cancel");
+        Do([] {
+            EXPECT_TRUE(Panel().IsRecorderShown());
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+
+        platform::AnswerNextPopUpMenu("Little Tunes");
+        Click("Library");
+        Answer("Don't Save");
+        Wait(1s);
+        Do([] {
+            EXPECT_FALSE(Panel().IsRecorderShown());
+            EXPECT_EQ(Panel().GetChooser().GetCurrentName(), "Little Tunes");
+        });
+        EXPECT_EQ(KeptSounds(), std::vector<std::string>{});
     });
 }
 

@@ -75,8 +75,12 @@ void RLibraryChooser::HandleMessage(const zfMessage& message, MessageWord) {
     switch (message.code.As<ChooserMessage>()) {
         case ChooserMessage::kChosen:
             return Choose(message.shortParam);
-        case ChooserMessage::kPopUp:
+        case ChooserMessage::kPopUp: {
+            zfMessage press = message;
+            press.target = this;
+            if (mPopUpGuard && !mPopUpGuard(press)) return;
             return mPopup.Track();
+        }
         case ChooserMessage::kPrevious:
             return Choose(GetNeighbour(-1));
         case ChooserMessage::kNext:

@@ -22,6 +22,9 @@ public:
     void SetVisible(bool visible);
     // What the plate says it does: each panel names its own kind of library.
     void SetPlateHelp(int number);
+    // Asked before the menu opens, with the press addressed to the chooser. An owner that must settle something first
+    // answers false and sends the press again once it is settled.
+    void SetPopUpGuard(std::function<bool(const zfMessage&)> guard) { mPopUpGuard = std::move(guard); }
     const std::vector<std::string>& GetNames() const { return mNames; }
     std::string GetCurrentName() const { return mPopup.GetCurrentText(); }
 
@@ -35,6 +38,7 @@ private:
     void UpdateArrows();
 
     std::function<void(int)> mChoose;
+    std::function<bool(const zfMessage&)> mPopUpGuard;
     RButtonSet mButtons;
     RTextPopup mPopup{this};
     std::vector<std::string> mNames;

@@ -10,6 +10,7 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
@@ -102,6 +103,11 @@ void RAudioPanel::LoadChooserButtons() {
         ChooseLibrary({.code = Message::kChooseLibrary, .shortParam = position, .target = this});
     });
     mChooser->SetPlateHelp(41);
+    mChooser->SetPopUpGuard([this](const zfMessage& press) {
+        if (!IsRecordingWaiting()) return true;
+        SetCurrentSound(&press);
+        return false;
+    });
 }
 
 Status RAudioPanel::Load() {
@@ -159,9 +165,9 @@ void RAudioPanel::LibraryLoaded() {
     EnableButton(kKeepButton, !busy && HasUnsavedRecording());
 }
 
-// Stop ends the recording or the playing, whichever runs.
+// Stop is offered while there is a recording, or one is being made.
 void RAudioPanel::UpdateStopButton() {
-    EnableButton(kStopButton, mRecorder || mPlayer);
+    EnableButton(kStopButton, mRecorder || !mRecording.empty());
 }
 
 void RAudioPanel::UpdateSoundButtons() {
@@ -181,6 +187,7 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
                 StopRecording();
             else
                 StopPlaying();
+            mOwner->Receive({CanvasMessage::kRemoveCursor});
             return;
         case Message::kPlay:
             return PlayRecording();
@@ -218,8 +225,7 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 void RAudioPanel::PassMessage(const zfMessage& message, CListener* next) {
-    if (next && message.code == CanvasMessage::kRunImportCommand &&
-        ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder)) {
+    if (next && message.code == CanvasMessage::kRunImportCommand && IsRecordingWaiting()) {
         mHeldMessage = message;
         mHeldListener = next;
         return ToggleView();
@@ -232,8 +238,12 @@ void RAudioPanel::ForgetHeldMessage() {
     mHeldListener = nullptr;
 }
 
+bool RAudioPanel::IsRecordingWaiting() const {
+    return (mView == View::kRecorder && HasUnsavedRecording()) || mRecorder;
+}
+
 void RAudioPanel::ChooseLibrary(const zfMessage& message) {
-    if ((mView == View::kRecorder && HasUnsavedRecording()) || mRecorder) return SetCurrentSound(&message);
+    if (IsRecordingWaiting()) return SetCurrentSound(&message);
     SetCurrentSound(nullptr);
     UpdateSoundButtons();
     ChooseInCategory(GetCategory(), message.shortParam);
@@ -360,11 +370,17 @@ void RAudioPanel::Record(const zfMessage& message) {
     ShowRecorder();
     if (mRecorder || mPlayer) {
         PlayInterfaceSound(InterfaceSound::kRefused);
+        mOwner->Receive({CanvasMessage::kRemoveCursor});
         return LibraryLoaded();
     }
     StopPreview();
     mOwner->Receive({CanvasMessage::kStopPlaying});
     StartRecording();
+    // While the microphone listens, the page shows a hand rather than taking a drawing.
+    if (mRecorder)
+        mOwner->Receive({.code = CanvasMessage::kSetCursor, .shortParam = CursorID::kPointingHand});
+    else
+        mOwner->Receive({CanvasMessage::kRemoveCursor});
     LibraryLoaded();
 }
 
@@ -407,6 +423,7 @@ void RAudioPanel::StopRecording() {
     vdRemoveObjectRef(&mIndicatorId);
     if (mRecorder->StopRecording() == 0) CollectRecording();
     mRecorder.reset();
+    mOwner->Receive({CanvasMessage::kRemoveCursor});
     LibraryLoaded();
 }
 

@@ -95,6 +95,8 @@ private:
     void SaveAnswered(const zfMessage& message);
     void NameAnswered(const zfMessage& message);
     void ForgetHeldMessage();
+    // A recording is being made, or one in the recorder was not kept: leaving must ask first.
+    bool IsRecordingWaiting() const;
     void ChooseLibrary(const zfMessage& message);
 
     void Record(const zfMessage& message);
