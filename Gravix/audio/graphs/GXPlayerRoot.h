@@ -21,7 +21,8 @@ protected:
     void GetMixerUnitDescription(platform::ComponentDescription& out) const override;
 
 private:
-    bool mAudioDead = false;
+    // Read by a stop on any thread.
+    std::atomic<bool> mAudioDead = false;
     // Playing when the device died.
     bool mWasRunning = false;
     platform::NotificationObserver mDeathObserver;
