@@ -287,8 +287,9 @@ void AUPlayerBase::SetBufferCapacity(std::int64_t frames) {
 
 void AUPlayerBase::SizeBuffer() {
     const std::int64_t wanted = std::min(GetSourceLength(), mBufferCapacity);
-    mBufferUnit->GetQueue().StopPulling();
-    mBufferUnit->GetQueue().SetCapacity(mBuffered ? wanted : 0);
+    mBufferUnit->StopOutput();
+    const auto frames = static_cast<std::uint32_t>(mBuffered ? wanted : 0);
+    mBufferUnit->SetProperty(kBufferProperty_Capacity, platform::kAudioUnitScopeGlobal, 0, &frames, sizeof frames);
 }
 
 void AUPlayerBase::PrefetchBuffer(std::int64_t frames) {
@@ -343,7 +344,7 @@ void AUPlayerBase::Stop() {
         FadeOut();
     mStopPending = false;
     AUGraphWrapperBase::Stop();
-    mBufferUnit->GetQueue().StopPulling();
+    mBufferUnit->StopOutput();
 }
 
 void AUPlayerBase::FinishPendingStop() {
@@ -352,7 +353,7 @@ void AUPlayerBase::FinishPendingStop() {
     WillStopGraph();
     GraphStop();
     DidStopGraph();
-    mBufferUnit->GetQueue().StopPulling();
+    mBufferUnit->StopOutput();
 }
 
 void AUPlayerBase::CompleteStopNow() {

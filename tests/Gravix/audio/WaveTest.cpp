@@ -123,7 +123,9 @@ TEST(AudioUnits, TheBufferGivesTheRightFramesAfterAnyJumpAndMayGoWhileItIsFilled
     for (int round = 0; round < 200; ++round) {
         const auto unit = std::make_unique<BufferUnit>();
         unit->SetInput(&input);
-        unit->GetQueue().SetCapacity(1000 + round * 100);
+        ASSERT_EQ(unit->Initialize(), kNoError);
+        const std::uint32_t frames = 1000 + round * 100;
+        ASSERT_EQ(unit->SetProperty(kBufferProperty_Capacity, 0, 0, &frames, sizeof frames), kNoError);
         for (const int time : {0, 500, 1000, 1500, 2000, 100, 441000, 441500, 7}) {
             platform::SliceBuffer buffer;
             platform::AudioSlice slice = buffer.Slice(time, 500);
