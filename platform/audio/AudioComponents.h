@@ -34,6 +34,8 @@ std::unique_ptr<AUBase> MakeAudioUnit() {
 
 // Replaces an earlier component of the same description.
 void RegisterAudioComponent(const ComponentDescription& description, AudioUnitFactory factory);
+// False when none was registered.
+bool UnregisterAudioComponent(const ComponentDescription& description);
 // Null for an unknown description.
 std::unique_ptr<AUBase> OpenAudioComponent(const ComponentDescription& description);
 

@@ -4,6 +4,7 @@
 
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
+#include "Gravix/audio/units/AudioPlugIns.h"
 #include "Gravix/audio/units/BufferUnit.h"
 #include "Gravix/audio/units/FileInputUnit.h"
 #include "Gravix/audio/units/QNDStereoPanUnit.h"
@@ -80,10 +81,10 @@ void AUPlayerBase::FadeToEnd(const AudioSlice& slice, std::int64_t end) const {
 }
 
 void AUPlayerBase::WillOpenGraph() {
-    platform::RegisterAudioComponent(kTimeManager, platform::MakeAudioUnit<TimeManagerUnit>);
-    platform::RegisterAudioComponent(kStereoPan, platform::MakeAudioUnit<QNDStereoPanUnit>);
-    platform::RegisterAudioComponent(kBuffer, platform::MakeAudioUnit<BufferUnit>);
-    platform::RegisterAudioComponent(kFileInput, platform::MakeAudioUnit<FileInputUnit>);
+    RegisterComponentAsDefault(kTimeManager, platform::MakeAudioUnit<TimeManagerUnit>);
+    RegisterComponentAsDefault(kStereoPan, platform::MakeAudioUnit<QNDStereoPanUnit>);
+    RegisterComponentAsDefault(kBuffer, platform::MakeAudioUnit<BufferUnit>);
+    RegisterComponentAsDefault(kFileInput, platform::MakeAudioUnit<FileInputUnit>);
 }
 
 void AUPlayerBase::GetNodeDescriptions(std::vector<ComponentDescription>& out) const {

@@ -12,11 +12,16 @@ namespace {
 
 std::uint32_t SizeOf(platform::AudioUnitPropertyID id) {
     switch (id) {
-    case kBufferProperty_Capacity: return sizeof(std::uint32_t);
-    case kBufferProperty_Position: return sizeof(std::int64_t);
-    case kBufferProperty_HeldRange: return 2 * sizeof(std::int64_t);
-    case kBufferProperty_KeepOnReset: return sizeof(bool);
-    default: return 0;
+        case kBufferProperty_Capacity:
+            return sizeof(std::uint32_t);
+        case kBufferProperty_Position:
+            return sizeof(std::int64_t);
+        case kBufferProperty_HeldRange:
+            return 2 * sizeof(std::int64_t);
+        case kBufferProperty_KeepOnReset:
+            return sizeof(bool);
+        default:
+            return 0;
     }
 }
 
@@ -71,23 +76,25 @@ Status BufferUnit::GetProperty(platform::AudioUnitPropertyID id, platform::Audio
     if (SizeOf(id) == 0) return AUOutputBase::GetProperty(id, scope, element, outData);
     if (!outData) return platform::kParameterError;
     switch (id) {
-    case kBufferProperty_Capacity: {
-        const auto capacity = static_cast<std::uint32_t>(mQueue.GetCapacity());
-        std::memcpy(outData, &capacity, sizeof capacity);
-        break;
-    }
-    case kBufferProperty_Position: {
-        const std::int64_t time = mQueue.GetTime();
-        std::memcpy(outData, &time, sizeof time);
-        break;
-    }
-    case kBufferProperty_HeldRange: {
-        const auto [first, write] = mQueue.GetHeldRange();
-        const std::int64_t range[2] = {first, write};
-        std::memcpy(outData, range, sizeof range);
-        break;
-    }
-    default: std::memcpy(outData, &mKeepOnReset, sizeof mKeepOnReset); break;
+        case kBufferProperty_Capacity: {
+            const auto capacity = static_cast<std::uint32_t>(mQueue.GetCapacity());
+            std::memcpy(outData, &capacity, sizeof capacity);
+            break;
+        }
+        case kBufferProperty_Position: {
+            const std::int64_t time = mQueue.GetTime();
+            std::memcpy(outData, &time, sizeof time);
+            break;
+        }
+        case kBufferProperty_HeldRange: {
+            const auto [first, write] = mQueue.GetHeldRange();
+            const std::int64_t range[2] = {first, write};
+            std::memcpy(outData, range, sizeof range);
+            break;
+        }
+        default:
+            std::memcpy(outData, &mKeepOnReset, sizeof mKeepOnReset);
+            break;
     }
     return kNoError;
 }
@@ -100,19 +107,21 @@ Status BufferUnit::SetProperty(platform::AudioUnitPropertyID id, platform::Audio
     if (!data || size < needed) return platform::kParameterError;
     return CatchStatus([&] {
         switch (id) {
-        case kBufferProperty_Capacity: {
-            std::uint32_t frames = 0;
-            std::memcpy(&frames, data, sizeof frames);
-            mQueue.SetCapacity(frames);
-            break;
-        }
-        case kBufferProperty_Position: {
-            std::int64_t time = 0;
-            std::memcpy(&time, data, sizeof time);
-            mQueue.Seek(time);
-            break;
-        }
-        default: std::memcpy(&mKeepOnReset, data, sizeof mKeepOnReset); break;
+            case kBufferProperty_Capacity: {
+                std::uint32_t frames = 0;
+                std::memcpy(&frames, data, sizeof frames);
+                mQueue.SetCapacity(frames);
+                break;
+            }
+            case kBufferProperty_Position: {
+                std::int64_t time = 0;
+                std::memcpy(&time, data, sizeof time);
+                mQueue.Seek(time);
+                break;
+            }
+            default:
+                std::memcpy(&mKeepOnReset, data, sizeof mKeepOnReset);
+                break;
         }
     });
 }
