@@ -150,6 +150,13 @@ void AUPlayerBase::WillCloseGraph() {
     mPanUnit.reset();
 }
 
+std::int64_t AUPlayerBase::GetTimeParameter(platform::AudioUnitParameterID id) const {
+    constexpr std::int64_t kBeyondEverySound = std::numeric_limits<std::int64_t>::max() / 2;
+    float value = 0;
+    mTimeManagerUnit->GetParameter(id, platform::kAudioUnitScopeGlobal, 0, &value);
+    return value >= static_cast<float>(kBeyondEverySound) ? kBeyondEverySound : static_cast<std::int64_t>(value);
+}
+
 // Nothing may be thrown back into the render pass: a failure is its status.
 Status AUPlayerBase::TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                              AudioSlice& data) {
@@ -225,7 +232,12 @@ void AUPlayerBase::SyncSourceLength() {
 void AUPlayerBase::SetTimeDelegate(AUTimeDelegate* delegate) {
     const std::scoped_lock lock(ActionGuard());
     mTimeDelegate = delegate;
-    TimeManager().SetCallback([this](const AUTimeEvent& event) { return TimeNotificationProc(this, event); });
+    // The player hears every event of its timeline and tells the delegate those that it asked for.
+    constexpr std::uint32_t kHeard =
+        AUTimeEvent::kRendered | AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd | AUTimeEvent::kLooped;
+    const AUTimeNotification notification{&TimeNotificationProc, this, kHeard};
+    mTimeManagerUnit->SetProperty(kTimeManagerProperty_Notification, platform::kAudioUnitScopeGlobal, 0, &notification,
+                                  sizeof notification);
 }
 
 void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {
@@ -248,7 +260,7 @@ void AUPlayerBase::SetPosition(std::int64_t position) {
     CompleteStopNow();
     // The end is no longer where the render thread last saw it.
     mEndFadePending = false;
-    TimeManager().SetCurrentTime(position);
+    SetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime, position);
     mAtEnd = mRewindPending = GetPosition() == GetEndPosition();
 }
 
@@ -379,7 +391,7 @@ void AUPlayerBase::FadeOut() {
     mFadingOut = true;
     TimeManager().Render(tail);
     mFadingOut = false;
-    TimeManager().SetCurrentTime(position);
+    SetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime, position);
     FadeToEnd(tail, mFadeFrames);
     PlayTail(tail);
 }

@@ -104,11 +104,12 @@ TEST(AudioUnits, TheTimelineLoopsItsCountAndSkipsLoopsThatCannotBePlayed) {
         Counter input;
         TimeManagerUnit unit;
         unit.SetInput(&input);
-        unit.SetLooped(true);
-        unit.SetLoopCount(one.count);
-        unit.SetLoopStart(one.start);
-        unit.SetLoopEnd(one.end);
-        unit.SetCurrentTime(one.position);
+        for (const auto& [id, value] : {std::pair{TimeManagerUnit::kTimeManagerParam_IsLooped, 1},
+                                        {TimeManagerUnit::kTimeManagerParam_LoopCount, one.count},
+                                        {TimeManagerUnit::kTimeManagerParam_LoopStartTime, one.start},
+                                        {TimeManagerUnit::kTimeManagerParam_LoopEndTime, one.end},
+                                        {TimeManagerUnit::kTimeManagerParam_CurrentTime, one.position}})
+            ASSERT_EQ(unit.SetParameter(id, platform::kAudioUnitScopeGlobal, 0, static_cast<float>(value)), kNoError);
         platform::SliceBuffer buffer;
         for (int i = 0; i < 8; ++i) {
             platform::AudioSlice slice = buffer.Slice();
