@@ -289,7 +289,8 @@ void RoundBufferListQueue::FillInBackground() {
         const CAGuard::Locker locker(mPullGuard);
         mPullGuard.mCondition = 1;
     }
-    // Low on frames, a stop waits for this short fill; otherwise it may end the fill between two blocks.
+    // Low on frames, a stop waits for a short fill; the rest of the ring is filled after it, and a stop may end that
+    // between two blocks.
     std::int64_t buffered = 0;
     {
         const CAGuard::Locker locker(mDataGuard);
@@ -299,9 +300,8 @@ void RoundBufferListQueue::FillInBackground() {
         const bool stopRequested = mStopRequested.exchange(false);
         FillAhead(std::min(mCapacity, kMinimumFill));
         if (stopRequested) mStopRequested = true;
-    } else {
-        FillAhead(mCapacity);
     }
+    FillAhead(mCapacity);
     mPullGuard.Lock();
     mPullGuard.UnlockWithCondition(0);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Gravix/audio/units/BufferUnit.h"
 
 namespace {
@@ -70,6 +73,16 @@ TEST(BufferUnit, SizesItsRingInWholeBlocksAndReadsByTime) {
     EXPECT_EQ(buffered.Render(4000).right[511], 4511);
     buffered.unit.Stop();
     EXPECT_EQ(buffered.input.pulled, pulled);
+
+    // Started, the puller fills the whole ring but its last block in the background.
+    buffered.Render(8000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto ahead = [&] { return buffered.Held().second - 8512; };
+    while (ahead() <= 44544 - 512 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    buffered.unit.Stop();
+    EXPECT_GT(ahead(), 44544 - 512);
+    EXPECT_LE(ahead(), 44544);
 
     // Ten seconds ahead the ring starts again there.
     EXPECT_EQ(buffered.Render(441000).left[0], 441000);

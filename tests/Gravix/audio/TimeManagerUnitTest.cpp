@@ -43,7 +43,8 @@ struct Timed {
         return slice;
     }
     int Count(unsigned event) const {
-        return static_cast<int>(std::ranges::count_if(events, [event](const auto& each) { return each.events & event; }));
+        return static_cast<int>(
+            std::ranges::count_if(events, [event](const auto& each) { return each.events & event; }));
     }
 
     Timeline input;
