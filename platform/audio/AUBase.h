@@ -181,6 +181,11 @@ protected:
 
     // A unit has one format for all its scopes unless it keeps its own for one of them.
     virtual bool StreamFormatWritable(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) { return true; }
+    // By default the host's own floats, in one or two channels.
+    virtual bool ValidFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/, const AudioFormat& format) {
+        return format.isFloat && format.bits == 32 && !format.isBigEndian && format.sampleRate > 0 &&
+               (format.channels == 1 || format.channels == 2);
+    }
     virtual AudioFormat GetStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) {
         return mStreamFormat;
     }

@@ -65,6 +65,11 @@ public:
     void Reset() override { mLoopsDone = 0; }
 
 protected:
+    // Every format is accepted.
+    bool ValidFormat(platform::AudioUnitScope /*scope*/, platform::AudioUnitElement /*element*/,
+                     const platform::AudioFormat& /*format*/) override {
+        return true;
+    }
     platform::Status DoRender(platform::AudioSlice& slice) override;
     std::string CopyParameterName(platform::AudioUnitParameterID id) override;
 

@@ -129,6 +129,12 @@ TEST(BufferUnit, IsSilentFromTheEndOfItsInputAndKeepsItsRingOnlyWhenAsked) {
     buffered.unit.Reset();
     EXPECT_EQ(buffered.Held().second, 2048);
 
+    // The ring holds the host's floats only.
+    const platform::AudioFormat words{.bits = 16, .isFloat = false};
+    EXPECT_EQ(buffered.unit.SetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeInput, 0,
+                                        &words, sizeof words),
+              platform::kAudioFormatNotSupported);
+
     // Before its unit is initialized the queue has nothing to read from.
     BufferUnit idle;
     platform::SliceBuffer buffer;
