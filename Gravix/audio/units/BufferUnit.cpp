@@ -146,9 +146,7 @@ Status BufferUnit::Prefetch(const std::int64_t* time, std::int64_t frames) {
 Status BufferUnit::DoRender(platform::AudioSlice& slice) {
     const Status status = CatchStatus([&] {
         platform::AudioUnitRenderActionFlags flags = 0;
-        const platform::AudioSlice frames = mQueue.Read(flags, slice);
-        AUBufferListUtils::CopyContents(slice, frames);
-        slice.silent = (flags & platform::kAudioUnitRenderActionOutputIsSilence) != 0;
+        mQueue.Read(flags, slice);
     });
     if (status != kNoError) AUBufferListUtils::SilenceBuffer(slice);
     return status;

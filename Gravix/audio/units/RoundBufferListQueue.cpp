@@ -21,15 +21,10 @@ std::int64_t WholeBlocks(std::int64_t frames) {
 void BufferManager::Allocate(const platform::AudioFormat& format, std::int64_t ringFrames) {
     mRing.Allocate(format, ringFrames);
     mRing.PrepareBuffer(format, ringFrames);
-    mScratch.Allocate(format, kScratchFrames);
-    mScratch.PrepareBuffer(format, kScratchFrames);
-    mSilencePrepared = false;
 }
 
 void BufferManager::Deallocate() {
     mRing.Deallocate();
-    mScratch.Deallocate();
-    mSilencePrepared = false;
 }
 
 void RoundBufferListQueue::SetInput(platform::AUInputElement* input, const platform::AudioFormat& format) {
@@ -152,9 +147,9 @@ platform::Status RoundBufferListQueue::Prefetch(std::int64_t time, std::int64_t 
     return status;
 }
 
-AudioSlice RoundBufferListQueue::Read(platform::AudioUnitRenderActionFlags& ioActionFlags, const AudioSlice& request) {
-    const std::int64_t time = request.time;
-    const std::int64_t frames = request.Frames();
+void RoundBufferListQueue::Read(platform::AudioUnitRenderActionFlags& ioActionFlags, AudioSlice& ioData) {
+    const std::int64_t time = ioData.time;
+    const std::int64_t frames = ioData.Frames();
     const auto ready = [&] {
         const CAGuard::Locker locker(mDataGuard);
         return IsHeld(time, frames) || HasEndedBy(time);
@@ -165,9 +160,8 @@ AudioSlice RoundBufferListQueue::Read(platform::AudioUnitRenderActionFlags& ioAc
         const CAGuard::Locker pulling(mPullGuard);
         if (!ready()) EnsureData(time, WholeBlocks(2 * frames));
     }
-    const AudioSlice handed = HandOut(ioActionFlags, time, frames);
+    HandOut(ioActionFlags, ioData);
     StartPulling();
-    return handed;
 }
 
 // Under the pull guard.
@@ -181,19 +175,16 @@ void RoundBufferListQueue::EnsureData(std::int64_t time, std::int64_t frames) {
     FillAhead(std::max(frames, kMinimumFill));
 }
 
-// The last block of the ring is never written ahead, so that the frames last handed out stay as they were while the
-// reader copies them.
+// Never more than the ring holds, so that a small ring keeps the frames that a reader waits for.
 void RoundBufferListQueue::FillAhead(std::int64_t frames) {
     std::int64_t buffered = 0;
-    std::int64_t room = 0;
     {
         const CAGuard::Locker locker(mDataGuard);
         buffered = Buffered();
-        room = mRingFrames - kBlockFrames;
+        frames = std::min(frames, mRingFrames);
     }
-    const std::int64_t wanted = std::min(frames, room);
-    if (wanted <= buffered) return;
-    for (std::int64_t blocks = (wanted - buffered) / kBlockFrames; blocks > 0; --blocks) {
+    if (frames <= buffered) return;
+    for (std::int64_t blocks = (frames - buffered) / kBlockFrames; blocks > 0; --blocks) {
         const CAGuard::Locker pulling(mPullGuard);
         std::int64_t time = 0;
         {
@@ -242,46 +233,30 @@ void RoundBufferListQueue::PullBlock(platform::AudioUnitRenderActionFlags& ioAct
     }
 }
 
-// Frames past the newest held one, at the end of the data, are silence.
-AudioSlice RoundBufferListQueue::HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, std::int64_t time,
-                                         std::int64_t frames) {
+// Copied under the data guard, so that the puller never writes frames that are being read. Frames past the newest
+// held one, at the end of the data, are silence.
+void RoundBufferListQueue::HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, AudioSlice& ioData) {
+    const std::int64_t time = ioData.time;
+    const std::int64_t frames = ioData.Frames();
     if (frames > mCapacity) throw CAException(platform::kAudioTooManyFrames);
     const CAGuard::Locker locker(mDataGuard);
-    if (frames > BufferManager::kScratchFrames || mRingFrames == 0) throw CAException(kMissingObjectError);
+    if (mRingFrames == 0) throw CAException(kMissingObjectError);
     mReadTime = time + frames;
-    if (HasEndedBy(time)) {
-        const CAGuard::Locker scratch(mBuffers.mGuard);
-        if (!mBuffers.mSilencePrepared) {
-            AudioSlice silence = mBuffers.mScratch.GetBufferList(0);
-            AUBufferListUtils::SilenceBuffer(silence);
-            mBuffers.mSilencePrepared = true;
-        }
-        ioActionFlags |= kAudioUnitRenderActionOutputIsSilence;
-        AudioSlice silence = mBuffers.mScratch.GetBufferList(0, frames);
-        silence.time = time;
-        silence.silent = true;
-        return silence;
-    }
-    const std::int64_t held = IsHeld(time, 1) ? std::min(frames, mWriteTime - time) : 0;
+    const std::int64_t held = !HasEndedBy(time) && IsHeld(time, 1) ? std::min(frames, mWriteTime - time) : 0;
     const std::int64_t at = RingIndex(time);
-    if (held == frames && at + frames <= mRingFrames) {
-        AudioSlice view = mBuffers.mRing.GetBufferList(at, frames);
-        view.time = time;
-        return view;
-    }
-    const CAGuard::Locker scratch(mBuffers.mGuard);
-    mBuffers.mSilencePrepared = false;
-    AudioSlice copy = mBuffers.mScratch.GetBufferList(0, frames);
     const std::int64_t first = std::min(held, mRingFrames - at);
-    AudioSlice toEnd = copy.Part(0, first);
+    AudioSlice toEnd = ioData.Part(0, first);
     AUBufferListUtils::CopyContents(toEnd, mBuffers.mRing.GetBufferList(at, first));
-    AudioSlice fromStart = copy.Part(first, held - first);
-    AUBufferListUtils::CopyContents(fromStart, mBuffers.mRing.GetBufferList(0, held - first));
-    AudioSlice rest = copy.From(held);
-    AUBufferListUtils::SilenceBuffer(rest);
-    copy.time = time;
-    copy.silent = held == 0;
-    return copy;
+    if (first < held) {
+        AudioSlice fromStart = ioData.Part(first, held - first);
+        AUBufferListUtils::CopyContents(fromStart, mBuffers.mRing.GetBufferList(0, held - first));
+    }
+    if (held < frames) {
+        AudioSlice rest = ioData.From(held);
+        AUBufferListUtils::SilenceBuffer(rest);
+    }
+    ioData.silent = held == 0;
+    if (held == 0) ioActionFlags |= kAudioUnitRenderActionOutputIsSilence;
 }
 
 void RoundBufferListQueue::FillInBackground() {

@@ -6,19 +6,14 @@
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
 #include "platform/audio/AUBase.h"
 
-// The buffer lists of a queue: the ring, and a scratch list for silence and for regions that pass the ring's end.
+// The buffer lists of a queue: the ring of frames pulled ahead. A region that passes the ring's end is copied out in
+// two parts, so no scratch list is needed.
 class BufferManager {
 public:
-    static constexpr std::int64_t kScratchFrames = 1156;
-
     void Allocate(const platform::AudioFormat& format, std::int64_t ringFrames);
     void Deallocate();
 
     AUExtendedBufferList mRing;
-    AUExtendedBufferList mScratch;
-    bool mSilencePrepared = false;
-    // Held while the scratch list is prepared and handed out.
-    CAGuard mGuard{"BufferManager::mGuard"};
 };
 
 // A ring of frames pulled ahead of time from a unit's input, read by their time. While it is started the puller
@@ -56,8 +51,8 @@ public:
     void Seek(std::int64_t time);
     // Fills the ring from the time on, on the calling thread; 0 frames means the whole capacity. -10863 while pulling.
     platform::Status Prefetch(std::int64_t time, std::int64_t frames);
-    // The frames of the request's time and length, as a view that stays valid until the next read. Render thread.
-    platform::AudioSlice Read(platform::AudioUnitRenderActionFlags& ioActionFlags, const platform::AudioSlice& request);
+    // Fills the slice with the frames of its time. Render thread.
+    void Read(platform::AudioUnitRenderActionFlags& ioActionFlags, platform::AudioSlice& ioData);
     // For the puller.
     void FillInBackground();
 
@@ -72,8 +67,7 @@ private:
     void EnsureData(std::int64_t time, std::int64_t frames);
     void FillAhead(std::int64_t frames);
     void PullBlock(platform::AudioUnitRenderActionFlags& ioActionFlags, std::int64_t time, std::int64_t frames);
-    platform::AudioSlice HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, std::int64_t time,
-                                 std::int64_t frames);
+    void HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, platform::AudioSlice& ioData);
 
     platform::AUInputElement* mInput = nullptr;
     platform::AudioFormat mFormat;

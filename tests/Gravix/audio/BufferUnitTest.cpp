@@ -10,14 +10,16 @@ namespace {
 using platform::AudioSlice;
 using platform::kNoError;
 
-// Each frame holds its own time; from `silentFrom` on the input is silent. Counts the frames pulled.
+// Each frame holds its own time; from `silentFrom` on the input is silent. Counts the frames that the test's own
+// thread pulled.
 struct Timeline : platform::AUBase {
     std::int64_t silentFrom = 1LL << 40;
+    const std::thread::id reader = std::this_thread::get_id();
     std::atomic<std::int64_t> pulled = 0;
 
 protected:
     platform::Status DoRender(AudioSlice& slice) override {
-        pulled += slice.Frames();
+        if (std::this_thread::get_id() == reader) pulled += slice.Frames();
         if (slice.time >= silentFrom) {
             slice.Silence();
             return kNoError;
@@ -68,21 +70,19 @@ TEST(BufferUnit, SizesItsRingInWholeBlocksAndReadsByTime) {
     // A miss fills at least 9216 frames before it answers; a read within them pulls nothing more.
     EXPECT_EQ(buffered.Render(0).left[5], 5);
     EXPECT_GE(buffered.Held().second, RoundBufferListQueue::kMinimumFill);
-    buffered.unit.Stop();
     const std::int64_t pulled = buffered.input.pulled;
     EXPECT_EQ(buffered.Render(4000).right[511], 4511);
-    buffered.unit.Stop();
     EXPECT_EQ(buffered.input.pulled, pulled);
 
-    // Started, the puller fills the whole ring but its last block in the background.
+    // Started, the puller fills the whole ring in the background.
     buffered.Render(8000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     const auto ahead = [&] { return buffered.Held().second - 8512; };
-    while (ahead() <= 44544 - 512 && std::chrono::steady_clock::now() < deadline)
+    while (ahead() <= 45056 - 512 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     buffered.unit.Stop();
-    EXPECT_GT(ahead(), 44544 - 512);
-    EXPECT_LE(ahead(), 44544);
+    EXPECT_GT(ahead(), 45056 - 512);
+    EXPECT_LE(ahead(), 45056);
 
     // Ten seconds ahead the ring starts again there.
     EXPECT_EQ(buffered.Render(441000).left[0], 441000);
