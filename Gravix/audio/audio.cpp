@@ -121,7 +121,7 @@ Status audioStartEngine() {
     return audioMapError(CatchStatus([] {
         // The roots stop through it once they have been idle for a while.
         CAAutoRemovableObject::Initialize(CAAutoRemovableObject::kDefaultDeleteInterval);
-        ThrowIfError(RegisterAudioPlugIns(platform::Bundle::PlugInsFolder()));
+        ThrowIfError(RegisterPlugInsNamed({}));
         // A player of each kind is made and parked now, so that the first sound starts as promptly as the others.
         for (const int kind : {kAudioFollowsPointer, kAudioPlain}) {
             GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kind, 0);

@@ -69,6 +69,7 @@ Status AUBase::SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUn
             AudioFormat format;
             if (const Status status = Read(data, size, format)) return status;
             if (!StreamFormatWritable(scope, element)) return kAudioPropertyNotWritable;
+            if (!ValidFormat(scope, element, format)) return kAudioFormatNotSupported;
             const AudioFormat old = GetStreamFormat(scope, element);
             if (old == format) return kNoError;
             if (const Status status = ChangeStreamFormat(scope, element, old, format)) return status;

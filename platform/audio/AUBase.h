@@ -81,6 +81,20 @@ inline constexpr AudioUnitPropertyID kAudioUnitProperty_SetRenderCallback = 23; 
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_RenderQuality = 26;      // std::uint32_t
 inline constexpr AudioUnitPropertyID kAudioUnitProperty_InPlaceProcessing = 29;  // std::uint32_t
 
+// An input of a unit: a connection to another unit, or a callback that fills the slice in its place.
+class AUInputElement {
+public:
+    void SetConnection(AUBase* source) { mConnection = source; }
+    // Only while the unit is not rendered.
+    void SetInputCallback(const AURenderCallbackStruct& callback) { mInputCallback = callback; }
+    // Silence when nothing feeds the input.
+    Status PullInput(AudioSlice& slice);
+
+private:
+    std::atomic<AUBase*> mConnection = nullptr;
+    AURenderCallbackStruct mInputCallback;
+};
+
 // Told after a property of a unit changed, on the thread that changed it.
 using AudioUnitPropertyListenerProc = void (*)(void* refCon, AUBase& unit, AudioUnitPropertyID id, AudioUnitScope scope,
                                                AudioUnitElement element);
@@ -119,7 +133,9 @@ public:
     Status AddPropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
     Status RemovePropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
 
-    void SetInput(AUBase* input) { mInput = input; }
+    void SetInput(AUBase* input) { mInputElement.SetConnection(input); }
+    // The unit's one input element; none for another element.
+    AUInputElement* GetInput(AudioUnitElement element) { return element == 0 ? &mInputElement : nullptr; }
     // What a graph connects to an input of the unit; null disconnects it.
     virtual Status SetInputConnection(AudioUnitElement element, AUBase* source) {
         if (element != 0) return kAudioInvalidElement;
@@ -158,24 +174,18 @@ public:
         return kAudioInvalidParameter;
     }
 
-    // An input callback, when there is one, fills the slice in place of a connected unit.
-    Status PullInput(AudioSlice& slice) {
-        if (const AURenderCallback proc = mInputCallback.inputProc) {
-            AudioUnitRenderActionFlags flags = 0;
-            const Status status = proc(mInputCallback.inputProcRefCon, &flags, slice);
-            if (flags & kAudioUnitRenderActionOutputIsSilence) slice.silent = true;
-            return status;
-        }
-        if (AUBase* input = mInput) return input->Render(slice);
-        slice.Silence();
-        return kNoError;
-    }
+    Status PullInput(AudioSlice& slice) { return mInputElement.PullInput(slice); }
 
 protected:
     virtual Status DoRender(AudioSlice& slice) { return PullInput(slice); }
 
     // A unit has one format for all its scopes unless it keeps its own for one of them.
     virtual bool StreamFormatWritable(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) { return true; }
+    // By default the host's own floats, in one or two channels.
+    virtual bool ValidFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/, const AudioFormat& format) {
+        return format.isFloat && format.bits == 32 && !format.isBigEndian && format.sampleRate > 0 &&
+               (format.channels == 1 || format.channels == 2);
+    }
     virtual AudioFormat GetStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) {
         return mStreamFormat;
     }
@@ -185,7 +195,7 @@ protected:
         return kNoError;
     }
     // Only while the unit is not rendered.
-    void SetInputCallback(const AURenderCallbackStruct& callback) { mInputCallback = callback; }
+    void SetInputCallback(const AURenderCallbackStruct& callback) { mInputElement.SetInputCallback(callback); }
 
 private:
     struct PropertyListener {
@@ -198,13 +208,24 @@ private:
 
     void PropertyChanged(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element);
 
-    std::atomic<AUBase*> mInput = nullptr;
-    AURenderCallbackStruct mInputCallback;
+    AUInputElement mInputElement;
     std::vector<PropertyListener> mPropertyListeners;
     AudioFormat mStreamFormat;
     AURenderCallback mRenderNotify = nullptr;
     void* mRenderNotifyRefCon = nullptr;
 };
+
+inline Status AUInputElement::PullInput(AudioSlice& slice) {
+    if (const AURenderCallback proc = mInputCallback.inputProc) {
+        AudioUnitRenderActionFlags flags = 0;
+        const Status status = proc(mInputCallback.inputProcRefCon, &flags, slice);
+        if (flags & kAudioUnitRenderActionOutputIsSilence) slice.silent = true;
+        return status;
+    }
+    if (AUBase* source = mConnection) return source->Render(slice);
+    slice.Silence();
+    return kNoError;
+}
 
 // Renders its input and changes its samples where they lie.
 class AUEffectBase : public AUBase {

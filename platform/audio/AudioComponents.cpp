@@ -20,6 +20,10 @@ void RegisterAudioComponent(const ComponentDescription& description, AudioUnitFa
     Immortal<Registry>().factories[description] = factory;
 }
 
+bool UnregisterAudioComponent(const ComponentDescription& description) {
+    return Immortal<Registry>().factories.erase(description) > 0;
+}
+
 std::unique_ptr<AUBase> OpenAudioComponent(const ComponentDescription& description) {
     const auto& factories = Immortal<Registry>().factories;
     const auto found = factories.find(description);

@@ -18,6 +18,9 @@ struct ComponentDescription {
     friend auto operator<=>(const ComponentDescription&, const ComponentDescription&) = default;
 };
 
+// The kind of the units that end a graph.
+inline constexpr FourCC kOutputComponentType = "auou"_cc;
+
 // These two are always there.
 inline constexpr ComponentDescription kStereoMixerComponent{"aumx"_cc, "smxr"_cc, "syst"_cc};
 inline constexpr ComponentDescription kDefaultOutputComponent{"auou"_cc, "def "_cc, "syst"_cc};
@@ -31,6 +34,8 @@ std::unique_ptr<AUBase> MakeAudioUnit() {
 
 // Replaces an earlier component of the same description.
 void RegisterAudioComponent(const ComponentDescription& description, AudioUnitFactory factory);
+// False when none was registered.
+bool UnregisterAudioComponent(const ComponentDescription& description);
 // Null for an unknown description.
 std::unique_ptr<AUBase> OpenAudioComponent(const ComponentDescription& description);
 

@@ -4,6 +4,11 @@
 
 namespace platform {
 
+// By its kind: other units may also be started and stopped, by their owners.
+AUOutputBase* AudioGraph::IsOutput(const Node& node) {
+    return node.description.type == kOutputComponentType ? dynamic_cast<AUOutputBase*>(node.unit.get()) : nullptr;
+}
+
 const AudioGraph::Node* AudioGraph::Find(AUNode node) const {
     const auto found = std::ranges::find(mNodes, node, &Node::id);
     return found == mNodes.end() ? nullptr : &*found;
@@ -128,7 +133,7 @@ Status AudioGraph::Uninitialize() {
 Status AudioGraph::Start() {
     if (!mInitialized) return kAUGraphErrCannotDoInCurrentContext;
     for (const Node& node : mNodes)
-        if (auto* output = dynamic_cast<AUOutputBase*>(node.unit.get()))
+        if (AUOutputBase* output = IsOutput(node))
             if (const Status status = output->Start()) return status;
     mRunning = true;
     return kNoError;
@@ -136,14 +141,14 @@ Status AudioGraph::Start() {
 
 Status AudioGraph::Stop() {
     for (const Node& node : mNodes)
-        if (auto* output = dynamic_cast<AUOutputBase*>(node.unit.get())) output->Stop();
+        if (AUOutputBase* output = IsOutput(node)) output->Stop();
     mRunning = false;
     return kNoError;
 }
 
 AUBase* AudioGraph::Head() const {
     for (const Node& node : mNodes)
-        if (dynamic_cast<AUOutputBase*>(node.unit.get())) return node.unit.get();
+        if (IsOutput(node)) return node.unit.get();
     return mNodes.empty() ? nullptr : mNodes.front().unit.get();
 }
 

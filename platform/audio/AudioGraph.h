@@ -43,7 +43,7 @@ public:
     Status Close();
     Status Initialize();
     Status Uninitialize();
-    // Starts the output units; a graph without one only counts as running.
+    // Starts the output units (of the output type); a graph without one only counts as running.
     Status Start();
     Status Stop();
     bool IsOpen() const { return mOpen; }
@@ -62,6 +62,7 @@ private:
     };
     using Input = std::pair<AUNode, std::uint32_t>;
 
+    static AUOutputBase* IsOutput(const Node& node);
     const Node* Find(AUNode node) const;
     AUBase* Head() const;
 

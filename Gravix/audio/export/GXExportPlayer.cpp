@@ -4,6 +4,7 @@
 
 #include "Gravix/additions/CAFileManager.h"
 #include "Gravix/audio/export/FileOutputUnit.h"
+#include "Gravix/audio/units/AudioPlugIns.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ GXExportPlayer::~GXExportPlayer() {
 
 void GXExportPlayer::WillOpenGraph() {
     AUSoundPlayer::WillOpenGraph();
-    platform::RegisterAudioComponent(kFileOutput, platform::MakeAudioUnit<FileOutputUnit>);
+    RegisterComponentAsDefault(kFileOutput, platform::MakeAudioUnit<FileOutputUnit>);
 }
 
 void GXExportPlayer::GetOutputDescription(platform::ComponentDescription& out) const {

@@ -3,6 +3,5 @@
 #include "Gravix/additions/CAException.h"
 
 void AUBufferWrapper::Prefetch(const std::int64_t* sampleTime, std::int64_t frames) {
-    if (!sampleTime) throw CAException(platform::kParameterError);
-    GetQueue().Prefetch(*sampleTime, frames);
+    ThrowIfError(static_cast<BufferUnit&>(Unit()).Prefetch(sampleTime, frames));
 }

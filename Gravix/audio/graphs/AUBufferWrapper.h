@@ -8,7 +8,6 @@ class AUBufferWrapper : public AUUnitWrapper {
 public:
     explicit AUBufferWrapper(BufferUnit& unit) : AUUnitWrapper(unit) {}
 
-    RoundBufferListQueue& GetQueue() const { return static_cast<BufferUnit&>(Unit()).GetQueue(); }
     // Fills the buffer from the sample time on, on the calling thread; 0 frames fills all of it. Throws -50 without
     // a time.
     void Prefetch(const std::int64_t* sampleTime, std::int64_t frames);

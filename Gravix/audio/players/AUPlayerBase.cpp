@@ -4,6 +4,7 @@
 
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
 #include "Gravix/audio/foundation/AUExtendedBufferList.h"
+#include "Gravix/audio/units/AudioPlugIns.h"
 #include "Gravix/audio/units/BufferUnit.h"
 #include "Gravix/audio/units/FileInputUnit.h"
 #include "Gravix/audio/units/QNDStereoPanUnit.h"
@@ -80,10 +81,10 @@ void AUPlayerBase::FadeToEnd(const AudioSlice& slice, std::int64_t end) const {
 }
 
 void AUPlayerBase::WillOpenGraph() {
-    platform::RegisterAudioComponent(kTimeManager, platform::MakeAudioUnit<TimeManagerUnit>);
-    platform::RegisterAudioComponent(kStereoPan, platform::MakeAudioUnit<QNDStereoPanUnit>);
-    platform::RegisterAudioComponent(kBuffer, platform::MakeAudioUnit<BufferUnit>);
-    platform::RegisterAudioComponent(kFileInput, platform::MakeAudioUnit<FileInputUnit>);
+    RegisterComponentAsDefault(kTimeManager, platform::MakeAudioUnit<TimeManagerUnit>);
+    RegisterComponentAsDefault(kStereoPan, platform::MakeAudioUnit<QNDStereoPanUnit>);
+    RegisterComponentAsDefault(kBuffer, platform::MakeAudioUnit<BufferUnit>);
+    RegisterComponentAsDefault(kFileInput, platform::MakeAudioUnit<FileInputUnit>);
 }
 
 void AUPlayerBase::GetNodeDescriptions(std::vector<ComponentDescription>& out) const {
@@ -147,6 +148,13 @@ void AUPlayerBase::WillCloseGraph() {
     mBufferUnit.reset();
     mTimeManagerUnit.reset();
     mPanUnit.reset();
+}
+
+std::int64_t AUPlayerBase::GetTimeParameter(platform::AudioUnitParameterID id) const {
+    constexpr std::int64_t kBeyondEverySound = std::numeric_limits<std::int64_t>::max() / 2;
+    float value = 0;
+    mTimeManagerUnit->GetParameter(id, platform::kAudioUnitScopeGlobal, 0, &value);
+    return value >= static_cast<float>(kBeyondEverySound) ? kBeyondEverySound : static_cast<std::int64_t>(value);
 }
 
 // Nothing may be thrown back into the render pass: a failure is its status.
@@ -224,7 +232,12 @@ void AUPlayerBase::SyncSourceLength() {
 void AUPlayerBase::SetTimeDelegate(AUTimeDelegate* delegate) {
     const std::scoped_lock lock(ActionGuard());
     mTimeDelegate = delegate;
-    TimeManager().SetCallback([this](const AUTimeEvent& event) { return TimeNotificationProc(this, event); });
+    // The player hears every event of its timeline and tells the delegate those that it asked for.
+    constexpr std::uint32_t kHeard =
+        AUTimeEvent::kRendered | AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd | AUTimeEvent::kLooped;
+    const AUTimeNotification notification{&TimeNotificationProc, this, kHeard};
+    mTimeManagerUnit->SetProperty(kTimeManagerProperty_Notification, platform::kAudioUnitScopeGlobal, 0, &notification,
+                                  sizeof notification);
 }
 
 void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {
@@ -247,7 +260,7 @@ void AUPlayerBase::SetPosition(std::int64_t position) {
     CompleteStopNow();
     // The end is no longer where the render thread last saw it.
     mEndFadePending = false;
-    TimeManager().SetCurrentTime(position);
+    SetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime, position);
     mAtEnd = mRewindPending = GetPosition() == GetEndPosition();
 }
 
@@ -287,8 +300,9 @@ void AUPlayerBase::SetBufferCapacity(std::int64_t frames) {
 
 void AUPlayerBase::SizeBuffer() {
     const std::int64_t wanted = std::min(GetSourceLength(), mBufferCapacity);
-    mBufferUnit->GetQueue().StopPulling();
-    mBufferUnit->GetQueue().SetCapacity(mBuffered ? wanted : 0);
+    mBufferUnit->StopOutput();
+    const auto frames = static_cast<std::uint32_t>(mBuffered ? wanted : 0);
+    mBufferUnit->SetProperty(kBufferProperty_Capacity, platform::kAudioUnitScopeGlobal, 0, &frames, sizeof frames);
 }
 
 void AUPlayerBase::PrefetchBuffer(std::int64_t frames) {
@@ -343,7 +357,7 @@ void AUPlayerBase::Stop() {
         FadeOut();
     mStopPending = false;
     AUGraphWrapperBase::Stop();
-    mBufferUnit->GetQueue().StopPulling();
+    mBufferUnit->StopOutput();
 }
 
 void AUPlayerBase::FinishPendingStop() {
@@ -352,7 +366,7 @@ void AUPlayerBase::FinishPendingStop() {
     WillStopGraph();
     GraphStop();
     DidStopGraph();
-    mBufferUnit->GetQueue().StopPulling();
+    mBufferUnit->StopOutput();
 }
 
 void AUPlayerBase::CompleteStopNow() {
@@ -377,7 +391,7 @@ void AUPlayerBase::FadeOut() {
     mFadingOut = true;
     TimeManager().Render(tail);
     mFadingOut = false;
-    TimeManager().SetCurrentTime(position);
+    SetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime, position);
     FadeToEnd(tail, mFadeFrames);
     PlayTail(tail);
 }

@@ -76,21 +76,27 @@ public:
     virtual float GetPan() const;
 
     void SetPosition(std::int64_t position);
-    void SetStartPosition(std::int64_t position) { TimeManager().SetStartTime(position); }
-    void SetEndPosition(std::int64_t position) { TimeManager().SetEndTime(position); }
-    std::int64_t GetPosition() const { return TimeManager().GetCurrentTime(); }
-    std::int64_t GetStartPosition() const { return TimeManager().GetStartTime(); }
-    std::int64_t GetEndPosition() const { return TimeManager().GetEndTime(); }
+    void SetStartPosition(std::int64_t position) {
+        SetTimeParameter(TimeManagerUnit::kTimeManagerParam_StartTime, position);
+    }
+    void SetEndPosition(std::int64_t position) {
+        SetTimeParameter(TimeManagerUnit::kTimeManagerParam_EndTime, position);
+    }
+    std::int64_t GetPosition() const { return GetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime); }
+    std::int64_t GetStartPosition() const { return GetTimeParameter(TimeManagerUnit::kTimeManagerParam_StartTime); }
+    std::int64_t GetEndPosition() const { return GetTimeParameter(TimeManagerUnit::kTimeManagerParam_EndTime); }
 
-    void SetLoopStart(std::int64_t start) { TimeManager().SetLoopStart(start); }
-    void SetLoopEnd(std::int64_t end) { TimeManager().SetLoopEnd(end); }
-    void SetLoopCount(int count) { TimeManager().SetLoopCount(count); }
-    std::int64_t GetLoopStart() const { return TimeManager().GetLoopStart(); }
-    std::int64_t GetLoopEnd() const { return TimeManager().GetLoopEnd(); }
-    int GetLoopCount() const { return TimeManager().GetLoopCount(); }
-    void SetLooping(bool looping) { TimeManager().SetLooped(looping); }
-    bool IsLooping() const { return TimeManager().IsLooped(); }
-    void ResetTimeManager() { TimeManager().Reset(); }
+    void SetLoopStart(std::int64_t start) { SetTimeParameter(TimeManagerUnit::kTimeManagerParam_LoopStartTime, start); }
+    void SetLoopEnd(std::int64_t end) { SetTimeParameter(TimeManagerUnit::kTimeManagerParam_LoopEndTime, end); }
+    void SetLoopCount(int count) { SetTimeParameter(TimeManagerUnit::kTimeManagerParam_LoopCount, count); }
+    std::int64_t GetLoopStart() const { return GetTimeParameter(TimeManagerUnit::kTimeManagerParam_LoopStartTime); }
+    std::int64_t GetLoopEnd() const { return GetTimeParameter(TimeManagerUnit::kTimeManagerParam_LoopEndTime); }
+    int GetLoopCount() const {
+        return static_cast<int>(GetTimeParameter(TimeManagerUnit::kTimeManagerParam_LoopCount));
+    }
+    void SetLooping(bool looping) { SetTimeParameter(TimeManagerUnit::kTimeManagerParam_IsLooped, looping ? 1 : 0); }
+    bool IsLooping() const { return GetTimeParameter(TimeManagerUnit::kTimeManagerParam_IsLooped) != 0; }
+    void ResetTimeManager() { mTimeManagerUnit->Reset(platform::kAudioUnitScopeGlobal, 0); }
 
     void SetFadesEnabled(bool enabled) { mFadesEnabled = enabled; }
     void SetFadeFrames(std::int64_t frames);
@@ -148,6 +154,11 @@ protected:
     void SetStopsDeferred(bool deferred) { mStopsDeferred = deferred; }
 
 private:
+    // The time manager's parameters, in frames; a timeline without end ends beyond every sound.
+    void SetTimeParameter(platform::AudioUnitParameterID id, std::int64_t value) {
+        mTimeManagerUnit->SetParameter(id, platform::kAudioUnitScopeGlobal, 0, static_cast<float>(value), 0);
+    }
+    std::int64_t GetTimeParameter(platform::AudioUnitParameterID id) const;
     static Status TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
                                           platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }

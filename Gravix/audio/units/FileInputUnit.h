@@ -21,6 +21,11 @@ public:
                                  platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
 
 protected:
+    // Every format is accepted.
+    bool ValidFormat(platform::AudioUnitScope /*scope*/, platform::AudioUnitElement /*element*/,
+                     const platform::AudioFormat& /*format*/) override {
+        return true;
+    }
     std::unique_ptr<AUSourceBase> CreateSource() override;
 
 private:

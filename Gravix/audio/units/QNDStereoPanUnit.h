@@ -32,6 +32,11 @@ public:
     void Reset() override;
 
 protected:
+    // Every format is accepted.
+    bool ValidFormat(platform::AudioUnitScope /*scope*/, platform::AudioUnitElement /*element*/,
+                     const platform::AudioFormat& /*format*/) override {
+        return true;
+    }
     platform::Status ProcessBufferLists(platform::AudioUnitRenderActionFlags& ioActionFlags,
                                         const platform::AudioSlice& inBuffer, platform::AudioSlice& outBuffer,
                                         std::uint32_t frames) override;

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <optional>
 
 #include "Gravix/audio/units/AUAdapterBase.h"
+#include "Gravix/audio/units/AUParameterNameTracker.h"
 
 // A stretch of a sound's timeline that has just been rendered.
 struct AUTimeEvent {
     static constexpr unsigned kRendered = 0x01;
+    static constexpr unsigned kTimeSet = 0x02;  // The current time was set since the last render.
     static constexpr unsigned kPastEnd = 0x04;  // Nothing was left to play.
     static constexpr unsigned kReachedEnd = 0x08;
     static constexpr unsigned kLooped = 0x10;
@@ -20,49 +21,76 @@ struct AUTimeEvent {
     std::optional<std::int64_t> framesBeforeEnd;
 };
 
-// Keeps a sound's own timeline (start, end, position and loop, all in frames) and pulls its input by that time. Times
-// that are set are rounded down to a multiple of 16 frames.
-class TimeManagerUnit : public AUAdapterBase {
+// Told of the events of its mask, on the render thread. A status other than zero fails the render.
+using AUTimeCallback = platform::Status (*)(void* refCon, const AUTimeEvent& event);
+struct AUTimeNotification {
+    AUTimeCallback callback = nullptr;
+    void* refCon = nullptr;
+    std::uint32_t eventMask = 0;
+};
+// AUTimeNotification, in any scope.
+inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Notification = 64000;
+
+// Keeps a sound's own timeline in its parameters (all in frames, of the global scope) and pulls its input by that
+// time. Times that are set are rounded down to a multiple of 16 frames.
+class TimeManagerUnit : public AUAdapterBase, public AUParameterNameTracker {
 public:
-    // A status other than zero fails the render.
-    using Callback = std::function<platform::Status(const AUTimeEvent&)>;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_StartTime = 0;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_EndTime = 1;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_CurrentTime = 2;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_IsLooped = 3;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_LoopStartTime = 4;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_LoopEndTime = 5;
+    static constexpr platform::AudioUnitParameterID kTimeManagerParam_LoopCount = 6;
+    // A loop count without end.
     static constexpr int kEndless = 0x100000;
+    // The end of a timeline that has none, as a parameter value.
+    static constexpr float kNoEnd = std::numeric_limits<float>::max();
 
-    void SetCallback(Callback callback) { mCallback = std::move(callback); }
-
-    void SetStartTime(std::int64_t time);
-    void SetEndTime(std::int64_t time);
-    void SetCurrentTime(std::int64_t time);
-    void SetLoopStart(std::int64_t start);
-    void SetLoopEnd(std::int64_t end);
-    void SetLoopCount(int count) { mLoopCount = count; }
-    std::int64_t GetLoopStart() const { return mLoopStart; }
-    std::int64_t GetLoopEnd() const { return mLoopEnd; }
-    int GetLoopCount() const { return mLoopCount; }
-    void SetLooped(bool looped) { mLooped = looped; }
-    std::int64_t GetStartTime() const { return mStart; }
-    std::int64_t GetEndTime() const { return mEnd; }
-    std::int64_t GetCurrentTime() const { return mPosition; }
-    bool IsLooped() const { return mLooped; }
+    platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                  platform::AudioUnitElement element, float value) override;
+    platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                  platform::AudioUnitElement element, float& value) const override;
+    platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
+                                      platform::AudioUnitParameterInfo& outInfo) override;
+    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                     platform::AudioUnitElement element, std::uint32_t& outSize,
+                                     bool& outWritable) override;
+    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, void* outData) override;
+    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
 
     // The loop is played its full count again.
     void Reset() override { mLoopsDone = 0; }
 
 protected:
+    // Every format is accepted.
+    bool ValidFormat(platform::AudioUnitScope /*scope*/, platform::AudioUnitElement /*element*/,
+                     const platform::AudioFormat& /*format*/) override {
+        return true;
+    }
     platform::Status DoRender(platform::AudioSlice& slice) override;
+    std::string CopyParameterName(platform::AudioUnitParameterID id) override;
 
 private:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max() / 2;
 
+    // Tells the callback when the mask shares a bit with the events.
+    platform::Status Notify(const AUTimeEvent& event) const;
     platform::Status Play(platform::AudioSlice piece, const AUTimeEvent& event);
 
-    Callback mCallback;
+    // Set before the graph renders; read at the start of each render.
+    AUTimeCallback mTimeCallback = nullptr;
+    void* mTimeRefCon = nullptr;
+    std::uint32_t mTimeEventMask = 0;
+    std::atomic<int> mLoopsDone = 0;
+    std::atomic<std::uint32_t> mPendingEvents = 0;
     std::atomic<std::int64_t> mStart = 0;
     std::atomic<std::int64_t> mEnd = kNever;
     std::atomic<std::int64_t> mPosition = 0;
+    std::atomic<bool> mLooped = false;
     std::atomic<std::int64_t> mLoopStart = 0;
     std::atomic<std::int64_t> mLoopEnd = kNever;
     std::atomic<int> mLoopCount = kEndless;
-    std::atomic<int> mLoopsDone = 0;
-    std::atomic<bool> mLooped = false;
 };

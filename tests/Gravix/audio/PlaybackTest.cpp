@@ -16,6 +16,8 @@
 #include "Gravix/audio/players/GXSoundPlayer.h"
 #include "Gravix/audio/sources/GXSource.h"
 #include "Gravix/audio/units/AudioPlugIns.h"
+#include "Gravix/audio/units/BufferUnit.h"
+#include "Gravix/audio/units/QNDStereoPanUnit.h"
 #include "Gravix/audio/waves/waveObj.h"
 #include "Gravix/flash/sound/waveplay.h"
 #include "platform/audio/Microphone.h"
@@ -434,17 +436,31 @@ TEST_F(AudioPlayback, OnlyABrokenPlugInFailsTheRegistration) {
                   "<plist><dict><key>CFBundleExecutable</key><string>" + executable +
                       "</string><key>AudioComponentEntry</key><string>NoSuchEntry</string></dict></plist>");
     };
-    EXPECT_EQ(RegisterAudioPlugIns(mFolder / "missing"), kNoError);
+    EXPECT_EQ(RegisterFolder(mFolder / "missing", 0, {}), kNoError);
     WriteFile(mFolder / "Other.bundle/Info.plist", "");
-    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), kNoError);
+    EXPECT_EQ(RegisterFolder(mFolder.Path(), 0, {}), kNoError);
     // Code that loads but lacks the entry function that the bundle names.
     plugIn("Quiet", (BuildFolder() / "lib/libGravix.so").string());
-    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), kNoError);
+    EXPECT_EQ(RegisterFolder(mFolder.Path(), 0, {}), kNoError);
     plugIn("Echo", "missing.so");
-    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), -114);
+    EXPECT_EQ(RegisterFolder(mFolder.Path(), 0, {}), -114);
     std::filesystem::remove_all(mFolder / "Echo.component");
     WriteFile(mFolder / "Echo.component/Info.plist", "");
-    EXPECT_EQ(RegisterAudioPlugIns(mFolder.Path()), -114);
+    EXPECT_EQ(RegisterFolder(mFolder.Path(), 0, {}), -114);
+    EXPECT_EQ(UnregisterFolder(mFolder.Path()), -114);
+    std::filesystem::remove_all(mFolder / "Echo.component");
+    EXPECT_EQ(UnregisterFolder(mFolder.Path()), kNoError);
+}
+
+TEST_F(AudioPlayback, AUnitRegisteredAgainReplacesTheEarlierOne) {
+    constexpr platform::ComponentDescription kTwice{"aufx"_cc, "twce"_cc, "test"_cc};
+    EXPECT_FALSE(RegisterComponentAsDefault(kTwice, nullptr));
+    EXPECT_EQ(platform::OpenAudioComponent(kTwice), nullptr);
+    EXPECT_TRUE(RegisterComponentAsDefault(kTwice, platform::MakeAudioUnit<QNDStereoPanUnit>));
+    EXPECT_TRUE(RegisterComponentAsDefault(kTwice, platform::MakeAudioUnit<BufferUnit>));
+    EXPECT_NE(dynamic_cast<BufferUnit*>(platform::OpenAudioComponent(kTwice).get()), nullptr);
+    UnregisterMatching(kTwice);
+    EXPECT_EQ(platform::OpenAudioComponent(kTwice), nullptr);
 }
 
 // These run in real time, with the render thread. SDL picks its driver once in a process.

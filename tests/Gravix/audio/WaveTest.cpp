@@ -104,11 +104,12 @@ TEST(AudioUnits, TheTimelineLoopsItsCountAndSkipsLoopsThatCannotBePlayed) {
         Counter input;
         TimeManagerUnit unit;
         unit.SetInput(&input);
-        unit.SetLooped(true);
-        unit.SetLoopCount(one.count);
-        unit.SetLoopStart(one.start);
-        unit.SetLoopEnd(one.end);
-        unit.SetCurrentTime(one.position);
+        for (const auto& [id, value] : {std::pair{TimeManagerUnit::kTimeManagerParam_IsLooped, 1},
+                                        {TimeManagerUnit::kTimeManagerParam_LoopCount, one.count},
+                                        {TimeManagerUnit::kTimeManagerParam_LoopStartTime, one.start},
+                                        {TimeManagerUnit::kTimeManagerParam_LoopEndTime, one.end},
+                                        {TimeManagerUnit::kTimeManagerParam_CurrentTime, one.position}})
+            ASSERT_EQ(unit.SetParameter(id, platform::kAudioUnitScopeGlobal, 0, static_cast<float>(value)), kNoError);
         platform::SliceBuffer buffer;
         for (int i = 0; i < 8; ++i) {
             platform::AudioSlice slice = buffer.Slice();
@@ -123,7 +124,9 @@ TEST(AudioUnits, TheBufferGivesTheRightFramesAfterAnyJumpAndMayGoWhileItIsFilled
     for (int round = 0; round < 200; ++round) {
         const auto unit = std::make_unique<BufferUnit>();
         unit->SetInput(&input);
-        unit->GetQueue().SetCapacity(1000 + round * 100);
+        ASSERT_EQ(unit->Initialize(), kNoError);
+        const std::uint32_t frames = 1000 + round * 100;
+        ASSERT_EQ(unit->SetProperty(kBufferProperty_Capacity, 0, 0, &frames, sizeof frames), kNoError);
         for (const int time : {0, 500, 1000, 1500, 2000, 100, 441000, 441500, 7}) {
             platform::SliceBuffer buffer;
             platform::AudioSlice slice = buffer.Slice(time, 500);
