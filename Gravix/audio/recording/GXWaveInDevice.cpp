@@ -33,8 +33,8 @@ void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
         mResampler.emplace(heard.channels, heard.sampleRate, static_cast<int>(format.samplesPerSec));
         if (!mResampler->IsValid()) throw CAException(platform::kAudioFormatNotSupported);
     }
-    // Room for what one call of the input brings, so that the input thread never allocates.
-    mConverted.reserve(ConvertedFrames(input.GetIOBufferSize()));
+    mMaxChunkBytes = ConvertedFrames(input.GetIOBufferSize()) * format.blockAlign;
+    mConverted.reserve(mMaxChunkBytes / format.blockAlign);
     mCurrent = nullptr;
     mWritePosition = 0;
     Send(waveInMessage::kOpened, nullptr, 0);
@@ -115,6 +115,18 @@ void GXWaveInDevice::Stop() {
     }
 }
 
+bool GXWaveInDevice::InstallIOProc() {
+    bool installed = false;
+    static_cast<void>(CatchStatus([&] { installed = AUDefaultInputDevice::InstallIOProc(); }));
+    mIOProcInstalled = installed;
+    return installed;
+}
+
+void GXWaveInDevice::RemoveIOProc() {
+    static_cast<void>(CatchStatus([&] { AUDefaultInputDevice::RemoveIOProc(); }));
+    mIOProcInstalled = false;
+}
+
 std::int64_t GXWaveInDevice::GetPosition() const {
     const CAGuard::Locker locker(mBufferGuard);
     return mTime;
@@ -125,7 +137,7 @@ void GXWaveInDevice::IOProc(std::span<const float> mono) {
     if (!mRunning || !mFirst) return;
     if (mResampler) {
         if (!mResampler->Put(mono)) return;
-        mConverted.resize(ConvertedFrames(std::ssize(mono)));
+        mConverted.resize(std::min(ConvertedFrames(std::ssize(mono)), mMaxChunkBytes / mFormat.blockAlign));
         mono = std::span(mConverted).first(mResampler->Get(mConverted));
     }
     // Past the last queued buffer, the next slice starts again at the first.

@@ -27,13 +27,16 @@ public:
     // Throws with kWaveUnprepared for a queued buffer that is not prepared.
     bool Start() override;
     void Stop() override;
-    bool IsRunning() const { return IsStarted(); }
+    bool IsRunning() const { return mIOProcInstalled; }
     std::int64_t GetPosition() const;
 
 private:
     GXWaveInDevice() = default;
     // What the microphone heard, on its thread.
     void IOProc(std::span<const float> mono) override;
+    // A failure leaves the handler out and the microphone closed.
+    bool InstallIOProc() override;
+    void RemoveIOProc() override;
     // The most frames that the resampler gives for that many heard ones.
     std::size_t ConvertedFrames(std::int64_t heardFrames) const;
     void Write(float sample);
@@ -45,6 +48,9 @@ private:
     std::uintptr_t mCallbackInstance = 0;
     std::optional<platform::Resampler> mResampler;
     std::vector<float> mConverted;
+    // Of what one call of the input gives, so that the input thread never allocates.
+    std::size_t mMaxChunkBytes = 0;
+    bool mIOProcInstalled = false;
     WAVEHDR* mFirst = nullptr;
     WAVEHDR* mCurrent = nullptr;
     std::uint32_t mWritePosition = 0;

@@ -3,6 +3,7 @@
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/audioErrors.h"
+#include "Gravix/audio/foundation/AUHardwareDeviceManager.h"
 #include "Gravix/audio/recording/GXWaveInDevice.h"
 
 namespace {
@@ -48,6 +49,10 @@ waveInResult waveInOpen(waveInHandle* handle, unsigned /*device*/, const WAVEFOR
         if (sState.open) {
             if (handle) *handle = sState.device;
             return kWaveAlreadyOpen;
+        }
+        if (!AUHardwareDeviceManager::GetDefaultManager().GetDefaultInputDevice()) {
+            if (handle) *handle = nullptr;
+            return kWaveNoDevice;
         }
         GXWaveInDevice& device = GXWaveInDevice::GetInstance();
         device.SetCallback({}, 0);
