@@ -5,6 +5,8 @@
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioExport.h"
+#include "Gravix/audio/export/FileOutputUnit.h"
+#include "Gravix/audio/export/TrackSource.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
 #include "platform/audio/SoundFile.h"
 #include "tests/support/Folders.h"
@@ -171,6 +173,55 @@ TEST_F(AudioExport, ASoundFileIsCutFadedAndKeepsARateThatDividesTheOutputRate) {
         EXPECT_LT(Peak(std::span(samples).first(samples.size() / 20)), 0.1);
         EXPECT_NEAR(Peak(std::span(samples).last(samples.size() / 3)), 0.5, 0.02);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Outside an export: what the file's writer is told of a track, and that a unit that is not running gives no data.
+TEST(FileOutputUnit, ATrackSourceAnswersTheUnitsFormatAndGivesNoDataWhileTheUnitIsStopped) {
+    const TemporaryFolder folder;
+    FileOutputUnit unit;
+    ASSERT_EQ(unit.SetFile(folder / "out.aiff", "AIFF"_cc, "ulaw"_cc, {.sampleRate = 22050, .channels = 1}, 1000),
+              kNoError);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out.aiff"));
+
+    HostAudioTrackSource host(unit, 0);
+    AudioTrackSource plain(unit, 0);
+    const struct {
+        FourCC type;
+        std::uint32_t host;
+        bool plainAnswers;
+    } properties[] = {{"tmsc"_cc, 22050, true}, {"ucfg"_cc, 0, true},   {"ssct"_cc, "ulaw"_cc, false},
+                      {"sscc"_cc, 1, false},    {"ssss"_cc, 16, false}, {"ssrt"_cc, 22050U << 16, false},
+                      {"cdec"_cc, 0, false}};
+    for (const auto& property : properties) {
+        std::uint32_t value = 7;
+        EXPECT_EQ(host.GetProperty(property.type, value), kNoError);
+        EXPECT_EQ(value, property.host);
+        value = 7;
+        EXPECT_EQ(plain.GetProperty(property.type, value), property.plainAnswers ? kNoError : -50);
+        if (!property.plainAnswers) {
+            EXPECT_EQ(value, 7u) << "left untouched";
+        }
+    }
+    std::uint32_t value = 7;
+    EXPECT_EQ(host.GetProperty("wxyz"_cc, value), -50);
+    EXPECT_EQ(value, 7u);
+
+    const std::vector<float> stale(4);
+    TrackData data{stale, 4};
+    EXPECT_EQ(host.GetData(data), -39);
+    EXPECT_TRUE(data.samples.empty());
+    EXPECT_EQ(data.frames, 0);
+    platform::SliceBuffer buffer;
+    platform::AudioSlice slice = buffer.Slice();
+    EXPECT_EQ(unit.Render(1, slice), -10877);
+
+    FileOutputUnit nowhere;
+    QTExporter exporter(nowhere, "AIFF"_cc);
+    EXPECT_EQ(exporter.Export(), -10869);
 }
 
 }  // namespace
