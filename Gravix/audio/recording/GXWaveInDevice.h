@@ -17,7 +17,7 @@ public:
     static GXWaveInDevice& GetInstance();
 
     // Throws a CAException when the format cannot be recorded.
-    void SetFormat(const WAVEFORMAT& format);
+    void SetFormat(const platform::AudioFormat& format);
     // Sends the closed message to a client that has one.
     void TearDown() override;
     void SetCallback(waveInProc callback, std::uintptr_t instance);
@@ -43,7 +43,7 @@ private:
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
     mutable CAGuard mBufferGuard{"GXWaveInDevice::mBufferGuard"};
-    WAVEFORMAT mFormat;
+    platform::AudioFormat mFormat;
     waveInProc mCallback;
     std::uintptr_t mCallbackInstance = 0;
     std::optional<platform::Resampler> mResampler;
