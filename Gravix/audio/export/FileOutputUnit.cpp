@@ -1,18 +1,23 @@
 #include "Gravix/audio/export/FileOutputUnit.h"
 
 #include "Gravix/additions/CAException.h"
+#include "Gravix/audio/foundation/AU.h"
 #include "platform/audio/AudioGraph.h"
 #include "platform/audio/SoundFile.h"
 
 using platform::Status;
 
-FileOutputUnit::FileOutputUnit() = default;
+FileOutputUnit::FileOutputUnit()
+    : mFileFormat(AU::SoundComponentDataToAudioStreamBasicDescription({}, mFileCompression)) {}
 
 Status FileOutputUnit::SetFile(const std::filesystem::path& path, platform::FourCC fileType,
                                platform::FourCC compression, const platform::AudioFormat& format, std::int64_t frames) {
     mExporter.SetFileType(fileType);
-    mFileCompression = compression;
-    mFileFormat = format;
+    // The file keeps 16-bit integers, or a compression of them.
+    const SoundComponentData sound{.format = compression == platform::kNativeCompression ? "twos"_cc : compression,
+                                   .numChannels = format.channels,
+                                   .sampleRate = format.sampleRate};
+    mFileFormat = AU::SoundComponentDataToAudioStreamBasicDescription(sound, mFileCompression);
     mFrames = frames;
     return mExporter.SetFile(path);
 }
@@ -43,7 +48,8 @@ void FileOutputUnit::RunExport() {
     // pulled: a second run would begin where the first stopped.
     if (mExportStatus != platform::kNoError && mExportStatus != kMissingObjectError && mPulled == 0 &&
         mFileCompression != platform::kNativeCompression) {
-        mFileCompression = platform::kNativeCompression;
+        const SoundComponentData plain{.numChannels = mFileFormat.channels, .sampleRate = mFileFormat.sampleRate};
+        mFileFormat = AU::SoundComponentDataToAudioStreamBasicDescription(plain, mFileCompression);
         mExportStatus = mExporter.Export();
     }
 }

@@ -48,8 +48,8 @@ private:
     void RunExport();
 
     CAConditionGuard mRunGuard{"FileOutputUnit::mRunGuard", kIdle};
-    platform::AudioFormat mFileFormat;
     platform::FourCC mFileCompression = 0;
+    platform::AudioFormat mFileFormat;
     QTExporter mExporter{*this, "AIFF"_cc};
     platform::Status mExportStatus = platform::kNoError;
     bool mAborted = false;

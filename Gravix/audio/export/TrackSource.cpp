@@ -2,6 +2,7 @@
 
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/export/FileOutputUnit.h"
+#include "Gravix/audio/foundation/AU.h"
 #include "Gravix/audio/foundation/AUBufferListUtils.h"
 #include "Gravix/audio/foundation/AUGetGlobalQTGuard.h"
 
@@ -19,14 +20,15 @@ Status TrackSource::GetProperty(FourCC type, std::uint32_t& value) {
 }
 
 void TrackSource::AddTo(const std::filesystem::path& file, FourCC fileType) {
-    std::uint32_t compression = platform::kNativeCompression;
-    std::uint32_t channels = 2;
-    std::uint32_t rate = 44100U << 16;
-    // A source that does not answer a setting leaves the writer's own.
-    static_cast<void>(GetProperty(kSoundCompression, compression));
-    static_cast<void>(GetProperty(kSoundChannels, channels));
-    static_cast<void>(GetProperty(kSoundSampleRate, rate));
-    const platform::AudioFormat format{.sampleRate = static_cast<int>(rate >> 16), .channels = static_cast<int>(channels)};
+    // A setting that the source does not answer stays the writer's own.
+    SoundComponentData sound;
+    std::uint32_t value = 0;
+    if (GetProperty(kSoundCompression, value) == kNoError) sound.format = value;
+    if (GetProperty(kSoundChannels, value) == kNoError) sound.numChannels = static_cast<int>(value);
+    if (GetProperty(kSoundSampleSize, value) == kNoError) sound.sampleSize = static_cast<int>(value);
+    if (GetProperty(kSoundSampleRate, value) == kNoError) sound.sampleRate = static_cast<int>(value >> 16);
+    FourCC compression = platform::kNativeCompression;
+    const platform::AudioFormat format = AU::SoundComponentDataToAudioStreamBasicDescription(sound, compression);
     Status status = kNoError;
     {
         const CAGuard::Locker locker(AUGetGlobalQTGuard());
@@ -68,19 +70,20 @@ Status AudioTrackSource::GetData(TrackData& data) {
 
 Status HostAudioTrackSource::GetProperty(FourCC type, std::uint32_t& value) {
     if (TrackSource::GetProperty(type, value) == kNoError) return kNoError;
-    const platform::AudioFormat& format = mOwner.GetFileFormat();
+    const SoundComponentData sound =
+        AU::AudioStreamBasicDescriptionToSoundComponentData(mOwner.GetFileFormat(), mOwner.GetFileCompression());
     switch (type) {
         case kSoundCompression:
-            value = mOwner.GetFileCompression();
+            value = sound.format;
             return kNoError;
         case kSoundChannels:
-            value = static_cast<std::uint32_t>(format.channels);
+            value = static_cast<std::uint32_t>(sound.numChannels);
             return kNoError;
         case kSoundSampleSize:
-            value = 16;
+            value = static_cast<std::uint32_t>(sound.sampleSize);
             return kNoError;
         case kSoundSampleRate:
-            value = static_cast<std::uint32_t>(format.sampleRate) << 16;
+            value = static_cast<std::uint32_t>(sound.sampleRate) << 16;
             return kNoError;
         case kSoundDecompressor:
             value = 0;

@@ -7,6 +7,7 @@
 #include "Gravix/audio/audioExport.h"
 #include "Gravix/audio/export/FileOutputUnit.h"
 #include "Gravix/audio/export/TrackSource.h"
+#include "Gravix/audio/foundation/AU.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
 #include "platform/audio/SoundFile.h"
 #include "tests/support/Folders.h"
@@ -222,6 +223,49 @@ TEST(FileOutputUnit, ATrackSourceAnswersTheUnitsFormatAndGivesNoDataWhileTheUnit
     FileOutputUnit nowhere;
     QTExporter exporter(nowhere, "AIFF"_cc);
     EXPECT_EQ(exporter.Export(), -10869);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundComponentData, PlainSamplesAreToldByTheirFormAndACompressionByItsCodeBothWays) {
+    using platform::AudioFormat;
+    const struct {
+        AudioFormat stream;
+        FourCC compression;
+        FourCC told;
+        int sampleSize;
+    } cases[] = {
+        {{.bits = 32, .isFloat = true}, platform::kNativeCompression, "fl32"_cc, 32},
+        {{.bits = 16, .isFloat = false, .isBigEndian = true}, platform::kNativeCompression, "twos"_cc, 16},
+        {{.bits = 16, .isFloat = false, .isBigEndian = false}, platform::kNativeCompression, "sowt"_cc, 16},
+        {{.bits = 8, .isFloat = false, .isBigEndian = true}, platform::kNativeCompression, "raw "_cc, 8},
+        {{.bits = 32, .isFloat = true}, "ima4"_cc, "ima4"_cc, 16},
+    };
+    for (const auto& each : cases) {
+        const SoundComponentData sound =
+            AU::AudioStreamBasicDescriptionToSoundComponentData({.sampleRate = 22050,
+                                                                 .channels = 1,
+                                                                 .bits = each.stream.bits,
+                                                                 .isFloat = each.stream.isFloat,
+                                                                 .isBigEndian = each.stream.isBigEndian},
+                                                                each.compression);
+        EXPECT_EQ(sound.format, each.told);
+        EXPECT_EQ(sound.sampleSize, each.sampleSize);
+        EXPECT_EQ(sound.numChannels, 1);
+        EXPECT_EQ(sound.sampleRate, 22050);
+
+        FourCC compression = 0;
+        const AudioFormat back = AU::SoundComponentDataToAudioStreamBasicDescription(sound, compression);
+        EXPECT_EQ(compression, each.compression);
+        EXPECT_EQ(back.sampleRate, 22050);
+        EXPECT_EQ(back.channels, 1);
+        EXPECT_EQ(back.bits, each.sampleSize);
+        if (each.compression == platform::kNativeCompression) {
+            EXPECT_EQ(back.isFloat, each.stream.isFloat);
+        }
+    }
 }
 
 }  // namespace
