@@ -56,11 +56,13 @@ void FileOutputUnit::RunExport() {
 
 Status FileOutputUnit::Render(int element, platform::AudioSlice& slice) {
     if (element != 0) return platform::kAudioInvalidElement;
-    slice = slice.Part(0, std::min(slice.Frames(), mFrames - mPulled));
-    if (!IsStarted() || slice.Frames() == 0) {
+    // After the last frame the whole slice is silence, as a device gets it.
+    const std::int64_t left = mFrames - mPulled;
+    if (!IsStarted() || left <= 0) {
         slice.Silence();
         return platform::kEndOfFileError;
     }
+    slice = slice.Part(0, std::min(slice.Frames(), left));
     const Status status = GetRawData(slice);
     if (status == platform::kEndOfFileError) slice.Silence();
     return status;

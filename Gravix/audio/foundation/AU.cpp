@@ -13,7 +13,8 @@ constexpr int kCompressedSampleSize = 16;
 
 SoundComponentData AudioStreamBasicDescriptionToSoundComponentData(const platform::AudioFormat& format,
                                                                    platform::FourCC compression) {
-    SoundComponentData sound{.numChannels = format.channels, .sampleSize = format.bits, .sampleRate = format.sampleRate};
+    SoundComponentData sound{
+        .numChannels = format.channels, .sampleSize = format.bits, .sampleRate = format.sampleRate};
     if (compression != platform::kNativeCompression) {
         sound.format = compression;
         sound.sampleSize = kCompressedSampleSize;

@@ -125,6 +125,12 @@ TEST_F(AudioExport, WhatCannotBeExportedGivesItsCodeAndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(mOutput));
 }
 
+TEST_F(AudioExport, ASoundWithoutFramesGivesAFileWithoutSamples) {
+    ASSERT_EQ(Export(SteadySound(0), platform::kNativeCompression), kNoError);
+    EXPECT_EQ(Probe(mOutput), "pcm_s16be,44100,1\n");
+    EXPECT_TRUE(Samples(mOutput, true).empty());
+}
+
 TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     class FailingSource : public AULimitedSource {
     public:

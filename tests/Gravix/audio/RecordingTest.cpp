@@ -127,7 +127,8 @@ TEST_F(Recording, StoppingInTheMiddleOfABufferSilencesTheRest) {
 }
 
 TEST_F(Recording, CallsOutOfOrderGiveTheirResults) {
-    // The bytes of a frame tell the size of a sample: three in mono would be 24 bits, which the microphone does not give.
+    // The bytes of a frame tell the size of a sample: three in mono would be 24 bits, which the microphone does not
+    // give.
     WAVEFORMAT threeBytes = kVoice;
     threeBytes.blockAlign = 3;
     EXPECT_EQ(waveInOpen(nullptr, kWaveAnyDevice, &threeBytes, {}, 0, kWaveFormatQuery), kWaveBadFormat);
