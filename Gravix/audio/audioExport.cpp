@@ -14,9 +14,10 @@ Status ExportWaveObject(MakeWave makeWave, const std::filesystem::path& output, 
                         GXExportProgressProc progress) {
     return audioSetLastError(audioMapError(CatchStatus([&] {
         const std::unique_ptr<waveObj> wave = makeWave();
+        if (!wave) throw CAException(kMissingObjectError);
         // The player goes before the wave that it reads.
         GXExportPlayer player;
-        player.SetSource(AUSourceCreatorInfo{&GXSource::Create, wave.get()});
+        player.SetSource(AUSourceCreatorInfo{&MakeWaveSource, wave.get()});
         player.ExportToFile(output, fileType, compression, std::move(progress));
     })));
 }

@@ -81,7 +81,7 @@ void audioGraphObj::LoadFromWave(std::unique_ptr<waveObj> wave, int playerKind, 
     const bool unbuffered = mWave->GetHeader().loopCount == waveHeader::kEndless &&
                             mSourceKind == SourceKind::kHandle && playerKind == kAudioFollowsPointer;
     mPlayer = CreatePlayer(playerKind, unbuffered);
-    mPlayer->SetSource(AUSourceCreatorInfo{&GXSource::Create, mWave.get()});
+    mPlayer->SetSource(AUSourceCreatorInfo{&MakeWaveSource, mWave.get()});
     Attach(position);
 }
 

@@ -1,61 +1,76 @@
 #include "Gravix/audio/export/FileOutputUnit.h"
 
-#include <vector>
-
 #include "Gravix/additions/CAException.h"
+#include "Gravix/audio/foundation/AU.h"
+#include "platform/audio/AudioGraph.h"
 #include "platform/audio/SoundFile.h"
 
 using platform::Status;
 
-void FileOutputUnit::SetFile(std::filesystem::path path, platform::FourCC fileType, platform::FourCC compression,
-                             const platform::AudioFormat& format, std::int64_t frames) {
-    mPath = std::move(path);
-    mFileType = fileType;
-    mCompression = compression;
-    mFormat = format;
+FileOutputUnit::FileOutputUnit()
+    : mFileFormat(AU::SoundComponentDataToAudioStreamBasicDescription({}, mFileCompression)) {}
+
+Status FileOutputUnit::SetFile(const std::filesystem::path& path, platform::FourCC fileType,
+                               platform::FourCC compression, const platform::AudioFormat& format, std::int64_t frames) {
+    mExporter.SetFileType(fileType);
+    // The file keeps 16-bit integers, or a compression of them.
+    const SoundComponentData sound{.format = compression == platform::kNativeCompression ? "twos"_cc : compression,
+                                   .numChannels = format.channels,
+                                   .sampleRate = format.sampleRate};
+    mFileFormat = AU::SoundComponentDataToAudioStreamBasicDescription(sound, mFileCompression);
     mFrames = frames;
+    return mExporter.SetFile(path);
+}
+
+bool FileOutputUnit::IsStarted() const {
+    return mRunGuard.mCondition == kRunning;
 }
 
 Status FileOutputUnit::Start() {
+    if (IsStarted()) return platform::kAUGraphErrCannotDoInCurrentContext;
+    mExportStatus = platform::kNoError;
+    mAborted = false;
     mPulled = 0;
-    const Status status = Export(mCompression);
-    // A file that could not be written in the asked compression is written plain, but only while no sound has been
-    // pulled: a second pull would begin where the first stopped.
-    if (status != platform::kNoError && status != kMissingObjectError && mPulled == 0 &&
-        mCompression != platform::kNativeCompression)
-        return Export(platform::kNativeCompression);
+    mRunGuard.mCondition = kRunning;
+    RunExport();
+    mRunGuard.mCondition = kIdle;
+    if (mAborted && mExportStatus == platform::kNoError) return kMissingObjectError;
+    return mExportStatus;
+}
+
+void FileOutputUnit::Stop() {
+    mRunGuard.mCondition = kIdle;
+}
+
+void FileOutputUnit::RunExport() {
+    mExportStatus = mExporter.Export();
+    // A file that could not be written in the asked encoding is written plain, but only while no sound has been
+    // pulled: a second run would begin where the first stopped.
+    if (mExportStatus != platform::kNoError && mExportStatus != kMissingObjectError && mPulled == 0 &&
+        mFileCompression != platform::kNativeCompression) {
+        const SoundComponentData plain{.numChannels = mFileFormat.channels, .sampleRate = mFileFormat.sampleRate};
+        mFileFormat = AU::SoundComponentDataToAudioStreamBasicDescription(plain, mFileCompression);
+        mExportStatus = mExporter.Export();
+    }
+}
+
+Status FileOutputUnit::Render(int element, platform::AudioSlice& slice) {
+    if (element != 0) return platform::kAudioInvalidElement;
+    // After the last frame the whole slice is silence, as a device gets it.
+    const std::int64_t left = mFrames - mPulled;
+    if (!IsStarted() || left <= 0) {
+        slice.Silence();
+        return platform::kEndOfFileError;
+    }
+    slice = slice.Part(0, std::min(slice.Frames(), left));
+    const Status status = GetRawData(slice);
+    if (status == platform::kEndOfFileError) slice.Silence();
     return status;
 }
 
-Status FileOutputUnit::Export(platform::FourCC compression) {
-    Status status = platform::kNoError;
-    const auto writer = platform::SoundFileWriter::Create(mPath, mFileType, compression, mFormat, status);
-    if (!writer) return status;
-
-    mRunning = true;
-    platform::SliceBuffer buffer;
-    std::vector<float> samples;
-    while (mRunning && mPulled < mFrames) {
-        platform::AudioSlice slice =
-            buffer.Slice(mPulled, std::min<std::int64_t>(platform::kSliceFrames, mFrames - mPulled));
-        const Status pulled = PullInput(slice);
-        // The chain answers the end of its sound as end of file.
-        if (pulled == platform::kEndOfFileError) break;
-        if (pulled != platform::kNoError) {
-            mRunning = false;
-            return pulled;
-        }
-        mPulled += slice.Frames();
-        samples.clear();
-        for (std::int64_t frame = 0; frame < slice.Frames(); ++frame) {
-            samples.push_back(slice.left[frame]);
-            if (mFormat.channels == 2) samples.push_back(slice.right[frame]);
-        }
-        if (const Status written = writer->Write(samples); written != platform::kNoError) {
-            mRunning = false;
-            return written;
-        }
-    }
-    mRunning = false;
-    return writer->Finish();
+Status FileOutputUnit::GetRawData(platform::AudioSlice& slice) {
+    slice.silent = false;
+    const Status status = PullInput(slice);
+    if (status == platform::kNoError) mPulled += slice.Frames();
+    return status;
 }

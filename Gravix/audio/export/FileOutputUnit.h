@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
+#include "Gravix/additions/CAConditionGuard.h"
+#include "Gravix/audio/export/QTExporter.h"
 #include "platform/audio/AUBase.h"
 #include "platform/base/FourCC.h"
 
@@ -12,25 +13,47 @@ class FileOutputUnit : public platform::AUOutputBase {
 public:
     // The pull's answer that ends an export early because the user asked so.
     static constexpr platform::Status kCancelled = -8888;
+    // The run states, kept as the condition of the run guard.
+    enum RunState : std::uint32_t { kIdle = 0, kRunning = 2 };
 
-    // Before Start. `format` gives the file's rate and channels; at most `frames` are written.
-    void SetFile(std::filesystem::path path, platform::FourCC fileType, platform::FourCC compression,
-                 const platform::AudioFormat& format, std::int64_t frames);
+    FileOutputUnit();
 
-    // The outcome of the export: 0 when the sound came to its end, else the first failure.
+    // Before Start: creates the file, empty. `format` gives its rate and channels and `compression` its encoding; at
+    // most `frames` are written.
+    [[nodiscard]] platform::Status SetFile(const std::filesystem::path& path, platform::FourCC fileType,
+                                           platform::FourCC compression, const platform::AudioFormat& format,
+                                           std::int64_t frames);
+
+    // Runs the export: 0 when the sound came to its end, else the first failure. -10863 while already started.
     [[nodiscard]] platform::Status Start() override;
-    // Ends the export after the slice that is being pulled; called by the chain when its sound has ended.
-    void Stop() override { mRunning = false; }
-    bool IsRunning() const override { return mRunning; }
+    // Ends the export after the slice that is being rendered; called by the chain when its sound has ended.
+    void Stop() override;
+    bool IsRunning() const override { return IsStarted(); }
+
+    // For the exporter and its sources.
+    bool IsStarted() const;
+    int GetOutputElementCount() const { return 1; }
+    const platform::AudioFormat& GetFileFormat() const { return mFileFormat; }
+    platform::FourCC GetFileCompression() const { return mFileCompression; }
+    // The next frames of the export at the slice's time, at most a slice of them; -39 with a silent slice after the
+    // last, -10877 for an element that the unit does not have.
+    [[nodiscard]] platform::Status Render(int element, platform::AudioSlice& slice);
+    // The exporter found the rendered data unusable: the export ends, and its file is not kept.
+    void SetAborted() { mAborted = true; }
+    bool IsAborted() const { return mAborted; }
 
 private:
-    [[nodiscard]] platform::Status Export(platform::FourCC compression);
+    // Pulls the chain for the slice's frames.
+    platform::Status GetRawData(platform::AudioSlice& slice);
+    void RunExport();
 
-    std::filesystem::path mPath;
-    platform::FourCC mFileType = 0;
-    platform::FourCC mCompression = 0;
-    platform::AudioFormat mFormat;
+    CAConditionGuard mRunGuard{"FileOutputUnit::mRunGuard", kIdle};
+    platform::FourCC mFileCompression = 0;
+    platform::AudioFormat mFileFormat;
+    QTExporter mExporter{*this, "AIFF"_cc};
+    platform::Status mExportStatus = platform::kNoError;
+    bool mAborted = false;
+    bool mStarted = false;
     std::int64_t mFrames = 0;
     std::int64_t mPulled = 0;
-    std::atomic<bool> mRunning = false;
 };

@@ -46,8 +46,8 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
 
         platform::AudioFormat format = GetOutputFormat();
         format.channels = std::clamp(GetInputFormat().channels, 1, 2);
-        GetNodeUnit<FileOutputUnit>(kOutputNode)
-            .SetFile(path, fileType, compression, format, GetEndPosition() - GetStartPosition());
+        ThrowIfError(GetNodeUnit<FileOutputUnit>(kOutputNode)
+                         .SetFile(path, fileType, compression, format, GetEndPosition() - GetStartPosition()));
         Start();
         Stop();
         CloseGraph();

@@ -1,15 +1,11 @@
 #include "Gravix/audio/foundation/AUDefaultInputDevice.h"
 
-bool AUDefaultInputDevice::Start() {
-    if (mStarted) return true;
+bool AUDefaultInputDevice::InstallIOProc() {
     AUHardwareDevice* device = GetDevice();
-    mStarted = device && device->InstallIOProc([this](std::span<const float> input) { IOProc(input); });
-    return mStarted;
+    return device && device->InstallIOProc([this](std::span<const float> input) { IOProc(input); });
 }
 
-void AUDefaultInputDevice::Stop() {
-    if (!mStarted) return;
-    mStarted = false;
+void AUDefaultInputDevice::RemoveIOProc() {
     if (AUHardwareDevice* device = AUHardwareDeviceManager::GetDefaultManager().GetDevice(GetDeviceID()))
         device->RemoveIOProc();
 }

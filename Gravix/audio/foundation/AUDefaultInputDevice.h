@@ -14,15 +14,14 @@ public:
     virtual void Initialize() {}
     virtual void TearDown() { Stop(); }
     // False when there is no input to open.
-    virtual bool Start();
+    virtual bool Start() { return InstallIOProc(); }
     // Afterwards IOProc is no longer called.
-    virtual void Stop();
-    bool IsStarted() const { return mStarted; }
+    virtual void Stop() { RemoveIOProc(); }
 
 protected:
     // One slice of what the input heard.
     virtual void IOProc(std::span<const float> input) = 0;
-
-private:
-    bool mStarted = false;
+    // The handler is what opens the input: false when it cannot be opened.
+    virtual bool InstallIOProc();
+    virtual void RemoveIOProc();
 };

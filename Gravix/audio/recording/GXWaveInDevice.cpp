@@ -17,24 +17,23 @@ GXWaveInDevice& GXWaveInDevice::GetInstance() {
     return platform::Immortal<Shared>();
 }
 
-void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
+void GXWaveInDevice::SetFormat(const platform::AudioFormat& format) {
     const CAGuard::Locker locker(mBufferGuard);
     if (IsRunning()) throw CAException(kWaveStillRecording);
-    const bool supported = format.formatTag == WAVEFORMAT::kPcm && (format.channels == 1 || format.channels == 2) &&
-                           (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-                           format.blockAlign == format.channels * format.bitsPerSample / 8 &&
-                           format.samplesPerSec > 0 && format.samplesPerSec <= kHighestRate;
+    const bool supported = !format.isFloat && (format.channels == 1 || format.channels == 2) &&
+                           (format.bits == 8 || format.bits == 16) && format.isBigEndian && format.sampleRate > 0 &&
+                           format.sampleRate <= kHighestRate;
     if (!supported) throw CAException(platform::kAudioFormatNotSupported);
     mFormat = format;
     mResampler.reset();
     const AUHardwareDevice& input = *AUHardwareDeviceManager::GetDefaultManager().GetDevice(GetDeviceID());
     const platform::AudioFormat heard = input.GetInputFormat();
-    if (format.samplesPerSec != static_cast<std::uint32_t>(heard.sampleRate)) {
-        mResampler.emplace(heard.channels, heard.sampleRate, static_cast<int>(format.samplesPerSec));
+    if (format.sampleRate != heard.sampleRate) {
+        mResampler.emplace(heard.channels, heard.sampleRate, format.sampleRate);
         if (!mResampler->IsValid()) throw CAException(platform::kAudioFormatNotSupported);
     }
-    // Room for what one call of the input brings, so that the input thread never allocates.
-    mConverted.reserve(ConvertedFrames(input.GetIOBufferSize()));
+    mMaxChunkBytes = ConvertedFrames(input.GetIOBufferSize()) * format.BytesPerFrame();
+    mConverted.reserve(mMaxChunkBytes / format.BytesPerFrame());
     mCurrent = nullptr;
     mWritePosition = 0;
     Send(waveInMessage::kOpened, nullptr, 0);
@@ -42,8 +41,7 @@ void GXWaveInDevice::SetFormat(const WAVEFORMAT& format) {
 
 std::size_t GXWaveInDevice::ConvertedFrames(std::int64_t heardFrames) const {
     constexpr std::int64_t kResamplerSlack = 64;
-    return static_cast<std::size_t>(heardFrames * mFormat.samplesPerSec / platform::kOutputSampleRate +
-                                    kResamplerSlack);
+    return static_cast<std::size_t>(heardFrames * mFormat.sampleRate / platform::kOutputSampleRate + kResamplerSlack);
 }
 
 void GXWaveInDevice::TearDown() {
@@ -115,6 +113,18 @@ void GXWaveInDevice::Stop() {
     }
 }
 
+bool GXWaveInDevice::InstallIOProc() {
+    bool installed = false;
+    static_cast<void>(CatchStatus([&] { installed = AUDefaultInputDevice::InstallIOProc(); }));
+    mIOProcInstalled = installed;
+    return installed;
+}
+
+void GXWaveInDevice::RemoveIOProc() {
+    static_cast<void>(CatchStatus([&] { AUDefaultInputDevice::RemoveIOProc(); }));
+    mIOProcInstalled = false;
+}
+
 std::int64_t GXWaveInDevice::GetPosition() const {
     const CAGuard::Locker locker(mBufferGuard);
     return mTime;
@@ -125,7 +135,7 @@ void GXWaveInDevice::IOProc(std::span<const float> mono) {
     if (!mRunning || !mFirst) return;
     if (mResampler) {
         if (!mResampler->Put(mono)) return;
-        mConverted.resize(ConvertedFrames(std::ssize(mono)));
+        mConverted.resize(std::min(ConvertedFrames(std::ssize(mono)), mMaxChunkBytes / mFormat.BytesPerFrame()));
         mono = std::span(mConverted).first(mResampler->Get(mConverted));
     }
     // Past the last queued buffer, the next slice starts again at the first.
@@ -144,14 +154,14 @@ void GXWaveInDevice::IOProc(std::span<const float> mono) {
 void GXWaveInDevice::Write(float sample) {
     const float level = std::clamp(sample, -1.0F, 1.0F);
     WAVEHDR& header = *mCurrent;
-    if (mFormat.bitsPerSample == 8) {
+    if (mFormat.bits == 8) {
         header.data[mWritePosition++] = static_cast<std::byte>(std::lround(level * 127.0F) + 128);
     } else {
         const auto value = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(level * 32767.0F)));
         header.data[mWritePosition++] = static_cast<std::byte>(value >> 8);
         header.data[mWritePosition++] = static_cast<std::byte>(value & 0xFF);
     }
-    if (mWritePosition + mFormat.bitsPerSample / 8 > header.bufferLength) {
+    if (mWritePosition + mFormat.bits / 8 > header.bufferLength) {
         header.bytesRecorded = header.bufferLength;
         header.flags |= WAVEHDR::kDone;
         mCurrent = header.next;

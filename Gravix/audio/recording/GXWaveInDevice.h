@@ -17,7 +17,7 @@ public:
     static GXWaveInDevice& GetInstance();
 
     // Throws a CAException when the format cannot be recorded.
-    void SetFormat(const WAVEFORMAT& format);
+    void SetFormat(const platform::AudioFormat& format);
     // Sends the closed message to a client that has one.
     void TearDown() override;
     void SetCallback(waveInProc callback, std::uintptr_t instance);
@@ -27,24 +27,30 @@ public:
     // Throws with kWaveUnprepared for a queued buffer that is not prepared.
     bool Start() override;
     void Stop() override;
-    bool IsRunning() const { return IsStarted(); }
+    bool IsRunning() const { return mIOProcInstalled; }
     std::int64_t GetPosition() const;
 
 private:
     GXWaveInDevice() = default;
     // What the microphone heard, on its thread.
     void IOProc(std::span<const float> mono) override;
+    // A failure leaves the handler out and the microphone closed.
+    bool InstallIOProc() override;
+    void RemoveIOProc() override;
     // The most frames that the resampler gives for that many heard ones.
     std::size_t ConvertedFrames(std::int64_t heardFrames) const;
     void Write(float sample);
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
     mutable CAGuard mBufferGuard{"GXWaveInDevice::mBufferGuard"};
-    WAVEFORMAT mFormat;
+    platform::AudioFormat mFormat;
     waveInProc mCallback;
     std::uintptr_t mCallbackInstance = 0;
     std::optional<platform::Resampler> mResampler;
     std::vector<float> mConverted;
+    // Of what one call of the input gives, so that the input thread never allocates.
+    std::size_t mMaxChunkBytes = 0;
+    bool mIOProcInstalled = false;
     WAVEHDR* mFirst = nullptr;
     WAVEHDR* mCurrent = nullptr;
     std::uint32_t mWritePosition = 0;

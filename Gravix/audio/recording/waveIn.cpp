@@ -3,7 +3,9 @@
 #include "Gravix/additions/CAException.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/audioErrors.h"
+#include "Gravix/audio/foundation/AUHardwareDeviceManager.h"
 #include "Gravix/audio/recording/GXWaveInDevice.h"
+#include "platform/audio/AUBase.h"
 
 namespace {
 
@@ -33,14 +35,30 @@ bool IsOpenDevice(waveInHandle handle) {
 
 }  // namespace
 
+std::optional<platform::AudioFormat> audioWaveFormatToStreamFormat(const WAVEFORMAT& format, WaveFormatBits bits,
+                                                                   bool bigEndian) {
+    if (format.formatTag != WAVEFORMAT::kPcm) return std::nullopt;
+    const int channels = format.channels;
+    const int bitsPerChannel = bits == WaveFormatBits::kByBitsPerSample ? format.bitsPerSample
+                               : channels > 0                           ? format.blockAlign / channels * 8
+                                                                        : 0;
+    return platform::AudioFormat{.sampleRate = static_cast<int>(format.samplesPerSec),
+                                 .channels = channels,
+                                 .bits = bitsPerChannel,
+                                 .isFloat = false,
+                                 .isBigEndian = bigEndian};
+}
+
 waveInResult waveInOpen(waveInHandle* handle, unsigned /*device*/, const WAVEFORMAT* format, waveInProc callback,
                         std::uintptr_t instance, unsigned flags) {
     if (!audioIsInputDeviceAlive()) return Finish(kWaveNoDevice);
     if (!format) return Finish(kWaveBadFormat);
+    const std::optional<platform::AudioFormat> stream =
+        audioWaveFormatToStreamFormat(*format, WaveFormatBits::kByBlockAlign, true);
     if ((flags & kWaveFormatQuery) && format->formatTag == WAVEFORMAT::kPcm) {
         if (sState.open) return Finish(kNoError);
         GXWaveInDevice& device = GXWaveInDevice::GetInstance();
-        const Status status = CatchStatus([&] { device.SetFormat(*format); });
+        const Status status = CatchStatus([&] { device.SetFormat(*stream); });
         device.TearDown();
         return Finish(status == kNoError ? kNoError : kWaveBadFormat);
     }
@@ -49,9 +67,14 @@ waveInResult waveInOpen(waveInHandle* handle, unsigned /*device*/, const WAVEFOR
             if (handle) *handle = sState.device;
             return kWaveAlreadyOpen;
         }
+        if (!AUHardwareDeviceManager::GetDefaultManager().GetDefaultInputDevice()) {
+            if (handle) *handle = nullptr;
+            return kWaveNoDevice;
+        }
         GXWaveInDevice& device = GXWaveInDevice::GetInstance();
+        if (!stream) throw CAException(platform::kAudioFormatNotSupported);
         device.SetCallback({}, 0);
-        device.SetFormat(*format);
+        device.SetFormat(*stream);
         device.SetCallback(std::move(callback), instance);
         sState = {.open = true, .deviceID = device.GetDeviceID(), .device = &device};
         if (handle) *handle = &device;

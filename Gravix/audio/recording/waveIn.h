@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "platform/audio/AudioFormat.h"
 
 class GXWaveInDevice;
 using waveInHandle = GXWaveInDevice*;
@@ -37,6 +40,14 @@ struct WAVEFORMAT {
     std::uint16_t blockAlign = 0;      // Bytes per frame.
     std::uint16_t bitsPerSample = 0;
 };
+
+// Where the bits of a sample come from: the recording takes them from the bytes of a frame, the sources from the
+// record's own field.
+enum class WaveFormatBits { kByBlockAlign, kByBitsPerSample };
+// The stream that a wave format record describes, with its integers in big-endian order or not; nothing for a format
+// tag other than linear PCM, which names no stream that the engine carries.
+std::optional<platform::AudioFormat> audioWaveFormatToStreamFormat(const WAVEFORMAT& format, WaveFormatBits bits,
+                                                                   bool bigEndian);
 
 struct WAVETIME {
     static constexpr std::uint16_t kSamples = 2;

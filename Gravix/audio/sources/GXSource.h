@@ -8,11 +8,6 @@ class GXSource : public AULimitedSource {
 public:
     GXSource(waveObj& wave, platform::AUBase* unit) : AULimitedSource(unit), mWave(wave) {}
 
-    // An input unit's source creator, with the wave as its reference value; none without a wave.
-    static AUSourceBase* Create(void* wave, platform::AUBase* unit) {
-        return wave ? new GXSource(*static_cast<waveObj*>(wave), unit) : nullptr;
-    }
-
 protected:
     std::unique_ptr<AULimitedDataProvider> CreateDataProvider() override {
         return std::make_unique<DataProvider>(mWave);
@@ -34,3 +29,8 @@ private:
 
     waveObj& mWave;
 };
+
+// An input unit's source creator, with the wave as its reference value: the wave's own sound, or none without a wave.
+inline AUSourceBase* MakeWaveSource(void* wave, platform::AUBase* unit) {
+    return wave ? new GXSource(*static_cast<waveObj*>(wave), unit) : nullptr;
+}

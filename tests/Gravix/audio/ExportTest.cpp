@@ -5,6 +5,9 @@
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioExport.h"
+#include "Gravix/audio/export/FileOutputUnit.h"
+#include "Gravix/audio/export/TrackSource.h"
+#include "Gravix/audio/foundation/AU.h"
 #include "Gravix/audio/sources/AULimitedSource.h"
 #include "platform/audio/SoundFile.h"
 #include "tests/support/Folders.h"
@@ -122,6 +125,12 @@ TEST_F(AudioExport, WhatCannotBeExportedGivesItsCodeAndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(mOutput));
 }
 
+TEST_F(AudioExport, ASoundWithoutFramesGivesAFileWithoutSamples) {
+    ASSERT_EQ(Export(SteadySound(0), platform::kNativeCompression), kNoError);
+    EXPECT_EQ(Probe(mOutput), "pcm_s16be,44100,1\n");
+    EXPECT_TRUE(Samples(mOutput, true).empty());
+}
+
 TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     class FailingSource : public AULimitedSource {
     public:
@@ -170,6 +179,98 @@ TEST_F(AudioExport, ASoundFileIsCutFadedAndKeepsARateThatDividesTheOutputRate) {
         // Silent at first, full from the middle on.
         EXPECT_LT(Peak(std::span(samples).first(samples.size() / 20)), 0.1);
         EXPECT_NEAR(Peak(std::span(samples).last(samples.size() / 3)), 0.5, 0.02);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Outside an export: what the file's writer is told of a track, and that a unit that is not running gives no data.
+TEST(FileOutputUnit, ATrackSourceAnswersTheUnitsFormatAndGivesNoDataWhileTheUnitIsStopped) {
+    const TemporaryFolder folder;
+    FileOutputUnit unit;
+    ASSERT_EQ(unit.SetFile(folder / "out.aiff", "AIFF"_cc, "ulaw"_cc, {.sampleRate = 22050, .channels = 1}, 1000),
+              kNoError);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out.aiff"));
+
+    HostAudioTrackSource host(unit, 0);
+    AudioTrackSource plain(unit, 0);
+    const struct {
+        FourCC type;
+        std::uint32_t host;
+        bool plainAnswers;
+    } properties[] = {{"tmsc"_cc, 22050, true}, {"ucfg"_cc, 0, true},   {"ssct"_cc, "ulaw"_cc, false},
+                      {"sscc"_cc, 1, false},    {"ssss"_cc, 16, false}, {"ssrt"_cc, 22050U << 16, false},
+                      {"cdec"_cc, 0, false}};
+    for (const auto& property : properties) {
+        std::uint32_t value = 7;
+        EXPECT_EQ(host.GetProperty(property.type, value), kNoError);
+        EXPECT_EQ(value, property.host);
+        value = 7;
+        EXPECT_EQ(plain.GetProperty(property.type, value), property.plainAnswers ? kNoError : -50);
+        if (!property.plainAnswers) {
+            EXPECT_EQ(value, 7u) << "left untouched";
+        }
+    }
+    std::uint32_t value = 7;
+    EXPECT_EQ(host.GetProperty("wxyz"_cc, value), -50);
+    EXPECT_EQ(value, 7u);
+
+    const std::vector<float> stale(4);
+    TrackData data{stale, 4};
+    EXPECT_EQ(host.GetData(data), -39);
+    EXPECT_TRUE(data.samples.empty());
+    EXPECT_EQ(data.frames, 0);
+    platform::SliceBuffer buffer;
+    platform::AudioSlice slice = buffer.Slice();
+    EXPECT_EQ(unit.Render(1, slice), -10877);
+
+    FileOutputUnit nowhere;
+    QTExporter exporter(nowhere, "AIFF"_cc);
+    EXPECT_EQ(exporter.Export(), -10869);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundComponentData, PlainSamplesAreToldByTheirFormAndACompressionByItsCodeBothWays) {
+    using platform::AudioFormat;
+    const struct {
+        AudioFormat stream;
+        FourCC compression;
+        FourCC told;
+        int sampleSize;
+    } cases[] = {
+        {{.bits = 32, .isFloat = true}, platform::kNativeCompression, "fl32"_cc, 32},
+        {{.bits = 16, .isFloat = false, .isBigEndian = true}, platform::kNativeCompression, "twos"_cc, 16},
+        {{.bits = 16, .isFloat = false, .isBigEndian = false}, platform::kNativeCompression, "sowt"_cc, 16},
+        {{.bits = 8, .isFloat = false, .isBigEndian = true}, platform::kNativeCompression, "raw "_cc, 8},
+        {{.bits = 32, .isFloat = true}, "ima4"_cc, "ima4"_cc, 16},
+    };
+    for (const auto& each : cases) {
+        const SoundComponentData sound =
+            AU::AudioStreamBasicDescriptionToSoundComponentData({.sampleRate = 22050,
+                                                                 .channels = 1,
+                                                                 .bits = each.stream.bits,
+                                                                 .isFloat = each.stream.isFloat,
+                                                                 .isBigEndian = each.stream.isBigEndian},
+                                                                each.compression);
+        EXPECT_EQ(sound.format, each.told);
+        EXPECT_EQ(sound.sampleSize, each.sampleSize);
+        EXPECT_EQ(sound.numChannels, 1);
+        EXPECT_EQ(sound.sampleRate, 22050);
+
+        FourCC compression = 0;
+        const AudioFormat back = AU::SoundComponentDataToAudioStreamBasicDescription(sound, compression);
+        EXPECT_EQ(compression, each.compression);
+        EXPECT_EQ(back.sampleRate, 22050);
+        EXPECT_EQ(back.channels, 1);
+        EXPECT_EQ(back.bits, each.sampleSize);
+        if (each.compression == platform::kNativeCompression) {
+            EXPECT_EQ(back.isFloat, each.stream.isFloat);
+        }
     }
 }
 

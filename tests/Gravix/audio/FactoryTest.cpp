@@ -107,7 +107,7 @@ TEST_F(GraphFactory, APlayerIsBusyFromItsStartAndItsDetachAppliesItsPendingStopA
     const OwnedHandle sound = memMakeHandle(test::SteadySound(44100).Build());
     const std::unique_ptr<waveObj> wave = waveObjCreate(sound.get(), {}, nullptr, 0);
     const Player player = GXPlayerFactory::GetPlayer(kAudioPlain, 0);
-    player->SetSource(AUSourceCreatorInfo{&GXSource::Create, wave.get()});
+    player->SetSource(AUSourceCreatorInfo{&MakeWaveSource, wave.get()});
     Recorder recorder;
     player->SetGraphDelegate(&recorder);
     EXPECT_FALSE(GXPlayerFactory::IsBusy());

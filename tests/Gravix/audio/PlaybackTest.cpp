@@ -263,7 +263,7 @@ TEST_F(AudioPlayback, ASourceThatCannotBePlayedLeavesThePreviousOneInPlace) {
     const OwnedHandle data = memMakeHandle(SteadySound(1600).Build());
     const std::unique_ptr<waveObj> wave = waveObjCreate(data.get(), {}, nullptr, 0);
     const GXPlayerFactory::Player player = GXPlayerFactory::GetPlayer(kAudioPlain, 0);
-    player->SetSource(AUSourceCreatorInfo{&GXSource::Create, wave.get()});
+    player->SetSource(AUSourceCreatorInfo{&MakeWaveSource, wave.get()});
     EXPECT_NE(CatchStatus([&] { player->SetSource(mFolder / "missing.aiff"); }), kNoError);
     EXPECT_EQ(player->GetSourceLength(), 1600);
     EXPECT_EQ(player->GetEndPosition(), 1600);

@@ -127,9 +127,11 @@ TEST_F(Recording, StoppingInTheMiddleOfABufferSilencesTheRest) {
 }
 
 TEST_F(Recording, CallsOutOfOrderGiveTheirResults) {
-    WAVEFORMAT twelveBits = kVoice;
-    twelveBits.bitsPerSample = 12;
-    EXPECT_EQ(waveInOpen(nullptr, kWaveAnyDevice, &twelveBits, {}, 0, kWaveFormatQuery), kWaveBadFormat);
+    // The bytes of a frame tell the size of a sample: three in mono would be 24 bits, which the microphone does not
+    // give.
+    WAVEFORMAT threeBytes = kVoice;
+    threeBytes.blockAlign = 3;
+    EXPECT_EQ(waveInOpen(nullptr, kWaveAnyDevice, &threeBytes, {}, 0, kWaveFormatQuery), kWaveBadFormat);
     EXPECT_EQ(waveInOpen(nullptr, kWaveAnyDevice, &kVoice, {}, 0, kWaveFormatQuery), kNoError);
     EXPECT_EQ(waveInOpen(nullptr, kWaveAnyDevice, nullptr, {}, 0, 0), kWaveBadFormat);
     EXPECT_EQ(waveInStart(nullptr), kWaveInvalidHandle);
@@ -162,6 +164,62 @@ TEST(RecordingWithoutMicrophone, OpeningSaysThereIsNoDevice) {
     waveInHandle device = nullptr;
     EXPECT_EQ(waveInOpen(&device, kWaveAnyDevice, &kVoice, {}, 0, kWaveCallbackFunction), kWaveNoDevice);
     audioTerminate();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WaveFormat, AStreamIsDescribedByTheBytesOfAFrameOrByTheBitsOfASample) {
+    const struct {
+        WAVEFORMAT record;
+        WaveFormatBits bits;
+        int channels;
+        int bitsPerChannel;
+        std::size_t bytesPerFrame;
+    } cases[] = {
+        {{.channels = 2, .samplesPerSec = 44100, .blockAlign = 4, .bitsPerSample = 16},
+         WaveFormatBits::kByBlockAlign,
+         2,
+         16,
+         4},
+        {{.channels = 2, .samplesPerSec = 44100, .blockAlign = 4, .bitsPerSample = 16},
+         WaveFormatBits::kByBitsPerSample,
+         2,
+         16,
+         4},
+        {{.channels = 1, .samplesPerSec = 11025, .blockAlign = 1, .bitsPerSample = 8},
+         WaveFormatBits::kByBlockAlign,
+         1,
+         8,
+         1},
+        // A record whose two fields disagree is read by the one asked for.
+        {{.channels = 1, .samplesPerSec = 22050, .blockAlign = 2, .bitsPerSample = 8},
+         WaveFormatBits::kByBlockAlign,
+         1,
+         16,
+         2},
+        {{.channels = 1, .samplesPerSec = 22050, .blockAlign = 2, .bitsPerSample = 8},
+         WaveFormatBits::kByBitsPerSample,
+         1,
+         8,
+         1},
+    };
+    for (const auto& each : cases) {
+        for (const bool bigEndian : {false, true}) {
+            const std::optional<platform::AudioFormat> stream =
+                audioWaveFormatToStreamFormat(each.record, each.bits, bigEndian);
+            ASSERT_TRUE(stream);
+            EXPECT_EQ(stream->sampleRate, static_cast<int>(each.record.samplesPerSec));
+            EXPECT_EQ(stream->channels, each.channels);
+            EXPECT_EQ(stream->bits, each.bitsPerChannel);
+            EXPECT_EQ(stream->BytesPerFrame(), each.bytesPerFrame);
+            EXPECT_FALSE(stream->isFloat);
+            EXPECT_EQ(stream->isBigEndian, bigEndian);
+        }
+    }
+    EXPECT_FALSE(audioWaveFormatToStreamFormat({.formatTag = 2, .channels = 1, .samplesPerSec = 22050, .blockAlign = 2},
+                                               WaveFormatBits::kByBlockAlign, true));
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ Status RSoundInputSampler::Start() {
         Stop();
         return kNotReady;
     }
+    // A recording hears nothing of the one before it, whichever sampler made that.
+    fft->Init(kTransformSize, kSampleRate);
     mRecording = true;
     return kNoError;
 }

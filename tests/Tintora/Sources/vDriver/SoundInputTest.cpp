@@ -93,6 +93,11 @@ TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
     EXPECT_EQ(fewer[99], levels[99]);
     sampler.Stop();
     EXPECT_FALSE(sampler.IsRecording());
+    // A new recording, by this sampler or another, starts from nothing heard.
+    RSoundInputSampler next;
+    ASSERT_EQ(next.Start(), kNoError);
+    EXPECT_EQ(next.GetSpectrum(levels, peakBin, peakLevel), RSoundInputSampler::kNotReady);
+    next.Stop();
     audioTerminate();
 }
 
