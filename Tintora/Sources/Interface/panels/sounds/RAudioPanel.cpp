@@ -430,7 +430,7 @@ void RAudioPanel::StopRecording() {
 // A conversion that fails leaves nothing to keep, so nothing asks to be kept.
 void RAudioPanel::CollectRecording() {
     SoundConversion status = SoundConversion::kConverted;
-    mRecording = ConvertRecordedSound(mRecorder->GetRecordedData(), mFormat, status);
+    mRecording = MakeSoundFromSamples(mRecorder->GetRecordedData(), mFormat, status);
     mUnsaved = !mRecording.empty();
 }
 
