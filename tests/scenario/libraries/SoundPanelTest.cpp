@@ -250,9 +250,14 @@ TEST_F(Sounds, TheChooserAsksAboutTheRecordingBeforeItsMenuOpens) {
             EXPECT_TRUE(Panel().HasUnsavedRecording());
         });
 
-        platform::AnswerNextPopUpMenu("Little Tunes");
+        platform::AnswerNextPopUpMenu("");
         Click("Library");
         Answer("Don't Save");
+        Wait(1s);
+        EXPECT_FALSE(CanClick("KeepSound")) << "the recording was let go, though the menu was closed";
+
+        platform::AnswerNextPopUpMenu("Little Tunes");
+        Click("Library");
         Wait(1s);
         Do([] {
             EXPECT_FALSE(Panel().IsRecorderShown());

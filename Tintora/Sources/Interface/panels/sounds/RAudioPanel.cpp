@@ -347,7 +347,8 @@ void RAudioPanel::SaveAnswered(const zfMessage& message) {
             if (mPendingMessage) {
                 ForgetHeldMessage();
                 PostMessage(*std::exchange(mPendingMessage, std::nullopt));
-                return;
+                // Until the press comes again, Keep has nothing left to keep.
+                return LibraryLoaded();
             }
             SetCurrentSound(nullptr);
             UpdateSoundButtons();
