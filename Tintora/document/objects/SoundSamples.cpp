@@ -8,8 +8,10 @@
 #include "Gravix/audio/waves/waveObj.h"
 
 namespace Tintora {
+namespace {
 
-platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFormat& format) {
+// Empty when the format cannot be stored: a rate beyond 16 bits, other sample sizes, or no whole frame.
+platform::Bytes PcmInContainer(platform::ByteSpan samples, const SampleFormat& format) {
     const std::size_t frameBytes = std::size_t{format.channels} * format.bits / 8;
     const bool storable = (format.bits == 8 || format.bits == 16) && (format.channels == 1 || format.channels == 2) &&
                           format.rate > 0 && format.rate <= std::numeric_limits<std::uint16_t>::max();
@@ -26,7 +28,9 @@ platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFor
     return sound;
 }
 
-platform::Bytes ConvertRecordedSound(platform::ByteSpan samples, const SampleFormat& format, SoundConversion& status) {
+}  // namespace
+
+platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFormat& format, SoundConversion& status) {
     const std::size_t frameBytes = std::size_t{format.channels} * (format.bits == 16 ? 2 : 1);
     if (frameBytes == 0 || samples.size() < frameBytes) {
         status = samples.empty() ? SoundConversion::kEmptyImage : SoundConversion::kNoSoundData;
@@ -61,7 +65,7 @@ platform::Bytes MakeSoundFromFloatSamples(std::vector<float> samples, int channe
         stored.push_back(static_cast<std::uint8_t>(sample >> 8));
         stored.push_back(static_cast<std::uint8_t>(sample));
     }
-    return MakeSoundFromSamples(stored, {rate, 16, static_cast<std::uint8_t>(channels)});
+    return PcmInContainer(stored, {rate, 16, static_cast<std::uint8_t>(channels)});
 }
 
 }  // namespace Tintora

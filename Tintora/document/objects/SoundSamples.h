@@ -15,12 +15,9 @@ struct SampleFormat {
     std::uint8_t channels = 1;
 };
 
-// Empty when the format cannot be stored: a rate beyond 16 bits, other sample sizes, or no whole frame.
-platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFormat& format);
-
 // Recorded samples as the engine's compressed sound. Empty, with the reason in `status`, when they cannot be stored: no
 // whole frame, or more than two channels.
-platform::Bytes ConvertRecordedSound(platform::ByteSpan samples, const SampleFormat& format, SoundConversion& status);
+platform::Bytes MakeSoundFromSamples(platform::ByteSpan samples, const SampleFormat& format, SoundConversion& status);
 
 // Interleaved floats of one or two channels as 16-bit samples in the container, the rate halved (by averaging pairs)
 // until the engine can store it. Empty as above.

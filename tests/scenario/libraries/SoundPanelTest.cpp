@@ -1,6 +1,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 #include <QApplication>
@@ -250,9 +251,14 @@ TEST_F(Sounds, TheChooserAsksAboutTheRecordingBeforeItsMenuOpens) {
             EXPECT_TRUE(Panel().HasUnsavedRecording());
         });
 
-        platform::AnswerNextPopUpMenu("Little Tunes");
+        platform::AnswerNextPopUpMenu("");
         Click("Library");
         Answer("Don't Save");
+        Wait(1s);
+        EXPECT_FALSE(CanClick("KeepSound")) << "the recording was let go, though the menu was closed";
+
+        platform::AnswerNextPopUpMenu("Little Tunes");
+        Click("Library");
         Wait(1s);
         Do([] {
             EXPECT_FALSE(Panel().IsRecorderShown());
@@ -439,6 +445,29 @@ private:
     }
     std::size_t mFailAt = 0;
 };
+
+// A buffer that the device refuses is said once and stops the queue; nothing is kept of it.
+TEST_F(Sounds, ARefusedBufferIsReportedOnceAndNotKept) {
+    struct Unopened : RRecord {
+        using RRecord::GetBuffer;
+    };
+    Run([] {
+        std::optional<Unopened> recorder;
+        RRecord::Result result = 0;
+        Do([&] {
+            recorder.emplace();
+            result = recorder->GetBuffer(RRecord::kBufferSize);
+        });
+        EXPECT_TRUE(AlertText().starts_with("waveInAddBuffer FAILED in AddBuffer()")) << AlertText();
+        Answer("OK");
+        EXPECT_EQ(AlertText(), "");
+        Do([&] {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(recorder->GetBufferCount(), 0U);
+            recorder.reset();
+        });
+    });
+}
 
 TEST_F(Sounds, TheRecorderQueuesTheWholeLengthOrNothing) {
     Run([] {

@@ -347,7 +347,8 @@ void RAudioPanel::SaveAnswered(const zfMessage& message) {
             if (mPendingMessage) {
                 ForgetHeldMessage();
                 PostMessage(*std::exchange(mPendingMessage, std::nullopt));
-                return;
+                // Until the press comes again, Keep has nothing left to keep.
+                return LibraryLoaded();
             }
             SetCurrentSound(nullptr);
             UpdateSoundButtons();
@@ -430,7 +431,7 @@ void RAudioPanel::StopRecording() {
 // A conversion that fails leaves nothing to keep, so nothing asks to be kept.
 void RAudioPanel::CollectRecording() {
     SoundConversion status = SoundConversion::kConverted;
-    mRecording = ConvertRecordedSound(mRecorder->GetRecordedData(), mFormat, status);
+    mRecording = MakeSoundFromSamples(mRecorder->GetRecordedData(), mFormat, status);
     mUnsaved = !mRecording.empty();
 }
 

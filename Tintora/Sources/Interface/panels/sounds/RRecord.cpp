@@ -137,16 +137,13 @@ RRecord::Result RRecord::AddBuffer(WAVEHDR& header) {
     return 0;
 }
 
-// A buffer that the device refuses fails the queue, so that one fault gives one alert and not thousands.
+// A buffer that the device refuses fails the queue, so that one fault gives one alert and not thousands. The refused
+// buffer was never queued, so it is simply let go.
 RRecord::Result RRecord::GetBuffer(std::uint32_t size) {
     auto buffer = std::make_unique<Buffer>();
     buffer->data.assign(size, std::byte{0});
     buffer->header = {.data = buffer->data.data(), .bufferLength = size};
-    if (Prepare(buffer->header)) return 1;
-    if (AddBuffer(buffer->header)) {
-        Unprepare(buffer->header);
-        return 1;
-    }
+    if (Prepare(buffer->header) || AddBuffer(buffer->header)) return 1;
     mBuffers.push_back(std::move(buffer));
     return 0;
 }
