@@ -83,15 +83,15 @@ RPicker::~RPicker() {
     if (RDocument* project = App().GetCurrentProject()) StorePickerPosition(*project);
     RememberProjectPath();
     mOpenDialog.reset();
-    if (mPending) App().GetClipboard().Add(std::make_unique<PickerClip>(*mPending));
-    vdRemoveObjectRef(&mTrashID);
-    vdRemoveObjectRef(&mUndoFigureID);
-    for (int& id : mDecorationIDs) vdRemoveObjectRef(&id);
+    if (mSlideClip) App().GetClipboard().Add(std::make_unique<PickerClip>(*mSlideClip));
+    vdRemoveObjectRef(&mTrashSprite);
+    vdRemoveObjectRef(&mUndoSprite);
+    for (int& id : mDecorations) vdRemoveObjectRef(&id);
     mSlideStrip.reset();
     mTray.reset();
-    mProjectLabel.reset();
-    mSlideLabel.reset();
-    mUndo.reset();
+    mProjectNameLabel.reset();
+    mSlideNameLabel.reset();
+    mUndoTarget.reset();
     vdUnloadAnimation(ids::Easel::kScreen);
     vdUnloadAnimation(ids::Picker::kScreen);
 }
@@ -99,7 +99,7 @@ RPicker::~RPicker() {
 Status RPicker::Load() {
     const ScopeExit applySounds([] { App().ApplyToolSoundsSetting(); });
     if (const Status status = RModule::Load(); status != kNoError) return status;
-    mUndo = std::make_unique<UndoPicker>(*this);
+    mUndoTarget = std::make_unique<UndoPicker>(*this);
 
     vdLoadAnimation(ids::Picker::kScreen);
     vdLoadAnimation(ids::Easel::kScreen);
@@ -129,10 +129,10 @@ Status RPicker::Load() {
     RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
     EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
     if (const auto* clip = dynamic_cast<const PickerClip*>(App().GetClipboard().FindKind(kSlideClip))) {
-        mPending = std::make_unique<PickerCommand>(clip->GetCommand());
-        mPending->owner = this;
+        mSlideClip = std::make_unique<PickerCommand>(clip->GetCommand());
+        mSlideClip->owner = this;
     }
-    mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
+    mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
     App().GetUndoManager().Clear();
 
     App().getDisplayWindow()->AddListener(this);
@@ -153,13 +153,13 @@ void RPicker::CreateHotSpotsAndButtons() {
                            .pressCursor = CursorID::kPointingHand,
                            .hintNumber = kUndoHint,
                            .helpNumber = kUndoHint});
-    mUndoFigureID = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Easel::kUndoFigure);
-    mTrashID = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Picker::kTrash);
+    mUndoSprite = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Easel::kUndoFigure);
+    mTrashSprite = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Picker::kTrash);
 
     for (int which = 0; which < std::ssize(kDecorations); ++which) {
-        mDecorationIDs[which] =
+        mDecorations[which] =
             vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, kDecorations[which].atRest);
-        const vObject* decoration = vdFindObject(mDecorationIDs[which]);
+        const vObject* decoration = vdFindObject(mDecorations[which]);
         mHotSpots->AddHotSpot({.name = kDecorations[which].name,
                                .rect = decoration ? decoration->bounds : Rect{},
                                .pressMessage = PickerMessage::kDecorationPressed,
@@ -180,8 +180,8 @@ void RPicker::CreateHotSpotsAndButtons() {
 void RPicker::CreateNameLabels() {
     const Rect project = InLayout(kProjectLabelRect);
     const Rect slide = InLayout(kSlideLabelRect);
-    mProjectLabel = std::make_unique<RDrawnSprite>(project, [this, project] { DrawNameLabel(project); });
-    mSlideLabel = std::make_unique<RDrawnSprite>(slide, [this, slide] { DrawNameLabelInPickerFont(slide); });
+    mProjectNameLabel = std::make_unique<RDrawnSprite>(project, [this, project] { DrawNameLabel(project); });
+    mSlideNameLabel = std::make_unique<RDrawnSprite>(slide, [this, slide] { DrawNameLabelInPickerFont(slide); });
     mHotSpots->AddHotSpot({.name = "ProjectName",
                            .rect = project,
                            .hoverCursor = CursorID::kArrow,
@@ -206,11 +206,11 @@ void RPicker::DrawNameLabelInPickerFont(const Rect& rect) {
 }
 
 void RPicker::RefreshProjectNameLabel() {
-    if (mProjectLabel) mProjectLabel->Invalidate();
+    if (mProjectNameLabel) mProjectNameLabel->Invalidate();
 }
 
 void RPicker::RefreshSlideNameLabel() {
-    if (mSlideLabel) mSlideLabel->Invalidate();
+    if (mSlideNameLabel) mSlideNameLabel->Invalidate();
 }
 
 Rect RPicker::GetTrashRect() const {
@@ -267,7 +267,7 @@ void RPicker::EnableStripsAndControls(bool on, bool tray) {
 }
 
 void RPicker::PressUndoFigure() {
-    if (vObject* figure = vdFindObject(mUndoFigureID))
+    if (vObject* figure = vdFindObject(mUndoSprite))
         figure->playAnimation(kFirstUndoReaction + GetRandomFloatPool().NextUpTo(kUndoReactionCount - 1));
     App().GetUndoManager().Undo();
 }
@@ -275,7 +275,7 @@ void RPicker::PressUndoFigure() {
 void RPicker::PlayOnDecoration(int which, bool fromTimer) {
     if (which < 0 || which >= std::ssize(kDecorations)) return;
     const Decoration& decoration = kDecorations[which];
-    vObject* object = vdFindObject(mDecorationIDs[which]);
+    vObject* object = vdFindObject(mDecorations[which]);
     if (!object || (fromTimer && object->running)) return;
     object->playAnimation(decoration.firstReaction + GetRandomFloatPool().NextUpTo(decoration.reactionCount - 1));
 }
@@ -348,7 +348,7 @@ bool RPicker::LeaveProject(bool toEasel) {
         StorePickerPosition(*project);
         RememberProjectPath();
         if (AskToSaveProjectWithPicker(project) != kGoOn) return false;
-        mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
+        mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
         App().GetUndoManager().Clear();
         App().SetCurrentPage(nullptr);
         App().SetCurrentProject(nullptr);

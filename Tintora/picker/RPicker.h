@@ -56,12 +56,12 @@ public:
     void Cut() override;
     void Copy() override;
     void Paste() override;
-    bool CanPaste() override { return mPending != nullptr; }
+    bool CanPaste() override { return mSlideClip != nullptr; }
 
     RBMOBitmapScroller* GetSlideStrip() const { return mSlideStrip.get(); }
     RBBitmapScroller* GetTray() const { return mTray.get(); }
     RDlgBase* GetOpenDialog() const { return mOpenDialog.get(); }
-    const PickerCommand* GetPendingCommand() const { return mPending.get(); }
+    const PickerCommand* GetSlideClip() const { return mSlideClip.get(); }
     int GetSlotCount() const { return mSlotCount; }
     int GetSelectedSlot() const;
     const std::string& GetProjectName() const { return mProjectName; }
@@ -187,13 +187,13 @@ private:
     std::unique_ptr<RStarsDraw> mStars;
     std::unique_ptr<RBBitmapScroller> mTray;
     std::unique_ptr<RBMOBitmapScroller> mSlideStrip;
-    std::unique_ptr<UndoPicker> mUndo;
+    std::unique_ptr<UndoPicker> mUndoTarget;
     std::unique_ptr<RDlgBase> mOpenDialog;
-    std::unique_ptr<PickerCommand> mPending;
+    std::unique_ptr<PickerCommand> mSlideClip;
     std::unique_ptr<PickerCommand> mTrayCommand;
     std::vector<std::unique_ptr<PickerCommand>> mPosted;
-    std::unique_ptr<RDrawnSprite> mProjectLabel;
-    std::unique_ptr<RDrawnSprite> mSlideLabel;
+    std::unique_ptr<RDrawnSprite> mProjectNameLabel;
+    std::unique_ptr<RDrawnSprite> mSlideNameLabel;
     RandomPeriodicTimer mStarTimer{this, PickerMessage::kStarTimer};
     std::optional<PortfolioEntry> mCurrentEntry;
     tFilePath mCurrentProjectPath;
@@ -204,9 +204,9 @@ private:
     int mSlotCount = 0;
     int mTopLeftSlot = 0;
     int mSelectedSlot = 0;
-    int mUndoFigureID = 0;
-    int mTrashID = 0;
-    int mDecorationIDs[3] = {};
+    int mUndoSprite = 0;
+    int mTrashSprite = 0;
+    int mDecorations[3] = {};
     bool mStripInactive = false;
     // Cleared while a project chosen in the open dialog is opened, since the child was asked already.
     bool mAskBeforeOpen = true;

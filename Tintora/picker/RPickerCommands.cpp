@@ -38,8 +38,8 @@ constexpr int kVisibleSlots = 12;
 }  // namespace
 
 void RPicker::DropPendingCommand() {
-    mPending.reset();
-    if (mUndo) mUndo->SetAction(nullptr, UndoPicker::kCleared);
+    mSlideClip.reset();
+    if (mUndoTarget) mUndoTarget->SetAction(nullptr, UndoPicker::kCleared);
 }
 
 void RPicker::MakeSlideCommand(Operation operation) {
@@ -62,10 +62,10 @@ void RPicker::MakeSlideCommand(Operation operation) {
 
 void RPicker::PasteSlide() {
     RDocument* project = App().GetCurrentProject();
-    if (!project || !mPending || mPending->sourceList != List::kSlideStrip || !mSlideStrip) return;
+    if (!project || !mSlideClip || mSlideClip->sourceList != List::kSlideStrip || !mSlideStrip) return;
     const int slot = mSlideStrip->GetSelectedIndex();
     if (slot < 0) return;
-    auto command = std::make_unique<PickerCommand>(*mPending);
+    auto command = std::make_unique<PickerCommand>(*mSlideClip);
     command->operation = Operation::kPaste;
     command->destinationList = command->sourceList;
     command->destinationSlot = slot;
@@ -102,23 +102,23 @@ void RPicker::ExecuteCommand(std::unique_ptr<PickerCommand> command) {
         if (command->operation == Operation::kRemove) ConfirmTrayRemoval(*command);
         return;
     }
-    mPending = std::move(command);
-    switch (mPending->operation) {
+    mSlideClip = std::move(command);
+    switch (mSlideClip->operation) {
         case Operation::kCopy:
             // Copied for a later paste, or dragged to another slot with Shift held.
-            if (mPending->destinationSlot == PickerCommand::kNoSlot) {
-                mUndo->SetAction(mPending.get(), UndoPicker::kCopied);
+            if (mSlideClip->destinationSlot == PickerCommand::kNoSlot) {
+                mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCopied);
                 break;
             }
             [[fallthrough]];
         case Operation::kMove:
-            MoveOrCopy(*mPending);
+            MoveOrCopy(*mSlideClip);
             break;
         case Operation::kRemove:
-            RemoveSlide(*mPending);
+            RemoveSlide(*mSlideClip);
             break;
         case Operation::kPaste:
-            PasteInto(*mPending);
+            PasteInto(*mSlideClip);
             break;
         default:
             break;
@@ -135,7 +135,7 @@ void RPicker::RemoveSlide(PickerCommand& command) {
     ShowEmptySlot(command.sourceSlot);
     EnableProjectMenuItems(project.GetPageCount() > 0);
     mSlideStrip->SelectItem(command.sourceSlot, false);
-    mUndo->SetAction(&command, UndoPicker::kRemoved);
+    mUndoTarget->SetAction(&command, UndoPicker::kRemoved);
     PlayTrashAnimation(ids::Picker::kTrashGulp);
     ShowSlideName(nullptr);
     vdUpdateScreen();
@@ -163,7 +163,7 @@ void RPicker::PasteInto(PickerCommand& command) {
         return;
     }
     RefreshSlot(command.destinationSlot);
-    mUndo->SetAction(&command, UndoPicker::kPasted);
+    mUndoTarget->SetAction(&command, UndoPicker::kPasted);
 }
 
 void RPicker::MoveOrCopy(PickerCommand& command) {
@@ -180,7 +180,7 @@ void RPicker::MoveOrCopy(PickerCommand& command) {
     }
     RebuildSlideStrip(mSlideStrip->GetFirstVisible(), command.destinationSlot);
     // A copy dragged into place undoes like a paste.
-    mUndo->SetAction(&command, copied ? UndoPicker::kPasted : UndoPicker::kMoved);
+    mUndoTarget->SetAction(&command, copied ? UndoPicker::kPasted : UndoPicker::kMoved);
 }
 
 void RPicker::CloseGaps() {
@@ -189,12 +189,12 @@ void RPicker::CloseGaps() {
     App().SetCurrentPage(nullptr);
     project->CloseGaps(mSlotCount);
     RebuildSlideStrip(0, 0);
-    mUndo->SetAction(mPending.get(), UndoPicker::kCleared);
+    mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
 }
 
 void RPicker::UndoCommand(PickerCommand* command) {
     RDocument* project = App().GetCurrentProject();
-    if (!project || !command || command != mPending.get()) return;
+    if (!project || !command || command != mSlideClip.get()) return;
     App().SetCurrentPage(nullptr);
     project->Undo();
     RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, command->sourceSlot);
@@ -203,7 +203,7 @@ void RPicker::UndoCommand(PickerCommand* command) {
 
 void RPicker::RedoCommand(PickerCommand* command) {
     RDocument* project = App().GetCurrentProject();
-    if (!project || !command || command != mPending.get()) return;
+    if (!project || !command || command != mSlideClip.get()) return;
     App().SetCurrentPage(nullptr);
     project->Redo();
     const int shown = command->operation == Operation::kRemove ? command->sourceSlot : command->destinationSlot;
@@ -219,7 +219,7 @@ void RPicker::RevealSlot(int slot) {
 }
 
 void RPicker::PlayTrashAnimation(int sequence) {
-    if (vObject* trash = vdFindObject(mTrashID)) trash->playAnimation(sequence);
+    if (vObject* trash = vdFindObject(mTrashSprite)) trash->playAnimation(sequence);
 }
 
 void RPicker::ConfirmTrayRemoval(PickerCommand& command) {

@@ -52,7 +52,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
             PressUndoFigure();
             break;
         case kUndoHovered:
-            if (vObject* figure = vdFindObject(mUndoFigureID); figure && message.shortParam == 1 && !figure->running)
+            if (vObject* figure = vdFindObject(mUndoSprite); figure && message.shortParam == 1 && !figure->running)
                 figure->playAnimation(ids::Easel::kUndoFigureAtRest);
             break;
         case kEditTransition:

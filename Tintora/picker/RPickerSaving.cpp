@@ -77,16 +77,16 @@ Status RPicker::SaveProject(RDocument& project, bool refreshPicker, bool forceDi
     StorePickerPosition(project);
     if (project.GetConfig().WerePathsRepaired()) forceDialog = true;
     if (const Status status = SaveProjectFile(this, project, forceDialog)) return status;
-    mUndo->SetAction(nullptr, UndoPicker::kCleared);
+    mUndoTarget->SetAction(nullptr, UndoPicker::kCleared);
     App().GetUndoManager().Clear();
     if (refreshPicker) {
         SetCurrentProjectPath(project.GetPath());
         RebuildTray(false, false);
         RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, GetSelectedSlot());
     }
-    if (mPending) {
+    if (mSlideClip) {
         App().GetClipboard().RemoveKind(kSlideClip);
-        mPending.reset();
+        mSlideClip.reset();
     }
     return kGoOn;
 }
