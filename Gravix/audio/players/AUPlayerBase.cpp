@@ -134,7 +134,9 @@ void AUPlayerBase::DidOpenGraph() {
     const std::uint32_t quality = kLowestRenderQuality;
     mInputUnit->SetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0, &quality,
                             sizeof quality);
+    mTimeManagerUnit->AddPropertyListener(platform::kAudioUnitProperty_StreamFormat, PropertyListenerProc, this);
     mTimeManagerUnit->AddRenderNotifier(TimeManagerRenderNotify, this);
+    mInputUnit->AddPropertyListener(platform::kAudioUnitProperty_StreamFormat, PropertyListenerProc, this);
     SetTimeDelegate(nullptr);
     if (!mSource.IsEmpty()) mSource.ApplyTo(*mInputUnit);
     mBufferCapacity = GetDefaultBufferCapacity();
@@ -238,6 +240,27 @@ void AUPlayerBase::SetTimeDelegate(AUTimeDelegate* delegate) {
     const AUTimeNotification notification{&TimeNotificationProc, this, kHeard};
     mTimeManagerUnit->SetProperty(kTimeManagerProperty_Notification, platform::kAudioUnitScopeGlobal, 0, &notification,
                                   sizeof notification);
+}
+
+void AUPlayerBase::SetPropertyDelegate(AUPropertyDelegate* delegate) {
+    const std::scoped_lock lock(ActionGuard());
+    mPropertyDelegate = delegate;
+}
+
+void AUPlayerBase::PropertyListenerProc(void* refCon, platform::AUBase& unit, platform::AudioUnitPropertyID id,
+                                        platform::AudioUnitScope scope, platform::AudioUnitElement element) {
+    if (refCon) static_cast<AUPlayerBase*>(refCon)->HandlePropertyChange(unit, id, scope, element);
+}
+
+void AUPlayerBase::HandlePropertyChange(platform::AUBase& unit, platform::AudioUnitPropertyID id,
+                                        platform::AudioUnitScope scope, platform::AudioUnitElement element) {
+    if (id == platform::kAudioUnitProperty_StreamFormat) {
+        if (&unit == &GetNodeUnit(kTimeManagerNode) && scope == platform::kAudioUnitScopeOutput)
+            mFader.Allocate(GetOutputFormat(), mFadeFrames);
+        else if (&unit == &GetNodeUnit(kInputNode) && scope == platform::kAudioUnitScopeInput)
+            RefreshFormats();
+    }
+    if (mPropertyDelegate) mPropertyDelegate->PropertyChanged(*this, unit, id, scope, element);
 }
 
 void AUPlayerBase::SetGraphDelegate(AUGraphDelegate* delegate) {

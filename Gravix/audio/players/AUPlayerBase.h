@@ -23,6 +23,16 @@ public:
     virtual std::uint32_t GetNotifyInterval() const = 0;
 };
 
+class AUPlayerBase;
+
+// Hears that a property of one of a player's units has changed, on the thread that changed it.
+class AUPropertyDelegate {
+public:
+    virtual ~AUPropertyDelegate() = default;
+    virtual void PropertyChanged(AUPlayerBase& player, platform::AUBase& unit, platform::AudioUnitPropertyID id,
+                                 platform::AudioUnitScope scope, platform::AudioUnitElement element) = 0;
+};
+
 // Where a player's sound comes from: a property of the input scope of its file input unit, either a creator of the
 // source or a sound file. The default, like an empty path, means no source. A copy holds a value of its own.
 class AUSourceProperty {
@@ -58,6 +68,8 @@ public:
     // The old delegates are not called after these return. A time delegate hears only of the events it asks for.
     void SetTimeDelegate(AUTimeDelegate* delegate);
     void SetGraphDelegate(AUGraphDelegate* delegate);
+    // Hears of the stream formats of the time manager and the file input unit.
+    void SetPropertyDelegate(AUPropertyDelegate* delegate);
 
     // Stops a running graph before it is uninitialized, waiting briefly for a pending start or stop on either side.
     void UninitializeGraph() override;
@@ -163,6 +175,11 @@ private:
                                           platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
     static Status TimeNotificationProc(void* refCon, const AUTimeEvent& event);
+    static void PropertyListenerProc(void* refCon, platform::AUBase& unit, platform::AudioUnitPropertyID id,
+                                     platform::AudioUnitScope scope, platform::AudioUnitElement element);
+    // A new output format gets a fader of its own, and a new source format new formats along the chain.
+    void HandlePropertyChange(platform::AUBase& unit, platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                              platform::AudioUnitElement element);
     // The events the player needs for itself, which its time delegate hears as well: the end passed, and the end
     // reached within the slice.
     static std::uint32_t GetTimeNotificationMask() { return AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd; }
@@ -182,6 +199,7 @@ private:
     std::unique_ptr<AUBufferWrapper> mBufferUnit;
     std::unique_ptr<AUInputWrapper> mInputUnit;
     AUTimeDelegate* mTimeDelegate = nullptr;
+    AUPropertyDelegate* mPropertyDelegate = nullptr;
     AUSourceProperty mSource;
     AUFader mFader;
     std::int64_t mFadeFrames = 256;

@@ -12,6 +12,7 @@
 #include "Gravix/audio/audioObj.h"
 #include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
+#include "Gravix/audio/players/AUSoundPlayer.h"
 #include "Gravix/audio/players/GXPlayerFactory.h"
 #include "Gravix/audio/players/GXSoundPlayer.h"
 #include "Gravix/audio/sources/GXSource.h"
@@ -272,6 +273,35 @@ TEST_F(AudioPlayback, ASourceThatCannotBePlayedLeavesThePreviousOneInPlace) {
     player->Stop();
     Listen(1);
     player->SetSource(std::filesystem::path());
+}
+
+TEST_F(AudioPlayback, APropertyDelegateHearsOfTheChainsNewStreamFormats) {
+    struct Player final : AUSoundPlayer {
+        ~Player() override { CloseGraph(); }
+        using AUGraphWrapperBase::GetNodeUnit;
+    };
+    struct Delegate final : AUPropertyDelegate {
+        std::vector<std::pair<platform::AudioUnitPropertyID, platform::AudioUnitScope>> heard;
+        void PropertyChanged(AUPlayerBase& /*player*/, platform::AUBase& /*unit*/, platform::AudioUnitPropertyID id,
+                             platform::AudioUnitScope scope, platform::AudioUnitElement /*element*/) override {
+            heard.emplace_back(id, scope);
+        }
+    };
+    Player player;
+    Delegate delegate;
+    player.InitializeGraph();
+    player.SetPropertyDelegate(&delegate);
+    platform::AUBase& timeManager = player.GetNodeUnit(0);
+    platform::AudioFormat format;
+    ASSERT_EQ(
+        timeManager.GetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput, 0, &format),
+        kNoError);
+    format.sampleRate = 22050;
+    ASSERT_EQ(timeManager.SetProperty(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput, 0,
+                                      &format, sizeof format),
+              kNoError);
+    EXPECT_THAT(delegate.heard,
+                ElementsAre(std::pair(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput)));
 }
 
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
