@@ -104,13 +104,18 @@ bool AUComplexGraphBase::HasFreeInput() {
     return !mFreeBuses.empty();
 }
 
+// The cancel notices are made once the guard is given back, as a child takes its own action guard for them, which
+// it holds while it starts and stops. Whoever starts or stops a child holds the output lock, under which slices are
+// rendered, so no slice applies the pending changes before the notice is made.
 void AUComplexGraphBase::StartChild(Child* child) {
+    bool stopCancelled = false;
     {
         ConnectionLock lock(mConnectionGuard);
         mPendingStarts.insert(child);
-        if (mPendingStops.erase(child) != 0) child->DidCancelStop();
+        stopCancelled = mPendingStops.erase(child) != 0;
         ++mPlayingChildren;
     }
+    if (stopCancelled) child->DidCancelStop();
     if (!IsGraphRunning()) Start();
     // Nothing here waits for a slice: a child that wants its connection confirmed gets it at once when no slice
     // will come to confirm it, or when it asks from the render thread itself.
@@ -118,15 +123,17 @@ void AUComplexGraphBase::StartChild(Child* child) {
 }
 
 void AUComplexGraphBase::StopChild(Child* child) {
+    bool startCancelled = false;
     {
         ConnectionLock lock(mConnectionGuard);
         --mPlayingChildren;
-        if (mPendingStarts.erase(child) != 0 && !mConnectedChildren.contains(child)) {
-            // Never connected: told it started and stopped, at once.
-            child->DidCancelStart();
-            return;
-        }
-        mPendingStops.insert(child);
+        // One that was never connected is told it started and stopped, at once.
+        startCancelled = mPendingStarts.erase(child) != 0 && !mConnectedChildren.contains(child);
+        if (!startCancelled) mPendingStops.insert(child);
+    }
+    if (startCancelled) {
+        child->DidCancelStart();
+        return;
     }
     if ((IsRenderThread() && child->IsStoppingItself()) || !WaitsForActions()) ProcessPendingChildren();
 }
