@@ -21,11 +21,15 @@
 namespace Tintora {
 
 RTransition::RTransition(RSlideShowModule& owner, const Rect& canvasRect)
-    : mOwner(owner),
-      mLastNumber(App().GetPortfolio().GetMaxProjectSize()),
-      mCanvasRect(canvasRect),
-      mCurrentPicture(canvasRect.GetSize()),
-      mNextPicture(canvasRect.GetSize()) {}
+    : mOwner(owner), mLastNumber(App().GetPortfolio().GetMaxProjectSize()) {
+    SetView(canvasRect);
+}
+
+void RTransition::SetView(const Rect& canvasRect) {
+    mCanvasRect = canvasRect;
+    mCurrentPicture = dcOwnedPort(canvasRect.GetSize());
+    mNextPicture = dcOwnedPort(canvasRect.GetSize());
+}
 
 RTransition::~RTransition() = default;
 

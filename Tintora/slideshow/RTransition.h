@@ -42,6 +42,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 private:
+    // Where the slides are drawn, and the two pictures of that size that a transition goes between.
+    void SetView(const Rect& canvasRect);
     RPage* ShowNextSlide();
     RPage* ShowCurrentSlide();
     RPage* ShowSlide(RPage& page);
