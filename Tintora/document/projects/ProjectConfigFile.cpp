@@ -38,31 +38,35 @@ tFilePath FindMovedPicture(const fs::path& oldPath, const fs::path& projectFolde
 
 ProjectConfigFile::ProjectConfigFile(const tFilePath& file, bool ignoreErrors)
     : mPages(file, kPagesSection, kPagePrefix, file.exists() == kNoError, kMaxPages, false),
-      mSettings{{{file, kShowSection, kBackgroundColorSetting, true},
-                 {file, kShowSection, "BackgroundSound", true},
-                 {file, kShowSection, "Looping", true},
-                 {file, kShowSection, "ManualAdvance", true},
-                 {file, kPickerSection, "TopLeftPage", true},
-                 {file, kPickerSection, "SelectedPage", true}}} {
+      mBackgroundColor(file, kShowSection, kBackgroundColorSetting, true),
+      mBackgroundSound(file, kShowSection, "BackgroundSound", true),
+      mLooping(file, kShowSection, "Looping", true),
+      mManualAdvance(file, kShowSection, "ManualAdvance", true),
+      mTopLeftPage(file, kPickerSection, "TopLeftPage", true),
+      mSelectedPage(file, kPickerSection, "SelectedPage", true) {
     std::int32_t color = 0;
     const Status check =
         file.exists() == kNoError ? iniGetLong(&file, kShowSection, kBackgroundColorSetting, color) : kIniFileMissing;
     if (check != kNoError && !ignoreErrors) throw static_cast<std::int16_t>(check);
     if (check != kIniFileMissing) {
         // One that is no number stays 0.
-        for (CFG_LONG& setting : mSettings) static_cast<void>(setting.read());
+        for (const auto setting : kSettings) static_cast<void>((this->*setting).read());
     }
     RecordModDate();
 }
 
+const std::array<CFG_LONG ProjectConfigFile::*, 6> ProjectConfigFile::kSettings = {
+    &ProjectConfigFile::mBackgroundColor, &ProjectConfigFile::mBackgroundSound, &ProjectConfigFile::mLooping,
+    &ProjectConfigFile::mManualAdvance,   &ProjectConfigFile::mTopLeftPage,     &ProjectConfigFile::mSelectedPage};
+
 int ProjectConfigFile::GetValue(Setting setting) const {
-    return mSettings[static_cast<int>(setting)].getValue();
+    return (this->*kSettings[static_cast<int>(setting)]).getValue();
 }
 
 void ProjectConfigFile::SetValue(Setting setting, int value) {
     const bool isPickerPosition = setting == Setting::kTopLeftPage || setting == Setting::kSelectedPage;
     if (value != GetValue(setting) && !isPickerPosition) mModified = true;
-    mSettings[static_cast<int>(setting)].setValue(value, false);
+    (this->*kSettings[static_cast<int>(setting)]).setValue(value, false);
 }
 
 Status ProjectConfigFile::SetPageEntry(const tFilePath& picture, const SlideEntry& entry, int number) {
@@ -168,8 +172,8 @@ Status ProjectConfigFile::WriteInto(const tFilePath& file) const {
     if (const Status status = copy.Bind(file)) return status;
     iniSetWriteThrough(&file, false);
     if (const Status status = iniWriteString(&file, kPagesSection, nullptr, nullptr)) return status;
-    for (CFG_LONG& setting : copy.mSettings) {
-        if (const Status status = setting.save(true)) return status;
+    for (const auto setting : kSettings) {
+        if (const Status status = (copy.*setting).save(true)) return status;
     }
     int highest = 0;
     mPages.forEachItem([&](const std::string&, int number) { highest = std::max(highest, number); });
@@ -178,8 +182,8 @@ Status ProjectConfigFile::WriteInto(const tFilePath& file) const {
 }
 
 Status ProjectConfigFile::Bind(const tFilePath& file) {
-    for (CFG_LONG& setting : mSettings) {
-        if (const Status status = setting.setFile(file, false, false)) return status;
+    for (const auto setting : kSettings) {
+        if (const Status status = (this->*setting).setFile(file, false, false)) return status;
     }
     return mPages.setFile(file, false, false);
 }

@@ -60,9 +60,16 @@ private:
     Status Bind(const tFilePath& file);
     Status WriteInto(const tFilePath& file) const;
     void RecordModDate();
+    // The six settings in the order of Setting, which is the order they are read and written in.
+    static const std::array<CFG_LONG ProjectConfigFile::*, 6> kSettings;
 
     INI_LIST mPages;
-    std::array<CFG_LONG, 6> mSettings;
+    CFG_LONG mBackgroundColor;
+    CFG_LONG mBackgroundSound;
+    CFG_LONG mLooping;
+    CFG_LONG mManualAdvance;
+    CFG_LONG mTopLeftPage;
+    CFG_LONG mSelectedPage;
     FileStamp mModDate;
     bool mModified = false;
 };
