@@ -145,14 +145,14 @@ Status RPicker::Load() {
 
 void RPicker::CreateHotSpotsAndButtons() {
     const std::vector<Rect> figure = vdGetAnimationPartRects(ids::Easel::kUndoFigureAtRest);
-    mHotSpots->AddHotSpot({.name = "Undo",
-                           .rect = figure.empty() ? Rect{} : figure.front(),
-                           .pressMessage = PickerMessage::kUndoPressed,
-                           .releaseMessage = PickerMessage::kUndoHovered,
-                           .hoverCursor = CursorID::kPointingHand,
-                           .pressCursor = CursorID::kPointingHand,
-                           .hintNumber = kUndoHint,
-                           .helpNumber = kUndoHint});
+    mUndoHotSpot = mHotSpots->AddHotSpot({.name = "Undo",
+                                          .rect = figure.empty() ? Rect{} : figure.front(),
+                                          .pressMessage = PickerMessage::kUndoPressed,
+                                          .releaseMessage = PickerMessage::kUndoHovered,
+                                          .hoverCursor = CursorID::kPointingHand,
+                                          .pressCursor = CursorID::kPointingHand,
+                                          .hintNumber = kUndoHint,
+                                          .helpNumber = kUndoHint});
     mUndoSprite = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Easel::kUndoFigure);
     mTrashSprite = vdNewObject(vObject::kStopAfterFirstStep | vObject::kStopAtEnd, ids::Picker::kTrash);
 
@@ -235,19 +235,12 @@ void RPicker::EnableSlideMenuItems(bool enable) {
     for (const int item : {kCutItem, kCopyItem, kPasteItem}) App().EnableMenuItem(item, enable);
 }
 
-RHotSpotItem* RPicker::FindUndoHotSpot() const {
-    for (int index = 0; index < mHotSpots->GetItemCount(); ++index) {
-        if (RHotSpotItem* item = mHotSpots->GetItem(index); item->GetInfo().name == "Undo") return item;
-    }
-    return nullptr;
-}
-
 void RPicker::EnableControls(bool on) {
     for (const int id : {ids::Picker::kNew, ids::Picker::kOpen, ids::Picker::kDetails, ids::Picker::kSave,
                          ids::Picker::kPlay, ids::Picker::kHelp, ids::Picker::kPaint}) {
         if (RButton* button = GetButton(id)) button->EnableHotSpot(on);
     }
-    if (RHotSpotItem* undo = FindUndoHotSpot()) {
+    if (RHotSpotItem* undo = mUndoHotSpot) {
         if (on) {
             undo->Enable();
         } else {

@@ -96,7 +96,6 @@ private:
     // The keys that leave or change the project, and the undo figure. Their look stays as it is.
     void EnableControls(bool on);
     void EnableStripsAndControls(bool on, bool tray);
-    RHotSpotItem* FindUndoHotSpot() const;
     void PlayOnDecoration(int which, bool fromTimer);
     void PressUndoFigure();
     void ShowHelp();
@@ -204,6 +203,8 @@ private:
     int mSlotCount = 0;
     int mTopLeftSlot = 0;
     int mSelectedSlot = 0;
+    // The undo figure's hot spot, which lasts as long as the module's list.
+    RHotSpotItem* mUndoHotSpot = nullptr;
     int mUndoSprite = 0;
     int mTrashSprite = 0;
     int mDecorations[3] = {};
