@@ -13,6 +13,7 @@
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "content/ids/TransSound.h"
 #include "platform/base/PropertyList.h"
+#include "platform/events/Keys.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
 
@@ -149,6 +150,28 @@ void RTransDialogue::DrawContents() {
                 HouseColor::kKey);
     DrawCaption(tString(GetSoundTransitionName(mSoundIndex)).utf16(), GetPartRect(kSoundNamePart), 18,
                 HouseColor::kKey);
+}
+
+bool RTransDialogue::TextInput(std::u16string_view text) {
+    return text.empty() || HandleChar(text[0]);
+}
+
+bool RTransDialogue::HandleChar(char16_t key) {
+    switch (key) {
+        case platform::kEnterCharacter:
+        case platform::kReturnCharacter:
+            PostMessage({.code = DialogResult::kOK, .target = this});
+            return true;
+        case platform::kEscapeCharacter:
+            PostMessage({.code = DialogResult::kCancel, .target = this});
+            return true;
+        case platform::kBackspaceCharacter:
+            if (RModule* module = App().GetCurrentModule()) module->DrawBackground();
+            vdInvalScreen();
+            return true;
+        default:
+            return RDlgBase::TextInput(std::u16string_view(&key, 1));
+    }
 }
 
 void RTransDialogue::Preview() {

@@ -28,6 +28,8 @@ public:
     int GetSoundTransition() const { return mSoundIndex; }
 
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
+    // Return and Enter choose, Escape cancels and Backspace paints the screen behind the dialog again.
+    bool HandleChar(char16_t key);
 
     // The names that "Transitions.plist" gives; empty for a number that it lacks.
     static std::string GetGraphicsTransitionName(int index);
@@ -38,6 +40,7 @@ public:
     void RunTransitionEffect(platform::PixelView from, platform::PixelView to, int graphicsIndex, int soundIndex);
 
 protected:
+    bool TextInput(std::u16string_view text) override;
     bool Accept() override;
     void DrawContents() override;
 
