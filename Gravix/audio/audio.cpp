@@ -154,6 +154,11 @@ void audioTerminate() {
         CatchStatus([object] { object->Stop(); });
         if (object->IsOpen()) CatchStatus([object] { object->Close(); });
         audioDelete(object);
+        // Nothing is heard any more: a deletion that waits for a fade-out is done now.
+        if (Module().objects == object) {
+            static_cast<audioGraphObj*>(object)->ReleasePendingDeletion();
+            CAAutoRemovableObject::RemoveReadyObjects();
+        }
     }
     GXPlayerFactory::Clear();
     audioStopDeviceMonitor();

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/sources/AUFileSource.h"
 #include "Gravix/audio/sources/GXSource.h"
 
@@ -16,13 +17,19 @@ constexpr std::uint32_t kShortestReadAheadMs = 200;
 }  // namespace
 
 void GXAudioNotifyTranslator::GraphStopped(AUGraphWrapperBase& /*graph*/, bool stoppedEarly) {
-    if (stoppedEarly) return;
-    mOwner.mPlaying = false;
-    mOwner.Notify(Code::kEnded);
+    const std::scoped_lock lock(mNotificationGuard);
+    // A sound that its caller stopped, and that reached its end while it faded out, has ended already.
+    if (!stoppedEarly && mOwner.mPlaying.exchange(false)) mOwner.Notify(Code::kEnded);
+    ReleasePendingDeleter();
+}
+
+void GXAudioNotifyTranslator::ReleasePendingDeleter() {
+    if (Deleter* deleter = mPendingDeleter.exchange(nullptr)) deleter->mReady = true;
 }
 
 Status GXAudioNotifyTranslator::TimeNotify(const AUTimeEvent& event) {
     if (event.events & AUTimeEvent::kPastEnd) return kNoError;
+    const std::scoped_lock lock(mNotificationGuard);
     // At most one cue for each slice: the first of the chunk that falls in it.
     if (mCues) {
         const auto cue = std::ranges::find_if(*mCues, [&](const waveCue& other) {
@@ -45,21 +52,85 @@ Status GXAudioNotifyTranslator::TimeNotify(const AUTimeEvent& event) {
 }
 
 Status audioGraphObj::destroy(audioObj* object) {
+    // Does the deletion when it is destroyed.
+    class Deleter final : public GXAudioNotifyTranslator::Deleter {
+    public:
+        explicit Deleter(audioGraphObj& object) : mObject(object) {}
+        Deleter(const Deleter&) = delete;
+        Deleter& operator=(const Deleter&) = delete;
+
+        ~Deleter() override {
+            if (mObject.mTranslator) mObject.mTranslator->WaitForNotifications();
+            mObject.Dispose();
+            audioModuleState& module = *audioGetModuleState();
+            if (mObject.mNext) mObject.mNext->mPrev = mObject.mPrev;
+            (mObject.mPrev ? mObject.mPrev->mNext : module.objects) = mObject.mNext;
+            mObject.mTag = 0;
+            delete &mObject;
+        }
+
+        // The first round answers only for a graph that stopped already; later ones also look at the graph itself,
+        // which a lost output device no longer renders.
+        bool IsReadyToDelete() override {
+            if (!mPolled) {
+                mPolled = true;
+                return IsReady();
+            }
+            return IsReady() || !mObject.IsRendered() || !audioIsOutputDeviceAlive();
+        }
+
+    private:
+        audioGraphObj& mObject;
+        bool mPolled = false;
+    };
+
     if (!object) return audioSetLastError(kAudioInvalidObject);
     if (const Status status = object->Lock(-1)) return status;
     if (object->IsOpen()) {
         object->Unlock();
         return audioSetLastError(kAudioAlreadyOpen);
     }
-    // A closed object is at rest: its stop rendered the fade-out at once, so no render cycle of its player is left
-    // to wait for, and its memory may go now.
-    object->Unlock();
-    object->Dispose();
-    audioModuleState& module = *audioGetModuleState();
-    if (object->mNext) object->mNext->mPrev = object->mPrev;
-    (object->mPrev ? object->mPrev->mNext : module.objects) = object->mNext;
-    delete object;
+    auto& graphObject = static_cast<audioGraphObj&>(*object);
+    GXAudioNotifyTranslator* translator = graphObject.mTranslator.get();
+    GXSoundPlayer* player = graphObject.mPlayer.get();
+    if (graphObject.mDeletionPending) {
+        object->Unlock();
+        return audioSetLastError(kNoError);
+    }
+    // Unlike the interface's other operations, the lock is given up here: the player's render thread takes it to
+    // finish the stop that the deletion waits for.
+    const bool fadingOut = translator && player && graphObject.IsRendered() && audioIsOutputDeviceAlive();
+    if (fadingOut) {
+        // The cues and the placement are over; the end that the stop's fade-out may still reach gives no notice, as
+        // the object is no longer playing.
+        player->SetTimeDelegate(nullptr);
+        if (graphObject.mWave && graphObject.mSourceKind == SourceKind::kHandle)
+            graphObject.mWave->DetachMemory(graphObject.GetRemainingBytes());
+        auto deleter = std::make_unique<Deleter>(graphObject);
+        translator->mPendingDeleter = deleter.get();
+        graphObject.mDeletionPending = true;
+        object->Unlock();
+        CAAutoRemovableObject::Add(std::move(deleter));
+    } else {
+        object->Unlock();
+        Deleter{graphObject};
+    }
     return audioSetLastError(kNoError);
+}
+
+bool audioGraphObj::IsRendered() const {
+    return mPlayer->IsGraphRunning() || mPlayer->IsStopPending();
+}
+
+std::uint64_t audioGraphObj::GetRemainingBytes() const {
+    // From a little before the position, so that what the player still holds is covered, up to a bounded length.
+    constexpr std::int64_t kBehindFrames = 512;
+    constexpr std::int64_t kMostFrames = 1536;
+    const std::int64_t outputFrames = std::max<std::int64_t>(
+        mPlayer->GetEndPosition() - std::max<std::int64_t>(mPlayer->GetPosition() - kBehindFrames, 0), 0);
+    const std::int64_t inputFrames =
+        std::min(outputFrames * mPlayer->GetInputFormat().sampleRate / platform::kOutputSampleRate, kMostFrames);
+    return static_cast<std::uint64_t>(inputFrames) * mWave->GetFormat().BytesPerFrame();
 }
 
 void audioGraphObj::SetOrigin(SourceKind kind, std::uint32_t startMs, resId resourceId) {

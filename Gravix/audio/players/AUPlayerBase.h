@@ -81,6 +81,8 @@ public:
     void Stop() override;
     // Without waiting, no fade holds anything up any more.
     void ClearPendingAction() override;
+    // A stop waits for the render thread to fade the sound out.
+    bool IsStopPending() const { return mStopPending; }
 
     virtual void SetVolume(float volume) = 0;
     virtual float GetVolume() const = 0;

@@ -25,6 +25,7 @@ std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resour
     if (handle) {
         wave->mMemory = wave->mSourceHandle.emplace(handle).bytes();
         wave->mLength = wave->mMemory.size();
+        wave->mMemoryGuard = std::make_unique<CAGuard>("waveObject memory guard");
         wave->ReadChunks();
     } else if (resource) {
         resLocation location;
@@ -87,10 +88,41 @@ Bytes waveMakeHead(const waveHeader& header, std::size_t sampleBytes) {
 }
 
 Status waveObj::ReadBytes(MutableByteSpan destination, std::uint64_t offset) const {
-    const std::size_t count = ReadSource(destination, mDataOffset + offset);
+    std::size_t count = 0;
+    if (mMemoryGuard) {
+        const CAGuard::Locker lock(*mMemoryGuard);
+        count = ReadMemory(destination, offset);
+    } else {
+        count = ReadSource(destination, mDataOffset + offset);
+    }
     const bool isUnsigned = mHeader.encoding == kPcmEncoding && mHeader.bitsPerSample == 8;
     std::ranges::fill(destination.subspan(count), isUnsigned ? kUnsignedSilence : 0);
     return count == 0 && !destination.empty() ? platform::kEndOfFileError : kNoError;
+}
+
+std::size_t waveObj::ReadMemory(MutableByteSpan destination, std::uint64_t offset) const {
+    if (!mPrivateCopy) {
+        mLastReadOffset = offset;
+        mLastReadCount = destination.size();
+        return ReadSource(destination, mDataOffset + offset);
+    }
+    if (offset < mLastReadOffset || offset - mLastReadOffset >= mPrivateCopy->size()) return 0;
+    const ByteSpan rest = ByteSpan(*mPrivateCopy).subspan(offset - mLastReadOffset);
+    const std::size_t count = std::min(destination.size(), rest.size());
+    std::ranges::copy(rest.first(count), destination.begin());
+    return count;
+}
+
+void waveObj::DetachMemory(std::uint64_t length) {
+    if (!mMemoryGuard || mPrivateCopy) return;
+    const CAGuard::Locker lock(*mMemoryGuard);
+    // The last read may be read again, and the fade-out goes on past it.
+    const std::uint64_t start = std::min(mDataOffset + mLastReadOffset, mLength);
+    Bytes copy(std::min(mLastReadCount + length, mLength - start));
+    std::ranges::copy(mMemory.subspan(start, copy.size()), copy.begin());
+    mPrivateCopy = std::move(copy);
+    mMemory = {};
+    mSourceHandle.reset();
 }
 
 ByteSpan waveObj::FindChunk(FourCC type) const {

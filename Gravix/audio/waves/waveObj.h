@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Gravix/additions/CAGuard.h"
 #include "Gravix/audio/waves/waveXDec.h"
 #include "Gravix/resources/archives/resObject.h"
 #include "Gravix/resources/memory/memory.h"
@@ -50,12 +51,16 @@ public:
     const platform::AudioFormat& GetFormat() const { return mFormat; }
     const std::vector<waveCue>& GetCues() const { return mCues; }
     waveXDec& GetDecoder() { return *mDecoder; }
-    bool IsInMemory() const { return mSourceHandle.has_value(); }
+    bool IsInMemory() const { return mMemoryGuard != nullptr; }
 
     // For decoders. Chunks are kept only until Init has returned; empty when there is none.
     ByteSpan FindChunk(FourCC type) const;
     // Encoded data. What lies past its end reads as silence; end-of-file when there is nothing at all.
     [[nodiscard]] Status ReadBytes(MutableByteSpan destination, std::uint64_t offset) const;
+    // Main thread. Copies up to `length` bytes of the caller's memory, from where the last read began, and lets go of
+    // the handle, so that the caller may free it while the sound still fades out. Later reads are served from the
+    // copy; what lies outside it reads as nothing.
+    void DetachMemory(std::uint64_t length);
 
 private:
     friend std::unique_ptr<waveObj> waveObjCreate(memHandle, const resObject&, const fileRec*, std::uint64_t);
@@ -63,6 +68,8 @@ private:
     waveObj() = default;
     void OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length);
     std::size_t ReadSource(MutableByteSpan destination, std::uint64_t offset) const;
+    // Of the sample data, under the memory guard.
+    std::size_t ReadMemory(MutableByteSpan destination, std::uint64_t offset) const;
     Bytes ReadExactly(std::uint64_t offset, std::uint64_t size) const;
     void ReadChunks();
     void ReadCues(ByteSpan chunk);
@@ -76,6 +83,12 @@ private:
     std::uint64_t mFileOffset = 0;
     std::uint64_t mLength = 0;
     std::uint64_t mDataOffset = 0;
+    // Memory sources only: held by every read and by the switch to the private copy.
+    std::unique_ptr<CAGuard> mMemoryGuard;
+    std::optional<Bytes> mPrivateCopy;
+    // Of the sample data: where the last read from the caller's memory began, and how many bytes it asked for.
+    mutable std::uint64_t mLastReadOffset = 0;
+    mutable std::uint64_t mLastReadCount = 0;
 
     waveHeader mHeader;
     platform::AudioFormat mFormat;

@@ -6,6 +6,7 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/additions/CAAutoRemovableObject.h"
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/audio/audioDevices.h"
@@ -214,6 +215,56 @@ TEST_F(AudioPlayback, PausingAndDeactivatingFadeOutAndKeepThePosition) {
     EXPECT_THAT(mNotices, ElementsAre(Code::kStarted, Code::kPaused, Code::kResumed, Code::kStopped));
 }
 
+TEST_F(AudioPlayback, ASoundDisposedWhilePlayingFadesOutWholeFromACopyAndIsSilentAfterwards) {
+    // The sound plays unbuffered, so that the fade-out reads the caller's memory on the render thread; its cue lies in
+    // the slice that fades out.
+    SoundRecipe recipe = Tone(8192, 44100);
+    recipe.loopCount = 0xFFFF;
+    recipe.loopEnd = 8192;
+    recipe.chunks = {'C', 'u', 'e', '#', 0, 0, 0, 8, 0, 1, 0, 0, 4, 100, 1, '!'};
+    const audioHandle sound = Play(recipe, kAudioFollowsPointer);
+    Listen(2);
+    audioDispose(sound);
+    // Read after this, the freed memory would be heard as noise, and is caught by the address checks.
+    mData.clear();
+    EXPECT_EQ(audioGetModuleState()->objects, sound);
+    const platform::HeardSound tail = Listen(2);
+    EXPECT_LT(ToneError(tail, 0, 256, 1024), 0.001);
+    EXPECT_GT(Peak(std::span(tail.left).subspan(256, 128)), Peak(std::span(tail.left).subspan(384, 128)));
+    EXPECT_EQ(Peak(std::span(tail.left).subspan(512)), 0);
+    EXPECT_THAT(mNotices, ElementsAre(Code::kStarted, Code::kStopped));
+    CAAutoRemovableObject::RemoveReadyObjects();
+    EXPECT_EQ(audioGetModuleState()->objects, nullptr);
+}
+
+TEST_F(AudioPlayback, AWaitingDeletionIsDoneOnceAfterTheFadeOutOrByTheEnd) {
+    const auto stopAndDelete = [](audioHandle sound) {
+        audioStop(sound);
+        audioClose(sound);
+        EXPECT_EQ(audioDelete(sound), kNoError);
+        EXPECT_EQ(audioDelete(sound), kNoError);
+    };
+    const audioHandle sound = Play(Tone(44100, 44100));
+    Listen(2);
+    stopAndDelete(sound);
+    // Not yet rendered: neither the first round nor a later one deletes it.
+    CAAutoRemovableObject::RemoveReadyObjects();
+    CAAutoRemovableObject::RemoveReadyObjects();
+    EXPECT_EQ(audioGetModuleState()->objects, sound);
+    Listen(2);
+    // Its deleter is the only one, also once the player has stopped.
+    EXPECT_EQ(audioDelete(sound), kNoError);
+    EXPECT_EQ(audioGetModuleState()->objects, sound);
+    CAAutoRemovableObject::RemoveReadyObjects();
+    EXPECT_EQ(audioGetModuleState()->objects, nullptr);
+
+    const audioHandle waiting = Play(Tone(44100, 44100));
+    Listen(2);
+    stopAndDelete(waiting);
+    audioTerminate();
+    EXPECT_EQ(audioGetModuleState()->objects, nullptr);
+}
+
 TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedAtOnceByANewPosition) {
     const audioHandle sound = Play(Tone(44100, 44100));
     Listen(2);
@@ -403,6 +454,9 @@ TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
     EXPECT_LT(left, right);
     EXPECT_EQ(audioSetSpatialType(nullptr, kAudioPlain), 5);
     audioDispose(placed);
+    // Its deletion waits for the fade-out and the next round of the service.
+    Listen(2);
+    CAAutoRemovableObject::RemoveReadyObjects();
 
     sysSetPositionProvider([] { return Point{800, 0}; });
     Play(SteadySound(44100), kAudioFollowsPointer);
