@@ -17,6 +17,7 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/objects/ImportFile.h"
+#include "platform/audio/Speaker.h"
 #include "platform/base/BigEndian.h"
 #include "platform/events/TestDriver.h"
 #include "platform/files/WriteFault.h"
@@ -117,6 +118,30 @@ TEST_F(Sounds, ARecordingIsHeardThenKeptUnderItsNameWithItsPicture) {
             EXPECT_EQ(Panel().GetItemName(), "Moo");
             EXPECT_FALSE(Panel().GetLibrary()->ReadItemCompanion(1, RLibraryData::Companion::kThumbnail).empty());
         });
+    });
+}
+
+// The loud part's crossings of zero give the tone's pitch.
+double PitchOf(const std::vector<float>& samples) {
+    const auto loud = [](float sample) { return std::abs(sample) > 0.05F; };
+    const auto first = std::ranges::find_if(samples, loud);
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
+    if (last - first < 44100 / 4) return 0;
+    int crossings = 0;
+    for (auto sample = first + 1; sample != last; ++sample) crossings += (sample[-1] < 0) != (sample[0] < 0);
+    return crossings / 2.0 / (static_cast<double>(last - first) / 44100);
+}
+
+TEST_F(Sounds, ARecordingPlayedBackIsTheToneTheMicrophoneHeard) {
+    Run([] {
+        Click("Sounds");
+        Click("ShowRecorder");
+        RecordFor(600ms);
+        Wait(200ms);
+        platform::TakeHeardSound();
+        Click("PlaySound");
+        Wait(1s);
+        EXPECT_NEAR(PitchOf(platform::TakeHeardSound().left), 330, 15);
     });
 }
 

@@ -12,8 +12,10 @@ constexpr std::int64_t kVolumeBoost = 0x14000;
 
 }  // namespace
 
+// At rest at full level: no fade is under way, so a change of the second level applies the volume itself.
 RSound::RSound() : mVolume(VolumeTableGain(kFadedInLevel)) {
-    mFade.fadeLevel = VolumeTableGain(kFadedInLevel);
+    mFade.fadeIndex = kFadedInLevel;
+    mFade.fadeLevel = mFade.fadeTarget = VolumeTableGain(kFadedInLevel);
 }
 
 RSound::RSound(resId id, int streamOption, resArchive archive) : RSound() {
