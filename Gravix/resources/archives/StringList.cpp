@@ -22,10 +22,18 @@ int StringList::findString(std::string_view text) const {
 
 std::optional<std::string_view> StringList::nthString(ByteSpan list, int number) {
     if (list.empty() || number < 1 || number > list.front()) return {};
-    for (std::string_view rest = AsText(list.subspan(1));;) {
-        const std::size_t end = rest.find('\0');
+    const auto rest = skipStrings(AsText(list.subspan(1)), number - 1);
+    if (!rest) return {};
+    const std::size_t end = rest->find('\0');
+    if (end == std::string_view::npos) return {};
+    return rest->substr(0, end);
+}
+
+std::optional<std::string_view> StringList::skipStrings(std::string_view strings, int count) {
+    for (; count > 0; --count) {
+        const std::size_t end = strings.find('\0');
         if (end == std::string_view::npos) return {};
-        if (--number == 0) return rest.substr(0, end);
-        rest.remove_prefix(end + 1);
+        strings.remove_prefix(end + 1);
     }
+    return strings;
 }

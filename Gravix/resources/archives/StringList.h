@@ -25,6 +25,8 @@ public:
 
     // `number` counts from 1.
     static std::optional<std::string_view> nthString(ByteSpan list, int number);
+    // What follows the first `count` NUL-terminated strings; nothing when one of them has no NUL.
+    static std::optional<std::string_view> skipStrings(std::string_view strings, int count);
 
 private:
     LoadedResource mData;

@@ -143,7 +143,7 @@ std::optional<resInfo> resDirectory::describe(std::uint16_t index) const {
     return {};
 }
 
-Status resDirectory::insert(FourCC code, std::uint16_t id, std::string_view name, std::uint16_t index) {
+Status resDirectory::resDirInsert(FourCC code, std::uint16_t id, std::string_view name, std::uint16_t index) {
     name = name.substr(0, std::min(name.find('\0'), kLongestName));
     const auto nameOf = [this](const NameEntry& entry) { return nameAt(entry); };
     const Type* existing = findType(code);
@@ -170,7 +170,7 @@ Status resDirectory::insert(FourCC code, std::uint16_t id, std::string_view name
     return kNoError;
 }
 
-Status resDirectory::remove(std::uint16_t index) {
+Status resDirectory::resDirRemove(std::uint16_t index) {
     for (auto type = mTypes.begin(); type != mTypes.end(); ++type) {
         if (std::erase_if(type->ids, [&](const IdEntry& entry) { return entry.index == index; }) == 0) continue;
         removeName(*type, index);

@@ -27,8 +27,8 @@ public:
     std::vector<IdEntry> idsOf(FourCC type) const;
     std::optional<resInfo> describe(std::uint16_t index) const;
 
-    [[nodiscard]] Status insert(FourCC type, std::uint16_t id, std::string_view name, std::uint16_t index);
-    [[nodiscard]] Status remove(std::uint16_t index);
+    [[nodiscard]] Status resDirInsert(FourCC type, std::uint16_t id, std::string_view name, std::uint16_t index);
+    [[nodiscard]] Status resDirRemove(std::uint16_t index);
     // `newIndexes` is indexed by the old ones.
     void renumber(const std::vector<std::uint16_t>& newIndexes);
 

@@ -64,9 +64,9 @@ private:
     Status readDirectory();
     std::uint32_t directoryEnd() const { return mDirectoryOffset + mDirectorySpace; }
     Status makeRoom(const resMapEntry& entry, std::uint32_t offset, std::uint32_t& position);
-    Status copyData(std::uint32_t source, std::uint32_t length, const std::function<Status(ByteSpan)>& write);
+    Status resMoveData(std::uint32_t source, std::uint32_t length, const std::function<Status(ByteSpan)>& write);
     Bytes serializeDirectory(resHeader& header) const;
-    Status writeDirectory();
+    Status resWriteMap();
     Status writeLayout(const resHeader& header, ByteSpan directory);
     void dropDeletedEntries();
 

@@ -12,6 +12,14 @@ constexpr std::uint32_t kCopyChunkSize = 256 * 1024;
 // Leaves room for the largest directory within 32-bit offsets.
 constexpr std::uint64_t kLongestDataArea = std::numeric_limits<std::uint32_t>::max() - 2 * 0xFFFF;
 
+// The order of a compacted archive: live entries by data offset, then the deleted ones, which are all alike.
+bool resCompareForCompaction(const resFileEntry& a, const resFileEntry& b) {
+    const bool aDeleted = a.has(resFileEntry::kDeleted);
+    const bool bDeleted = b.has(resFileEntry::kDeleted);
+    if (aDeleted != bDeleted) return bDeleted;
+    return !aDeleted && a.offset < b.offset;
+}
+
 }  // namespace
 
 Status resMap::add(FourCC type, std::uint16_t id, std::string_view name, std::uint16_t& index) {
@@ -22,7 +30,7 @@ Status resMap::add(FourCC type, std::uint16_t id, std::string_view name, std::ui
         mFreeEntries.push_back(static_cast<std::uint16_t>(mEntries.size()));
     }
     mDirty = true;
-    if (const Status error = mDirectory.insert(type, id, name, mFreeEntries.back())) return error;
+    if (const Status error = mDirectory.resDirInsert(type, id, name, mFreeEntries.back())) return error;
     index = mFreeEntries.back();
     mFreeEntries.pop_back();
     mEntries[index - 1] = {resFileEntry{.offset = directoryEnd() == mFileEnd ? mDirectoryOffset : mFileEnd}};
@@ -37,7 +45,7 @@ Status resMap::remove(std::uint16_t index) {
     entry.flags |= resFileEntry::kDeleted;
     entry.changed = false;
     mFreeEntries.push_back(index);
-    return mDirectory.remove(index);
+    return mDirectory.resDirRemove(index);
 }
 
 Status resMap::write(resMapEntry& entry, ByteSpan bytes, std::uint64_t offset) {
@@ -80,7 +88,7 @@ Status resMap::makeRoom(const resMapEntry& entry, std::uint32_t offset, std::uin
             if (result == kNoError) mFileEnd += chunk.size();
             return result;
         };
-        if (const Status error = copyData(entry.offset, std::min(offset, entry.length), append)) return error;
+        if (const Status error = resMoveData(entry.offset, std::min(offset, entry.length), append)) return error;
     }
     if (position + offset > mFileEnd) {
         if (const Status error = mFile->setSize(position + offset)) return error;
@@ -89,7 +97,7 @@ Status resMap::makeRoom(const resMapEntry& entry, std::uint32_t offset, std::uin
     return kNoError;
 }
 
-Status resMap::copyData(std::uint32_t source, std::uint32_t length, const std::function<Status(ByteSpan)>& write) {
+Status resMap::resMoveData(std::uint32_t source, std::uint32_t length, const std::function<Status(ByteSpan)>& write) {
     Bytes chunk;
     for (std::uint32_t done = 0; done < length; done += chunk.size()) {
         chunk.resize(std::min(length - done, kCopyChunkSize));
@@ -121,7 +129,7 @@ Status resMap::update() {
         entry.changed = false;
     }
     if (!mDirty) return result;
-    const Status written = writeDirectory();
+    const Status written = resWriteMap();
     return written != kNoError ? written : result;
 }
 
@@ -136,7 +144,7 @@ Bytes resMap::serializeDirectory(resHeader& header) const {
     return directory;
 }
 
-Status resMap::writeDirectory() {
+Status resMap::resWriteMap() {
     resHeader header{mFragmented, mFileEnd, mDirectoryOffset};
     Bytes directory = serializeDirectory(header);
     if (header.directoryLength() > mDirectorySpace) {
@@ -173,7 +181,9 @@ void resMap::dropDeletedEntries() {
     std::vector<std::uint16_t> order(mEntries.size());
     std::iota(order.begin(), order.end(), 1);
     std::erase_if(order, [this](std::uint16_t index) { return entry(index) == nullptr; });
-    std::ranges::stable_sort(order, {}, [this](std::uint16_t index) { return entry(index)->offset; });
+    std::ranges::stable_sort(order, [this](std::uint16_t a, std::uint16_t b) {
+        return resCompareForCompaction(mEntries[a - 1], mEntries[b - 1]);
+    });
 
     std::vector<resMapEntry> kept;
     std::vector<std::uint16_t> newIndexes(mEntries.size() + 1);
@@ -204,7 +214,7 @@ Status resMap::compact() {
     for (resMapEntry& entry : mEntries) {
         if (entry.has(resFileEntry::kProtected)) position = std::max<std::int64_t>(position, entry.offset);
         const std::uint32_t source = std::exchange(entry.offset, position);
-        if (const Status error = copyData(source, entry.length, append)) return error;
+        if (const Status error = resMoveData(source, entry.length, append)) return error;
     }
 
     // A directory that is placed anew always sets the flag.

@@ -157,19 +157,18 @@ resPhase Install(const resObject& resource, OwnedHandle& data) {
     return resPhase::kCompleted;
 }
 
-resReadCallback MakeLoadHandler(resLoadCallback callback, std::uint32_t length) {
-    const auto data = std::make_shared<OwnedHandle>(memMakeHandle(length));
-    return [callback = std::move(callback), data](resPhase phase, const resObject& resource) -> std::uint8_t* {
-        if (phase == resPhase::kReleaseBuffer) return nullptr;
-        if (phase == resPhase::kStart) {
-            if (!resGetLoadedData(resource)) return memBytes(*data).data();
-            phase = resPhase::kCompleted;
-        } else if (phase == resPhase::kCompleted) {
-            phase = Install(resource, *data);
-        }
-        if (callback) callback(phase, resource);
-        return nullptr;
-    };
+// Serves a whole-resource load: fills `data` and makes it the resource's, then tells the user's callback.
+std::uint8_t* resLoadRequestHandler(resPhase phase, const resObject& resource, const resLoadCallback& callback,
+                                    OwnedHandle& data) {
+    if (phase == resPhase::kReleaseBuffer) return nullptr;
+    if (phase == resPhase::kStart) {
+        if (!resGetLoadedData(resource)) return memBytes(data).data();
+        phase = resPhase::kCompleted;
+    } else if (phase == resPhase::kCompleted) {
+        phase = Install(resource, data);
+    }
+    if (callback) callback(phase, resource);
+    return nullptr;
 }
 
 }  // namespace
@@ -186,10 +185,14 @@ resRequestId resQueueLoad(const resObject& resource, resLoadCallback callback) {
         if (callback) callback(resPhase::kCompleted, resource);
         return resRequestId::kNone;
     }
-    return Enqueue({.resource = resource,
-                    .callback = MakeLoadHandler(std::move(callback), entry->length),
-                    .length = entry->length,
-                    .loadsResource = true});
+    return Enqueue(
+        {.resource = resource,
+         .callback = [callback = std::move(callback),
+                      data = std::make_shared<OwnedHandle>(memMakeHandle(entry->length))](
+                         resPhase phase,
+                         const resObject& resource) { return resLoadRequestHandler(phase, resource, callback, *data); },
+         .length = entry->length,
+         .loadsResource = true});
     // The analyzer loses sight of the handler that the std::function keeps on the heap.
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 

@@ -63,7 +63,7 @@ Status ReadText(const tFilePath& path, iniText& text) {
 }
 
 // Sets the last error either way.
-CachedFile* Open(const tFilePath* file) {
+CachedFile* iniOpen(const tFilePath* file) {
     const tFilePath& path = file ? *file : EngineFile();
     auto& cache = TheModule().cache;
     if (const auto found = cache.find(path.getPath()); found != cache.end()) {
@@ -83,7 +83,8 @@ Status Flush(CachedFile& file) {
     return Report(result);
 }
 
-Status Commit(CachedFile& file, iniText edited) {
+// Every edit ends here: the edited text takes the cached one's place, is written or marked dirty, and is announced.
+Status iniReplaceText(CachedFile& file, iniText edited) {
     if (edited.text().size() > iniText::kLongest) return Report(kIniTooLong);
     const bool changed = edited.text() != file.text.text();
     file.text = std::move(edited);
@@ -139,7 +140,7 @@ Status iniGetLastError() {
 
 Status iniGetString(const tFilePath* file, std::string_view section, std::string_view key, std::string& value,
                     std::string_view fallback, std::size_t maxLength) {
-    const CachedFile* cached = Open(file);
+    const CachedFile* cached = iniOpen(file);
     const auto found = cached ? cached->text.value(section, key) : std::nullopt;
     value = found.value_or(fallback).substr(0, maxLength);
     if (!cached) return iniGetLastError();
@@ -147,12 +148,12 @@ Status iniGetString(const tFilePath* file, std::string_view section, std::string
 }
 
 Status iniGetSectionNames(const tFilePath* file, std::vector<std::string>& names) {
-    if (const CachedFile* cached = Open(file)) names = cached->text.sectionNames();
+    if (const CachedFile* cached = iniOpen(file)) names = cached->text.sectionNames();
     return iniGetLastError();
 }
 
 Status iniGetKeyNames(const tFilePath* file, std::string_view section, std::vector<std::string>& names) {
-    const CachedFile* cached = Open(file);
+    const CachedFile* cached = iniOpen(file);
     if (!cached) return iniGetLastError();
     auto found = cached->text.keyNames(section);
     if (found) names = std::move(*found);
@@ -203,16 +204,16 @@ Status iniGetBool(const tFilePath* file, std::string_view section, std::string_v
 
 Status iniSetString(const tFilePath* file, const char* section, const char* key, const char* value) {
     if (BreaksTheLine(section) || BreaksTheLine(key) || BreaksTheLine(value)) return Report(kIniBadValue);
-    CachedFile* cached = Open(file);
+    CachedFile* cached = iniOpen(file);
     if (!cached) return iniGetLastError();
-    if (!section) return Commit(*cached, {});
+    if (!section) return iniReplaceText(*cached, {});
 
     iniText edited = cached->text;
     if (key && value)
         edited.set(section, key, value);
     else if (!(key ? edited.removeKey(section, key) : edited.removeSection(section)))
         return Report(kIniNotFound);
-    return Commit(*cached, std::move(edited));
+    return iniReplaceText(*cached, std::move(edited));
 }
 
 Status iniWriteString(const tFilePath* file, const char* section, const char* key, const char* value) {
@@ -226,7 +227,7 @@ Status iniWriteString(const tFilePath* file, const char* section, const char* ke
 }
 
 std::optional<bool> iniSetWriteThrough(const tFilePath* file, bool writeThrough) {
-    CachedFile* cached = Open(file);
+    CachedFile* cached = iniOpen(file);
     if (!cached) return {};
     const bool previous = std::exchange(cached->writeThrough, writeThrough);
     if (cached->dirty) Flush(*cached);
@@ -234,18 +235,18 @@ std::optional<bool> iniSetWriteThrough(const tFilePath* file, bool writeThrough)
 }
 
 bool iniSetReloadFlag(const tFilePath* file, bool reload) {
-    CachedFile* cached = Open(file);
+    CachedFile* cached = iniOpen(file);
     if (cached) cached->reload = reload;
     return cached != nullptr;
 }
 
 Status iniFlush(const tFilePath* file) {
-    CachedFile* cached = Open(file);
+    CachedFile* cached = iniOpen(file);
     return cached ? Flush(*cached) : iniGetLastError();
 }
 
 iniNotifier iniOpenNotifier(const tFilePath* file, std::function<void()> callback) {
-    CachedFile* cached = Open(file);
+    CachedFile* cached = iniOpen(file);
     if (!cached) return iniNotifier::kNone;
     const iniNotifier notifier{++TheModule().lastNotifier};
     cached->notifiers[notifier] = std::move(callback);

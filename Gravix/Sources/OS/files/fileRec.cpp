@@ -66,10 +66,14 @@ Status fileRec::close() {
     return isOpen() ? fileSetLastError(mFile.Close()) : BadRecord();
 }
 
-OwnedFile fileOpen(const tFilePath& path, unsigned flags) {
+OwnedFile tFilePath::openFile(unsigned flags) const {
     platform::File file;
-    const Status result = path.isValid() ? fileMapErrno(file.Open(path.native(), ModeOf(flags))) : kFileInvalidPath;
-    return fileSetLastError(result) == kNoError ? std::make_unique<fileRec>(std::move(file), path) : nullptr;
+    const Status result = isValid() ? fileMapErrno(file.Open(native(), ModeOf(flags))) : kFileInvalidPath;
+    return fileSetLastError(result) == kNoError ? std::make_unique<fileRec>(std::move(file), *this) : nullptr;
+}
+
+OwnedFile fileOpen(const tFilePath& path, unsigned flags) {
+    return path.openFile(flags);
 }
 
 Status fileClose(OwnedFile file) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace platform {
 enum class VolumeId : std::uint64_t;
 }
 using fileVolume = platform::VolumeId;
+
+class fileRec;
 
 // Attribute bits.
 inline constexpr unsigned kFileKindFile = 1;
@@ -85,6 +88,8 @@ public:
     // Within its folder. This object goes on naming the old path.
     [[nodiscard]] Status rename(std::string_view newName) const;
     [[nodiscard]] Status setCurrentDirectory() const;
+    // A new record for the file, opened with fileOpen's flags; null on failure, with the last error set.
+    std::unique_ptr<fileRec> openFile(unsigned flags) const;
 
 private:
     void resolve(const std::filesystem::path& path);
