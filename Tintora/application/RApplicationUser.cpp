@@ -69,7 +69,7 @@ Status RApplication::StartUserSession(const std::string& userName) {
     SelectRecentFiles();
     OpenDialogStuff::ResetAll();
     if (mWindow) mWindow->IsSpellCheckingOn(true);
-    if (HasSharedSpeechHandler()) GetSharedSpeechHandler().ReloadUserDictionary();
+    ReloadSpeechUserData();
     GetFontMenuLoader().SetActive(true);
     GetFontMenuLoader().SetPacing(FontMenuLoader::Pacing::kFiveASecond);
     mUpdateCheck = std::make_unique<UpdateCheck>();

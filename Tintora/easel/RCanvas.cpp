@@ -163,7 +163,7 @@ void RCanvas::StartNewPage(int number) {
     if (RCutMovePanel* cut = easel->GetOpenPanelAs<RCutMovePanel>()) cut->Receive({CanvasMessage::kDropClip});
     App().GetClipboard().RemoveNonBitmapClips();
     App().GetUndoManager().Clear();
-    if (std::unique_ptr<RPage> page = App().GetPortfolio().GetAccessibleDocumentsFolder()) {
+    if (std::unique_ptr<RPage> page = App().GetPortfolio().NewPage()) {
         page->SetNumber(number, true);
         easel->AdoptPage(std::move(page));
     }

@@ -307,7 +307,7 @@ void RPicker::ImportSlide(int kind) {
                                 : RunOpenDialog(OpenCommand::kAddGraphic, DialogKind::kLoadPage);
     if (!chosen) return;
 
-    std::unique_ptr<RPage> page = App().GetPortfolio().GetAccessibleDocumentsFolder();
+    std::unique_ptr<RPage> page = App().GetPortfolio().NewPage();
     if (!page) return;
     if (isMovie) {
         page->GetData().EnsurePageBitmap();

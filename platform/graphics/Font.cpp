@@ -31,7 +31,7 @@ constexpr Alias kAliases[] = {
 // no further apart than this many times its size.
 constexpr double kMaxLineSpacing = 1.3;
 
-void ActivateApplicationFonts() {
+void ActivateBundleFonts() {
     QDirIterator files(QString::fromStdString(ResourcesFolder() / "Fonts"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) QFontDatabase::addApplicationFont(files.next());
 }
@@ -40,7 +40,7 @@ void ActivateApplicationFonts() {
 const std::map<QString, std::string>& FamiliesByFoldedName() {
     static const auto families = [] {
         StartApplication();
-        ActivateApplicationFonts();
+        ActivateBundleFonts();
         std::map<QString, std::string> found;
         for (const QString& family : QFontDatabase::families()) {
             // A family that is installed twice comes as "Name [foundry]" each time.

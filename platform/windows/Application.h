@@ -28,7 +28,7 @@ bool IsDialogOrMenuOpen();
 
 // True when another copy runs for this user and has taken the documents. Otherwise this copy becomes the one that later
 // starts hand over to: each comes as a kOpenDocuments event.
-bool HandOverToRunningCopy(const std::vector<std::string>& documents);
+bool CheckSingleInstance(const std::vector<std::string>& documents);
 
 void Beep();
 

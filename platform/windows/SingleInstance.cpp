@@ -74,7 +74,7 @@ void Receive(int listener) {
 
 }  // namespace
 
-bool HandOverToRunningCopy(const std::vector<std::string>& documents) {
+bool CheckSingleInstance(const std::vector<std::string>& documents) {
     static bool listening = false;
     if (listening) return false;
     const int socket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -88,7 +88,7 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "%s: there is no display to open a window on\n", name);
         return EXIT_FAILURE;
     }
-    if (platform::HandOverToRunningCopy(documents)) return EXIT_SUCCESS;
+    if (platform::CheckSingleInstance(documents)) return EXIT_SUCCESS;
 
     platform::StartApplication();
     postLaunchEvent(std::move(documents));

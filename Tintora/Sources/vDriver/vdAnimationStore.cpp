@@ -53,7 +53,7 @@ int vdAnimationStore::loadSlot(int animationId, bool withRegistration) {
     if (std::ssize(mSlots) == kMaxAnimationSlots) return -1;
 
     Slot slot{animationId, ReadFrameSet(animationId)};
-    if (slot.frameSet.empty()) return -1;
+    if (slot.sequenceTable.empty()) return -1;
     if (withRegistration) {
         slot.regsX = LoadResourceHandle(kRegistrationType, animationId);
         slot.regsY = LoadResourceHandle(kRegistrationType, animationId + 1);
@@ -70,23 +70,23 @@ int vdAnimationStore::findSlot(int animationId) const {
 void vdAnimationStore::loadRange(int slot, int firstId, int count, int preloadCount) {
     if (std::ssize(mRanges) == kMaxFrameRanges) return;
     int room = kMaxFrameRecords;
-    for (const Range& range : mRanges) room -= static_cast<int>(range.records.size());
+    for (const Range& range : mRanges) room -= static_cast<int>(range.recordData.size());
 
     Range range{slot, firstId};
     for (int i = 0; i < room && i != count; ++i) {
         const bool wanted = count < 0 || preloadCount < 1 || i < preloadCount;
         Bytes record = wanted ? readRecord(firstId + i) : Bytes();
         if (count < 0 && record.empty()) break;
-        range.records.push_back(std::move(record));
+        range.recordData.push_back(std::move(record));
     }
     mRanges.push_back(std::move(range));
 }
 
 void vdAnimationStore::unloadSlot(int slot) {
     mSlots.erase(mSlots.begin() + slot);
-    std::erase_if(mRanges, [slot](const Range& range) { return range.slot == slot; });
+    std::erase_if(mRanges, [slot](const Range& range) { return range.rangeSlot == slot; });
     for (Range& range : mRanges) {
-        if (range.slot > slot) --range.slot;
+        if (range.rangeSlot > slot) --range.rangeSlot;
     }
 }
 
@@ -99,9 +99,9 @@ vdAnimationStore::Location vdAnimationStore::afterUnloading(int slot, Location l
     Location moved{location.slot > slot ? location.slot - 1 : location.slot, location.record};
     int end = 0;
     for (const Range& range : mRanges) {
-        const auto count = static_cast<int>(range.records.size());
+        const auto count = static_cast<int>(range.recordData.size());
         end += count;
-        if (range.slot == slot && location.record >= end) moved.record -= count;
+        if (range.rangeSlot == slot && location.record >= end) moved.record -= count;
     }
     return moved;
 }
@@ -109,21 +109,21 @@ vdAnimationStore::Location vdAnimationStore::afterUnloading(int slot, Location l
 std::optional<vdAnimationStore::Location> vdAnimationStore::locate(int sequenceId) const {
     int first = 0;
     for (const Range& range : mRanges) {
-        const int index = sequenceId - range.firstId;
-        if (index >= 0 && index < std::ssize(range.records)) return Location{range.slot, first + index};
-        first += static_cast<int>(range.records.size());
+        const int index = sequenceId - range.rangeFirstId;
+        if (index >= 0 && index < std::ssize(range.recordData)) return Location{range.rangeSlot, first + index};
+        first += static_cast<int>(range.recordData.size());
     }
     return std::nullopt;
 }
 
 std::optional<vdFrameRecord> vdAnimationStore::record(int index) {
     for (Range& range : mRanges) {
-        if (index >= 0 && index < std::ssize(range.records)) {
-            Bytes& data = range.records[index];
-            if (data.empty()) data = readRecord(range.firstId + index);
+        if (index >= 0 && index < std::ssize(range.recordData)) {
+            Bytes& data = range.recordData[index];
+            if (data.empty()) data = readRecord(range.rangeFirstId + index);
             return data.empty() ? std::nullopt : std::optional(vdFrameRecord(data));
         }
-        index -= static_cast<int>(range.records.size());
+        index -= static_cast<int>(range.recordData.size());
     }
     return std::nullopt;
 }
@@ -131,7 +131,7 @@ std::optional<vdFrameRecord> vdAnimationStore::record(int index) {
 std::vector<vdFrameRecord> vdAnimationStore::loadedRecords(int animationId) {
     std::vector<vdFrameRecord> records;
     for (Range& range : mRanges) {
-        for (Bytes& data : range.records) {
+        for (Bytes& data : range.recordData) {
             if (!data.empty() && vdFrameRecord(data).animationId() == animationId) records.emplace_back(data);
         }
     }
@@ -139,12 +139,12 @@ std::vector<vdFrameRecord> vdAnimationStore::loadedRecords(int animationId) {
 }
 
 int vdAnimationStore::celCount(int slot) const {
-    return slotAt(slot) ? BigEndianReader(mSlots[slot].frameSet).I16() : 0;
+    return slotAt(slot) ? BigEndianReader(mSlots[slot].sequenceTable).I16() : 0;
 }
 
 MutableByteSpan vdAnimationStore::celBitmap(int slot, int cel) {
     if (cel < 1 || cel > celCount(slot)) return {};
-    Bytes& frameSet = mSlots[slot].frameSet;
+    Bytes& frameSet = mSlots[slot].sequenceTable;
     BigEndianReader table(frameSet, kFrameSetHeaderSize + (cel - 1) * sizeof(std::uint32_t));
     const std::size_t start = table.U32();
     if (!table.Ok() || start >= frameSet.size()) return {};

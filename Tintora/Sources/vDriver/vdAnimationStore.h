@@ -45,14 +45,16 @@ public:
 private:
     struct Slot {
         int animationId = 0;
-        Bytes frameSet;
+        // The frame set: its header, then the cels.
+        Bytes sequenceTable;
         Bytes regsX;
         Bytes regsY;
     };
+    // Its records follow those of the ranges before it; one that is left to be read when first played is empty.
     struct Range {
-        int slot = 0;
-        int firstId = 0;
-        std::vector<Bytes> records;
+        int rangeSlot = 0;
+        int rangeFirstId = 0;
+        std::vector<Bytes> recordData;
     };
 
     const Slot* slotAt(int slot) const;

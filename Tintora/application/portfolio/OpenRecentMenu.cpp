@@ -19,9 +19,17 @@ const char* KeyOf(OpenRecentMenu::Kind kind) {
     return kind == OpenRecentMenu::Kind::kPages ? kRecentPagesKey : kRecentSlideShowsKey;
 }
 
-bool ReferToSameFile(const std::string& a, const std::string& b) {
+bool URLsReferToSameFile(const std::string& a, const std::string& b) {
     std::error_code missing;
     return a == b || std::filesystem::equivalent(a, b, missing);
+}
+
+// The stored paths whose files are still there, in their order.
+std::vector<std::string> MakeURLList(const platform::Value& stored) {
+    std::vector<std::string> list;
+    for (const platform::Value& path : stored.AsArray())
+        if (std::ssize(list) < kMaxCount && tFilePath(path.AsString()).isFile()) list.push_back(path.AsString());
+    return list;
 }
 
 std::string NameOf(const std::string& path) {
@@ -48,10 +56,7 @@ void OpenRecentMenu::SelectList(const std::string& userName, Kind kind) {
     if (userName.empty()) return;
     mUserKey = MakeUserSettingsKey(userName);
     mKind = kind;
-    mList.clear();
-    const platform::Value stored = CopyUserSettingsValue(mUserKey, KeyOf(kind));
-    for (const platform::Value& path : stored.AsArray())
-        if (std::ssize(mList) < kMaxCount && tFilePath(path.AsString()).isFile()) mList.push_back(path.AsString());
+    mList = MakeURLList(CopyUserSettingsValue(mUserKey, KeyOf(kind)));
     RebuildMenu();
 }
 
@@ -71,14 +76,14 @@ void OpenRecentMenu::ForgetUser(const std::string& userName) {
 
 void OpenRecentMenu::Add(const tFilePath& path) {
     if (!path.isFile()) return;
-    std::erase_if(mList, [&](const std::string& entry) { return ReferToSameFile(entry, path.getPath()); });
+    std::erase_if(mList, [&](const std::string& entry) { return URLsReferToSameFile(entry, path.getPath()); });
     mList.insert(mList.begin(), path.getPath());
     if (std::ssize(mList) > kMaxCount) mList.pop_back();
     ListChanged();
 }
 
 void OpenRecentMenu::Remove(const tFilePath& path) {
-    if (std::erase_if(mList, [&](const std::string& entry) { return ReferToSameFile(entry, path.getPath()); }) != 0)
+    if (std::erase_if(mList, [&](const std::string& entry) { return URLsReferToSameFile(entry, path.getPath()); }) != 0)
         ListChanged();
 }
 

@@ -124,7 +124,7 @@ void RPortfolio::AddProjectFile(const tFilePath& path) {
     AddEntry(PortfolioEntry(path));
 }
 
-std::unique_ptr<RPage> RPortfolio::GetAccessibleDocumentsFolder() {
+std::unique_ptr<RPage> RPortfolio::NewPage() {
     Paths& paths = App().GetPaths();
     if (const tFilePath lastUsed = paths.GetNavigationPath(Location::kEaselSaveDocument); lastUsed.isFolder()) {
         if (std::unique_ptr<RPage> page = RPage::CreateUntitled(WritableFolder(lastUsed))) return page;

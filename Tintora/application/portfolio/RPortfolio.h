@@ -39,7 +39,7 @@ public:
     // Lists a project that was saved into the projects folder.
     void AddProjectFile(const tFilePath& path);
     // A blank, untitled picture in a folder that the user may write to; null when none could be made.
-    std::unique_ptr<RPage> GetAccessibleDocumentsFolder();
+    std::unique_ptr<RPage> NewPage();
 
     // The newest first. An entry keeps its address until it is removed.
     const std::list<PortfolioEntry>& GetEntries() const { return mEntries; }

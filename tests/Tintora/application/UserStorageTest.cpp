@@ -153,10 +153,9 @@ TEST_F(UserStorage, AChosenFolderIsTheUsersOwnAndGivesWayWhenItHasGone) {
     LogIn("Tom");
     EXPECT_EQ(Where(Location::kEaselSaveDocument), users / "Tom/My Pictures");
     LogIn("Mia");
-    EXPECT_EQ(app.GetPortfolio().GetAccessibleDocumentsFolder()->GetPath().parent(), stick);
+    EXPECT_EQ(app.GetPortfolio().NewPage()->GetPath().parent(), stick);
     fs::remove_all(stick.native());
-    EXPECT_EQ(app.GetPortfolio().GetAccessibleDocumentsFolder()->GetPath().parent().native(),
-              users / "Mia/My Pictures");
+    EXPECT_EQ(app.GetPortfolio().NewPage()->GetPath().parent().native(), users / "Mia/My Pictures");
     LogIn("Mia");
     EXPECT_EQ(Where(Location::kEaselSaveDocument), users / "Mia/My Pictures");
 }

@@ -86,9 +86,9 @@ TEST_F(EventLoop, ASecondCopyHandsItsDocumentsOver) {
     ASSERT_EQ(pipe(listening), 0);
     char go = 0;
     const pid_t second = fork();
-    if (second == 0) _exit(read(listening[0], &go, 1) == 1 && HandOverToRunningCopy({"/a b.crn", "/Zoë.cnp"}) ? 0 : 1);
+    if (second == 0) _exit(read(listening[0], &go, 1) == 1 && CheckSingleInstance({"/a b.crn", "/Zoë.cnp"}) ? 0 : 1);
 
-    EXPECT_FALSE(HandOverToRunningCopy({}));
+    EXPECT_FALSE(CheckSingleInstance({}));
     ASSERT_EQ(write(listening[1], &go, 1), 1);
     int status = -1;
     waitpid(second, &status, 0);

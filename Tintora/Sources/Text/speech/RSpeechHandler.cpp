@@ -55,6 +55,10 @@ bool HasSharedSpeechHandler() {
     return SharedHandler() != nullptr;
 }
 
+void ReloadSpeechUserData() {
+    if (HasSharedSpeechHandler()) GetSharedSpeechHandler().ReloadUserDictionary();
+}
+
 void ReleaseSharedSpeechHandler() {
     if (SharedHandler()) SharedHandler()->Shutdown();
     SharedHandler().reset();

@@ -58,6 +58,8 @@ private:
 // The one handler, made on first use and released with the shared objects.
 RSpeechHandler& GetSharedSpeechHandler();
 bool HasSharedSpeechHandler();
+// Gives the handler, when there is one, the dictionary of the user who has just logged in.
+void ReloadSpeechUserData();
 void ReleaseSharedSpeechHandler();
 
 }  // namespace Tintora

@@ -1,5 +1,7 @@
 #include "Tintora/Sources/vDriver/effects/RStarsDraw.h"
 
+#include <functional>
+
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
@@ -48,16 +50,37 @@ void RStarsDraw::HandleMessage(const zfMessage& message, MessageWord) {
 }
 
 bool RStarsDraw::ShowStar() {
-    RandomFloatPool& random = GetRandomFloatPool();
-    const int animationId = random.NextUpTo(1) == 0 ? kTwinkle : kGlint;
-    if (!PlaceStar(mZones[random.NextUpTo(static_cast<int>(mZones.size()) - 1)], animationId)) return false;
+    const int animationId = PickAnimation();
+    if (!PlaceStar(PickZone(), animationId)) return false;
 
     vdDeleteObjectPtr(mStar);
-    mStar = vdFindObject(vdNewObjectWithDoneProc(vObject::kStopAtEnd, animationId, [this](vObject&, int notice) {
-        if (notice == vObject::kStopped) vdDeleteObjectPtr(mStar);
-    }));
+    mStar = vdFindObject(
+        vdNewObjectWithDoneProc(vObject::kStopAtEnd, animationId, std::bind_front(&RStarsDraw::vdStarDone, this)));
     if (mStar) mStar->setLayerRelativeTo(true, vObject::kHeadId);
     return mStar != nullptr;
+}
+
+int RStarsDraw::PickAnimation() {
+    return GetRandomFloatPool().NextUpTo(1) == 0 ? kTwinkle : kGlint;
+}
+
+int RStarsDraw::PickZone() const {
+    return GetRandomFloatPool().NextUpTo(static_cast<int>(mZones.size()) - 1);
+}
+
+int RStarsDraw::CountCels(int animationId) {
+    const std::optional<vdFrameRecord> record = vdFindFrameRecord(animationId);
+    int cels = 0;
+    if (record) {
+        record->forEachCommand([&cels](const vdFrameRecord::Command& command) {
+            if (command.op == vdFrameRecord::Op::kCels) cels += command.entryCount;
+        });
+    }
+    return cels;
+}
+
+void RStarsDraw::vdStarDone(vObject&, int notice) {
+    if (notice == vObject::kStopped) vdDeleteObjectPtr(mStar);
 }
 
 void RStarsDraw::ComputeZones() {
@@ -73,9 +96,10 @@ void RStarsDraw::ComputeZones() {
                {a.left, d.top, d.left, d.bottom}}};
 }
 
-bool RStarsDraw::PlaceStar(const Rect& zone, int animationId) {
+bool RStarsDraw::PlaceStar(int zone, int animationId) const {
+    if (CountCels(animationId) == 0) return false;
     const Size size = vdGetAnimationBounds(animationId).GetSize();
-    const Rect room = zone.Inset(size.width, size.height);
+    const Rect room = mZones[zone].Inset(size.width, size.height);
     if (size.IsEmpty() || room.Width() < size.width || room.Height() < size.height) return false;
 
     RandomFloatPool& random = GetRandomFloatPool();

@@ -26,7 +26,14 @@ public:
 
 private:
     void ComputeZones();
-    static bool PlaceStar(const Rect& zone, int animationId);
+    // The zone is an index into mZones.
+    bool PlaceStar(int zone, int animationId) const;
+    static int PickAnimation();
+    int PickZone() const;
+    // The cels of all the steps of the animation's sequence; 0 when it is not loaded.
+    static int CountCels(int animationId);
+    // The star's completion procedure: it goes once it has stopped at the end of its script.
+    void vdStarDone(vObject& star, int notice);
 
     std::function<bool()> mIsBusy;
     std::array<Rect, 8> mZones{};
