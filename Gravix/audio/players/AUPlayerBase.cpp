@@ -235,8 +235,8 @@ void AUPlayerBase::SetTimeDelegate(AUTimeDelegate* delegate) {
     const std::scoped_lock lock(ActionGuard());
     mTimeDelegate = delegate;
     // The player hears every event of its timeline and tells the delegate those that it asked for.
-    constexpr std::uint32_t kHeard =
-        AUTimeEvent::kRendered | AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd | AUTimeEvent::kLooped;
+    constexpr std::uint32_t kHeard = AUTimeEvent::kRendered | AUTimeEvent::kTimeSet | AUTimeEvent::kPastEnd |
+                                     AUTimeEvent::kReachedEnd | AUTimeEvent::kLooped;
     const AUTimeNotification notification{&TimeNotificationProc, this, kHeard};
     mTimeManagerUnit->SetProperty(kTimeManagerProperty_Notification, platform::kAudioUnitScopeGlobal, 0, &notification,
                                   sizeof notification);
@@ -285,6 +285,7 @@ void AUPlayerBase::SetPosition(std::int64_t position) {
     mEndFadePending = false;
     SetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime, position);
     mAtEnd = mRewindPending = GetPosition() == GetEndPosition();
+    if (!IsPlaying()) SyncBuffer(GetPosition(), platform::kSliceFrames);
 }
 
 void AUPlayerBase::SetPanEnabled(bool enabled) {
@@ -299,7 +300,8 @@ void AUPlayerBase::SetBuffered(bool buffered) {
     if (buffered == mBuffered) return;
     const std::scoped_lock lock(ActionGuard());
     mBuffered = buffered;
-    SizeBuffer();
+    // A closed graph sizes its buffer when it opens.
+    if (IsOpen()) SizeBuffer();
     Reconnect();
 }
 
@@ -326,6 +328,42 @@ void AUPlayerBase::SizeBuffer() {
     mBufferUnit->StopOutput();
     const auto frames = static_cast<std::uint32_t>(mBuffered ? wanted : 0);
     mBufferUnit->SetProperty(kBufferProperty_Capacity, platform::kAudioUnitScopeGlobal, 0, &frames, sizeof frames);
+}
+
+void AUPlayerBase::SetBufferRetained(bool retained) {
+    if (retained == mRetainBuffer) return;
+    mBufferUnit->SetProperty(kBufferProperty_KeepOnReset, platform::kAudioUnitScopeGlobal, 0, &retained,
+                             sizeof retained);
+    mRetainBuffer = retained;
+}
+
+std::uint32_t AUPlayerBase::GetBufferFrames() const {
+    if (!mBuffered) return 0;
+    std::uint32_t frames = 0;
+    mBufferUnit->GetProperty(kBufferProperty_Capacity, platform::kAudioUnitScopeGlobal, 0, &frames, nullptr);
+    return frames;
+}
+
+void AUPlayerBase::SyncBuffer(std::int64_t position, std::int64_t frames) {
+    if (position == mLastBufferPosition) return;
+    bool inside = false;
+    if (mBuffered) {
+        std::int64_t range[2] = {0, 0};
+        mBufferUnit->GetProperty(kBufferProperty_HeldRange, platform::kAudioUnitScopeGlobal, 0, range, nullptr);
+        const auto [first, last] = range;
+        inside = first != last && first <= position && position < last && position + frames <= last;
+    }
+    bool stopped = false;
+    if (mBuffered && !inside) {
+        stopped = IsGraphRunning();
+        if (stopped) mBufferUnit->StopOutput();
+        mBufferUnit->SetProperty(kBufferProperty_Position, platform::kAudioUnitScopeInput, 0, &position,
+                                 sizeof position);
+    }
+    // The source reads from the new position on.
+    if (!inside) mInputUnit->Reset(platform::kAudioUnitScopeGlobal, 0);
+    if (stopped) mBufferUnit->StartOutput();
+    mLastBufferPosition = position;
 }
 
 void AUPlayerBase::PrefetchBuffer(std::int64_t frames) {
@@ -439,6 +477,7 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
         mAtEnd = true;
         Stop();
     }
+    if (event.events & AUTimeEvent::kTimeSet) PositionJumped(event);
     // The fade to the end begins in this slice.
     if (event.framesBeforeEnd &&
         *event.framesBeforeEnd - mFadeFrames < static_cast<std::int64_t>(platform::kSliceFrames)) {
@@ -448,6 +487,10 @@ Status AUPlayerBase::HandleTimeNotification(const AUTimeEvent& event) {
     if (!mTimeDelegate || !(event.events & (mTimeDelegate->GetNotifyInterval() | GetTimeNotificationMask())))
         return kNoError;
     return mTimeDelegate->TimeNotify(event);
+}
+
+void AUPlayerBase::PositionJumped(const AUTimeEvent& event) {
+    SyncBuffer(event.position, event.frames);
 }
 
 void AUPlayerBase::ChainPostRender(AudioSlice& slice) {

@@ -123,6 +123,13 @@ public:
     void SetBufferCapacity(std::int64_t frames);
     // Reads that many frames ahead now, on the calling thread.
     void PrefetchBuffer(std::int64_t frames);
+    // A retained buffer keeps what it holds when the units are reset, for a player that plays its sound again.
+    // Needs an open graph.
+    void SetBufferRetained(bool retained);
+    // The frames the buffer holds at most; none while the player is not buffered.
+    std::uint32_t GetBufferFrames() const;
+    // Moves the buffer and the source to the position, unless the buffer holds the frames from there on already.
+    void SyncBuffer(std::int64_t position, std::int64_t frames);
 
 protected:
     static constexpr AUNode kTimeManagerNode = 0;
@@ -186,6 +193,8 @@ private:
     // reached within the slice.
     static std::uint32_t GetTimeNotificationMask() { return AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd; }
     Status HandleTimeNotification(const AUTimeEvent& event);
+    // The time manager's position was set since the last slice.
+    void PositionJumped(const AUTimeEvent& event);
     void FadeOut();
     // The last of the fade's frames is the one before `end`.
     void FadeToEnd(const platform::AudioSlice& slice, std::int64_t end) const;
@@ -209,6 +218,8 @@ private:
     bool mSourceLengthSynced = false;
     std::atomic<bool> mPanEnabled = true;
     bool mBuffered = false;
+    bool mRetainBuffer = false;
+    std::int64_t mLastBufferPosition = 0;
     bool mFadesEnabled = true;
     bool mFadingOut = false;
     // Their conditions are 0 while a fade is asked for and 1 once the render thread has applied it.

@@ -25,6 +25,8 @@ public:
     GXSpatialSoundPlayer* CreateChild() override {
         GXSpatialSoundPlayer* player = TakeFreeChild();
         if (player) {
+            // Another sound comes, and the buffer forgets the last one.
+            player->SetBufferRetained(false);
             player->ResetUnits();
             this->AttachChild(player);
         } else {

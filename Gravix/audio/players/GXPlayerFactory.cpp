@@ -29,6 +29,8 @@ GXPlayerFactory::Player GXPlayerFactory::GetPlayer(int spatialType, std::uint16_
     } else {
         if (GXSpatialSoundPlayer* parked = factory.TakeFreeChildByID(id)) {
             player.reset(parked);
+            // The same sound plays again, from what its buffer still holds.
+            parked->SetBufferRetained(true);
             parked->ResetUnits();
             factory.AttachChild(parked);
         } else {

@@ -355,6 +355,52 @@ TEST_F(AudioPlayback, APropertyDelegateHearsOfTheChainsNewStreamFormats) {
                 ElementsAre(std::pair(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput)));
 }
 
+TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKeepsItThroughAReset) {
+    struct Player final : AUSoundPlayer {
+        ~Player() override { CloseGraph(); }
+        using AUGraphWrapperBase::GetNodeUnit;
+    };
+    const std::string encode = "ffmpeg -nostdin -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=2' '" +
+                               (mFolder / "tone.wav").string() + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    Player player;
+    player.SetBuffered(true);
+    player.SetSource(mFolder / "tone.wav");
+    const auto held = [&] {
+        std::int64_t range[2] = {-1, -1};
+        EXPECT_EQ(
+            player.GetNodeUnit(2).GetProperty(kBufferProperty_HeldRange, platform::kAudioUnitScopeGlobal, 0, range),
+            kNoError);
+        return std::pair(range[0], range[1]);
+    };
+    const std::uint32_t capacity = player.GetBufferFrames();
+    EXPECT_GE(capacity, 88200U);
+    player.PrefetchBuffer(8192);
+    const auto [first, last] = held();
+    ASSERT_EQ(first, 0);
+    ASSERT_GE(last, 8192);
+
+    // Within the frames held, the buffer stays; beyond them it starts again from the new position.
+    player.SetPosition(4096);
+    EXPECT_EQ(held(), std::pair(first, last));
+    player.SetPosition(60000);
+    EXPECT_EQ(held(), std::pair(std::int64_t{60000}, std::int64_t{60000}));
+
+    // A retained buffer keeps its frames when the units are reset; one that is not retained forgets them.
+    player.PrefetchBuffer(4096);
+    const auto before = held();
+    ASSERT_GT(before.second, before.first);
+    player.SetBufferRetained(true);
+    player.ResetUnits();
+    EXPECT_EQ(held(), before);
+    player.SetBufferRetained(false);
+    player.ResetUnits();
+    EXPECT_EQ(held(), std::pair(std::int64_t{0}, std::int64_t{0}));
+
+    player.SetBuffered(false);
+    EXPECT_EQ(player.GetBufferFrames(), 0U);
+}
+
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
     const audioHandle sound = Create(SteadySound(8000).Build());
     const auto play = [](audioHandle one) { return audioPlay(one); };
