@@ -69,8 +69,8 @@ RMovie& GetSharedMovie() {
     return *movie;
 }
 
-RMovie* FindSharedMovie() {
-    return SharedMovie().get();
+bool HasSharedMovie() {
+    return SharedMovie() != nullptr;
 }
 
 RMovie::RMovie(dcPortID port, const Rect& view) : mViewRect(view), mPort(port) {}

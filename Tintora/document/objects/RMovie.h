@@ -114,7 +114,7 @@ private:
 
 // Made on first use over the canvas of the present layout.
 RMovie& GetSharedMovie();
-// Null when it has not been made, or is gone already.
-RMovie* FindSharedMovie();
+// False when it has not been made, or is gone already; makes nothing.
+bool HasSharedMovie();
 
 }  // namespace Tintora

@@ -28,16 +28,15 @@ void RMoviePageObject::SetRect(const Rect& rect) {
 }
 
 void RMoviePageObject::ShowAt(const Rect& rect) {
-    if (RMovie* movie = FindSharedMovie(); movie && mMovieRecord) {
+    if (HasSharedMovie() && mMovieRecord) {
         const Rect kept = mRect;
-        movie->SetObjectRect(mMovieRecord, rect);
+        GetSharedMovie().SetObjectRect(mMovieRecord, rect);
         mRect = kept;
     }
 }
 
 Rect RMoviePageObject::GetScreenRect() const {
-    const RMovie* movie = FindSharedMovie();
-    return movie && mMovieRecord ? movie->GetObjectRect(mMovieRecord) : Rect{};
+    return HasSharedMovie() && mMovieRecord ? GetSharedMovie().GetObjectRect(mMovieRecord) : Rect{};
 }
 
 Rect RMoviePageObject::GetNaturalRect() const {
@@ -61,7 +60,7 @@ void RMoviePageObject::LoadData(bool onScreen) {
 }
 
 void RMoviePageObject::UnloadData() {
-    if (RMovie* movie = FindSharedMovie(); movie && mMovieRecord) movie->ReleaseMovie(mMovieRecord);
+    if (HasSharedMovie() && mMovieRecord) GetSharedMovie().ReleaseMovie(mMovieRecord);
     mMovieRecord = nullptr;
     mLoaded = false;
     if (mMovieLock) {
@@ -102,8 +101,7 @@ void RMoviePageObject::StopPlaying() {
 }
 
 bool RMoviePageObject::IsPlaying() const {
-    const RMovie* movie = FindSharedMovie();
-    return movie && movie->IsPlaying(mMovieRecord);
+    return HasSharedMovie() && GetSharedMovie().IsPlaying(mMovieRecord);
 }
 
 void RMoviePageObject::Rewind() {
