@@ -148,19 +148,15 @@ platform::Status RoundBufferListQueue::Prefetch(std::int64_t time, std::int64_t 
 }
 
 void RoundBufferListQueue::Read(platform::AudioUnitRenderActionFlags& ioActionFlags, AudioSlice& ioData) {
-    const std::int64_t time = ioData.time;
-    const std::int64_t frames = ioData.Frames();
-    const auto ready = [&] {
-        const CAGuard::Locker locker(mDataGuard);
-        return IsHeld(time, frames) || HasEndedBy(time);
-    };
-    if (!ready()) {
+    // Whether the frames are held is asked under the same guard that copies them, so that the puller cannot pass
+    // over them in between.
+    if (!HandOut(ioActionFlags, ioData, true)) {
         StopPulling();
         mRunning = true;
         const CAGuard::Locker pulling(mPullGuard);
-        if (!ready()) EnsureData(time, WholeBlocks(2 * frames));
+        EnsureData(ioData.time, WholeBlocks(2 * ioData.Frames()));
+        HandOut(ioActionFlags, ioData, false);
     }
-    HandOut(ioActionFlags, ioData);
     StartPulling();
 }
 
@@ -175,21 +171,15 @@ void RoundBufferListQueue::EnsureData(std::int64_t time, std::int64_t frames) {
     FillAhead(std::max(frames, kMinimumFill));
 }
 
-// Never more than the ring holds, so that a small ring keeps the frames that a reader waits for.
+// Never more than the ring holds, so that a small ring keeps the frames that a reader waits for. What is buffered is
+// counted before each block, so that frames read meanwhile are made up for in the same fill.
 void RoundBufferListQueue::FillAhead(std::int64_t frames) {
-    std::int64_t buffered = 0;
-    {
-        const CAGuard::Locker locker(mDataGuard);
-        buffered = Buffered();
-        frames = std::min(frames, mRingFrames);
-    }
-    if (frames <= buffered) return;
-    for (std::int64_t blocks = (frames - buffered) / kBlockFrames; blocks > 0; --blocks) {
+    for (;;) {
         const CAGuard::Locker pulling(mPullGuard);
         std::int64_t time = 0;
         {
             const CAGuard::Locker locker(mDataGuard);
-            if (HasEnded()) return;
+            if (HasEnded() || std::min(frames, mRingFrames) - Buffered() < kBlockFrames) return;
             time = mWriteTime;
         }
         if (!mRunning || mStopRequested) return;
@@ -234,12 +224,15 @@ void RoundBufferListQueue::PullBlock(platform::AudioUnitRenderActionFlags& ioAct
 }
 
 // Copied under the data guard, so that the puller never writes frames that are being read. Frames past the newest
-// held one, at the end of the data, are silence.
-void RoundBufferListQueue::HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, AudioSlice& ioData) {
+// held one, at the end of the data, are silence. Asked to, it hands out nothing unless every frame is held or the
+// data has ended by the slice's time.
+bool RoundBufferListQueue::HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, AudioSlice& ioData,
+                                   bool onlyWhenReady) {
     const std::int64_t time = ioData.time;
     const std::int64_t frames = ioData.Frames();
-    if (frames > mCapacity) throw CAException(platform::kAudioTooManyFrames);
     const CAGuard::Locker locker(mDataGuard);
+    if (onlyWhenReady && !IsHeld(time, frames) && !HasEndedBy(time)) return false;
+    if (frames > mCapacity) throw CAException(platform::kAudioTooManyFrames);
     if (mRingFrames == 0) throw CAException(kMissingObjectError);
     mReadTime = time + frames;
     const std::int64_t held = !HasEndedBy(time) && IsHeld(time, 1) ? std::min(frames, mWriteTime - time) : 0;
@@ -257,6 +250,7 @@ void RoundBufferListQueue::HandOut(platform::AudioUnitRenderActionFlags& ioActio
     }
     ioData.silent = held == 0;
     if (held == 0) ioActionFlags |= kAudioUnitRenderActionOutputIsSilence;
+    return true;
 }
 
 void RoundBufferListQueue::FillInBackground() {

@@ -67,7 +67,7 @@ private:
     void EnsureData(std::int64_t time, std::int64_t frames);
     void FillAhead(std::int64_t frames);
     void PullBlock(platform::AudioUnitRenderActionFlags& ioActionFlags, std::int64_t time, std::int64_t frames);
-    void HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, platform::AudioSlice& ioData);
+    bool HandOut(platform::AudioUnitRenderActionFlags& ioActionFlags, platform::AudioSlice& ioData, bool onlyWhenReady);
 
     platform::AUInputElement* mInput = nullptr;
     platform::AudioFormat mFormat;

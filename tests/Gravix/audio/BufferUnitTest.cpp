@@ -84,15 +84,18 @@ TEST(BufferUnit, SizesItsRingInWholeBlocksAndReadsByTime) {
     EXPECT_GT(ahead(), 45056 - 512);
     EXPECT_LE(ahead(), 45056);
 
-    // Ten seconds ahead the ring starts again there.
+    // Ten seconds ahead the ring starts again there; before the stop, the puller may already have written over the
+    // frames just read.
     EXPECT_EQ(buffered.Render(441000).left[0], 441000);
     buffered.unit.Stop();
-    EXPECT_EQ(buffered.Held().first, 441000);
+    const std::int64_t first = buffered.Held().first;
+    EXPECT_GE(first, 441000);
+    EXPECT_LE(first, 441512);
 
     // A seek inside the held range keeps it; one outside starts the ring at a multiple of 16 frames.
     std::int64_t position = 442000;
     EXPECT_EQ(buffered.unit.SetProperty(kBufferProperty_Position, 0, 0, &position, sizeof position), kNoError);
-    EXPECT_EQ(buffered.Held().first, 441000);
+    EXPECT_EQ(buffered.Held().first, first);
     position = 100007;
     EXPECT_EQ(buffered.unit.SetProperty(kBufferProperty_Position, 0, 0, &position, sizeof position), kNoError);
     const std::pair<std::int64_t, std::int64_t> rounded{100000, 100000};
