@@ -11,6 +11,7 @@
 #include "Tintora/slideshow/RTransition.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "platform/windows/Cursor.h"
+#include "platform/windows/Window.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/scenario/text/TextSteps.h"
@@ -296,6 +297,26 @@ TEST_F(Scenario, TheTransitionOfASlideIsChosenWithItsSoundAndTriedOut) {
         EXPECT_EQ(Project().GetPage(2)->GetTransition(), 5);
         EXPECT_EQ(Project().GetPage(2)->GetTransitionSound(), 2);
         EXPECT_TRUE(Project().IsModified());
+
+        // Backspace paints the screen behind the dialog again, and chooses nothing; Return chooses.
+        Click("Magic");
+        Click("Transition.8");
+        const Point corner{2, 2};
+        const Pixel before = PixelAt(corner);
+        const Point inWindow = App().LayoutToGlobalPoint(corner);
+        App().getDisplayWindow()->getWindowRef()->Pixels().At(inWindow.x, inWindow.y) = 0xFF123456;
+        ASSERT_NE(PixelAt(corner), before);
+        PressKey(platform::Key::kBackspace);
+        EXPECT_EQ(PixelAt(corner), before);
+        ASSERT_TRUE(CanClick("OK"));
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), 5);
+        PressKey(platform::Key::kReturn);
+        EXPECT_FALSE(CanClick("OK"));
+        EXPECT_EQ(Project().GetPage(2)->GetTransition(), 7);
+        Click("Magic");
+        Click("Transition.6");
+        Click("TransitionSound.3");
+        Click("OK");
         Click("Save");
     });
     Run([] {
