@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 
 #include "platform/base/Status.h"
@@ -23,7 +24,8 @@ inline void ThrowIfError(platform::Status status) {
     if (status != platform::kNoError) throw CAException(status);
 }
 
-// Runs the function and answers with what it threw.
+// Runs the function and answers with what it threw: a status, a thrown integer as it is, and -1 for anything else, so
+// that nothing thrown passes the boundary.
 template <typename Function>
 platform::Status CatchStatus(Function&& function) {
     try {
@@ -33,7 +35,11 @@ platform::Status CatchStatus(Function&& function) {
         return exception.GetError();
     } catch (const std::bad_alloc&) {
         return platform::kOutOfMemoryError;
-    } catch (const std::exception&) {
+    } catch (std::int16_t status) {
+        return status;
+    } catch (std::int32_t status) {
+        return status;
+    } catch (...) {
         return kUnspecifiedError;
     }
 }

@@ -20,9 +20,14 @@ Status CAWeakRegisterSubstitution(const char* framework, const char* symbol, std
     return kNoError;
 }
 
-// Leaves a word that is already bound as it is.
+// Leaves a word that is already bound as it is. A missing function gives the fallback; an error only when the word
+// is still null then.
 template <typename Function>
-[[nodiscard]] Status CAWeakRegisterAndBind(const char* framework, const char* symbol, Function** word) {
-    if (!*word) *word = reinterpret_cast<Function*>(CAWeakLookup(framework, symbol));
+[[nodiscard]] Status CAWeakRegisterAndBind(const char* framework, const char* symbol,
+                                           std::type_identity_t<Function>* fallback, Function** word) {
+    if (!*word) {
+        void* const found = CAWeakLookup(framework, symbol);
+        *word = found ? reinterpret_cast<Function*>(found) : fallback;
+    }
     return *word ? kNoError : kSymbolNotFoundError;
 }

@@ -9,7 +9,7 @@ void CMPantherCursorManager::trackMouse(Point point) {
 }
 
 bool CMPantherCursorManager::installHandlers() {
-    return CAWeakRegisterAndBind("CoreGraphics", "_CGCursorIsVisible", &mIsSystemCursorVisible) == kNoError &&
+    return CAWeakRegisterAndBind("CoreGraphics", "_CGCursorIsVisible", nullptr, &mIsSystemCursorVisible) == kNoError &&
            CMJaguarCursorManager::installHandlers();
 }
 

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "Gravix/additions/CAAutoRemovableObject.h"
@@ -153,6 +155,20 @@ TEST(CAAutoRemovableObject, DeletedOnceItSaysItMayBe) {
     EXPECT_EQ(deleted, 1);
     CAAutoRemovableObject::RemoveReadyObjects();
     EXPECT_EQ(deleted, 1);
+}
+
+TEST(CAException, EverythingThrownBecomesAStatus) {
+    struct Unknown {};
+    const std::pair<std::function<void()>, platform::Status> cases[] = {
+        {[] {}, platform::kNoError},
+        {[] { throw CAException(-10868); }, -10868},
+        {[] { throw std::bad_alloc(); }, platform::kOutOfMemoryError},
+        {[] { throw static_cast<std::int16_t>(-39); }, -39},
+        {[] { throw std::int32_t{0x64726D73}; }, 0x64726D73},
+        {[] { throw std::runtime_error("no"); }, kUnspecifiedError},
+        {[] { throw Unknown{}; }, kUnspecifiedError},
+    };
+    for (const auto& [function, status] : cases) EXPECT_EQ(CatchStatus(function), status) << status;
 }
 
 TEST(CAFileManager, CreatesEmptiesAndRemovesFiles) {

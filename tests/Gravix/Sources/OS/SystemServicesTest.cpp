@@ -106,7 +106,15 @@ TEST(SystemUI, ACustomModeReplacesTheStandardOnesOnlyWithOptions) {
 
 TEST(WeakBinding, AMissingFunctionGivesItsSubstituteOrAnError) {
     int (*word)(int) = nullptr;
-    EXPECT_NE(CAWeakRegisterAndBind("NoSuchModule", "_abs", &word), kNoError);
+    EXPECT_NE(CAWeakRegisterAndBind("NoSuchModule", "_abs", nullptr, &word), kNoError);
+    EXPECT_EQ(CAWeakRegisterAndBind(
+                  "NoSuchModule", "_abs", [](int) { return 5; }, &word),
+              kNoError);
+    EXPECT_EQ(word(-3), 5);
+    // A bound word stays as it is.
+    EXPECT_EQ(CAWeakRegisterAndBind("System", "_abs", nullptr, &word), kNoError);
+    EXPECT_EQ(word(-3), 5);
+    word = nullptr;
     EXPECT_EQ(CAWeakRegisterSubstitution(
                   "System", "_noSuchFunction", [](int) { return 7; }, &word),
               kNoError);
