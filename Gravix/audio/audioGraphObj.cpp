@@ -11,8 +11,6 @@ namespace {
 using Code = audioNotice::Code;
 
 constexpr double kMsPerSecond = 1000;
-// Enough to start at once; the puller reads the rest.
-constexpr std::uint32_t kShortestReadAheadMs = 200;
 
 }  // namespace
 
@@ -184,9 +182,10 @@ void audioGraphObj::Attach(std::optional<Point> position) {
     Rewind();
     if (!mWave)
         mDuration = static_cast<std::uint32_t>(mPlayer->GetEndPosition() * kMsPerSecond / platform::kOutputSampleRate);
-    const auto startFrames = static_cast<std::int64_t>(std::max(mStartMs, kShortestReadAheadMs) *
-                                                       platform::kOutputSampleRate / kMsPerSecond);
-    mPlayer->PrefetchBuffer(startFrames);
+    // The buffer is filled before the first start, as far as it holds or to the start offset, if that is further.
+    const auto startFrames = static_cast<std::int64_t>(mStartMs * platform::kOutputSampleRate / kMsPerSecond);
+    mPlayer->PrefetchBuffer(mPlayer->GetPosition(),
+                            std::max(startFrames, static_cast<std::int64_t>(mPlayer->GetBufferFrames())));
 }
 
 std::int64_t audioGraphObj::ToOutputFrames(std::int64_t frames) const {

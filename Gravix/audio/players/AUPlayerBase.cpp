@@ -366,9 +366,8 @@ void AUPlayerBase::SyncBuffer(std::int64_t position, std::int64_t frames) {
     mLastBufferPosition = position;
 }
 
-void AUPlayerBase::PrefetchBuffer(std::int64_t frames) {
+void AUPlayerBase::PrefetchBuffer(std::int64_t position, std::int64_t frames) {
     if (!mBuffered) return;
-    const std::int64_t position = GetPosition();
     mBufferUnit->Prefetch(&position, frames);
 }
 

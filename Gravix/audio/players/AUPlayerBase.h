@@ -121,8 +121,8 @@ public:
     void SetBuffered(bool buffered);
     // The most frames the buffer holds. Dropped while the graph is closed: opening it sets the default.
     void SetBufferCapacity(std::int64_t frames);
-    // Reads that many frames ahead now, on the calling thread.
-    void PrefetchBuffer(std::int64_t frames);
+    // Reads that many frames from the position on now, on the calling thread, unless the player is not buffered.
+    void PrefetchBuffer(std::int64_t position, std::int64_t frames);
     // A retained buffer keeps what it holds when the units are reset, for a player that plays its sound again.
     // Needs an open graph.
     void SetBufferRetained(bool retained);

@@ -373,9 +373,10 @@ TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKe
             kNoError);
         return std::pair(range[0], range[1]);
     };
-    const std::uint32_t capacity = player.GetBufferFrames();
-    EXPECT_GE(capacity, 88200U);
-    player.PrefetchBuffer(8192);
+    // A sound shorter than the buffer is held whole; the ring has a block more than it holds, in whole blocks.
+    constexpr std::uint32_t kBlock = 512;
+    EXPECT_EQ(player.GetBufferFrames(), 173 * kBlock + kBlock);
+    player.PrefetchBuffer(0, 8192);
     const auto [first, last] = held();
     ASSERT_EQ(first, 0);
     ASSERT_GE(last, 8192);
@@ -387,7 +388,7 @@ TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKe
     EXPECT_EQ(held(), std::pair(std::int64_t{60000}, std::int64_t{60000}));
 
     // A retained buffer keeps its frames when the units are reset; one that is not retained forgets them.
-    player.PrefetchBuffer(4096);
+    player.PrefetchBuffer(player.GetPosition(), 4096);
     const auto before = held();
     ASSERT_GT(before.second, before.first);
     player.SetBufferRetained(true);
