@@ -499,10 +499,8 @@ TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
     const auto [left, right] = Levels(16);
     EXPECT_LT(left, right);
     EXPECT_EQ(audioSetSpatialType(nullptr, kAudioPlain), 5);
-    audioDispose(placed);
-    // Its deletion waits for the fade-out and the next round of the service.
-    Listen(2);
-    CAAutoRemovableObject::RemoveReadyObjects();
+    // The stopped sound keeps its player, so the next one gets a new player, placed as a parked one would be.
+    audioStop(placed);
 
     sysSetPositionProvider([] { return Point{800, 0}; });
     Play(SteadySound(44100), kAudioFollowsPointer);
