@@ -355,6 +355,24 @@ TEST_F(AudioPlayback, APropertyDelegateHearsOfTheChainsNewStreamFormats) {
                 ElementsAre(std::pair(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput)));
 }
 
+// The cheapest conversion is for the many sounds heard at once; a sound rendered into a file keeps the best.
+TEST_F(AudioPlayback, APlayerThatIsNotHeardLiveConvertsItsSourceAtTheBestQuality) {
+    struct Player final : AUSoundPlayer {
+        ~Player() override { CloseGraph(); }
+        std::uint32_t InputQuality() {
+            std::uint32_t quality = 0;
+            EXPECT_EQ(GetNodeUnit(kInputNode)
+                          .GetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0,
+                                       &quality),
+                      kNoError);
+            return quality;
+        }
+    };
+    Player player;
+    player.InitializeGraph();
+    EXPECT_EQ(player.InputQuality(), kHighestRenderQuality);
+}
+
 TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKeepsItThroughAReset) {
     struct Player final : AUSoundPlayer {
         ~Player() override { CloseGraph(); }
