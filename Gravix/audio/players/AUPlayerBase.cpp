@@ -130,10 +130,6 @@ void AUPlayerBase::DidOpenGraph() {
     mPanUnit = std::make_unique<AUUnitWrapper>(GetNodeUnit<QNDStereoPanUnit>(kPanNode));
     mBufferUnit = std::make_unique<AUBufferWrapper>(GetNodeUnit<BufferUnit>(kBufferNode));
     mInputUnit = std::make_unique<AUInputWrapper>(GetNodeUnit<FileInputUnit>(kInputNode));
-    // The best conversion is kept for processors with a vector unit, and the program runs on none.
-    const std::uint32_t quality = kLowestRenderQuality;
-    mInputUnit->SetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0, &quality,
-                            sizeof quality);
     mTimeManagerUnit->AddPropertyListener(platform::kAudioUnitProperty_StreamFormat, PropertyListenerProc, this);
     mTimeManagerUnit->AddRenderNotifier(TimeManagerRenderNotify, this);
     mInputUnit->AddPropertyListener(platform::kAudioUnitProperty_StreamFormat, PropertyListenerProc, this);

@@ -174,6 +174,9 @@ protected:
     // While false, a stop does not wait for the render thread, which no longer reaches the player.
     void SetStopsDeferred(bool deferred) { mStopsDeferred = deferred; }
 
+    // Made when the graph opens.
+    std::unique_ptr<AUInputWrapper> mInputUnit;
+
 private:
     // The time manager's parameters, in frames; a timeline without end ends beyond every sound.
     void SetTimeParameter(platform::AudioUnitParameterID id, std::int64_t value) {
@@ -208,7 +211,6 @@ private:
     std::unique_ptr<AUUnitWrapper> mPanUnit;
     std::unique_ptr<AUTimeManagerWrapper> mTimeManagerUnit;
     std::unique_ptr<AUBufferWrapper> mBufferUnit;
-    std::unique_ptr<AUInputWrapper> mInputUnit;
     AUTimeDelegate* mTimeDelegate = nullptr;
     AUPropertyDelegate* mPropertyDelegate = nullptr;
     AUSourceProperty mSource;

@@ -38,8 +38,10 @@ GXPlayerFactory::Player GXPlayerFactory::GetPlayer(int spatialType, std::uint16_
         }
         player->mID = id;
     }
-    player->SetSpatialType(spatialType);
+    // The pan unit is chosen by the placement the player is handed out for, not by the one it had when parked:
+    // otherwise a new player and a parked one would place the same sound differently.
     player->mPseudoMode = pseudo;
+    player->SetSpatialType(spatialType);
     return player;
 }
 

@@ -3,7 +3,9 @@
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/foundation/AUDeviceMonitor.h"
+#include "Gravix/audio/foundation/AUFormatConverterBase.h"
 #include "Gravix/audio/graphs/AU2DHalfMixer.h"
+#include "Gravix/audio/graphs/AUInputWrapper.h"
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
 
 GXSoundPlayer::GXSoundPlayer(const ChildInfo& info)
@@ -60,8 +62,13 @@ void GXSoundPlayer::SpatialModeDidChange() {
     PopState();
 }
 
+// A sound that is heard live is converted the cheapest way, since many may play at once; the best conversion is kept
+// for processors with a vector unit, and the program runs on none. Sounds written to files keep the input's best.
 void GXSoundPlayer::DidOpenGraph() {
     AUMixedPlayer::DidOpenGraph();
+    const std::uint32_t quality = kLowestRenderQuality;
+    mInputUnit->SetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0, &quality,
+                            sizeof quality);
     SetFadesEnabled(true);
 }
 

@@ -144,17 +144,33 @@ std::string TimeManagerUnit::CopyParameterName(AudioUnitParameterID id) {
 
 Status TimeManagerUnit::GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
                                         platform::AudioUnitElement element, std::uint32_t& outSize, bool& outWritable) {
-    if (id != kTimeManagerProperty_Notification)
-        return AUAdapterBase::GetPropertyInfo(id, scope, element, outSize, outWritable);
-    outSize = sizeof(AUTimeNotification);
+    switch (id) {
+        case kTimeManagerProperty_Notification:
+            outSize = sizeof(AUTimeNotification);
+            break;
+        case kTimeManagerProperty_Unused1:
+            outSize = sizeof(std::uint32_t);
+            break;
+        case kTimeManagerProperty_Unused2:
+        case kTimeManagerProperty_Flag:
+            outSize = sizeof(bool);
+            break;
+        default:
+            return AUAdapterBase::GetPropertyInfo(id, scope, element, outSize, outWritable);
+    }
     outWritable = true;
     return kNoError;
 }
 
 Status TimeManagerUnit::GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
                                     platform::AudioUnitElement element, void* outData) {
-    if (id != kTimeManagerProperty_Notification) return AUAdapterBase::GetProperty(id, scope, element, outData);
+    if (id != kTimeManagerProperty_Notification && id != kTimeManagerProperty_Flag)
+        return AUAdapterBase::GetProperty(id, scope, element, outData);
     if (!outData) return platform::kParameterError;
+    if (id == kTimeManagerProperty_Flag) {
+        std::memcpy(outData, &mFlag64003, sizeof mFlag64003);
+        return kNoError;
+    }
     const AUTimeNotification notification{mTimeCallback, mTimeRefCon, mTimeEventMask};
     std::memcpy(outData, &notification, sizeof notification);
     return kNoError;
@@ -163,6 +179,11 @@ Status TimeManagerUnit::GetProperty(platform::AudioUnitPropertyID id, platform::
 // Only while the unit is not rendered.
 Status TimeManagerUnit::SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
                                     platform::AudioUnitElement element, const void* data, std::uint32_t size) {
+    if (id == kTimeManagerProperty_Flag) {
+        if (!data || size < sizeof mFlag64003) return platform::kParameterError;
+        std::memcpy(&mFlag64003, data, sizeof mFlag64003);
+        return kNoError;
+    }
     if (id != kTimeManagerProperty_Notification) return AUAdapterBase::SetProperty(id, scope, element, data, size);
     if (!data || size < sizeof(AUTimeNotification)) return platform::kParameterError;
     AUTimeNotification notification;

@@ -28,8 +28,13 @@ struct AUTimeNotification {
     void* refCon = nullptr;
     std::uint32_t eventMask = 0;
 };
-// AUTimeNotification, in any scope.
+// The time manager's properties, in any scope. AUTimeNotification:
 inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Notification = 64000;
+// Listed as writable, but neither read nor written: the kit answers that it has no such property.
+inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Unused1 = 64001;
+inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Unused2 = 64002;
+// bool: kept and reported; the unit's timeline does not depend on it.
+inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Flag = 64003;
 
 // Keeps a sound's own timeline in its parameters (all in frames, of the global scope) and pulls its input by that
 // time. Times that are set are rounded down to a multiple of 16 frames.
@@ -84,6 +89,7 @@ private:
     AUTimeCallback mTimeCallback = nullptr;
     void* mTimeRefCon = nullptr;
     std::uint32_t mTimeEventMask = 0;
+    bool mFlag64003 = false;
     std::atomic<int> mLoopsDone = 0;
     std::atomic<std::uint32_t> mPendingEvents = 0;
     std::atomic<std::int64_t> mStart = 0;

@@ -355,6 +355,24 @@ TEST_F(AudioPlayback, APropertyDelegateHearsOfTheChainsNewStreamFormats) {
                 ElementsAre(std::pair(platform::kAudioUnitProperty_StreamFormat, platform::kAudioUnitScopeOutput)));
 }
 
+// The cheapest conversion is for the many sounds heard at once; a sound rendered into a file keeps the best.
+TEST_F(AudioPlayback, APlayerThatIsNotHeardLiveConvertsItsSourceAtTheBestQuality) {
+    struct Player final : AUSoundPlayer {
+        ~Player() override { CloseGraph(); }
+        std::uint32_t InputQuality() {
+            std::uint32_t quality = 0;
+            EXPECT_EQ(GetNodeUnit(kInputNode)
+                          .GetProperty(platform::kAudioUnitProperty_RenderQuality, platform::kAudioUnitScopeGlobal, 0,
+                                       &quality),
+                      kNoError);
+            return quality;
+        }
+    };
+    Player player;
+    player.InitializeGraph();
+    EXPECT_EQ(player.InputQuality(), kHighestRenderQuality);
+}
+
 TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKeepsItThroughAReset) {
     struct Player final : AUSoundPlayer {
         ~Player() override { CloseGraph(); }
@@ -500,10 +518,8 @@ TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
     const auto [left, right] = Levels(16);
     EXPECT_LT(left, right);
     EXPECT_EQ(audioSetSpatialType(nullptr, kAudioPlain), 5);
-    audioDispose(placed);
-    // Its deletion waits for the fade-out and the next round of the service.
-    Listen(2);
-    CAAutoRemovableObject::RemoveReadyObjects();
+    // The stopped sound keeps its player, so the next one gets a new player, placed as a parked one would be.
+    audioStop(placed);
 
     sysSetPositionProvider([] { return Point{800, 0}; });
     Play(SteadySound(44100), kAudioFollowsPointer);

@@ -114,3 +114,33 @@ TEST(TimeManagerUnit, TellsItsEventsLoopsItsCountAndIsSilentPastItsEnd) {
         EXPECT_EQ(ended.Count(AUTimeEvent::kReachedEnd), mask == 0x1F ? 1 : 0);
     }
 }
+
+TEST(TimeManagerUnit, ListsItsFourPropertiesButKeepsOnlyTheNotificationAndTheFlag) {
+    Unit unit;
+    const struct {
+        platform::AudioUnitPropertyID id;
+        std::uint32_t size;
+        platform::Status access;
+    } cases[] = {{kTimeManagerProperty_Notification, sizeof(AUTimeNotification), kNoError},
+                 {kTimeManagerProperty_Unused1, 4, platform::kAudioInvalidProperty},
+                 {kTimeManagerProperty_Unused2, 1, platform::kAudioInvalidProperty},
+                 {kTimeManagerProperty_Flag, 1, kNoError}};
+    for (const auto& one : cases) {
+        std::uint32_t size = 0;
+        bool writable = false;
+        ASSERT_EQ(unit.GetPropertyInfo(one.id, kAudioUnitScopeGlobal, 0, size, writable), kNoError) << one.id;
+        EXPECT_EQ(size, one.size) << one.id;
+        EXPECT_TRUE(writable) << one.id;
+        AUTimeNotification room{};
+        EXPECT_EQ(unit.GetProperty(one.id, kAudioUnitScopeGlobal, 0, &room), one.access) << one.id;
+        EXPECT_EQ(unit.SetProperty(one.id, kAudioUnitScopeGlobal, 0, &room, sizeof room), one.access) << one.id;
+    }
+    // The flag is kept, in any scope, and changes nothing of the timeline.
+    bool flag = true;
+    ASSERT_EQ(unit.SetProperty(kTimeManagerProperty_Flag, platform::kAudioUnitScopeOutput, 0, &flag, 1), kNoError);
+    flag = false;
+    ASSERT_EQ(unit.GetProperty(kTimeManagerProperty_Flag, platform::kAudioUnitScopeInput, 0, &flag), kNoError);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(unit.SetProperty(kTimeManagerProperty_Flag, kAudioUnitScopeGlobal, 0, nullptr, 1),
+              platform::kParameterError);
+}
