@@ -106,11 +106,14 @@ void RSound::Reset() {
     mFade = {};
 }
 
+// Load answers non-zero for a sound that was loaded before, so its status only counts when nothing could be loaded.
 Status RSound::Play(bool toEnd) {
     const Status status = Load();
     if (!IsLoaded()) {
         mCompleted = true;
-    } else if (mPaused) {
+        return status;
+    }
+    if (mPaused) {
         Resume();
     } else if (!mPlaying) {
         audioSetPosition(mPlayer, 0);
@@ -119,9 +122,12 @@ Status RSound::Play(bool toEnd) {
         mCompleted = false;
         mPlaying = true;
         const auto notify = [this](audioHandle, const audioNotice& notice) { PlaybackCallback(notice, this); };
-        if (audioPlay(mPlayer, notify) != kNoError) MarkStopped();
+        if (const Status started = audioPlay(mPlayer, notify); started != kNoError) {
+            MarkStopped();
+            return started;
+        }
     }
-    return status;
+    return kNoError;
 }
 
 void RSound::PlaybackCallback(const audioNotice& notice, RSound* sound) {

@@ -32,7 +32,8 @@ public:
     virtual Status LoadFromSource(memHandle sound, bool owns);
     void Unload();
 
-    // A sound with a loop repeats it until stopped, unless `toEnd` is set. The status is that of Load().
+    // A sound with a loop repeats it until stopped, unless `toEnd` is set. Zero when the sound plays, also when it was
+    // playing already; else why it cannot.
     Status Play(bool toEnd = false);
     void Stop();
     void Pause();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Gravix/audio/audio.h"
+#include "Gravix/resources/memory/memory.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
+#include "tests/support/Sounds.h"
 
 namespace {
 
@@ -33,6 +36,23 @@ TEST(SoundObject, AMissingSoundIsCompletedAndPlaysNothing) {
     EXPECT_NE(sound.Play(), kNoError);
     EXPECT_TRUE(sound.IsCompleted());
     EXPECT_FALSE(sound.IsPlaying());
+}
+
+// A movie's sound is loaded before it plays, and is only put in step with the pictures when Play answers 0.
+TEST(SoundObject, ALoadedSoundAnswersZeroWhenItPlaysAndASecondPlayLeavesItPlaying) {
+    platform::UseTestClock();
+    ASSERT_EQ(audioInit(), kNoError);
+    {
+        RSound sound;
+        ASSERT_EQ(sound.LoadFromSource(memMakeHandle(test::SteadySound(44100).Build()).release(), true), kNoError);
+        EXPECT_EQ(sound.Play(), kNoError);
+        EXPECT_TRUE(sound.IsPlaying());
+        EXPECT_GT(test::Peak(test::Listen(8).left), 0.1F);
+        EXPECT_EQ(sound.Play(), kNoError);
+        EXPECT_TRUE(sound.IsPlaying());
+        EXPECT_FALSE(sound.IsCompleted());
+    }
+    audioTerminate();
 }
 
 }  // namespace
