@@ -133,12 +133,15 @@ std::int64_t GXWaveInDevice::GetPosition() const {
 void GXWaveInDevice::IOProc(std::span<const float> mono) {
     const CAGuard::Locker locker(mBufferGuard);
     if (!mRunning || !mFirst) return;
+    // Past the last queued buffer, the next slice starts again at the first, once its client has prepared and queued
+    // it anew. Until then what is heard is dropped: a filled buffer is the client's, and writing over it would lose a
+    // recording that ran to its end before it was stopped.
+    if (!mCurrent && (mFirst->flags & WAVEHDR::kDone)) return;
     if (mResampler) {
         if (!mResampler->Put(mono)) return;
         mConverted.resize(std::min(ConvertedFrames(std::ssize(mono)), mMaxChunkBytes / mFormat.BytesPerFrame()));
         mono = std::span(mConverted).first(mResampler->Get(mConverted));
     }
-    // Past the last queued buffer, the next slice starts again at the first.
     if (!mCurrent) {
         mCurrent = mFirst;
         mWritePosition = 0;

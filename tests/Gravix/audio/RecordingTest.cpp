@@ -88,7 +88,10 @@ TEST_F(Recording, TheMicrophoneFillsEachQueuedBufferInTurnInTheAskedFormat) {
     Queue(3, 4096);
     ASSERT_EQ(waveInStart(mDevice), kNoError);
     for (int i = 0; i < 3; ++i) mFilled.acquire();
+    // The microphone hears on past the last buffer until it is stopped, and must write over none of them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(waveInStop(mDevice), kNoError);
+    EXPECT_EQ(mFull, 3);
     EXPECT_EQ(mGivenBack, 3);
 
     WAVETIME time;
