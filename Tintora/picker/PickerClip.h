@@ -9,11 +9,11 @@ namespace Tintora {
 // easel can still be pasted after it.
 class PickerClip : public ClipObject {
 public:
-    explicit PickerClip(const PickerCommand& command) : ClipObject(kSlideClip, 0), mCommand(command) {}
-    const PickerCommand& GetCommand() const { return mCommand; }
+    explicit PickerClip(const PickerCommand& command) : ClipObject(kSlideClip, 0), mItem(command) {}
+    const PickerCommand& GetCommand() const { return mItem; }
 
 private:
-    PickerCommand mCommand;
+    PickerCommand mItem;
 };
 
 }  // namespace Tintora

@@ -32,7 +32,7 @@ std::optional<fs::path> FileDialog::Run(Delegate& delegate) {
         mView->SetFilter({});
     });
     delegate.Started(*this);
-    mView->SetFilter([&](const fs::path& item) { return delegate.Shows(item); });
+    mView->SetFilter([&](const fs::path& item) { return delegate.Filter(item); });
 
     for (;;) {
         if (mView->actions.empty()) {

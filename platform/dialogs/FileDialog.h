@@ -41,12 +41,12 @@ public:
     enum class Mode { kOpen, kSave };
     static constexpr Size kPictureSize{208, 160};
 
-    // Called from within Run. Only Shows is called inside the toolkit, which an exception must not cross: one that it
+    // Called from within Run. Only Filter is called inside the toolkit, which an exception must not cross: one that it
     // throws hides the item.
     class Delegate {
     public:
         virtual void Started(FileDialog&) {}
-        virtual bool Shows(const std::filesystem::path&) { return true; }
+        virtual bool Filter(const std::filesystem::path&) { return true; }
         virtual void Selected(FileDialog&, const std::filesystem::path&) {}
         virtual void ControlChanged(FileDialog&, int /*item*/) {}
         // `index` counts from 0. The list is filtered again afterwards.

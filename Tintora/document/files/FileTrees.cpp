@@ -25,7 +25,7 @@ bool IsFolder(const fs::path& item) {
 
 std::error_code Delete(const fs::path& item);
 
-std::error_code DeleteContents(const fs::path& folder) {
+std::error_code DeleteFolderLevel(const fs::path& folder) {
     std::vector<fs::path> items;
     std::error_code error = List(folder, items);
     for (auto item = items.begin(); !error && item != items.end(); ++item) error = Delete(*item);
@@ -36,7 +36,7 @@ std::error_code Delete(const fs::path& item) {
     if (IsFolder(item)) {
         std::error_code ignored;
         permissions(item, fs::perms::owner_all, fs::perm_options::add, ignored);
-        if (const auto error = DeleteContents(item)) return error;
+        if (const auto error = DeleteFolderLevel(item)) return error;
     }
     return platform::RemoveItem(item);
 }
@@ -60,9 +60,10 @@ void CopyDateAndPermissions(const fs::path& source, const fs::path& copy) {
     if (const auto status = fs::status(source, error); !error) permissions(copy, status.permissions(), error);
 }
 
-class TreeCopy {
+// One copy of a tree: the caller's choices, and whether the filter has asked to stop.
+class FolderCopyState {
 public:
-    explicit TreeCopy(const CopyParams& params) : mParams(params) {}
+    explicit FolderCopyState(const CopyParams& params) : mParams(params) {}
 
     std::error_code Copy(const fs::path& source, const fs::path& copy, int level) {
         std::error_code error;
@@ -74,7 +75,7 @@ public:
         platform::File file;
         error = is_directory(status) ? platform::MakeFolder(copy) : file.Open(copy, platform::File::kCreateNew);
         if (error) return error;
-        error = is_directory(status) ? FillFolder(source, copy, level + 1) : FillFile(source, file);
+        error = is_directory(status) ? CopyFolderLevel(source, copy, level + 1) : FillFile(source, file);
         if (error)
             Delete(copy);
         else
@@ -90,7 +91,7 @@ private:
         return copy.Close();
     }
 
-    std::error_code FillFolder(const fs::path& source, const fs::path& copy, int level) {
+    std::error_code CopyFolderLevel(const fs::path& source, const fs::path& copy, int level) {
         std::vector<fs::path> items;
         if (const auto error = List(source, items); error && error != std::errc::permission_denied) return error;
         for (const fs::path& item : items) {
@@ -109,6 +110,11 @@ private:
     bool mStopped = false;
 };
 
+// A folder cannot be copied into itself or into one of its own folders.
+Status CheckDestinationInsideSource(const tFilePath& source, const tFilePath& folder) {
+    return *folder.native().lexically_relative(source.native()).begin() != ".." ? kDestinationInsideSource : kNoError;
+}
+
 }  // namespace
 
 Status CopyFileSystemObject(const tFilePath& source, const tFilePath& folder, const CopyParams& params,
@@ -117,12 +123,13 @@ Status CopyFileSystemObject(const tFilePath& source, const tFilePath& folder, co
         return platform::kParameterError;
     if (!folder.isFolder()) return platform::kNotAFolderError;
     const bool isFolder = source.isFolder();
-    if (isFolder && *folder.native().lexically_relative(source.native()).begin() != "..")
-        return kDestinationInsideSource;
+    if (isFolder) {
+        if (const Status status = CheckDestinationInsideSource(source, folder)) return status;
+    }
 
     const fs::path target =
         folder.native() / (isFolder || params.newName.empty() ? source.getFileName() : params.newName);
-    const Status result = platform::ToStatus(TreeCopy(params).Copy(source.native(), target, 0));
+    const Status result = platform::ToStatus(FolderCopyState(params).Copy(source.native(), target, 0));
     if (params.filter) params.filter(target, isFolder, 0, result);
     if (copy && result == kNoError) *copy = tFilePath(target);
     return result;
@@ -133,7 +140,7 @@ Status DeleteFileSystemObject(const tFilePath& item) {
 }
 
 Status DeleteFolderContents(const tFilePath& folder) {
-    return folder.isValid() ? platform::ToStatus(DeleteContents(folder.native())) : platform::kParameterError;
+    return folder.isValid() ? platform::ToStatus(DeleteFolderLevel(folder.native())) : platform::kParameterError;
 }
 
 Status CountTreeFiles(const tFilePath& folder, int& count) {

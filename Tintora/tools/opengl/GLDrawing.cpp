@@ -11,7 +11,7 @@ namespace {
 // Far enough for the quadrics of the sparks.
 constexpr double kDepthRange = 65535;
 
-platform::OpenGLSurface& GetSharedSurface() {
+platform::OpenGLSurface& GetSharedOpenGLContext() {
     static std::unique_ptr<platform::OpenGLSurface> surface;
     if (!surface) {
         surface = std::make_unique<platform::OpenGLSurface>();
@@ -27,7 +27,7 @@ GLDrawing::GLDrawing(dcPortID port, const Rect& area, const Rect& touched) {
     if (area.IsEmpty() || !pixels.Bounds().Contains(area)) return;
     const Rect drawn = touched.IsEmpty() ? area : touched.Intersection(area);
     if (drawn.IsEmpty()) return;
-    platform::OpenGLSurface& surface = GetSharedSurface();
+    platform::OpenGLSurface& surface = GetSharedOpenGLContext();
     if (!surface.Attach(pixels.Crop(drawn))) return;
     mFunctions = platform::OpenGL::Load();
     if (!mFunctions) return;
@@ -46,7 +46,7 @@ GLDrawing::GLDrawing(dcPortID port, const Rect& area, const Rect& touched) {
 GLDrawing::~GLDrawing() {
     if (!mFunctions) return;
     mFunctions->glPopAttrib();
-    GetSharedSurface().StorePixels();
+    GetSharedOpenGLContext().StorePixels();
 }
 
 void GLDrawing::SetColor(const dcColor& color, int alpha) const {

@@ -44,7 +44,7 @@ void RFilledPoly::FillWithPen(dcRegion& dirty) {
 }
 
 void RFilledPoly::ScanFill(dcRegion& dirty) {
-    std::vector<RPolyEdge> edges;
+    RPolyEdgeTable edges;
     for (int i = 0; i < mPolygon.GetCount(); ++i) {
         const Point p = mPolygon.GetPoint(i);
         const Point q = mPolygon.GetPoint((i + 1) % mPolygon.GetCount());
@@ -54,7 +54,7 @@ void RFilledPoly::ScanFill(dcRegion& dirty) {
     std::ranges::stable_sort(edges, {}, &RPolyEdge::yStart);
 
     const int step = std::max(mInnerTool->GetSize() / 2, 1);
-    std::vector<RPolyEdge> active;
+    RPolyEdgeList active;
     auto next = edges.begin();
     for (int y = next->yStart + step / 2; next != edges.end() || !active.empty(); y += step) {
         for (; next != edges.end() && next->yStart <= y; ++next) active.emplace_back(*next).Advance(step / 2);

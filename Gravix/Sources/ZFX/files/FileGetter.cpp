@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-bool FileGetter::Shows(const std::filesystem::path& item) {
+bool FileGetter::Filter(const std::filesystem::path& item) {
     const tFilePath path(item);
     return mTypeList.empty() || path.isFolder() || std::ranges::count(mTypeList, path.getType()) > 0;
 }

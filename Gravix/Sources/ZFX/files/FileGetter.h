@@ -12,7 +12,7 @@ public:
     void Run() { RunDialog(platform::FileDialog::Mode::kOpen); }
 
 protected:
-    bool Shows(const std::filesystem::path& item) override;
+    bool Filter(const std::filesystem::path& item) override;
 
 private:
     std::vector<FourCC> mTypeList;

@@ -24,7 +24,7 @@ void zfxCustomGetFile::Started(platform::FileDialog& dialog) {
     mCallback({Code::kStarted, mOptions, &dialog});
 }
 
-bool zfxCustomGetFile::Shows(const std::filesystem::path& item) {
+bool zfxCustomGetFile::Filter(const std::filesystem::path& item) {
     const tFilePath path(item);
     if (path.exists() != kNoError) return false;
     return mCallback({path.isFolder() ? Code::kFilterFolder : Code::kFilterFile, mOptions, nullptr, 0, path});

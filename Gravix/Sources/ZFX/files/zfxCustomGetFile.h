@@ -34,7 +34,7 @@ public:
 
 private:
     void Started(platform::FileDialog& dialog) override;
-    bool Shows(const std::filesystem::path& item) override;
+    bool Filter(const std::filesystem::path& item) override;
     void Selected(platform::FileDialog& dialog, const std::filesystem::path& item) override;
     void ControlChanged(platform::FileDialog& dialog, int item) override;
     void TypeChosen(platform::FileDialog& dialog, int index) override;

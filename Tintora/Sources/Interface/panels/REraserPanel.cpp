@@ -92,12 +92,15 @@ void REraserPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 void REraserPanel::SetMode(EraserMessage mode) {
     mChoices.mode = Word(mode);
     ReleaseTool();
-    ApplyModeLook(mode);
-    ShowStrip(mode == kEffectMode);
-    if (mode == kEffectMode)
+    if (mode == kEffectMode) {
+        ShowModeSprites();
+        ShowStrip(true);
         EnterEffectMode();
-    else
+    } else {
+        HideModeSprites();
+        ShowStrip(false);
         EnterPlainMode();
+    }
 }
 
 void REraserPanel::EnterPlainMode() {
@@ -117,14 +120,14 @@ void REraserPanel::EnterEffectMode() {
     ShowToolCursor(CursorID::kMagicEraser);
 }
 
-// The shape and size buttons belong to the eraser that is dragged.
-void REraserPanel::ApplyModeLook(EraserMessage mode) {
-    if (mode == kEffectMode) {
-        mShapeButtons.Clear();
-        mSizeButtons.Clear();
-    } else if (mShapeButtons.IsEmpty()) {
-        LoadButtons(ids::ToolPanels::kEraserShapes, mShapeButtons);
-    }
+// The shape and size buttons belong to the eraser that is dragged, so the effects take them off the panel.
+void REraserPanel::ShowModeSprites() {
+    mShapeButtons.Clear();
+    mSizeButtons.Clear();
+}
+
+void REraserPanel::HideModeSprites() {
+    if (mShapeButtons.IsEmpty()) LoadButtons(ids::ToolPanels::kEraserShapes, mShapeButtons);
 }
 
 void REraserPanel::SetShape(EraserMessage shape) {

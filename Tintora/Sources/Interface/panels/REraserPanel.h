@@ -39,7 +39,9 @@ protected:
 
 private:
     void SetMode(EraserMessage mode);
-    void ApplyModeLook(EraserMessage mode);
+    // The effects have no shape or size: in effect mode these buttons are off the panel.
+    void ShowModeSprites();
+    void HideModeSprites();
     void EnterPlainMode();
     void EnterEffectMode();
     void SetShape(EraserMessage shape);
