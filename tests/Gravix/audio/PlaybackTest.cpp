@@ -22,6 +22,7 @@
 #include "Gravix/audio/units/QNDStereoPanUnit.h"
 #include "Gravix/audio/waves/waveObj.h"
 #include "Gravix/flash/sound/waveplay.h"
+#include "Gravix/resources/archives/resources.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/StereoMixer.h"
 #include "platform/events/Timer.h"
@@ -91,6 +92,35 @@ TEST_F(AudioPlayback, ASoundFadesInPlaysExactlyFadesOutAndReportsItsEnd) {
     EXPECT_FALSE(audioIsBusy());
     audioPlay(sound);
     EXPECT_EQ(Listen(5).left, heard.left);
+}
+
+TEST_F(AudioPlayback, AResourceSoundIsReadFromItsArchiveAndItsParkedPlayerPlaysItAgain) {
+    const tFilePath archivePath(mFolder / "Sounds.gvx");
+    ASSERT_EQ(resCreateArchiveFile(archivePath), kNoError);
+    const resArchive archive = resOpenArchive(archivePath, false);
+    ASSERT_NE(archive, nullptr);
+    const resObject text = resAddResource("TEXT"_cc, 3);
+    ASSERT_EQ(resWriteData(text, AsBytes(std::string_view("not a sound"))), kNoError);
+    const resObject tone = resAddResource("WAVE"_cc, 7);
+    ASSERT_EQ(resWriteData(tone, Tone(4410, 22050).Build()), kNoError);
+
+    EXPECT_EQ(audioNewFromResource(text), nullptr);
+    EXPECT_EQ(audioGetLastError(), kAudioNotASound);
+    std::vector<float> first;
+    for (int round = 0; round < 2; ++round) {
+        // The second round gets the player parked under the resource's id, which lets go of the first wave.
+        const audioHandle sound = audioNewFromResource(tone);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(audioGetDuration(sound), 200);
+        Play(sound);
+        const std::vector<float> heard = Listen(20).left;
+        EXPECT_LT(ToneError({heard, heard}, 300, 8000), 0.03) << round;
+        if (round == 0) first = heard;
+        EXPECT_EQ(heard, first);
+        audioDispose(sound);
+        CAAutoRemovableObject::RemoveReadyObjects();
+    }
+    EXPECT_EQ(resCloseArchive(archive, false, true), kNoError);
 }
 
 TEST_F(AudioPlayback, NoSoundEndsWithAJumpWhereverInASliceItEnds) {
