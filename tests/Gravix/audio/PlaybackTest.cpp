@@ -123,6 +123,16 @@ TEST_F(AudioPlayback, AResourceSoundIsReadFromItsArchiveAndItsParkedPlayerPlaysI
     EXPECT_EQ(resCloseArchive(archive, false, true), kNoError);
 }
 
+TEST_F(AudioPlayback, ASoundReadsItsWholeBufferAheadWhenItIsMade) {
+    const Bytes tone = Tone(3 * 44100, 44100).Build();
+    const audioHandle sound = Create(tone);
+    // What was read ahead is heard as it was, whatever the memory holds afterwards.
+    const MutableByteSpan data = memBytes(mData.back());
+    std::fill(data.begin() + 40, data.end(), 0);
+    Play(sound);
+    EXPECT_LT(ToneError(Listen(170), 300, 86000), 0.03);
+}
+
 TEST_F(AudioPlayback, NoSoundEndsWithAJumpWhereverInASliceItEnds) {
     for (const int frames : {1024, 1040, 1136, 1296, 1520}) {
         const audioHandle sound = Play(SteadySound(frames));
