@@ -142,7 +142,7 @@ protected:
     void GetStereoPanDescription(platform::ComponentDescription& out) const;
     void GetBufferDescription(platform::ComponentDescription& out) const;
     void GetFileInputDescription(platform::ComponentDescription& out) const;
-    // Two seconds at the output rate, in whole slices.
+    // Fifteen seconds at the output rate, in whole slices.
     virtual std::int64_t GetDefaultBufferCapacity() const;
     bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
                         std::uint32_t connectionIndex) const override;

@@ -416,6 +416,13 @@ TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKe
     player.ResetUnits();
     EXPECT_EQ(held(), std::pair(std::int64_t{0}, std::int64_t{0}));
 
+    // A longer sound is held for fifteen seconds, rounded up to whole slices.
+    const std::string longer = "ffmpeg -nostdin -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=20' '" +
+                               (mFolder / "long.wav").string() + "'";
+    ASSERT_EQ(std::system(longer.c_str()), 0);
+    player.SetSource(mFolder / "long.wav");
+    EXPECT_EQ(player.GetBufferFrames(), (15 * 44100 + 4) + kBlock);
+
     player.SetBuffered(false);
     EXPECT_EQ(player.GetBufferFrames(), 0U);
 }
