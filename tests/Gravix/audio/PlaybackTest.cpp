@@ -301,10 +301,13 @@ TEST_F(AudioPlayback, ATimeDelegateHearsTheEventsItAsksForAndThoseOfTheEnd) {
         Delegate delegate;
         delegate.interval = interval;
         audioGetPlayer(sound)->SetTimeDelegate(&delegate);
+        // A new position is told as well.
+        audioGetPlayer(sound)->SetPosition(256);
         Listen(5);
         if (interval == AUTimeEvent::kPastEnd)
-            EXPECT_THAT(delegate.events, ElementsAre(AUTimeEvent::kRendered | AUTimeEvent::kReachedEnd,
-                                                     AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
+            EXPECT_THAT(delegate.events,
+                        ElementsAre(AUTimeEvent::kTimeSet, AUTimeEvent::kRendered | AUTimeEvent::kReachedEnd,
+                                    AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
         else
             EXPECT_GE(delegate.events.size(), 4U);
         audioDispose(sound);
