@@ -287,6 +287,8 @@ void AUPlayerBase::SetPanEnabled(bool enabled) {
     if (enabled == mPanEnabled) return;
     const std::scoped_lock lock(ActionGuard());
     mPanEnabled = enabled;
+    // A closed graph takes the chain as it is when it connects it.
+    if (!IsOpen()) return;
     mPanUnit->Reset(platform::kAudioUnitScopeGlobal, 0);
     Reconnect();
 }

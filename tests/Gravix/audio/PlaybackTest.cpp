@@ -430,6 +430,31 @@ TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKe
     EXPECT_EQ(player.GetBufferFrames(), 0U);
 }
 
+TEST_F(AudioPlayback, APanUnitSwitchedOffBeforeTheGraphOpensIsLeftOutOfTheChain) {
+    struct Player final : AUSoundPlayer {
+        ~Player() override { CloseGraph(); }
+    };
+    const std::string encode = "ffmpeg -nostdin -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=1' '" +
+                               (mFolder / "tone.wav").string() + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    for (const bool panned : {true, false}) {
+        Player player;
+        player.SetPanEnabled(panned);
+        player.SetSource(mFolder / "tone.wav");
+        // All the way to the left, which only the pan unit hears.
+        player.SetPan(0);
+        player.Start();
+        const platform::HeardSound heard = Listen(8);
+        float right = 0;
+        for (std::size_t i = heard.right.size() / 2; i < heard.right.size(); ++i)
+            right = std::max(right, std::abs(heard.right[i]));
+        if (panned)
+            EXPECT_LT(right, 0.01F);
+        else
+            EXPECT_GT(right, 0.4F);
+    }
+}
+
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
     const audioHandle sound = Create(SteadySound(8000).Build());
     const auto play = [](audioHandle one) { return audioPlay(one); };
