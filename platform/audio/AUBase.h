@@ -61,6 +61,8 @@ using AURenderCallback = Status (*)(void* refCon, AudioUnitRenderActionFlags* io
 struct AURenderCallbackStruct {
     AURenderCallback inputProc = nullptr;
     void* inputProcRefCon = nullptr;
+
+    friend bool operator==(const AURenderCallbackStruct&, const AURenderCallbackStruct&) = default;
 };
 
 class AUBase;

@@ -6,7 +6,7 @@
 
 void AUVersionAdapter::AddRenderNotifier(platform::AURenderCallback proc, void* refCon) {
     if (!proc) throw CAException(platform::kParameterError);
-    const AURenderCallbackStruct notifier{proc, refCon};
+    const platform::AURenderCallbackStruct notifier{proc, refCon};
     {
         const CAMutex::Locker locker(mNotifiersMutex);
         if (std::ranges::find(mNotifiers, notifier) != mNotifiers.end()) return;
@@ -21,7 +21,7 @@ void AUVersionAdapter::RemoveRenderNotifier(platform::AURenderCallback proc, voi
     bool empty = false;
     {
         const CAMutex::Locker locker(mNotifiersMutex);
-        if (const auto found = std::ranges::find(mNotifiers, AURenderCallbackStruct{proc, refCon});
+        if (const auto found = std::ranges::find(mNotifiers, platform::AURenderCallbackStruct{proc, refCon});
             found != mNotifiers.end())
             mNotifiers.erase(found);
         empty = mNotifiers.empty();
@@ -37,7 +37,7 @@ platform::Status AUVersionAdapter::V2RenderCallback(void* refCon, platform::Audi
     auto& adapter = *static_cast<AUVersionAdapter*>(refCon);
     const CAMutex::Locker locker(adapter.mNotifiersMutex);
     return CatchStatus([&] {
-        for (const AURenderCallbackStruct& notifier : adapter.mNotifiers)
+        for (const platform::AURenderCallbackStruct& notifier : adapter.mNotifiers)
             notifier.inputProc(notifier.inputProcRefCon, ioActionFlags, data);
     });
 }

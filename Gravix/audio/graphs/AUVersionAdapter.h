@@ -5,13 +5,6 @@
 #include "Gravix/additions/CAMutex.h"
 #include "platform/audio/AUBase.h"
 
-struct AURenderCallbackStruct {
-    platform::AURenderCallback inputProc = nullptr;
-    void* inputProcRefCon = nullptr;
-
-    friend bool operator==(const AURenderCallbackStruct&, const AURenderCallbackStruct&) = default;
-};
-
 // Lets any number of notifiers share the one render notification of a graph or a unit: it installs a callback of its
 // own when the first notifier comes and takes it away when the last one goes.
 class AUVersionAdapter {
@@ -36,7 +29,7 @@ protected:
                                              platform::AudioSlice& data);
 
 private:
-    std::vector<AURenderCallbackStruct> mNotifiers;
+    std::vector<platform::AURenderCallbackStruct> mNotifiers;
     bool mInstalled = false;
     // The render thread walks the list while others change it; it is held only for as long as that takes.
     CAMutex mNotifiersMutex{"AUVersionAdapter::mNotifiers"};

@@ -19,10 +19,9 @@ constexpr ComponentDescription kStereoPan{"aufx"_cc, "SPAN"_cc, kEngineUnitMaker
 constexpr ComponentDescription kBuffer{"aufx"_cc, "BUFF"_cc, kEngineUnitMaker};
 constexpr ComponentDescription kFileInput{"INPT"_cc, "FILE"_cc, kEngineUnitMaker};
 
-// The ring holds stereo floats at the output rate, eight times the bytes of a stored mono sound of 16 bits at
-// 22050 Hz, so two seconds here cost what fifteen of the stored sound would. A longer ring made sixteen sounds mix
-// a third slower, most of it spent filling fresh memory.
-constexpr std::int64_t kBufferSeconds = 2;
+// A sound is read ahead up to this far. The ring holds stereo floats at the output rate, 5.3 MB for fifteen seconds,
+// and never more than the sound itself.
+constexpr std::int64_t kBufferSeconds = 15;
 // Each start fades in over this many frames, unless a slice is shorter.
 constexpr std::int64_t kStartFadeFrames = 256;
 
@@ -288,6 +287,8 @@ void AUPlayerBase::SetPanEnabled(bool enabled) {
     if (enabled == mPanEnabled) return;
     const std::scoped_lock lock(ActionGuard());
     mPanEnabled = enabled;
+    // A closed graph takes the chain as it is when it connects it.
+    if (!IsOpen()) return;
     mPanUnit->Reset(platform::kAudioUnitScopeGlobal, 0);
     Reconnect();
 }

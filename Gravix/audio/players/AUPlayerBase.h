@@ -142,7 +142,7 @@ protected:
     void GetStereoPanDescription(platform::ComponentDescription& out) const;
     void GetBufferDescription(platform::ComponentDescription& out) const;
     void GetFileInputDescription(platform::ComponentDescription& out) const;
-    // Two seconds at the output rate, in whole slices.
+    // Fifteen seconds at the output rate, in whole slices.
     virtual std::int64_t GetDefaultBufferCapacity() const;
     bool GetInputSource(AUNode& outSource, std::uint32_t& outSourceOutput, AUNode dest, std::uint32_t destInput,
                         std::uint32_t connectionIndex) const override;
@@ -192,9 +192,11 @@ private:
     // A new output format gets a fader of its own, and a new source format new formats along the chain.
     void HandlePropertyChange(platform::AUBase& unit, platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
                               platform::AudioUnitElement element);
-    // The events the player needs for itself, which its time delegate hears as well: the end passed, and the end
-    // reached within the slice.
-    static std::uint32_t GetTimeNotificationMask() { return AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd; }
+    // The events the player needs for itself, which its time delegate hears as well: the position set, the end
+    // passed, and the end reached within the slice.
+    static std::uint32_t GetTimeNotificationMask() {
+        return AUTimeEvent::kTimeSet | AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd;
+    }
     Status HandleTimeNotification(const AUTimeEvent& event);
     // The time manager's position was set since the last slice.
     void PositionJumped(const AUTimeEvent& event);

@@ -341,10 +341,13 @@ TEST_F(AudioPlayback, ATimeDelegateHearsTheEventsItAsksForAndThoseOfTheEnd) {
         Delegate delegate;
         delegate.interval = interval;
         audioGetPlayer(sound)->SetTimeDelegate(&delegate);
+        // A new position is told as well.
+        audioGetPlayer(sound)->SetPosition(256);
         Listen(5);
         if (interval == AUTimeEvent::kPastEnd)
-            EXPECT_THAT(delegate.events, ElementsAre(AUTimeEvent::kRendered | AUTimeEvent::kReachedEnd,
-                                                     AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
+            EXPECT_THAT(delegate.events,
+                        ElementsAre(AUTimeEvent::kTimeSet, AUTimeEvent::kRendered | AUTimeEvent::kReachedEnd,
+                                    AUTimeEvent::kRendered | AUTimeEvent::kPastEnd));
         else
             EXPECT_GE(delegate.events.size(), 4U);
         audioDispose(sound);
@@ -456,8 +459,40 @@ TEST_F(AudioPlayback, ABufferMovesOnlyForAJumpBeyondWhatItHoldsAndARetainedOneKe
     player.ResetUnits();
     EXPECT_EQ(held(), std::pair(std::int64_t{0}, std::int64_t{0}));
 
+    // A longer sound is held for fifteen seconds, rounded up to whole slices.
+    const std::string longer = "ffmpeg -nostdin -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=20' '" +
+                               (mFolder / "long.wav").string() + "'";
+    ASSERT_EQ(std::system(longer.c_str()), 0);
+    player.SetSource(mFolder / "long.wav");
+    EXPECT_EQ(player.GetBufferFrames(), (15 * 44100 + 4) + kBlock);
+
     player.SetBuffered(false);
     EXPECT_EQ(player.GetBufferFrames(), 0U);
+}
+
+TEST_F(AudioPlayback, APanUnitSwitchedOffBeforeTheGraphOpensIsLeftOutOfTheChain) {
+    struct Player final : AUSoundPlayer {
+        ~Player() override { CloseGraph(); }
+    };
+    const std::string encode = "ffmpeg -nostdin -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=1' '" +
+                               (mFolder / "tone.wav").string() + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    for (const bool panned : {true, false}) {
+        Player player;
+        player.SetPanEnabled(panned);
+        player.SetSource(mFolder / "tone.wav");
+        // All the way to the left, which only the pan unit hears.
+        player.SetPan(0);
+        player.Start();
+        const platform::HeardSound heard = Listen(8);
+        float right = 0;
+        for (std::size_t i = heard.right.size() / 2; i < heard.right.size(); ++i)
+            right = std::max(right, std::abs(heard.right[i]));
+        if (panned)
+            EXPECT_LT(right, 0.01F);
+        else
+            EXPECT_GT(right, 0.4F);
+    }
 }
 
 TEST_F(AudioPlayback, CallsOutOfOrderGiveTheirCodes) {
