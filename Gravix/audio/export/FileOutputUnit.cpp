@@ -7,6 +7,21 @@
 
 using platform::Status;
 
+namespace {
+
+// The sizes in the file's headers are 32-bit, and a longer sound would wrap them.
+constexpr std::int64_t kLargestFileData = 0xFFFFFFFF - 4096;
+
+// What `frames` take in the file, in the encoding of the compression.
+std::int64_t FileBytes(const platform::AudioFormat& format, platform::FourCC compression, std::int64_t frames) {
+    const std::int64_t channels = format.channels;
+    if (compression == "ima4"_cc) return (frames + 63) / 64 * 34 * channels;
+    if (compression == "ulaw"_cc || compression == "alaw"_cc) return frames * channels;
+    return frames * static_cast<std::int64_t>(format.BytesPerFrame());
+}
+
+}  // namespace
+
 FileOutputUnit::FileOutputUnit()
     : mFileFormat(AU::SoundComponentDataToAudioStreamBasicDescription({}, mFileCompression)) {}
 
@@ -18,6 +33,9 @@ Status FileOutputUnit::SetFile(const std::filesystem::path& path, platform::Four
                                    .numChannels = format.channels,
                                    .sampleRate = format.sampleRate};
     mFileFormat = AU::SoundComponentDataToAudioStreamBasicDescription(sound, mFileCompression);
+    // A damaged header can claim days of sound; no file is begun that could not hold it.
+    if (frames > 0xFFFFFFFF || FileBytes(mFileFormat, mFileCompression, frames) > kLargestFileData)
+        return platform::kAudioTooManyFrames;
     mFrames = frames;
     return mExporter.SetFile(path);
 }

@@ -19,7 +19,7 @@ public:
     FileOutputUnit();
 
     // Before Start: creates the file, empty. `format` gives its rate and channels and `compression` its encoding; at
-    // most `frames` are written.
+    // most `frames` are written. -10874 for more sound than the file's sizes can tell, and no file is made.
     [[nodiscard]] platform::Status SetFile(const std::filesystem::path& path, platform::FourCC fileType,
                                            platform::FourCC compression, const platform::AudioFormat& format,
                                            std::int64_t frames);

@@ -131,6 +131,14 @@ TEST_F(AudioExport, ASoundWithoutFramesGivesAFileWithoutSamples) {
     EXPECT_TRUE(Samples(mOutput, true).empty());
 }
 
+// A header that claims three thousand million frames once left a 6 GB file whose sizes had wrapped, after 37 s.
+TEST_F(AudioExport, ASoundLongerThanAFileCanHoldIsRefusedBeforeAnythingIsWritten) {
+    SoundRecipe damaged = SteadySound(1000);
+    damaged.frames = 3'000'000'000U;
+    EXPECT_EQ(Export(damaged, platform::kNativeCompression), kAudioFailed);
+    EXPECT_FALSE(std::filesystem::exists(mOutput));
+}
+
 TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     class FailingSource : public AULimitedSource {
     public:
