@@ -36,6 +36,9 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
         // The file gets the sound as it is, not placed in the middle of the speakers.
         SetPanEnabled(false);
         SetTimeDelegate(this);
+        Output().SetProperty(kFileOutputProperty_File, platform::kAudioUnitScopeOutput, 0, &path, sizeof path);
+        Output().SetProperty(kFileOutputProperty_FileType, platform::kAudioUnitScopeOutput, 0, &fileType,
+                             sizeof fileType);
         InitializeGraph();
 
         const std::int64_t length = GetEndPosition();
@@ -47,7 +50,7 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
         platform::AudioFormat format = GetOutputFormat();
         format.channels = std::clamp(GetInputFormat().channels, 1, 2);
         ThrowIfError(GetNodeUnit<FileOutputUnit>(kOutputNode)
-                         .SetFile(path, fileType, compression, format, GetEndPosition() - GetStartPosition()));
+                         .SetFileFormat(compression, format, GetEndPosition() - GetStartPosition()));
         Start();
         Stop();
         CloseGraph();
