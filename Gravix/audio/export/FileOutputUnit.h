@@ -7,6 +7,12 @@
 #include "platform/audio/AUBase.h"
 #include "platform/base/FourCC.h"
 
+// The unit's own properties, in any scope and element; the data of each has the type named beside it.
+inline constexpr platform::AudioUnitPropertyID kFileOutputProperty_File = 64000;      // std::filesystem::path
+inline constexpr platform::AudioUnitPropertyID kFileOutputProperty_FileType = 64001;  // platform::FourCC
+// Of every output unit: whether it runs. Read only.
+inline constexpr platform::AudioUnitPropertyID kAudioOutputUnitProperty_IsRunning = 2001;  // bool
+
 // The end of an export player's chain: instead of a speaker it has a sound file, and Start renders the whole export
 // into it on the calling thread, as fast as the file can take it.
 class FileOutputUnit : public platform::AUOutputBase {
@@ -18,11 +24,18 @@ public:
 
     FileOutputUnit();
 
-    // Before Start: creates the file, empty. `format` gives its rate and channels and `compression` its encoding; at
-    // most `frames` are written.
-    [[nodiscard]] platform::Status SetFile(const std::filesystem::path& path, platform::FourCC fileType,
-                                           platform::FourCC compression, const platform::AudioFormat& format,
-                                           std::int64_t frames);
+    // Setting the file creates it, empty.
+    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                     platform::AudioUnitElement element, std::uint32_t& outSize,
+                                     bool& outWritable) override;
+    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, void* outData) override;
+    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    // Before Start: `format` gives the file's rate and channels and `compression` its encoding; at most `frames` are
+    // written. -10874 for more sound than the file's sizes can tell.
+    [[nodiscard]] platform::Status SetFileFormat(platform::FourCC compression, const platform::AudioFormat& format,
+                                                 std::int64_t frames);
 
     // Runs the export: 0 when the sound came to its end, else the first failure. -10863 while already started.
     [[nodiscard]] platform::Status Start() override;

@@ -36,18 +36,21 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
         // The file gets the sound as it is, not placed in the middle of the speakers.
         SetPanEnabled(false);
         SetTimeDelegate(this);
+        Output().SetProperty(kFileOutputProperty_File, platform::kAudioUnitScopeOutput, 0, &path, sizeof path);
+        Output().SetProperty(kFileOutputProperty_FileType, platform::kAudioUnitScopeOutput, 0, &fileType,
+                             sizeof fileType);
         InitializeGraph();
 
         const std::int64_t length = GetEndPosition();
         SetStartPosition(static_cast<std::int64_t>(std::floor(static_cast<double>(length) * startFraction)));
         SetEndPosition(static_cast<std::int64_t>(std::floor(static_cast<double>(GetEndPosition()) * endFraction)));
         SetPosition(GetStartPosition());
-        mProgress = std::move(progress);
+        mProgressProc = std::move(progress);
 
         platform::AudioFormat format = GetOutputFormat();
         format.channels = std::clamp(GetInputFormat().channels, 1, 2);
         ThrowIfError(GetNodeUnit<FileOutputUnit>(kOutputNode)
-                         .SetFile(path, fileType, compression, format, GetEndPosition() - GetStartPosition()));
+                         .SetFileFormat(compression, format, GetEndPosition() - GetStartPosition()));
         Start();
         Stop();
         CloseGraph();
@@ -59,7 +62,7 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
 }
 
 void GXExportPlayer::Start() {
-    if (mProgress && mProgress(GXExportPhase::kStart, 0)) {
+    if (mProgressProc && mProgressProc(GXExportPhase::kStart, 0)) {
         mCancelled = true;
         return;
     }
@@ -73,14 +76,14 @@ void GXExportPlayer::Stop() {
     if (mStarted) {
         mStarted = false;
         AUSoundPlayer::Stop();
-        if (mProgress) mProgress(GXExportPhase::kEnd, 1);
+        if (mProgressProc) mProgressProc(GXExportPhase::kEnd, 1);
     }
 }
 
 Status GXExportPlayer::TimeNotify(const AUTimeEvent& event) {
     const std::int64_t end = GetEndPosition();
     const double fraction = end > 0 ? static_cast<double>(event.position) / static_cast<double>(end) : 1;
-    if (mProgress && mProgress(GXExportPhase::kProgress, fraction)) {
+    if (mProgressProc && mProgressProc(GXExportPhase::kProgress, fraction)) {
         mCancelled = true;
         return FileOutputUnit::kCancelled;
     }

@@ -36,10 +36,10 @@ protected:
 
 private:
     Status TimeNotify(const AUTimeEvent& event) override;
-    std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered; }
+    std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered | AUTimeEvent::kPastEnd; }
 
     std::recursive_mutex mExportGuard;
-    GXExportProgressProc mProgress;
+    GXExportProgressProc mProgressProc;
     bool mStarted = false;
     bool mCancelled = false;
 };

@@ -21,10 +21,9 @@ protected:
                         std::uint32_t connectionIndex) const override;
     virtual void GetOutputDescription(platform::ComponentDescription& out) const;
     AUNode GetOutputNode() const override { return kOutputNode; }
-
-private:
     AUOutputWrapper& Output() const;
 
+private:
     // Made when the graph opens.
     std::unique_ptr<AUOutputWrapper> mOutput;
 };

@@ -131,6 +131,14 @@ TEST_F(AudioExport, ASoundWithoutFramesGivesAFileWithoutSamples) {
     EXPECT_TRUE(Samples(mOutput, true).empty());
 }
 
+// A header that claims three thousand million frames once left a 6 GB file whose sizes had wrapped, after 37 s.
+TEST_F(AudioExport, ASoundLongerThanAFileCanHoldIsRefusedBeforeAnythingIsWritten) {
+    SoundRecipe damaged = SteadySound(1000);
+    damaged.frames = 3'000'000'000U;
+    EXPECT_EQ(Export(damaged, platform::kNativeCompression), kAudioFailed);
+    EXPECT_FALSE(std::filesystem::exists(mOutput));
+}
+
 TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     class FailingSource : public AULimitedSource {
     public:
@@ -186,13 +194,28 @@ TEST_F(AudioExport, ASoundFileIsCutFadedAndKeepsARateThatDividesTheOutputRate) {
 
 namespace {
 
-// Outside an export: what the file's writer is told of a track, and that a unit that is not running gives no data.
+// Outside an export: the unit's properties, what the file's writer is told of a track, and that a unit that is not
+// running gives no data.
 TEST(FileOutputUnit, ATrackSourceAnswersTheUnitsFormatAndGivesNoDataWhileTheUnitIsStopped) {
     const TemporaryFolder folder;
     FileOutputUnit unit;
-    ASSERT_EQ(unit.SetFile(folder / "out.aiff", "AIFF"_cc, "ulaw"_cc, {.sampleRate = 22050, .channels = 1}, 1000),
-              kNoError);
-    EXPECT_TRUE(std::filesystem::exists(folder / "out.aiff"));
+    const std::filesystem::path file = folder / "out.aiff";
+    const FourCC type = "AIFC"_cc;
+    constexpr auto kOutput = platform::kAudioUnitScopeOutput;
+    ASSERT_EQ(unit.SetProperty(kFileOutputProperty_File, kOutput, 0, &file, sizeof file), kNoError);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    ASSERT_EQ(unit.SetProperty(kFileOutputProperty_FileType, kOutput, 0, &type, sizeof type), kNoError);
+    ASSERT_EQ(unit.SetFileFormat("ulaw"_cc, {.sampleRate = 22050, .channels = 1}, 1000), kNoError);
+    std::filesystem::path told;
+    FourCC toldType = 0;
+    bool running = true;
+    EXPECT_EQ(unit.GetProperty(kFileOutputProperty_File, kOutput, 0, &told), kNoError);
+    EXPECT_EQ(unit.GetProperty(kFileOutputProperty_FileType, kOutput, 0, &toldType), kNoError);
+    EXPECT_EQ(unit.GetProperty(kAudioOutputUnitProperty_IsRunning, kOutput, 0, &running), kNoError);
+    EXPECT_EQ(told, file);
+    EXPECT_EQ(toldType, type);
+    EXPECT_FALSE(running);
+    EXPECT_EQ(unit.SetProperty(kAudioOutputUnitProperty_IsRunning, kOutput, 0, &running, sizeof running), -10865);
 
     HostAudioTrackSource host(unit, 0);
     AudioTrackSource plain(unit, 0);

@@ -674,6 +674,36 @@ TEST_F(AudioPlayback, OnlyABrokenPlugInFailsTheRegistration) {
     EXPECT_EQ(UnregisterFolder(mFolder.Path()), kNoError);
 }
 
+// A bundle's entry function is only kept, not called, until a unit is made; any exported function stands in for it.
+TEST_F(AudioPlayback, APlugInRegistersTheUnitsOfTheSecondVersionAndOnlyWhenItsEntryIsTheOneAsked) {
+    constexpr platform::ComponentDescription kFirstVersion{"aunt"_cc, "efct"_cc, "Test"_cc};
+    constexpr platform::ComponentDescription kSecondVersion{"aufx"_cc, "Test"_cc, "Test"_cc};
+    WriteFile(mFolder / "Both.component/Info.plist",
+              "<plist><dict><key>CFBundleExecutable</key><string>" +
+                  (BuildFolder() / "lib/libCrayoniaSounds.so").string() +
+                  "</string><key>AudioComponentEntry</key><string>CrayoniaOpenSoundFile</string>"
+                  "<key>AudioComponents</key><array>"
+                  "<dict><key>type</key><string>aunt</string><key>subtype</key><string>efct</string>"
+                  "<key>manufacturer</key><string>Test</string></dict>"
+                  "<dict><key>type</key><string>aufx</string><key>subtype</key><string>Test</string>"
+                  "<key>manufacturer</key><string>Test</string></dict></array></dict></plist>");
+    const struct {
+        std::uint32_t flags;
+        const char* entryName;
+        bool first;
+        bool second;
+    } cases[] = {{0, "", false, true},
+                 {0x1, "", true, false},
+                 {0xFFFFFFFF, "", true, true},
+                 {0, "CrayoniaOpenSoundFile", false, true},
+                 {0, "SomeOtherEntry", false, false}};
+    for (const auto& each : cases) {
+        ASSERT_EQ(RegisterFolder(mFolder.Path(), each.flags, each.entryName), kNoError);
+        EXPECT_EQ(platform::UnregisterAudioComponent(kFirstVersion), each.first) << each.flags << each.entryName;
+        EXPECT_EQ(platform::UnregisterAudioComponent(kSecondVersion), each.second) << each.flags << each.entryName;
+    }
+}
+
 TEST_F(AudioPlayback, AUnitRegisteredAgainReplacesTheEarlierOne) {
     constexpr platform::ComponentDescription kTwice{"aufx"_cc, "twce"_cc, "test"_cc};
     EXPECT_FALSE(RegisterComponentAsDefault(kTwice, nullptr));
