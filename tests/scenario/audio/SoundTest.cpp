@@ -116,6 +116,27 @@ TEST_F(Scenario, SoundsWaitWhileTheProgramIsInTheBackground) {
     });
 }
 
+TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainUntilItPlays) {
+    Run([] {
+        WaitForQuiet();
+        // Switched off, the audio opens no sound.
+        Do([] {
+            audioSetActive(false);
+            static_cast<void>(vdPlaySound(kClick, {.owner = 7}));
+        });
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
+        Answer("Try Again");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
+        // The grown-up mends it while the alert waits.
+        Do([] { audioSetActive(true); });
+        platform::TakeHeardSound();
+        Answer("Try Again");
+        Wait(300ms);
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_GT(Peak(platform::TakeHeardSound().left), 0.05);
+    });
+}
+
 TEST_F(Scenario, TheImportDialogPlaysTheSelectedSoundUntilItCloses) {
     const std::string file = Home() / "tone.wav";
     RunProgram("ffmpeg", {"-f", "lavfi", "-i", "sine=d=20", file});
