@@ -1,4 +1,5 @@
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
@@ -116,7 +117,7 @@ TEST_F(Scenario, SoundsWaitWhileTheProgramIsInTheBackground) {
     });
 }
 
-TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainUntilItPlays) {
+TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainOrGoesWithoutIt) {
     Run([] {
         WaitForQuiet();
         // Switched off, the audio opens no sound.
@@ -134,6 +135,20 @@ TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainUntilItPlays) {
         Wait(300ms);
         EXPECT_EQ(AlertText(), "");
         EXPECT_GT(Peak(platform::TakeHeardSound().left), 0.05);
+
+        // Closing the alert goes on without the sound.
+        WaitForQuiet();
+        Do([] {
+            audioSetActive(false);
+            static_cast<void>(vdPlaySound(kRefusal, {.owner = 7}));
+        });
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
+        // As the close box does.
+        Do([] { VDriverDialog::GetFront()->RequestClose(); });
+        Wait(300ms);
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(vdFindSoundChannel(kRefusal), -1);
+        Do([] { audioSetActive(true); });
     });
 }
 
