@@ -71,14 +71,6 @@ audioHandle audioCreateObject(SourceKind kind, std::uint32_t startMs, Function l
     return object;
 }
 
-// Null for a file of another format. The caller closes the file.
-std::unique_ptr<waveObj> ReadEngineSound(const fileRec& file) {
-    std::unique_ptr<waveObj> wave;
-    const Status status = CatchStatus([&] { wave = waveObjCreate(nullptr, {}, &file, 0); });
-    if (status != kAudioNotASound) ThrowIfError(status);
-    return wave;
-}
-
 // Step 3 of audioSetActive: every object silenced and its output closed.
 void Deactivate() {
     for (audioObj* object = Module().objects; object;) {

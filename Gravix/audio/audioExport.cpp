@@ -53,8 +53,8 @@ Status audioExportFile(const tFilePath& source, const std::filesystem::path& out
     {
         const OwnedFile file = fileOpen(source, kFileRead);
         if (!file) return audioSetLastError(fileGetLastError());
-        const Status status = CatchStatus([&] { wave = waveObjCreate(nullptr, {}, file.get(), 0); });
-        if (status != kNoError && status != kAudioNotASound) return audioSetLastError(audioMapError(status));
+        const Status status = CatchStatus([&] { wave = ReadEngineSound(*file); });
+        if (status != kNoError) return audioSetLastError(audioMapError(status));
     }
     if (wave)
         return ExportWaveObject([&] { return std::move(wave); }, output, fileType, compression, std::move(progress));

@@ -20,22 +20,28 @@ GXWaveInDevice& GXWaveInDevice::GetInstance() {
 void GXWaveInDevice::SetFormat(const platform::AudioFormat& format) {
     const CAGuard::Locker locker(mBufferGuard);
     if (IsRunning()) throw CAException(kWaveStillRecording);
-    const bool supported = !format.isFloat && (format.channels == 1 || format.channels == 2) &&
-                           (format.bits == 8 || format.bits == 16) && format.isBigEndian && format.sampleRate > 0 &&
-                           format.sampleRate <= kHighestRate;
-    if (!supported) throw CAException(platform::kAudioFormatNotSupported);
     mFormat = format;
-    mResampler.reset();
+    Initialize();
+}
+
+void GXWaveInDevice::Initialize() {
+    const CAGuard::Locker locker(mBufferGuard);
+    const bool supported = !mFormat.isFloat && (mFormat.channels == 1 || mFormat.channels == 2) &&
+                           (mFormat.bits == 8 || mFormat.bits == 16) && mFormat.isBigEndian && mFormat.sampleRate > 0 &&
+                           mFormat.sampleRate <= kHighestRate;
+    if (!supported) throw CAException(platform::kAudioFormatNotSupported);
+    mConverter.reset();
     const AUHardwareDevice& input = *AUHardwareDeviceManager::GetDefaultManager().GetDevice(GetDeviceID());
     const platform::AudioFormat heard = input.GetInputFormat();
-    if (format.sampleRate != heard.sampleRate) {
-        mResampler.emplace(heard.channels, heard.sampleRate, format.sampleRate);
-        if (!mResampler->IsValid()) throw CAException(platform::kAudioFormatNotSupported);
+    if (mFormat.sampleRate != heard.sampleRate) {
+        mConverter.emplace(heard.channels, heard.sampleRate, mFormat.sampleRate);
+        if (!mConverter->IsValid()) throw CAException(platform::kAudioFormatNotSupported);
     }
-    mMaxChunkBytes = ConvertedFrames(input.GetIOBufferSize()) * format.BytesPerFrame();
-    mConverted.reserve(mMaxChunkBytes / format.BytesPerFrame());
+    mMaxChunkBytes = ConvertedFrames(input.GetIOBufferSize()) * mFormat.BytesPerFrame();
+    mConverted.reserve(mMaxChunkBytes / mFormat.BytesPerFrame());
     mCurrent = nullptr;
     mWritePosition = 0;
+    AUDefaultInputDevice::Initialize();
     Send(waveInMessage::kOpened, nullptr, 0);
 }
 
@@ -45,9 +51,9 @@ std::size_t GXWaveInDevice::ConvertedFrames(std::int64_t heardFrames) const {
 }
 
 void GXWaveInDevice::TearDown() {
-    Stop();
+    AUDefaultInputDevice::TearDown();
     const CAGuard::Locker locker(mBufferGuard);
-    mResampler.reset();
+    mConverter.reset();
     Send(waveInMessage::kClosed, nullptr, 0);
 }
 
@@ -81,7 +87,7 @@ bool GXWaveInDevice::Start() {
         mCurrent = mFirst;
         mWritePosition = 0;
         mTime = 0;
-        if (mResampler) mResampler->Clear();
+        if (mConverter) mConverter->Clear();
         mRunning = true;
     }
     if (AUDefaultInputDevice::Start()) return true;
@@ -137,10 +143,10 @@ void GXWaveInDevice::IOProc(std::span<const float> mono) {
     // it anew. Until then what is heard is dropped: a filled buffer is the client's, and writing over it would lose a
     // recording that ran to its end before it was stopped.
     if (!mCurrent && (mFirst->flags & WAVEHDR::kDone)) return;
-    if (mResampler) {
-        if (!mResampler->Put(mono)) return;
+    if (mConverter) {
+        if (!mConverter->Put(mono)) return;
         mConverted.resize(std::min(ConvertedFrames(std::ssize(mono)), mMaxChunkBytes / mFormat.BytesPerFrame()));
-        mono = std::span(mConverted).first(mResampler->Get(mConverted));
+        mono = std::span(mConverted).first(mConverter->Get(mConverted));
     }
     if (!mCurrent) {
         mCurrent = mFirst;

@@ -18,6 +18,8 @@ public:
 
     // Throws a CAException when the format cannot be recorded.
     void SetFormat(const platform::AudioFormat& format);
+    // Sets up the conversion into the client's format and sends the opened message to a client that has one.
+    void Initialize() override;
     // Sends the closed message to a client that has one.
     void TearDown() override;
     void SetCallback(waveInProc callback, std::uintptr_t instance);
@@ -46,7 +48,8 @@ private:
     platform::AudioFormat mFormat;
     waveInProc mCallback;
     std::uintptr_t mCallbackInstance = 0;
-    std::optional<platform::Resampler> mResampler;
+    // From the rate that the microphone hears to the client's; none when they agree.
+    std::optional<platform::Resampler> mConverter;
     std::vector<float> mConverted;
     // Of what one call of the input gives, so that the input thread never allocates.
     std::size_t mMaxChunkBytes = 0;

@@ -42,6 +42,13 @@ std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resour
     return wave;
 }
 
+std::unique_ptr<waveObj> ReadEngineSound(const fileRec& file) {
+    std::unique_ptr<waveObj> wave;
+    const Status status = CatchStatus([&] { wave = waveObjCreate(nullptr, {}, &file, 0); });
+    if (status != kAudioNotASound) ThrowIfError(status);
+    return wave;
+}
+
 void waveObj::OpenFile(const fileRec& file, std::uint64_t offset, std::uint64_t length) {
     if (mStdioFile.Open(file.getPath().native(), platform::File::kRead)) throw CAException(kUnspecifiedError);
     mFileOffset = offset;

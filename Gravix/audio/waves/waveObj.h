@@ -43,6 +43,8 @@ class waveObj;
 // of the wave; a file is opened a second time, so the caller's is neither kept nor closed.
 std::unique_ptr<waveObj> waveObjCreate(memHandle handle, const resObject& resource, const fileRec* file,
                                        std::uint64_t fileOffset);
+// The engine sound that a whole file holds; null for a file of another format. The caller closes the file.
+std::unique_ptr<waveObj> ReadEngineSound(const fileRec& file);
 
 class waveObj {
 public:

@@ -166,6 +166,25 @@ TEST_F(AudioExport, AFailureInTheMiddleOfASoundRemovesTheFile) {
     EXPECT_FALSE(std::filesystem::exists(mOutput));
 }
 
+TEST_F(AudioExport, AnEngineSoundFileIsExportedWholeWhateverPartAndFadesAreAsked) {
+    const std::filesystem::path source = mFolder / "tone.grvx";
+    const Bytes sound = Tone(22050, 22050).Build();
+    std::ofstream(source, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sound.data()), static_cast<std::streamsize>(sound.size()));
+    ASSERT_EQ(
+        audioExportFile(tFilePath(source), mOutput, "AIFF"_cc, platform::kNativeCompression, {}, 0.25, 0.75, 0.5, 0.5),
+        kNoError);
+    EXPECT_EQ(Probe(mOutput), "pcm_s16be,22050,1\n");
+    const std::vector<float> samples = Samples(mOutput);
+    // The timeline ends on a multiple of 16 frames.
+    ASSERT_GE(samples.size(), 22048U);
+    ASSERT_LE(samples.size(), 22066U);
+    double worst = 0;
+    for (std::size_t i = 0; i < 22048; ++i)
+        worst = std::max(worst, std::abs(samples[i] - ToneAt(static_cast<double>(i), 22050)));
+    EXPECT_LE(worst, 1.0 / 32768);
+}
+
 TEST_F(AudioExport, ASoundFileIsCutFadedAndKeepsARateThatDividesTheOutputRate) {
     const struct {
         int rate;

@@ -1,4 +1,5 @@
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
@@ -113,6 +114,41 @@ TEST_F(Scenario, SoundsWaitWhileTheProgramIsInTheBackground) {
         platform::InjectApplicationFront(true);
         Wait(5s);
         EXPECT_TRUE(sound.IsCompleted());
+    });
+}
+
+TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainOrGoesWithoutIt) {
+    Run([] {
+        WaitForQuiet();
+        // Switched off, the audio opens no sound.
+        Do([] {
+            audioSetActive(false);
+            static_cast<void>(vdPlaySound(kClick, {.owner = 7}));
+        });
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
+        Answer("Try Again");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
+        // The grown-up mends it while the alert waits.
+        Do([] { audioSetActive(true); });
+        platform::TakeHeardSound();
+        Answer("Try Again");
+        Wait(300ms);
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_GT(Peak(platform::TakeHeardSound().left), 0.05);
+
+        // Closing the alert goes on without the sound.
+        WaitForQuiet();
+        Do([] {
+            audioSetActive(false);
+            static_cast<void>(vdPlaySound(kRefusal, {.owner = 7}));
+        });
+        EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
+        // As the close box does.
+        Do([] { VDriverDialog::GetFront()->RequestClose(); });
+        Wait(300ms);
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(vdFindSoundChannel(kRefusal), -1);
+        Do([] { audioSetActive(true); });
     });
 }
 

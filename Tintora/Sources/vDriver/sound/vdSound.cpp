@@ -4,7 +4,10 @@
 #include <span>
 
 #include "Gravix/Sources/OS/sysServices.h"
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/resources/archives/resources.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/sound/vdSoundChannel.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -89,6 +92,28 @@ void CreateAudio(vdSoundChannel& channel) {
     }
     channel.data = resCopyData(channel.resource);
     if (channel.data) channel.audio = audioNewFromHandle(channel.data.get(), channel.spatialKind, channel.position);
+}
+
+bool FindsNoOutput(Status status) {
+    return status == kAudioFailed || status == kAudioDeviceBusy || status == kAudioNoDevice || status == kAudioDisabled;
+}
+
+// While no output takes the sound, the child's grown-up is asked to mend it and try again, to go on without the
+// sound, or to quit.
+Status OpenOnDefaultDevice(audioHandle audio) {
+    for (;;) {
+        const Status status = audioOpen(audio);
+        if (!FindsNoOutput(status)) return status;
+        switch (ShowAlert(GetLocalizedString("HardwareStrings", "NoAudioDevices"), AlertKind::kTryAgainOrQuit)) {
+            case AlertResult::kNo:
+                zfxApplication::requestQuit();
+                return status;
+            case AlertResult::kClosed:
+                return status;
+            default:
+                break;
+        }
+    }
 }
 
 void DeliverNotices(vdSoundChannel& channel) {
@@ -179,7 +204,7 @@ int vdOpenChannel(int soundId, FourCC type, int spatialKind, std::optional<Point
         return -1;
     }
     if (!(audioGetStatus(channel.audio) & kAudioIsOpen)) {
-        if (audioOpen(channel.audio) != kNoError) {
+        if (OpenOnDefaultDevice(channel.audio) != kNoError) {
             ResetChannel(index);
             return -1;
         }
@@ -192,7 +217,7 @@ int vdOpenChannel(int soundId, FourCC type, int spatialKind, std::optional<Point
 bool vdStartChannel(int soundId, FourCC type, int owner, int spatialKind, std::optional<Point> position) {
     // An alert about the device composes frames while a sound is being started.
     static bool starting = false;
-    if (gDriver->updatesSuspended || std::exchange(starting, true)) return false;
+    if (!gDriver || gDriver->updatesSuspended || std::exchange(starting, true)) return false;
     const ScopeExit done([] { starting = false; });
 
     const int index = vdOpenChannel(soundId, type, spatialKind, position);
