@@ -95,6 +95,12 @@ Status OpenDialogStuff::GetFolder(tFilePath& folder) {
     return fileExists(folder);
 }
 
+Status OpenDialogStuff::GetActualFolder(tFilePath& folder) {
+    if (mDescription.fallback != kIdeas) return GetFolder(folder);
+    folder = GetIdeaFolder();
+    return folder.isValid() ? fileExists(folder) : kFileNotFound;
+}
+
 void OpenDialogStuff::SetFolder(const tFilePath& folder) {
     if (mDescription.fallback != kIdeas && folder.isValid() && folder != GetLocation())
         App().GetPaths().SetNavigationPath(mDescription.location, folder);

@@ -23,7 +23,9 @@ tFilePath StartFolder(OpenDialogStuff* record) {
     if (page && !page->IsTemplate()) {
         const RDocument* project = App().GetCurrentProject();
         const tFilePath& document = project ? project->GetPath() : page->GetPath();
-        if (fileExists(document) == kNoError && document.parent() != GetIdeaFolder()) return document.parent();
+        tFilePath ideas;
+        const bool haveIdeas = OpenDialogStuff::ForKind(DialogKind::kZazoVerorir)->GetActualFolder(ideas) == kNoError;
+        if (fileExists(document) == kNoError && !(haveIdeas && document.parent() == ideas)) return document.parent();
     }
     if (!record) return App().GetPortfolio().GetEaselDocumentsPath();
     tFilePath folder;
