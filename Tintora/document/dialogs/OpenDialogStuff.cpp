@@ -151,4 +151,10 @@ tFilePath GetIdeaFolder() {
     return ExistingOr(tFilePath(fileGetDefaultDirectory(), name), {});
 }
 
+bool LiesInIdeaFolder(const tFilePath& path) {
+    tFilePath ideas;
+    return path.isValid() && OpenDialogStuff::ForKind(DialogKind::kZazoVerorir)->GetActualFolder(ideas) == kNoError &&
+           path.parent() == ideas;
+}
+
 }  // namespace Tintora

@@ -77,5 +77,7 @@ private:
 
 // The folder of ideas inside the installation; invalid when there is none.
 tFilePath GetIdeaFolder();
+// Whether the file lies directly in the ideas kind's actual folder.
+bool LiesInIdeaFolder(const tFilePath& path);
 
 }  // namespace Tintora

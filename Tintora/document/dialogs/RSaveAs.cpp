@@ -23,9 +23,7 @@ tFilePath StartFolder(OpenDialogStuff* record) {
     if (page && !page->IsTemplate()) {
         const RDocument* project = App().GetCurrentProject();
         const tFilePath& document = project ? project->GetPath() : page->GetPath();
-        tFilePath ideas;
-        const bool haveIdeas = OpenDialogStuff::ForKind(DialogKind::kZazoVerorir)->GetActualFolder(ideas) == kNoError;
-        if (fileExists(document) == kNoError && !(haveIdeas && document.parent() == ideas)) return document.parent();
+        if (fileExists(document) == kNoError && !LiesInIdeaFolder(document)) return document.parent();
     }
     if (!record) return App().GetPortfolio().GetEaselDocumentsPath();
     tFilePath folder;
