@@ -107,7 +107,7 @@ Status REasel::LoadPage(const tFilePath& path) {
 }
 
 bool REasel::IsInTemplateFolder(const tFilePath& path) {
-    return path.isValid() && path.parent() == GetIdeaFolder();
+    return LiesInIdeaFolder(path);
 }
 
 void REasel::LoadPageObjectLimits() {

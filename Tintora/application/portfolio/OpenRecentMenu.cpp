@@ -137,7 +137,7 @@ void OpenRecentMenu::ListChanged() const {
 
 std::string OpenRecentMenu::GetItemText(const std::string& path) const {
     const bool ambiguous = std::ranges::count(mList, NameOf(path), NameOf) > 1;
-    return ambiguous && tFilePath(path).parent() != GetIdeaFolder() ? path : NameOf(path);
+    return ambiguous && !LiesInIdeaFolder(tFilePath(path)) ? path : NameOf(path);
 }
 
 }  // namespace Tintora

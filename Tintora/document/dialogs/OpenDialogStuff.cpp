@@ -95,6 +95,12 @@ Status OpenDialogStuff::GetFolder(tFilePath& folder) {
     return fileExists(folder);
 }
 
+Status OpenDialogStuff::GetActualFolder(tFilePath& folder) {
+    if (mDescription.fallback != kIdeas) return GetFolder(folder);
+    folder = GetIdeaFolder();
+    return folder.isValid() ? fileExists(folder) : kFileNotFound;
+}
+
 void OpenDialogStuff::SetFolder(const tFilePath& folder) {
     if (mDescription.fallback != kIdeas && folder.isValid() && folder != GetLocation())
         App().GetPaths().SetNavigationPath(mDescription.location, folder);
@@ -143,6 +149,12 @@ tFilePath GetIdeaFolder() {
                                  .GetNavigationPathString(Place::kOpenZazoVerorir)
                                  .value_or(GetLocalizedString("PaintMode", "ZazoVerorirFolderName").bytes());
     return ExistingOr(tFilePath(fileGetDefaultDirectory(), name), {});
+}
+
+bool LiesInIdeaFolder(const tFilePath& path) {
+    tFilePath ideas;
+    return path.isValid() && OpenDialogStuff::ForKind(DialogKind::kZazoVerorir)->GetActualFolder(ideas) == kNoError &&
+           path.parent() == ideas;
 }
 
 }  // namespace Tintora

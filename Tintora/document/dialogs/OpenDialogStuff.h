@@ -49,6 +49,9 @@ public:
     // The remembered folder, or a default one when that has gone. The ideas always stay in GetIdeaFolder().
     [[nodiscard]] Status GetFolder(tFilePath& folder);
     void SetFolder(const tFilePath& folder);
+    // The folder in which the kind's files really are: GetFolder(), but for the ideas the folder inside the
+    // installation, never one of the user's.
+    [[nodiscard]] Status GetActualFolder(tFilePath& folder);
     // Also resets the choices.
     void MakeDefaultFolder();
 
@@ -74,5 +77,7 @@ private:
 
 // The folder of ideas inside the installation; invalid when there is none.
 tFilePath GetIdeaFolder();
+// Whether the file lies directly in the ideas kind's actual folder.
+bool LiesInIdeaFolder(const tFilePath& path);
 
 }  // namespace Tintora

@@ -23,7 +23,7 @@ tFilePath StartFolder(OpenDialogStuff* record) {
     if (page && !page->IsTemplate()) {
         const RDocument* project = App().GetCurrentProject();
         const tFilePath& document = project ? project->GetPath() : page->GetPath();
-        if (fileExists(document) == kNoError && document.parent() != GetIdeaFolder()) return document.parent();
+        if (fileExists(document) == kNoError && !LiesInIdeaFolder(document)) return document.parent();
     }
     if (!record) return App().GetPortfolio().GetEaselDocumentsPath();
     tFilePath folder;

@@ -19,7 +19,7 @@ bool IsTemplateFile(const tFilePath& path) {
     if (!path.isValid()) return false;
     const std::string extension = "." + GetLocalizedString("FileExtensions", "Template").bytes();
     if (strcasecmp(path.native().extension().c_str(), extension.c_str()) == 0) return true;
-    return path.parent() == GetIdeaFolder();
+    return LiesInIdeaFolder(path);
 }
 
 // The objects on the clipboard may read from the file of the page that they were copied from.

@@ -16,6 +16,7 @@ class PolyBuf;
 
 namespace Tintora {
 
+class RTinTempFile;
 class UndoPage;
 
 // Bytes for an object: the first `size` of `buffer`, which with `release` gives up its memory.
@@ -177,7 +178,7 @@ private:
     friend class UndoPage;
 
     // What ResumeFile must open and load again.
-    struct SuspendedFile {
+    struct MovieFileState {
         bool wasOpen = false;
         std::vector<RPageObject*> players;
     };
@@ -201,8 +202,11 @@ private:
 
     Status DrawComposite();
 
-    SuspendedFile SuspendFile();
-    Status ResumeFile(const SuspendedFile& suspended);
+    MovieFileState SuspendFile();
+    Status ResumeFile(const MovieFileState& suspended);
+    // The whole page in a new file of `folder`, which goes away with `workFile`: the file's own is replaced only when
+    // all of it is written.
+    Status WriteWorkFile(const tFilePath& folder, std::unique_ptr<RTinTempFile>& workFile);
     Status WriteToFile(RTinFile& file);
     Status WritePainting(RTinFile& file);
     Status WritePreviews(RTinFile& file);

@@ -49,13 +49,21 @@ Status RPageData::SaveCopy(const tFilePath& path) {
         if (const Status status = LoadAll()) return status;
     }
 
-    Status error = kNoError;
-    const std::unique_ptr<RTinTempFile> workFile = CreateTempPageFile(path.parent(), error);
-    if (!workFile) return error;
-    if (const Status status = WriteToFile(*workFile)) return status;
-    if (const Status status = workFile->Close()) return status;
+    std::unique_ptr<RTinTempFile> workFile;
+    if (const Status status = WriteWorkFile(path.parent(), workFile)) return status;
     if (const Status status = CheckSpaceForCopy(workFile->GetPath(), path, true)) return status;
     return ExchangeFiles(workFile->GetPath(), path, mSaved && path == GetPath());
+}
+
+Status RPageData::WriteWorkFile(const tFilePath& folder, std::unique_ptr<RTinTempFile>& workFile) {
+    Status error = kNoError;
+    workFile = CreateTempPageFile(folder, error);
+    if (!workFile) return error;
+    if (const Status status = WriteToFile(*workFile)) {
+        workFile.reset();
+        return status;
+    }
+    return workFile->Close();
 }
 
 Status RPageData::WriteToFile(RTinFile& file) {
@@ -98,7 +106,7 @@ Status RPageData::WritePreviews(RTinFile& file) {
 }
 
 Status RPageData::ReadFromSavedFile() {
-    SuspendedFile suspended = SuspendFile();
+    MovieFileState suspended = SuspendFile();
     SetObjectsFile(nullptr);
     if (RPageObject* oldComposite = FindObject(kBitmapObject, kCompositeImageId)) oldComposite->UnloadData();
     suspended.wasOpen = true;
@@ -106,8 +114,8 @@ Status RPageData::ReadFromSavedFile() {
     return ResumeFile(suspended);
 }
 
-RPageData::SuspendedFile RPageData::SuspendFile() {
-    SuspendedFile suspended{mOpen};
+RPageData::MovieFileState RPageData::SuspendFile() {
+    MovieFileState suspended{mOpen};
     for (const auto& object : mObjects) {
         if (!object->PlaysFromFile() || !object->IsLoaded()) continue;
         object->UnloadData();
@@ -117,7 +125,7 @@ RPageData::SuspendedFile RPageData::SuspendFile() {
     return suspended;
 }
 
-Status RPageData::ResumeFile(const SuspendedFile& suspended) {
+Status RPageData::ResumeFile(const MovieFileState& suspended) {
     mFile.RecordModDate();
     const Status status = suspended.wasOpen ? mFile.Open() : kNoError;
     mOpen = suspended.wasOpen && status == kNoError;
@@ -158,7 +166,7 @@ Status RPageData::Rename(std::string name) {
 }
 
 Status RPageData::MoveToFile(const tFilePath& path) {
-    const SuspendedFile suspended = SuspendFile();
+    const MovieFileState suspended = SuspendFile();
     mFile.SetPath(path);
     mName = path.getFileName();
     return ResumeFile(suspended);

@@ -19,7 +19,7 @@
 namespace Tintora {
 namespace {
 
-using Prefs = RPanelPrefsTmpl<RRealMediaToolPanel::SaveData>;
+using Prefs = RPanelPrefsTmpl<RRealMediaToolPanel::tRealMediaSaveData>;
 using enum PaintMessage;
 
 enum Category { kBrushCategory, kVoiceCategory, kPatternCategory };
@@ -72,7 +72,7 @@ Status RRealMediaToolPanel::Load() {
 }
 
 void RRealMediaToolPanel::RestoreSettings() {
-    const SaveData saved = Prefs(kSectionName).Read();
+    const tRealMediaSaveData saved = Prefs(kSectionName).Read();
     if (saved.category != Prefs::kUnsaved) {
         mChoices.category = Prefs::InRangeOr(saved.category, 0, kCategoryCount - 1, mChoices.category);
         mChoices.sizeIndex = Prefs::InRangeOr(saved.sizeIndex, 0, kSizeCount - 1, mChoices.sizeIndex);

@@ -14,7 +14,7 @@ public:
     static constexpr char kSectionName[] = "RealMediaPanel";
     static constexpr int kCategoryCount = 3;
 
-    struct SaveData {
+    struct tRealMediaSaveData {
         std::int16_t category = 0;
         std::int16_t sizeIndex = 1;
         std::array<std::int16_t, kCategoryCount> kinds{static_cast<std::int16_t>(PaintMessage::kPlainBrushes),
@@ -48,7 +48,7 @@ private:
 
     RButtonSet mKindButtons;
     RButtonSet mSizeButtons;
-    SaveData mChoices;
+    tRealMediaSaveData mChoices;
 };
 
 }  // namespace Tintora
