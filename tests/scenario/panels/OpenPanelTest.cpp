@@ -285,13 +285,14 @@ TEST_F(Scenario, AMovieInTheOpenPanelOfTheAdapterIsHeard) {
         EXPECT_LT(loudest(), 0.01F) << "A sound is heard before the movie plays.";
 
         // A loaded machine may still be sliding the columns at the first click, or be slow to play: click again only
-        // while nothing is heard, so that a playing movie is never paused.
+        // after long enough without a sound that a movie that had started would have been heard, so that a playing
+        // movie is never paused.
         const std::string click = "search --all --onlyvisible --pid " + pid + " --name . mousemove --window %1 " +
                                   std::to_string(movie.x()) + " " + std::to_string(movie.y()) + " click 1";
         bool heardIt = false;
         for (int attempt = 0; attempt < 4 && !heardIt; ++attempt) {
             Xdotool(click);
-            const auto until = std::chrono::steady_clock::now() + 3s;
+            const auto until = std::chrono::steady_clock::now() + 8s;
             while (!(heardIt = loudest() > 0.05F) && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(100ms);
         }
