@@ -552,6 +552,22 @@ TEST_F(AudioPlayback, AnEndlessLoopPlaysUntilReleasedAndReportsItsCues) {
     EXPECT_EQ(Levels(2).first, 0);
 }
 
+TEST_F(AudioPlayback, ASoundMovesToTheCueOfItsNameInAnyCaseAndStaysForAnyOtherName) {
+    SoundRecipe recipe = Tone(8000, 44100);
+    // "Hello" at frame 4000.
+    recipe.chunks = {'C', 'u', 'e', '#', 0, 0, 0, 12, 0, 1, 0, 0, 0x0F, 0xA0, 5, 'H', 'e', 'l', 'l', 'o'};
+    const audioHandle sound = Create(recipe.Build());
+    for (const std::string_view other : {"Hell", "Hello!", "Bye", ""})
+        EXPECT_EQ(audioSetPositionToCue(sound, other), kNoError) << other;
+    Play(sound);
+    EXPECT_LT(ToneError(Listen(4), 300, 1500), 0.001);
+    audioStop(sound);
+    Listen(2);
+    EXPECT_EQ(audioSetPositionToCue(sound, "hELLO"), kNoError);
+    audioPlay(sound);
+    EXPECT_LT(ToneError(Listen(4), 300, 1500, 4000), 0.001);
+}
+
 TEST_F(AudioPlayback, DamagedSoundsGiveTheirCodes) {
     Bytes midi = SteadySound(4).Build();
     std::memcpy(&midi[8], "MIDI", 4);

@@ -75,6 +75,32 @@ TEST(AudioWaves, AdpcmSeeksByItsTableWhoseStepIndexesAreClamped) {
     EXPECT_THAT(sound.Decode(2, 2), ElementsAre(100 + 32767 / 8, 32767));
 }
 
+TEST(AudioWaves, TheLatestDecoderOfAnEncodingIsUsedUntilItIsUnregistered) {
+    struct Sevens final : waveXDec {
+        using waveXDec::waveXDec;
+        Status Init(platform::AudioFormat& /*format*/, std::uint32_t /*dataBytes*/) override { return kNoError; }
+        Status Read(MutableByteSpan destination, std::int64_t /*position*/) override {
+            std::ranges::fill(destination, 7);
+            return kNoError;
+        }
+    };
+    audioRegisterStandardDecoders();
+    const OwnedHandle sound = memMakeHandle(SoundRecipe{.data = {1, 1}, .frames = 1}.Build());
+    const auto first = [&] {
+        Bytes frame(2);
+        EXPECT_EQ(waveObjCreate(sound.get(), {}, nullptr, 0)->GetDecoder().Read(frame, 0), kNoError);
+        return frame;
+    };
+    EXPECT_THAT(first(), ElementsAre(1, 1));
+    const audioDecoderEntry* sevens =
+        audioRegisterDecoder(kPcmEncoding, [](const waveObj& wave) { return std::make_unique<Sevens>(wave); });
+    EXPECT_THAT(first(), ElementsAre(7, 7));
+    EXPECT_EQ(audioUnregisterDecoder(sevens), kNoError);
+    EXPECT_THAT(first(), ElementsAre(1, 1));
+    EXPECT_EQ(audioUnregisterDecoder(sevens), kAudioInvalidObject);
+    EXPECT_EQ(audioUnregisterDecoder(nullptr), kAudioInvalidObject);
+}
+
 TEST(AudioWaves, APartialReadIsFilledWithSilence) {
     Wave sound({.data = {1, 2}, .frames = 100, .bits = 8});
     Bytes bytes(4, 9);
