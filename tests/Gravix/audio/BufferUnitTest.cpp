@@ -74,15 +74,20 @@ TEST(BufferUnit, SizesItsRingInWholeBlocksAndReadsByTime) {
     EXPECT_EQ(buffered.Render(4000).right[511], 4511);
     EXPECT_EQ(buffered.input.pulled, pulled);
 
-    // Started, the puller fills the whole ring in the background.
+    // Started, the puller fills the whole ring in the background, keeping every frame from the reader's on. How far
+    // ahead of the reader it ends depends on how far the reader had come when it filled: it is not woken again while
+    // half of the ring lies ahead.
     buffered.Render(8000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto ahead = [&] { return buffered.Held().second - 8512; };
-    while (ahead() <= 45056 - 512 && std::chrono::steady_clock::now() < deadline)
+    const auto held = [&] {
+        const auto [first, write] = buffered.Held();
+        return write - first;
+    };
+    while (held() < 45056 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     buffered.unit.Stop();
-    EXPECT_GT(ahead(), 45056 - 512);
-    EXPECT_LE(ahead(), 45056);
+    EXPECT_EQ(held(), 45056);
+    EXPECT_LE(buffered.Held().first, 8512);
 
     // Ten seconds ahead the ring starts again there; before the stop, the puller may already have written over the
     // frames just read.
