@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <semaphore>
 #include <thread>
 
 #include "Gravix/audio/units/BufferUnit.h"
@@ -16,10 +18,23 @@ struct Timeline : platform::AUBase {
     std::int64_t silentFrom = 1LL << 40;
     const std::thread::id reader = std::this_thread::get_id();
     std::atomic<std::int64_t> pulled = 0;
+    // The first pull of another thread waits at the gate once it has said so.
+    std::atomic<bool> gated = false;
+    std::binary_semaphore entered{0};
+    std::binary_semaphore gate{0};
+    std::atomic<std::int64_t> pulledElsewhere = 0;
 
 protected:
     platform::Status DoRender(AudioSlice& slice) override {
-        if (std::this_thread::get_id() == reader) pulled += slice.Frames();
+        if (std::this_thread::get_id() == reader) {
+            pulled += slice.Frames();
+        } else {
+            pulledElsewhere += slice.Frames();
+            if (gated.exchange(false)) {
+                entered.release();
+                gate.acquire();
+            }
+        }
         if (slice.time >= silentFrom) {
             slice.Silence();
             return kNoError;
@@ -149,4 +164,21 @@ TEST(BufferUnit, IsSilentFromTheEndOfItsInputAndKeepsItsRingOnlyWhenAsked) {
     AudioSlice slice = buffer.Slice();
     EXPECT_EQ(idle.Render(slice), platform::kAudioUninitialized);
     EXPECT_TRUE(slice.silent);
+}
+
+TEST(BufferUnit, AStopWaitsForTheFillThatThePullerIsInAndNothingIsPulledAfterIt) {
+    Buffered buffered;
+    buffered.unit.Stop();
+    // The read fills on this thread and then hands the rest of the ring to the puller.
+    buffered.input.gated = true;
+    buffered.Render(0);
+    buffered.input.entered.acquire();
+
+    std::future<void> stopped = std::async(std::launch::async, [&] { buffered.unit.Stop(); });
+    EXPECT_EQ(stopped.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    buffered.input.gate.release();
+    stopped.get();
+    const std::int64_t pulled = buffered.input.pulledElsewhere;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(buffered.input.pulledElsewhere, pulled);
 }
