@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <semaphore>
 #include <thread>
 
 #include "Gravix/audio/units/BufferUnit.h"
@@ -16,10 +18,23 @@ struct Timeline : platform::AUBase {
     std::int64_t silentFrom = 1LL << 40;
     const std::thread::id reader = std::this_thread::get_id();
     std::atomic<std::int64_t> pulled = 0;
+    // The first pull of another thread waits at the gate once it has said so.
+    std::atomic<bool> gated = false;
+    std::binary_semaphore entered{0};
+    std::binary_semaphore gate{0};
+    std::atomic<std::int64_t> pulledElsewhere = 0;
 
 protected:
     platform::Status DoRender(AudioSlice& slice) override {
-        if (std::this_thread::get_id() == reader) pulled += slice.Frames();
+        if (std::this_thread::get_id() == reader) {
+            pulled += slice.Frames();
+        } else {
+            pulledElsewhere += slice.Frames();
+            if (gated.exchange(false)) {
+                entered.release();
+                gate.acquire();
+            }
+        }
         if (slice.time >= silentFrom) {
             slice.Silence();
             return kNoError;
@@ -74,15 +89,20 @@ TEST(BufferUnit, SizesItsRingInWholeBlocksAndReadsByTime) {
     EXPECT_EQ(buffered.Render(4000).right[511], 4511);
     EXPECT_EQ(buffered.input.pulled, pulled);
 
-    // Started, the puller fills the whole ring in the background.
+    // Started, the puller fills the whole ring in the background, keeping every frame from the reader's on. How far
+    // ahead of the reader it ends depends on how far the reader had come when it filled: it is not woken again while
+    // half of the ring lies ahead.
     buffered.Render(8000);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    const auto ahead = [&] { return buffered.Held().second - 8512; };
-    while (ahead() <= 45056 - 512 && std::chrono::steady_clock::now() < deadline)
+    const auto held = [&] {
+        const auto [first, write] = buffered.Held();
+        return write - first;
+    };
+    while (held() < 45056 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     buffered.unit.Stop();
-    EXPECT_GT(ahead(), 45056 - 512);
-    EXPECT_LE(ahead(), 45056);
+    EXPECT_EQ(held(), 45056);
+    EXPECT_LE(buffered.Held().first, 8512);
 
     // Ten seconds ahead the ring starts again there; before the stop, the puller may already have written over the
     // frames just read.
@@ -144,4 +164,21 @@ TEST(BufferUnit, IsSilentFromTheEndOfItsInputAndKeepsItsRingOnlyWhenAsked) {
     AudioSlice slice = buffer.Slice();
     EXPECT_EQ(idle.Render(slice), platform::kAudioUninitialized);
     EXPECT_TRUE(slice.silent);
+}
+
+TEST(BufferUnit, AStopWaitsForTheFillThatThePullerIsInAndNothingIsPulledAfterIt) {
+    Buffered buffered;
+    buffered.unit.Stop();
+    // The read fills on this thread and then hands the rest of the ring to the puller.
+    buffered.input.gated = true;
+    buffered.Render(0);
+    buffered.input.entered.acquire();
+
+    std::future<void> stopped = std::async(std::launch::async, [&] { buffered.unit.Stop(); });
+    EXPECT_EQ(stopped.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    buffered.input.gate.release();
+    stopped.get();
+    const std::int64_t pulled = buffered.input.pulledElsewhere;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(buffered.input.pulledElsewhere, pulled);
 }
