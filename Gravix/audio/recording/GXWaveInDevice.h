@@ -42,6 +42,8 @@ private:
     // The most frames that the resampler gives for that many heard ones.
     std::size_t ConvertedFrames(std::int64_t heardFrames) const;
     void Write(float sample);
+    // The first queued buffer from `header` on that has not been filled since its client last queued it.
+    static WAVEHDR* Unfilled(WAVEHDR* header);
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
     mutable CAGuard mBufferGuard{"GXWaveInDevice::mBufferGuard"};
