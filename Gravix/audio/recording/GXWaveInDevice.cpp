@@ -63,6 +63,13 @@ void GXWaveInDevice::SetCallback(waveInProc callback, std::uintptr_t instance) {
     mCallbackInstance = instance;
 }
 
+void GXWaveInDevice::PrepareBuffer(WAVEHDR& header) {
+    const CAGuard::Locker locker(mBufferGuard);
+    header.flags = WAVEHDR::kPrepared;
+    header.next = nullptr;
+    header.reserved = 0;
+}
+
 void GXWaveInDevice::AddBuffer(WAVEHDR& header) {
     const CAGuard::Locker locker(mBufferGuard);
     header.next = nullptr;

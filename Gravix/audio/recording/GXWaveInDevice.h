@@ -24,6 +24,8 @@ public:
     void TearDown() override;
     void SetCallback(waveInProc callback, std::uintptr_t instance);
 
+    // The microphone's thread reads a queued buffer's flags and link, so a client changes them only through here.
+    void PrepareBuffer(WAVEHDR& header);
     void AddBuffer(WAVEHDR& header);
     void ClearQueue();
     // Throws with kWaveUnprepared for a queued buffer that is not prepared.
