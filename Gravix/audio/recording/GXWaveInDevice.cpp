@@ -63,6 +63,13 @@ void GXWaveInDevice::SetCallback(waveInProc callback, std::uintptr_t instance) {
     mCallbackInstance = instance;
 }
 
+void GXWaveInDevice::PrepareBuffer(WAVEHDR& header) {
+    const CAGuard::Locker locker(mBufferGuard);
+    header.flags = WAVEHDR::kPrepared;
+    header.next = nullptr;
+    header.reserved = 0;
+}
+
 void GXWaveInDevice::AddBuffer(WAVEHDR& header) {
     const CAGuard::Locker locker(mBufferGuard);
     header.next = nullptr;
@@ -136,20 +143,25 @@ std::int64_t GXWaveInDevice::GetPosition() const {
     return mTime;
 }
 
+WAVEHDR* GXWaveInDevice::Unfilled(WAVEHDR* header) {
+    while (header && (header->flags & WAVEHDR::kDone)) header = header->next;
+    return header;
+}
+
 void GXWaveInDevice::IOProc(std::span<const float> mono) {
     const CAGuard::Locker locker(mBufferGuard);
     if (!mRunning || !mFirst) return;
-    // Past the last queued buffer, the next slice starts again at the first, once its client has prepared and queued
-    // it anew. Until then what is heard is dropped: a filled buffer is the client's, and writing over it would lose a
-    // recording that ran to its end before it was stopped.
-    if (!mCurrent && (mFirst->flags & WAVEHDR::kDone)) return;
+    // Past the last queued buffer, the next slice starts again at the first that its client has prepared and queued
+    // anew. Until there is one what is heard is dropped: a filled buffer is the client's, and writing over it would
+    // lose a recording that ran to its end before it was stopped.
+    if (!mCurrent && !Unfilled(mFirst)) return;
     if (mConverter) {
         if (!mConverter->Put(mono)) return;
         mConverted.resize(std::min(ConvertedFrames(std::ssize(mono)), mMaxChunkBytes / mFormat.BytesPerFrame()));
         mono = std::span(mConverted).first(mConverter->Get(mConverted));
     }
     if (!mCurrent) {
-        mCurrent = mFirst;
+        mCurrent = Unfilled(mFirst);
         mWritePosition = 0;
     }
     for (const float sample : mono) {
@@ -173,7 +185,7 @@ void GXWaveInDevice::Write(float sample) {
     if (mWritePosition + mFormat.bits / 8 > header.bufferLength) {
         header.bytesRecorded = header.bufferLength;
         header.flags |= WAVEHDR::kDone;
-        mCurrent = header.next;
+        mCurrent = Unfilled(header.next);
         mWritePosition = 0;
         Send(waveInMessage::kData, &header, header.bufferLength);
     }

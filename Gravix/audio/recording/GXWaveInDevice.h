@@ -24,6 +24,8 @@ public:
     void TearDown() override;
     void SetCallback(waveInProc callback, std::uintptr_t instance);
 
+    // The microphone's thread reads a queued buffer's flags and link, so a client changes them only through here.
+    void PrepareBuffer(WAVEHDR& header);
     void AddBuffer(WAVEHDR& header);
     void ClearQueue();
     // Throws with kWaveUnprepared for a queued buffer that is not prepared.
@@ -42,6 +44,8 @@ private:
     // The most frames that the resampler gives for that many heard ones.
     std::size_t ConvertedFrames(std::int64_t heardFrames) const;
     void Write(float sample);
+    // The first queued buffer from `header` on that has not been filled since its client last queued it.
+    static WAVEHDR* Unfilled(WAVEHDR* header);
     void Send(waveInMessage message, WAVEHDR* header, std::uint32_t bytes);
 
     mutable CAGuard mBufferGuard{"GXWaveInDevice::mBufferGuard"};

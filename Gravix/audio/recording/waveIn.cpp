@@ -95,9 +95,7 @@ waveInResult waveInClose(waveInHandle handle) {
 
 waveInResult waveInPrepareHeader(waveInHandle /*handle*/, WAVEHDR* header, std::size_t /*size*/) {
     if (!header) return Finish(kWaveUnprepared);
-    header->flags = WAVEHDR::kPrepared;
-    header->next = nullptr;
-    header->reserved = 0;
+    GXWaveInDevice::GetInstance().PrepareBuffer(*header);
     return Finish(kNoError);
 }
 

@@ -101,4 +101,40 @@ TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
     audioTerminate();
 }
 
+// While the main thread is busy the microphone fills every buffer; afterwards the sampler takes them in turn and hears
+// on. The voice starts after a second of silence.
+TEST(SoundInputSampler, AfterABusySpellTheSamplerHearsOn) {
+    const test::TemporaryFolder folder;
+    std::vector<float> heard(44100 * 8);
+    for (std::size_t i = 44100; i < heard.size(); ++i)
+        heard[i] =
+            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 100 * kBand * static_cast<double>(i) / 44100));
+    std::ofstream(folder / "voice.raw", std::ios::binary)
+        .write(reinterpret_cast<const char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILEIN", (folder / "voice.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    platform::UseTestClock();
+    ASSERT_EQ(audioInit(), kNoError);
+
+    RSoundInputSampler sampler;
+    ASSERT_EQ(sampler.Start(), kNoError);
+    // Three buffers last about 0.56 s.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    std::array<std::uint16_t, RSoundInputSampler::kBands> levels{};
+    int peakBin = -1;
+    int peakLevel = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline && !(peakBin == 100 && peakLevel > 100)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        platform::AdvanceTestClock(std::chrono::milliseconds(100));
+        platform::Timer::FireDue();
+        static_cast<void>(sampler.GetSpectrum(levels, peakBin, peakLevel));
+    }
+    EXPECT_EQ(peakBin, 100);
+    EXPECT_GT(peakLevel, 100);
+    sampler.Stop();
+    audioTerminate();
+}
+
 }  // namespace
