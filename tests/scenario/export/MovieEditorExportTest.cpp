@@ -381,7 +381,13 @@ TEST_F(ExportingMovieProjects, AMovieChosenToBeReplacedComesBackWhenTheNewOneCan
 
 // Each export is made again with every write failing from the first on, then from the second on, and so on, until one
 // gets through: each failure is reported and leaves the folders as they were.
-TEST_F(ExportingMovieProjects, AWriteFailingAtAnyStepLeavesNothingBehind) {
+enum class MovieKind { kClassic, kHD, kPlayer };
+
+// One kind to a test: each kind is written once for every write that can fail, which takes a while.
+class AWriteFailingAtAnyStep : public Scenario, public testing::WithParamInterface<MovieKind> {};
+
+TEST_P(AWriteFailingAtAnyStep, LeavesNothingBehind) {
+    const MovieKind kind = GetParam();
     Run([&] {
         const Pixel colors[] = {0xFFFF0000};
         OpenProjectOfColors(PicturesOf(), colors);
@@ -393,43 +399,46 @@ TEST_F(ExportingMovieProjects, AWriteFailingAtAnyStepLeavesNothingBehind) {
         };
         const std::vector<std::string> home = entries(Home());
         const std::vector<std::string> work = entries(iMovieExportGetTemporaryDirectory());
-        enum class Kind { kClassic, kHD, kPlayer };
-        for (const Kind kind : {Kind::kClassic, Kind::kHD, Kind::kPlayer}) {
-            const fs::path destination = Home() / (kind == Kind::kPlayer ? "Show.m4v" : "Show");
-            bool struck = true;
-            int nth = 1;
-            for (; struck && nth < 200; ++nth) {
-                SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", write " << nth);
-                Status status = 0;
-                bool done = false;
-                Do([&] {
-                    const platform::WriteFault fault(nth, std::errc::no_space_on_device,
-                                                     platform::WriteFault::Duration::kFromThenOn);
-                    status = kind == Kind::kPlayer
-                                 ? Tintora::RunPlayerMovieExport(destination, nullptr)
-                                 : Tintora::RunMovieEditorExport(destination, 1, nullptr, kind == Kind::kHD);
-                    struck = fault.Struck();
-                    done = true;
-                });
-                // A failure may be told in an alert first.
-                for (int alerts = 0; !done && alerts < 3; ++alerts) {
-                    if (!AlertText().empty()) Answer("OK");
-                    Wait();
-                }
-                ASSERT_TRUE(done) << AlertText();
-                if (!struck) break;
-                EXPECT_NE(status, 0);
-                EXPECT_EQ(entries(Home()), home);
-                EXPECT_EQ(entries(iMovieExportGetTemporaryDirectory()), work);
+        const fs::path destination = Home() / (kind == MovieKind::kPlayer ? "Show.m4v" : "Show");
+        bool struck = true;
+        int nth = 1;
+        for (; struck && nth < 200; ++nth) {
+            SCOPED_TRACE(testing::Message() << "write " << nth);
+            Status status = 0;
+            bool done = false;
+            Do([&] {
+                const platform::WriteFault fault(nth, std::errc::no_space_on_device,
+                                                 platform::WriteFault::Duration::kFromThenOn);
+                status = kind == MovieKind::kPlayer
+                             ? Tintora::RunPlayerMovieExport(destination, nullptr)
+                             : Tintora::RunMovieEditorExport(destination, 1, nullptr, kind == MovieKind::kHD);
+                struck = fault.Struck();
+                done = true;
+            });
+            // A failure may be told in an alert first.
+            for (int alerts = 0; !done && alerts < 3; ++alerts) {
+                if (!AlertText().empty()) Answer("OK");
+                Wait();
             }
-            EXPECT_FALSE(struck);
-            EXPECT_GT(nth, 3);
-            EXPECT_TRUE(fs::exists(destination));
-            std::error_code ignored;
-            fs::remove_all(destination, ignored);
+            ASSERT_TRUE(done) << AlertText();
+            if (!struck) break;
+            EXPECT_NE(status, 0);
+            EXPECT_EQ(entries(Home()), home);
+            EXPECT_EQ(entries(iMovieExportGetTemporaryDirectory()), work);
         }
+        EXPECT_FALSE(struck);
+        EXPECT_GT(nth, 3);
+        EXPECT_TRUE(fs::exists(destination));
     });
 }
+
+std::string NameOf(const testing::TestParamInfo<MovieKind>& info) {
+    constexpr const char* kNames[] = {"MovieProject", "HDMovieProject", "PlayerMovie"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Exporting, AWriteFailingAtAnyStep,
+                         testing::Values(MovieKind::kClassic, MovieKind::kHD, MovieKind::kPlayer), NameOf);
 
 TEST_F(ExportingMovieProjects, AFailedPlayerExportLeavesSomeoneElsesFile) {
     Run([&] {

@@ -19,6 +19,9 @@ unsigned SecondsAllowed() {
 #ifdef __SANITIZE_THREAD__
     // The thread sanitizer makes the program many times slower; the test runner stops at half an hour.
     constexpr unsigned kSecondsAllowed = 1780;
+#elif defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer makes the longest scripts take minutes on a busy machine; the test runner stops at ten.
+    constexpr unsigned kSecondsAllowed = 580;
 #else
     constexpr unsigned kSecondsAllowed = 240;
 #endif
