@@ -23,6 +23,8 @@ if(CRAYONIA_SANITIZERS)
 else()
     # A library that calls something nobody defines fails to link, rather than to load.
     add_link_options(LINKER:-z,defs)
+    # Less for the dynamic linker to do at start-up: calls within a library are bound when it is linked.
+    add_link_options(LINKER:-O1 LINKER:--as-needed LINKER:-Bsymbolic-functions)
 endif()
 
 find_program(CCACHE ccache)

@@ -17,6 +17,7 @@
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "platform/files/Folders.h"
+#include "platform/files/Preferences.h"
 #include "platform/speech/Speech.h"
 
 namespace Tintora {
@@ -38,13 +39,17 @@ void RApplication::BeginLogIn(MessageCode reply) {
     mLogInReply = reply;
     if (!IsLoginless()) {
         mLoginDialog = std::make_unique<RLoginDialog>(!GetPortfolio().GetUserName().empty());
-    } else if (const Status status = StartUserSession(SystemLoginName())) {
-        ReportFileError(status, kProductName);
-        requestQuit();
-    } else {
-        ResetToolPanelPrefs();
-        FinishLogIn(true);
+        return;
     }
+    Status status = kNoError;
+    {
+        const platform::Preferences::Batch batch(platform::Preferences::Shared());
+        status = StartUserSession(SystemLoginName());
+        if (status == kNoError) ResetToolPanelPrefs();
+    }
+    if (status == kNoError) return FinishLogIn(true);
+    ReportFileError(status, kProductName);
+    requestQuit();
 }
 
 void RApplication::FinishLogIn(bool loggedIn) {
@@ -57,6 +62,8 @@ void RApplication::FinishLogIn(bool loggedIn) {
 Status RApplication::StartUserSession(const std::string& userName) {
     // A screen is built from its user's settings and stores their choices as it closes, so it cannot be handed on.
     if (IsDocumentScreen()) mModule.reset();
+    // A user's first session sets many preferences; they go to the disk together.
+    const platform::Preferences::Batch batch(platform::Preferences::Shared());
     SaveGlobalSettings();
     GetRecentFiles().SaveList();
     if (const Status status = GetPortfolio().SetUser(userName)) return status;

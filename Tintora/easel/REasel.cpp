@@ -92,9 +92,11 @@ Status REasel::Load() {
     }
     LoadPageObjectLimits();
 
-    vdUpdateScreen();
+    // What was pressed while the screen was being built is dropped before the screen shows, so that a press on
+    // what is shown counts.
     zfxApplication::flushKeyEvents();
     zfxApplication::flushMouseEvents();
+    vdUpdateScreen();
     return kNoError;
 }
 

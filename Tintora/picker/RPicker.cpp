@@ -137,9 +137,11 @@ Status RPicker::Load() {
 
     App().getDisplayWindow()->AddListener(this);
     mStarTimer.StartRandom(kShortestStarPause, kLongestStarPause);
-    vdUpdateScreen();
+    // What was pressed while the screen was being built is dropped before the screen shows, so that a press on
+    // what is shown counts.
     zfxApplication::flushKeyEvents();
     zfxApplication::flushMouseEvents();
+    vdUpdateScreen();
     return kNoError;
 }
 

@@ -47,15 +47,18 @@ Value Preferences::Get(std::string_view key) const {
 
 void Preferences::Set(std::string_view key, Value value) {
     if (mStored[key] == value) return;
+    if (mBatches > 0) mStored.Set(key, value);
     mUnwritten.insert_or_assign(std::string(key), std::move(value));
-    Synchronize();
+    if (mBatches == 0) Synchronize();
 }
 
 void Preferences::SetAll(const Value& values) {
     for (const auto& [key, value] : values.AsDictionary()) {
-        if (mStored[key] != value) mUnwritten.insert_or_assign(key, value);
+        if (mStored[key] == value) continue;
+        if (mBatches > 0) mStored.Set(key, value);
+        mUnwritten.insert_or_assign(key, value);
     }
-    if (!mUnwritten.empty()) Synchronize();
+    if (!mUnwritten.empty() && mBatches == 0) Synchronize();
 }
 
 void Preferences::RegisterDefaults(const Value& defaults) {
@@ -65,12 +68,16 @@ void Preferences::RegisterDefaults(const Value& defaults) {
 Status Preferences::Synchronize() {
     std::error_code error = ReadDictionary(mFile, mStored);
     for (const auto& [key, value] : mUnwritten) mStored.Set(key, value);
-    if (error || mUnwritten.empty()) return ToStatus(error);
+    if (error || mUnwritten.empty() || mBatches > 0) return ToStatus(error);
 
     error = MakeFolders(mFile.parent_path());
     if (!error) error = WriteWholeFile(mFile, SerializePropertyList(mStored));
     if (!error) mUnwritten.clear();
     return ToStatus(error);
+}
+
+Preferences::Batch::~Batch() {
+    if (--mPreferences.mBatches == 0 && !mPreferences.mUnwritten.empty()) mPreferences.Synchronize();
 }
 
 }  // namespace platform

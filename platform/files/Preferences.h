@@ -34,11 +34,25 @@ public:
     // Reads the file again and writes any change that could not be written before.
     Status Synchronize();
 
+    // While one lives, changes are kept and written together as the last one ends: each write is a trip to the disk,
+    // and a user's first start-up makes many.
+    class Batch {
+    public:
+        explicit Batch(Preferences& preferences) : mPreferences(preferences) { ++mPreferences.mBatches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& mPreferences;
+    };
+
 private:
     std::filesystem::path mFile;
     Value mStored;
     Value mDefaults;
     Value::Dictionary mUnwritten;
+    int mBatches = 0;
 };
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <thread>
 
+#include "platform/base/Immortal.h"
 #include "platform/files/Folders.h"
 #include "platform/graphics/QtConversions.h"
 #include "platform/windows/Application.h"
@@ -61,6 +63,19 @@ std::optional<std::string> FindFamily(std::string_view name) {
 }
 
 }  // namespace
+
+std::thread& FamilyLister() {
+    return Immortal<std::thread>();
+}
+
+void ListFontFamiliesAhead() {
+    // Whoever asks for the families meanwhile waits for this list rather than making another.
+    if (!FamilyLister().joinable()) FamilyLister() = std::thread([] { FamiliesByFoldedName(); });
+}
+
+void FinishListingFontFamilies() {
+    if (FamilyLister().joinable()) FamilyLister().join();
+}
 
 QFont ToQFont(const Font& font) {
     const QString family = QString::fromStdString(ResolveFontFamily(font.family));

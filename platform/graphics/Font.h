@@ -37,5 +37,10 @@ std::vector<std::string> FontFamilies();
 bool HasFontFamily(std::string_view name);
 // The installed family that draws `name`; the system font when nothing else does.
 std::string ResolveFontFamily(std::string_view name);
+// Lists the families on a thread of their own, so that the first text drawn finds them ready. Listing them reads
+// every font's description and the program's own faces, which takes as long as the rest of start-up.
+void ListFontFamiliesAhead();
+// Waits for that list, so that the toolkit can be stopped.
+void FinishListingFontFamilies();
 
 }  // namespace platform

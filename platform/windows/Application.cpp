@@ -14,6 +14,7 @@
 #include "platform/base/Immortal.h"
 #include "platform/events/Input.h"
 #include "platform/events/TestDriver.h"
+#include "platform/graphics/Font.h"
 #include "platform/windows/Desktop.h"
 #include "platform/windows/Style.h"
 #include "platform/windows/Window.h"
@@ -145,6 +146,7 @@ void StartApplication() {
 }
 
 void StopApplication() {
+    FinishListingFontFamilies();
     for (Window* window : Window::All()) window->DropWidget();
 }
 

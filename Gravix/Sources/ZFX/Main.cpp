@@ -8,6 +8,7 @@
 #include "Gravix/Sources/OS/zfxXcept.h"
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "platform/events/EventLoop.h"
+#include "platform/graphics/Font.h"
 #include "platform/system/SystemVersion.h"
 #include "platform/windows/Application.h"
 
@@ -91,6 +92,7 @@ int Main(int argc, char** argv) {
     if (platform::CheckSingleInstance(documents)) return EXIT_SUCCESS;
 
     platform::StartApplication();
+    platform::ListFontFamiliesAhead();
     postLaunchEvent(std::move(documents));
     const bool succeeded = startUpAndRun(name);
     sysRunExitRoutines();

@@ -47,9 +47,14 @@ iniText::Line iniText::lineAt(std::size_t start) const {
     return {start, end, next, Trimmed(text.substr(start, end - start))};
 }
 
+// `from` starts a line. Every header holds a '[', and the lines between two of them are never read: a look-up in a
+// long file goes from section to section.
 std::optional<iniText::Line> iniText::nextHeader(std::size_t from) const {
     while (from < mText.size()) {
-        const Line line = lineAt(from);
+        const std::size_t bracket = mText.find('[', from);
+        if (bracket == kNowhere) return {};
+        const std::size_t lineBreak = mText.find_last_of("\r\n", bracket);
+        const Line line = lineAt(lineBreak == kNowhere || lineBreak < from ? from : lineBreak + 1);
         if (line.isHeader()) return line;
         from = line.next;
     }

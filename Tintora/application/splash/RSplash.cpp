@@ -35,10 +35,11 @@ RSplash::~RSplash() {
 
 Status RSplash::Load() {
     if (const Status status = RModule::Load()) return status;
-    DrawBackground();
-    vdInvalScreen();
     Register(kMouseButtonEvents | kKeyEvents);
-    if (IsSkipped()) {
+    // The log-in dialog stands on the splash's picture; going straight on to a screen, it would only flash by.
+    const bool skipped = IsSkipped();
+    if (!skipped || !App().IsLoginless()) DrawBackground();
+    if (skipped) {
         Finish();
         return kNoError;
     }

@@ -26,11 +26,13 @@ protected:
 
 TEST_F(Ini, ValuesAreFoundWhateverTheLayout) {
     Given(
-        "top=0\n [First] ; note\r\n; a=comment\n\t Key One  =  ' in quotes ' \rno sign\rb=x=y\rB=later\rc=\"\r"
+        "top=0\n [First] ; note\r\n; a=comment\n\t Key One  =  ' in quotes ' \rno "
+        "sign\rb=x=y\rz=[third]\rB=later\rc=\"\r"
         "[broken\rd=lost\r[second]\re=last\x1A");
     const std::tuple<const char*, const char*, const char*> kCases[] = {{"FIRST", "key one", " in quotes "},
                                                                         {"First", "B", "x=y"},
                                                                         {"First", "c", "\""},
+                                                                        {"First", "z", "[third]"},
                                                                         {"second", "e", "last"},
                                                                         {"First", "d", "-"},
                                                                         {"First", "top", "-"},
@@ -47,7 +49,7 @@ TEST_F(Ini, ValuesAreFoundWhateverTheLayout) {
     iniGetSectionNames(&mFile, names);
     EXPECT_THAT(names, ElementsAre("First", "second"));
     iniGetKeyNames(&mFile, "first", names);
-    EXPECT_THAT(names, ElementsAre("Key One", "b", "B", "c"));
+    EXPECT_THAT(names, ElementsAre("Key One", "b", "z", "B", "c"));
 }
 
 TEST_F(Ini, TypedValuesAreParsedAndAFailureKeepsThePreset) {

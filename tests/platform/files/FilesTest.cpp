@@ -76,6 +76,32 @@ TEST_F(PreferencesFile, KeepsChangesOfTwoProcessesButNoDefaults) {
     EXPECT_EQ(first.Get("Sounds"), Value(true));
 }
 
+TEST_F(PreferencesFile, ABatchShowsItsChangesAtOnceAndWritesThemOnceWhenTheLastEnds) {
+    Preferences preferences(mFile);
+    Preferences other(mFile);
+    other.Set("Pause", 5);
+    {
+        const Preferences::Batch outer(preferences);
+        preferences.Set("User", "Mia");
+        {
+            const Preferences::Batch inner(preferences);
+            preferences.SetAll(Value::Dictionary{{"Sounds", false}, {"Volume", 3}});
+        }
+        preferences.Remove("Volume");
+        EXPECT_EQ(preferences.Get("User"), Value("Mia"));
+        EXPECT_EQ(preferences.Get("Sounds"), Value(false));
+        EXPECT_TRUE(preferences.Get("Volume").IsNull());
+        EXPECT_EQ(preferences.Synchronize(), kNoError);
+        EXPECT_TRUE(Preferences(mFile).Get("User").IsNull()) << "written before the batch ended";
+        EXPECT_EQ(preferences.Get("User"), Value("Mia"));
+    }
+    const Preferences later(mFile);
+    EXPECT_EQ(later.Get("User"), Value("Mia"));
+    EXPECT_EQ(later.Get("Sounds"), Value(false));
+    EXPECT_TRUE(later.Get("Volume").IsNull());
+    EXPECT_EQ(later.Get("Pause"), Value(5)) << "what another process wrote was lost";
+}
+
 TEST_F(PreferencesFile, ADamagedOneIsSetAside) {
     test::WriteFile(mFile, "<plist><dict><key>");
     Preferences(mFile).Set("User", "Mia");
