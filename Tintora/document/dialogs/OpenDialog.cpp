@@ -13,13 +13,16 @@
 namespace Tintora {
 namespace {
 
-// Movies are chosen in the plug-ins' open panel, which plays one before it is added. Nothing when there is no such
-// panel.
-std::optional<std::optional<tFilePath>> AskThroughOpenPanel(OpenCommand command, const tFilePath& folder) {
-    const zfxOpenPanel::Options options{.title = FileDialogTitle(command),
-                                        .defaultButton = NavigationString("addBtnTitle"),
-                                        .folder = folder.native(),
-                                        .fileTypes = OpenPanelFileTypes(command)};
+// Movies are chosen in the plug-ins' open panel, which plays one before it is added.
+zfxOpenPanel::Options BuildOpenPanelOptions(OpenCommand command, const tFilePath& startFolder) {
+    return {.title = FileDialogTitle(command),
+            .defaultButton = NavigationString("addBtnTitle"),
+            .folder = startFolder.native(),
+            .fileTypes = OpenPanelFileTypes(command)};
+}
+
+// Nothing when there is no such panel.
+std::optional<std::optional<tFilePath>> RunOpenPanel(const zfxOpenPanel::Options& options) {
     const NavigationHost& host = NavigationBase::Host();
     host.runningChanged(true);
     const zfxOpenPanel::Answer answer = zfxOpenPanel().choose(options);
@@ -36,7 +39,7 @@ std::optional<tFilePath> AskForFile(OpenCommand command, DialogKind kind, OpenDi
     tFilePath folder;
     if (record && record->GetFolder(folder) != kNoError) folder = {};
     if (kind == DialogKind::kAddMovie) {
-        if (auto chosen = AskThroughOpenPanel(command, folder)) {
+        if (auto chosen = RunOpenPanel(BuildOpenPanelOptions(command, folder))) {
             placement = PictureLayout::kCenter;
             return *chosen;
         }

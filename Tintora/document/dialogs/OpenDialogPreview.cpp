@@ -22,8 +22,15 @@ OpenDialogPreview::OpenDialogPreview(OpenCommand command, DialogKind kind, ByteS
       mDialogKind(kind),
       mRecord(OpenDialogStuff::ForKind(kind)),
       mLibraryAllowed(mRecord && mRecord->AllowsAddingToLibrary()),
-      mPageImage(pageImage),
-      mTypeList(DescribeOpenCommand(command).types) {}
+      mPageImage(pageImage) {
+    SetDialogFileTypes();
+}
+
+// Every type of the command is listed until the child picks one in the pop-up.
+void OpenDialogPreview::SetDialogFileTypes() {
+    mTypeList = DescribeOpenCommand(mCommand).types;
+    mFilterIndex = -1;
+}
 
 std::vector<Control> OpenDialogPreview::MakeControls() const {
     const Control picture{kPictureItem, Control::Kind::kPicture};
@@ -88,7 +95,7 @@ void OpenDialogPreview::SetUp(platform::FileDialogOptions& options) const {
 
 void OpenDialogPreview::Start(platform::FileDialog& dialog) {
     dialog.SetNewFolderAllowed(mCommand != OpenCommand::kOpenZazoVerorir);
-    mFilterIndex = -1;
+    SetDialogFileTypes();
     if (!mRecord) return;
     mPlacement = mRecord->mLastChoice;
     if (!mRecord->mShowOptions) return;

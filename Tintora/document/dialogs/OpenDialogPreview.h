@@ -28,6 +28,7 @@ public:
     bool AddsToLibrary() const { return mAddToLibrary; }
 
 private:
+    void SetDialogFileTypes();
     void SetUp(platform::FileDialogOptions& options) const;
     void Start(platform::FileDialog& dialog);
     void ChooseType(int popupItem);

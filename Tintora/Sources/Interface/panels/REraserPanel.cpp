@@ -92,15 +92,12 @@ void REraserPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 void REraserPanel::SetMode(EraserMessage mode) {
     mChoices.mode = Word(mode);
     ReleaseTool();
-    if (mode == kEffectMode) {
-        ShowModeSprites();
-        ShowStrip(true);
+    ApplyModeLook(mode);
+    ShowStrip(mode == kEffectMode);
+    if (mode == kEffectMode)
         EnterEffectMode();
-    } else {
-        HideModeSprites();
-        ShowStrip(false);
+    else
         EnterPlainMode();
-    }
 }
 
 void REraserPanel::EnterPlainMode() {
@@ -118,6 +115,13 @@ void REraserPanel::EnterEffectMode() {
     mStrip->SetBitmapIDs(icons);
     SelectItem(mChoices.variant);
     ShowToolCursor(CursorID::kMagicEraser);
+}
+
+void REraserPanel::ApplyModeLook(EraserMessage mode) {
+    if (mode == kEffectMode)
+        ShowModeSprites();
+    else
+        HideModeSprites();
 }
 
 // The shape and size buttons belong to the eraser that is dragged, so the effects take them off the panel.

@@ -39,6 +39,7 @@ protected:
 
 private:
     void SetMode(EraserMessage mode);
+    void ApplyModeLook(EraserMessage mode);
     // The effects have no shape or size: in effect mode these buttons are off the panel.
     void ShowModeSprites();
     void HideModeSprites();
