@@ -190,7 +190,10 @@ void waveObj::MakeDecoder(std::uint32_t dataChunkSize) {
     mDecoder = audioMakeDecoder(mHeader.encoding, *this);
     if (!mDecoder) throw CAException(kAudioUnsupportedFormat);
     // Unlike the other chunks, 'Data' counts its own header in its size.
-    const std::uint32_t dataBytes = dataChunkSize - std::min(dataChunkSize, kChunkHeaderSize + kSoundHeaderSize);
-    ThrowIfError(mDecoder->Init(mFormat, std::min<std::uint64_t>(dataBytes, mLength - mDataOffset)));
+    const auto dataBytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        dataChunkSize - std::min(dataChunkSize, kChunkHeaderSize + kSoundHeaderSize), mLength - mDataOffset));
+    // From here on only the samples are read: what follows them is another chunk, not sound.
+    mLength = mDataOffset + dataBytes;
+    ThrowIfError(mDecoder->Init(mFormat, dataBytes));
     mChunks.clear();
 }

@@ -83,6 +83,7 @@ private:
     ByteSpan mMemory;
     platform::File mStdioFile;
     std::uint64_t mFileOffset = 0;
+    // Of what may be read: the source, and once the samples are found, up to their end.
     std::uint64_t mLength = 0;
     std::uint64_t mDataOffset = 0;
     // Memory sources only: held by every read and by the switch to the private copy.

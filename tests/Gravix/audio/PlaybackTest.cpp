@@ -598,6 +598,15 @@ TEST_F(AudioPlayback, ASoundThatLacksItsDataIsSilentThereAndEnds) {
         EXPECT_EQ(Peak(std::span(heard.left).subspan(300)), 0);
         EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen);
     }
+    // What lies behind the sample data is not heard either.
+    Bytes followed = SoundRecipe{.data = Bytes(100, 0xC0), .frames = 4000, .bits = 8}.Build();
+    const Bytes text{'T', 'e', 'x', 't', 0, 0, 0x0F, 0xA0};
+    followed.insert(followed.end(), text.begin(), text.end());
+    followed.resize(followed.size() + 4000, 0xFF);
+    Play(Create(followed));
+    const platform::HeardSound heard = Listen(20);
+    EXPECT_GT(Peak(heard.left), 0.1);
+    EXPECT_EQ(Peak(std::span(heard.left).subspan(300)), 0);
 }
 
 TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
