@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/SoundConversion.h"
 #include "Tintora/document/libraries/RLibraryData.h"
@@ -121,6 +122,31 @@ void Libraries(const fs::path& folder) {
     static_cast<void>(sounds.Close());
 }
 
+void Bitmaps(const fs::path& folder) {
+    for (const Size size : {Size{12, 9}, Size{1, 1}, Size{33, 4}}) {
+        const Bytes bitmap = dcBuildBitmap(Picture(size).View());
+        test::WriteFile(folder / (std::to_string(size.width) + "x" + std::to_string(size.height) + ".bmp"), bitmap);
+    }
+}
+
+// A small archive of the kinds that the reader is asked for, once as written and once compacted.
+void Archives(const fs::path& folder) {
+    for (const bool compact : {false, true}) {
+        const tFilePath path(folder / (compact ? "compact.gvx" : "written.gvx"));
+        if (resCreateArchiveFile(path) != kNoError) return;
+        const resArchive archive = resOpenArchive(path, false);
+        if (!archive) return;
+        {
+            const CurrentArchiveScope current(archive);
+            static_cast<void>(
+                resWriteData(resAddResource("tBMP"_cc, 128, "Stripes"), dcBuildBitmap(Picture({6, 5}).View())));
+            static_cast<void>(resWriteData(resAddResource("tWAV"_cc, 129), EngineSound()));
+            static_cast<void>(resWriteData(resAddResource("TEXT"_cc, 130, "Note"), platform::AsBytes("la la")));
+        }
+        static_cast<void>(resCloseArchive(archive, compact, false));
+    }
+}
+
 void SoundFiles(const fs::path& folder) {
     const struct {
         const char* name;
@@ -166,8 +192,9 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argv[2]);
     fs::create_directories(folder);
     const std::map<std::string, void (*)(const fs::path&)> kMakers{
-        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},     {"Project", Projects}, {"Library", Libraries},
-        {"Sound", Sounds},           {"SoundFile", SoundFiles}, {"Movie", Movies}};
+        {"ImageBlock", ImageBlocks}, {"Picture", Pictures}, {"Project", Projects},
+        {"Library", Libraries},      {"Sound", Sounds},     {"SoundFile", SoundFiles},
+        {"Movie", Movies},           {"Bitmap", Bitmaps},   {"Archive", Archives}};
     const auto maker = kMakers.find(target);
     if (maker == kMakers.end()) return 0;  // The other targets start from nothing.
     Program();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numbers>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "Gravix/graphics/dcGraphics.h"
@@ -60,15 +61,21 @@ void LayPaper() {
     vdInvalRect(GetCanvasRect());
 }
 
-// For as long in real time as the microphone needs to hear a few syllables.
-void Stroke(bool byMouse) {
+// For as long in real time as the microphone needs to hear a few syllables: as many moves as fit, or as many as a
+// stroke before made, so that two strokes differ only in what the brush hears however busy the machine is. Says how
+// many moves it made.
+int Stroke(bool byMouse, int moves = 0) {
+    constexpr auto kHearing = 1200ms;
     if (byMouse) PressMouse(OnCanvas(200, 200));
-    const auto end = std::chrono::steady_clock::now() + 1200ms;
-    for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    int i = 0;
+    for (; moves > 0 ? i < moves : std::chrono::steady_clock::now() < start + kHearing; ++i) {
         if (byMouse) MoveMouse(OnCanvas(200 + i % 200, 200 + i % 40));
         Wait(20ms);
+        if (moves > 0) std::this_thread::sleep_until(start + kHearing * (i + 1) / moves);
     }
     if (byMouse) ReleaseMouse();
+    return i;
 }
 
 TEST_F(Microphone, EveryVoiceBrushAnswersASongAndAHandsFreeOneRestsInSilence) {
@@ -91,7 +98,7 @@ TEST_F(Microphone, EveryVoiceBrushAnswersASongAndAHandsFreeOneRestsInSilence) {
                 SCOPED_TRACE(number);
                 brushes.insert(number);
                 LayPaper();
-                Stroke(!handsFree);
+                const int moves = Stroke(!handsFree);
                 const int quiet = PaintedPixels();
 
                 Listen(home / "song.raw");
@@ -100,7 +107,7 @@ TEST_F(Microphone, EveryVoiceBrushAnswersASongAndAHandsFreeOneRestsInSilence) {
                     Click(key);
                 }
                 LayPaper();
-                Stroke(!handsFree);
+                Stroke(!handsFree, moves);
                 const int sung = PaintedPixels();
                 EXPECT_GT(sung, quiet + 100) << "in silence " << quiet;
                 if (handsFree) {
