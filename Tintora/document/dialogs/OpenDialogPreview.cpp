@@ -84,7 +84,7 @@ bool OpenDialogPreview::DialogEventCallback(const zfxGetFileEvent& event) {
 
 void OpenDialogPreview::SetUp(platform::FileDialogOptions& options) const {
     options.title = FileDialogTitle(mCommand);
-    if (options.title.empty()) options.title = mRecord ? mRecord->GetTitle() : "Name file to import:";
+    if (options.title.empty()) options.title = mRecord ? mRecord->LoadTitle() : "Name file to import:";
     if (const char* key = DescribeOpenCommand(mCommand).buttonKey) options.actionButton = NavigationString(key);
     options.typeChoices = FileTypePopupItems(mCommand);
     if (mCommand == OpenCommand::kImportSong) {

@@ -135,7 +135,7 @@ void OpenDialogStuff::ResetChoices() {
     if (mDescription.fallback == kMovies || mDescription.fallback == kSounds) mShowOptions = true;
 }
 
-std::string OpenDialogStuff::GetTitle() const {
+std::string OpenDialogStuff::LoadTitle() const {
     return GetLocalizedString("OpenDialogTitlesMac", mDescription.titleKey).bytes();
 }
 

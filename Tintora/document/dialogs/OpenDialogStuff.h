@@ -55,7 +55,7 @@ public:
     // Also resets the choices.
     void MakeDefaultFolder();
 
-    std::string GetTitle() const;
+    std::string LoadTitle() const;
     bool AllowsAddingToLibrary() const;
 
     static constexpr int kDefaultFormat = 2;
