@@ -100,7 +100,7 @@ private:
     void drawEntry(const displayEntry& entry, const cxform& outer);
     void placeEntry(const displayEntry& entry);
 
-    const displayList* mCurrentList = nullptr;
+    const displayList* currentList = nullptr;
 };
 
 // Draws with the platform's paths: smooth edges, but no text, and gradients in their first colour.
