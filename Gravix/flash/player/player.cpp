@@ -121,9 +121,12 @@ void player::runActionList(movie& instance, const actionList& actions) {
             case actionCode::kGotoLabel:
                 if (!target->isJumping()) jump(*target, actions[i]);
                 break;
-            case actionCode::kWaitForFrame:
-                if (!target->isJumping() && body.readU16() >= target->getData().framesLoaded()) i += body.readU8();
+            case actionCode::kWaitForFrame: {
+                const int frame = body.readU16();
+                const int skipCount = body.readU8();
+                if (!target->isJumping() && frame >= target->getData().framesLoaded()) i += skipCount;
                 break;
+            }
             case actionCode::kGetUrl: {
                 std::string url = body.readString();
                 if (strcasecmp(body.readString().c_str(), "_self") == 0)

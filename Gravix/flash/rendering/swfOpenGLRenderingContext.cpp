@@ -43,18 +43,28 @@ private:
     static inline std::atomic<std::uint64_t> sSerials = 0;
 };
 
-// From a texture's unit square to the coordinates of the shape that it fills.
-Transform texturePlacement(const fillStyle& style, Size picture, const rect& bounds) {
+// From the coordinates of a shape to those of a bitmap's texture, 0..1 across the picture that `m` places.
+Transform bitmapTexturePlanes(const Transform& m, Size picture) {
+    return swfRenderingContext::inverted(
+        {m.a * picture.width, m.b * picture.width, m.c * picture.height, m.d * picture.height, m.tx, m.ty});
+}
+
+// Likewise for a gradient, whose square of -16384..16384 units `m` places.
+Transform gradientTexturePlanes(const Transform& m) {
+    const PointF corner = m.Map({-kGradientSquare / 2, -kGradientSquare / 2});
+    return swfRenderingContext::inverted({m.a * kGradientSquare, m.b * kGradientSquare, m.c * kGradientSquare,
+                                          m.d * kGradientSquare, corner.x, corner.y});
+}
+
+Transform texturePlanes(const fillStyle& style, Size picture, const rect& bounds) {
     const double left = bounds.xmin, top = bounds.ymin;
     if (style.type == kind::kTiledImage)
-        return {1.0 * kTwipsPerPixel * picture.width, 0, 0, 1.0 * kTwipsPerPixel * picture.height, left, top};
-    if (style.type >= kind::kFittedLinear) return {bounds.width(), 0, 0, bounds.height(), left, top};
-
+        return bitmapTexturePlanes({kTwipsPerPixel, 0, 0, kTwipsPerPixel, left, top}, picture);
+    // The fitted fills span the shape's bounds.
+    if (style.type >= kind::kFittedLinear)
+        return swfRenderingContext::inverted({bounds.width(), 0, 0, bounds.height(), left, top});
     const Transform m = swfRenderingContext::toTransform(style.matrix);
-    const Size span = style.usesBitmap() ? picture : Size{kGradientSquare, kGradientSquare};
-    const double corner = style.usesBitmap() ? 0 : -kGradientSquare / 2;
-    const PointF origin = m.Map({corner, corner});
-    return {m.a * span.width, m.b * span.width, m.c * span.height, m.d * span.height, origin.x, origin.y};
+    return style.usesBitmap() ? bitmapTexturePlanes(m, picture) : gradientTexturePlanes(m);
 }
 
 bool contains(std::span<const PointF, 3> triangle, PointF p) {
@@ -117,9 +127,11 @@ public:
         mDrawing = false;
     }
 
+    bool makeCurrent() override { return mSurface && mSurface->MakeCurrent(); }
+
     // The pixels reach OpenGL only when a frame begins, which also picks up whatever the owner did to them meanwhile.
     bool beginDraw(const rect& shown, bool antialias) override {
-        if (mDrawing || !mSurface || !mSurface->MakeCurrent()) return false;
+        if (mDrawing || !makeCurrent()) return false;
         mDrawing = true;
         mLoaded = mChanged = false;
         // Other surfaces have drawn with the context since this one last did.
@@ -260,7 +272,7 @@ private:
         drawBatch();
         gl->glBindTexture(GL_TEXTURE_2D, texture->name);
         gl->glEnable(GL_TEXTURE_2D);
-        add(triangles, {255, 255, 255}, inverted(texturePlacement(style, texture->size, bounds)));
+        add(triangles, {255, 255, 255}, texturePlanes(style, texture->size, bounds));
         drawBatch();
         gl->glDisable(GL_TEXTURE_2D);
     }

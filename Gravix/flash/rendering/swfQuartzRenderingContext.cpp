@@ -55,8 +55,10 @@ public:
         mPixels = {};
     }
 
+    bool makeCurrent() override { return !mPixels.IsEmpty(); }
+
     bool beginDraw(const rect& shown, bool antialias) override {
-        if (mCanvas || mPixels.IsEmpty()) return false;
+        if (mCanvas || !makeCurrent()) return false;
         mCanvas.emplace(mPixels);
         mCanvas->SetAntialias(antialias);
         mCanvas->Concat(mapOnto(shown, mPixels.GetSize()));

@@ -43,12 +43,12 @@ point swfRenderingContext::mapWindowPoint(Point pixel) const {
 }
 
 void swfRenderingContext::drawDisplayList(const displayList& list, unsigned flags) {
-    mCurrentList = &list;
+    currentList = &list;
     frameFlags = flags | features;
     beginFrame(list.getOwner().getData().frameRect, list.background);
     drawEntry(list.root(), {});
     endFrame();
-    mCurrentList = nullptr;
+    currentList = nullptr;
     currentEntry = nullptr;
     frameFlags = 0;
 }
@@ -76,7 +76,7 @@ void swfRenderingContext::placeEntry(const displayEntry& entry) {
 }
 
 const fillStyle& swfRenderingContext::exchanged(const fillStyle& fill) const {
-    const xtagColorXTable* table = mCurrentList->getOwner().getData().colorTable();
+    const xtagColorXTable* table = currentList->getOwner().getData().colorTable();
     return table ? table->lookup(fill) : fill;
 }
 

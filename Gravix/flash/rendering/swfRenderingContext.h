@@ -43,6 +43,8 @@ public:
     [[nodiscard]] virtual bool beginDraw(const rect& shown, bool antialias = true) = 0;
     // False outside a pass.
     virtual bool endDraw() = 0;
+    // Makes the attached surface the one that drawing reaches. False when there is none to draw on.
+    virtual bool makeCurrent() = 0;
     // Brings the pixels up to date in the middle of a pass.
     virtual void flush() {}
 
@@ -100,7 +102,7 @@ private:
     void drawEntry(const displayEntry& entry, const cxform& outer);
     void placeEntry(const displayEntry& entry);
 
-    const displayList* mCurrentList = nullptr;
+    const displayList* currentList = nullptr;
 };
 
 // Draws with the platform's paths: smooth edges, but no text, and gradients in their first colour.

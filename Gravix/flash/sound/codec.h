@@ -16,7 +16,7 @@ struct waveFormat {
     int channels = 1;
     int bits = 16;
     int rate = 22050;
-    std::uint32_t frames = 0;
+    std::uint32_t sampleCount = 0;  // Per channel.
 };
 
 class codec {

@@ -18,14 +18,14 @@ sound::sound(const movie& instance, const tagDefineSound& definition, const soun
       mFormat(definition.format),
       mCodec(definition.makeCodec()) {
     // A header may promise days of sound in a few bytes.
-    mFormat.frames = std::min(mFormat.frames, mCodec->framesHeld());
+    mFormat.sampleCount = std::min(mFormat.sampleCount, mCodec->framesHeld());
     const auto frameOf = [this](std::uint32_t point) {
         return std::min<std::uint32_t>(fixedMul(point, fixedDiv(mFormat.rate, soundReference::kPointRate)),
-                                       mFormat.frames);
+                                       mFormat.sampleCount);
     };
-    const std::uint32_t outFrame = info.outPoint != 0 ? frameOf(info.outPoint) : mFormat.frames;
+    const std::uint32_t outFrame = info.outPoint != 0 ? frameOf(info.outPoint) : mFormat.sampleCount;
     mInFrame = std::min(frameOf(info.inPoint), outFrame);
-    mFormat.frames = outFrame - mInFrame;
+    mFormat.sampleCount = outFrame - mInFrame;
     mFormat.bits = 16;
 }
 
@@ -34,7 +34,7 @@ void sound::read(std::size_t frameOffset, std::span<std::int16_t> samples) {
 }
 
 Status sound::update() {
-    const int duration = fixedMul(mFormat.frames, fixedDiv(kMillisecondsPerSecond, mFormat.rate));
+    const int duration = fixedMul(mFormat.sampleCount, fixedDiv(kMillisecondsPerSecond, mFormat.rate));
     if (!mInstance || !getHost() || duration == 0 || mInstance->getCurrentFrame() < mStartFrame) return kFinished;
     const double frames = mInstance->getCurrentFrame() - mStartFrame;
     const int elapsed =

@@ -40,12 +40,12 @@ public:
 Bytes describeSound(const waveFormat& format, int loops) {
     constexpr int kDecodedBits = 16;
     return waveMakeHead({.sampleRate = format.rate,
-                         .frameCount = format.frames,
+                         .frameCount = format.sampleCount,
                          .bitsPerSample = kDecodedBits,
                          .channels = format.channels,
                          .encoding = kMovieEncoding,
                          .loopCount = loops,
-                         .loopEnd = loops != 0 ? format.frames : 0},
+                         .loopEnd = loops != 0 ? format.sampleCount : 0},
                         0);
 }
 

@@ -54,7 +54,7 @@ bool characterContains(const tagObject* character, PointF p) {
 
 void tagDefineButton::parseDefinition(stream& body) {
     const bool second = code == tagCode::kDefineButton2;
-    trackAsMenu = second && body.readU8() != 0;
+    menuFlags = second && body.readU8() != 0;
     const bool hasConditions = second && body.readU16() != 0;
     while (const unsigned states = body.readU8())
         records.push_back(
@@ -85,7 +85,7 @@ void tagDefineButton::writeDefinition(stream& body) const {
     }
     mstream face;
     writeRecords(face);
-    body.writeU8(trackAsMenu);
+    body.writeU8(menuFlags);
     body.writeU16(actions.empty() ? 0 : face.getLength() + 2);
     body.writeBytes(face.getBuffer());
     writeConditionActions(body, actions);

@@ -31,7 +31,8 @@ public:
     // Whether its hit area holds the point, given in the button's own coordinates.
     bool hitAreaContains(platform::PointF where) const;
 
-    bool trackAsMenu = false;
+    // The button tracks as a menu item: a press that moves onto it takes it.
+    bool menuFlags = false;
     std::vector<buttonRecord> records;
     std::vector<conditionActions> actions;
 

@@ -9,7 +9,7 @@ void tagDefineSound::parseDefinition(stream& body) {
     format.rate = kRates[body.readUB(2)];
     format.bits = body.readUB(1) || isAdpcm ? 16 : 8;
     format.channels = body.readUB(1) ? 2 : 1;
-    format.frames = body.readU32();
+    format.sampleCount = body.readU32();
     soundData = body.readBytes(body.remaining());
 }
 
@@ -18,7 +18,7 @@ void tagDefineSound::writeDefinition(stream& body) const {
     body.writeUB(2, std::find(kRates.begin(), kRates.end() - 1, format.rate) - kRates.begin());
     body.writeUB(1, format.bits == 16);
     body.writeUB(1, format.channels == 2);
-    body.writeU32(format.frames);
+    body.writeU32(format.sampleCount);
     body.writeBytes(soundData);
 }
 

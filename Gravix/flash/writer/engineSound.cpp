@@ -42,7 +42,7 @@ std::optional<Samples> readAdpcm(BigEndianReader& reader, ByteSpan decoderStates
             channel = {sample, stepIndex};
         }
 
-    const std::size_t count = std::size_t{format.frames} * format.channels;
+    const std::size_t count = std::size_t{format.sampleCount} * format.channels;
     const ByteSpan codes = reader.Take((count + 1) / 2);
     if (!reader.Ok()) return std::nullopt;
     Samples samples(count);
@@ -52,7 +52,7 @@ std::optional<Samples> readAdpcm(BigEndianReader& reader, ByteSpan decoderStates
 }
 
 std::optional<Samples> readPcm(BigEndianReader& reader, const waveFormat& format) {
-    const std::size_t count = std::size_t{format.frames} * format.channels;
+    const std::size_t count = std::size_t{format.sampleCount} * format.channels;
     if ((format.bits != 8 && format.bits != 16) || count * (format.bits / 8) > reader.Remaining()) return std::nullopt;
     Samples samples(count);
     for (std::int16_t& sample : samples)
@@ -66,11 +66,11 @@ Samples resampled(Samples samples, waveFormat& format) {
     if (rate == format.rate) return samples;
     const double step = static_cast<double>(format.rate) / rate;
     const std::size_t channels = format.channels;
-    const std::size_t last = format.frames - 1;
+    const std::size_t last = format.sampleCount - 1;
     format.rate = rate;
-    format.frames = static_cast<std::uint32_t>(format.frames / step);
+    format.sampleCount = static_cast<std::uint32_t>(format.sampleCount / step);
 
-    Samples result(format.frames * channels);
+    Samples result(format.sampleCount * channels);
     for (std::size_t i = 0; i < result.size(); ++i) {
         const double at = static_cast<double>(i / channels) * step;
         const auto sampleOf = [&](double frame) -> double {
@@ -100,7 +100,7 @@ Status convertEngineSound(ByteSpan engineSound, tagDefineSound& definition, soun
     if (!findData(reader, decoderStates)) return kBadData;
     waveFormat& format = definition.format;
     format.rate = reader.U16();
-    format.frames = reader.U32();
+    format.sampleCount = reader.U32();
     format.bits = reader.U8();
     format.channels = reader.U8();
     const int compression = reader.U16();
@@ -113,7 +113,7 @@ Status convertEngineSound(ByteSpan engineSound, tagDefineSound& definition, soun
         const double scale = static_cast<double>(soundReference::kPointRate) / format.rate;
         start.flags = soundReference::kHasInPoint | soundReference::kHasOutPoint | soundReference::kHasLoops;
         start.inPoint = truncated(loopStart * scale);
-        start.outPoint = truncated((loopEnd != 0 ? loopEnd : format.frames) * scale);
+        start.outPoint = truncated((loopEnd != 0 ? loopEnd : format.sampleCount) * scale);
     }
 
     std::optional<Samples> samples;

@@ -664,7 +664,7 @@ TEST_F(AudioPlayback, FilesOfEveryKindPlayFromAnyPosition) {
 
 TEST_F(AudioPlayback, AMoviesSoundPlaysFromItsOffsetToItsEnd) {
     struct Ramp : swf::i_wavedata {
-        swf::waveFormat getFormat() const override { return {.rate = 44100, .frames = 8000}; }
+        swf::waveFormat getFormat() const override { return {.rate = 44100, .sampleCount = 8000}; }
         void read(std::size_t frame, std::span<std::int16_t> samples) override {
             for (std::int16_t& sample : samples) sample = static_cast<std::int16_t>(frame++);
         }

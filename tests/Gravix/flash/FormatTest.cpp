@@ -223,7 +223,7 @@ TEST(FlashSound, ASoundPlaysNoLongerThanItsDataLasts) {
         definition.isAdpcm = row.adpcm;
         definition.format = {row.channels, row.bits, 22050, row.claimed};
         definition.soundData = row.data;
-        EXPECT_EQ(sound(showing, definition, {}).getFormat().frames, row.played) << row.data.size();
+        EXPECT_EQ(sound(showing, definition, {}).getFormat().sampleCount, row.played) << row.data.size();
     }
 }
 
@@ -234,7 +234,7 @@ TEST(FlashSound, SamplesAreWrittenLittleEndianAtARateThatTheFormatHas) {
     ASSERT_EQ(parse(fileOf(writer), movie), kNoError);
     const tagDefineSound& sound = *movie.findCharacter<tagDefineSound>(1);
     EXPECT_EQ(sound.format.rate, 11025);
-    EXPECT_NEAR(sound.format.frames, 11025, 1);
+    EXPECT_NEAR(sound.format.sampleCount, 11025, 1);
     EXPECT_EQ(Bytes(sound.soundData.begin(), sound.soundData.begin() + 4), (Bytes{0x34, 0x12, 0x34, 0x12}));
 }
 

@@ -54,7 +54,7 @@ protected:
 
     static std::unique_ptr<tagDefineSound> second() {
         auto sound = std::make_unique<tagDefineSound>();
-        sound->format.frames = 22050;
+        sound->format.sampleCount = 22050;
         sound->soundData.resize(2 * 22050);
         return sound;
     }

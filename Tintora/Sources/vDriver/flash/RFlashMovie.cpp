@@ -9,13 +9,13 @@ namespace Tintora {
 RFlashMovie::RFlashMovie() : RFlashMovie(App().GetLayoutCanvasRect()) {}
 
 RFlashMovie::RFlashMovie(const Rect& area, FlashRenderingType type)
-    : mPlayer(mData,
-              [this](const swf::player::notice& notice) {
-                  if (notice.what == swf::player::notice::kind::kWillDraw) mFrameBuffer.Clear();
-              }),
-      mFrameBuffer(area, type) {}
+    : mPlayer(mData, [this](const swf::player::notice& notice) { PlayerCallback(notice); }), mFrameBuffer(area, type) {}
 
 RFlashMovie::~RFlashMovie() = default;
+
+void RFlashMovie::PlayerCallback(const swf::player::notice& notice) {
+    if (notice.what == swf::player::notice::kind::kWillDraw) mFrameBuffer.Clear();
+}
 
 bool RFlashMovie::Load(swf::stream& in) {
     if (!in.ok() || mData.readHeader(in) != kNoError || mData.readAll() != kNoError) return false;

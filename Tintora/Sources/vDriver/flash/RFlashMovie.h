@@ -57,6 +57,8 @@ public:
     const RFlashFrameBuffer& GetFrameBuffer() const { return mFrameBuffer; }
 
 private:
+    // A rendering that is about to start begins on a clear frame buffer; other notices mean nothing here.
+    void PlayerCallback(const swf::player::notice& notice);
     void ShowFrame(int frame);
 
     swf::movieData mData;
