@@ -48,11 +48,11 @@ TEST(SpectrumFFT, ATonePeaksInItsBandAndTooManySamplesChangeNothing) {
     EXPECT_TRUE(std::ranges::all_of(fft.Bins(), [](auto bin) { return bin == std::complex<double>(); }));
 }
 
-// The microphone is SDL's disk driver, which hears a file of floats at the output rate, in real time.
-TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
-    const test::TemporaryFolder folder;
-    std::vector<float> heard(44100 * 4);
-    for (std::size_t i = 0; i < heard.size(); ++i)
+// The microphone is SDL's disk driver, which hears a file of floats at the output rate, in real time: here silence for
+// the first seconds, then the tone of bin 100 until the end. The audio is started on the test clock.
+void HearTheBandOfBin100(const test::TemporaryFolder& folder, int silentSeconds, int seconds) {
+    std::vector<float> heard(std::size_t{44100} * seconds);
+    for (std::size_t i = std::size_t{44100} * silentSeconds; i < heard.size(); ++i)
         heard[i] =
             static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 100 * kBand * static_cast<double>(i) / 44100));
     std::ofstream(folder / "voice.raw", std::ios::binary)
@@ -62,6 +62,11 @@ TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     platform::UseTestClock();
     ASSERT_EQ(audioInit(), kNoError);
+}
+
+TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
+    const test::TemporaryFolder folder;
+    ASSERT_NO_FATAL_FAILURE(HearTheBandOfBin100(folder, 0, 4));
 
     RSoundInputSampler sampler;
     std::array<std::uint16_t, RSoundInputSampler::kBands> levels{};
@@ -102,20 +107,10 @@ TEST(SoundInputSampler, TheVoiceBrushesHearTheMicrophonesPitch) {
 }
 
 // While the main thread is busy the microphone fills every buffer; afterwards the sampler takes them in turn and hears
-// on. The voice starts after a second of silence.
+// on. The voice starts after a second of silence, so a sampler that stopped hearing keeps a silent spectrum.
 TEST(SoundInputSampler, AfterABusySpellTheSamplerHearsOn) {
     const test::TemporaryFolder folder;
-    std::vector<float> heard(44100 * 8);
-    for (std::size_t i = 44100; i < heard.size(); ++i)
-        heard[i] =
-            static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 100 * kBand * static_cast<double>(i) / 44100));
-    std::ofstream(folder / "voice.raw", std::ios::binary)
-        .write(reinterpret_cast<const char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILEIN", (folder / "voice.raw").c_str(), 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    platform::UseTestClock();
-    ASSERT_EQ(audioInit(), kNoError);
+    ASSERT_NO_FATAL_FAILURE(HearTheBandOfBin100(folder, 1, 8));
 
     RSoundInputSampler sampler;
     ASSERT_EQ(sampler.Start(), kNoError);
