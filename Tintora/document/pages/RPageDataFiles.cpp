@@ -157,6 +157,9 @@ Status RPageData::Rename(std::string name) {
     if (name.find('/') != std::string::npos) return kFileInvalidArgument;
     tFilePath renamed;
     if (const Status status = MakeSiblingPath(GetPath(), name, renamed)) return status;
+    // Another picture under that name would be lost under this one.
+    if (renamed != GetPath() && (renamed.exists() != kFileNotFound || !IsPageNameFree(renamed)))
+        return kFileAlreadyExists;
     const Status existence = GetPath().exists();
     if (existence != kNoError && existence != kFileNotFound) return existence;
     if (existence == kNoError) {

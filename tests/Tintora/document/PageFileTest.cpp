@@ -265,6 +265,18 @@ TEST_F(PageFile, NamesFollowRenamingAndUnsavedPagesKeepTheirs) {
     ASSERT_EQ(first->GetData().Rename("Snow.crn"), kNoError);
     EXPECT_EQ(Listing(), Names{"Snow.crn"});
     EXPECT_TRUE(first->GetData().ReadThumbnail());
+    // A name that another picture has, on disk or only in memory, is refused and nothing changes.
+    const tFilePath snow = first->GetPath();
+    const tFilePath rain = SavePicture("Rain.crn");
+    const std::string rainBytes = Stored(rain, kBitmapObject, kPageBitmapId);
+    const auto untitled = NewPage();
+    for (const std::string& taken : {std::string("Rain"), untitled->GetData().GetName()}) {
+        EXPECT_EQ(first->GetData().Rename(taken), kFileAlreadyExists) << taken;
+        EXPECT_EQ(first->GetPath(), snow);
+    }
+    EXPECT_EQ(Stored(rain, kBitmapObject, kPageBitmapId), rainBytes);
+    EXPECT_EQ(Listing(), (Names{"Rain.crn", "Snow.crn"}));
+    EXPECT_EQ(first->GetData().Rename("Snow"), kNoError);
     EXPECT_FALSE(first->IsTemplate());
     RPage farm(PathOf("Farm.CNT"));
     EXPECT_TRUE(farm.IsTemplate());
