@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
@@ -197,6 +198,7 @@ void REasel::StopActivity() {
     if (mCanvas) mCanvas->SettleTool();
     if (mPlayMode) StopPlaying();
     if (const RFrameMaker* frames = FindFrameMaker(); frames && frames->GetEditFrame()) frames->GetEditFrame()->Stop();
+    if (RAudioPanel* sounds = GetOpenPanelAs<RAudioPanel>()) sounds->StopSound();
 }
 
 void REasel::ClosePickers() {

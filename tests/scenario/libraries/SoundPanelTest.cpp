@@ -145,6 +145,25 @@ TEST_F(Sounds, ARecordingPlayedBackIsTheToneTheMicrophoneHeard) {
     });
 }
 
+// What the easel does next (printing, saving, another panel) begins by silencing the panel.
+TEST_F(Sounds, ThePlaybackStopsWhenTheEaselStopsWhatIsGoingOn) {
+    Run([] {
+        Click("Sounds");
+        Click("ShowRecorder");
+        RecordFor(600ms);
+        Click("PlaySound");
+        Wait(100ms);
+        Do([] { FindEasel()->StopActivity(); });
+        Wait(100ms);
+        platform::TakeHeardSound();
+        Wait(400ms);
+        const std::vector<float> after = platform::TakeHeardSound().left;
+        ASSERT_FALSE(after.empty());
+        EXPECT_LT(std::ranges::max(after, {}, [](float sample) { return std::abs(sample); }), 0.01F);
+        EXPECT_TRUE(CanClick("Record"));
+    });
+}
+
 TEST_F(Sounds, AFailedKeepSaysSoAndTheRecordingCanStillBeKept) {
     Run([] {
         Click("Sounds");

@@ -447,6 +447,11 @@ void RAudioPanel::PlayRecording() {
     LibraryLoaded();
 }
 
+void RAudioPanel::StopSound() {
+    StopPreview();
+    StopPlaying();
+}
+
 void RAudioPanel::StopPlaying() {
     if (!mPlayer) return;
     mPlayer.reset();

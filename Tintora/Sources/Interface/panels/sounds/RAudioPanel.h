@@ -41,6 +41,8 @@ public:
     // While it records or a sound plays, hints are not read aloud and the coach waits.
     bool IsUsingTheAudio() const;
     bool HasUnsavedRecording() const { return mUnsaved && !mRecording.empty(); }
+    // Silences the recording played back and the sound heard from the strip.
+    void StopSound();
 
 protected:
     int GetListLayoutId() const override;
