@@ -300,9 +300,8 @@ void RMovie::PreDraw(MovieObj& record) {
 void RMovie::StartSound(MovieObj& record) {
     if (!record.mSound || record.mHidden) return;
     SilenceSound(record.mSound.get());
-    if (record.mSound->Play(true) != kNoError) return;
-    if (record.mTime > 0 && record.mSound->GetPlayer())
-        (void)audioSetPosition(record.mSound->GetPlayer(), static_cast<std::uint32_t>(record.mTime * 1000));
+    // Placed before it starts, since a playing sound cannot be moved.
+    (void)record.mSound->Play(true, static_cast<std::uint32_t>(std::max(record.mTime, 0.0) * 1000));
 }
 
 void RMovie::Redraw(MovieObj& record) {

@@ -107,7 +107,7 @@ void RSound::Reset() {
 }
 
 // Load answers non-zero for a sound that was loaded before, so its status only counts when nothing could be loaded.
-Status RSound::Play(bool toEnd) {
+Status RSound::Play(bool toEnd, std::uint32_t fromMilliseconds) {
     const Status status = Load();
     if (!IsLoaded()) {
         mCompleted = true;
@@ -116,7 +116,11 @@ Status RSound::Play(bool toEnd) {
     if (mPaused) {
         Resume();
     } else if (!mPlaying) {
-        audioSetPosition(mPlayer, 0);
+        if (const Status placed = audioSetPosition(mPlayer, fromMilliseconds);
+            placed != kNoError && fromMilliseconds > 0) {
+            mCompleted = true;
+            return placed;
+        }
         if (toEnd) audioReleaseLoop(mPlayer);
         // Set first: a short sound may end before audioPlay returns.
         mCompleted = false;

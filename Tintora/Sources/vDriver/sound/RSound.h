@@ -32,9 +32,9 @@ public:
     virtual Status LoadFromSource(memHandle sound, bool owns);
     void Unload();
 
-    // A sound with a loop repeats it until stopped, unless `toEnd` is set. Zero when the sound plays, also when it was
-    // playing already; else why it cannot.
-    Status Play(bool toEnd = false);
+    // A sound with a loop repeats it until stopped, unless `toEnd` is set. A sound that is not playing starts at
+    // `fromMilliseconds`. Zero when the sound plays, also when it was playing already; else why it cannot.
+    Status Play(bool toEnd = false, std::uint32_t fromMilliseconds = 0);
     void Stop();
     void Pause();
     void Resume();

@@ -55,4 +55,22 @@ TEST(SoundObject, ALoadedSoundAnswersZeroWhenItPlaysAndASecondPlayLeavesItPlayin
     audioTerminate();
 }
 
+// A movie that goes on from the middle starts its sound there.
+TEST(SoundObject, ASoundStartsWhereItIsAskedTo) {
+    platform::UseTestClock();
+    ASSERT_EQ(audioInit(), kNoError);
+    {
+        RSound sound;
+        const test::SoundRecipe quietThenLoud =
+            test::MonoSound(44100, 44100, [](int frame) { return frame < 22050 ? 0.0 : 0.25; });
+        ASSERT_EQ(sound.LoadFromSource(memMakeHandle(quietThenLoud.Build()).release(), true), kNoError);
+        EXPECT_EQ(sound.Play(true), kNoError);
+        EXPECT_LT(test::Peak(test::Listen(8).left), 0.01F);
+        sound.Stop();
+        EXPECT_EQ(sound.Play(true, 600), kNoError);
+        EXPECT_GT(test::Peak(test::Listen(8).left), 0.1F);
+    }
+    audioTerminate();
+}
+
 }  // namespace
