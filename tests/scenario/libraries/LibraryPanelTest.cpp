@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibHeader.h"
+#include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/files/FileSystem.h"
 #include "tests/scenario/easel/EaselSteps.h"
@@ -56,6 +57,27 @@ TEST_F(Libraries, ItemsAreDraggedOntoThePageAndNowhereElse) {
         Click("Scenes");
         DragOntoPage("Strip.1");
         EXPECT_NE(PixelAt(OnCanvas(590, 440)), kPaperWhite);
+    });
+}
+
+// Without a place to go, the page finds one: the middle first, then beside the one before.
+TEST_F(Libraries, ADoubleClickedToonGoesToTheMiddleAndTheNextBesideIt) {
+    Run([] {
+        Click("Toons");
+        for (int times = 0; times < 2; ++times) {
+            Wait(1s);
+            Click(BoundsOf("Strip.1").Center());
+            Click(BoundsOf("Strip.1").Center());
+        }
+        Wait(1s);
+        const std::vector<RPageObject*> toons = Page().GetData().GetExistingObjects(kFlashObject);
+        ASSERT_EQ(toons.size(), 2U);
+        const Rect canvas = PageScreen::CanvasRect();
+        const Rect first = toons[0]->GetRect();
+        const Rect second = toons[1]->GetRect();
+        EXPECT_EQ(first.TopLeft(), (canvas.Center() - Point{first.Width() / 2, first.Height() / 2}));
+        EXPECT_EQ(second.TopLeft(), (Point{first.right, first.top}));
+        EXPECT_EQ(second.GetSize(), first.GetSize());
     });
 }
 

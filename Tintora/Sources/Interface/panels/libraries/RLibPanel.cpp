@@ -150,12 +150,11 @@ void RLibPanel::ReleaseItems() {
 }
 
 void RLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
-    constexpr Point kDoubleClickPlace{25, 25};
     const MessageCode code = message.code;
     if (code == StripMessage::kItemPicked) {
         PickItem(message.shortParam);
     } else if (code == StripMessage::kItemDoubleClicked) {
-        PlaceItem(GetCurrentItemId(), GetCanvasRect().TopLeft() + kDoubleClickPlace);
+        PlaceItem(GetCurrentItemId(), std::nullopt);
     } else if (code == Message::kPlaceItem) {
         PlaceItem(message.param.AsInt(), message.data.AsPoint());
     } else if (code == StripMessage::kScrolled) {

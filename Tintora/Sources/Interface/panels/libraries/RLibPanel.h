@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/panels/libraries/LibraryList.h"
@@ -137,7 +138,8 @@ private:
     void PickItem(int index);
     void PlayPreview();
     void StartDrag(int index);
-    void PlaceItem(int id, Point where);
+    // Without a point the page finds the item a place of its own.
+    void PlaceItem(int id, std::optional<Point> where);
     PageClip* FindClip() const;
 
     RLibraryMgr& mManager;

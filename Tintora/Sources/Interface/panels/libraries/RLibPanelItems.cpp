@@ -106,7 +106,7 @@ void RLibPanel::NoteHandledEvent(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::kMouseUp) RLibPanel::MouseUp(event.where);
 }
 
-void RLibPanel::PlaceItem(int id, Point where) {
+void RLibPanel::PlaceItem(int id, std::optional<Point> where) {
     const REasel* easel = FindEasel();
     if (!easel || !mLibrary || !easel->CheckObjectLimit(GetLibrary()->GetStoredType())) return;
     // Another running program may have moved the items within the file.
@@ -119,7 +119,9 @@ void RLibPanel::PlaceItem(int id, Point where) {
     if (mItemType != kSoundObject) PlayInterfaceSound(InterfaceSound::kItemPlaced);
     if (mItemType == kBitmapObject) object->SetRect(Rect::OfSize(dcGetBitmapSize(memBytes(data))));
     object->SetMedia(std::move(data));
-    mOwner->Receive({.code = CanvasMessage::kInsertObject, .param = object.get(), .data = where});
+    mOwner->Receive({.code = CanvasMessage::kInsertObject,
+                     .param = object.get(),
+                     .data = where ? MessageWord(*where) : MessageWord()});
 }
 
 void RLibPanel::Copy() {
