@@ -36,7 +36,8 @@ using FileDialogs = Scenario;
 TEST_F(FileDialogs, SavingGivesEveryNameItsExtensionAndRemembersTheFolder) {
     Run([&] {
         const fs::path folder = Home() / "Fridge";
-        fs::create_directory(folder);
+        // A typed name is one name, even where its slashes would lead through folders.
+        fs::create_directories(folder / "a" / "b");
         std::optional<tFilePath> chosen;
         const auto ask = [&] { chosen = RSaveAs::SaveAs(DialogKind::kSavePage, "Sun.cnt"); };
         Do(ask);

@@ -3,6 +3,8 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/files/Folders.h"
 
 Status FileDesignator::MakeDefaultLocationOrFallBack(const tFilePath& folder) {
@@ -17,7 +19,13 @@ void FileDesignator::Selected(platform::FileDialog& dialog, const std::filesyste
     dialog.SetAcceptAllowed(writable, writable ? std::string() : Host().describeLocked(chosen));
 }
 
-bool FileDesignator::Accept(platform::FileDialog&, std::filesystem::path& choice) {
+bool FileDesignator::Accept(platform::FileDialog& dialog, std::filesystem::path& choice) {
+    // A typed name names one file in the dialog's folder, slashes and all: they become underscores. Only a whole path
+    // from the root leads elsewhere.
+    if (std::string typed = dialog.GetName(); !typed.starts_with('/') && typed.find('/') != std::string::npos) {
+        std::ranges::replace(typed, '/', '_');
+        choice = dialog.GetFolder() / typed;
+    }
     const std::string extension = '.' + mRequiredExtension;
     if (!mRequiredExtension.empty() && strcasecmp(choice.extension().c_str(), extension.c_str()) != 0)
         choice += extension;
