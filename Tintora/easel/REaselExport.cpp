@@ -1,11 +1,14 @@
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/export/ExportDialog.h"
 #include "Tintora/export/ExportDocument.h"
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
@@ -61,13 +64,29 @@ bool ReportPageMovieExport(Status status, bool forPlayer, const tFilePath& file)
 
 }  // namespace
 
+// The print is taken from the painting, so whatever still floats over it is put down first.
 bool REasel::Print() {
+    RFrameMaker* frames = mOpenPanel ? FindFrameMaker() : nullptr;
+    const int edited = frames && frames->GetEditFrame() ? frames->GetSelectedIndex() : RFrameMaker::kNoSelection;
+    if (mOpenPanel) ClosePickers();
+    StopActivity();
+    const bool dropped = DropPanelFrames();
     PrintCurrentDocument(PrintSettings::Shared());
+    vdInvalScreen();
+    vdUpdateScreen();
+    if (dropped) RebuildPanelFrames();
+    if (frames && edited != RFrameMaker::kNoSelection && edited < frames->GetFrameCount())
+        frames->OpenEditFrame(edited);
+    if (RCutMovePanel* cut = GetOpenPanelAs<RCutMovePanel>()) cut->UpdateButtonStates();
     return true;
 }
 
 bool REasel::PageSetup() {
+    StopActivity();
+    ClosePickers();
+    const bool dropped = DropPanelFrames();
     ShowPageSetup(PrintSettings::Shared());
+    if (dropped) RebuildPanelFrames();
     return true;
 }
 

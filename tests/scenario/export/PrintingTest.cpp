@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/export/printing/PrintSettings.h"
 #include "Tintora/export/printing/RSlideShowJob.h"
 #include "platform/graphics/PrintSession.h"
@@ -265,6 +268,30 @@ TEST_F(PrintingFromTheEasel, AFileThatCannotBeWrittenGetsAnAlertAndNothingIsPrin
         EXPECT_THAT(AlertText(), HasSubstr("can't be saved there"));
         Answer("OK");
         EXPECT_EQ(AsText(ReadFile(mPdf)), "old");
+    });
+}
+
+// A piece cut out and moved still floats over the painting until it is put down; the print has it where it lies.
+TEST_F(PrintingFromTheEasel, AFloatingPieceIsPrintedWhereItLies) {
+    Run([&] {
+        Do([] {
+            const dcPortScope picture(Tintora::GetPicturePort());
+            dcPaintRect(Rect::Between(OnCanvas(100, 100), OnCanvas(200, 200)), dcColor::fromPixel(0x0000FF));
+            Tintora::vdInvalScreen();
+        });
+        Click("Cut");
+        Click("Strip.4");
+        Drag(OnCanvas(120, 120), OnCanvas(179, 179));
+        Drag(OnCanvas(150, 150), OnCanvas(400, 250));
+        AnswerPrintDialog([](PrintExtensionPane& pane) { pane.Send(Command::kOneSheet); });
+        const auto floating = Print();
+        Click(OnCanvas(590, 440));
+        AnswerPrintDialog([](PrintExtensionPane& pane) { pane.Send(Command::kOneSheet); });
+        const auto settled = Print();
+        ASSERT_EQ(floating.size(), 1U);
+        ASSERT_EQ(settled.size(), 1U);
+        EXPECT_GT(MarkedBounds(settled[0].View()).right, kCanvasWidth / 2) << "the piece was moved to the right half";
+        EXPECT_EQ(MarkedBounds(floating[0].View()), MarkedBounds(settled[0].View()));
     });
 }
 

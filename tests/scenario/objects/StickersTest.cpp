@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/document/objects/RFlash.h"
+#include "platform/graphics/PrintSession.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -106,6 +107,22 @@ TEST_F(Scenario, StickersAreChosenDuplicatedAndDeleted) {
         Click("Undo");
         EXPECT_EQ(ColorAt(270, 270), kRed);
         EXPECT_EQ(FindFrameMaker()->GetEditedObject(), &Sticker(1));
+    });
+}
+
+TEST_F(Scenario, TheChosenStickerIsStillChosenAfterPrinting) {
+    Run([] {
+        ShowFrames();
+        Place(50, 50);
+        Place(450, 50);
+        PressKey(platform::Key::kTab);
+        PressKey(platform::Key::kTab);
+        ASSERT_EQ(FindFrameMaker()->GetEditedObject(), &Sticker(1));
+        platform::PrintSession::SetDialogAnswer([](platform::PrintSession&) { return false; });
+        Menu("Print…");
+        platform::PrintSession::SetDialogAnswer({});
+        EXPECT_EQ(FindFrameMaker()->GetEditedObject(), &Sticker(1));
+        EXPECT_EQ(FindFrameMaker()->GetFrameCount(), 2);
     });
 }
 
