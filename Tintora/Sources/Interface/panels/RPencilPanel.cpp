@@ -88,8 +88,16 @@ void RPencilPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 void RPencilPanel::ChoosePencil(int index) {
     if (index < 0 || index >= kPencilCount) return;
     mChoices.pencilIndex = index;
-    if (!ChooseTool(tool::kCircle + index)) return RemoveToolCursor();
-    if (mShapeTool) AnnounceChoice();
+    if (mShapeTool) {
+        // The tool manager keeps the shape, which from now on draws with the new pencil.
+        mShapeTool->SetInnerTool(nullptr);
+        mTool = CreateTool(tool::kCircle + index);
+        if (mTool) ActivateTool(*mTool);
+        mShapeTool->SetInnerTool(mTool.get());
+    } else {
+        ChooseTool(tool::kCircle + index);
+    }
+    if (!mTool) return RemoveToolCursor();
     App().SetCoachingDetail(kFirstCoachingDetail + index);
     ShowToolCursor(kPencilCursors[index]);
 }
