@@ -18,21 +18,22 @@ bool NavigationBase::IsDialogRunning() {
 
 Status NavigationBase::MakeDefaultLocation(const tFilePath& folder) {
     if (!folder.isFolder()) return kBadLocation;
-    mOptions.folder = folder.native();
+    mCreationOptions.folder = folder.native();
     return kNoError;
 }
 
 void NavigationBase::RunDialog(platform::FileDialog::Mode mode) {
     mResult.reset();
     // However far a child wanders, there is a way back.
-    if (!mOptions.folder.empty()) mOptions.shortcuts.insert(mOptions.shortcuts.begin(), mOptions.folder);
+    if (!mCreationOptions.folder.empty())
+        mCreationOptions.shortcuts.insert(mCreationOptions.shortcuts.begin(), mCreationOptions.folder);
 
     Host().runningChanged(true);
     const ScopeExit finish([wasRunning = std::exchange(gDialogRunning, true)] {
         gDialogRunning = wasRunning;
         Host().runningChanged(false);
     });
-    if (const auto choice = platform::FileDialog(mode, mOptions).Run(*this)) {
+    if (const auto choice = platform::FileDialog(mode, mCreationOptions).Run(*this)) {
         mResult = tFilePath(*choice);
         mChosenName = choice->filename();
     }

@@ -31,7 +31,7 @@ public:
     // The application ignores most events meanwhile.
     static bool IsDialogRunning();
 
-    platform::FileDialogOptions& Options() { return mOptions; }
+    platform::FileDialogOptions& Options() { return mCreationOptions; }
     // The folder that the dialog opens in; kBadLocation when it is none.
     Status MakeDefaultLocation(const tFilePath& folder);
     // Nothing until the user has chosen. The path is invalid when its folder has gone since.
@@ -41,7 +41,7 @@ public:
 protected:
     void RunDialog(platform::FileDialog::Mode mode);
 
-    platform::FileDialogOptions mOptions;
+    platform::FileDialogOptions mCreationOptions;
     std::optional<tFilePath> mResult;
     std::string mChosenName;
 };

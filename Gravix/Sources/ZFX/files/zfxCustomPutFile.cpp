@@ -7,8 +7,8 @@ using Code = zfxPutFileEvent::Code;
 zfxCustomPutFile::zfxCustomPutFile(std::string defaultName, std::vector<platform::FileDialogControl> controls,
                                    const tFilePath* startFolder, Callback callback)
     : mCallback(std::move(callback)) {
-    mOptions.saveName = defaultName.empty() ? Host().defaultFileName() : std::move(defaultName);
-    mOptions.controls = std::move(controls);
+    mCreationOptions.saveName = defaultName.empty() ? Host().defaultFileName() : std::move(defaultName);
+    mCreationOptions.controls = std::move(controls);
     mCallback({Code::kWillStart, *this});
     if (startFolder) MakeDefaultLocationOrFallBack(*startFolder);
     Run();
@@ -25,7 +25,7 @@ void zfxCustomPutFile::Selected(platform::FileDialog& dialog, const std::filesys
 }
 
 void zfxCustomPutFile::ControlChanged(platform::FileDialog& dialog, int item) {
-    const auto control = std::ranges::find(mOptions.controls, item, &platform::FileDialogControl::item);
+    const auto control = std::ranges::find(mCreationOptions.controls, item, &platform::FileDialogControl::item);
     const bool isFormat = control->kind == platform::FileDialogControl::Kind::kPopUp;
     mCallback({isFormat ? Code::kFormatChosen : Code::kControlChanged, *this, &dialog, item});
 }
