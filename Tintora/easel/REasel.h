@@ -123,6 +123,8 @@ private:
     void TellButton(int id, ButtonMessage message);
     void EnableButton(int id, bool enable);
 
+    // A command that would lose a recording not yet kept waits in the sound panel, which asks about it first.
+    bool DeferToSoundPanel(const zfMessage& message);
     bool HandleScreenMessage(const zfMessage& message, MessageWord extra);
     bool HandleFileMessage(const zfMessage& message, MessageWord extra);
     bool HandlePickerMessage(const zfMessage& message, MessageWord extra);

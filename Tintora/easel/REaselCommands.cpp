@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RTexturePicker.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
@@ -52,11 +53,30 @@ bool IsPlayable(const RPageObject* object) {
     return settings && PlaysInEasel(settings->attachedSounds);
 }
 
+// Quitting, logging out and going to the picker take the panel away.
+bool IsLeaving(MessageCode code) {
+    using enum EaselMessage;
+    constexpr MessageCode kCodes[] = {kQuit, kQuitButton, kGoToPicker, AppMessage::kGoToPicker, AppMessage::kLogIn};
+    return std::ranges::find(kCodes, code) != std::end(kCodes);
+}
+
 }  // namespace
+
+bool REasel::DeferToSoundPanel(const zfMessage& message) {
+    RAudioPanel* sounds = GetOpenPanelAs<RAudioPanel>();
+    if (!sounds || IsAsking() || !sounds->IsRecordingWaiting()) return false;
+    zfMessage held = message;
+    if (!held.target) held.target = this;
+    sounds->SetCurrentSound(&held);
+    return true;
+}
 
 void REasel::HandleMessage(const zfMessage& message, MessageWord extra) {
     if (!mCanvas || (mWholePictureEraser && mWholePictureEraser->IsBusy())) return;
-    if (IsBetween(message.code, EaselMessage::kStickersPanel, EaselMessage::kMixerPanel))
+    const bool isPanel = IsBetween(message.code, EaselMessage::kStickersPanel, EaselMessage::kMixerPanel);
+    if (((isPanel && message.code != mCurrentPanelMessage) || IsLeaving(message.code)) && DeferToSoundPanel(message))
+        return;
+    if (isPanel)
         ChoosePanel(message.code.As<EaselMessage>());
     else if (message.code.As<CanvasMessage>() == CanvasMessage::kExport)
         ExportPage();

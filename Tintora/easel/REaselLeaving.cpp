@@ -151,6 +151,7 @@ bool REasel::Quit() {
     if (IsAsking()) return false;
     StopActivity();
     SettleTool();
+    if (DeferToSoundPanel({EaselMessage::kQuit})) return false;
     if (IsPageModified()) AskToSave(EaselMessage::kQuitNow);
     return !IsPageModified();
 }

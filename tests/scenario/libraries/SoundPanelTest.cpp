@@ -282,6 +282,28 @@ TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
 }
 
 // The chooser's menu does not open over a recording that was not kept: the question comes first.
+// Another panel, quitting or the picker wait until the recording has been kept or given up.
+TEST_F(Sounds, ARecordingNotKeptIsAskedAboutBeforeAnotherPanelOpens) {
+    Run([] {
+        Click("Sounds");
+        RecordFor(300ms);
+        Click("Cut");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] {
+            ASSERT_NE(FindEasel()->GetOpenPanelAs<RAudioPanel>(), nullptr);
+            EXPECT_TRUE(Panel().HasUnsavedRecording());
+        });
+        Click("Show");
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        Do([] { ASSERT_NE(FindEasel(), nullptr); });
+        Click("Cut");
+        Answer("Don't Save");
+        Do([] { EXPECT_EQ(FindEasel()->GetOpenPanelAs<RAudioPanel>(), nullptr); });
+    });
+}
+
 TEST_F(Sounds, TheChooserAsksAboutTheRecordingBeforeItsMenuOpens) {
     Run([] {
         Click("Sounds");

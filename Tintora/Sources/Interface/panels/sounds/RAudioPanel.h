@@ -41,6 +41,8 @@ public:
     // While it records or a sound plays, hints are not read aloud and the coach waits.
     bool IsUsingTheAudio() const;
     bool HasUnsavedRecording() const { return mUnsaved && !mRecording.empty(); }
+    // A recording is being made, or one in the recorder was not kept: leaving must ask first.
+    bool IsRecordingWaiting() const;
     // Silences the recording played back and the sound heard from the strip.
     void StopSound();
 
@@ -97,8 +99,6 @@ private:
     void SaveAnswered(const zfMessage& message);
     void NameAnswered(const zfMessage& message);
     void ForgetHeldMessage();
-    // A recording is being made, or one in the recorder was not kept: leaving must ask first.
-    bool IsRecordingWaiting() const;
     void ChooseLibrary(const zfMessage& message);
 
     void Record(const zfMessage& message);
