@@ -123,7 +123,7 @@ protected:
     vObject* CreateFeedbackSprite(const Rect& bounds);
     virtual void AnimateFeedback(vObject& sprite, dcRegion& dirty);
     virtual void DrawImage(vObject& sprite);
-    // Where mFeedbackImage goes, from the sprite's top left corner.
+    // Where mFeedbackImage goes, from the sprite's top left corner, at the layout's scale.
     virtual platform::RectF GetDrawRect(const vObject& sprite) const;
     virtual Rect GetFeedbackLimitRect(const vObject& sprite) const;
     virtual void ExtendFeedbackRect(vObject& sprite);
@@ -154,8 +154,8 @@ protected:
 
     OutlineShape mOutlineShape = OutlineShape::kRound;
     int mFeedbackSprite = 0;
-    platform::Image mFeedbackImage;  // Premultiplied.
-    platform::RectF mFeedbackImageRect;
+    platform::Image mFeedbackImage;         // Premultiplied.
+    platform::PointF mFeedbackScale{1, 1};  // Of the layout, when the picture was made.
 
     std::unique_ptr<ContentArchive> mContents;
     ToolSounds mSounds;

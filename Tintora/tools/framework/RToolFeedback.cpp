@@ -90,15 +90,13 @@ bool RTool::ShowPictureAndOutline(vObject& sprite, ToolFeedback picture) {
     std::ranges::transform(cursor->pixels, mFeedbackImage.View().pixels, platform::Premultiplied);
     const Point hotSpot = cursor->hotSpot;
 
-    const PointF scale = GetLayoutScale();
+    mFeedbackScale = GetLayoutScale();
     const Point center = mBrushRect.Center();
-    RectF placed{center.x - hotSpot.x * scale.x, center.y - hotSpot.y * scale.y,
-                 mFeedbackImage.GetSize().width * scale.x, mFeedbackImage.GetSize().height * scale.y};
+    const RectF placed{center.x - hotSpot.x * mFeedbackScale.x, center.y - hotSpot.y * mFeedbackScale.y,
+                       mFeedbackImage.GetSize().width * mFeedbackScale.x,
+                       mFeedbackImage.GetSize().height * mFeedbackScale.y};
     sprite.bounds = placed.Enclosing();
     ExtendFeedbackRect(sprite);
-    placed.x -= sprite.bounds.left;
-    placed.y -= sprite.bounds.top;
-    mFeedbackImageRect = placed;
 
     mOutlineImage = platform::Image(sprite.bounds.GetSize());
     platform::Canvas canvas(mOutlineImage.View());
@@ -141,16 +139,25 @@ void RTool::DrawImage(vObject& sprite) {
     if (!mFeedbackImage.IsEmpty()) canvas->DrawImage({mFeedbackImage.View(), kAlpha}, GetDrawRect(sprite));
 }
 
-RectF RTool::GetDrawRect(const vObject& /*sprite*/) const {
-    return mFeedbackImageRect;
+// From the middle of the sprite, moved back as far as the picture needs to fit inside it.
+RectF RTool::GetDrawRect(const vObject& sprite) const {
+    const double width = mFeedbackImage.GetSize().width * mFeedbackScale.x;
+    const double height = mFeedbackImage.GetSize().height * mFeedbackScale.y;
+    const double spriteWidth = sprite.bounds.Width();
+    const double spriteHeight = sprite.bounds.Height();
+    return {std::min(spriteWidth / 2, spriteWidth - width), std::min(spriteHeight / 2, spriteHeight - height), width,
+            height};
 }
 
-// The brush's centre can reach every edge of the canvas, wherever in the sprite it lies.
+// The cursor picture hangs above and to the right of the brush, so the sprite may pass the canvas by that much.
 Rect RTool::GetFeedbackLimitRect(const vObject& sprite) const {
     const Rect canvas = GetCanvasRect();
-    const Rect around = sprite.bounds.Offset(-mBrushRect.Center());
-    return {canvas.left + around.left, canvas.top + around.top, canvas.right + around.right,
-            canvas.bottom + around.bottom};
+    const int halfWidth = mBrushRect.Width() / 2;
+    const int halfHeight = mBrushRect.Height() / 2;
+    const int spriteWidth = sprite.bounds.Width();
+    const int spriteHeight = sprite.bounds.Height();
+    return {canvas.left - halfWidth - 2, canvas.top + halfHeight - spriteHeight + 1,
+            canvas.right + spriteWidth - halfWidth - 1, canvas.bottom + halfHeight + 2};
 }
 
 void RTool::ExtendFeedbackRect(vObject& sprite) {

@@ -1,8 +1,10 @@
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/framework/ToolFactory.h"
 #include "Tintora/tools/framework/ToolSection.h"
 #include "Tintora/tools/patterns/RABC.h"
+#include "platform/graphics/Image.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/HeldTool.h"
 
@@ -41,6 +43,37 @@ TEST(RTool, ASegmentIsPaintedEveryThirdPixelAndAtItsEnd) {
         tool.DrawSegment({20, 20}, Point{20, 20} + distance, dirty, false);
         EXPECT_EQ(tool.steps, expected) << distance.x << ", " << distance.y;
     }
+}
+
+class FeedbackTool : public RTool {
+public:
+    using RTool::GetDrawRect;
+    using RTool::GetFeedbackLimitRect;
+
+    FeedbackTool(const Rect& brush, Size picture) : RTool(tool::kNoNumber) {
+        mBrushRect = brush;
+        mFeedbackImage = platform::Image(picture);
+    }
+    void OpenContents() override {}
+};
+
+TEST_F(Scenario, TheCursorPictureHangsFromTheMiddleOfItsSpriteAndTheSpriteMayPassTheCanvas) {
+    Run([] {
+        const auto where = [](const platform::RectF& r) { return std::array{r.x, r.y, r.width, r.height}; };
+        vObject sprite;
+        // A brush wider than the picture: the picture starts at the middle.
+        const FeedbackTool wide({100, 100, 140, 140}, {16, 16});
+        sprite.bounds = {99, 85, 141, 141};
+        EXPECT_EQ(where(wide.GetDrawRect(sprite)), (std::array{21.0, 28.0, 16.0, 16.0}));
+        const Rect canvas = GetCanvasRect();
+        EXPECT_EQ(wide.GetFeedbackLimitRect(sprite),
+                  (Rect{canvas.left - 22, canvas.top - 35, canvas.right + 21, canvas.bottom + 22}));
+
+        // A narrow one: moved back so that the picture stays inside.
+        const FeedbackTool narrow({100, 100, 104, 104}, {16, 16});
+        sprite.bounds = {99, 90, 116, 106};
+        EXPECT_EQ(where(narrow.GetDrawRect(sprite)), (std::array{1.0, 0.0, 16.0, 16.0}));
+    });
 }
 
 TEST(RABC, ALongTextIsCutBetweenCharacters) {
