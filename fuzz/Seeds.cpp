@@ -16,6 +16,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "fuzz/Program.h"
 #include "platform/audio/SoundFile.h"
+#include "platform/base/PropertyList.h"
 #include "platform/movies/MovieFlattening.h"
 
 using namespace Tintora;
@@ -147,6 +148,20 @@ void Archives(const fs::path& folder) {
     }
 }
 
+// One of each kind of value, in both forms.
+void PropertyLists(const fs::path& folder) {
+    using platform::Value;
+    const Value list(Value::Dictionary{{"name", "Mia"},
+                                       {"age", std::int64_t{6}},
+                                       {"speed", 0.5},
+                                       {"sound", true},
+                                       {"picture", Value(Bytes{1, 2, 3})},
+                                       {"made", Value::Date{7.5e8}},
+                                       {"pages", Value::Array{"Sun", Value::Array{}, Value::Dictionary{}}}});
+    test::WriteFile(folder / "list.xml", platform::SerializePropertyList(list, platform::PropertyListFormat::kXml));
+    test::WriteFile(folder / "list.bin", platform::SerializePropertyList(list, platform::PropertyListFormat::kBinary));
+}
+
 void SoundFiles(const fs::path& folder) {
     const struct {
         const char* name;
@@ -192,9 +207,9 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argv[2]);
     fs::create_directories(folder);
     const std::map<std::string, void (*)(const fs::path&)> kMakers{
-        {"ImageBlock", ImageBlocks}, {"Picture", Pictures}, {"Project", Projects},
-        {"Library", Libraries},      {"Sound", Sounds},     {"SoundFile", SoundFiles},
-        {"Movie", Movies},           {"Bitmap", Bitmaps},   {"Archive", Archives}};
+        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},          {"Project", Projects}, {"Library", Libraries},
+        {"Sound", Sounds},           {"SoundFile", SoundFiles},      {"Movie", Movies},     {"Bitmap", Bitmaps},
+        {"Archive", Archives},       {"PropertyList", PropertyLists}};
     const auto maker = kMakers.find(target);
     if (maker == kMakers.end()) return 0;  // The other targets start from nothing.
     Program();
