@@ -158,6 +158,8 @@ public:
 
     // The file. RPageDataFiles.cpp. After any failure the old file and the page are as they were.
     // Saves over the page's own file, with the painting from the screen when the page is on the easel.
+    [[nodiscard]] Status Save();
+    // The same, and from now on a busy old file may be replaced.
     [[nodiscard]] Status SaveCurrent();
     // The same into another file; the page stays as it is.
     [[nodiscard]] Status SaveCopy(const tFilePath& path);

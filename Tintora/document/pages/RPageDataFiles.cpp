@@ -29,6 +29,12 @@ Status WriteCapture(RTinFile& file, const TinHeaderEntry& entry, int quality, in
 }  // namespace
 
 Status RPageData::SaveCurrent() {
+    if (const Status status = Save()) return status;
+    mSaved = true;
+    return kNoError;
+}
+
+Status RPageData::Save() {
     if (!mRealPage) return kNoError;
     if (const Status status = SaveCopy(GetPath())) return status;
     // Undoing now would put back a state that claims to be the saved one.
@@ -37,7 +43,6 @@ Status RPageData::SaveCurrent() {
     mComposite.reset();
     if (const Status status = ReadFromSavedFile()) return status;
     SetModifiedAll(false);
-    mSaved = true;
     return kNoError;
 }
 
