@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
 
@@ -30,6 +32,19 @@ TEST(PropertyList, BothFormatsKeepEveryKindAndPythonReadsThem) {
             "print(ascii(p['name']), p['count'], p['data'].hex(), p['when'])";
         EXPECT_EQ(test::RunProgram("/usr/bin/python3", {"-c", script, folder / "a.plist"}).output,
                   "'Zo\\xeb <&>' -3 00ff 2001-01-02 00:00:00\n");
+    }
+}
+
+// The library would stop the program on a key or a text that holds a NUL.
+TEST(PropertyList, ABinaryListWithANulInAKeyOrATextIsRefused) {
+    for (const Value& list : {Value(Value::Dictionary{{"aXb", 1}}), Value(Value::Array{"cXd"}),
+                              Value(Value::Dictionary{{"k", "Zo\u00eb X"}})}) {
+        Bytes stored = SerializePropertyList(list, PropertyListFormat::kBinary);
+        ASSERT_TRUE(ParsePropertyList(stored) == list);
+        const auto marked = std::ranges::find(stored, 'X');
+        ASSERT_NE(marked, stored.end());
+        *marked = 0;
+        EXPECT_FALSE(ParsePropertyList(stored));
     }
 }
 
