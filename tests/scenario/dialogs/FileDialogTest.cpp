@@ -8,6 +8,8 @@
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "platform/files/Folders.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Sounds.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace fs = std::filesystem;
@@ -275,6 +277,31 @@ TEST_F(FileDialogs, ATemplateJoinsTheIdeasAndNeverCostsTheOnlyCopy) {
         ChooseFile(ideas / "Dots");
         EXPECT_EQ(AlertText(), "");
         EXPECT_FALSE(ReadFile(ideas / "Dots.cnt").empty());
+    });
+}
+
+// A picture that lies among the ideas is opened as one, whichever way it is opened, and plays its sounds.
+TEST_F(FileDialogs, APictureOpenedFromTheIdeasAnotherWayPlaysItsSoundsAsAnIdeaDoes) {
+    const fs::path ideas = Home() / "Ideas";
+    const fs::path link = platform::ResourcesFolder() / Home().filename();
+    fs::create_directory(ideas);
+    fs::create_directory_symlink(ideas, link);
+    const ScopeExit unlink([&] { fs::remove(link); });
+    const fs::path hum = Home() / "hum.aiff";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", hum.string(), "synth", "3", "sine", "300"}).exitStatus, 0);
+
+    Run([&] {
+        App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, tFilePath(Home() / link.filename()));
+        Menu("Add a Sound…");
+        ChooseFile(hum.string());
+        Menu("Save As…");
+        ChooseFile((ideas / "Hum").string());
+        ASSERT_TRUE(fs::exists(ideas / "Hum.crn"));
+        Click("New");
+        Listen(40);
+        EXPECT_LT(Peak(Listen(4).left), 0.01F);
+        Menu("Hum.crn");
+        EXPECT_GT(Peak(Listen(20).left), 0.05F) << "the idea's sound";
     });
 }
 
