@@ -119,8 +119,10 @@ void REasel::OpenPanel(EaselMessage message) {
 
     App().SetCoachingScreen(kEaselCoachingScreen);
     if (row->coachingTool != kCoachingUnchanged) {
-        App().SetCoachingTool(row->coachingTool);
-        App().SetCoachingDetail(row->coachingDetail);
+        // The letters of small-kids mode have no coaching of their own.
+        const bool letters = message == EaselMessage::kTextPanel && App().IsSmallKidsMode();
+        App().SetCoachingTool(letters ? 0 : row->coachingTool);
+        App().SetCoachingDetail(letters ? 0 : row->coachingDetail);
     }
     mOpenPanel = row->make(*this);
     row->open(*this, *mOpenPanel);

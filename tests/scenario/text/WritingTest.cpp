@@ -385,8 +385,11 @@ TEST_F(Writing, SpellingVisitsEveryTextAndComesBack) {
 TEST_F(Writing, SmallKidsStampLettersThatSayTheirNames) {
     Run([] {
         StartText("");
+        EXPECT_EQ(std::pair(App().GetCoachingTool(), App().GetCoachingDetail()), std::pair(877, 0));
         Menu("Small Kids Mode");
         ASSERT_EQ(FindTextPanel(), nullptr);
+        // The letters have no coaching of their own.
+        EXPECT_EQ(std::pair(App().GetCoachingTool(), App().GetCoachingDetail()), std::pair(0, 0));
         Wait(3s);
         Loudness();
         // The tiles take the drawing colour whenever it changes.
