@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/BigEndian.h"
 
@@ -136,39 +137,54 @@ plist_t NewNode(const Value& value) {
     return nullptr;
 }
 
-// The library stops the program when it hands out a key or a text holding a NUL, which only a binary list can carry,
-// so such a list is refused before it is parsed. It is looked through object by object; what cannot be read here is
-// left to the parser, which refuses it.
-bool BinaryListHoldsANul(ByteSpan data) {
+// The library stops the program when it hands out a key that is not a text, or a key or a text that holds a NUL,
+// which only a binary list can carry, so such a list is refused before it is parsed, looked through object by object.
+bool BinaryListWouldStopTheLibrary(ByteSpan data) {
     constexpr std::size_t kTrailer = 32;
     if (data.size() < 8 + kTrailer) return false;
     BigEndianReader trailer(data, data.size() - kTrailer + 6);
     const std::size_t offsetSize = trailer.U8();
-    trailer.U8();
+    const std::size_t referenceSize = trailer.U8();
     const std::uint64_t objects = trailer.U64();
     trailer.U64();
     const std::uint64_t table = trailer.U64();
-    if (!trailer.Ok() || offsetSize == 0 || offsetSize > 8 || table >= data.size() ||
-        objects > (data.size() - table) / offsetSize)
+    if (!trailer.Ok() || offsetSize == 0 || offsetSize > 8 || referenceSize == 0 || referenceSize > 8 ||
+        table >= data.size() || objects > (data.size() - table) / offsetSize)
         return false;
-    BigEndianReader offsets(data, table);
-    for (std::uint64_t i = 0; i < objects; ++i) {
-        std::uint64_t offset = 0;
-        for (std::size_t byte = 0; byte < offsetSize; ++byte) offset = offset << 8 | offsets.U8();
-        if (!offsets.Ok() || offset >= data.size()) return false;
+    const auto unsignedOf = [](BigEndianReader& reader, std::size_t size) {
+        std::uint64_t value = 0;
+        for (std::size_t byte = 0; byte < size; ++byte) value = value << 8 | reader.U8();
+        return value;
+    };
+    // An object that cannot be read is skipped: only the objects that the list refers to are parsed.
+    std::vector<std::uint64_t> offsets;
+    BigEndianReader entries(data, table);
+    for (std::uint64_t i = 0; i < objects; ++i) offsets.push_back(unsignedOf(entries, offsetSize));
+    const auto kindAt = [&](std::uint64_t reference) {
+        return reference < objects && offsets[reference] < data.size() ? data[offsets[reference]] >> 4 : -1;
+    };
+    for (const std::uint64_t offset : offsets) {
+        if (offset >= data.size()) continue;
         BigEndianReader object(data, offset);
         const std::uint8_t marker = object.U8();
         const int kind = marker >> 4;
-        if (kind != 0x5 && kind != 0x6) continue;
+        if (kind != 0x5 && kind != 0x6 && kind != 0xD) continue;
         std::uint64_t count = marker & 0xF;
         if (count == 0xF) {
             const std::uint8_t sizeMarker = object.U8();
-            if (sizeMarker >> 4 != 0x1 || (sizeMarker & 0xF) > 3) return false;
-            count = 0;
-            for (int byte = 0; byte < 1 << (sizeMarker & 0xF); ++byte) count = count << 8 | object.U8();
+            if (sizeMarker >> 4 != 0x1 || (sizeMarker & 0xF) > 3) continue;
+            count = unsignedOf(object, std::size_t{1} << (sizeMarker & 0xF));
+        }
+        if (kind == 0xD) {
+            if (!object.Ok() || count > object.Remaining() / referenceSize) continue;
+            for (std::uint64_t key = 0; key < count; ++key) {
+                const int keyKind = kindAt(unsignedOf(object, referenceSize));
+                if (keyKind != 0x5 && keyKind != 0x6) return true;
+            }
+            continue;
         }
         const std::size_t unit = kind == 0x5 ? 1 : 2;
-        if (!object.Ok() || count > object.Remaining() / unit) return false;
+        if (!object.Ok() || count > object.Remaining() / unit) continue;
         const ByteSpan text = object.Take(count * unit);
         for (std::size_t at = 0; at < text.size(); at += unit)
             if (text[at] == 0 && (unit == 1 || text[at + 1] == 0)) return true;
@@ -180,7 +196,7 @@ bool BinaryListHoldsANul(ByteSpan data) {
 
 std::optional<Value> ParsePropertyList(ByteSpan data) {
     if (data.empty() || data.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-    if (AsText(data).starts_with("bplist") && BinaryListHoldsANul(data)) return std::nullopt;
+    if (AsText(data).starts_with("bplist") && BinaryListWouldStopTheLibrary(data)) return std::nullopt;
     // The library's parser looks one byte past the text that it is given.
     const std::string terminated(AsText(data));
     plist_t root = nullptr;
