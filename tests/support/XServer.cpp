@@ -57,6 +57,9 @@ void StartXServer(platform::Size screen, bool withWindowManager) {
     const std::string number = StartAndAwait("Xvfb -displayfd 9 -nolisten tcp -noreset -screen 0 " + mode);
     setenv("DISPLAY", (':' + number).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // With a display and no session bus, the bus library forks a launcher from its own thread, and under the address
+    // sanitizer such a child can spin for ever before it runs the launcher: a bus that is not there is asked instead.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus", 0);
     if (withWindowManager) StartAndAwait(R"(openbox --startup "sh -c 'echo ready > /proc/$$/fd/9'")");
 }
 
