@@ -173,16 +173,15 @@ resObject resGetResource(FourCC type, resId id, resArchive archive) {
 
 std::optional<resId> resFindNamed(FourCC type, std::string_view name, resArchive archive) {
     Manager& manager = TheManager();
-    std::optional<resId> found;
-    for (auto map = PositionOf(archive ? archive : manager.current); !found && map != manager.archives.end(); ++map) {
-        resForEachId(map->get(), type, [&](resId id, const resObject& resource) {
-            if (resInfo info; resGetInfo(resource, info) == kNoError && info.name == name) found = id;
-            return found.has_value();
-        });
+    for (auto map = PositionOf(archive ? archive : manager.current); map != manager.archives.end(); ++map) {
+        if (const std::uint16_t index = (*map)->directory().findNamed(type, name)) {
+            resInfo info;
+            if (resGetInfo({index, map->get()}, info) == kNoError) return info.id;
+        }
         if (archive) break;
     }
-    resSetLastError(found ? kNoError : kResNotFound);
-    return found;
+    resSetLastError(kResNotFound);
+    return {};
 }
 
 Status resForEachId(resArchive archive, FourCC type, const std::function<bool(resId, const resObject&)>& callback) {

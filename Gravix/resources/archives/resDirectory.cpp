@@ -128,6 +128,14 @@ std::uint16_t resDirectory::find(FourCC code, std::uint16_t id) const {
     return entry != type->ids.end() && entry->id == id ? entry->index : 0;
 }
 
+std::uint16_t resDirectory::findNamed(FourCC code, std::string_view name) const {
+    const Type* type = findType(code);
+    if (!type || name.empty()) return 0;
+    const auto nameOf = [this](const NameEntry& entry) { return nameAt(entry); };
+    const auto entry = std::ranges::lower_bound(type->names, name, NameLess, nameOf);
+    return entry != type->names.end() && !NameLess(name, nameAt(*entry)) ? entry->index : 0;
+}
+
 std::vector<resDirectory::IdEntry> resDirectory::idsOf(FourCC code) const {
     const Type* type = findType(code);
     return type ? type->ids : std::vector<IdEntry>();

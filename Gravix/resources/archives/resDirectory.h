@@ -24,6 +24,8 @@ public:
 
     // The entry index, or 0.
     std::uint16_t find(FourCC type, std::uint16_t id) const;
+    // By the archive's name order, which ignores the case of ASCII letters. The entry index, or 0.
+    std::uint16_t findNamed(FourCC type, std::string_view name) const;
     std::vector<IdEntry> idsOf(FourCC type) const;
     std::optional<resInfo> describe(std::uint16_t index) const;
 

@@ -65,6 +65,7 @@ private:
 
 // Lookup. Without an archive, in the current one and then in those opened before it.
 resObject resGetResource(FourCC type, resId id, resArchive archive = nullptr);
+// Names are compared without regard to the case of ASCII letters, as the archive orders them.
 std::optional<resId> resFindNamed(FourCC type, std::string_view name, resArchive archive = nullptr);
 // In ascending order of the unsigned ids. The callback answers true to stop.
 Status resForEachId(resArchive archive, FourCC type, const std::function<bool(resId, const resObject&)>& callback);

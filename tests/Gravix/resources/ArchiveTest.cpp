@@ -226,6 +226,19 @@ TEST_F(Archive, RefusesDuplicatesAndMoreEntriesThanFit) {
     EXPECT_EQ(resAddResource(kText, 3000).index, first.index);
 }
 
+TEST_F(Archive, ANameIsFoundWhateverTheCaseOfItsLetters) {
+    Create(mPath);
+    Add(7, "a", "Pet");
+    Add(8, "b", "Zoo");
+    EXPECT_EQ(resFindNamed(kText, "pET"), 7);
+    EXPECT_EQ(resFindNamed(kText, "zoo"), 8);
+    // A name that would be refused as a duplicate is one that a lookup finds.
+    EXPECT_FALSE(resAddResource(kText, 9, "PET"));
+    EXPECT_FALSE(resFindNamed(kText, "Pets"));
+    EXPECT_FALSE(resFindNamed("BMAP"_cc, "Pet"));
+    EXPECT_EQ(resGetLastError(), kResNotFound);
+}
+
 TEST_F(Archive, RandomEditsAgreeWithAMapThroughReopeningAndCompaction) {
     std::mt19937 random(7);
     std::map<int, std::string> expected;
