@@ -65,6 +65,8 @@ void zfxApplication::setConfig(const char* key, const char* value) {
     dbgReportingText("zfxApplication::setConfig() : '%s'", [&] {
         const CurrentArchiveScope current = keepCurrentArchive();
         const OwnedArchive archive = openConfigForWriting();
+        // Opening an archive that is already open does not make it current, and new resources go to the current one.
+        resUseArchive(archive.get());
 
         std::optional<resId> id = resFindNamed(kStringResource, key, archive.get());
         if (!id) {

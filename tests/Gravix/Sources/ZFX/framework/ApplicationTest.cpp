@@ -1,6 +1,8 @@
+#include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/OS/zfxXcept.h"
 #include "Gravix/Sources/ZFX/zfxStartupHook.h"
+#include "platform/files/Folders.h"
 #include "platform/windows/Window.h"
 #include "tests/Gravix/Sources/ZFX/framework/Rig.h"
 
@@ -123,6 +125,14 @@ TEST_F(Framework, ConfigTextsAreKeptByNameAndLeaveTheCurrentArchiveAlone) {
     zfxApplication::setConfig("Pet", "cat");
     EXPECT_EQ(zfxApplication::getConfig("Pet", "none"), "cat");
     EXPECT_EQ(zfxApplication::getConfig("Name", ""), "Zoë");
+    {
+        // Held open by someone else, the archive is not made current by opening it again.
+        const resArchive resources = resUseArchive(nullptr);
+        const OwnedArchive held(resOpenArchive(tFilePath(platform::PreferencesFolder() / "Framework"), false));
+        resUseArchive(resources);
+        zfxApplication::setConfig("Toy", "kite");
+    }
+    EXPECT_EQ(zfxApplication::getConfig("Toy", "none"), "kite");
     EXPECT_EQ(zfxApplication::getResourceString(7), "Zoë");
     EXPECT_TRUE(zfxApplication::getResourceString(128).isEmpty());
 }
