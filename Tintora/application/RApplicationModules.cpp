@@ -1,6 +1,7 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
@@ -71,6 +72,7 @@ void RApplication::ReplaceModule(Screen screen) {
     mLayout->Load(mModule->GetName());
     if (mModule->Load() != kNoError) EndProgram();
     if (IsDocumentScreen()) GetHelpManager().Start();
+    if (IsDocumentScreen()) DropBitmapAhead();
     SelectRecentFiles();
     vdInvalScreen();
 }

@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
 #include "Tintora/Sources/vDriver/sound/RSoundManager.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -20,6 +21,8 @@
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/startup/EndProgram.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
+#include "Tintora/easel/REasel.h"
+#include "content/ids/Easel.h"
 #include "platform/windows/Screen.h"
 
 namespace Tintora {
@@ -27,6 +30,12 @@ namespace {
 
 constexpr Size kLargestDisplay{1024, 768};
 constexpr int kQuietestVolume = 1;
+
+// The easel is the screen after log-in, and its backdrop takes a while to unpack: that is done while the window opens.
+void LoadEaselBackdropAhead() {
+    const ContentArchive easel(REasel::kModuleName);
+    if (easel.IsOpen()) LoadBitmapAhead(REasel::kModuleName, ids::Easel::kBackground);
+}
 
 [[noreturn]] void ReportBrokenInstallation() {
     ShowStandardAlert(StandardAlert::kResourceNotFound);
@@ -70,6 +79,7 @@ Status RApplication::init(DocumentAction action, std::span<const std::string> do
     CheckFreeDiskSpace(false);
     mLocator = std::make_unique<GameFileMgr>();
     OpenContentArchive("General");
+    LoadEaselBackdropAhead();
     if (const Status status = OpenScreen()) {
         ShowAlert(GetLocalizedString("HardwareStrings", "NoScreen"), AlertKind::kFatal);
         return status;

@@ -3,6 +3,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
@@ -31,7 +32,10 @@ void RModule::LoadButtons(int resourceId) {
 
 void RModule::DrawBackground() {
     const dcPortScope screen(App().GetOffscreenPort());
-    vdDrawBackdrop(mBackgroundId, ids::General::kNightSky);
+    if (const std::optional<Bytes> ahead = TakeBitmapAhead(mName, mBackgroundId))
+        vdDrawBackdrop(*ahead, ids::General::kNightSky);
+    else
+        vdDrawBackdrop(mBackgroundId, ids::General::kNightSky);
     vdInvalScreen();
 }
 

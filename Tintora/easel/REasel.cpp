@@ -45,7 +45,7 @@ RCanvas* FindEaselCanvas() {
     return easel ? easel->GetCanvas() : nullptr;
 }
 
-REasel::REasel() : RModule("Easel"), mStars(std::make_unique<RStarsDraw>([this] { return mErasing; })) {
+REasel::REasel() : RModule(kModuleName), mStars(std::make_unique<RStarsDraw>([this] { return mErasing; })) {
     mBackgroundId = ids::Easel::kBackground;
     App().SetCoachingScreen(0);
     App().SetCoachingTool(0);

@@ -37,6 +37,8 @@ RCanvas* FindEaselCanvas();
 class REasel : public RModule, public RInputObject {
 public:
     enum class UndoState { kAllowed, kHeld, kRefused };
+    // Of its content archive and its layout.
+    static constexpr const char* kModuleName = "Easel";
 
     REasel();
     ~REasel() override;

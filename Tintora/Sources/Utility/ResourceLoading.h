@@ -2,6 +2,9 @@
 
 // Copies of resources from the open archives, which outlast the archive they came from.
 
+#include <optional>
+#include <string>
+
 #include "Gravix/BasicTypes.h"
 
 namespace Tintora {
@@ -10,5 +13,12 @@ namespace Tintora {
 Bytes LoadResourceHandle(FourCC type, int id);
 // A 'tBMP' resource, unpacked and ready to draw; empty when it is missing or damaged.
 Bytes LoadBitmapResource(int id);
+
+// Reads a 'tBMP' resource from the archives open now and unpacks it on a thread of its own, so that a screen that is
+// still to come finds its picture ready. `archive` names the archive that the screen will read it from. One is kept.
+void LoadBitmapAhead(const std::string& archive, int id);
+// What LoadBitmapResource would give for the picture asked for ahead, waiting for it if need be; nothing for another.
+std::optional<Bytes> TakeBitmapAhead(const std::string& archive, int id);
+void DropBitmapAhead();
 
 }  // namespace Tintora

@@ -44,8 +44,11 @@ void TilePattern(int patternId, const Rect& display) {
 
 void vdDrawBackdrop(int pictureId, int patternId) {
     if (!gDriver || pictureId == 0) return;
-    const Bytes picture = LoadBitmapResource(pictureId);
-    if (picture.empty()) return;
+    vdDrawBackdrop(LoadBitmapResource(pictureId), patternId);
+}
+
+void vdDrawBackdrop(ByteSpan picture, int patternId) {
+    if (!gDriver || picture.empty()) return;
 
     const Rect& design = gDriver->layout.GetDesignRect();
     const Rect& display = gDriver->layout.GetDisplayRect();

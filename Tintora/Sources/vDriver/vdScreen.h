@@ -24,6 +24,8 @@ void vdBlitWholeScreen();
 // Draws the 'tBMP' picture over the design area of the composite port, tiles any border with the bitmaps from
 // `patternId` on, and makes the composite picture the new backdrop.
 void vdDrawBackdrop(int pictureId, int patternId);
+// With the picture already unpacked.
+void vdDrawBackdrop(ByteSpan picture, int patternId);
 
 // Shows a text in a white box above everything. Duration 0 keeps it until removed; 1 to 9 only remove the last one.
 void vdShowMessage(std::string_view text, int durationMs, std::optional<Rect> box = {});

@@ -1,5 +1,7 @@
 #include "tests/Tintora/Sources/vDriver/SpriteFixture.h"
 
+#include "Tintora/Sources/Utility/ResourceLoading.h"
+
 namespace Tintora {
 namespace {
 
@@ -121,6 +123,26 @@ TEST_F(Screen, TheBackdropIsSurroundedByTiles) {
     for (const Point corner : {Point{0, 0}, {1023, 0}, {0, 767}, {1023, 767}}) {
         EXPECT_THAT(Shown(corner), testing::AnyOf(kGreen, kBlue));
     }
+}
+
+TEST_F(Screen, APictureUnpackedAheadIsTakenOnceByTheScreenItWasReadFor) {
+    Add("tBMP"_cc, 1, dcBuildBitmap(platform::Image({800, 600}, kRed).View()));
+    LoadBitmapAhead("Easel", 1);
+    EXPECT_FALSE(TakeBitmapAhead("Easel", 2));
+    EXPECT_FALSE(TakeBitmapAhead("Splash", 1));
+    const std::optional<Bytes> ahead = TakeBitmapAhead("Easel", 1);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(*ahead, LoadBitmapResource(1));
+    EXPECT_FALSE(TakeBitmapAhead("Easel", 1));
+
+    vdDrawBackdrop(*ahead, 0);
+    vdInvalScreen();
+    Frame();
+    EXPECT_EQ(Shown(kDesignCorner), kRed);
+
+    LoadBitmapAhead("Easel", 1);
+    DropBitmapAhead();
+    EXPECT_FALSE(TakeBitmapAhead("Easel", 1));
 }
 
 TEST(NumberToString, KnowsThreeRadixes) {
