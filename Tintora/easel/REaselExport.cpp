@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/dialogs/ROpen.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -71,6 +72,8 @@ bool REasel::Print() {
     if (mOpenPanel) ClosePickers();
     StopActivity();
     const bool dropped = DropPanelFrames();
+    // The print dialog is not one of ours, so the easel would otherwise go on looking active behind it.
+    DeactivateFrontWindow();
     PrintCurrentDocument(PrintSettings::Shared());
     vdInvalScreen();
     vdUpdateScreen();
@@ -78,6 +81,7 @@ bool REasel::Print() {
     if (frames && edited != RFrameMaker::kNoSelection && edited < frames->GetFrameCount())
         frames->OpenEditFrame(edited);
     if (RCutMovePanel* cut = GetOpenPanelAs<RCutMovePanel>()) cut->UpdateButtonStates();
+    ReactivateFrontWindow();
     return true;
 }
 
@@ -85,8 +89,10 @@ bool REasel::PageSetup() {
     StopActivity();
     ClosePickers();
     const bool dropped = DropPanelFrames();
+    DeactivateFrontWindow();
     ShowPageSetup(PrintSettings::Shared());
     if (dropped) RebuildPanelFrames();
+    ReactivateFrontWindow();
     return true;
 }
 

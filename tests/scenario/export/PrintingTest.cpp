@@ -3,6 +3,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/export/printing/PrintSettings.h"
 #include "Tintora/export/printing/RSlideShowJob.h"
 #include "platform/graphics/PrintSession.h"
@@ -257,6 +258,23 @@ TEST_F(PrintingFromTheEasel, PageSetupChoosesThePaperOfTheNextPrints) {
     const platform::Value stored = ReadPreferences()["Mia"]["Page Format"];
     ASSERT_TRUE(stored.IsData());
     EXPECT_THAT(std::string(platform::AsText(stored.AsData())), HasSubstr("width=300\nheight=500"));
+}
+
+TEST_F(PrintingFromTheEasel, TheEaselStandsAsideWhileThePrintDialogsAreUp) {
+    Run([&] {
+        Tintora::RDisplayWindow& window = *Tintora::App().getDisplayWindow();
+        ASSERT_TRUE(window.isActive());
+        std::vector<bool> activeDuring;
+        PrintSession::SetDialogAnswer([&](PrintSession&) {
+            activeDuring.push_back(window.isActive());
+            return false;
+        });
+        Menu("Page Setup…");
+        EXPECT_TRUE(window.isActive());
+        Menu("Print…");
+        EXPECT_TRUE(window.isActive());
+        EXPECT_THAT(activeDuring, testing::ElementsAre(false, false));
+    });
 }
 
 TEST_F(PrintingFromTheEasel, AFileThatCannotBeWrittenGetsAnAlertAndNothingIsPrinted) {
