@@ -1,5 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
+#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/RFillPanel.h"
+#include "Tintora/Sources/Interface/panels/RMixerPanel.h"
+#include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+#include "Tintora/Sources/Interface/panels/RPencilPanel.h"
+#include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
+#include "Tintora/Sources/Interface/panels/text/RAlphaPanel.h"
+#include "Tintora/Sources/Utility/ResetToolPanelPrefs.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/SystemTokens.h"
@@ -167,6 +179,35 @@ TEST_F(UserStorage, WithoutLogInsThereIsOneSetOfFolders) {
     EXPECT_EQ(app.GetPortfolio().GetUserLibraryFile("tWAV"_cc).native(),
               platform::SupportFolder() / "My Libraries/Sounds/My Sounds.clb");
     EXPECT_FALSE(fs::exists(users / "account"));
+}
+
+// Without log-ins every start sets the tool panels back to the choices that each panel starts with by itself.
+template <typename Record>
+void ExpectStartingChoices(const char* section) {
+    RPanelPrefsTmpl<Record> prefs(section);
+    Record changed{};
+    std::memset(static_cast<void*>(&changed), 0x7F, sizeof changed);
+    prefs.Write(changed);
+    ResetToolPanelPrefs();
+    const Record saved = RPanelPrefsTmpl<Record>(section).Read(), fresh{};
+    EXPECT_EQ(std::memcmp(&saved, &fresh, sizeof saved), 0) << section;
+}
+
+TEST_F(UserStorage, ResettingThePanelsGivesThemTheirFirstChoicesAndForgetsTheLibraries) {
+    SetAppPreference(1, kLoginlessKey);
+    LogIn("account");
+    ExpectStartingChoices<RPencilPanel::tPencilPanelSaveData>("PencilPanel");
+    ExpectStartingChoices<RRealMediaToolPanel::tRealMediaSaveData>("RealMediaPanel");
+    ExpectStartingChoices<RFillPanel::tFillPanelSaveData>("FillPanel");
+    ExpectStartingChoices<RMixerPanel::tMixerSaveData>("MixerPanel");
+    ExpectStartingChoices<RCutMovePanel::tCutMoveSaveData>("CutPanel");
+    ExpectStartingChoices<REraserPanel::tEraserSaveData>("EraserPanel");
+    ExpectStartingChoices<RStampPanel::tStampPanelSaveData>("StampPanel");
+    ExpectStartingChoices<RAlphaPanel::tAlphaPanelSaveData>("AlphaPanel");
+    const std::string sounds = std::to_string("tWAV"_cc);
+    SetUserSetting(platform::Value::Dictionary{{"0", "3"}}, sounds);
+    ResetToolPanelPrefs();
+    EXPECT_TRUE(CopyUserSetting(sounds).IsNull());
 }
 
 TEST_F(UserStorage, LibrariesAreFoundOnAMountedDisc) {

@@ -1,9 +1,11 @@
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/window/MenuCommands.h"
 #include "platform/events/TestDriver.h"
+#include "platform/files/Volumes.h"
 #include "platform/windows/Menu.h"
 #include "tests/Tintora/document/TestObjects.h"
 #include "tests/scenario/easel/EaselSteps.h"
@@ -110,6 +112,31 @@ TEST_F(Scenario, TheUndoItemSaysWhatItWillDo) {
         EXPECT_THAT(text(), testing::StartsWith("Redo "));
         Menu(text());
         EXPECT_NE(PixelAt(OnCanvas(300, 200)), kWhite);
+    });
+}
+
+// Two whole mebibytes are still enough; the warning comes below them, and never while the check is off.
+TEST_F(Scenario, TheDiskIsCalledFullOnlyBelowTwoMebibytes) {
+    Run([] {
+        constexpr std::uint64_t kMebibyte = 1024 * 1024;
+        const auto warns = [](std::uint64_t room) {
+            const platform::FreeSpaceOverride free(room);
+            bool warned = false;
+            Do([&] { warned = Tintora::CheckFreeDiskSpace(); });
+            const bool alert = !AlertText().empty();
+            if (alert) {
+                EXPECT_THAT(AlertText(), HasSubstr("The computer is almost full."));
+                Answer("OK");
+            }
+            EXPECT_EQ(alert, warned) << room;
+            return warned;
+        };
+        EXPECT_FALSE(warns(2 * kMebibyte));
+        EXPECT_TRUE(warns(2 * kMebibyte - 1));
+        Do([] { EXPECT_TRUE(Tintora::DisableFreeSpaceCheck()); });
+        EXPECT_FALSE(warns(0));
+        Do([] { EXPECT_FALSE(Tintora::EnableFreeSpaceCheck()); });
+        EXPECT_TRUE(warns(0));
     });
 }
 
