@@ -72,7 +72,7 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
     const AlertArgument libraryFile("library-file", path.getFileName());
     Status status = kNoError;
     try {
-        const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
         if (!CanWriteFile(path)) {
             Alert("CantOpenLibrary_NoAccess");
             return Added::kNoLibrary;

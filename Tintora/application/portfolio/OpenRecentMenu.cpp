@@ -118,7 +118,7 @@ void OpenRecentMenu::RebuildMenu() const {
     Append(*menu, clear.bytes(), kClearRecentItem, !mList.empty());
 }
 
-bool OpenRecentMenu::HandleMenuCommand(int item) {
+bool OpenRecentMenu::HandleMenuEvent(int item) {
     if (item < kClearRecentItem || item > kClearRecentItem + kMaxCount) return false;
     if (item == kClearRecentItem) {
         mList.clear();

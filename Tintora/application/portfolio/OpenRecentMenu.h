@@ -30,7 +30,7 @@ public:
     Status OpenItem(int itemNumber);
     void RebuildMenu() const;
     // False for an item of another menu.
-    bool HandleMenuCommand(int item);
+    bool HandleMenuEvent(int item);
 
 private:
     void ListChanged() const;

@@ -227,7 +227,7 @@ tFilePath RPortfolio::GetUserLibraryFile(FourCC objectType) const {
             PrintableCode(objectType) + ReadPathsText("UserLibPostFix", kMaxEnding)};
 }
 
-RLibrary RPortfolio::GetUserLibraryPath(FourCC objectType) const {
+RLibrary RPortfolio::OpenUserLibrary(FourCC objectType) const {
     RLibrary library(GetUserLibraryFile(objectType), objectType, false, true);
     if (const Status status = library->Exists() ? kNoError : library->Create())
         throw FileException(status, library->GetPath());

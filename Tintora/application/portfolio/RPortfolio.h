@@ -58,7 +58,7 @@ public:
     // The file of the user's own library for objects of that type, which need not exist yet.
     tFilePath GetUserLibraryFile(FourCC objectType) const;
     // Opens that file, or makes it. Throws a FileException when it cannot be made.
-    RLibrary GetUserLibraryPath(FourCC objectType) const;
+    RLibrary OpenUserLibrary(FourCC objectType) const;
     tFilePath GetLibraryPathForType(FourCC objectType) const;
     // Gives the content disc's folder for that type, asking for the disc until it is there or the user gives up.
     [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path);

@@ -46,7 +46,7 @@ RGlobalSave::RGlobalSave(GlobalUserSettings& settings)
       mImportLegacy(GetString(kSection, kAlphabetKey).value_or("").empty() && mLegacyFile.isFile()) {}
 
 Status RGlobalSave::Load() {
-    if (const Status status = RUserFile::BeginRead()) return status;
+    if (const Status status = RUserFile::Load()) return status;
     if (mImportLegacy) RUserDict().ImportOldDictionary(mLegacyFile);
     const GlobalUserSettings fresh;
     for (const Flag& flag : kFlags) mSettings.*flag.field = ReadFlag(flag.key, fresh.*flag.field);
@@ -60,7 +60,7 @@ Status RGlobalSave::Load() {
 }
 
 Status RGlobalSave::Save() {
-    if (const Status status = RUserFile::BeginWrite()) return status;
+    if (const Status status = RUserFile::Save()) return status;
     SetUserSetting(static_cast<int>(mSettings.readAloud), kTextToSpeechStateKey);
     SetUserSetting(static_cast<int>(mSettings.attachedSounds), kAttachedSoundStateKey);
     // Sections go whole, since each write is a trip to the disk.

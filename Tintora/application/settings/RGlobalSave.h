@@ -13,8 +13,8 @@ class RGlobalSave : public RUserFile {
 public:
     explicit RGlobalSave(GlobalUserSettings& settings);
 
-    Status Load();
-    Status Save();
+    Status Load() override;
+    Status Save() override;
 
 private:
     bool ReadFlag(const char* key, bool fallback) const;

@@ -30,12 +30,12 @@ RUserFile::~RUserFile() {
     SynchronizePreferences();
 }
 
-Status RUserFile::BeginRead() {
+Status RUserFile::Load() {
     SynchronizePreferences();
     return kNoError;
 }
 
-Status RUserFile::BeginWrite() {
+Status RUserFile::Save() {
     SynchronizePreferences();
     return kNoError;
 }

@@ -23,8 +23,8 @@ public:
     virtual ~RUserFile();
 
     // Before a pass of reads or of writes. Here both only catch up with what other processes wrote.
-    virtual Status BeginRead();
-    virtual Status BeginWrite();
+    virtual Status Load();
+    virtual Status Save();
 
     platform::Value CopySectionValue(std::string_view section, std::string_view key) const;
     Status SetSectionValue(std::string_view section, std::string_view key, const platform::Value& value);

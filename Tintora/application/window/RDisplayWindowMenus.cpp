@@ -159,7 +159,7 @@ void RDisplayWindow::doCommand(std::uint16_t item) {
     setMenuBarVisible(false);
     // A shortcut can come in the middle of a stroke.
     if (RToolMgr* const tools = App().GetToolManager()) tools->FinishStroke();
-    if (IsMenuItemEnabled(kOpenRecentItem) && GetRecentFiles().HandleMenuCommand(item)) return;
+    if (IsMenuItemEnabled(kOpenRecentItem) && GetRecentFiles().HandleMenuEvent(item)) return;
     if (IsMenuItemEnabled(item)) FindMenuCommand(item)->Run(*this);
 }
 

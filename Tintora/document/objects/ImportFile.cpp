@@ -62,7 +62,7 @@ std::string ItemNameOf(const tFilePath& path) {
 // The child's own library of the type; none after telling why it cannot be made.
 std::optional<RLibrary> OpenUserLibraryForType(FourCC objectType) {
     try {
-        return App().GetPortfolio().GetUserLibraryPath(objectType);
+        return App().GetPortfolio().OpenUserLibrary(objectType);
     } catch (const FileException& error) {
         const AlertArgument libraryFile("library-file", error.GetFile().getFileName());
         ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));

@@ -172,6 +172,24 @@ TEST_F(UserStorage, AChosenFolderIsTheUsersOwnAndGivesWayWhenItHasGone) {
     EXPECT_EQ(Where(Location::kEaselSaveDocument), users / "Mia/My Pictures");
 }
 
+TEST_F(UserStorage, ANewPictureGoesWhereTheChildMayWrite) {
+    LogIn("Mia");
+    const auto folderOfNewPage = [&] { return app.GetPortfolio().NewPage()->GetPath().parent().native(); };
+    const fs::path pictures = Where(Location::kEaselDocuments), templates = Where(Location::kUserTemplate);
+    fs::create_directories(templates);
+    const auto lock = [](const fs::path& folder, bool locked) {
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        locked ? fs::perm_options::remove : fs::perm_options::add);
+    };
+    lock(pictures, true);
+    EXPECT_EQ(folderOfNewPage(), templates);
+    lock(templates, true);
+    EXPECT_EQ(folderOfNewPage(), Where(Location::kTemporaryFolder));
+    lock(templates, false);
+    lock(pictures, false);
+    EXPECT_EQ(folderOfNewPage(), pictures);
+}
+
 TEST_F(UserStorage, WithoutLogInsThereIsOneSetOfFolders) {
     SetAppPreference(1, kLoginlessKey);
     LogIn("account");

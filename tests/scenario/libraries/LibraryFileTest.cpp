@@ -56,7 +56,7 @@ TEST(LibraryHeader, KeepsItsBytesAndRefusesEntriesThatDoNotFit) {
 
 TEST_F(LibraryFiles, AThumbnailIsFittedAndFoundWhateverIdsAreTaken) {
     Run([] {
-        const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
         ASSERT_EQ(library->GetFile()->WriteResource(40, kThumbnailResource, Plain(0)), kNoError);
         ASSERT_EQ(Add(*library, "Red"), kNoError);
         const platform::Image thumbnail =
@@ -70,7 +70,7 @@ TEST_F(LibraryFiles, AThumbnailIsFittedAndFoundWhateverIdsAreTaken) {
 
 TEST_F(LibraryFiles, AHeaderThatCouldNotBeWrittenIsReportedAndWrittenLater) {
     Run([] {
-        const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
         ASSERT_EQ(Add(*library, "Red"), kNoError);
         {
             const platform::WriteFault full(1);

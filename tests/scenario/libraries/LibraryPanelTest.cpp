@@ -32,7 +32,7 @@ void DragOntoPage(const std::string& cell, Point to = OnCanvas(200, 200)) {
 
 // The one in the middle has lost its thumbnail.
 void KeepThreeBackgrounds() {
-    const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
     for (const auto& [name, colour] : {std::pair{"Red", 0xFFFF0000}, {"Green", 0xFF00FF00}, {"Blue", 0xFF0000FF}}) {
         const Bytes picture = dcBuildBitmap(platform::Image({600, 452}, colour).View());
         ASSERT_EQ(library->AddItem(kBitmapObject, picture, {0, 0, 600, 452}, name), kNoError);

@@ -64,7 +64,7 @@ void RecordFor(std::chrono::milliseconds length) {
 }
 
 std::vector<std::string> KeptSounds() {
-    const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kSoundObject);
+    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     std::vector<std::string> names;
     for (const RLibHeader::Entry& item : ListedItems(*library)) names.push_back(library->ReadItemName(item.itemId));
@@ -73,7 +73,7 @@ std::vector<std::string> KeptSounds() {
 
 // The frames of the newest kept sound, read from the library's own resource: the engine's compressed sound.
 std::uint32_t FramesOfLastKept() {
-    const RLibrary library = App().GetPortfolio().GetUserLibraryPath(kSoundObject);
+    const RLibrary library = App().GetPortfolio().OpenUserLibrary(kSoundObject);
     EXPECT_EQ(library->ReadHeader(), kNoError);
     OwnedHandle data;
     EXPECT_EQ(library->GetFile()->ReadResource(ListedItems(*library).back().itemId, kSoundObject, data), kNoError);

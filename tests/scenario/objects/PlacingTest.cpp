@@ -141,7 +141,7 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
     Run([&] {
         const tFilePath file = WritePicture(Home() / "beach.png", {600, 100});
         const tFilePath library = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
-        (void)App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+        (void)App().GetPortfolio().OpenUserLibrary(kBitmapObject);
         ASSERT_EQ(fileWriteAll(library, AsBytes("This is no library, though it is long enough to be one.")), kNoError);
         const auto add = [&] { FindEaselCanvas()->AddPictureToLibrary(file, true, PictureLayout::kFit); };
 
@@ -156,7 +156,7 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
         Click("Undo");
         EXPECT_EQ(ColorAt(60, 226), kFirstGreen);
 
-        const RLibrary mine = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
         ASSERT_EQ(mine->ReadHeader(), kNoError);
         ASSERT_EQ(ListedItems(*mine).size(), 1U);
         EXPECT_EQ(mine->ReadItemName(ListedItems(*mine).front().itemId), "beach");
@@ -179,7 +179,7 @@ TEST_F(Scenario, ABackgroundIsKeptUnderItsPhotosCaptionWhenTheCaptionFits) {
         // Only onto the page: the library is not touched.
         Do([&] { FindEaselCanvas()->AddPictureToLibrary(file, false, PictureLayout::kFit, &sunny); });
 
-        const RLibrary mine = App().GetPortfolio().GetUserLibraryPath(kBitmapObject);
+        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
         ASSERT_EQ(mine->ReadHeader(), kNoError);
         std::vector<std::string> names;
         for (const auto& item : ListedItems(*mine)) names.push_back(mine->ReadItemName(item.itemId));

@@ -7,7 +7,7 @@
 namespace Tintora {
 
 Status RPanelPrefs::Load() {
-    const Status status = RUserFile::BeginRead();
+    const Status status = RUserFile::Load();
     mWords.resize(GetCount());
     for (std::size_t i = 0; i < mWords.size(); ++i) {
         const auto text = GetString(mSectionName, std::to_string(i));
@@ -17,7 +17,7 @@ Status RPanelPrefs::Load() {
 }
 
 Status RPanelPrefs::Save() {
-    const Status status = RUserFile::BeginWrite();
+    const Status status = RUserFile::Save();
     if (mWords.empty()) return status;
     // The section goes whole, since each write is a trip to the disk.
     platform::Value section = CopyUserSettingsValue(GetUserKey(), mSectionName);

@@ -31,7 +31,7 @@ std::string RSpeechHandler::PrepareSpeechText(std::string_view text, bool skipDi
     if (source.find_first_not_of(kDelimiters) == source.npos) return " ";
     if (skipDictionary) return source;
 
-    (void)mUserDict->BeginRead();
+    (void)mUserDict->Load();
     std::string prepared;
     for (std::size_t start = 0; start < source.size();) {
         const std::size_t end = std::min(source.find_first_of(kDelimiters, start), source.size());

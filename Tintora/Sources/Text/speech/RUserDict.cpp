@@ -25,13 +25,13 @@ std::optional<std::string> RUserDict::Lookup(std::string_view word) const {
 
 void RUserDict::AddEntry(std::string_view word, std::string_view pronunciation) {
     const long count = ReadCount();
-    (void)BeginWrite();
+    (void)Save();
     SetString(kSection, word, pronunciation);
     SetString(kCountSection, kCountKey, std::to_string(count + 1));
 }
 
 int RUserDict::ReadCount() {
-    (void)BeginRead();
+    (void)Load();
     int count = 0;
     (void)GetLong(kCountSection, kCountKey, count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return count;

@@ -9,7 +9,7 @@ namespace Tintora {
 // How the current user wants words to be said. Words are UTF-8 and are matched exactly.
 class RUserDict : public RUserFile {
 public:
-    // After BeginRead.
+    // After Load.
     std::optional<std::string> Lookup(std::string_view word) const;
     void AddEntry(std::string_view word, std::string_view pronunciation);
     // How many entries have been added, counting those that replaced another.

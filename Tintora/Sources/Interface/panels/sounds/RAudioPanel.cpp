@@ -500,7 +500,7 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
     RLibraryData* target = GetLibrary() && GetLibrary()->IsUserLibrary() ? GetLibrary() : nullptr;
     try {
         if (!target) {
-            own.emplace(App().GetPortfolio().GetUserLibraryPath(kSoundObject));
+            own.emplace(App().GetPortfolio().OpenUserLibrary(kSoundObject));
             target = &**own;
         }
     } catch (const FileException& error) {
