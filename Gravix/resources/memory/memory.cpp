@@ -161,7 +161,13 @@ void* memGetHandlePtr(memHandle handle) {
 }
 
 void* memLockHandle(memHandle handle) {
-    if (!Exists(handle) || memSetLockCount(handle, handle->getLockCount() + 1) == 0) return nullptr;
+    if (!Exists(handle)) return nullptr;
+    // One more lock than the count can hold would wrap it to 0 and free the handle for anyone to dispose of.
+    if (handle->getLockCount() == std::numeric_limits<std::uint16_t>::max()) {
+        Report(kMemHandleLocked);
+        return nullptr;
+    }
+    if (memSetLockCount(handle, handle->getLockCount() + 1) == 0) return nullptr;
     return handle->getData();
 }
 
