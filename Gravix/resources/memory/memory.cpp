@@ -1,6 +1,7 @@
 #include "Gravix/resources/memory/memory.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
@@ -123,7 +124,7 @@ memHandle memAllocHandleFromPtr(void* block, std::uint32_t size) {
 Status memFreeHandle(memHandle handle) {
     if (!Exists(handle)) return gLastError;
     if (handle->getLockCount() > 0) {
-        dbgPrintf(" Attempt to FREE LOCKED handle: %p \n", static_cast<void*>(handle));
+        dbgPrintf(" Attempt to FREE LOCKED handle: %" PRIXPTR " \n", reinterpret_cast<std::uintptr_t>(handle));
         return Report(kMemHandleLocked);
     }
     delete handle;
@@ -161,7 +162,13 @@ void* memGetHandlePtr(memHandle handle) {
 }
 
 void* memLockHandle(memHandle handle) {
-    if (!Exists(handle) || memSetLockCount(handle, handle->getLockCount() + 1) == 0) return nullptr;
+    if (!Exists(handle)) return nullptr;
+    // One more lock than the count can hold would wrap it to 0 and free the handle for anyone to dispose of.
+    if (handle->getLockCount() == std::numeric_limits<std::uint16_t>::max()) {
+        Report(kMemHandleLocked);
+        return nullptr;
+    }
+    if (memSetLockCount(handle, handle->getLockCount() + 1) == 0) return nullptr;
     return handle->getData();
 }
 

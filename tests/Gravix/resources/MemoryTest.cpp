@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Gravix/resources/memory/PolyBuf.h"
 
 namespace {
@@ -18,6 +20,19 @@ TEST(Memory, ALockedHandleIsNotFreedResizedOrSwapped) {
     EXPECT_EQ(memUnlockHandle(locked.get()), kMemInvalidHandle);
     EXPECT_EQ(memSwapHandles(other.get(), locked.get()), kNoError);
     EXPECT_EQ(AsText(memBytes(other)), "abc");
+}
+
+TEST(Memory, ALockBeyondTheCountsRangeIsRefusedAndTheHandleStaysLocked) {
+    const OwnedHandle handle = memMakeHandle(AsBytes("abc"));
+    constexpr std::uint16_t kMost = std::numeric_limits<std::uint16_t>::max();
+    void* pointer = nullptr;
+    for (unsigned n = 0; n < kMost; ++n) pointer = memLockHandle(handle.get());
+    EXPECT_EQ(memLockHandle(handle.get()), nullptr);
+    EXPECT_EQ(memGetLastError(), kMemHandleLocked);
+    EXPECT_EQ(memGetLockCount(handle.get()), kMost);
+    EXPECT_EQ(memHandleFromPtr(pointer), handle.get());
+    EXPECT_EQ(memFreeHandle(handle.get()), kMemHandleLocked);
+    EXPECT_EQ(memSetLockCount(handle.get(), 0), 0);
 }
 
 TEST(Memory, ALockedPointerLeadsBackToItsHandleWhereverItMoves) {
