@@ -1,6 +1,8 @@
 #include "Gravix/Sources/OS/zfxXcept.h"
 #include "Gravix/Sources/ZFX/controls/zfxButton.h"
+#include "Gravix/Sources/ZFX/controls/zfxControlFactory.h"
 #include "Gravix/Sources/ZFX/controls/zfxEditor.h"
+#include "Gravix/Sources/ZFX/controls/zfxStaticControl.h"
 #include "Gravix/Sources/ZFX/controls/zfxTextList.h"
 #include "Gravix/Sources/ZFX/windows/zfxModalDialog.h"
 #include "platform/windows/Window.h"
@@ -69,6 +71,25 @@ TEST_F(Framework, AModalDialogShutsOutTheRestUntilItEnds) {
     }
     EXPECT_THAT(Main().log, IsEmpty());
     EXPECT_EQ(BeepCount(), beeps + 1);
+}
+
+TEST_F(Dialog, ADisabledItemIsMadeLikeAnyOtherAndAnUnknownOneNotAtAll) {
+    const controlItemRecord disabled{{10, 10, 80, 30}, static_cast<zfxItemType>(0x84), 20, "Hi"};
+    const zfxControl* const button = createControlFromItem(disabled, mDialog);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isKindOf(zfxPushButton::kClassName));
+    const controlItemRecord unknown{{10, 10, 80, 30}, zfxItemType::kUnknown, 21};
+    EXPECT_EQ(createControlFromItem(unknown, mDialog), nullptr);
+
+    std::optional<zfxXcept> thrown;
+    try {
+        new zfxStaticIcon(mDialog, 22, {0, 0, 32, 32}, "Nobody");
+    } catch (const zfxXcept& error) {
+        thrown = error;
+    }
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(thrown->code, zfxXcept::kMissingResource);
+    EXPECT_EQ(mDialog.findControl(22), nullptr);
 }
 
 TEST_F(Dialog, ButtonsReportClicksThatEndInside) {

@@ -57,6 +57,33 @@ TEST_F(Framework, NothingPointsAtAWindowOrControlThatIsGone) {
     EXPECT_THAT(Main().log, ElementsAre("key 65 97"));
 }
 
+TEST_F(Framework, ControlsAreFoundNewestFirstAndTheNextOneWrapsRound) {
+    zfxDesktopWindow* const window = Open("controls");
+    auto* const older = new zfxLineEditor(*window, 1, {10, 10, 100, 30}, "");
+    auto* const newer = new zfxLineEditor(*window, 1, {10, 40, 100, 60}, "");
+    EXPECT_EQ(window->findControl(1), newer);
+    EXPECT_EQ(window->nextControl(newer), older);
+    EXPECT_EQ(window->nextControl(older), newer);
+    EXPECT_EQ(window->nextControl(nullptr), nullptr);
+
+    const Rect content = window->getContentBounds();
+    EXPECT_TRUE(window->containsPoint(content.TopLeft()));
+    EXPECT_FALSE(window->containsPoint({content.right, content.top}));
+    EXPECT_FALSE(window->containsPoint({content.left, content.bottom}));
+}
+
+TEST_F(Framework, SelectingAModalWindowLeavesAnotherModalOneActive) {
+    zfxWindow* const first = Open("first", zfxWindow::kModal | zfxWindow::kCloseBox);
+    zfxWindow* const second = Open("second", zfxWindow::kModal);
+    zfxLayerManager::selectWindow(*first);
+    EXPECT_TRUE(first->isActive() && second->isActive());
+    EXPECT_EQ(zfxLayerManager::activeWindow(), first);
+    EXPECT_EQ(static_cast<zfxDesktopWindow*>(first)->getAttributes(), zfxWindow::kModal | 0x000B);
+
+    second->show();
+    EXPECT_EQ(zfxLayerManager::activeWindow(), first);
+}
+
 TEST_F(Framework, EdgeScrollBarsFollowTheSizeAndTakeClicks) {
     zfxDesktopWindow* const window =
         Open("scrolling", zfxWindow::kGrowBox | zfxWindow::kVerticalScrollBar | zfxWindow::kHorizontalScrollBar);
