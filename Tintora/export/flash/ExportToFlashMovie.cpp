@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
+#include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -19,13 +20,6 @@ namespace {
 
 // An object that cannot be carried into the movie.
 constexpr Status kNotConverted = 10103;
-
-constexpr int kTwips = 20;
-
-swf::rect ToTwips(const Rect& rect, Point origin) {
-    return {(rect.left - origin.x) * kTwips, (rect.top - origin.y) * kTwips, (rect.right - origin.x) * kTwips,
-            (rect.bottom - origin.y) * kTwips};
-}
 
 // The painting, with the texts and then the movies drawn on it, as the child sees them.
 Status AddFlattenedPicture(RPageData& page, RPageObject& bitmap, swf::movieWriter& writer, int depth) {
@@ -44,7 +38,7 @@ Status AddFlattenedPicture(RPageData& page, RPageObject& bitmap, swf::movieWrite
             object->Draw(object->GetRect(), port.id());
         }
     }
-    const swf::rect whole{0, 0, canvas.Width() * kTwips, canvas.Height() * kTwips};
+    const swf::rect whole = RectToTwips(Rect::OfSize(canvas.GetSize()));
     return writer.addBitmap(port.pixels().Crop(canvas), swf::makeMatrix(whole, 0, 0), depth);
 }
 
@@ -59,7 +53,7 @@ Status AddAnimation(RVectorGraphicPageObject& object, swf::movieWriter& writer, 
         if (const Status status = movie->readAll()) return status;
     }
     const Rect canvas = PageScreen::CanvasRect();
-    const swf::rect placed = ToTwips(record->GetRect(), canvas.TopLeft());
+    const swf::rect placed = RectToTwipsFromOrigin(record->GetRect(), canvas.TopLeft());
     const swf::rect frame = movie->frameRect;
     double xScale = frame.width() > 0 ? static_cast<float>(placed.width()) / static_cast<float>(frame.width()) : 1;
     double yScale = frame.height() > 0 ? static_cast<float>(placed.height()) / static_cast<float>(frame.height()) : 1;
@@ -97,7 +91,7 @@ Status AddPageObjectToFlashMovie(RPage& page, RPageObject& object, swf::movieWri
 
 Status ExportToFlashMovie(RPage& page, Bytes& movie) {
     const Rect canvas = PageScreen::CanvasRect();
-    swf::movieWriter writer({0, 0, canvas.Width() * kTwips, canvas.Height() * kTwips});
+    swf::movieWriter writer(RectToTwips(Rect::OfSize(canvas.GetSize())));
     VDriverProgressDialog progress(GetLocalizedString("Localizable", "Exporting to Flash movie..."));
     progress.Show();
     progress.SetProgress(10);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Gravix/flash/types.h"
 #include "Gravix/graphics/dcTypes.h"
 
 namespace Tintora {
@@ -30,13 +31,13 @@ inline constexpr Status kNoDrawingPortError = -8803;
 // foreground colour. Of `alignment`, kDcAlignCenter and kDcAlignRight count.
 Status DrawThemeTextInRect(const Rect& rect, unsigned alignment, std::optional<dcColor> color, std::string_view text);
 
-inline constexpr int kTwipsPerPixel = 20;
-
-constexpr Rect RectToTwips(const Rect& r) {
-    return {r.left * kTwipsPerPixel, r.top * kTwipsPerPixel, r.right * kTwipsPerPixel, r.bottom * kTwipsPerPixel};
+// A rectangle of pixels as a Flash movie measures it.
+constexpr swf::rect RectToTwips(const Rect& r) {
+    constexpr int kScale = swf::kTwipsPerPixel;
+    return {r.left * kScale, r.top * kScale, r.right * kScale, r.bottom * kScale};
 }
 
-constexpr Rect RectToTwipsFromOrigin(const Rect& rect, Point stageOrigin) {
+constexpr swf::rect RectToTwipsFromOrigin(const Rect& rect, Point stageOrigin) {
     return RectToTwips(rect.Offset(-stageOrigin));
 }
 
