@@ -14,7 +14,6 @@
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
-#include "Tintora/picker/PickerBitmaps.h"
 #include "Tintora/picker/RPicker.h"
 #include "content/ids/Picker.h"
 
@@ -33,7 +32,9 @@ constexpr int kSlotHelp = 5085;
 
 Bytes RPicker::GetSlideThumbnail(RPage& page) const {
     const OwnedHandle thumbnail = page.GetData().ReadThumbnail();
-    return thumbnail ? ImageBlockToBitmap(memBytes(thumbnail)) : Bytes{};
+    if (!thumbnail || PrepareBitmapHandle(thumbnail.get(), 0) != kNoError) return {};
+    const ByteSpan bitmap = memBytes(thumbnail);
+    return {bitmap.begin(), bitmap.end()};
 }
 
 Bytes RPicker::GetTransitionPicture(const RPage& page, int slot) const {
