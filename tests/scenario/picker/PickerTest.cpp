@@ -371,6 +371,10 @@ TEST_F(Scenario, APhotoBecomesASlideWithAPictureOfItsOwn) {
         const std::filesystem::path picture = Project().GetPage(2)->GetPath().native();
         EXPECT_EQ(picture.parent_path(), PicturesOf());
         EXPECT_TRUE(std::filesystem::exists(picture));
+        // Its slot shows the thumbnail that the picture keeps, in the photo's colour.
+        const Pixel thumbnail = PixelAt(Middle("Slot.2"));
+        EXPECT_LT(RedOf(thumbnail), 0x40) << std::hex << thumbnail;
+        EXPECT_GT(BlueOf(thumbnail), 0xC0) << std::hex << thumbnail;
         Click("Play");
         WaitUntil([] { return App().GetCurrentModuleAs<RSlideShowModule>()->GetShownPage() != nullptr; });
         EXPECT_EQ(PixelAt(OnCanvas(300, 226)), 0x2060E0u);
