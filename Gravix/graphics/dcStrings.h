@@ -1,6 +1,6 @@
 #pragma once
 
-// The one case-blind comparison of names that the archives, the configuration files and the graphics share.
+// The one case-blind comparison of names, which the archives, the configuration files and the sounds' cues share.
 
 #include <cstddef>
 #include <string_view>
