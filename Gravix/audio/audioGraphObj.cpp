@@ -1,10 +1,9 @@
 #include "Gravix/audio/audioGraphObj.h"
 
-#include <strings.h>
-
 #include "Gravix/audio/audioDevices.h"
 #include "Gravix/audio/sources/AUFileSource.h"
 #include "Gravix/audio/sources/GXSource.h"
+#include "Gravix/graphics/dcStrings.h"
 
 namespace {
 
@@ -274,7 +273,7 @@ void audioGraphObj::SetPosition(std::uint32_t milliseconds) {
 Status audioGraphObj::SetPositionToCue(std::string_view name) {
     if (!mWave) return kAudioNoSuchCue;
     const auto cue = std::ranges::find_if(mWave->GetCues(), [name](const waveCue& other) {
-        return other.name.size() == name.size() && strncasecmp(other.name.data(), name.data(), name.size()) == 0;
+        return strnicmp(other.name, name, std::max(other.name.size(), name.size())) == 0;
     });
     if (cue == mWave->GetCues().end()) return kAudioNoSuchCue;
     mPlayer->SetPosition(ToOutputFrames(cue->frame));

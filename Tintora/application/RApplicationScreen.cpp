@@ -1,5 +1,6 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/audio/audioSpatial.h"
+#include "Gravix/graphics/cursors/dcCursor.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -61,6 +62,8 @@ void RApplication::FitToWindow() {
     platform::Window* const window = mWindow->getWindowRef();
     const Rect area = mWindow->GetScreenArea();
     mLayout->SetWindowSize(area.GetSize(), area.TopLeft());
+    // The tools' pointers are drawn for the layout, and grow with it.
+    dcSetCursorScale(static_cast<double>(mLayout->GetMappedDisplayRect().Width()) / mLayout->GetDisplayRect().Width());
     if (mWindowPort.rect() != window->LocalBounds())
         mWindowPort = dcOwnedPort(dcCreateWindowPort(window->LocalBounds(), window));
     audioSetSpatialSpace(&area);

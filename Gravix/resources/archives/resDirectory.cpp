@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Gravix/graphics/dcStrings.h"
 #include "platform/base/BigEndian.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr std::size_t kLongestBlock = 0xFFFF;
 constexpr std::size_t kLongestName = 31;
 
 bool NameLess(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) { return static_cast<std::uint8_t>(c) & ~0x20; };
-    return std::ranges::lexicographical_compare(a, b, {}, fold, fold);
+    return strnicmp(a, b, std::max(a.size(), b.size())) < 0;
 }
 
 // Both kinds of table are a count and pairs of 16-bit words.

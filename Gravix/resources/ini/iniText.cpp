@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Gravix/graphics/dcStrings.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -13,7 +15,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return ((x ^ y) & ~0x20) == 0; });
+    return strnicmp(a, b, std::max(a.size(), b.size())) == 0;
 }
 
 }  // namespace

@@ -1,35 +1,18 @@
 #include "Tintora/Sources/Utility/ColoredMask.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "platform/base/BigEndian.h"
+#include "Gravix/graphics/transfer/dcRunLength.h"
 
 namespace Tintora {
 namespace {
 
-// Each row is a 16-bit byte count and then runs. Damaged data leaves the rest uncovered.
+// Packed rows, one coverage byte a pixel. What damaged rows do not reach stays uncovered.
 Bytes ExpandRuns(const dcBitmap& mask) {
-    constexpr unsigned kRepeatBit = 0x80;
-    const auto width = static_cast<std::size_t>(mask.width);
-    Bytes coverage(width * mask.height);
-    platform::BigEndianReader rows(mask.data);
-    for (int y = 0; y < mask.height && rows.Remaining() >= 2; ++y) {
-        const std::size_t rowSize = rows.U16();
-        ByteSpan runs = rows.Take(std::min(rowSize, rows.Remaining()));
-        for (std::size_t x = 0; x < width && runs.size() >= 2;) {
-            const bool repeats = runs[0] & kRepeatBit;
-            const std::size_t length = (runs[0] & ~kRepeatBit) + 1;
-            const ByteSpan values = runs.subspan(1, repeats ? 1 : std::min(length, runs.size() - 1));
-            if (repeats)
-                std::memset(&coverage[y * width + x], values[0], std::min(length, width - x));
-            else
-                std::memcpy(&coverage[y * width + x], values.data(), std::min(values.size(), width - x));
-            x += length;
-            runs = runs.subspan(1 + values.size());
-        }
-    }
+    Bytes coverage(static_cast<std::size_t>(mask.width) * mask.height);
+    const dcPixelMap pixels{coverage.data(), mask.width, mask.height, mask.width, 8};
+    (void)blitRunLength8(pixels, mask, {}, dcMode::kCopy, 0);
     return coverage;
 }
 

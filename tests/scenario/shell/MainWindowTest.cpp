@@ -6,7 +6,9 @@
 #include "Tintora/application/window/MenuCommands.h"
 #include "platform/events/TestDriver.h"
 #include "platform/files/Volumes.h"
+#include "platform/windows/Cursor.h"
 #include "platform/windows/Menu.h"
+#include "platform/windows/WindowWidget.h"
 #include "tests/Tintora/document/TestObjects.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/Scenario.h"
@@ -40,6 +42,21 @@ TEST_F(Scenario, PaintLandsUnderThePointerOnEveryScreen) {
         Run({.screen = screen}, [&] {
             EXPECT_TRUE(Rect::OfSize(screen).Contains(App().LayoutToGlobalRect(App().GetLayoutDesignRect())));
             ExpectPaintUnderThePointer(screen);
+        });
+    }
+}
+
+TEST_F(Scenario, AToolsPointerGrowsWithThePicture) {
+    for (const Size screen : {Size{1024, 768}, Size{1920, 1440}}) {
+        Run({.screen = screen}, [&] {
+            MoveMouse(OnCanvas(200, 150));
+            Wait();
+            const std::optional<platform::Cursor> shown = platform::ShownCursor();
+            ASSERT_TRUE(shown && std::holds_alternative<platform::CursorImage>(*shown));
+            const int drawn = std::get<platform::CursorImage>(*shown).size.width;
+            const double scale = App().LayoutToGlobalRect(App().GetLayoutDesignRect()).Width() / 800.0;
+            const QWidget* window = App().getDisplayWindow()->getWindowRef()->Widget();
+            EXPECT_NEAR(window->cursor().pixmap().width(), drawn * scale, 1) << screen.width;
         });
     }
 }
