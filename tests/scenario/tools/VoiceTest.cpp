@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/sound/RSoundInputSampler.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/RToolMgr.h"
@@ -116,6 +117,29 @@ TEST_F(Microphone, EveryVoiceBrushAnswersASongAndAHandsFreeOneRestsInSilence) {
             }
             EXPECT_EQ(std::ssize(brushes), 10);
         }
+    });
+}
+
+// The microphone can be gone by the next press, or another recorder can hold it. The brush that heard a voice in the
+// stroke before then paints nothing, as with no microphone at all.
+TEST_F(Microphone, ABrushWithoutTheMicrophoneKeepsNothingOfTheStrokeBefore) {
+    const std::filesystem::path home = Home();
+    Run([&home] {
+        Click("Paint");
+        Click("Voice");
+        Click("Strip.5");
+        ASSERT_EQ(App().GetToolManager()->GetTool()->GetToolNumber(), 49);
+        Listen(home / "song.raw");
+        LayPaper();
+        Stroke(true);
+        EXPECT_GT(PaintedPixels(), 100);
+
+        RSoundInputSampler recorder;
+        ASSERT_EQ(recorder.Start(), kNoError);
+        LayPaper();
+        Stroke(true);
+        EXPECT_EQ(PaintedPixels(), 0);
+        recorder.Stop();
     });
 }
 

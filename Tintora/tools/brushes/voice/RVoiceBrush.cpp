@@ -58,17 +58,22 @@ void RVoiceBrush::BeginListening(Point point, dcRegion& dirty, const ToolSetting
     mActive = true;
     if (!mUsesMicrophone) return;
     if (!mSampler) mSampler = std::make_unique<RSoundInputSampler>();
-    // What an earlier stroke heard does not carry over into this one. Without a microphone the brush paints as it
-    // would in silence.
-    if (mSampler->IsRecording() || mSampler->Start() == kNoError) mHasSpectrum = false;
+    // A brush that cannot open the microphone stands still, whatever an earlier stroke heard.
+    if (!mSampler->IsRecording()) static_cast<void>(mSampler->Start());
 }
 
+bool RVoiceBrush::IsListening() const {
+    return mActive && (mUsesMicrophone ? mSampler && mSampler->IsRecording() : mHasSpectrum);
+}
+
+// Until the microphone has filled its first buffer it has heard silence.
 void RVoiceBrush::Listen() {
-    if (!mSampler || !mSampler->IsRecording()) return;
+    if (!mUsesMicrophone || !mSampler || !mSampler->IsRecording()) return;
     VoiceSpectrum spectrum{};
     int peakBin = 0;
     int peakLevel = 0;
-    if (mSampler->GetSpectrum(spectrum, peakBin, peakLevel) == kNoError) TakeSpectrum(spectrum);
+    if (mSampler->GetSpectrum(spectrum, peakBin, peakLevel) != kNoError) spectrum.fill(0);
+    TakeSpectrum(spectrum);
 }
 
 void RVoiceBrush::StopListening() {

@@ -59,7 +59,8 @@ protected:
     // Takes what the microphone has heard by this poll.
     void Listen();
     void StopListening();
-    bool IsListening() const { return mActive && mHasSpectrum; }
+    // Between press and release, with the microphone recording or a voice given in its place.
+    bool IsListening() const;
     bool IsSilent() const { return mPeakBin == 0 || mPeakLevel == 0; }
     // Works out amplitude and frequency, which count only from `leastAmplitude` on.
     void MeasureVoice(float leastAmplitude);
