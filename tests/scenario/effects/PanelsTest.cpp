@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/UndoManager.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/RTool.h"
@@ -200,6 +201,24 @@ TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
         WaitUntil([&] { return !firecracker->IsBusy(); });
         Wait(100ms);
         EXPECT_EQ(PaintedPixels(), 0);
+    });
+}
+
+TEST_F(Scenario, WipingAPageThatIsAlreadyBlankShowsTheWipeButLeavesNothingToUndo) {
+    Run([] {
+        // As a wipe of a saved picture leaves it, once nothing is left to undo.
+        Do([] {
+            Page().GetData().SetPristine(true);
+            App().GetUndoManager().Clear();
+        });
+        ASSERT_FALSE(Page().IsModified());
+        Click("Erase");
+        Click("Poof");
+        Click(OnCanvas(300, 200));
+        WaitForEraser();
+        ExpectHeard();
+        EXPECT_EQ(App().GetUndoManager().GetAction(), 0U);
+        EXPECT_FALSE(Page().IsModified());
     });
 }
 
