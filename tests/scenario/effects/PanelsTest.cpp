@@ -1,5 +1,10 @@
+#include <set>
+
+#include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
+#include "Tintora/Sources/vDriver/vdScreen.h"
+#include "Tintora/application/UndoManager.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/RTool.h"
@@ -126,6 +131,40 @@ TEST_F(Scenario, AnEffectBrushShadesItsStrokeOnceOrWithOptionEverythingElse) {
     });
 }
 
+TEST_F(Scenario, TheSmallestMosaicBrushCopiesThePixelAboveInEveryOtherRow) {
+    Run([] {
+        Click("Mix");
+        Click("Part");
+        Click("Small");
+        // Every pixel differs from the one above it.
+        Do([] {
+            const Rect canvas = GetCanvasRect();
+            const PixelView picture = dcGetPixels(GetPicturePort()).Crop(canvas);
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x) picture.At(x, y) = MakePixel(x % 256, y % 256, 128);
+            vdInvalRect(canvas);
+        });
+        const platform::Image before = Painting();
+        const HeldTool brush(tool::kMosaicBrush);
+        Drag({OnCanvas(100, 100), OnCanvas(250, 130), OnCanvas(400, 100)});
+        Wait(1s);
+        const platform::Image after = Painting();
+
+        int changed = 0;
+        std::set<int> parities;
+        for (int y = 1; y < after.GetSize().height; ++y) {
+            for (int x = 0; x < after.GetSize().width; ++x) {
+                if (after.View().At(x, y) == before.View().At(x, y)) continue;
+                ++changed;
+                parities.insert(y % 2);
+                EXPECT_EQ(after.View().At(x, y), before.View().At(x, y - 1)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(changed, 1000);
+        EXPECT_EQ(parities.size(), 1U) << "rows of only one kind change";
+    });
+}
+
 TEST_F(Scenario, TheEraserRubsOutRoundOrSquare) {
     Run([] {
         FillWithPattern();
@@ -162,6 +201,24 @@ TEST_F(Scenario, EveryWholePictureEraserWipesAndIsUndone) {
         WaitUntil([&] { return !firecracker->IsBusy(); });
         Wait(100ms);
         EXPECT_EQ(PaintedPixels(), 0);
+    });
+}
+
+TEST_F(Scenario, WipingAPageThatIsAlreadyBlankShowsTheWipeButLeavesNothingToUndo) {
+    Run([] {
+        // As a wipe of a saved picture leaves it, once nothing is left to undo.
+        Do([] {
+            Page().GetData().SetPristine(true);
+            App().GetUndoManager().Clear();
+        });
+        ASSERT_FALSE(Page().IsModified());
+        Click("Erase");
+        Click("Poof");
+        Click(OnCanvas(300, 200));
+        WaitForEraser();
+        ExpectHeard();
+        EXPECT_EQ(App().GetUndoManager().GetAction(), 0U);
+        EXPECT_FALSE(Page().IsModified());
     });
 }
 

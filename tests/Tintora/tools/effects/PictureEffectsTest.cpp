@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "Tintora/tools/effects/Distortions.h"
 #include "Tintora/tools/effects/PixelEffects.h"
 #include "Tintora/tools/framework/ToolFactory.h"
@@ -82,6 +85,32 @@ TEST(PictureEffects, DistortionsFetchFromTheirPlaces) {
     }
     EXPECT_EQ(Applied(tool::kPinch, Places(), {kCentre}).View().At(100, 90), 0xFFFFFFFF)
         << "fetched from below the picture";
+    // The first row and column are never fetched, even by the click point itself.
+    EXPECT_EQ(Applied(tool::kSpherize, Places(), {{100, 0}}).View().At(100, 0), 0xFFFFFFFF);
+    EXPECT_EQ(Applied(tool::kSpherize, Places(), {{0, 50}}).View().At(0, 50), 0xFFFFFFFF);
+    EXPECT_EQ(Applied(tool::kSpherize, Places(), {{1, 1}}).View().At(1, 1), WithAlpha(MakePixel(1, 1, 0), 255));
+}
+
+TEST(PictureEffects, ShearMovesWholeRowsByAFewPixelsAndLeavesTheGapsAlone) {
+    GetRandomFloatPool().Seed(3);
+    for (const auto& [option, farthest] : {std::pair{false, 3}, {true, 12}}) {
+        const Image source = Places();
+        Image picture({200, 100}, 7);
+        RShear().Apply(source.View(), picture.View(), {{}, 1, option});
+        int widest = 0;
+        for (int y = 0; y < 100; ++y) {
+            // The row's offset, from a pixel that is sure to have received one.
+            const int by = 100 - RedOf(picture.View().At(100, y));
+            ASSERT_LE(std::abs(by), farthest) << y;
+            widest = std::max(widest, std::abs(by));
+            for (int x = 0; x < 200; ++x) {
+                const bool received = x - by >= 0 && x - by < 200;
+                EXPECT_EQ(picture.View().At(x, y), received ? WithAlpha(MakePixel(x - by, y, 0), 255) : 7U)
+                    << option << " " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(widest, farthest) << option;
+    }
 }
 
 TEST(PictureEffects, FlipLeavesTheRestOfEachRowAlone) {
