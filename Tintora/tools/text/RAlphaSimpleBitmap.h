@@ -10,6 +10,10 @@ class RAlphaSimpleBitmap final : public RStampSimpleBitmap {
 public:
     // The character in the middle of a clear square, with straight alpha.
     static platform::Image RenderLetter(char16_t letter, const platform::Font& font, Pixel color);
+    // A key of the alphabet strip: the character in the middle of a square of `background`, as an engine bitmap.
+    // Empty when no port can be made for it.
+    static Bytes RenderTile(char16_t letter, const platform::Font& font, Pixel color, Pixel background);
+    static constexpr int kTileSize = 48;
 
     // Also shows it under the pointer, in the style last set.
     void SetLetter(char16_t letter);

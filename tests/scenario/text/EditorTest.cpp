@@ -36,6 +36,11 @@ TEST_F(Editing, LengthLimitsHold) {
         EXPECT_EQ(page.GetLength(), 300);
         page.SetText(std::string(40000, ' '));
         EXPECT_EQ(page.GetLength(), Editor::kMaxTextLength);
+        // A character that takes two code units is not cut in half at the limit.
+        page.SetSelection(0, 2);
+        page.InsertText(u"a\U0001F600\U0001F600");
+        EXPECT_EQ(page.GetLength(), Editor::kMaxTextLength - 1);
+        EXPECT_EQ(page.CopyTextChars().substr(0, 2), u"a ");
     });
 }
 

@@ -53,7 +53,12 @@ void Editor::SetTextChars(std::u16string_view text, bool redraw, bool markModifi
 
 void Editor::InsertText(std::u16string_view text2Insert, bool markModified) {
     const Selection replaced = GetSelection();
-    text2Insert = text2Insert.substr(0, kMaxTextLength - (GetLength() - replaced.Length()));
+    const std::size_t room = kMaxTextLength - (GetLength() - replaced.Length());
+    if (room < text2Insert.size()) {
+        // A character of two code units goes whole or not at all.
+        const bool splitsPair = room > 0 && (text2Insert[room - 1] & 0xFC00) == 0xD800;
+        text2Insert = text2Insert.substr(0, splitsPair ? room - 1 : room);
+    }
     const int count = static_cast<int>(text2Insert.size());
     mBuffer.replace(replaced.start, replaced.Length(), text2Insert);
 

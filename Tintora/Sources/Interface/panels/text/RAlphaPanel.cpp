@@ -6,7 +6,7 @@
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
-#include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RStripCounter.h"
 #include "Tintora/Sources/Text/RTextDrawerOwner.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -43,24 +43,25 @@ Pixel GetLetterColor() {
     return GetCurrentColor() == kDcWhite ? kNearlyWhite : GetCurrentColor().pixel();
 }
 
+// A nearly white letter shows on grey.
+Pixel GetTileBackground() {
+    return GetLetterColor() == kNearlyWhite ? kGreyTile : kNearlyWhite;
+}
+
 }  // namespace
 
-class RAlphaPanel::LetterStrip final : public RScroller {
+class RAlphaPanel::LetterStrip final : public RBitmapScroller {
 public:
-    explicit LetterStrip(RAlphaPanel& panel) : RScroller(&panel, kSpriteFlags), mPanel(panel) {}
-
-    using RScroller::SetItemCount;
+    explicit LetterStrip(RAlphaPanel& panel) : RBitmapScroller(&panel, kSpriteFlags) {}
 
 private:
     void DrawItem(int index, const Rect& face) override {
-        const Pixel color = GetLetterColor();
         // Plenty of the chosen key shows around its tile.
         const int margin = index == GetSelectedIndex() ? 7 : 3;
-        DrawRoundBox(face.Inset(margin, margin), 6, color == kNearlyWhite ? kGreyTile : kNearlyWhite);
-        if (index < std::ssize(mPanel.mTiles)) DrawPicture(mPanel.mTiles[index].View(), face);
+        const Rect tile = face.Inset(margin, margin);
+        DrawRoundBox(tile, 6, GetTileBackground());
+        DrawBitmapPicture(GetBitmap(index), tile.Inset(2, 2));
     }
-
-    const RAlphaPanel& mPanel;
 };
 
 RAlphaPanel::RAlphaPanel(CListener* owner) : RToolPanel(owner, "AlphaPanel") {}
@@ -104,16 +105,21 @@ void RAlphaPanel::BuildLetterStrip() {
     mStrip->SetUpForPanel(ids::Easel::kLetterStrip, kLetterHint, kLetterHelp);
     mStrip->AddListener(this);
     RenderLetterTiles();
-    mStrip->SetItemCount(static_cast<int>(mLetters.size()));
     mStrip->SelectItem(mCurrentLetter, false);
     mStrip->ScrollTo(mCurrentLetter);
 }
 
-// Each letter in the drawing colour, drawn once for every time the strip shows it.
+// Each letter in the drawing colour, drawn once for every time the strip shows it. The strip holds the tiles made
+// before one could not be.
 void RAlphaPanel::RenderLetterTiles() {
     const Pixel color = GetLetterColor();
-    mTiles.clear();
-    for (const char16_t letter : mLetters) mTiles.push_back(RAlphaSimpleBitmap::RenderLetter(letter, mFont, color));
+    std::vector<Bytes> tiles;
+    for (const char16_t letter : mLetters) {
+        Bytes tile = RAlphaSimpleBitmap::RenderTile(letter, mFont, color, GetTileBackground());
+        if (tile.empty()) break;
+        tiles.push_back(std::move(tile));
+    }
+    mStrip->SetBitmaps(std::move(tiles));
 }
 
 void RAlphaPanel::RestoreSettings() {

@@ -36,8 +36,6 @@ private:
     int GetLetterSoundID(int index) const;
 
     std::u16string mLetters;
-    // One for each letter, in the drawing colour.
-    std::vector<platform::Image> mTiles;
     platform::Font mFont;
     platform::Value mLetterSounds;
     int mCurrentLetter = 0;
