@@ -128,6 +128,9 @@ TEST_F(Writing, TheClipboardCarriesStylesAndTakesOtherProgramsText) {
         QApplication::clipboard()->setText(QString(40, '\n'));
         Menu("Paste");
         EXPECT_EQ(TextsOnPage(), Words{"à\rb red "});
+        // A refused paste is no step of its own: Undo still takes back the paste before it.
+        Undo();
+        EXPECT_EQ(TextsOnPage(), Words{"red "});
     });
 }
 

@@ -359,6 +359,7 @@ private:
     Snapshot TakeSnapshot() const;
     void Restore(Snapshot snapshot);
     void BeginUndoStep(EditorMessage action);
+    void RegisterUndoStep(EditorMessage action, Snapshot before);
     // The undo manager's word that the editor's step is gone.
     static void ClearUndoRecord(CListener* editor);
     void BeginTypingStep(bool replacing);

@@ -91,21 +91,22 @@ bool Editor::Paste() {
         return false;
     }
 
-    BeginUndoStep(EditorMessage::kUndoPaste);
+    Snapshot before = TakeSnapshot();
     const int start = mInsertionPoint.mSelStart;
     const int count = static_cast<int>(text.size());
     InsertText(text);
     if (const std::optional<MultiStyleStorage> runs = mMultiStyle ? ReadScrapStyles(count) : std::nullopt)
         ApplyPastedStyles(start, count, *runs, {.redraw = false});
-    if (GrowFrameForText()) {
-        RecheckWordsAtCaret(true);
-        // The pasted words lie on the lines that the paste draws again.
-        CheckWordsIn({start, start + count});
-        return true;
+    if (!GrowFrameForText()) {
+        Restore(std::move(before));
+        Beep();
+        return false;
     }
-    Restore(*mUndoRecord);
-    Beep();
-    return false;
+    RegisterUndoStep(EditorMessage::kUndoPaste, std::move(before));
+    RecheckWordsAtCaret(true);
+    // The pasted words lie on the lines that the paste draws again.
+    CheckWordsIn({start, start + count});
+    return true;
 }
 
 Editor::Snapshot Editor::TakeSnapshot() const {
@@ -134,8 +135,13 @@ void Editor::ClearUndoRecord(CListener* editor) {
 }
 
 void Editor::BeginUndoStep(EditorMessage action) {
+    RegisterUndoStep(action, TakeSnapshot());
+}
+
+// After an edit that could be refused: a refusal leaves the step before it to be undone.
+void Editor::RegisterUndoStep(EditorMessage action, Snapshot before) {
     App().GetUndoManager().Register(this, action, ClearUndoRecord);
-    mUndoRecord = TakeSnapshot();
+    mUndoRecord = std::move(before);
     mTypingUndone = false;
 }
 

@@ -137,10 +137,13 @@ bool Editor::ReplaceWord(Selection word, std::u16string_view replacement) {
     if (word.start < 0 || word.start > word.end || word.end > GetLength()) return false;
     Select(word.start, word.end);
     if (Accepts(replacement)) {
-        BeginUndoStep(EditorMessage::kUndoTyping);
+        Snapshot before = TakeSnapshot();
         InsertText(replacement);
-        if (GrowFrameForText()) return true;
-        Restore(*mUndoRecord);
+        if (GrowFrameForText()) {
+            RegisterUndoStep(EditorMessage::kUndoTyping, std::move(before));
+            return true;
+        }
+        Restore(std::move(before));
     }
     Beep();
     return false;

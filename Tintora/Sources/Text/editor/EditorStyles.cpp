@@ -45,8 +45,7 @@ bool Editor::Restyle(const TextAttributes& attributes) {
         Beep();
         return false;
     }
-    BeginUndoStep(EditorMessage::kUndoStyle);
-    mUndoRecord = std::move(before);
+    RegisterUndoStep(EditorMessage::kUndoStyle, std::move(before));
     mModified = true;
     return true;
 }
