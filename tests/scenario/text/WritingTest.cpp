@@ -265,6 +265,22 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
     });
 }
 
+TEST_F(Writing, AKeyThatIsRefusedLeavesTheStepBeforeItToBeUndone) {
+    Run([] {
+        StartText("top", 250);
+        for (int line = 0; line < 10; ++line) PressKey(Key::kReturn);
+        const std::u16string full = Edited().CopyTextChars();
+        PressKey(Key::kBackspace);
+        QApplication::clipboard()->setText("\n");
+        Menu("Paste");
+        ASSERT_EQ(Edited().CopyTextChars(), full);
+        PressKey(Key::kReturn);
+        EXPECT_EQ(Edited().CopyTextChars(), full);
+        Undo();
+        EXPECT_EQ(Edited().CopyTextChars(), full.substr(0, full.size() - 1));
+    });
+}
+
 TEST_F(Writing, TheFrameResizesOnlyWhileTheTextFits) {
     Run([] {
         StartText("one two three");

@@ -363,6 +363,7 @@ private:
     // The undo manager's word that the editor's step is gone.
     static void ClearUndoRecord(CListener* editor);
     void BeginTypingStep(bool replacing);
+    bool StartsTypingStep(bool replacing) const;
     void SwapWithUndoRecord();
     bool FinishStyleChange(StyleOptions options);
 

@@ -147,9 +147,13 @@ void Editor::RegisterUndoStep(EditorMessage action, Snapshot before) {
 
 // Typing that goes on is one step.
 void Editor::BeginTypingStep(bool replacing) {
+    if (StartsTypingStep(replacing)) BeginUndoStep(EditorMessage::kUndoTyping);
+}
+
+bool Editor::StartsTypingStep(bool replacing) const {
     const UndoManager& undo = App().GetUndoManager();
     const bool typing = undo.GetTarget() == this && MessageCode(undo.GetAction()) == EditorMessage::kUndoTyping;
-    if (replacing || mTypingUndone || !typing) BeginUndoStep(EditorMessage::kUndoTyping);
+    return replacing || mTypingUndone || !typing;
 }
 
 // Undoes and redoes by turns.

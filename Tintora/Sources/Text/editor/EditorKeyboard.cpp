@@ -195,12 +195,14 @@ bool Editor::TypeChar(char16_t character) {
 // What typing and text input share: one undo step for a run of typing, and a text that grows its frame or is refused
 // as a whole, selection and styles included.
 bool Editor::InsertTyped(std::u16string_view text) {
-    BeginTypingStep(!mInsertionPoint.IsCaret());
+    // The step is registered only once the text is taken, so that a refusal leaves the step before it to be undone.
+    const bool newStep = StartsTypingStep(!mInsertionPoint.IsCaret());
     Snapshot before = TakeSnapshot();
     // What the child chose for the next letters still holds for them after a refusal.
     const std::optional<EditorTextStyle> typingStyle = mTypingStyle;
     InsertText(text);
     if (GrowFrameForTyping()) {
+        if (newStep) RegisterUndoStep(EditorMessage::kUndoTyping, std::move(before));
         const char16_t first = text.front();
         if (first == platform::kReturnCharacter || UEditKeyFilters::IsDelimiterChar(first)) RecheckWordsAtCaret(true);
         return true;
