@@ -1,3 +1,4 @@
+#include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "platform/windows/Clipboard.h"
@@ -26,6 +27,13 @@ void ExpectNear(const Rect& found, const Rect& wanted, int slack) {
     EXPECT_NEAR(found.top, wanted.top, slack);
     EXPECT_NEAR(found.right, wanted.right, slack);
     EXPECT_NEAR(found.bottom, wanted.bottom, slack);
+}
+
+void ExpectWithin(const Rect& found, const Rect& bounds) {
+    EXPECT_GE(found.left, bounds.left);
+    EXPECT_GE(found.top, bounds.top);
+    EXPECT_LE(found.right, bounds.right);
+    EXPECT_LE(found.bottom, bounds.bottom);
 }
 
 void ExpectColorNear(Pixel found, Pixel wanted, int slack) {
@@ -147,6 +155,41 @@ TEST_F(Scenario, TimedBrushesPaintWhileThePointerRests) {
         ReleaseMouse();
         EXPECT_GT(Marked().Width(), 12);
         ExpectNear(Rect::At(Marked().Center(), {}), {100, 100, 100, 100}, 2);
+    });
+}
+
+// The middle size: spokes of 20, a scatter and a circling of 10.
+TEST_F(Scenario, PatternBrushesReachNoFurtherThanTheirSize) {
+    Run([] {
+        {
+            const HeldTool garland(tool::kGarland);
+            PressMouse(OnCanvas(300, 200));
+            Wait(300ms);
+            ReleaseMouse();
+            ExpectWithin(Marked(), {277, 177, 323, 223});
+            EXPECT_GE(Marked().Width(), 30);
+            Undo();
+        }
+        {
+            const HeldTool scratchy(tool::kScratchyPen);
+            PressMouse(OnCanvas(100, 300));
+            for (int x = 120; x <= 200; x += 20) MoveMouse(OnCanvas(x, 300));
+            ReleaseMouse();
+            ExpectWithin(Marked(), {88, 288, 212, 312});
+            EXPECT_GT(PaintedPixels(), 0);
+            Undo();
+        }
+        // The first step only finds where the circling point is. The brush that stands for the pointer is on the
+        // screen while the button is held, so the picture itself is looked at.
+        const auto painted = [] { return MarkedBounds(dcGetPixels(GetPicturePort()).Crop(GetCanvasRect())); };
+        const HeldTool loops(tool::kLoopingLine);
+        PressMouse(OnCanvas(100, 400));
+        MoveMouse(OnCanvas(120, 400));
+        EXPECT_TRUE(painted().IsEmpty());
+        MoveMouse(OnCanvas(140, 400));
+        EXPECT_FALSE(painted().IsEmpty());
+        ExpectWithin(painted(), {117, 387, 153, 413});
+        ReleaseMouse();
     });
 }
 
