@@ -219,6 +219,23 @@ TEST_F(FlashPlayer, CharactersThatPlaceThemselvesEndWithBadData) {
     EXPECT_EQ(showing->getStatus(), kBadData);
 }
 
+TEST_F(FlashPlayer, AFrameThatCannotBeBuiltIsNotDrawn) {
+    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    button->records = {{buttonRecord::kUp | buttonRecord::kHitTest, 1, 1}};
+    // The second frame places a square, then a button that places itself.
+    start(Movie().define(1, std::move(button)).square(2, kRed).show().place(2, 1).place(1, 2).show().end());
+    const platform::Image pixels({4, 4});
+    const auto context = createQuartzRenderingContext();
+    ASSERT_TRUE(context->attachGWorld(pixels.View()) == kNoError && context->beginDraw(movie->frameRect));
+    showing->render(*context, now += 83);
+
+    EXPECT_FALSE(showing->render(*context, now += 83));
+    EXPECT_EQ(showing->getStatus(), kBadData);
+    EXPECT_EQ(pixels.View().At(0, 0), Pixel{0});
+    showing->forceDraw();
+    EXPECT_TRUE(showing->render(*context, now));
+}
+
 TEST_F(FlashPlayer, ASpriteMayRemoveItselfWhileItsSoundPlaysOn) {
     Movie inner;
     inner.add(startSound(0)).act({action::setTarget("/outer"), action::gotoFrame(0), kStop}).act({kStop}).show();
