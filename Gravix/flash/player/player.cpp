@@ -44,8 +44,9 @@ bool player::spendEffort() {
 bool player::render(swfRenderingContext& context, std::uint32_t now) {
     mTime = now;
     std::erase_if(mSounds, [](const auto& playing) { return playing->isFinished(); });
-    if (isPlaying()) mStatus = tickAll();
-    if (!mForceDraw && !mDisplayList.isChanged()) return false;
+    // A frame that could not be built is not shown: the last whole one stays.
+    const Status ticked = isPlaying() ? mStatus = tickAll() : kNoError;
+    if (!mForceDraw && (ticked != kNoError || !mDisplayList.isChanged())) return false;
 
     notify({notice::kind::kWillDraw});
     context.drawDisplayList(mDisplayList, mOptions & kDrawOutlines ? kOutlineOnly : 0U);

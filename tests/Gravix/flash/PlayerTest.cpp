@@ -80,6 +80,46 @@ TEST_F(FlashPlayer, LoopsJumpsAndStopsAsItsActionsSay) {
     EXPECT_EQ(run(4), (Frames{1, 2, 1, 2}));
 }
 
+TEST_F(FlashPlayer, PlacementsKeepOrResetWhatTheyDoNotCarry) {
+    const matrix moved{.tx = 100, .ty = 60};
+    const auto placeAgain = [](int depth, bool move, std::optional<int> id) {
+        auto placed = std::make_unique<tagPlaceObject>();
+        placed->depth = depth;
+        placed->move = move;
+        placed->characterId = id;
+        return placed;
+    };
+    auto removal = std::make_unique<tagRemoveObject>();
+    removal->depth = 7;
+    Movie movie;
+    movie.square(1, kRed).place(1, 1, moved).place(1, 2, moved).show();
+    movie.add(placeAgain(1, true, {}))
+        .add(placeAgain(2, false, 1))
+        .add(placeAgain(3, false, 9))
+        .add(std::move(removal));
+    start(movie.show().end());
+    ASSERT_EQ(showing->nextFrame(), kNoError);
+    ASSERT_EQ(showing->nextFrame(), kNoError);
+
+    const auto& shown = showing->getDisplayList().root().children;
+    ASSERT_EQ(shown.size(), 2U) << "an undefined character and an empty depth leave no entry";
+    EXPECT_EQ(shown.at(1)->matrix, moved) << "a move alone keeps the matrix";
+    EXPECT_NE(shown.at(1)->object, nullptr) << "and the character";
+    EXPECT_EQ(shown.at(2)->matrix, matrix()) << "a new placement without a matrix has none";
+}
+
+TEST_F(FlashPlayer, OnlyTheRootTimelineSetsTheBackground) {
+    Movie inner;
+    inner.add(std::make_unique<tagSetBackgroundColor>(kBlue)).show();
+    start(Movie().sprite(1, inner).place(1, 1).show().end());
+    run(3);
+    EXPECT_EQ(showing->getDisplayList().background, (color{0, 0, 0, 0}));
+
+    start(Movie().add(std::make_unique<tagSetBackgroundColor>(kBlue)).show().end());
+    run(1);
+    EXPECT_EQ(showing->getDisplayList().background, kBlue);
+}
+
 TEST_F(FlashPlayer, ARootWithASpriteHoldsItsLastFrameWhileTheSpritePlays) {
     Movie inner;
     inner.show(3);
@@ -217,6 +257,23 @@ TEST_F(FlashPlayer, CharactersThatPlaceThemselvesEndWithBadData) {
     start(Movie().sprite(1, twins).place(1, 1).show().end());
     run(16);
     EXPECT_EQ(showing->getStatus(), kBadData);
+}
+
+TEST_F(FlashPlayer, AFrameThatCannotBeBuiltIsNotDrawn) {
+    auto button = std::make_unique<tagDefineButton>(tagCode::kDefineButton2);
+    button->records = {{buttonRecord::kUp | buttonRecord::kHitTest, 1, 1}};
+    // The second frame places a square, then a button that places itself.
+    start(Movie().define(1, std::move(button)).square(2, kRed).show().place(2, 1).place(1, 2).show().end());
+    const platform::Image pixels({4, 4});
+    const auto context = createQuartzRenderingContext();
+    ASSERT_TRUE(context->attachGWorld(pixels.View()) == kNoError && context->beginDraw(movie->frameRect));
+    showing->render(*context, now += 83);
+
+    EXPECT_FALSE(showing->render(*context, now += 83));
+    EXPECT_EQ(showing->getStatus(), kBadData);
+    EXPECT_EQ(pixels.View().At(0, 0), Pixel{0});
+    showing->forceDraw();
+    EXPECT_TRUE(showing->render(*context, now));
 }
 
 TEST_F(FlashPlayer, ASpriteMayRemoveItselfWhileItsSoundPlaysOn) {
