@@ -93,7 +93,7 @@ Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
         return Added::kFailed;
     }
     if (auto* panel = FindEasel() ? FindEasel()->GetOpenPanelAs<RBackgroundPanel>() : nullptr)
-        panel->ShowLibraryNamed(path.getFileName());
+        panel->SelectLibraryByName(path.getFileName());
     PostLibraryChanged(path);
     return Added::kYes;
 }

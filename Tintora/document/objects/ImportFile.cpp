@@ -89,7 +89,7 @@ void KeepInLibrary(const tFilePath& path, FourCC objectType, const Bytes& data) 
     if (status != kNoError) return;
     // The sounds panel, when it is open, shows the child's library with the new sound.
     if (auto* panel = FindEasel() && objectType == kSoundObject ? FindEasel()->GetOpenPanelAs<RAudioPanel>() : nullptr)
-        panel->ShowLibraryNamed(library->GetPath().getFileName());
+        panel->SelectLibraryByName(library->GetPath().getFileName());
     PostLibraryChanged(library->GetPath());
 }
 

@@ -247,7 +247,7 @@ void RLibPanel::ChooseLibrary(int index) {
     if (!GetLibraryName(index).empty()) OpenLibrary(mLibraryList[index].file);
 }
 
-void RLibPanel::ShowLibraryNamed(std::string_view name) {
+void RLibPanel::SelectLibraryByName(std::string_view name) {
     if (name.empty()) return;
     BuildLibraryList();
     const std::optional<LibraryFile> file = mManager.FindLibraryByName(name, mItemType);

@@ -39,7 +39,7 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
     // Shows the library whose name begins that file name, at its last item; without one, the default library.
-    void ShowLibraryNamed(std::string_view name);
+    void SelectLibraryByName(std::string_view name);
     void ReloadIfShowing(const tFilePath& path);
 
     // Null while none is shown.

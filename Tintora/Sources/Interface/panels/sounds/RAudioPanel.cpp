@@ -527,7 +527,7 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
 void RAudioPanel::ShowLibraryOf(const tFilePath& saved) {
     if (GetLibrary() && GetLibrary()->GetPath() == saved) return ReloadIfShowing(saved);
     const std::string fileName = saved.getFileName();
-    ShowLibraryNamed(fileName.substr(0, fileName.rfind('.')));
+    SelectLibraryByName(fileName.substr(0, fileName.rfind('.')));
 }
 
 void RAudioPanel::DeleteSelectedSound() {
