@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/document/objects/RFlash.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/objects/ObjectSteps.h"
@@ -140,6 +141,23 @@ TEST_F(Scenario, StickersAreCutAndPastedInACascade) {
         Click("Undo");
         EXPECT_EQ(StickerRects(), Rects{Square(250, 176)});
         EXPECT_EQ(FindFrameMaker()->GetFrameCount(), 1);
+    });
+}
+
+// In help mode a choice from the menu bar is only a question, so Paste is not offered.
+TEST_F(Scenario, NothingCanBePastedWhileHelpModeExplains) {
+    Run([] {
+        ShowFrames();
+        Place(20, 20);
+        Menu("Copy");
+        EXPECT_TRUE(FindEaselCanvas()->CanPaste());
+        Click("Help");
+        Wait();
+        ASSERT_TRUE(App().GetHelpManager().IsExtendedHelpActive());
+        EXPECT_FALSE(FindEaselCanvas()->CanPaste());
+        PressKey(platform::Key::kEscape);
+        Wait();
+        EXPECT_TRUE(FindEaselCanvas()->CanPaste());
     });
 }
 
