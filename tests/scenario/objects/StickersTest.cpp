@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/document/objects/RFlash.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/objects/ObjectSteps.h"
@@ -144,20 +145,26 @@ TEST_F(Scenario, StickersAreCutAndPastedInACascade) {
     });
 }
 
-// In help mode a choice from the menu bar is only a question, so Paste is not offered.
-TEST_F(Scenario, NothingCanBePastedWhileHelpModeExplains) {
+// In help mode a choice from the menu bar is only a question, so neither the canvas nor a panel offers Paste.
+TEST_F(Scenario, NothingIsPastedWhileHelpModeExplains) {
     Run([] {
-        ShowFrames();
         Place(20, 20);
+        ShowFrames();
         Menu("Copy");
-        EXPECT_TRUE(FindEaselCanvas()->CanPaste());
-        Click("Help");
-        Wait();
-        ASSERT_TRUE(App().GetHelpManager().IsExtendedHelpActive());
-        EXPECT_FALSE(FindEaselCanvas()->CanPaste());
-        PressKey(platform::Key::kEscape);
-        Wait();
-        EXPECT_TRUE(FindEaselCanvas()->CanPaste());
+        for (const char* panel : {"Stickers", "Cut"}) {
+            Click(panel);
+            const std::size_t before = StickerRects().size();
+            Click("Help");
+            Wait();
+            ASSERT_TRUE(App().GetHelpManager().IsExtendedHelpActive()) << panel;
+            EXPECT_FALSE(FindEaselCanvas()->CanPaste()) << panel;
+            Do([] { App().GetEditCommandRouter().Paste(); });
+            EXPECT_EQ(StickerRects().size(), before) << panel;
+            PressKey(platform::Key::kEscape);
+            Wait();
+            Do([] { App().GetEditCommandRouter().Paste(); });
+            EXPECT_EQ(StickerRects().size(), before + 1) << panel;
+        }
     });
 }
 
