@@ -8,6 +8,7 @@
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/document/clipboard/BitmapClip.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
@@ -73,7 +74,8 @@ bool RCanvas::HasOwnClip() {
 }
 
 bool RCanvas::CanPaste() {
-    if (gDriver && gDriver->dragCount > 0) return false;
+    // While help mode explains, a choice of Paste from the menu bar is only a question.
+    if ((gDriver && gDriver->dragCount > 0) || App().GetHelpManager().IsExtendedHelpActive()) return false;
     if (HasOwnClip()) return App().GetClipboard().FindAnyOf(kAcceptedClipKinds);
     return platform::HasClipboardPicture();
 }

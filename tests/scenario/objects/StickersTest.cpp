@@ -3,6 +3,8 @@
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/document/objects/RFlash.h"
 #include "platform/graphics/PrintSession.h"
 #include "tests/scenario/objects/ObjectSteps.h"
@@ -140,6 +142,29 @@ TEST_F(Scenario, StickersAreCutAndPastedInACascade) {
         Click("Undo");
         EXPECT_EQ(StickerRects(), Rects{Square(250, 176)});
         EXPECT_EQ(FindFrameMaker()->GetFrameCount(), 1);
+    });
+}
+
+// In help mode a choice from the menu bar is only a question, so neither the canvas nor a panel offers Paste.
+TEST_F(Scenario, NothingIsPastedWhileHelpModeExplains) {
+    Run([] {
+        Place(20, 20);
+        ShowFrames();
+        Menu("Copy");
+        for (const char* panel : {"Stickers", "Cut"}) {
+            Click(panel);
+            const std::size_t before = StickerRects().size();
+            Click("Help");
+            Wait();
+            ASSERT_TRUE(App().GetHelpManager().IsExtendedHelpActive()) << panel;
+            EXPECT_FALSE(FindEaselCanvas()->CanPaste()) << panel;
+            Do([] { App().GetEditCommandRouter().Paste(); });
+            EXPECT_EQ(StickerRects().size(), before) << panel;
+            PressKey(platform::Key::kEscape);
+            Wait();
+            Do([] { App().GetEditCommandRouter().Paste(); });
+            EXPECT_EQ(StickerRects().size(), before + 1) << panel;
+        }
     });
 }
 

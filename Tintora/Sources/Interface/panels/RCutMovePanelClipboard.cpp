@@ -2,6 +2,7 @@
 
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/easel/RCanvas.h"
@@ -54,7 +55,7 @@ void RCutMovePanel::DeleteSelection() {
 
 bool RCutMovePanel::CanPaste() {
     RCanvas* canvas = FindEaselCanvas();
-    return canvas && (canvas->CanPaste() || FindObjectClip());
+    return canvas && !App().GetHelpManager().IsExtendedHelpActive() && (canvas->CanPaste() || FindObjectClip());
 }
 
 void RCutMovePanel::Paste() {

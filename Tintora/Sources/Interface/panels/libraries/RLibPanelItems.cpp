@@ -12,6 +12,7 @@
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
@@ -139,7 +140,8 @@ PageClip* RLibPanel::FindClip() const {
 }
 
 bool RLibPanel::CanPaste() {
-    return !mDragPicture && (FindClip() || FindEaselCanvas()->CanPaste());
+    if (mDragPicture || App().GetHelpManager().IsExtendedHelpActive()) return false;
+    return FindClip() || FindEaselCanvas()->CanPaste();
 }
 
 void RLibPanel::Paste() {
