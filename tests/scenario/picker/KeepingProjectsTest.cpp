@@ -1,4 +1,7 @@
 #include <clocale>
+#include <fstream>
+
+#include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
@@ -320,6 +323,36 @@ TEST_F(Projects, ANewShowWhoseFolderIsGoneIsKeptInTheProgramsOwnTemporaryFolder)
         const tFilePath folder(platform::TemporaryItemsFolder());
         ASSERT_TRUE(folder.isValid());
         EXPECT_EQ(Project().GetPath().parent().getPath(), folder.getPath());
+    });
+}
+
+TEST_F(Projects, ThePickerOpenedWithoutAShowReadsTheSettingsFilesAgain) {
+    Run([] {
+        const fs::path file = UserFolder() / "settings.ini";
+        const auto write = [&](const char* text) { std::ofstream(file) << "[Show]\nSpeed=" << text << "\n"; };
+        const tFilePath path(file);
+        const auto read = [&] {
+            std::string value;
+            static_cast<void>(iniGetString(&path, "Show", "Speed", value));
+            return value;
+        };
+        PaintAndKeep("Apple", 40);
+        write("slow");
+        EXPECT_EQ(read(), "slow");
+        write("fast");
+        ASSERT_EQ(read(), "slow");  // as cached
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_EQ(read(), "fast");
+
+        // Back from playing the open show, what is cached stays.
+        PutIntoSlot(1, "Apple");
+        write("steady");
+        Click("Play");
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_EQ(read(), "fast");
     });
 }
 
