@@ -2,7 +2,10 @@
 #include <fstream>
 
 #include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/application/settings/PreferenceKeys.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/picker/RPicker.h"
@@ -223,6 +226,31 @@ TEST_F(Projects, OpeningAShowFromTheTrayByTheOpenKeyAsksToSaveTheOtherOnlyOnce) 
         ChooseFile((Shows() / "Trip.cnp").string());
         EXPECT_EQ(AlertText(), "");
         EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetProjectName(), "Trip");
+        EXPECT_EQ(Slots(), "AB");
+    });
+}
+
+// The tray forgets a show whose folder was away when the child logged in; the show is not scanned for again.
+TEST_F(Projects, AShowThatLeftTheTrayComesBackWhenItIsOpenedAndSaved) {
+    Run([] {
+        MakeTrip();
+        Tintora::SetUserSetting(platform::Value(platform::Value::Array{}), Tintora::kSavedSlideShowKey);
+    });
+    Run([] {
+        Click("Show");
+        const auto* picker = Tintora::App().GetCurrentModuleAs<Tintora::RPicker>();
+        ASSERT_EQ(picker->GetTray()->GetItemCount(), 0);
+        Click("Open");
+        ChooseFile((Shows() / "Trip.cnp").string());
+        ASSERT_EQ(picker->GetProjectName(), "Trip");
+        EXPECT_EQ(picker->GetTray()->GetItemCount(), 0);
+        Click("Save");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(picker->GetTray()->GetItemCount(), 1);
+    });
+    Run([] {
+        Click("Show");
+        EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetTray()->GetItemCount(), 1);
         EXPECT_EQ(Slots(), "AB");
     });
 }
