@@ -2,6 +2,7 @@
 
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
@@ -123,6 +124,8 @@ Status RPicker::Load() {
         mTopLeftSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kTopLeftPage) - 1;
         mSelectedSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kSelectedPage) - 1;
     } else {
+        // Nothing of a project is cached now, so the configuration is read afresh from the disk.
+        static_cast<void>(iniInit());
         RebuildTray(true, false);
     }
     if (!App().GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);

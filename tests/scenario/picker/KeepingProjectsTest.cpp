@@ -1,5 +1,11 @@
 #include <clocale>
+#include <fstream>
+
+#include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/application/settings/PreferenceKeys.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/picker/RPicker.h"
@@ -224,6 +230,31 @@ TEST_F(Projects, OpeningAShowFromTheTrayByTheOpenKeyAsksToSaveTheOtherOnlyOnce) 
     });
 }
 
+// The tray forgets a show whose folder was away when the child logged in; the show is not scanned for again.
+TEST_F(Projects, AShowThatLeftTheTrayComesBackWhenItIsOpenedAndSaved) {
+    Run([] {
+        MakeTrip();
+        Tintora::SetUserSetting(platform::Value(platform::Value::Array{}), Tintora::kSavedSlideShowKey);
+    });
+    Run([] {
+        Click("Show");
+        const auto* picker = Tintora::App().GetCurrentModuleAs<Tintora::RPicker>();
+        ASSERT_EQ(picker->GetTray()->GetItemCount(), 0);
+        Click("Open");
+        ChooseFile((Shows() / "Trip.cnp").string());
+        ASSERT_EQ(picker->GetProjectName(), "Trip");
+        EXPECT_EQ(picker->GetTray()->GetItemCount(), 0);
+        Click("Save");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(picker->GetTray()->GetItemCount(), 1);
+    });
+    Run([] {
+        Click("Show");
+        EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetTray()->GetItemCount(), 1);
+        EXPECT_EQ(Slots(), "AB");
+    });
+}
+
 TEST_F(Projects, AnotherPainterInThePickerGetsTheirOwnShowsAndTheFirstFindsTheirsAgain) {
     Run([] {
         MakeTrip();
@@ -320,6 +351,36 @@ TEST_F(Projects, ANewShowWhoseFolderIsGoneIsKeptInTheProgramsOwnTemporaryFolder)
         const tFilePath folder(platform::TemporaryItemsFolder());
         ASSERT_TRUE(folder.isValid());
         EXPECT_EQ(Project().GetPath().parent().getPath(), folder.getPath());
+    });
+}
+
+TEST_F(Projects, ThePickerOpenedWithoutAShowReadsTheSettingsFilesAgain) {
+    Run([] {
+        const fs::path file = UserFolder() / "settings.ini";
+        const auto write = [&](const char* text) { std::ofstream(file) << "[Show]\nSpeed=" << text << "\n"; };
+        const tFilePath path(file);
+        const auto read = [&] {
+            std::string value;
+            static_cast<void>(iniGetString(&path, "Show", "Speed", value));
+            return value;
+        };
+        PaintAndKeep("Apple", 40);
+        write("slow");
+        EXPECT_EQ(read(), "slow");
+        write("fast");
+        ASSERT_EQ(read(), "slow");  // as cached
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_EQ(read(), "fast");
+
+        // Back from playing the open show, what is cached stays.
+        PutIntoSlot(1, "Apple");
+        write("steady");
+        Click("Play");
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        EXPECT_EQ(read(), "fast");
     });
 }
 
