@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Gravix/Sources/ZFX/files/zfxCustomPutFile.h"
+#include "Gravix/additions/CAException.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
@@ -39,7 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Status kDestinationExists = -8880;
-constexpr Status kMissing = -114;
 constexpr int kLongestName = 245;
 // The versions from which the music library and the movie toolkit take a player's movies.
 constexpr float kOldestMusicProgramForMovies = 6.0f;
@@ -56,14 +56,6 @@ constexpr Status kScriptError = -1753;
 constexpr char kAddMovieSubroutine[] = "add_movie_to_itunes";
 
 std::uint32_t gPurpose = 2;
-
-struct CAException {
-    Status status;
-};
-
-[[noreturn]] void Throw(Status status) {
-    throw CAException{status};
-}
 
 bool Exists(const fs::path& path) {
     std::error_code error;
@@ -270,24 +262,6 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
     return true;
 }
 
-Status StatusOfCurrentException() {
-    try {
-        throw;
-    } catch (const CAException& error) {
-        return error.status;
-    } catch (const TempExportError& error) {
-        return error.GetStatus();
-    } catch (const std::bad_alloc&) {
-        return -108;
-    } catch (std::int32_t status) {
-        return status;
-    } catch (std::int16_t status) {
-        return status;
-    } catch (...) {
-        return -1;
-    }
-}
-
 }  // namespace
 
 bool ExportToIMovieProgressProc(void*, std::int32_t process, const std::string&, const std::string&,
@@ -322,7 +296,7 @@ MovieEditorExportJob::MovieEditorExportJob()
     : mStandardID(iMovieExportGetDefaultVideoStandardID()),
       mDVDescription(*iMovieExportGetDefaultDVStreamDescription()),
       mExporter(iMovieExporterNew()) {
-    if (!mExporter) Throw(kMissing);
+    if (!mExporter) throw CAException(kMissingObjectError);
 }
 
 MovieEditorExportJob* NewMovieEditorExportJob() {
@@ -334,14 +308,14 @@ MovieEditorExportJob* NewMovieEditorExportJob() {
 }
 
 void DeleteMovieEditorExportJob(MovieEditorExportJob* job) {
-    if (!job) Throw(kMissing);
+    if (!job) throw CAException(kMissingObjectError);
     // The memory is freed even when disposing of the exporter fails; that failure is then thrown.
     delete job;
 }
 
 MovieEditorExportJob::~MovieEditorExportJob() noexcept(false) {
     if (const std::int32_t status = iMovieExporterDispose(mExporter); status && !std::uncaught_exceptions())
-        Throw(static_cast<Status>(status));
+        throw CAException(static_cast<Status>(status));
 }
 
 void MovieEditorExportJob::SetSettings(const MovieExportSettings& settings) {
@@ -352,7 +326,7 @@ void MovieEditorExportJob::SetSettings(const MovieExportSettings& settings) {
 
 void MovieEditorExportJob::SetObserver(MovieExportObserver* observer) {
     if (const std::int32_t status = iMovieExporterSetProgressObserver(mExporter, &observer->progress))
-        Throw(static_cast<Status>(status));
+        throw CAException(static_cast<Status>(status));
     mObserver = observer;
 }
 
@@ -364,7 +338,7 @@ int MovieEditorExportJob::ReportDiskSpace(double neededBytes) const {
 
 void MovieEditorExportJob::Export(const fs::path& destination) {
     const std::string projectName = mUseHDFormat ? destination.stem().string() : destination.filename().string();
-    if (projectName.empty()) Throw(kMissing);
+    if (projectName.empty()) throw CAException(kMissingObjectError);
 
     // A drop box takes the project but cannot be looked into: it is made in the temporary items and copied there.
     const fs::path parent = destination.parent_path();
@@ -372,11 +346,11 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
     fs::path working = destination;
     if (dropBox) {
         const fs::path temporary = platform::TemporaryItemsFolder();
-        if (temporary.empty()) Throw(kMissing);
+        if (temporary.empty()) throw CAException(kMissingObjectError);
         working = temporary / destination.filename();
         std::error_code error;
         const bool there = fs::exists(fs::symlink_status(working, error));
-        if (error && error != std::errc::no_such_file_or_directory) Throw(iMovieExportErrFileOperation);
+        if (error && error != std::errc::no_such_file_or_directory) throw CAException(iMovieExportErrFileOperation);
         if (there) fs::remove_all(working, error);
     }
 
@@ -388,12 +362,12 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
 
     if (const std::int32_t status =
             iMovieExporterSetDestination(mExporter, working, &mStandardID, iMovieExportModeNewProject, mUseHDFormat))
-        Throw(static_cast<Status>(status));
+        throw CAException(static_cast<Status>(status));
     for (const TempExportFile& entry : entries) {
         const std::string clip = portable ? projectName : entry.GetName();
         if (const std::int32_t status =
                 iMovieExporterAddTrackFromQTMovie(mExporter, entry.GetMovie(), clip, &mDVDescription))
-            Throw(static_cast<Status>(status));
+            throw CAException(static_cast<Status>(status));
     }
 
     Status status = kNoError;
@@ -428,7 +402,7 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
         std::error_code error;
         fs::remove_all(working, error);
     }
-    if (status) Throw(status);
+    ThrowIfError(status);
 }
 
 Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardID, MovieExportObserver* observer,
@@ -438,26 +412,26 @@ Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardI
     settings.dvDescription = *iMovieExportGetDefaultDVStreamDescription();
     settings.useHDFormat = useHDFormat;
     MovieEditorExportJob* job = nullptr;
-    Status status = kNoError;
-    try {
-        job = NewMovieEditorExportJob();
-        if (!job) Throw(kMissing);
-        job->SetSettings(settings);
-        if (observer) job->SetObserver(observer);
-        job->Export(destination);
-    } catch (...) {
+    Status status = CatchStatus([&] {
+        try {
+            job = NewMovieEditorExportJob();
+            if (!job) throw CAException(kMissingObjectError);
+            job->SetSettings(settings);
+            if (observer) job->SetObserver(observer);
+            job->Export(destination);
+        } catch (const TempExportError& error) {
+            throw CAException(error.GetStatus());
+        }
+    });
+    if (status != kNoError) {
         CloseProgress();
         // The movies are done with, made or not: a later movie has its own progress.
         const std::uint32_t purpose = GetMovieExportPurpose();
         if (purpose == 0 || purpose == 100) SetMovieExportPurpose(purpose + 2);
-        status = StatusOfCurrentException();
     }
     if (job) {
-        try {
-            DeleteMovieEditorExportJob(job);
-        } catch (...) {
-            if (status == kNoError) status = StatusOfCurrentException();
-        }
+        const Status deleted = CatchStatus([job] { DeleteMovieEditorExportJob(job); });
+        if (status == kNoError) status = deleted;
     }
     return status;
 }
