@@ -1,21 +1,11 @@
 // Picture files, as something to place and as backgrounds.
 #include "Tintora/easel/RCanvas.h"
 
-#include "Gravix/Sources/OS/files/fileAPI.h"
-#include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Gravix/graphics/dcGraphics.h"
-#include "Gravix/resources/archives/resources.h"
-#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
-#include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
-#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
-#include "Tintora/document/libraries/RLibrary.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/REasel.h"
 #include "platform/base/Value.h"
 
 namespace Tintora {
@@ -25,78 +15,6 @@ namespace {
 constexpr int kPlacingMargin = 20;
 // The longest item name, with its terminating zero, that a library keeps.
 constexpr std::size_t kNameSpace = 2584;
-
-enum class Added { kYes, kNoLibrary, kFailed };
-
-int Alert(const char* text, AlertKind kind = AlertKind::kNotice) {
-    return ShowAlert(GetLocalizedString("FileStrings", text), kind);
-}
-
-// The library's own errors.
-void QuickAlert(const char* text) {
-    ShowQuickAlert(GetLocalizedString("FileStrings", text), AlertKind::kNotice);
-}
-
-// Only a refused or a full disk is worth telling while the library is still being opened.
-void ReportUnopenedLibrary(Status status) {
-    if (status == kFileAccessRefused || status == kFileInvalidPath)
-        QuickAlert("CantAddFileToLibrary_NoAccess");
-    else if (status == kFileDiskFull)
-        QuickAlert("CantAddBackgroundToLibrary_DiskFull");
-}
-
-void ReportAddFailure(Status status) {
-    switch (status) {
-        case kFileDiskFull:
-            QuickAlert("CantAddBackgroundToLibrary_DiskFull");
-            break;
-        case kFileAccessRefused:
-        case kFileInvalidPath:
-        case kFileNotFound:
-        case kResReadOnly:
-            QuickAlert("CantAddFileToLibrary_NoAccess");
-            break;
-        default:
-            QuickAlert("GeneralErrorOccured");
-    }
-}
-
-Status AddItem(const RLibrary& library, ByteSpan image, Size size, std::string_view name) {
-    if (const Status status = library->ReadHeader()) return status;
-    if (const Status status = library->AddItem(kBitmapObject, image, Rect::OfSize(size), name)) return status;
-    return library->Close();
-}
-
-Added AddToUserLibrary(ByteSpan image, Size size, std::string_view name) {
-    const tFilePath path = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
-    const AlertArgument libraryFile("library-file", path.getFileName());
-    Status status = kNoError;
-    try {
-        const RLibrary library = App().GetPortfolio().OpenUserLibrary(kBitmapObject);
-        if (!CanWriteFile(path)) {
-            Alert("CantOpenLibrary_NoAccess");
-            return Added::kNoLibrary;
-        }
-        status = AddItem(library, image, size, name);
-    } catch (const FileException& failure) {
-        ReportUnopenedLibrary(failure.GetError());
-        return Added::kNoLibrary;
-    }
-
-    if (status == RLibraryData::kDamaged || status == kResNotAnArchive) {
-        if (Alert("CantAddFileToLibrary_Damaged", AlertKind::kContinue) != AlertResult::kYes) return Added::kFailed;
-        status = fileDelete(path);
-        if (status == kNoError) return AddToUserLibrary(image, size, name);
-    }
-    if (status != kNoError) {
-        ReportAddFailure(status);
-        return Added::kFailed;
-    }
-    if (auto* panel = FindEasel() ? FindEasel()->GetOpenPanelAs<RBackgroundPanel>() : nullptr)
-        panel->SelectLibraryByName(path.getFileName());
-    PostLibraryChanged(path);
-    return Added::kYes;
-}
 
 std::string ItemName(const tFilePath& path, const platform::Value* options) {
     if (options) {
@@ -151,8 +69,11 @@ void RCanvas::AddPictureToLibrary(const tFilePath& path, bool toLibrary, Picture
     OwnedHandle image = ReadBackground(path, mRect.GetSize(), layout);
     if (!image) return;
 
-    if (toLibrary && AddToUserLibrary(memBytes(image), mRect.GetSize(), ItemName(path, options)) == Added::kFailed)
-        return;
+    if (toLibrary) {
+        const LibraryAddition added = AddToUserLibrary(kBitmapObject, memBytes(image), Rect::OfSize(mRect.GetSize()),
+                                                       ItemName(path, options), path);
+        if (added == LibraryAddition::kFailed || added == LibraryAddition::kTooBig) return;
+    }
 
     const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, mRect, 0, nullptr, nullptr);
     background->SetMedia(std::move(image));

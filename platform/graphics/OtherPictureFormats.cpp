@@ -1,5 +1,6 @@
 #include "platform/graphics/OtherPictureFormats.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/base/BigEndian.h"
@@ -138,6 +139,12 @@ Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture) {
         codec ? FindModuleFunction<decltype(CrayoniaDecodePicture)>(kPicturesModule, "CrayoniaDecodePicture") : nullptr;
     if (!decode) return kUnknownPictureFormatError;
     return decode(codec, data, picture) ? kNoError : kBadPictureError;
+}
+
+bool HasOtherPictureDecoder(std::string_view extension) {
+    constexpr std::string_view kExtensions[] = {"sgi", "psd", "pict", "pct", "pic", "tga"};
+    return std::ranges::find(kExtensions, extension) != std::end(kExtensions) &&
+           FindModuleFunction<decltype(CrayoniaDecodePicture)>(kPicturesModule, "CrayoniaDecodePicture");
 }
 
 Bytes EncodeGif(PixelView pixels) {

@@ -8,6 +8,8 @@ namespace platform {
 
 // SGI, PSD, PICT (its pixels, not its shapes) and TGA. Other data does not load the module that reads these.
 [[nodiscard]] Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture);
+// The same by the name's extension, lower-case, when the module is there.
+bool HasOtherPictureDecoder(std::string_view extension);
 
 // The pixels are opaque. Empty on failure.
 Bytes EncodeGif(PixelView pixels);

@@ -81,6 +81,11 @@ std::optional<Size> PictureSize(ByteSpan data) {
     return Size{size.width(), size.height()};
 }
 
+bool HasPictureDecoder(std::string_view extension) {
+    const QByteArray format = QByteArray(extension.data(), static_cast<qsizetype>(extension.size())).toLower();
+    return QImageReader::supportedImageFormats().contains(format) || HasOtherPictureDecoder(format.toStdString());
+}
+
 Bytes EncodePicture(const ImageView& image, PictureFormat format, int quality) {
     if (image.pixels.IsEmpty()) return {};
     if (format == PictureFormat::kPng) return EncodeWithQt(ToQImage(image), "png");

@@ -3,6 +3,7 @@
 // Picture files and streams to and from 32-bit pixels.
 
 #include <optional>
+#include <string_view>
 
 #include "platform/base/Bytes.h"
 #include "platform/base/Status.h"
@@ -26,6 +27,8 @@ struct DecodedPicture {
 [[nodiscard]] Status DecodePicture(ByteSpan data, DecodedPicture& picture);
 // Reads no more than the header.
 std::optional<Size> PictureSize(ByteSpan data);
+// Whether pictures named with this extension have a decoder, judged by the name alone.
+bool HasPictureDecoder(std::string_view extension);
 
 // Only PNG and TIFF keep alpha. `quality`, 0 to 100, matters only to JPEG. Empty on failure.
 Bytes EncodePicture(const ImageView& image, PictureFormat format, int quality = 92);

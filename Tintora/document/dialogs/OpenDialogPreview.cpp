@@ -4,6 +4,7 @@
 #include "Tintora/document/dialogs/FilePreviews.h"
 #include "Tintora/document/dialogs/OpenCommands.h"
 #include "Tintora/document/files/FileTypes.h"
+#include "platform/graphics/PictureCodecs.h"
 
 namespace Tintora {
 namespace {
@@ -58,7 +59,7 @@ bool OpenDialogPreview::DialogEventCallback(const zfxGetFileEvent& event) {
             Start(*event.dialog);
             break;
         case kFilterFile:
-            return ListsFileType(mTypeList, mFilterIndex, RecognizeFileType(event.path));
+            return ListsFile(event.path);
         case kFilterFolder:
             return ListsFolder(event.path);
         case kTypeChosen:
@@ -147,6 +148,18 @@ void OpenDialogPreview::RememberChoices() const {
     if (!mRecord || !mRecord->mShowOptions) return;
     mRecord->mFirstOption = mShowPreview;
     if (mLibraryAllowed) mRecord->mSecondOption = mAddToLibrary;
+}
+
+// A picture is listed only when it has a reader, so that the child never picks what cannot be brought in.
+bool OpenDialogPreview::ListsFile(const tFilePath& file) const {
+    const FourCC type = RecognizeFileType(file);
+    if (!ListsFileType(mTypeList, mFilterIndex, type)) return false;
+    const bool picturesOnly = mCommand == OpenCommand::kAddGraphic || mCommand == OpenCommand::kImportBackground;
+    if (!picturesOnly || type == kSavedSearchFileType) return true;
+    // Known by its name, or else by the name that its kind would give it.
+    const std::string named = file.native().extension().string();
+    const std::string_view extension = named.empty() ? FileTypeExtension(type) : std::string_view(named).substr(1);
+    return extension.empty() || platform::HasPictureDecoder(extension);
 }
 
 bool OpenDialogPreview::ListsFolder(const tFilePath& folder) const {

@@ -35,6 +35,7 @@ private:
     void ChangeControl(platform::FileDialog& dialog, int item, const tFilePath& selection);
     void Select(platform::FileDialog& dialog, const tFilePath& selection);
     void RememberChoices() const;
+    bool ListsFile(const tFilePath& file) const;
     bool ListsFolder(const tFilePath& folder) const;
     bool IsSoundDialog() const;
 

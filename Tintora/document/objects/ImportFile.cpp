@@ -6,8 +6,11 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
@@ -25,6 +28,7 @@
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "platform/audio/SoundFile.h"
+#include "platform/base/Value.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
 #include "platform/movies/MovieReader.h"
@@ -53,47 +57,105 @@ void ReportUnread(const tFilePath& path, Status status, const tString& errorText
         ShowAlert(GetLocalizedString("FileStrings", "CantImportFile_Invalid"), AlertKind::kNotice);
 }
 
-std::string ItemNameOf(const tFilePath& path) {
+// The song's own name when the music panel gives it, else the file's without its last extension.
+std::string ItemNameOf(const tFilePath& path, const platform::Value* options) {
+    if (options) {
+        const platform::Value& name = (*options)["kSelectedFileInfoKey"]["Name"];
+        if (name.IsString() && !name.AsString().empty()) return name.AsString();
+    }
     const std::string name = path.getFileName();
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// The child's own library of the type; none after telling why it cannot be made.
+void QuickAlert(const char* key) {
+    ShowQuickAlert(GetLocalizedString("FileStrings", key), AlertKind::kNotice);
+}
+
+const char* DiskFullText(FourCC objectType) {
+    if (objectType == kBitmapObject) return "CantAddBackgroundToLibrary_DiskFull";
+    if (objectType == kSoundObject) return "CantAddSoundToLibrary_DiskFull";
+    return "CantPerformOperation_SystemDiskFull";
+}
+
+// The panel of the library's kind, when it is the one open, shows the library with its new item.
+void ShowInPanel(FourCC objectType, const tFilePath& library) {
+    const REasel* easel = FindEasel();
+    RLibPanel* panel = nullptr;
+    if (easel && objectType == kBitmapObject) panel = easel->GetOpenPanelAs<RBackgroundPanel>();
+    if (easel && objectType == kSoundObject) panel = easel->GetOpenPanelAs<RAudioPanel>();
+    if (panel) panel->SelectLibraryByName(library.getFileName());
+}
+
+// The child's own library of the type; none after telling why it cannot be had.
 std::optional<RLibrary> OpenUserLibraryForType(FourCC objectType) {
     try {
         return App().GetPortfolio().OpenUserLibrary(objectType);
-    } catch (const FileException& error) {
-        const AlertArgument libraryFile("library-file", error.GetFile().getFileName());
-        ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
+    } catch (const FileException& failure) {
+        const tFilePath& named =
+            failure.GetFile().isValid() ? failure.GetFile() : App().GetPortfolio().GetUserLibraryFile(objectType);
+        const AlertArgument libraryFile("library-file", named.getFileName());
+        if (failure.GetError() == kFileAccessRefused || failure.GetError() == kFileInvalidPath)
+            QuickAlert("CantAddFileToLibrary_NoAccess");
+        else if (failure.GetError() == kFileDiskFull)
+            QuickAlert(DiskFullText(objectType));
         return std::nullopt;
     }
 }
 
-// A failure here is told, and the object still goes on the page.
-void KeepInLibrary(const tFilePath& path, FourCC objectType, const Bytes& data) {
-    const std::optional<RLibrary> opened = OpenUserLibraryForType(objectType);
-    if (!opened) return;
-    const RLibrary& library = *opened;
-    const AlertArgument libraryFile("library-file", library->GetPath().getFileName());
-    Status status = library->ReadHeader();
-    if (status == RLibraryData::kDamaged) status = library->Create();
-    if (status == kNoError) status = library->AddItem(objectType, data, {}, ItemNameOf(path));
-    if (status == kNoError) status = library->Close();
-    if (status == kFileDiskFull)
-        ShowAlert(GetLocalizedString("FileStrings", objectType == kSoundObject
-                                                        ? "CantAddSoundToLibrary_DiskFull"
-                                                        : "CantPerformOperation_SystemDiskFull"));
-    else if (status != kNoError)
-        ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_NoAccess"));
-    if (status != kNoError) return;
-    // The sounds panel, when it is open, shows the child's library with the new sound.
-    if (auto* panel = FindEasel() && objectType == kSoundObject ? FindEasel()->GetOpenPanelAs<RAudioPanel>() : nullptr)
-        panel->SelectLibraryByName(library->GetPath().getFileName());
-    PostLibraryChanged(library->GetPath());
+LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
+                        const tFilePath& file, bool mayReplace) {
+    const tFilePath path = App().GetPortfolio().GetUserLibraryFile(objectType);
+    const AlertArgument libraryFile("library-file", path.getFileName());
+    Status status = kNoError;
+    {
+        const std::optional<RLibrary> library = OpenUserLibraryForType(objectType);
+        if (!library) return LibraryAddition::kNoLibrary;
+        if (!CanWriteFile(path)) {
+            ShowAlert(GetLocalizedString("FileStrings", "CantOpenLibrary_NoAccess"), AlertKind::kNotice);
+            return LibraryAddition::kNoLibrary;
+        }
+        status = (*library)->ReadHeader();
+        if (status == kNoError) status = (*library)->AddItem(objectType, data, rect, name);
+        if (status == kNoError) status = (*library)->Close();
+    }
+
+    if (mayReplace && (status == RLibraryData::kDamaged || status == kResNotAnArchive)) {
+        if (ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_Damaged"), AlertKind::kContinue) !=
+            AlertResult::kYes)
+            return LibraryAddition::kFailed;
+        status = fileDelete(path);
+        if (status == kNoError) return AddItem(objectType, data, rect, name, file, false);
+    }
+    switch (status) {
+        case kNoError:
+            ShowInPanel(objectType, path);
+            PostLibraryChanged(path);
+            return LibraryAddition::kAdded;
+        case kFileDiskFull:
+            QuickAlert(DiskFullText(objectType));
+            break;
+        case kFileAccessRefused:
+        case kFileInvalidPath:
+        case kFileNotFound:
+        case kResReadOnly:
+            QuickAlert("CantAddFileToLibrary_NoAccess");
+            break;
+        case kImportTooBig:
+            Refuse(file, "CantImportFile_TooBigResource");
+            return LibraryAddition::kTooBig;
+        default:
+            QuickAlert("GeneralErrorOccured");
+    }
+    return LibraryAddition::kFailed;
 }
 
 }  // namespace
+
+LibraryAddition AddToUserLibrary(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
+                                 const tFilePath& file) {
+    return AddItem(objectType, data, rect, name, file, true);
+}
 
 void PlaceRectInCanvas(Rect& rect, PictureLayout placement) {
     const Rect canvas = PageScreen::CanvasRect();
@@ -189,7 +251,9 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
     }
     if (objectType == kNotImportable) return kFileNotSupported;
     const Bytes& data = media->data;
-    if (intoLibrary) KeepInLibrary(path, objectType, data);
+    if (intoLibrary &&
+        AddToUserLibrary(objectType, data, {}, ItemNameOf(path, options), path) == LibraryAddition::kTooBig)
+        return kImportTooBig;
 
     if (objectType == kMovieObject) return ImportMovieObject(*media, path, placement, page, loadFlag);
     std::unique_ptr<RPageObject> object = RPageObject::Create(kAnyObjectId, objectType, {}, 0, nullptr, nullptr);

@@ -2,6 +2,8 @@
 // in the child's own library when asked, and placed on a page. A picture is laid out by the canvas's own road.
 #pragma once
 
+#include <string_view>
+
 #include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
@@ -22,6 +24,20 @@ struct ImportedMedia;
 [[nodiscard]] Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page = nullptr,
                                 PictureLayout placement = PictureLayout::kCenter, bool loadFlag = false,
                                 const platform::Value* options = nullptr);
+
+// What came of keeping an imported file in the child's own library.
+enum class LibraryAddition {
+    kAdded,
+    kNoLibrary,  // The library could not be opened or written; the page may still take the file.
+    kFailed,     // Told, or declined when the library was damaged.
+    kTooBig,     // Too big for a library item, and so for the page as well.
+};
+
+// Keeps `data` as a new item named `name` in the child's own library of `objectType`, telling the child of every
+// failure. A damaged library is made anew only when the child agrees. The library's panel, when it is the one open,
+// shows the library with its new item. `file` is what was imported.
+LibraryAddition AddToUserLibrary(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
+                                 const tFilePath& file);
 
 // A movie's own road: its object is made, sized to the canvas, placed as `placement` says and put on the page.
 [[nodiscard]] Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, PictureLayout placement,

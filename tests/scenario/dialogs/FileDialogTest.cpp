@@ -128,7 +128,9 @@ TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
         const auto ask = [&] { result = RunOpenDialog(OpenCommand::kImportBackground, DialogKind::kImportBackground); };
         const fs::path folder = PicturesOf() / "Photos";
         WriteRedSquare(folder / "Red.png");
-        for (const char* name : {"Cat.jpg", "Tune.wav", "Notes.txt", "More/x"}) WriteFile(folder / name, "nothing");
+        // A picture is listed by its name, as long as some reader takes its kind: there is none for PDF here.
+        for (const char* name : {"Cat.jpg", "Tune.wav", "Notes.txt", "Report.pdf", "More/x"})
+            WriteFile(folder / name, "nothing");
 
         Do(ask);
         Dialog().GoTo(folder);

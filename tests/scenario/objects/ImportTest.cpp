@@ -9,7 +9,9 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/export/movies/MovieComponents.h"
+#include "platform/base/Value.h"
 #include "platform/files/Folders.h"
+#include "tests/scenario/libraries/LibrarySteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
@@ -137,6 +139,40 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedSoundIsRefusedWithAnAlertAndThePageStays
             EXPECT_EQ(PageSounds(), 0U) << name;
         }
         EXPECT_FALSE(Page().GetData().IsModified());
+    });
+}
+
+// A song kept in the child's library is named as the music panel names it, and a damaged library of sounds is only
+// made anew when the child agrees; either way the song goes onto the page.
+TEST_F(Scenario, AKeptSongTakesItsOwnNameAndADamagedLibraryIsReplacedOnlyWithConsent) {
+    const std::filesystem::path song = Home() / "01 track.wav";
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", song.string(), "synth", "1", "sine", "300"}).exitStatus, 0);
+    const std::string damaged = "This is no library, though it is long enough to be one.";
+    const platform::Value options(platform::Value::Dictionary{
+        {"kSelectedFileInfoKey", platform::Value::Dictionary{{"Name", platform::Value("Happy Tune")}}}});
+    Run([&] {
+        const tFilePath library = App().GetPortfolio().GetUserLibraryFile(kSoundObject);
+        (void)App().GetPortfolio().OpenUserLibrary(kSoundObject);
+        WriteFile(library.native(), damaged);
+        const auto import = [&] {
+            EXPECT_EQ(
+                ImportFile(tFilePath(song.string()), "WAVE"_cc, true, nullptr, PictureLayout::kCenter, true, &options),
+                kNoError);
+        };
+
+        Do(import);
+        EXPECT_NE(AlertText(), "");
+        Answer("Cancel");
+        EXPECT_EQ(PageSounds(), 1U);
+        EXPECT_EQ(ReadFile(library.native()), platform::Bytes(damaged.begin(), damaged.end())) << "left as it was";
+
+        Do(import);
+        Answer("Continue");
+        EXPECT_EQ(PageSounds(), 1U);
+        const RLibrary mine = App().GetPortfolio().OpenUserLibrary(kSoundObject);
+        ASSERT_EQ(mine->ReadHeader(), kNoError);
+        ASSERT_EQ(ListedItems(*mine).size(), 1U);
+        EXPECT_EQ(mine->ReadItemName(ListedItems(*mine).front().itemId), "Happy Tune");
     });
 }
 
