@@ -156,8 +156,8 @@ bool CRNMovieView::setMovie(const std::filesystem::path& path) {
     mPlayed = 0;
     mPath = path;
     platform::Status error = platform::kNoError;
-    mMovie = platform::OpenMovieFile(path, error);
-    if (mMovie && mMovie->GetSize().IsEmpty()) mMovie.reset();
+    // A movie of sound alone plays too, with its controller and no picture.
+    mMovie = platform::OpenMovieFile(path, error, false);
     if (mMovie) showFrameAt(0);
     update();
     return mMovie != nullptr;
@@ -165,6 +165,7 @@ bool CRNMovieView::setMovie(const std::filesystem::path& path) {
 
 void CRNMovieView::showFrameAt(double seconds) {
     const platform::Size size = mMovie->GetSize();
+    if (size.IsEmpty()) return update();
     QImage frame(size.width, size.height, QImage::Format_ARGB32);
     const platform::PixelView into{reinterpret_cast<platform::Pixel*>(frame.bits()), size.width, size.height,
                                    static_cast<int>(frame.bytesPerLine() / sizeof(platform::Pixel))};
@@ -284,7 +285,10 @@ bool CRNQTMoviePreview::setMovieWithPath(const std::filesystem::path& path) {
 void CRNQTMoviePreview::layOut() {
     const int width = std::max(0, this->width() - 2 * kMargin);
     const platform::Size natural = mMovieView->movie() ? mRealMovieSize : platform::Size{};
-    const int pictureHeight = natural.width > 0 ? width * natural.height / natural.width : width * 3 / 4;
+    // A movie without pictures is its controller alone.
+    const int pictureHeight = natural.width > 0     ? width * natural.height / natural.width
+                              : mMovieView->movie() ? 0
+                                                    : width * 3 / 4;
     mMovieView->setGeometry(kMargin, kMargin, width, pictureHeight + CRNMovieView::kControllerHeight);
     mInformation->setGeometry(kMargin, mMovieView->geometry().bottom() + 1 + 8, width, 1);
     mInformation->updateInformation();

@@ -27,6 +27,7 @@
 #include "platform/audio/Speaker.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "plugins/CRNOpenPanel/CRNQTMoviePreview.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/XServer.h"
@@ -221,6 +222,26 @@ TEST_F(Scenario, TheOpenPanelPreviewsPicturesAndPlaysAMovieAndTellsAboutIt) {
         WaitUntil([&] { return answer.has_value(); });
         EXPECT_TRUE(answer->ran);
         EXPECT_EQ(answer->chosen, movie);
+    });
+}
+
+// A movie of sound alone is its play bar, and is heard.
+TEST_F(Scenario, AMovieWithoutPicturesPlaysItsSoundInTheOpenPanel) {
+    Run([this] {
+        const std::filesystem::path song = Home() / "Song.mov";
+        RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=f=440:d=2", "-c:a", "pcm_s16le", "-f", "mov",
+                              song.string()});
+        std::optional<zfxOpenPanel::Answer> answer;
+        Do([&] { answer = zfxOpenPanel().choose({.folder = Home()}); });
+        Select(song);
+        EXPECT_THAT(Information(), testing::HasSubstr("Length: 00'02"));
+        EXPECT_EQ(MovieView().height(), CRNMovieView::kControllerHeight);
+        platform::TakeHeardSound();
+        ClickMovie();
+        Wait(500ms);
+        EXPECT_GT(Loudest(platform::TakeHeardSound().left), 0.05F) << "The song is not heard.";
+        CancelFileDialog();
+        WaitUntil([&] { return answer.has_value(); });
     });
 }
 

@@ -200,6 +200,45 @@ TEST_F(Scenario, CheckingForUpdatesTellsWhatTheServerSaid) {
     });
 }
 
+// Stopping a check that the server never answers leaves no sheet, not even when the request would have timed out.
+TEST_F(Scenario, CancellingACheckGoesBackToIdleWithoutASheet) {
+    SetPreference(kUpdateProbeAddressKey, "127.0.0.1");
+    Run([] {
+        const UpdateServer silent(std::nullopt);
+        SetAppPreference(silent.Address(), kUpdateAddressKey);
+        bool begun = false;
+        bool terminated = false;
+        const platform::NotificationObserver begin("CFUCheckForUpdatesBeginNotification", "Crayonia Preferences",
+                                                   [&](const platform::Notification&) { begun = true; });
+        const platform::NotificationObserver end(kCFUCheckForUpdatesTerminatedNotificationName, "Crayonia Preferences",
+                                                 [&](const platform::Notification&) { terminated = true; });
+        Menu("Preferences…");
+        Press("Updates");
+        Press("Check Now");
+        AwaitRealWorld([&] { return begun; });
+        Wait();
+        const auto ok = [] {
+            for (QAbstractButton* button : Panel().findChildren<QAbstractButton*>())
+                if (button->text() == "OK") return button->isEnabled();
+            return false;
+        };
+        EXPECT_FALSE(ok());
+        Press("Cancel");
+        Wait();
+        EXPECT_TRUE(terminated);
+        Wait(11s);
+        EXPECT_EQ(SheetText(), "");
+        EXPECT_TRUE(ok());
+        for (const QToolButton* item : Panel().findChildren<QToolButton*>()) EXPECT_TRUE(item->isEnabled());
+        Press("Check Now");
+        Press("Cancel");
+        Wait();
+        Press("Cancel");
+        Wait();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    });
+}
+
 // A panel in the adapter is hidden while the child is in the program; its sheet must not be lost meanwhile.
 TEST_F(Scenario, ASheetEndedByHidingThePanelComesBackOnceWithIt) {
     SetPreference(kUpdateProbeAddressKey, "127.0.0.1");
