@@ -63,7 +63,7 @@ public:
         // A range field lost the keyboard.
         virtual void RangeLeft(PrintExtensionPane& pane) = 0;
         // In the preview's own coordinates.
-        virtual void PreviewClicked(PrintExtensionPane& pane, Point where) = 0;
+        virtual void ClickPreview(PrintExtensionPane& pane, Point where) = 0;
     };
 
     PrintExtensionPane(Handler& handler, const PrintJobOptions& options) : mHandler(&handler), mOptions(options) {}
@@ -83,7 +83,7 @@ public:
     void Send(FourCC command) { mHandler->Command(*this, command); }
     void TypeRange(const std::string& from, const std::string& to);
     void LeaveRangeField() { mHandler->RangeLeft(*this); }
-    void ClickPreview(Point where) { mHandler->PreviewClicked(*this, where); }
+    void ClickPreview(Point where) { mHandler->ClickPreview(*this, where); }
 
     // The dialog's widgets follow every change.
     void SetChangeListener(std::function<void()> listener) { mChanged = std::move(listener); }

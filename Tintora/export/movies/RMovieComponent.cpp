@@ -9,12 +9,9 @@
 #include "Tintora/Sources/vDriver/effects/TransitionFiles.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/document/pages/RPage.h"
-#include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/movies/ExportPictures.h"
 #include "Tintora/export/movies/MovieComponents.h"
-#include "Tintora/slideshow/SlideTransitions.h"
+#include "Tintora/export/movies/SlideExport.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/base/ScopeExit.h"
 
@@ -164,8 +161,6 @@ Status RMovieComponent::AddTransition() {
 // Through a file of the component's own, made before it is written, so that no other export and no other component
 // ever writes into it.
 std::shared_ptr<const platform::SoundSamples> RMovieComponent::ReadTransitionSound() {
-    const RDocument* project = App().GetCurrentProject();
-    if (!project) return nullptr;
     RemoveMediaFile(mMediaFile);
     mMediaFile = MakeTempMediaPath(".aiff");
     if (!mMediaFile.isValid() || fileCreate(mMediaFile) != kNoError) {
@@ -176,8 +171,7 @@ std::shared_ptr<const platform::SoundSamples> RMovieComponent::ReadTransitionSou
         RemoveMediaFile(mMediaFile);
         mMediaFile = {};
     });
-    if (ExportTransitionSound(project->GetPage(mToSlide)->GetTransitionSound(), mMediaFile.native()) != kNoError)
-        return nullptr;
+    if (GetSlideTransitionSound(mToSlide, mMediaFile.native()) != kNoError) return nullptr;
     Status status = kNoError;
     return ReadSoundFileSamples(mMediaFile, status);
 }

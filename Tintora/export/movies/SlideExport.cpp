@@ -6,6 +6,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/slideshow/SlideTransitions.h"
 
 namespace Tintora {
 
@@ -19,6 +20,12 @@ void DrawSlideForExport(int slideNumber, dcPortID port) {
     for (RPageObject* object = nullptr; slide.NextObject(iterator, object);) slide.LoadObjectData(*object, false);
     (void)slide.Draw(port);
     if (!built) slide.ReleaseObjects();
+}
+
+Status GetSlideTransitionSound(int slideNumber, const std::filesystem::path& destination) {
+    const RDocument* project = App().GetCurrentProject();
+    if (!project) return platform::kFileNotFoundError;
+    return ExportTransitionSound(project->GetPage(slideNumber)->GetTransitionSound(), destination);
 }
 
 std::unique_ptr<RMovieComponent> MakeStillPictureComponent(ExportMovieRecord& record, dcPortID port, const Rect& rect,

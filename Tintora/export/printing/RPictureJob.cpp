@@ -111,7 +111,7 @@ void RPictureJob::DrawPreview(platform::PrintExtensionPane& pane) {
     pane.SetPreview(platform::Image(preview.pixels()));
 }
 
-void RPictureJob::PreviewClicked(platform::PrintExtensionPane& pane, Point where) {
+void RPictureJob::ClickPreview(platform::PrintExtensionPane& pane, Point where) {
     if (mTileCount < 2) return;
     for (int tile = 0; tile < mTileCount; ++tile) {
         if (!mCells[static_cast<std::size_t>(tile)].Contains(where)) continue;

@@ -17,7 +17,7 @@ public:
     void SetMode(int option);
     void SetLastPage(int /*page*/) override { RPrintJob::SetLastPage(mTileCount); }
     void DrawPreview(platform::PrintExtensionPane& pane) override;
-    void PreviewClicked(platform::PrintExtensionPane& pane, Point where) override;
+    void ClickPreview(platform::PrintExtensionPane& pane, Point where) override;
     // The part of the picture that the current tile shows with the poster's proportions kept, and where it lies in
     // `printerRect`.
     void GetTileRects(const Rect& printerRect, Rect& source, Rect& destination) const;

@@ -41,7 +41,7 @@ public:
     void Command(platform::PrintExtensionPane& pane, FourCC command) override;
     void RangeChanged(platform::PrintExtensionPane& pane) override;
     void RangeLeft(platform::PrintExtensionPane& pane) override;
-    void PreviewClicked(platform::PrintExtensionPane& /*pane*/, Point /*where*/) override {}
+    void ClickPreview(platform::PrintExtensionPane& /*pane*/, Point /*where*/) override {}
 
     // Shows the caution and answers true when the sheet is not lying down.
     static bool CheckOrientation(bool landscape);

@@ -100,6 +100,7 @@ void RSlideShowJob::ShowField(platform::PrintExtensionPane& pane, Field field, i
 void RSlideShowJob::SetFirstSlide(platform::PrintExtensionPane* pane, int slide, bool show) {
     if (pane && show) ShowField(*pane, Field::kFrom, slide);
     if (pane) pane->Options().firstSlide = slide;
+    mChosenFirstSlide = slide;
     SetFirstPage(slide == 0 ? mLastPage : slide);
 }
 

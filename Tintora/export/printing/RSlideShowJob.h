@@ -30,8 +30,6 @@ public:
     Rect SlideRect(const Rect& sheet, int position) const;
     // Whether the slide at `position` is printed upside down.
     bool IsTurned(int position) const { return mLayout == 6 && (position == 1 || position == 4); }
-    // The first slide of the range; without one, the slide selected in the picker, or the first.
-    void SetChosenFirstSlide(int slide) { mChosenFirstSlide = slide; }
 
 protected:
     void SetSourceRect() override;
@@ -43,6 +41,8 @@ private:
     void ShowField(platform::PrintExtensionPane& pane, platform::PrintExtensionPane::Field field, int slide) const;
 
     Rect mSlideRect;
+    // The first slide typed or set for the range, kept across changes of layout; 0 for the slide selected in the
+    // picker.
     int mChosenFirstSlide = 0;
     int mLayout = 4;
     int mSlidesPerSheet = 1;

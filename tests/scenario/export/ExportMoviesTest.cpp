@@ -17,6 +17,7 @@
 #include "Tintora/export/TempExport.h"
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 #include "Tintora/export/movies/ExportMovies.h"
+#include "Tintora/export/movies/SlideExport.h"
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/Folders.h"
@@ -388,6 +389,20 @@ TEST_F(ExportingMovies, ATransitionSoundIsWrittenAsAMuLawAiffFileOrNotAtAll) {
             const fs::path none = Home() / "none.aiff";
             EXPECT_NE(ExportTransitionSound(5000, none), kNoError);
             EXPECT_FALSE(fs::exists(none));
+        });
+    });
+    // A slide's own transition sound, by the slide's number.
+    Run([&] {
+        MakeTrip();
+        Do([&] {
+            App().GetCurrentProject()->GetPage(2)->SetTransitionSound(12);
+            App().GetCurrentProject()->GetPage(3)->SetTransitionSound(31);
+            const fs::path twelve = Home() / "twelve.aiff", slide = Home() / "slide.aiff";
+            ASSERT_EQ(ExportTransitionSound(12, twelve), kNoError);
+            ASSERT_EQ(GetSlideTransitionSound(2, slide), kNoError);
+            EXPECT_EQ(ReadFile(slide), ReadFile(twelve));
+            ASSERT_EQ(GetSlideTransitionSound(3, slide), kNoError);
+            EXPECT_NE(ReadFile(slide), ReadFile(twelve));
         });
     });
 }

@@ -333,7 +333,7 @@ TEST_F(PrintingFromTheEasel, FourSlidesFoldIntoACardAndTheRangeFitsTheSheet) {
         EXPECT_LT(job.SlideRect(sheet, 1).left, job.SlideRect(sheet, 4).left);
 
         PrintExtensionPane pane(job, {.job = platform::PrintJobOptions::Job::kSlides, .option = 6});
-        job.SetChosenFirstSlide(10);
+        pane.TypeRange("10", "10");
         pane.Send(Command::kSetUp);
         EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kTo), "13");
         pane.TypeRange("10", "30");
@@ -367,6 +367,13 @@ TEST_F(PrintingFromTheEasel, SlidesArePrintedFromTheOneSelectedInThePicker) {
         pane.Send(Command::kSetUp);
         EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kFrom), "2");
         EXPECT_EQ(job.GetFirstPage(), 2);
+
+        // A first slide typed by the child stays when the layout changes.
+        pane.TypeRange("5", "6");
+        pane.Send(Command::kSixSlides);
+        EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kFrom), "5");
+        EXPECT_EQ(pane.FieldText(PrintExtensionPane::Field::kTo), "10");
+        EXPECT_EQ(job.GetFirstPage(), 5);
     });
 }
 
