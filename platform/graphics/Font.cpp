@@ -33,7 +33,7 @@ constexpr Alias kAliases[] = {
 // no further apart than this many times its size.
 constexpr double kMaxLineSpacing = 1.3;
 
-void ActivateBundleFonts() {
+void ActivateApplicationFonts() {
     QDirIterator files(QString::fromStdString(ResourcesFolder() / "Fonts"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) QFontDatabase::addApplicationFont(files.next());
 }
@@ -42,7 +42,7 @@ void ActivateBundleFonts() {
 const std::map<QString, std::string>& FamiliesByFoldedName() {
     static const auto families = [] {
         StartApplication();
-        ActivateBundleFonts();
+        ActivateApplicationFonts();
         std::map<QString, std::string> found;
         for (const QString& family : QFontDatabase::families()) {
             // A family that is installed twice comes as "Name [foundry]" each time.
