@@ -146,6 +146,10 @@ void RApplication::idle() {
     if (HasFontMenuLoader()) GetFontMenuLoader().BuildStep();
 }
 
+platform::Value RApplication::getFontMenu() {
+    return GetFontMenuLoader().GetFontImages();
+}
+
 bool RApplication::canQuit() {
     return !mModule || mModule->Quit();
 }

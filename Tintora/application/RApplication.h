@@ -130,6 +130,8 @@ public:
     // Both answer the text that the item had.
     tString ResetUndoMenuItemText();
     tString SwapUndoMenuItemText(const tString& text);
+    // The previews of the font menu; waits for the helper that draws them.
+    platform::Value getFontMenu() override;
 
 private:
     enum class Screen { kSplash, kEasel, kPicker, kSlideShow };
@@ -146,7 +148,6 @@ private:
     // RApplication.cpp.
     void idle() override;
     bool canQuit() override;
-    zfxPopup* getFontMenu() override { return nullptr; }
     Status openDocuments(const platform::Event& event) override;
     Status printDocuments(const platform::Event& event) override;
     Status TakeDocuments(Status gathered);

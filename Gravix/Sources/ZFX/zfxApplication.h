@@ -8,10 +8,10 @@
 #include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/Sources/ZFX/zfxObject.h"
+#include "platform/base/Value.h"
 #include "platform/events/EventHandler.h"
 
 class zfxDisplayWindow;
-class zfxPopup;
 class zfxWindow;
 
 // Runs the program: the command line, start-up, the loop, the exit routines. Returns the exit status.
@@ -38,7 +38,8 @@ public:
 
     virtual zfxWindow* getMainWindow() = 0;
     virtual zfxDisplayWindow* getDisplayWindow() = 0;
-    virtual zfxPopup* getFontMenu() = 0;
+    // The previews of the font menu, as the preferences window shows them.
+    virtual platform::Value getFontMenu() = 0;
     virtual Status init(DocumentAction action, std::span<const std::string> documentPaths) = 0;
     virtual void shutdown() {}
     virtual void activate(bool inFront);

@@ -2,7 +2,6 @@
 
 #include "Gravix/resources/archives/StringList.h"
 #include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
-#include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
@@ -118,7 +117,7 @@ Value zfxPreferencesPanelDelegate::requestPanelOptions(const Value& names) {
     for (const Value& name : names.AsArray()) {
         Value value;
         if (name.AsString() == "Font Data Array")
-            value = GetFontMenuLoader().GetFontImages();
+            value = App().getFontMenu();
         else if (name.AsString() == "Transition Names")
             value = TransitionNames(kTransitionNames);
         else if (name.AsString() == "Transition Sound Names")

@@ -2,7 +2,9 @@
 #include "Tintora/Sources/Text/fonts/FontImages.h"
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/fonts/RFontPopup.h"
+#include "Tintora/application/RApplication.h"
 #include "Tintora/application/messaging/CListener.h"
+#include "Tintora/application/panels/zfxPreferences.h"
 #include "platform/base/BigEndian.h"
 #include "platform/base/PropertyList.h"
 #include "platform/events/TestDriver.h"
@@ -147,6 +149,16 @@ TEST_F(FontMenu, ThePopupReportsOnlyANewChoice) {
         EXPECT_EQ(panel.choices, std::vector{1});
         EXPECT_FALSE(GetFontMenuLoader().GetMenu().items[1].checked);
         EXPECT_FALSE(GetFontMenuLoader().CopyDefaultFontImage().IsNull());
+    });
+}
+
+TEST_F(FontMenu, ThePreferencesWindowAsksTheApplicationForEveryPreview) {
+    Run([] {
+        const Value answer = zfxPreferencesPanelDelegate().requestPanelOptions(Value::Array{"Font Data Array"});
+        const Value::Array& previews = answer["Font Data Array"].AsArray();
+        ASSERT_EQ(previews.size(), platform::ListFontFamilies().size());
+        EXPECT_TRUE(App().getFontMenu() == Value(previews));
+        EXPECT_FALSE(FontMenuLoader::CreateImageFromDictionary(previews.front()).IsEmpty());
     });
 }
 

@@ -56,7 +56,7 @@ public:
 
     zfxWindow* getMainWindow() override { return window; }
     zfxDisplayWindow* getDisplayWindow() override { return window; }
-    zfxPopup* getFontMenu() override { return nullptr; }
+    platform::Value getFontMenu() override { return {}; }
     Status init(DocumentAction, std::span<const std::string> paths) override { return onInit(paths); }
     bool canQuit() override { return mayQuit; }
 
