@@ -66,7 +66,8 @@ bool iAppsModelController::IsURLTypeDisplayable(const std::filesystem::path& fil
     std::string extension = file.extension().string();
     if (!extension.empty()) extension.erase(0, 1);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!extension.empty() && mTypes->contains(extension)) return true;
+    // A file with an extension is judged by it alone; only one without is judged by its type.
+    if (!extension.empty()) return mTypes->contains(extension);
     const platform::FourCC type = platform::FileTypeOf(file);
     if (type == 0) return false;
     std::string quoted = "'";

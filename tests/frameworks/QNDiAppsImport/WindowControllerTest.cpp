@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -181,3 +182,32 @@ TEST_F(WindowControllerTest, CancelAndClosingTellApart) {
 }
 
 }  // namespace
+
+TEST(FileFilterTest, AnExtensionDecidesAloneAndOnlyAFileWithoutOneIsJudgedByItsType) {
+    const std::filesystem::path folder = testing::TempDir() + "/file-filter";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path bare = folder / "pasted";
+    {
+        std::ofstream out(bare, std::ios::binary);
+        out << "\xFF\xD8\xFF\xE0" << std::string(60, '\0');
+    }
+    iAppsModelController model;
+    EXPECT_TRUE(model.IsURLTypeDisplayable("/photos/any.thing")) << "no set shows every file";
+    struct Case {
+        std::set<std::string> types;
+        std::filesystem::path file;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{"jpg"}, "/photos/sun.JPG", true},
+        {{"JPG"}, "/photos/sun.JPG", false},
+        {{"'JPEG'"}, "/photos/sun.jpg", false},
+        {{"png", "'JPEG'"}, "/photos/sun.jpeg", false},
+        {{"'JPEG'"}, bare, true},
+        {{"jpg"}, bare, false},
+    };
+    for (const Case& c : cases) {
+        model.SetDisplayableFileTypes(c.types);
+        EXPECT_EQ(model.IsURLTypeDisplayable(c.file), c.shown) << c.file << " with " << *c.types.begin();
+    }
+}
