@@ -399,6 +399,8 @@ public:
         iTunesModelController* model = Model();
         if (!model) return;
         model->SetOptionsBoolForKey(kAddToLibraryKey, mAddToLibrary->GetValue() != 0);
+        model->SetOptionsLongForKey("kArtistSortOrderKey", mArtistView->GetSortOrder());
+        model->SetOptionsLongForKey("kAlbumSortOrderKey", mAlbumView->GetSortOrder());
         const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
         model->SetOptionsLongForKey("kFileSortOrderKey", table->GetSortOrder());
         model->SetOptionsLongForKey("kFileSortPropertyKey", table->GetSortProperty());
@@ -417,7 +419,12 @@ public:
         iTunesModelController* model = Model();
         if (model && mAddToLibrary) {
             mAddToLibrary->SetValue(model->GetOptionsBoolForKey(kAddToLibraryKey) ? 1 : 0);
+            mArtistView->SetSortOrder(static_cast<UInt16>(model->GetOptionsLongForKey("kArtistSortOrderKey")));
+            mAlbumView->SetSortOrder(static_cast<UInt16>(model->GetOptionsLongForKey("kAlbumSortOrderKey")));
+            // The songs come back in the order the child last chose by a column's header.
             const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
+            table->SetSortOrderAndProperty(static_cast<UInt16>(model->GetOptionsLongForKey("kFileSortOrderKey")),
+                                           static_cast<UInt32>(model->GetOptionsLongForKey("kFileSortPropertyKey")));
             for (const auto& [key, property] : {std::pair{"kSongColumnWidthKey", kName},
                                                 {"kArtistColumnWidthKey", kArtist},
                                                 {"kAlbumColumnWidthKey", kAlbum},
