@@ -7,19 +7,19 @@
 #include <utility>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
+#include "Gravix/audio/foundation/AUFileDataProvider.h"
+#include "Gravix/audio/foundation/AUFormatConverterBase.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
-#include "platform/audio/SoundFile.h"
 #include "platform/windows/Application.h"
 #include "plugins/MusicBrowserPanel/MusicPanelWindow.h"
 
 namespace {
 
-// No decoder takes the song's sound.
-constexpr platform::Status kMissingDecoder = -114;
 // The owner of the panel's icons, and its icons by type.
 constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
 constexpr IconRegistrar::IconFile kIcons[] = {
@@ -747,10 +747,13 @@ void QTSoundPlayer::Post(const char* name) {
     CANotificationCenter::GetDefaultCenter().PostNotification({name, this, {}});
 }
 
+// The song is previewed only when the audio foundation can read it and turn it into mono floats at 44100 Hz.
 platform::Status QTSoundPlayer::CheckAudioFile() const {
-    if (!mURL) return kMissingDecoder;
-    platform::Status status = platform::kNoError;
-    return platform::SoundFile::Open(*mURL, status) ? platform::kNoError : kMissingDecoder;
+    return CatchStatus([this] {
+        if (!mURL) throw CAException(kMissingObjectError);
+        const std::unique_ptr<AUFileDataProvider> provider = AUFileDataProvider::Create(*mURL);
+        if (!provider || !AUFormatConverterBase::Create(*provider, 44100)) throw CAException(kMissingObjectError);
+    });
 }
 
 // Behind another program only a resume starts the song, from where it was held, and nobody is told.
