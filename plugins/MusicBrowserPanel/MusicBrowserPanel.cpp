@@ -716,8 +716,8 @@ QTSoundPlayer::~QTSoundPlayer() {
 }
 
 bool QTSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& url) const {
-    std::error_code error;
-    return url && std::filesystem::is_regular_file(*url, error);
+    bool isFolder = false;
+    return url && FileExistsAtURL(*url, &isFolder) && !isFolder;
 }
 
 void QTSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
