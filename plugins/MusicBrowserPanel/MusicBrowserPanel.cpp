@@ -7,19 +7,19 @@
 #include <utility>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/additions/CAException.h"
 #include "Gravix/additions/CANotificationCenter.h"
 #include "Gravix/audio/audio.h"
+#include "Gravix/audio/foundation/AUFileDataProvider.h"
+#include "Gravix/audio/foundation/AUFormatConverterBase.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
-#include "platform/audio/SoundFile.h"
 #include "platform/windows/Application.h"
 #include "plugins/MusicBrowserPanel/MusicPanelWindow.h"
 
 namespace {
 
-// No decoder takes the song's sound.
-constexpr platform::Status kMissingDecoder = -114;
 // The owner of the panel's icons, and its icons by type.
 constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
 constexpr IconRegistrar::IconFile kIcons[] = {
@@ -399,6 +399,8 @@ public:
         iTunesModelController* model = Model();
         if (!model) return;
         model->SetOptionsBoolForKey(kAddToLibraryKey, mAddToLibrary->GetValue() != 0);
+        model->SetOptionsLongForKey("kArtistSortOrderKey", mArtistView->GetSortOrder());
+        model->SetOptionsLongForKey("kAlbumSortOrderKey", mAlbumView->GetSortOrder());
         const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
         model->SetOptionsLongForKey("kFileSortOrderKey", table->GetSortOrder());
         model->SetOptionsLongForKey("kFileSortPropertyKey", table->GetSortProperty());
@@ -417,7 +419,12 @@ public:
         iTunesModelController* model = Model();
         if (model && mAddToLibrary) {
             mAddToLibrary->SetValue(model->GetOptionsBoolForKey(kAddToLibraryKey) ? 1 : 0);
+            mArtistView->SetSortOrder(static_cast<UInt16>(model->GetOptionsLongForKey("kArtistSortOrderKey")));
+            mAlbumView->SetSortOrder(static_cast<UInt16>(model->GetOptionsLongForKey("kAlbumSortOrderKey")));
+            // The songs come back in the order the child last chose by a column's header.
             const auto table = dynamic_cast<iTunesSongTable*>(GetFileView());
+            table->SetSortOrderAndProperty(static_cast<UInt16>(model->GetOptionsLongForKey("kFileSortOrderKey")),
+                                           static_cast<UInt32>(model->GetOptionsLongForKey("kFileSortPropertyKey")));
             for (const auto& [key, property] : {std::pair{"kSongColumnWidthKey", kName},
                                                 {"kArtistColumnWidthKey", kArtist},
                                                 {"kAlbumColumnWidthKey", kAlbum},
@@ -709,8 +716,8 @@ QTSoundPlayer::~QTSoundPlayer() {
 }
 
 bool QTSoundPlayer::CanPlayURL(const std::optional<std::filesystem::path>& url) const {
-    std::error_code error;
-    return url && std::filesystem::is_regular_file(*url, error);
+    bool isFolder = false;
+    return url && FileExistsAtURL(*url, &isFolder) && !isFolder;
 }
 
 void QTSoundPlayer::LoadURL(const std::optional<std::filesystem::path>& url) {
@@ -740,10 +747,13 @@ void QTSoundPlayer::Post(const char* name) {
     CANotificationCenter::GetDefaultCenter().PostNotification({name, this, {}});
 }
 
+// The song is previewed only when the audio foundation can read it and turn it into mono floats at 44100 Hz.
 platform::Status QTSoundPlayer::CheckAudioFile() const {
-    if (!mURL) return kMissingDecoder;
-    platform::Status status = platform::kNoError;
-    return platform::SoundFile::Open(*mURL, status) ? platform::kNoError : kMissingDecoder;
+    return CatchStatus([this] {
+        if (!mURL) throw CAException(kMissingObjectError);
+        const std::unique_ptr<AUFileDataProvider> provider = AUFileDataProvider::Create(*mURL);
+        if (!provider || !AUFormatConverterBase::Create(*provider, 44100)) throw CAException(kMissingObjectError);
+    });
 }
 
 // Behind another program only a resume starts the song, from where it was held, and nobody is told.

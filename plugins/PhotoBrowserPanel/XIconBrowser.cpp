@@ -426,6 +426,9 @@ bool XIconBrowser::onKeyDown(char character) {
         const int lastRow = numberOfRows() - 1;
         if (row < 0) {
             index = 0;
+        } else if (row > lastRow && character == 29) {
+            // Past the end of a full last row: the last item, as in a row that is not full.
+            index = count - 1;
         } else {
             index = itemIndexAtRowColumn(std::min(row, lastRow), column);
         }

@@ -147,6 +147,15 @@ TEST_F(IconBrowserTest, ArrowsMoveThroughRowsAndStopAtTheEnds) {
     EXPECT_EQ(browser->canvasBounds().top(), 0);
     EXPECT_EQ(browser->selectedItemIndex(), 1);
 
+    // With a full last row, the right arrow on the last item stays there.
+    items.count = 6;
+    browser->noteNumberOfItemsChanged();
+    browser->selectItemAtIndex(5, false);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(browser->selectedItemIndex(), 5);
+    items.count = 7;
+    browser->noteNumberOfItemsChanged();
+
     // A refused item is stepped over in the direction of travel.
     items.refused = {3};
     browser->selectItemAtIndex(2, false);

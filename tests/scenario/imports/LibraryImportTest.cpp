@@ -347,14 +347,22 @@ TEST_F(Scenario, TheSongChosenInTheTableIsTheOneThatComesInWithItsOwnLength) {
         emit songs.header()->sectionClicked(4);
         EXPECT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Tiny", "Short", "Long"}));
         emit songs.header()->sectionClicked(4);
-        ASSERT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Long", "Short", "Tiny"}));
-        songs.setCurrentItem(songs.topLevelItem(2));
+        EXPECT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Long", "Short", "Tiny"}));
+        emit songs.header()->sectionClicked(4);
+        ASSERT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Tiny", "Short", "Long"}));
+        songs.setCurrentItem(songs.topLevelItem(0));
         Choose("RANG:2", 0);  // the first five seconds
         ControlFor<QPushButton>("BUTN:0").click();
         Wait();
         const platform::Value options = platform::Preferences::Shared().Get("iTunesImportPanelOptions");
         EXPECT_EQ(options["kSelectedFileInfoKey"]["Name"].AsString(), "Tiny");
         EXPECT_NEAR(options["kStopTimePercentKey"].AsReal(), 0.5, 0.01);
+
+        // The panel opens again with the songs in the order last chosen.
+        Menu("Add Music…");
+        EXPECT_EQ(RowsOf("BWSR:1"), (std::vector<std::string>{"Tiny", "Short", "Long"}));
+        ControlFor<QPushButton>("BUTN:1").click();
+        Wait();
     });
 }
 
