@@ -142,6 +142,11 @@ void RCanvas::Speak(std::string_view text, const SpeakOptions& options) {
     mSpeaking = true;
 }
 
+bool RCanvas::IsMediaPlaying() const {
+    if (mSpeaking && HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy()) return true;
+    return std::ranges::any_of(ObjectsOnPage(), [](const RPageObject* object) { return object->IsPlaying(); });
+}
+
 void RCanvas::StopReadAloud() {
     if (std::exchange(mSpeaking, false) && HasSharedSpeechHandler()) GetSharedSpeechHandler().Stop();
 }

@@ -183,6 +183,10 @@ bool REasel::MouseMoved(Point point) {
     return false;
 }
 
+void REasel::Idle(std::uint32_t /*now*/) {
+    if (mPlayMode && !mCanvas->IsMediaPlaying()) StopPlaying();
+}
+
 void REasel::SetUndoState(UndoState state, bool apply) {
     mUndoState = state;
     const bool allowed = state != UndoState::kRefused;

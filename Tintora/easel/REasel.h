@@ -47,6 +47,8 @@ public:
     bool MouseDown(const MousePress& press) override;
     bool MouseUp(Point point) override;
     bool MouseMoved(Point point) override;
+    // The playing ends by itself once nothing on the page plays any more.
+    void Idle(std::uint32_t now) override;
     bool UpdateCommandStatus(int /*item*/) override { return !mWarningsDialog; }
     // REaselExport.cpp.
     bool Print() override;

@@ -85,7 +85,7 @@ public:
     // True for an animation, which has more than one frame.
     bool GetFrameInfo(const RFlashMovie* record, std::int32_t* period, std::uint16_t* frameCount) const;
 
-    // Only an animation with a screen object starts. It goes on until it is stopped.
+    // Only an animation with a screen object starts. It plays one pass through its frames and stops by itself.
     void StartMovie(RFlashMovie* record);
     void StopMovie(RFlashMovie* record);
     void RewindMovie(RFlashMovie* record);

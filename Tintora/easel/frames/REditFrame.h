@@ -69,6 +69,8 @@ public:
     virtual void Play() {}
     virtual void Stop() {}
     virtual bool IsPlaying() const { return false; }
+    // Shows Play again once the object has stopped by itself.
+    virtual void FollowPlaying() {}
 
     // An object with nothing in it, such as a text without words, is deleted when Tab leaves it.
     virtual bool IsBlank() const { return false; }

@@ -38,7 +38,11 @@ RFrameMaker::~RFrameMaker() {
 }
 
 void RFrameMaker::RegisterInput() {
-    Register(kMouseButtonEvents | kMouseMovedEvents | kKeyEvents);
+    Register(kMouseButtonEvents | kMouseMovedEvents | kKeyEvents | kIdleEvents);
+}
+
+void RFrameMaker::Idle(std::uint32_t /*now*/) {
+    if (mEditFrame) mEditFrame->FollowPlaying();
 }
 
 bool RFrameMaker::IsFraming(FourCC type) const {

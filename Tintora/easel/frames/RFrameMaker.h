@@ -83,6 +83,7 @@ public:
     bool MouseDown(const MousePress& press) override;
     bool MouseMoved(Point point) override;
     bool MouseUp(Point point) override;
+    void Idle(std::uint32_t now) override;
     void NoteHandledEvent(const InputEvent& event) override;
     bool KeyDown(const zfxKeyStroke& key) override;
     bool TextInput(std::u16string_view text) override;

@@ -35,6 +35,10 @@ bool RMediaEditFrame::IsPlaying() const {
     return GetObject().IsPlaying();
 }
 
+void RMediaEditFrame::FollowPlaying() {
+    if (mHoldsHelp && !IsPlaying()) SetPlaying(false);
+}
+
 FrameButtonRows RMediaEditFrame::GetButtons() const {
     using enum FrameButton;
     return {{IsPlaying() ? kStop : kPlay, kRewind, kStepBack, kStepForward}};

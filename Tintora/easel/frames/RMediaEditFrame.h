@@ -13,6 +13,7 @@ public:
     void Play() override;
     void Stop() override;
     bool IsPlaying() const override;
+    void FollowPlaying() override;
 
 protected:
     FrameButtonRows GetButtons() const override;

@@ -107,10 +107,15 @@ TEST_F(Scenario, TheCoachWaitsWhileTheObjectOfThePanelIsHeldOrPlays) {
         ReleaseMouse();
         EXPECT_LE(CoachComesAfter(platform::Now(), 45s), 20300ms);
 
+        // An animation of 300 frames plays for longer than the delay, and the wait begins when it stops.
         Nudge(OnCanvas(320, 300));
-        Place(300, 100, 10);
+        Place(300, 100, 300);
         ASSERT_TRUE(FindFrameMaker()->GetEditFrame()->IsPlaying());
-        EXPECT_EQ(TimeUntilTheCoachComes(45s), 45s);
+        const platform::Duration placed = platform::Now();
+        WaitUntil([] { return !FindFrameMaker()->GetEditFrame()->IsPlaying(); });
+        EXPECT_GT(platform::Now() - placed, 20s);
+        EXPECT_FALSE(Coach().IsShowing());
+        EXPECT_LT(TimeUntilTheCoachComes(45s), 45s);
     });
 }
 

@@ -26,12 +26,12 @@ TEST_F(Scenario, PlayReadsTheTextsInOrderAndEndsWithThemUnlessSomethingMoves) {
         EXPECT_TRUE(GetSharedSpeechHandler().IsBusy());
         WaitUntil([] { return !FindEasel()->IsPlaying(); });
 
+        // Then the playing ends once the animation has played its pass too.
         Place(300, 300, 4);
         Click("Play");
-        WaitUntil([] { return !GetSharedSpeechHandler().IsBusy(); });
-        Wait(1s);
-        EXPECT_TRUE(FindEasel()->IsPlaying());
-        Click("Stop");
+        WaitUntil([] { return !FindEasel()->IsPlaying(); });
+        EXPECT_FALSE(GetSharedSpeechHandler().IsBusy());
+        EXPECT_FALSE(Sticker().IsPlaying());
 
         App().GetGlobalUserSettings()->readAloud = PlayPlaces::kSlideShowOnly;
         Click("Play");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -233,10 +235,39 @@ TEST_F(Scenario, AnAnimationPlaysStepsAndRewinds) {
         Click("Frame.Stop");
         Click("Play");
         WaitUntil([&] { return frame() == 10; });
-        WaitUntil([&] { return frame() == 2; });
         EXPECT_TRUE(Sticker(1).IsPlaying());
         Click("Stop");
         EXPECT_FALSE(Sticker(0).IsPlaying() || Sticker(1).IsPlaying());
+        EXPECT_TRUE(CanClick("Frame.Play"));
+    });
+}
+
+TEST_F(Scenario, AnAnimationPlaysOnePassAndThePlayButtonComesBack) {
+    Run([] {
+        const auto frame = [] { return Sticker().GetRecord()->GetPlayer().getCurrentFrame(); };
+        const auto playedOnce = [&] {
+            std::set<int> seen;
+            WaitUntil([&] {
+                seen.insert(frame());
+                return !Sticker().IsPlaying();
+            });
+            EXPECT_TRUE(seen.contains(10)) << "it went all the way through";
+            EXPECT_EQ(frame(), 1) << "a pass ends where the loop starts again";
+            EXPECT_EQ(Sticker().GetRecord()->GetFramesPlayed(), 0);
+        };
+        ShowFrames();
+        Place(100, 100, 10);
+        EXPECT_TRUE(Sticker().IsPlaying()) << "a new animation plays at once";
+        playedOnce();
+        Wait(500ms);
+        EXPECT_EQ(frame(), 1) << "and then it stays put";
+        EXPECT_TRUE(CanClick("Frame.Play"));
+
+        Click("Play");
+        EXPECT_TRUE(FindEasel()->IsPlaying());
+        playedOnce();
+        WaitUntil([] { return !FindEasel()->IsPlaying(); });
+        EXPECT_TRUE(CanClick("Play"));
         EXPECT_TRUE(CanClick("Frame.Play"));
     });
 }

@@ -22,6 +22,7 @@ bool RFlashMovie::Load(swf::stream& in) {
     mData.requireColorTable();
     mPlayer.clearOptions(swf::player::kOpaqueBackground);
     mLoaded = mPlayer.nextFrame() == kNoError;
+    mFrameLimit = mLoaded ? mData.frameCount : 0;
     return mLoaded;
 }
 
@@ -61,6 +62,11 @@ void RFlashMovie::Start() {
 void RFlashMovie::Stop() {
     mPlayer.stop();
     mPlaying = false;
+    mFramesPlayed = 0;
+}
+
+void RFlashMovie::CountFrame() {
+    if (++mFramesPlayed >= mFrameLimit) Stop();
 }
 
 void RFlashMovie::Rewind() {
@@ -105,7 +111,10 @@ bool RFlashMovie::Render() {
         mLoaded ? mFrameBuffer.BeginDraw(mData.frameRect, mRect, mFlipX, mFlipY) : nullptr;
     if (!context) return false;
     const ScopeExit end([this] { mFrameBuffer.EndDraw(); });
-    return mPlayer.render(*context, sysGetMilliseconds());
+    const int shown = mPlayer.getCurrentFrame();
+    const bool drawn = mPlayer.render(*context, sysGetMilliseconds());
+    if (mPlaying && mPlayer.getCurrentFrame() != shown) CountFrame();
+    return drawn;
 }
 
 bool RFlashMovie::Draw(dcPortID port, std::optional<Rect> clip) {

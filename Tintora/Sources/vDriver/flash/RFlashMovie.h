@@ -36,10 +36,14 @@ public:
     bool IsAnimated() const { return mLoaded && mData.frameCount > 1; }
     // In milliseconds; 0 for a movie without a frame rate.
     int GetFramePeriod() const;
-    // Only an animated movie starts. It goes on until it is stopped.
+    // Only an animated movie starts. It plays one pass through its frames, which in a loop ends on the first frame
+    // again, and then stops by itself.
     void Start();
     void Stop();
     bool IsPlaying() const { return mPlaying; }
+    // Frames played since it was started, and how many make one pass. Stopping, rewinding and stepping count anew.
+    int GetFramesPlayed() const { return mFramesPlayed; }
+    int GetFrameLimit() const { return mFrameLimit; }
     // Each stops the movie. Stepping goes round all frames but the last, which in a loop is the first again.
     void Rewind();
     void StepForward();
@@ -48,7 +52,7 @@ public:
     // The pointer on the page, for the movie's buttons, whose actions run at once. True when a button takes it.
     bool TrackPointer(swf::player::pointerEvent event, Point where);
 
-    // Each of these first moves a playing movie on by the engine's clock.
+    // Each of these first moves a playing movie on by the engine's clock, and stops it once it has played its pass.
     // True when the frame buffer has changed.
     bool Render();
     bool Draw(dcPortID port = kNoPort, std::optional<Rect> clip = {});
@@ -60,6 +64,8 @@ private:
     // A rendering that is about to start begins on a clear frame buffer; other notices mean nothing here.
     void PlayerCallback(const swf::player::notice& notice);
     void ShowFrame(int frame);
+    // Counts a frame that the engine's clock has shown.
+    void CountFrame();
 
     swf::movieData mData;
     swf::player mPlayer;
@@ -69,6 +75,8 @@ private:
     bool mFlipY = false;
     bool mLoaded = false;
     bool mPlaying = false;
+    int mFramesPlayed = 0;
+    int mFrameLimit = 0;
     bool mRecolored = false;
     bool mNewColors = false;
 };
