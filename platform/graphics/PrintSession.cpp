@@ -20,6 +20,11 @@ namespace platform {
 
 namespace {
 
+std::function<bool(int)>& PageAnswer() {
+    static std::function<bool(int)> answer;
+    return answer;
+}
+
 std::function<bool(PrintSession&)>& DialogAnswer() {
     static std::function<bool(PrintSession&)> answer;
     return answer;
@@ -221,6 +226,10 @@ void PrintSession::SetDialogAnswer(std::function<bool(PrintSession&)> answer) {
     DialogAnswer() = std::move(answer);
 }
 
+void PrintSession::SetPageAnswer(std::function<bool(int page)> answer) {
+    PageAnswer() = std::move(answer);
+}
+
 Status PrintSession::BeginDocument() {
     if (mInDocument || !mPrinter->isValid()) return kInputOutputError;
     mInDocument = true;
@@ -229,6 +238,7 @@ Status PrintSession::BeginDocument() {
 
 Status PrintSession::BeginPage() {
     if (!mInDocument) return kParameterError;
+    if (PageAnswer() && !PageAnswer()(static_cast<int>(mPages.size()) + 1)) return kInputOutputError;
     mPainter.reset();
     mPainter = std::make_unique<QPainter>(mPages.emplace_back(std::make_unique<QPicture>()).get());
     return kNoError;

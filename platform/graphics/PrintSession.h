@@ -71,6 +71,8 @@ public:
     bool RunPageSetupDialog();
     // While set, `answer` takes the place of the user in every print and page setup dialog.
     static void SetDialogAnswer(std::function<bool(PrintSession&)> answer);
+    // While set, `answer` says whether the printer takes the given page (1 = the document's first) when it begins.
+    static void SetPageAnswer(std::function<bool(int page)> answer);
 
     [[nodiscard]] Status BeginDocument();
     [[nodiscard]] Status BeginPage();

@@ -178,7 +178,11 @@ Status dcPrintBeginPage() {
     record.currentPage = (record.firstPage == kDcAnyPage ? 1 : record.firstPage) + record.pagesDone;
     ++job().repeatCount;
     job().send(Code::kPrinting);
-    return dcSetLastError(record.session->BeginPage() == kNoError ? kNoError : job().stop(record.failed));
+    if (record.session->BeginPage() == kNoError) return dcSetLastError(kNoError);
+    // The sheets already begun stay in the document; ending it still prints them.
+    job().pageOpen = false;
+    record.failed = true;
+    return dcSetLastError(kDcPrintFailed);
 }
 
 Status dcPrintEndPage(bool lastPage) {
@@ -196,9 +200,15 @@ Status dcPrintEndDocument() {
     if (const Status status = checkDocument()) return dcSetLastError(status);
     if (job().pageOpen) return dcSetLastError(kDcPageOpen);
     dcPrintRecord& record = *job().record;
+    if (record.cancelled) return dcSetLastError(job().stop(record.cancelled));
+    if (record.failed) {
+        // A sheet that could not begin has no port; what came before it is printed all the same.
+        const Status written = record.session->EndDocument();
+        job().finish();
+        return dcSetLastError(written == kNoError ? kDcPrintFailed : kDcOutOfMemory);
+    }
     if (record.port == kNoPort || dcGetContext().currentPort != record.port) return dcSetLastError(kDcBadPort);
 
-    if (record.cancelled) return dcSetLastError(job().stop(record.cancelled));
     if (record.session->EndDocument() != kNoError) return dcSetLastError(kDcOutOfMemory);
     job().finish();
     return dcSetLastError(kNoError);

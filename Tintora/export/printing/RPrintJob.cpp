@@ -155,9 +155,11 @@ void RPrintJob::Run(PrintJobKind kind) {
         ShowAlert(GetLocalizedString("PrintStrings", "unableToPrint"), AlertKind::kNotice);
     } else {
         const bool printed = PrintSheets(kind);
-        const Status ended = printed && mSheetPort ? dcPrintEndDocument() : dcPrintAbort();
+        // A sheet that fails ends the job, but the sheets before it are still printed.
+        const bool begun = mSheetPort || mRecord->failed;
+        const Status ended = begun && !mRecord->cancelled ? dcPrintEndDocument() : dcPrintAbort();
         if (printed && ended == kNoError) StoreSettings(kind);
-        if (printed && ended != kNoError && !mRecord->cancelled)
+        if ((!printed || ended != kNoError) && !mRecord->cancelled)
             ShowAlert(GetLocalizedString("PrintStrings", "unableToPrint"), AlertKind::kNotice);
     }
     vdInvalScreen();

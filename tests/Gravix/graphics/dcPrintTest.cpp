@@ -11,7 +11,10 @@ using testing::HasSubstr;
 
 class Printing : public testing::Test {
 protected:
-    ~Printing() override { platform::PrintSession::SetDialogAnswer({}); }
+    ~Printing() override {
+        platform::PrintSession::SetDialogAnswer({});
+        platform::PrintSession::SetPageAnswer({});
+    }
 
     // Opens the record and answers its dialog with a file of 400 by 200 points.
     void open(int firstPage, int lastPage, int copies) {
@@ -86,6 +89,17 @@ TEST_F(Printing, ACancelledJobPrintsNothing) {
     EXPECT_EQ(dcPrintBeginPage(), 10804);
     EXPECT_EQ(dcPrintEndDocument(), 10804);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(Printing, APageThePrinterRefusesEndsTheJobButKeepsThePagesBefore) {
+    open(1, 3, 1);
+    platform::PrintSession::SetPageAnswer([](int page) { return page == 1; });
+    dcPrintBeginDocument();
+    ASSERT_EQ(dcPrintBeginPage(), 0);
+    EXPECT_EQ(dcPrintEndPage(false), 0);
+    EXPECT_EQ(dcPrintBeginPage(), kDcPrintFailed);
+    EXPECT_EQ(dcPrintEndDocument(), kDcPrintFailed);
+    EXPECT_THAT(test::RunProgram("pdfinfo", {file}).output, testing::ContainsRegex("Pages: +1\n"));
 }
 
 TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {

@@ -37,7 +37,10 @@ bool IsMarked(const platform::Image& page, Point where) {
 
 class PrintingFromTheEasel : public Scenario {
 protected:
-    ~PrintingFromTheEasel() override { PrintSession::SetDialogAnswer({}); }
+    ~PrintingFromTheEasel() override {
+        PrintSession::SetDialogAnswer({});
+        PrintSession::SetPageAnswer({});
+    }
 
     // Answers the next print dialog like a user who sets the pane up and prints into the PDF.
     void AnswerPrintDialog(std::function<void(PrintExtensionPane&)> choose, Size paper = {600, 452},
@@ -310,6 +313,20 @@ TEST_F(PrintingFromTheEasel, AFloatingPieceIsPrintedWhereItLies) {
         ASSERT_EQ(settled.size(), 1U);
         EXPECT_GT(MarkedBounds(settled[0].View()).right, kCanvasWidth / 2) << "the piece was moved to the right half";
         EXPECT_EQ(MarkedBounds(floating[0].View()), MarkedBounds(settled[0].View()));
+    });
+}
+
+TEST_F(PrintingFromTheEasel, APrinterThatFailsPartWayKeepsTheSheetsBeforeAndSaysSo) {
+    Run([&] {
+        DrawTwoMarks();
+        PrintSession::SetPageAnswer([](int page) { return page < 3; });
+        AnswerPrintDialog([](PrintExtensionPane& pane) { pane.Send(Command::kPoster2x2); });
+        Menu("Print…");
+        EXPECT_THAT(AlertText(), HasSubstr("printer isn't answering"));
+        Answer("OK");
+        const auto sheets = RenderPdf(mPdf);
+        ASSERT_EQ(sheets.size(), 2U);
+        EXPECT_TRUE(IsMarked(sheets[0], {140, 60})) << "the top left quarter has the first mark";
     });
 }
 
