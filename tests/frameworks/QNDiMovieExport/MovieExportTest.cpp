@@ -250,6 +250,10 @@ TEST(MovieExportTest, AnUpdateMadeInTheWorkFolderKeepsTheProjectsClipsOfTheSameN
     const std::string text = ReadText(project / "Show");
     for (const char* file : {"FILE: Slide.dv\r", "FILE: Slide:1.dv\r", "FILE: Slide:2.dv\r"})
         EXPECT_THAT(text, HasSubstr(file));
+    // The new clips go on the row below the first clip, not onto its place.
+    EXPECT_THAT(text, HasSubstr("SHELFPOSITION: 0, 1\r"));
+    EXPECT_THAT(text, HasSubstr("SHELFPOSITION: 1, 1\r"));
+    EXPECT_EQ(text.find("SHELFPOSITION: 0, 0\r"), text.rfind("SHELFPOSITION: 0, 0\r"));
 }
 
 TEST(MovieExportTest, HandlesAndRecordsAreCheckedAndStatuslessFailuresAreNoSuccess) {
