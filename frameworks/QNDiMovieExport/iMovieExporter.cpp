@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "frameworks/QNDFoundation/EXUniqueFilename.h"
 #include "platform/files/FileSystem.h"
@@ -221,9 +222,25 @@ void iMovieExporter::createSkeleton() const {
 }
 
 void iMovieExporter::writeTracks(const fs::path& media) const {
-    for (const auto& track : mProject->addedTracks())
-        if (!track->writeToFileMakingUnique(media / track->filename()))
-            raise(iMovieExportErrFileOperation, "writeTracks");
+    // Clips made in the work folder for a project being updated join the clips already at the destination: each
+    // takes a name free in both folders, so that moving it into place overwrites none of the project's clips.
+    const bool joinsDestination = mFlushesAtomically && mMode == iMovieExportModeUpdateProject &&
+                                  videoStandardID() != iMovieExportVideoStandardiPod;
+    const fs::path destinationMedia = joinsDestination ? mediaFolder(mProjectURL) : fs::path();
+    for (const auto& track : mProject->addedTracks()) {
+        fs::path name = track->filename();
+        if (joinsDestination) {
+            std::string extension = name.extension().string();
+            if (!extension.empty()) extension.erase(0, 1);
+            for (;;) {
+                const fs::path freeThere = createUniqueFilename(destinationMedia / name.stem(), extension).filename();
+                const fs::path freeInBoth = createUniqueFilename(media / freeThere.stem(), extension).filename();
+                name = freeInBoth;
+                if (freeInBoth == freeThere) break;
+            }
+        }
+        if (!track->writeToFileMakingUnique(media / name)) raise(iMovieExportErrFileOperation, "writeTracks");
+    }
 }
 
 void iMovieExporter::storeDiskState() {
@@ -283,14 +300,23 @@ void iMovieExporter::moveToDestinationIfNeeded(double start, double step) {
                 RemoveAll(old);
             }
         } else if (mMode == iMovieExportModeUpdateProject) {
-            // The old project file stays until the new one takes its place in one step.
+            // The new clips go first and the old project file stays until the new one takes its place in one
+            // step, so a failure on the way leaves the old project whole, with none of the clips it names missing.
             if (!IsFolder(finalMedia) && platform::MakeFolders(finalMedia)) status = iMovieExportErrFileOperation;
-            if (!status && platform::MoveOver(temporaryFile, finalFile)) status = iMovieExportErrFileOperation;
+            std::vector<fs::path> moved;
             std::error_code error;
             if (!status)
-                for (const auto& entry : fs::directory_iterator(temporaryMedia, error))
-                    if (!MoveItem(entry.path(), finalMedia / entry.path().filename()))
+                for (const auto& entry : fs::directory_iterator(temporaryMedia, error)) {
+                    const fs::path target = finalMedia / entry.path().filename();
+                    if (!MoveItem(entry.path(), target)) {
                         status = iMovieExportErrFileOperation;
+                        break;
+                    }
+                    moved.push_back(target);
+                }
+            if (!status && platform::MoveOver(temporaryFile, finalFile)) status = iMovieExportErrFileOperation;
+            if (status)
+                for (const fs::path& clip : moved) RemoveAll(clip);
         } else {
             status = -50;
         }

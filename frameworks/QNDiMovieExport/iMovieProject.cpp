@@ -100,18 +100,26 @@ std::int32_t iMovieProjectFileParser::videoStandardID() const {
     return idForVideoStandard(mVideoStandard.empty() ? std::nullopt : std::optional(mVideoStandard));
 }
 
-std::uint32_t iMovieProjectFileParser::maxYShelf() const {
+std::optional<std::uint32_t> iMovieProjectFileParser::highestShelfRow() const {
     const std::string key = keywordForKey("ShelfPositionKey");
     const std::string separator = keywordForKey("KeyFromValueSeparator");
-    std::uint32_t highest = 0;
+    std::optional<std::uint32_t> highest;
     Scanner scanner(mProjectFile);
     while (scanner.ScanTo(key)) {
         scanner.Skip(key);
         long column = 0, row = 0;
         if (scanner.Skip(separator) && scanner.ReadInteger(column) && scanner.ReadInteger(row) && row >= 0)
-            highest = std::max(highest, static_cast<std::uint32_t>(row));
+            highest = std::max(highest.value_or(0), static_cast<std::uint32_t>(row));
     }
     return highest;
+}
+
+std::uint32_t iMovieProjectFileParser::maxYShelf() const {
+    return highestShelfRow().value_or(0);
+}
+
+bool iMovieProjectFileParser::containsShelvedClips() const {
+    return highestShelfRow().has_value();
 }
 
 std::string iMovieProjectFileBuilder::creatorComment() const {
@@ -241,8 +249,8 @@ void iMovieProject::flush() {
     }
     if (!mParser->containsProjectHeader())
         mProjectFile += mBuilder.projectHeaderForVideoStandard(videoStandardForID(mVideoStandardID).value_or(""));
-    const std::uint32_t maxY = mParser->maxYShelf();
-    std::uint32_t slot = maxY != 0 ? maxY * 3 + 3 : 0;
+    // New clips start on the row below the last one in use, a first row of clips included.
+    std::uint32_t slot = mParser->containsShelvedClips() ? mParser->maxYShelf() * 3 + 3 : 0;
     for (const auto& track : mAddedTracks) {
         const auto frames = static_cast<std::int32_t>(track->frameCount());
         mProjectFile += mBuilder.shelfForClipName(std::filesystem::path(track->filename()).stem().string(),

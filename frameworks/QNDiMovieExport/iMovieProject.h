@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ public:
     bool containsProjectHeader() const { return !mVideoStandard.empty(); }
     std::int32_t videoStandardID() const;
     std::uint32_t maxYShelf() const;
+    // Row 0 alone cannot tell a first row of clips from none.
+    bool containsShelvedClips() const;
 
 private:
+    std::optional<std::uint32_t> highestShelfRow() const;
     std::string mProjectFile;
     std::string mVideoStandard;
 };

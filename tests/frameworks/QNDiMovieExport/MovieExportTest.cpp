@@ -222,6 +222,40 @@ TEST(MovieExportTest, ACancelOrAFailureLeavesTheDiskAsItWas) {
     EXPECT_EQ(ReadText(project / "Media"), "not a folder");
 }
 
+TEST(MovieExportTest, AnUpdateMadeInTheWorkFolderKeepsTheProjectsClipsOfTheSameName) {
+    const test::TemporaryFolder folder;
+    const fs::path project = folder / "Show";
+    const platform::EditableMovie red = ColourMovie(0xFFFF0000, 0.5);
+    const platform::EditableMovie green = ColourMovie(0xFF00FF00, 0.5);
+    {
+        Export job;
+        std::int32_t wanted = 1;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeNewProject, false), 0);
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &red, "Slide", nullptr), 0);
+        ASSERT_EQ(iMovieExporterFlush(job.exporter, false, false, false), 0);
+    }
+    const platform::Bytes first = test::ReadFile(project / "Media" / "Slide.dv");
+    {
+        Export job;
+        std::int32_t wanted = 1;
+        ASSERT_EQ(iMovieExporterSetDestination(job.exporter, project, &wanted, iMovieExportModeUpdateProject, false),
+                  0);
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &green, "Slide", nullptr), 0);
+        ASSERT_EQ(iMovieExporterAddTrackFromQTMovie(job.exporter, &green, "Slide", nullptr), 0);
+        ASSERT_EQ(iMovieExporterFlush(job.exporter, true, false, false), 0);
+    }
+    EXPECT_EQ(test::ReadFile(project / "Media" / "Slide.dv"), first);
+    EXPECT_TRUE(fs::exists(project / "Media" / "Slide 1.dv"));
+    EXPECT_TRUE(fs::exists(project / "Media" / "Slide 2.dv"));
+    const std::string text = ReadText(project / "Show");
+    for (const char* file : {"FILE: Slide.dv\r", "FILE: Slide:1.dv\r", "FILE: Slide:2.dv\r"})
+        EXPECT_THAT(text, HasSubstr(file));
+    // The new clips go on the row below the first clip, not onto its place.
+    EXPECT_THAT(text, HasSubstr("SHELFPOSITION: 0, 1\r"));
+    EXPECT_THAT(text, HasSubstr("SHELFPOSITION: 1, 1\r"));
+    EXPECT_EQ(text.find("SHELFPOSITION: 0, 0\r"), text.rfind("SHELFPOSITION: 0, 0\r"));
+}
+
 TEST(MovieExportTest, HandlesAndRecordsAreCheckedAndStatuslessFailuresAreNoSuccess) {
     EXPECT_EQ(iMovieExporterDispose(nullptr), -50);
     EXPECT_EQ(iMovieExporterFlush(nullptr, false, false, false), -50);
