@@ -120,10 +120,8 @@ LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std:
         if (status == kNoError) status = (*library)->Close();
     }
 
-    if (mayReplace && (status == RLibraryData::kDamaged || status == kResNotAnArchive)) {
-        if (ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_Damaged"), AlertKind::kContinue) !=
-            AlertResult::kYes)
-            return LibraryAddition::kFailed;
+    if (mayReplace && IsDamagedLibrary(status)) {
+        if (!AgreedToReplaceDamagedLibrary()) return LibraryAddition::kFailed;
         status = fileDelete(path);
         if (status == kNoError) return AddItem(objectType, data, rect, name, file, false);
     }
@@ -151,6 +149,15 @@ LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std:
 }
 
 }  // namespace
+
+bool IsDamagedLibrary(Status readStatus) {
+    return readStatus == RLibraryData::kDamaged || readStatus == kResNotAnArchive;
+}
+
+bool AgreedToReplaceDamagedLibrary() {
+    return ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_Damaged"), AlertKind::kContinue) ==
+           AlertResult::kYes;
+}
 
 LibraryAddition AddToUserLibrary(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
                                  const tFilePath& file) {
