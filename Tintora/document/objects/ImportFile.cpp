@@ -7,6 +7,7 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/resources/archives/resFormat.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
@@ -262,6 +263,11 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
         AddToUserLibrary(objectType, data, {}, ItemNameOf(path, options), path) == LibraryAddition::kTooBig)
         return kImportTooBig;
 
+    // The import takes bigger files than a page keeps as one item: such a file is refused here, by its name.
+    if (data.size() > resFileEntry::kLongestData) {
+        Refuse(path, "CantImportFile_TooBigResource");
+        return kImportTooBig;
+    }
     if (objectType == kMovieObject) return ImportMovieObject(*media, path, placement, page, loadFlag);
     std::unique_ptr<RPageObject> object = RPageObject::Create(kAnyObjectId, objectType, {}, 0, nullptr, nullptr);
     if (!object) {
