@@ -31,14 +31,18 @@ UPAdapterConnection* UPLoader::panelHostAdapter() {
         return mPanelHostAdapter.get();
     }
     // The adapter answers only on the channel that this process hands it, so nobody else can make it load code.
+    // An adapter that cannot start, or is not heard from in time, is not tried again until the next panel asks for
+    // one: otherwise whoever asks next waits the whole time once more.
     auto process = platform::HelperProcess::Start(platform::ProgramsFolder() / "PanelHostAdapter");
-    if (!process) return nullptr;
+    if (!process) {
+        adapterDidDie();
+        return nullptr;
+    }
     mPanelHostAdapter = std::make_unique<UPAdapterConnection>(std::move(process), *this);
     if (!serveUntil([this] { return mFlags.IsPanelHostAdapterLoaded; })) {
-        // Not heard from in time: it is no use, and must not come to life later.
+        // It is no use, and must not come to life later.
         mPanelHostAdapter->terminate();
-        mPanelHostAdapter.reset();
-        mFlags.IsPanelHostAdapterLoaded = false;
+        adapterDidDie();
     }
     return mPanelHostAdapter.get();
 }

@@ -7,6 +7,7 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/resources/archives/resFormat.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
@@ -120,10 +121,8 @@ LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std:
         if (status == kNoError) status = (*library)->Close();
     }
 
-    if (mayReplace && (status == RLibraryData::kDamaged || status == kResNotAnArchive)) {
-        if (ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_Damaged"), AlertKind::kContinue) !=
-            AlertResult::kYes)
-            return LibraryAddition::kFailed;
+    if (mayReplace && IsDamagedLibrary(status)) {
+        if (!AgreedToReplaceDamagedLibrary()) return LibraryAddition::kFailed;
         status = fileDelete(path);
         if (status == kNoError) return AddItem(objectType, data, rect, name, file, false);
     }
@@ -151,6 +150,15 @@ LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std:
 }
 
 }  // namespace
+
+bool IsDamagedLibrary(Status readStatus) {
+    return readStatus == RLibraryData::kDamaged || readStatus == kResNotAnArchive;
+}
+
+bool AgreedToReplaceDamagedLibrary() {
+    return ShowAlert(GetLocalizedString("FileStrings", "CantAddFileToLibrary_Damaged"), AlertKind::kContinue) ==
+           AlertResult::kYes;
+}
 
 LibraryAddition AddToUserLibrary(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
                                  const tFilePath& file) {
@@ -255,6 +263,11 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
         AddToUserLibrary(objectType, data, {}, ItemNameOf(path, options), path) == LibraryAddition::kTooBig)
         return kImportTooBig;
 
+    // The import takes bigger files than a page keeps as one item: such a file is refused here, by its name.
+    if (data.size() > resFileEntry::kLongestData) {
+        Refuse(path, "CantImportFile_TooBigResource");
+        return kImportTooBig;
+    }
     if (objectType == kMovieObject) return ImportMovieObject(*media, path, placement, page, loadFlag);
     std::unique_ptr<RPageObject> object = RPageObject::Create(kAnyObjectId, objectType, {}, 0, nullptr, nullptr);
     if (!object) {

@@ -33,6 +33,11 @@ enum class LibraryAddition {
     kTooBig,     // Too big for a library item, and so for the page as well.
 };
 
+// Whether `readStatus`, from reading a library's header, says the file is damaged.
+[[nodiscard]] bool IsDamagedLibrary(Status readStatus);
+// Asks the child whether a damaged library may be made anew, which loses what it held. True only on consent.
+[[nodiscard]] bool AgreedToReplaceDamagedLibrary();
+
 // Keeps `data` as a new item named `name` in the child's own library of `objectType`, telling the child of every
 // failure. A damaged library is made anew only when the child agrees. The library's panel, when it is the one open,
 // shows the library with its new item. `file` is what was imported.

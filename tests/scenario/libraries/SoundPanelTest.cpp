@@ -243,6 +243,34 @@ TEST_F(Sounds, AKeepWhoseLibraryCannotBeMadeSaysSoAndKeepsTheRecording) {
     });
 }
 
+// Keeping a recording in a damaged library asks first: Cancel leaves the file and the recording as they were.
+TEST_F(Sounds, AKeepIntoADamagedLibraryReplacesItOnlyWithConsent) {
+    const std::string damaged = "This is no library, though it is long enough to be one.";
+    Run([&] {
+        const tFilePath library = App().GetPortfolio().GetUserLibraryFile(kSoundObject);
+        (void)App().GetPortfolio().OpenUserLibrary(kSoundObject);
+        WriteFile(library.native(), damaged);
+        Click("Sounds");
+        RecordFor(300ms);
+        const auto keep = [] {
+            Click("KeepSound");
+            Type("Baa");
+            PressKey(platform::Key::kReturn);
+            EXPECT_NE(AlertText(), "");
+        };
+
+        keep();
+        Answer("Cancel");
+        EXPECT_EQ(ReadFile(library.native()), platform::Bytes(damaged.begin(), damaged.end()));
+        Do([] { EXPECT_TRUE(Panel().HasUnsavedRecording()); });
+
+        keep();
+        Answer("Continue");
+        Wait(1s);
+        EXPECT_EQ(KeptSounds(), (std::vector<std::string>{"Baa"}));
+    });
+}
+
 // Leaving the recorder, or recording again, asks about a recording that was not kept.
 TEST_F(Sounds, ARecordingThatWasNotKeptIsAskedAbout) {
     Run([] {

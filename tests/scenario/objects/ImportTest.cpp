@@ -203,6 +203,21 @@ TEST_F(Scenario, AnAnimationFileIsAddedFromTheFileMenuAndADamagedOneIsRefused) {
     });
 }
 
+// A file within the import's limit whose item would still be too big for a page is refused by its own name.
+TEST_F(Scenario, AnAnimationTooBigForThePageIsRefusedByItsName) {
+    Bytes big = FlashFile(10);
+    big.resize(0x8000000);
+    WriteFile(Home() / "Toons" / "giant.swf", big);
+    big = {};
+    Run([&] {
+        Menu("Add an Animation…");
+        ChooseFile((Home() / "Toons" / "giant.swf").string());
+        EXPECT_NE(AlertText().find("giant.swf"), std::string::npos) << AlertText();
+        Answer("OK");
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), 0U);
+    });
+}
+
 // The import command takes these kinds as pictures, so none of them may come to nothing.
 TEST_F(Scenario, APictureOfEachImportedKindWaitsInAFrameAndADamagedOneIsRefused) {
     const std::filesystem::path folder = Home() / "Pictures";

@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/audio/audio.h"
 #include "Gravix/resources/archives/resources.h"
@@ -25,6 +26,7 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/document/files/FileException.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -509,7 +511,14 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
     }
     const std::string fileName = target->GetPath().getFileName();
     Status status = target->ReadHeader();
-    if (status != kNoError) status = target->Create();
+    // A damaged library holds the child's earlier sounds: it is made anew only when the child agrees.
+    if (IsDamagedLibrary(status)) {
+        if (!AgreedToReplaceDamagedLibrary()) return false;
+        status = fileDelete(target->GetPath());
+        if (status == kNoError) status = target->Create();
+    } else if (status != kNoError) {
+        status = target->Create();
+    }
     int id = 0;
     if (status == kNoError) status = target->AddItem(kSoundObject, mRecording, {}, name, &id);
     if (status == kNoError && id != 0)
