@@ -186,6 +186,7 @@ void CRNPrefPanel::onSwitchProperties(CRNToolbarItem& item, PreferencesPage& pag
     if (item.identifier() == mSelectedIdentifier) return;
     mSelectedIdentifier = item.identifier();
     mMainView->setCurrentWidget(&page);
+    page.updateWithOwner();
     page.updatePreferencesView();
 }
 

@@ -35,8 +35,8 @@ QCheckBox* PreferencesPage::addCheckBox(PreferenceTag tag, const QString& title,
     return box;
 }
 
-QComboBox* PreferencesPage::addPopUp(PreferenceTag tag, const QString& label) {
-    auto* const popUp = new QComboBox;
+QComboBox* PreferencesPage::addPopUp(PreferenceTag tag, const QString& label, QComboBox* popUp) {
+    if (!popUp) popUp = new QComboBox;
     popUp->setMaxVisibleItems(14);
     addRow(tag, label, popUp, [popUp](const Value& value) {
         const QVariant data =

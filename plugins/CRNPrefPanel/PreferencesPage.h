@@ -48,6 +48,8 @@ public:
 
     explicit PreferencesPage(CRNPrefPanel& owner);
 
+    // Called each time the page is shown, before its controls are set.
+    virtual void updateWithOwner() {}
     // Sets every control from the working copy.
     void updatePreferencesView();
     // Only the update page shows that a check runs.
@@ -59,8 +61,8 @@ protected:
 
     // A stored -1 disables the box. A click writes the box's state, unless it has an action of its own.
     QCheckBox* addCheckBox(PreferenceTag tag, const QString& title, std::function<void(bool)> action = {});
-    // The setting is the data of the chosen item.
-    QComboBox* addPopUp(PreferenceTag tag, const QString& label);
+    // The setting is the data of the chosen item. A pop-up of a kind of its own may be given.
+    QComboBox* addPopUp(PreferenceTag tag, const QString& label, QComboBox* popUp = nullptr);
     // The setting is the title of the chosen item.
     void addNumberPopUp(PreferenceTag tag, const QString& label, std::initializer_list<int> numbers);
     void addRow(PreferenceTag tag, const QString& label, QWidget* control, Changed show);

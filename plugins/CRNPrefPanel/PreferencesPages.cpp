@@ -40,31 +40,68 @@ private:
     NumberTextFormatter mFormatter{4, 1};
 };
 
+// The font pop-up says when it is about to open, before its list is shown.
+class FontPopUpButton : public QComboBox {
+public:
+    std::function<void()> willPopUp;
+
+    void showPopup() override {
+        if (willPopUp) willPopUp();
+        QComboBox::showPopup();
+    }
+};
+
 class PreferencesGeneralPage : public PreferencesPage {
 public:
     explicit PreferencesGeneralPage(CRNPrefPanel& owner) : PreferencesPage(owner) {
         addCheckBox(kMenuBarHiding, "Hide the menu bar (Ctrl+M brings it back)");
         addCheckBox(kSkipStartupMovie, "Skip the opening animation");
         addCheckBox(kLoginless, "Start without asking who is painting");
-        mFontBox = addPopUp(kFontName, "Letters for new text:");
-        updateFontPopUp();
+        mFontBox = new FontPopUpButton;
+        addPopUp(kFontName, "Letters for new text:", mFontBox);
         addNumberPopUp(kFontSize, "Size of the letters:", {12, 14, 18, 24, 28, 32, 36, 48, 72, 96});
     }
 
+    // The program may have put the chosen family's picture among the preferences, to be shown at once; every family
+    // is asked for when the pop-up first opens.
+    void updateWithOwner() override {
+        mFontBox->willPopUp = [this] { onPopup(); };
+        if (mFontBox->count() <= 1) updateFontPopUpWithData(mOwner.userDefaults());
+    }
+
 private:
-    // Each family is shown by its picture when the program has one.
+    void onPopup() {
+        mFontBox->willPopUp = nullptr;
+        updateFontPopUp();
+    }
+
     void updateFontPopUp() {
-        const Value fonts = mOwner.option("Font Data Array");
-        for (const Value& font : fonts.AsArray()) {
-            const QString name = TextOf(font["Font Name"]);
-            const QImage image = FontImage(font);
-            if (name.isEmpty()) continue;
-            mFontBox->addItem(QPixmap::fromImage(image), image.isNull() ? name : QString(), name);
-            mFontBox->setIconSize(mFontBox->iconSize().expandedTo(image.size()).boundedTo({240, 32}));
+        if (UPPanelDelegate* const delegate = mOwner.delegate()) {
+            const Value answer = delegate->requestPanelOptions(Value::Array{kFontDataArray});
+            if (!answer.IsNull()) updateFontPopUpWithData(answer);
         }
     }
 
-    QComboBox* mFontBox = nullptr;
+    // Each family with a picture becomes an item showing it. The family chosen before stays chosen when it is still
+    // there.
+    void updateFontPopUpWithData(const Value& data) {
+        const QVariant chosen = mFontBox->count() > 0 ? mFontBox->currentData() : QVariant();
+        mFontBox->clear();
+        if (data.IsNull()) return;
+        for (const Value& font : data[kFontDataArray].AsArray()) {
+            const QString name = TextOf(font["Font Name"]);
+            const QImage image = FontImage(font);
+            if (name.isEmpty() || image.isNull()) continue;
+            mFontBox->addItem(QPixmap::fromImage(image), QString(), name);
+            mFontBox->setIconSize(mFontBox->iconSize().expandedTo(image.size()).boundedTo({240, 32}));
+        }
+        if (!chosen.isValid()) return;
+        mFontBox->setCurrentIndex(0);
+        if (const int index = mFontBox->findData(chosen); index >= 0) mFontBox->setCurrentIndex(index);
+    }
+
+    static constexpr char kFontDataArray[] = "Font Data Array";
+    FontPopUpButton* mFontBox = nullptr;
 };
 
 class PreferencesDrawingPage : public PreferencesPage {

@@ -2,6 +2,7 @@
 
 #include "Gravix/resources/archives/StringList.h"
 #include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
+#include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
@@ -16,6 +17,7 @@ namespace {
 using platform::Value;
 
 constexpr char kPreferencesKey[] = "CRNPreferences";
+constexpr char kFontDataArray[] = "Font Data Array";
 constexpr int kTransitionNames = 7500;
 constexpr int kTransitionSoundNames = 8500;
 
@@ -67,6 +69,9 @@ Value CollectPreferences(const GlobalUserSettings& settings) {
         for (const char* key : {kReadAloud.easel, kReadAloud.slideShow}) preferences.Set(key, kUnavailable);
     for (const char* key : kApplicationKeys) preferences.Set(key, CopyAppPreference(key));
     for (const char* key : kUserKeys) preferences.Set(key, CopyUserSetting(key));
+    // The chosen family's picture, so that the font pop-up shows it before it is opened.
+    if (Value fonts = GetFontMenuLoader().CopyDefaultFontImage(); !fonts.IsNull())
+        preferences.Set(kFontDataArray, std::move(fonts));
     return preferences;
 }
 
@@ -116,7 +121,7 @@ Value zfxPreferencesPanelDelegate::requestPanelOptions(const Value& names) {
     Value answer;
     for (const Value& name : names.AsArray()) {
         Value value;
-        if (name.AsString() == "Font Data Array")
+        if (name.AsString() == kFontDataArray)
             value = App().getFontMenu();
         else if (name.AsString() == "Transition Names")
             value = TransitionNames(kTransitionNames);

@@ -15,6 +15,7 @@
 #include "frameworks/QNDCheckForUpdates/CheckForUpdates.h"
 #include "frameworks/QNDUniPanel/UPLoader.h"
 #include "platform/events/TestDriver.h"
+#include "platform/graphics/FontList.h"
 #include "tests/scenario/preferences/UpdateServer.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -22,6 +23,7 @@ namespace test {
 namespace {
 
 using namespace Tintora;
+using platform::Value;
 using testing::HasSubstr;
 
 QWidget& Panel() {
@@ -128,6 +130,31 @@ TEST_F(Scenario, LeavingThePreferencesWithoutOKChangesNothing) {
             Wait();
             EXPECT_EQ(CopyAppPreference(kLoginlessKey).AsInt(), 0);
         }
+    });
+}
+
+TEST_F(Scenario, TheFontPopUpShowsTheChosenFamilyAtOnceAndEveryFamilyWhenOpened) {
+    Run([] {
+        const std::vector<platform::FontFamily> families = platform::ListFontFamilies();
+        ASSERT_GE(families.size(), 2u);
+        SetUserSetting(Value(families.back().name), kDefaultFontNameKey);
+        Menu("Preferences…");
+        auto& fonts = ControlFor<QComboBox>(kDefaultFontNameKey);
+        ASSERT_EQ(fonts.count(), 1);
+        EXPECT_EQ(fonts.currentData().toString().toStdString(), families.back().name);
+        EXPECT_FALSE(fonts.itemIcon(0).isNull());
+        fonts.showPopup();
+        ASSERT_EQ(fonts.count(), std::ssize(App().getFontMenu().AsArray()));
+        EXPECT_EQ(fonts.currentData().toString().toStdString(), families.back().name);
+        fonts.hidePopup();
+        Choose(kDefaultFontNameKey, 0);
+        // Opening it again asks no more and keeps the choice.
+        fonts.showPopup();
+        fonts.hidePopup();
+        EXPECT_EQ(fonts.currentIndex(), 0);
+        Press("OK");
+        Wait();
+        EXPECT_EQ(CopyUserSetting(kDefaultFontNameKey).AsString(), families.front().name);
     });
 }
 
