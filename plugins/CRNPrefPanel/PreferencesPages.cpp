@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QStylePainter>
 
 #include "plugins/CRNPrefPanel/CRNPrefPanel.h"
 #include "plugins/CRNPrefPanel/CRNProgressIndicator.h"
@@ -40,14 +41,41 @@ private:
     NumberTextFormatter mFormatter{4, 1};
 };
 
-// The font pop-up says when it is about to open, before its list is shown.
-class FontPopUpButton : public QComboBox {
+// The font pop-up: it says when it is about to open, before its list is shown, and shows a family's picture at its own
+// size from the left, clipped to the button's face.
+class FontPopUpButtonCell : public QComboBox {
 public:
     std::function<void()> willPopUp;
 
     void showPopup() override {
         if (willPopUp) willPopUp();
         QComboBox::showPopup();
+    }
+
+    // Where the picture of the chosen item goes, for a face of `bounds`.
+    static QRect imageRectForBounds(QSize image, QSize bounds) {
+        return {9, (bounds.height() - image.height()) / 2,
+                std::min(image.width(), bounds.width() - bounds.height() - 12), image.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QList<QSize> sizes = option.currentIcon.availableSizes();
+        if (!option.currentText.isEmpty() || sizes.isEmpty()) return QComboBox::paintEvent(event);
+        QStylePainter painter(this);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        drawImageWithFrame(painter, option.currentIcon.pixmap(sizes.front()));
+    }
+
+private:
+    void drawImageWithFrame(QPainter& painter, const QPixmap& image) {
+        const QRect place = imageRectForBounds(image.deviceIndependentSize().toSize(), size());
+        painter.save();
+        painter.setClipRect(rect().adjusted(0, 3, 0, -4));
+        painter.drawPixmap(place.topLeft(), image, QRect({0, 0}, place.size() * image.devicePixelRatio()));
+        painter.restore();
     }
 };
 
@@ -57,7 +85,7 @@ public:
         addCheckBox(kMenuBarHiding, "Hide the menu bar (Ctrl+M brings it back)");
         addCheckBox(kSkipStartupMovie, "Skip the opening animation");
         addCheckBox(kLoginless, "Start without asking who is painting");
-        mFontBox = new FontPopUpButton;
+        mFontBox = new FontPopUpButtonCell;
         addPopUp(kFontName, "Letters for new text:", mFontBox);
         addNumberPopUp(kFontSize, "Size of the letters:", {12, 14, 18, 24, 28, 32, 36, 48, 72, 96});
     }
@@ -101,7 +129,7 @@ private:
     }
 
     static constexpr char kFontDataArray[] = "Font Data Array";
-    FontPopUpButton* mFontBox = nullptr;
+    FontPopUpButtonCell* mFontBox = nullptr;
 };
 
 class PreferencesDrawingPage : public PreferencesPage {
