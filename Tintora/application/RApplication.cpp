@@ -6,6 +6,7 @@
 #include "Tintora/application/ProductName.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/help/RAutoHelpHandler.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/GameFileMgr.h"
@@ -67,6 +68,8 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
             break;
         case AppMessage::kModalBegan:
             GetHelpManager().StopExtendedHelp();
+            // A hint already up would stand over the question and tell of a button that cannot be pressed.
+            if (RAutoHelpHandler* const hints = GetHelpManager().FindAutoHelpHandler()) hints->RestartTimer();
             if (message.shortParam == 1) HoldTool(true);
             break;
         case AppMessage::kModalEnded:

@@ -1,4 +1,6 @@
 #include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/widgets/RButton.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotItem.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -117,6 +119,20 @@ TEST_F(Scenario, AHintGoesWhenAMenuOpensAndNoneComesWhileADialogIsOpen) {
         MoveMouse(CenterOf("Help"));
         Wait(3100ms);
         EXPECT_EQ(ShowingHint(), HintOf(1079));
+    });
+}
+
+TEST_F(Scenario, AHintGoesWhenAnAlertShows) {
+    Run([] {
+        MoveMouse(CenterOf("Help"));
+        Wait(3100ms);
+        ASSERT_EQ(ShowingHint(), HintOf(1079));
+        Do([] { ShowQuickAlertC("Something happened."); });
+        ASSERT_THAT(AlertText(), testing::HasSubstr("Something happened."));
+        EXPECT_EQ(ShowingHint(), "");
+        Do([] { VDriverDialog::GetFront()->RequestClose(); });
+        Wait(300ms);
+        EXPECT_EQ(AlertText(), "");
     });
 }
 
