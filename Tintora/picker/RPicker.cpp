@@ -227,6 +227,8 @@ int RPicker::GetSelectedSlot() const {
 }
 
 void RPicker::EnableProjectMenuItems(bool enable) {
+    // Play rests while the show has no slide to play.
+    if (RButton* play = GetButton(ids::Picker::kPlay)) play->SetDimmed(!enable);
     for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem})
         App().EnableMenuItem(item, enable);
 }
@@ -243,7 +245,7 @@ void RPicker::EnableSlideMenuItems(bool enable) {
 void RPicker::EnableControls(bool on) {
     for (const int id : {ids::Picker::kNew, ids::Picker::kOpen, ids::Picker::kDetails, ids::Picker::kSave,
                          ids::Picker::kPlay, ids::Picker::kHelp, ids::Picker::kPaint}) {
-        if (RButton* button = GetButton(id)) button->EnableHotSpot(on);
+        if (RButton* button = GetButton(id)) button->EnableHotSpot(on && button->GetState() != ButtonState::kLocked);
     }
     if (RHotSpotItem* undo = mUndoHotSpot) {
         if (on) {

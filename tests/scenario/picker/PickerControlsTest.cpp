@@ -40,6 +40,22 @@ TEST_F(Scenario, ThePickersKeysRestWhileADialogLiesOverIt) {
     });
 }
 
+TEST_F(Scenario, PlayRestsWhileTheShowHasNoSlide) {
+    Run([] {
+        Click("Show");
+        const RButton* play = FindPicker()->GetButton(ids::Picker::kPlay);
+        EXPECT_EQ(play->GetState(), ButtonState::kLocked);
+        EXPECT_FALSE(IsOn("Play"));
+        Click("Paint");
+        MakeTrip();
+        play = FindPicker()->GetButton(ids::Picker::kPlay);
+        EXPECT_NE(play->GetState(), ButtonState::kLocked);
+        EXPECT_TRUE(IsOn("Play"));
+        Click("Play");
+        EXPECT_EQ(ScreenName(), "SlideShow");
+    });
+}
+
 TEST_F(Scenario, AMenuShortcutInHelpModeOnlyEndsHelpMode) {
     Run([] {
         MakeTrip();
