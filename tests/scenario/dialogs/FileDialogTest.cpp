@@ -35,6 +35,27 @@ void WriteRedSquare(const fs::path& file) {
 
 using FileDialogs = Scenario;
 
+// The ideas are looked for by name inside the installation: a test's own are linked there while it lives.
+class TestIdeas {
+public:
+    explicit TestIdeas(const fs::path& home)
+        : mFolder(home / "Ideas"), mLink(platform::ResourcesFolder() / home.filename()) {
+        fs::create_directory(mFolder);
+        fs::create_directory_symlink(mFolder, mLink);
+    }
+    TestIdeas(const TestIdeas&) = delete;
+    TestIdeas& operator=(const TestIdeas&) = delete;
+    ~TestIdeas() { fs::remove(mLink); }
+
+    const fs::path& Folder() const { return mFolder; }
+    // Where the program is told the ideas are, through the home folder.
+    tFilePath Location(const fs::path& home) const { return tFilePath(home / mLink.filename()); }
+
+private:
+    fs::path mFolder;
+    fs::path mLink;
+};
+
 TEST_F(FileDialogs, SavingGivesEveryNameItsExtensionAndRemembersTheFolder) {
     Run([&] {
         const fs::path folder = Home() / "Fridge";
@@ -253,15 +274,11 @@ TEST_F(FileDialogs, TheExportNameFollowsTheFormatWhichIsRemembered) {
 }
 
 TEST_F(FileDialogs, ATemplateJoinsTheIdeasAndNeverCostsTheOnlyCopy) {
-    // The ideas are looked for by name inside the installation; these are the test's own.
-    const fs::path ideas = Home() / "Ideas";
-    const fs::path link = platform::ResourcesFolder() / Home().filename();
-    fs::create_directory(ideas);
-    fs::create_directory_symlink(ideas, link);
-    const ScopeExit unlink([&] { fs::remove(link); });
+    const TestIdeas testIdeas(Home());
+    const fs::path& ideas = testIdeas.Folder();
 
     Run([&] {
-        App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, tFilePath(Home() / link.filename()));
+        App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, testIdeas.Location(Home()));
         ASSERT_EQ(GetIdeaFolder().native(), ideas);
         tFilePath path;
         const auto save = [&] { EXPECT_TRUE(RSaveAs::SaveAsTemplate(path)); };
@@ -284,16 +301,13 @@ TEST_F(FileDialogs, ATemplateJoinsTheIdeasAndNeverCostsTheOnlyCopy) {
 
 // A picture that lies among the ideas is opened as one, whichever way it is opened, and plays its sounds.
 TEST_F(FileDialogs, APictureOpenedFromTheIdeasAnotherWayPlaysItsSoundsAsAnIdeaDoes) {
-    const fs::path ideas = Home() / "Ideas";
-    const fs::path link = platform::ResourcesFolder() / Home().filename();
-    fs::create_directory(ideas);
-    fs::create_directory_symlink(ideas, link);
-    const ScopeExit unlink([&] { fs::remove(link); });
+    const TestIdeas testIdeas(Home());
+    const fs::path& ideas = testIdeas.Folder();
     const fs::path hum = Home() / "hum.aiff";
     ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", hum.string(), "synth", "3", "sine", "300"}).exitStatus, 0);
 
     Run([&] {
-        App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, tFilePath(Home() / link.filename()));
+        App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, testIdeas.Location(Home()));
         Menu("Add a Sound…");
         ChooseFile(hum.string());
         Menu("Save As…");

@@ -22,6 +22,17 @@ void Undo() {
     Do([] { App().GetToolManager()->Receive({ToolMessage::kUndo}); });
 }
 
+// What a tool paints while the button is held still at one place for a while; the painting is then undone.
+Rect MarkOfAHeldPress(int toolNumber, Point where, platform::Duration held) {
+    const HeldTool tool(toolNumber);
+    PressMouse(where);
+    Wait(held);
+    ReleaseMouse();
+    const Rect marked = Marked();
+    Undo();
+    return marked;
+}
+
 void ExpectNear(const Rect& found, const Rect& wanted, int slack) {
     EXPECT_NEAR(found.left, wanted.left, slack);
     EXPECT_NEAR(found.top, wanted.top, slack);
@@ -139,15 +150,8 @@ TEST_F(Scenario, ThePolygonGainsACornerEverySecond) {
 
 TEST_F(Scenario, TimedBrushesPaintWhileThePointerRests) {
     Run([] {
-        {
-            // 5 pixels at first, and half a pixel more for each of 25 steps.
-            const HeldTool pen(tool::kLeakyPen);
-            PressMouse(OnCanvas(100, 100));
-            Wait(1020ms);
-            ReleaseMouse();
-            ExpectNear(Marked(), {82, 86, 118, 114}, 1);
-            Undo();
-        }
+        // 5 pixels at first, and half a pixel more for each of 25 steps.
+        ExpectNear(MarkOfAHeldPress(tool::kLeakyPen, OnCanvas(100, 100), 1020ms), {82, 86, 118, 114}, 1);
         const HeldTool spiral(tool::kSpiral);
         PressMouse(OnCanvas(100, 100));
         MoveMouse(OnCanvas(400, 300));
@@ -161,15 +165,9 @@ TEST_F(Scenario, TimedBrushesPaintWhileThePointerRests) {
 // The middle size: spokes of 20, a scatter and a circling of 10.
 TEST_F(Scenario, PatternBrushesReachNoFurtherThanTheirSize) {
     Run([] {
-        {
-            const HeldTool garland(tool::kGarland);
-            PressMouse(OnCanvas(300, 200));
-            Wait(300ms);
-            ReleaseMouse();
-            ExpectWithin(Marked(), {277, 177, 323, 223});
-            EXPECT_GE(Marked().Width(), 30);
-            Undo();
-        }
+        const Rect garland = MarkOfAHeldPress(tool::kGarland, OnCanvas(300, 200), 300ms);
+        ExpectWithin(garland, {277, 177, 323, 223});
+        EXPECT_GE(garland.Width(), 30);
         {
             const HeldTool scratchy(tool::kScratchyPen);
             PressMouse(OnCanvas(100, 300));
