@@ -201,6 +201,8 @@ def export(run, table):
 def photos(run, table):
     first = run.one("PhotoBench", r"")
     table.add("16", "first screen of a library of 5,000 photos", first and milliseconds(first), 1000, "ms")
+    # Responsive while the rest load: a page scrolled to photos not read yet shows within a tenth of a second.
+    table.add("16", "a page of photos not read yet, scrolled to", counter(first, "scrolled_page_ms"), 100, "ms")
 
 
 def desktop(run, table):
