@@ -81,8 +81,10 @@ public:
 
     // Objects. RCanvasObjects.cpp.
     // Puts a copy on the page, undoably, with its top left corner at `where`. A picture becomes the painting. An item
-    // of a library also gets its frame and plays. Null after a failure, which has been reported.
-    RPageObject* InsertObject(const RPageObject& original, std::optional<Point> where = {});
+    // of a library also gets its frame and plays. Null after a failure, which has been reported: by the name of
+    // `importedFrom` when the object was read from that file.
+    RPageObject* InsertObject(const RPageObject& original, std::optional<Point> where = {},
+                              const tFilePath* importedFrom = nullptr);
     // Frames a picture, an animation or a movie that is not on the page yet. Until the child has placed it by a click
     // elsewhere, or thrown it away, the canvas is in object edit mode and the menus are locked.
     void SelectNewObject(std::unique_ptr<RPageObject> object, const tString& fileName = {});

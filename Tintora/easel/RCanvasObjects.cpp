@@ -12,6 +12,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
@@ -23,11 +24,13 @@ namespace {
 
 constexpr Status kResourceTooBig = 10450;
 
-void ReportRefusal(Status error, const tString& fileName = " ") {
-    const AlertArgument file("file", fileName);
+// Only a framed object has a file name to quote, the one its import left; what comes from the page, the clipboard or a
+// library is refused in words that need none.
+void ReportRefusal(Status error, const std::string* fileName = nullptr) {
+    const AlertArgument file("file", fileName && !fileName->empty() ? *fileName : " ");
     const char* text = "CantPerformOperation_SystemDiskFull";
     if (error == RPageData::kFailed || error == kPictureCaptureFailed) text = "PictureFullMemErr";
-    if (error == kResourceTooBig) text = "CantImportFile_TooBigResource";
+    if (error == kResourceTooBig && fileName) text = "CantImportFile_TooBigResource";
     ShowAlert(GetLocalizedString("FileStrings", text));
 }
 
@@ -39,7 +42,8 @@ void KeepPaintingForUndo(RPageData& page) {
 
 }  // namespace
 
-RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Point> where) {
+RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Point> where,
+                                   const tFilePath* importedFrom) {
     RPage* page = App().GetCurrentPage();
     if (!page) return nullptr;
     RPageData& data = page->GetData();
@@ -50,7 +54,10 @@ RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Po
     const InsertResult result = data.InsertObject(original, {.offset = where, .recordUndo = true, .onScreen = true});
     RPageObject* object = result.object;
     if (!object) {
-        ReportRefusal(result.error);
+        if (importedFrom)
+            ReportPageRefusal(result.error, *importedFrom);
+        else
+            ReportRefusal(result.error);
         return nullptr;
     }
     page->SetModified(true);
@@ -153,7 +160,7 @@ void RCanvas::CommitObject(std::unique_ptr<RPageObject> object) {
         page.GetData().InsertObject(object, {.offset = rect.TopLeft(), .recordUndo = true, .onScreen = true});
     if (!result.object) {
         PlayPuffAt(GetPuffEffects(), rect);
-        return ReportRefusal(result.error, mLastImportName.empty() ? " " : mLastImportName.c_str());
+        return ReportRefusal(result.error, &mLastImportName);
     }
     page.SetModified(true);
     PlayInterfaceSound(InterfaceSound::kItemPlaced);

@@ -139,9 +139,14 @@ Point WindowWidget::GlobalPoint(const QPointF& local) const {
 
 bool WindowWidget::event(QEvent* event) {
     switch (event->type()) {
-        case QEvent::Enter:
+        case QEvent::Enter: {
+            // A window that closed above this one kept the pointer's moves to itself: the pointer is here now, and
+            // whatever is under it must know, before it moves again.
+            const Point where = GlobalPoint(static_cast<QEnterEvent*>(event)->position());
+            if (where != MousePosition()) input::MouseMoved(&mWindow, where, CurrentModifiers());
             PostEvent(MakeEvent(EventKind::kMouseEntered, &mWindow));
             break;
+        }
         case QEvent::Leave:
             PostEvent(MakeEvent(EventKind::kMouseExited, &mWindow));
             break;

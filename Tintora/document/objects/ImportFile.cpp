@@ -17,6 +17,7 @@
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/files/RFile.h"
@@ -222,26 +223,29 @@ Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement
 }
 
 // On the easel's page the canvas frames it for the child to place; any other page takes it as it is.
-Status PlaceImportedObject(const RPageObject& object, RPage* page, bool loadFlag) {
+Status PlaceImportedObject(const RPageObject& object, const tFilePath& path, RPage* page, bool loadFlag) {
     const bool onEasel = FindEasel() && (!page || page == App().GetCurrentPage());
     RPageObject* placed = nullptr;
     if (onEasel) {
-        placed = FindEaselCanvas()->InsertObject(object);
+        placed = FindEaselCanvas()->InsertObject(object, {}, &path);
     } else if (RPage* target = page ? page : App().GetCurrentPage()) {
         // The easel's canvas tells of its own refusals; a page elsewhere is told here.
         const InsertResult result = target->GetData().InsertObject(object, {.onScreen = loadFlag});
         placed = result.object;
-        if (!placed) {
-            const bool full = result.error == kFileDiskFull || result.error == platform::kDiskFullError;
-            ShowAlert(
-                GetLocalizedString("FileStrings", full ? "CantPerformOperation_SystemDiskFull" : "PictureFullMemErr"),
-                AlertKind::kNotice);
-        }
+        if (!placed) ReportPageRefusal(result.error, path);
     }
     return placed ? kNoError : kImportTooBig;
 }
 
 }  // namespace
+
+void ReportPageRefusal(Status error, const tFilePath& file) {
+    const bool tooBig = error == RPageData::kFailed || error == kPictureCaptureFailed || error == kImportTooBig;
+    if (tooBig) return Refuse(file, "CantImportFile_TooBigResource");
+    const bool full = error == kFileDiskFull || error == platform::kDiskFullError;
+    ShowAlert(GetLocalizedString("FileStrings", full ? "CantPerformOperation_SystemDiskFull" : "PictureFullMemErr"),
+              AlertKind::kNotice);
+}
 
 Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPage* page, PictureLayout placement,
                   bool loadFlag, const platform::Value* options) {
@@ -275,7 +279,7 @@ Status ImportFile(const tFilePath& path, FourCC fileType, bool intoLibrary, RPag
         return kFileDiskFull;
     }
     object->SetData(data);
-    return PlaceImportedObject(*object, page, loadFlag);
+    return PlaceImportedObject(*object, path, page, loadFlag);
 }
 
 Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, PictureLayout placement, RPage* page,
@@ -294,7 +298,7 @@ Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, Pict
         return kFileFailed;
     }
     object->SetRect(SizeMovieForCanvas(movie->GetSize(), placement));
-    return PlaceImportedObject(*object, page, loadFlag);
+    return PlaceImportedObject(*object, path, page, loadFlag);
 }
 
 }  // namespace Tintora

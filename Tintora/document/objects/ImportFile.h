@@ -44,6 +44,9 @@ enum class LibraryAddition {
 LibraryAddition AddToUserLibrary(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
                                  const tFilePath& file);
 
+// Tells the child why a page would not take what was imported from `file`: an item it cannot hold is named as too big.
+void ReportPageRefusal(Status error, const tFilePath& file);
+
 // A movie's own road: its object is made, sized to the canvas, placed as `placement` says and put on the page.
 [[nodiscard]] Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, PictureLayout placement,
                                        RPage* page, bool loadFlag);

@@ -1,7 +1,11 @@
 #include "platform/events/EventLoop.h"
 
 #include <gmock/gmock.h>
+#include <QApplication>
+#include <QEnterEvent>
+
 #include <sys/wait.h>
+#include "platform/windows/WindowWidget.h"
 
 #include <thread>
 
@@ -74,6 +78,22 @@ TEST_F(EventLoop, TrackingSeesTheReleaseOfAWindowThatIsGone) {
     EXPECT_EQ(event->kind, EventKind::kMouseUp);
     EXPECT_EQ(event->window, nullptr);
     InjectMouseUp({9, 9});
+}
+
+// A window that closes above another kept the pointer's moves to itself; the one below learns where it is on entering.
+TEST_F(EventLoop, APointerThatEntersAWindowWithoutMovingIsWhereItEntered) {
+    Window window({40, 30, 240, 230}, "");
+    window.SetVisible(true);
+    InjectMouseMove({50, 50});
+    FlushEvents(EventMask::All());
+
+    QEnterEvent enter(QPointF(120, 90), QPointF(160, 120), QPointF(160, 120));
+    QApplication::sendEvent(window.Widget(), &enter);
+    EXPECT_EQ(MousePosition(), (Point{160, 120}));
+    const auto moved = WaitNextEvent({EventKind::kMouseMoved}, {});
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->where, (Point{160, 120}));
+    EXPECT_TRUE(WaitNextEvent({EventKind::kMouseEntered}, {}));
 }
 
 TEST_F(EventLoop, AnotherThreadCanWakeTheLoop) {

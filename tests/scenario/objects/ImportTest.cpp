@@ -8,6 +8,7 @@
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/RCanvas.h"
 #include "Tintora/export/movies/MovieComponents.h"
 #include "platform/base/Value.h"
 #include "platform/files/Folders.h"
@@ -215,6 +216,22 @@ TEST_F(Scenario, AnAnimationTooBigForThePageIsRefusedByItsName) {
         EXPECT_NE(AlertText().find("giant.swf"), std::string::npos) << AlertText();
         Answer("OK");
         EXPECT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), 0U);
+    });
+}
+
+// An item without bytes is refused by the page as one too big for it would be. Read from a file, it is named; from a
+// library or the clipboard there is no name to give, and the words need none.
+TEST_F(Scenario, AnItemThePageRefusesIsNamedByTheFileItCameFrom) {
+    const tFilePath song(Home() / "Songs" / "Lullaby.wav");
+    Run([&] {
+        Do([&] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, {}), {}, &song); });
+        EXPECT_NE(AlertText().find("“Lullaby.wav”"), std::string::npos) << AlertText();
+        Answer("OK");
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, {})); });
+        EXPECT_NE(AlertText(), "");
+        EXPECT_EQ(AlertText().find("“"), std::string::npos) << AlertText();
+        Answer("OK");
+        EXPECT_EQ(PageSounds(), 0U);
     });
 }
 
