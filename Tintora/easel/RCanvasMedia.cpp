@@ -142,8 +142,12 @@ void RCanvas::Speak(std::string_view text, const SpeakOptions& options) {
     mSpeaking = true;
 }
 
+bool RCanvas::IsReadingAloud() const {
+    return mSpeaking && HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy();
+}
+
 bool RCanvas::IsMediaPlaying() const {
-    if (mSpeaking && HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy()) return true;
+    if (IsReadingAloud()) return true;
     return std::ranges::any_of(ObjectsOnPage(), [](const RPageObject* object) { return object->IsPlaying(); });
 }
 

@@ -283,6 +283,8 @@ TEST_F(Scenario, TheTransitionOfASlideIsChosenWithItsSoundAndTriedOut) {
         Click("Slot.2");
         Click("Magic");
         ASSERT_TRUE(CanClick("Transition.6"));
+        // Under the sound row come its name and then the buttons, with no empty band between.
+        EXPECT_LE(BoundsOf("OK").top - BoundsOf("TransitionSound.1").bottom, 60);
         // A picture transition brings the sound of its number with it; a sound can then be chosen alone.
         Click("Transition.6");
         Click("TransitionSound.3");

@@ -118,6 +118,24 @@ TEST_F(Scenario, ThePageIsReadAloudFromTheMenuAlsoInSmallKidsMode) {
     });
 }
 
+TEST_F(Scenario, StopReadingIsOfferedOnlyWhileThePageIsBeingRead) {
+    Run([] {
+        const auto mayStop = [] { return App().getDisplayWindow()->IsMenuItemEnabled(Tintora::kStopReadingItem); };
+        EXPECT_FALSE(mayStop());
+        Do([] {
+            Tintora::AddBox(Page().GetData(), Tintora::kTextObject, Rect::At(OnCanvas(100, 100), {50, 20}), "hi");
+        });
+        EXPECT_FALSE(mayStop());
+        Menu("Read the Page Aloud");
+        EXPECT_TRUE(mayStop());
+        WaitUntil([] { return !Tintora::GetSharedSpeechHandler().IsBusy(); });
+        EXPECT_FALSE(mayStop());
+        Menu("Read the Page Aloud");
+        Menu("Stop Reading");
+        EXPECT_FALSE(mayStop());
+    });
+}
+
 TEST_F(Scenario, TheUndoItemSaysWhatItWillDo) {
     Run([] {
         const auto text = [] { return App().getDisplayWindow()->GetMenuItemText(Tintora::kUndoItem).bytes(); };

@@ -221,6 +221,40 @@ TEST_F(Controls, ColoursComeFromTheTrayAndFromItsPalette) {
     });
 }
 
+// The pixels of a key's face that a child can tell from the key: at a distance in RGB of more than 48 from it.
+int PixelsApartFrom(Pixel key, const std::string& cell) {
+    const platform::Image shot = Screenshot(BoundsOf(cell).Inset(8, 8));
+    int apart = 0;
+    shot.View().Transform([&](Pixel p) {
+        const int red = RedOf(p) - RedOf(key), green = GreenOf(p) - GreenOf(key), blue = BlueOf(p) - BlueOf(key);
+        apart += red * red + green * green + blue * blue > 48 * 48;
+        return p;
+    });
+    return apart;
+}
+
+TEST_F(Controls, BrushPicturesInThePaintColourStayVisibleOnTheirKeys) {
+    Run([] {
+        const RColorPicker places;
+        Click("Paint");
+        // The first brush is the chosen one, on a yellow key; the second lies on a cream key.
+        for (const auto& [paint, cell, key] : {std::tuple{dcColor(255, 255, 255), "Strip.2", kKeyColor},
+                                               {dcColor(255, 216, 59), "Strip.1", kChosenColor}}) {
+            Click(places.GetSwatchRect(paint).Center());
+            EXPECT_GT(PixelsApartFrom(key, cell), 100) << cell;
+        }
+        // A paint that shows well gets no darker rim: nothing is darker than the red itself.
+        const dcColor red(248, 82, 74);
+        Click(places.GetSwatchRect(red).Center());
+        int darker = 0;
+        Screenshot(BoundsOf("Strip.2").Inset(8, 8)).View().Transform([&](Pixel p) {
+            darker += RedOf(p) < red.red;
+            return p;
+        });
+        EXPECT_EQ(darker, 0);
+    });
+}
+
 TEST_F(Controls, ClosingThePaperPickerKeepsThePaper) {
     Run([] {
         Recorder easel;
