@@ -77,6 +77,8 @@ void REasel::HandleSaveReply(EaselMessage reply) {
     StopActivity();
     const int answer = mWarningsDialog->GetResult();
     mWarningsDialog.reset();
+    // The menus were last drawn while the question still held them.
+    App().getDisplayWindow()->UpdateMenuStates();
     vdUpdateScreen();
 
     if (answer == DialogResult::kSave) {

@@ -49,6 +49,8 @@ public:
     // Forgets which items the last screen disabled.
     void ResetMenus();
     void SetSmallKidsMenus();
+    // Draws every item enabled or greyed as it now stands, for a change that no command or dialog brackets.
+    void UpdateMenuStates();
     // Locking disables Quit and the other items; unlocking builds the menus of the current module again.
     void LockMenus(bool lock);
     // A bar that is shown stays, and the screens make room for it.
@@ -86,7 +88,6 @@ private:
     void setMenuBarVisible(bool show) override;
     bool menuKey(const platform::Event& event) override;
     void doCommand(std::uint16_t item) override;
-    void UpdateMenuStates();
 
     std::unique_ptr<zfxMenu> mMenus;
     int mMenuSet = 0;

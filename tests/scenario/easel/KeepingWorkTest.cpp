@@ -1,9 +1,12 @@
+#include <QMenuBar>
+
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgEnterName.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/WriteFault.h"
+#include "platform/windows/WindowWidget.h"
 #include "tests/scenario/easel/EaselSteps.h"
 
 namespace test {
@@ -143,6 +146,29 @@ TEST_F(Scenario, DontSaveBeforeACancelledOpenIsForgotten) {
         Menu("Other.crn");
         Answer("Cancel");
         EXPECT_TRUE(HasMark());
+    });
+}
+
+// As the bar over the window shows it: the title is greyed while none of its items can be chosen.
+bool FileMenuLooksUsable() {
+    const auto* const bar = platform::WindowWidget::FullScreen()->findChild<QMenuBar*>();
+    if (!bar) return false;
+    for (const QAction* title : bar->actions())
+        if (title->text().remove('&') == "File") return title->isEnabled();
+    return false;
+}
+
+TEST_F(Scenario, TheMenusComeBackOnceTheSaveQuestionIsAnswered) {
+    Run([] { Menu("Hide the Menu Bar"); });
+    Run([] {
+        for (const std::string answer : {"Don't Save", "Cancel"}) {
+            DrawMark();
+            Menu("Open…");
+            Answer(answer);
+            if (answer == "Don't Save") CancelFileDialog();
+            Wait();
+            EXPECT_TRUE(FileMenuLooksUsable()) << answer;
+        }
     });
 }
 
