@@ -1,5 +1,6 @@
 #include "Tintora/picker/RTransDialogue.h"
 
+#include "Gravix/graphics/cursors/dcCursor.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
@@ -13,6 +14,7 @@
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "content/ids/TransSound.h"
 #include "platform/base/PropertyList.h"
+#include "platform/base/ScopeExit.h"
 #include "platform/events/Keys.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
@@ -176,6 +178,9 @@ bool RTransDialogue::HandleChar(char16_t key) {
 
 void RTransDialogue::Preview() {
     if (!mPage || !gDriver) return;
+    // The child watches the slide come in, as in the show, without the pointer over it.
+    dcHideCursor();
+    const platform::ScopeExit showCursor([] { dcShowCursor(); });
     const Rect area = App().GetLayoutCanvasRect();
     const RDocument* project = App().GetCurrentProject();
     platform::Image from(area.GetSize());

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
@@ -288,7 +290,14 @@ TEST_F(Scenario, TheTransitionOfASlideIsChosenWithItsSoundAndTriedOut) {
         // A picture transition brings the sound of its number with it; a sound can then be chosen alone.
         Click("Transition.6");
         Click("TransitionSound.3");
-        Click("Preview");
+        // As the show does, the try-out plays without the pointer over it.
+        std::vector<bool> pointerShown;
+        {
+            const LookWhileWorking look([&] { pointerShown.push_back(platform::ShownCursor().has_value()); });
+            Click("Preview");
+        }
+        EXPECT_THAT(pointerShown, testing::Contains(false));
+        EXPECT_TRUE(platform::ShownCursor());
         PressKey(platform::Key::kEscape);
         EXPECT_EQ(Project().GetPage(2)->GetTransition(), SlideEntry::kDefaultTransition);
 

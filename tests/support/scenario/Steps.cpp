@@ -237,6 +237,14 @@ CancelInProgress::CancelInProgress(std::string message, int percent) : mTimer(st
 
 CancelInProgress::~CancelInProgress() = default;
 
+LookWhileWorking::LookWhileWorking(std::function<void()> look) : mTimer(std::make_unique<QTimer>()) {
+    mTimer->setInterval(0);
+    QObject::connect(mTimer.get(), &QTimer::timeout, std::move(look));
+    mTimer->start();
+}
+
+LookWhileWorking::~LookWhileWorking() = default;
+
 void ChooseFile(const std::string& nameOrPath) {
     if (QDialog* panel = FrontOpenPanel()) {
         if (!ChooseInOpenPanel(*panel, nameOrPath)) Session::Fail("The open panel does not take " + nameOrPath + ".");

@@ -74,6 +74,18 @@ private:
     int mPressedAt = -1;
 };
 
+// While it lives, `look` is called each time the program polls the toolkit, also in the middle of its work.
+class LookWhileWorking {
+public:
+    explicit LookWhileWorking(std::function<void()> look);
+    ~LookWhileWorking();
+    LookWhileWorking(const LookWhileWorking&) = delete;
+    LookWhileWorking& operator=(const LookWhileWorking&) = delete;
+
+private:
+    std::unique_ptr<QTimer> mTimer;
+};
+
 // File dialogs. The rest of what a user can do in one is in platform::FileDialog::Front().
 void ChooseFile(const std::string& nameOrPath);
 void CancelFileDialog();
