@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 #include "platform/events/EventLoop.h"
 #include "platform/events/Input.h"
@@ -143,11 +144,13 @@ bool WindowWidget::event(QEvent* event) {
             // A window that closed above this one kept the pointer's moves to itself: the pointer is here now, and
             // whatever is under it must know, before it moves again.
             const Point where = GlobalPoint(static_cast<QEnterEvent*>(event)->position());
-            if (where != MousePosition()) input::MouseMoved(&mWindow, where, CurrentModifiers());
+            if (std::exchange(mPointerAway, false) && where != MousePosition())
+                input::MouseMoved(&mWindow, where, CurrentModifiers());
             PostEvent(MakeEvent(EventKind::kMouseEntered, &mWindow));
             break;
         }
         case QEvent::Leave:
+            mPointerAway = true;
             PostEvent(MakeEvent(EventKind::kMouseExited, &mWindow));
             break;
         case QEvent::WindowActivate:

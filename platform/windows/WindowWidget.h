@@ -45,6 +45,8 @@ private:
     QRegion mDirty;
     std::chrono::steady_clock::time_point mDirtySince;
     QPoint mWheelRemainder;
+    // The pointer went over another window of the toolkit, where its moves were not followed.
+    bool mPointerAway = false;
 };
 
 }  // namespace platform

@@ -87,6 +87,14 @@ TEST_F(EventLoop, APointerThatEntersAWindowWithoutMovingIsWhereItEntered) {
     InjectMouseMove({50, 50});
     FlushEvents(EventMask::All());
 
+    // A window that first shows under the pointer goes by where the pointer was last seen.
+    QEnterEvent shown(QPointF(10, 10), QPointF(50, 40), QPointF(50, 40));
+    QApplication::sendEvent(window.Widget(), &shown);
+    EXPECT_EQ(MousePosition(), (Point{50, 50}));
+    FlushEvents(EventMask::All());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window.Widget(), &leave);
     QEnterEvent enter(QPointF(120, 90), QPointF(160, 120), QPointF(160, 120));
     QApplication::sendEvent(window.Widget(), &enter);
     EXPECT_EQ(MousePosition(), (Point{160, 120}));
