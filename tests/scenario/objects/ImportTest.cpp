@@ -219,19 +219,24 @@ TEST_F(Scenario, AnAnimationTooBigForThePageIsRefusedByItsName) {
     });
 }
 
-// An item without bytes is refused by the page as one too big for it would be. Read from a file, it is named; from a
-// library or the clipboard there is no name to give, and the words need none.
+// An animation without bytes is refused by the page as one too big for it would be. Read from a file, it is named; from
+// a library or the clipboard there is no name to give, and the words need none.
 TEST_F(Scenario, AnItemThePageRefusesIsNamedByTheFileItCameFrom) {
-    const tFilePath song(Home() / "Songs" / "Lullaby.wav");
+    WriteFile(Home() / "Toons" / "Hop.swf", FlashFile());
+    const tFilePath toon(Home() / "Toons" / "Hop.swf");
+    const auto insert = [](const tFilePath* file) {
+        Do([file] {
+            FindEaselCanvas()->InsertObject(*RPageObject::Create(1, kFlashObject, {}, 0, nullptr, nullptr), {}, file);
+        });
+        WaitUntil([] { return !AlertText().empty(); });
+        const std::string text = AlertText();
+        Answer("OK");
+        return text;
+    };
     Run([&] {
-        Do([&] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, {}), {}, &song); });
-        EXPECT_NE(AlertText().find("“Lullaby.wav”"), std::string::npos) << AlertText();
-        Answer("OK");
-        Do([] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, {})); });
-        EXPECT_NE(AlertText(), "");
-        EXPECT_EQ(AlertText().find("“"), std::string::npos) << AlertText();
-        Answer("OK");
-        EXPECT_EQ(PageSounds(), 0U);
+        EXPECT_NE(insert(&toon).find("“Hop.swf”"), std::string::npos);
+        EXPECT_EQ(insert(nullptr).find("“"), std::string::npos);
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), 0U);
     });
 }
 
