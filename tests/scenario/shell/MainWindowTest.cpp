@@ -136,6 +136,20 @@ TEST_F(Scenario, StopReadingIsOfferedOnlyWhileThePageIsBeingRead) {
     });
 }
 
+TEST_F(Scenario, ThePickerOffersNoReadingAloudOrStickingDown) {
+    Run([] {
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        std::vector<std::string> items;
+        for (const platform::Menu* menu : platform::MenuBarMenus())
+            for (const platform::MenuItem& item : menu->items) items.push_back(item.text);
+        EXPECT_THAT(items, testing::IsSupersetOf({"Cut", "Copy", "Paste"}));
+        for (const char* easels :
+             {"Clear", "Stick Down…", "Read This Text Aloud", "Read the Page Aloud", "Stop Reading"})
+            EXPECT_THAT(items, testing::Not(testing::Contains(easels)));
+    });
+}
+
 TEST_F(Scenario, TheUndoItemSaysWhatItWillDo) {
     Run([] {
         const auto text = [] { return App().getDisplayWindow()->GetMenuItemText(Tintora::kUndoItem).bytes(); };
