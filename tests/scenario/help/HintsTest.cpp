@@ -130,6 +130,9 @@ TEST_F(Scenario, AHintGoesWhenAnAlertShows) {
         Do([] { ShowQuickAlertC("Something happened."); });
         ASSERT_THAT(AlertText(), testing::HasSubstr("Something happened."));
         EXPECT_EQ(ShowingHint(), "");
+        // The pointer still rests on the button under the alert, and no hint comes back over it.
+        Wait(3100ms);
+        EXPECT_EQ(ShowingHint(), "");
         Do([] { VDriverDialog::GetFront()->RequestClose(); });
         Wait(300ms);
         EXPECT_EQ(AlertText(), "");

@@ -102,15 +102,22 @@ TEST_F(Scenario, EveryItemOfTheMenusHasACommand) {
     });
 }
 
+bool MayChoose(int item) {
+    return App().getDisplayWindow()->IsMenuItemEnabled(item);
+}
+
+void AddWords(const char* words) {
+    Do([words] {
+        Tintora::AddBox(Page().GetData(), Tintora::kTextObject, Rect::At(OnCanvas(100, 100), {50, 20}), words);
+    });
+}
+
 TEST_F(Scenario, ThePageIsReadAloudFromTheMenuAlsoInSmallKidsMode) {
     Run([] { Menu("Small Kids Mode"); });
     Run([] {
-        const auto mayRead = [] { return App().getDisplayWindow()->IsMenuItemEnabled(Tintora::kReadPageItem); };
-        EXPECT_FALSE(mayRead());
-        Do([] {
-            Tintora::AddBox(Page().GetData(), Tintora::kTextObject, Rect::At(OnCanvas(100, 100), {50, 20}), "hello");
-        });
-        EXPECT_TRUE(mayRead());
+        EXPECT_FALSE(MayChoose(Tintora::kReadPageItem));
+        AddWords("hello");
+        EXPECT_TRUE(MayChoose(Tintora::kReadPageItem));
         Menu("Read the Page Aloud");
         EXPECT_TRUE(Tintora::GetSharedSpeechHandler().IsBusy());
         Menu("Stop Reading");
@@ -120,11 +127,9 @@ TEST_F(Scenario, ThePageIsReadAloudFromTheMenuAlsoInSmallKidsMode) {
 
 TEST_F(Scenario, StopReadingIsOfferedOnlyWhileThePageIsBeingRead) {
     Run([] {
-        const auto mayStop = [] { return App().getDisplayWindow()->IsMenuItemEnabled(Tintora::kStopReadingItem); };
+        const auto mayStop = [] { return MayChoose(Tintora::kStopReadingItem); };
         EXPECT_FALSE(mayStop());
-        Do([] {
-            Tintora::AddBox(Page().GetData(), Tintora::kTextObject, Rect::At(OnCanvas(100, 100), {50, 20}), "hi");
-        });
+        AddWords("hi");
         EXPECT_FALSE(mayStop());
         Menu("Read the Page Aloud");
         EXPECT_TRUE(mayStop());
@@ -133,6 +138,20 @@ TEST_F(Scenario, StopReadingIsOfferedOnlyWhileThePageIsBeingRead) {
         Menu("Read the Page Aloud");
         Menu("Stop Reading");
         EXPECT_FALSE(mayStop());
+    });
+}
+
+TEST_F(Scenario, ThePickerOffersNoReadingAloudOrStickingDown) {
+    Run([] {
+        Click("Show");
+        ASSERT_EQ(ScreenName(), "Picker");
+        std::vector<std::string> items;
+        for (const platform::Menu* menu : platform::MenuBarMenus())
+            for (const platform::MenuItem& item : menu->items) items.push_back(item.text);
+        EXPECT_THAT(items, testing::IsSupersetOf({"Cut", "Copy", "Paste"}));
+        for (const char* easels :
+             {"Clear", "Stick Down…", "Read This Text Aloud", "Read the Page Aloud", "Stop Reading"})
+            EXPECT_THAT(items, testing::Not(testing::Contains(easels)));
     });
 }
 
