@@ -1,5 +1,8 @@
 #include "platform/graphics/PrintSession.h"
 
+#include <algorithm>
+
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/PrintPaneWidget.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/Theme.h"
 #include "platform/windows/Window.h"
 
 namespace platform {
@@ -69,6 +73,60 @@ void FitButtonsToTheirWords(QDialog& dialog) {
         button->setMinimumWidth(button->sizeHint().width());
     }
 }
+
+// The toolkit's page preview fills the sheet with a column of filler words that runs out of its box. This one
+// paints over it: the sheet as the dialog's fields now give it, and the part that its margins leave for the picture.
+class PagePreview final : public QObject {
+public:
+    explicit PagePreview(QDialog& dialog) : mDialog(dialog) {
+        const auto* const frame = dialog.findChild<QWidget*>(QStringLiteral("preview"));
+        mPreview = frame ? frame->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (mPreview) mPreview->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != mPreview || event->type() != QEvent::Paint) return false;
+        Paint();
+        return true;
+    }
+
+private:
+    double Field(const char* name) const {
+        const auto* const field = mDialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+        return field ? std::max(field->value(), 0.0) : 0.0;
+    }
+
+    void Paint() const {
+        constexpr double kBorder = 10;
+        constexpr QPointF kShadow{3, 3};
+        double width = Field("pageWidth");
+        double height = Field("pageHeight");
+        if (width <= 0 || height <= 0) width = 210, height = 297;
+        const QRectF room = QRectF(mPreview->rect()).adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        const double scale = std::min(room.width() / width, room.height() / height);
+        QRectF sheet(0, 0, width * scale, height * scale);
+        sheet.moveCenter(room.center());
+        const double left = std::min(Field("leftMargin"), width / 2);
+        const double right = std::min(Field("rightMargin"), width / 2);
+        const double top = std::min(Field("topMargin"), height / 2);
+        const double bottom = std::min(Field("bottomMargin"), height / 2);
+        const QRectF printable = sheet.adjusted(left * scale, top * scale, -right * scale, -bottom * scale);
+
+        QPainter painter(mPreview);
+        painter.fillRect(sheet.translated(kShadow), QColor::fromRgb(theme::kLip));
+        painter.fillRect(sheet, QColor::fromRgb(theme::kPaper));
+        painter.setPen(QColor::fromRgb(theme::kFaintInk));
+        painter.drawRect(sheet);
+        if (printable.isEmpty()) return;
+        painter.fillRect(printable, QColor::fromRgb(theme::kKey));
+        painter.setPen(QPen(QColor::fromRgb(theme::kFaintInk), 1, Qt::DashLine));
+        painter.drawRect(printable);
+    }
+
+    QDialog& mDialog;
+    QWidget* mPreview = nullptr;
+};
 
 bool RunModally(QDialog& dialog) {
     dialog.setModal(true);
@@ -216,9 +274,11 @@ bool PrintSession::RunDialog() {
     return true;
 }
 
-bool PrintSession::RunPageSetupDialog() {
+bool PrintSession::RunPageSetupDialog(const std::string& title) {
     if (DialogAnswer()) return DialogAnswer()(*this);
     QPageSetupDialog dialog(mPrinter.get(), Window::DialogParent());
+    dialog.setWindowTitle(QString::fromStdString(title));
+    const PagePreview preview(dialog);
     return RunModally(dialog);
 }
 
