@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QPageSetupDialog>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 
@@ -127,6 +129,37 @@ private:
     QDialog& mDialog;
     QWidget* mPreview = nullptr;
 };
+
+// The toolkit's page setup dialog hands its choices to the printer only at the end of a loop of its own, which ours
+// replaces; so they are read from its fields here, in the units that its unit menu shows them in.
+void TakePageSetupChoices(const QDialog& dialog, QPrinter& printer) {
+    const auto field = [&](const char* name) {
+        const auto* const box = dialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+        return box ? box->value() : 0.0;
+    };
+    const auto* const sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    const auto* const units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    const auto* const portrait = dialog.findChild<QRadioButton*>(QStringLiteral("portrait"));
+    const auto* const reversePortrait = dialog.findChild<QRadioButton*>(QStringLiteral("reversePortrait"));
+    if (!sizes || !units || !portrait) return;
+
+    const auto unit = units->currentData().value<QPageLayout::Unit>();
+    const bool upright = portrait->isChecked() || (reversePortrait && reversePortrait->isChecked());
+    QPageSize size = sizes->currentData().value<QPageSize>();
+    if (!size.isValid()) {
+        // A size of the user's own: the fields give it as it lies.
+        QSizeF shown(field("pageWidth"), field("pageHeight"));
+        if (!upright) shown.transpose();
+        if (shown.isEmpty()) return;
+        size = QPageSize(shown, static_cast<QPageSize::Unit>(unit), {}, QPageSize::ExactMatch);
+    }
+    QPageLayout layout = printer.pageLayout();
+    layout.setPageSize(size);
+    layout.setOrientation(upright ? QPageLayout::Portrait : QPageLayout::Landscape);
+    layout.setUnits(unit);
+    layout.setMargins(QMarginsF(field("leftMargin"), field("topMargin"), field("rightMargin"), field("bottomMargin")));
+    printer.setPageLayout(layout);
+}
 
 bool RunModally(QDialog& dialog) {
     dialog.setModal(true);
@@ -279,7 +312,9 @@ bool PrintSession::RunPageSetupDialog(const std::string& title) {
     QPageSetupDialog dialog(mPrinter.get(), Window::DialogParent());
     dialog.setWindowTitle(QString::fromStdString(title));
     const PagePreview preview(dialog);
-    return RunModally(dialog);
+    if (!RunModally(dialog)) return false;
+    TakePageSetupChoices(dialog, *mPrinter);
+    return true;
 }
 
 void PrintSession::SetDialogAnswer(std::function<bool(PrintSession&)> answer) {

@@ -1,13 +1,19 @@
 #include <set>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QImage>
+#include <QPageLayout>
+#include <QRadioButton>
 
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
 namespace {
+
+using testing::HasSubstr;
 
 // The sheet is drawn as a frame round a field of one colour: nothing is written on it, so nothing runs out of it.
 TEST_F(Scenario, PageSetupHasATitleAndAPreviewWithoutWords) {
@@ -29,6 +35,30 @@ TEST_F(Scenario, PageSetupHasATitleAndAPreviewWithoutWords) {
         dialog->reject();
         Wait();
     });
+}
+
+TEST_F(Scenario, WhatIsChosenInPageSetupIsKept) {
+    Run([] {
+        Menu("Page Setup…");
+        auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* const portrait = dialog->findChild<QRadioButton*>("portrait");
+        auto* const top = dialog->findChild<QDoubleSpinBox*>("topMargin");
+        auto* const units = dialog->findChild<QComboBox*>("unitCombo");
+        ASSERT_TRUE(portrait && top && units);
+        ASSERT_EQ(units->currentData().value<QPageLayout::Unit>(), QPageLayout::Millimeter);
+        EXPECT_FALSE(portrait->isChecked()) << "a child who never printed gets a sheet lying down";
+        portrait->click();
+        top->setValue(25.4);
+        dialog->accept();
+        Wait();
+    });
+    const platform::Value stored = ReadPreferences()["Mia"]["Page Format"];
+    ASSERT_TRUE(stored.IsData());
+    const std::string format(platform::AsText(stored.AsData()));
+    EXPECT_THAT(format, HasSubstr("landscape=0"));
+    // An inch is 72 points.
+    EXPECT_THAT(format, testing::ContainsRegex("margins=[0-9.]+ 72 ")) << format;
 }
 
 }  // namespace
