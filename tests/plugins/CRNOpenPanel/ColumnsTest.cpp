@@ -19,7 +19,8 @@ namespace {
 // The columns as the view shows them, in the view's own coordinates, left to right.
 std::vector<QRect> ShownColumns(const QColumnView& view) {
     std::vector<QRect> shown;
-    for (const QAbstractItemView* column : view.viewport()->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+    for (const QAbstractItemView* column :
+         view.viewport()->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
         if (column->isVisible()) shown.push_back(column->geometry());
     std::ranges::sort(shown, {}, &QRect::left);
     return shown;
