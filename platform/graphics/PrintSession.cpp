@@ -1,5 +1,9 @@
 #include "platform/graphics/PrintSession.h"
 
+#include <algorithm>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -8,12 +12,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/PrintPaneWidget.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/Theme.h"
 #include "platform/windows/Window.h"
 
 namespace platform {
@@ -68,6 +74,91 @@ void FitButtonsToTheirWords(QDialog& dialog) {
         button->setMaximumWidth(QWIDGETSIZE_MAX);
         button->setMinimumWidth(button->sizeHint().width());
     }
+}
+
+// The toolkit's page preview fills the sheet with a column of filler words that runs out of its box. This one
+// paints over it: the sheet as the dialog's fields now give it, and the part that its margins leave for the picture.
+class PagePreview final : public QObject {
+public:
+    explicit PagePreview(QDialog& dialog) : mDialog(dialog) {
+        const auto* const frame = dialog.findChild<QWidget*>(QStringLiteral("preview"));
+        mPreview = frame ? frame->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (mPreview) mPreview->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != mPreview || event->type() != QEvent::Paint) return false;
+        Paint();
+        return true;
+    }
+
+private:
+    double Field(const char* name) const {
+        const auto* const field = mDialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+        return field ? std::max(field->value(), 0.0) : 0.0;
+    }
+
+    void Paint() const {
+        constexpr double kBorder = 10;
+        constexpr QPointF kShadow{3, 3};
+        double width = Field("pageWidth");
+        double height = Field("pageHeight");
+        if (width <= 0 || height <= 0) width = 210, height = 297;
+        const QRectF room = QRectF(mPreview->rect()).adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        const double scale = std::min(room.width() / width, room.height() / height);
+        QRectF sheet(0, 0, width * scale, height * scale);
+        sheet.moveCenter(room.center());
+        const double left = std::min(Field("leftMargin"), width / 2);
+        const double right = std::min(Field("rightMargin"), width / 2);
+        const double top = std::min(Field("topMargin"), height / 2);
+        const double bottom = std::min(Field("bottomMargin"), height / 2);
+        const QRectF printable = sheet.adjusted(left * scale, top * scale, -right * scale, -bottom * scale);
+
+        QPainter painter(mPreview);
+        painter.fillRect(sheet.translated(kShadow), QColor::fromRgb(theme::kLip));
+        painter.fillRect(sheet, QColor::fromRgb(theme::kPaper));
+        painter.setPen(QColor::fromRgb(theme::kFaintInk));
+        painter.drawRect(sheet);
+        if (printable.isEmpty()) return;
+        painter.fillRect(printable, QColor::fromRgb(theme::kKey));
+        painter.setPen(QPen(QColor::fromRgb(theme::kFaintInk), 1, Qt::DashLine));
+        painter.drawRect(printable);
+    }
+
+    QDialog& mDialog;
+    QWidget* mPreview = nullptr;
+};
+
+// The toolkit's page setup dialog hands its choices to the printer only at the end of a loop of its own, which ours
+// replaces; so they are read from its fields here, in the units that its unit menu shows them in.
+void TakePageSetupChoices(const QDialog& dialog, QPrinter& printer) {
+    const auto field = [&](const char* name) {
+        const auto* const box = dialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+        return box ? box->value() : 0.0;
+    };
+    const auto* const sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    const auto* const units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    const auto* const portrait = dialog.findChild<QRadioButton*>(QStringLiteral("portrait"));
+    const auto* const reversePortrait = dialog.findChild<QRadioButton*>(QStringLiteral("reversePortrait"));
+    if (!sizes || !units || !portrait) return;
+
+    const auto unit = units->currentData().value<QPageLayout::Unit>();
+    const bool upright = portrait->isChecked() || (reversePortrait && reversePortrait->isChecked());
+    QPageSize size = sizes->currentData().value<QPageSize>();
+    if (!size.isValid()) {
+        // A size of the user's own: the fields give it as it lies.
+        QSizeF shown(field("pageWidth"), field("pageHeight"));
+        if (!upright) shown.transpose();
+        if (shown.isEmpty()) return;
+        size = QPageSize(shown, static_cast<QPageSize::Unit>(unit), {}, QPageSize::ExactMatch);
+    }
+    QPageLayout layout = printer.pageLayout();
+    layout.setPageSize(size);
+    layout.setOrientation(upright ? QPageLayout::Portrait : QPageLayout::Landscape);
+    layout.setUnits(unit);
+    layout.setMargins(QMarginsF(field("leftMargin"), field("topMargin"), field("rightMargin"), field("bottomMargin")));
+    printer.setPageLayout(layout);
 }
 
 bool RunModally(QDialog& dialog) {
@@ -216,10 +307,14 @@ bool PrintSession::RunDialog() {
     return true;
 }
 
-bool PrintSession::RunPageSetupDialog() {
+bool PrintSession::RunPageSetupDialog(const std::string& title) {
     if (DialogAnswer()) return DialogAnswer()(*this);
     QPageSetupDialog dialog(mPrinter.get(), Window::DialogParent());
-    return RunModally(dialog);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    const PagePreview preview(dialog);
+    if (!RunModally(dialog)) return false;
+    TakePageSetupChoices(dialog, *mPrinter);
+    return true;
 }
 
 void PrintSession::SetDialogAnswer(std::function<bool(PrintSession&)> answer) {

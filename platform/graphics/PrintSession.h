@@ -68,7 +68,7 @@ public:
     // True when the user wants to print.
     bool RunDialog();
     // True when the user accepted a paper.
-    bool RunPageSetupDialog();
+    bool RunPageSetupDialog(const std::string& title);
     // While set, `answer` takes the place of the user in every print and page setup dialog.
     static void SetDialogAnswer(std::function<bool(PrintSession&)> answer);
     // While set, `answer` says whether the printer takes the given page (1 = the document's first) when it begins.

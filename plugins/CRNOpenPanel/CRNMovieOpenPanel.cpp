@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStorageInfo>
@@ -77,12 +79,25 @@ protected:
     }
 };
 
-// Columns that say when the user scrolls any one of them up or down.
+// Columns that say when the user scrolls any one of them up or down. They share the width of the view evenly, so that
+// the view, slid to the newest column, never shows a column cut down to its arrows at the left.
 class Columns : public QColumnView {
 public:
     Columns(QWidget* parent, std::function<void()> scrolled) : QColumnView(parent), mScrolled(std::move(scrolled)) {}
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        constexpr int kColumnWidth = 256;
+        constexpr int kDeepest = 64;
+        const int room = viewport()->width();
+        const int width = room / std::max(1, room / kColumnWidth);
+        if (width != mColumnWidth) {
+            mColumnWidth = width;
+            setColumnWidths(QList<int>(kDeepest, width));
+        }
+        QColumnView::resizeEvent(event);
+    }
+
     QAbstractItemView* createColumn(const QModelIndex& root) override {
         QAbstractItemView* column = QColumnView::createColumn(root);
         QObject::connect(column->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { mScrolled(); });
@@ -91,6 +106,7 @@ protected:
 
 private:
     std::function<void()> mScrolled;
+    int mColumnWidth = 0;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Tintora/export/printing/PrintCommands.h"
 
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/AppMessage.h"
+#include "Tintora/application/ProductName.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/window/RDisplayWindow.h"
@@ -67,7 +69,8 @@ void ShowPageSetup(PrintSettings& settings) {
     bool accepted = false;
     {
         const ModalTask task;
-        accepted = session.RunPageSetupDialog();
+        accepted =
+            session.RunPageSetupDialog(kProductName + GetLocalizedString("PrintStrings", "pageSetupDlgTitle").bytes());
     }
     if (!accepted) return;
     settings.StorePageFormat(session);
