@@ -75,6 +75,10 @@ void RApplication::FitToWindow() {
     vdInvalScreen();
 }
 
+void RApplication::OpenWindow() {
+    if (mWindow && !std::exchange(mWindowOpened, true)) mWindow->show();
+}
+
 void RApplication::EnableMenuItem(int item, bool enable) {
     if (mWindow) mWindow->EnableMenuItem(item, enable);
 }
