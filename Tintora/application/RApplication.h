@@ -122,6 +122,8 @@ public:
     Rect LayoutToGlobalRect(const Rect& rect);
     // Fits the screens to the window's present size.
     void FitToWindow();
+    // Shows the main window the first time; it stays hidden until the first screen that shows something is drawn.
+    void OpenWindow();
 
     // Menus. The items are those of MenuItems.h.
     void EnableMenuItem(int item, bool enable = true);
@@ -185,6 +187,7 @@ private:
     Screen mScreen = Screen::kSplash;
     std::optional<Screen> mNextScreen;
     bool mSwitchingModule = false;
+    bool mWindowOpened = false;
     std::unique_ptr<Clipboard> mClipboard;
     std::unique_ptr<EditCommandRouter> mEditCommandRouter;
     std::unique_ptr<RLoginDialog> mLoginDialog;

@@ -70,11 +70,15 @@ void RApplication::ReplaceModule(Screen screen) {
     UpdateMenusForModule();
     mModule = MakeModule(mScreen);
     mLayout->Load(mModule->GetName());
+    // Marked before the module loads, so that a module that updates the screen as it loads composes it whole once.
+    vdInvalScreen();
     if (mModule->Load() != kNoError) EndProgram();
     if (IsDocumentScreen()) GetHelpManager().Start();
     if (IsDocumentScreen()) DropBitmapAhead();
     SelectRecentFiles();
-    vdInvalScreen();
+    // The window opens on the first screen that shows something, as that screen has composed itself; the splash
+    // shows it when it draws.
+    if (mScreen != Screen::kSplash) OpenWindow();
 }
 
 void RApplication::SelectRecentFiles() {

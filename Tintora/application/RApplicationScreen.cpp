@@ -75,6 +75,13 @@ void RApplication::FitToWindow() {
     vdInvalScreen();
 }
 
+void RApplication::OpenWindow() {
+    if (!mWindow || std::exchange(mWindowOpened, true)) return;
+    mWindow->show();
+    // Its pixels hold the screen already, or will as soon as the screen is composed, so nothing is drawn twice.
+    mWindow->validateRect(mWindow->getPortBounds());
+}
+
 void RApplication::EnableMenuItem(int item, bool enable) {
     if (mWindow) mWindow->EnableMenuItem(item, enable);
 }

@@ -88,7 +88,6 @@ Status RApplication::init(DocumentAction action, std::span<const std::string> do
 
     for (const std::string& path : documentPaths) RequestDocument(path, action == DocumentAction::kPrint);
     SetModule(Screen::kSplash);
-    mWindow->show();
     undoStartUp.Dismiss();
     return kNoError;
 }

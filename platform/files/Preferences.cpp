@@ -1,5 +1,7 @@
 #include "platform/files/Preferences.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/base/PropertyList.h"
@@ -65,13 +67,31 @@ void Preferences::RegisterDefaults(const Value& defaults) {
     for (const auto& [key, value] : defaults.AsDictionary()) mDefaults.Set(key, value);
 }
 
+Preferences::Stamp Preferences::StampOf(const std::filesystem::path& file) {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return {};
+    return {.exists = true,
+            .device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec,
+            .changed = status.st_ctim.tv_sec * kNanoseconds + status.st_ctim.tv_nsec};
+}
+
 Status Preferences::Synchronize() {
-    std::error_code error = ReadDictionary(mFile, mStored);
+    // Taken before reading: a change made meanwhile is then read at the next call.
+    std::error_code error;
+    if (const Stamp now = StampOf(mFile); now != mKnown) {
+        error = ReadDictionary(mFile, mStored);
+        mKnown = error ? std::nullopt : std::optional(now);
+    }
     for (const auto& [key, value] : mUnwritten) mStored.Set(key, value);
     if (error || mUnwritten.empty() || mBatches > 0) return ToStatus(error);
 
     error = MakeFolders(mFile.parent_path());
     if (!error) error = WriteWholeFile(mFile, SerializePropertyList(mStored));
+    mKnown = error ? std::nullopt : std::optional(StampOf(mFile));
     if (!error) mUnwritten.clear();
     return ToStatus(error);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/base/Status.h"
@@ -48,7 +50,21 @@ public:
     };
 
 private:
+    // Tells one state of the file from another: a write by anyone replaces it or changes its size or times.
+    struct Stamp {
+        bool exists = false;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const std::filesystem::path& file);
+
     std::filesystem::path mFile;
+    // The file as this object last read or wrote it; while it stays so, mStored holds its contents.
+    std::optional<Stamp> mKnown;
     Value mStored;
     Value mDefaults;
     Value::Dictionary mUnwritten;

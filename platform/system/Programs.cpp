@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -16,6 +18,21 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostOutput = 1 << 20;
+constexpr const char* kBusAddressVariable = "DBUS_SESSION_BUS_ADDRESS";
+constexpr const char* kNoBus = "disabled:";
+
+bool gKeptFromBus = false;
+
+// This process's environment, without what KeepFromLaunchingMessageBus added.
+std::vector<char*> EnvironmentForOthers() {
+    const std::string added = std::string(kBusAddressVariable) + '=' + kNoBus;
+    std::vector<char*> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!gKeptFromBus || added != *variable) variables.push_back(*variable);
+    }
+    variables.push_back(nullptr);
+    return variables;
+}
 
 // `output` is the write end of a pipe for the program's standard output, or -1 to leave it as this process has it.
 std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::string>& arguments, short flags,
@@ -32,7 +49,8 @@ std::optional<pid_t> Spawn(const std::string& program, const std::vector<std::st
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, flags);
     pid_t child = 0;
-    const int failure = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const std::vector<char*> environment = EnvironmentForOthers();
+    const int failure = posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) return std::nullopt;
@@ -93,6 +111,15 @@ bool StartProgramThatMayFail(const std::string& program, const std::vector<std::
     }
     std::thread([pid = *child] { AwaitEnd(pid); }).detach();
     return true;
+}
+
+void KeepFromLaunchingMessageBus() {
+    if (std::getenv(kBusAddressVariable)) return;
+    // The bus library looks for a bus there by itself.
+    std::error_code ignored;
+    const char* const runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored)) return;
+    gKeptFromBus = setenv(kBusAddressVariable, kNoBus, 0) == 0;
 }
 
 }  // namespace platform

@@ -23,4 +23,9 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 bool StartProgramThatMayFail(const std::string& program, const std::vector<std::string>& arguments,
                              std::chrono::milliseconds grace);
 
+// In a session without a message bus, the toolkit and the sound library would each have one launched, forking this
+// whole process to try. This keeps them from it; the programs started here still see the session as it was. To be
+// called before any other thread starts.
+void KeepFromLaunchingMessageBus();
+
 }  // namespace platform

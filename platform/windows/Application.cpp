@@ -15,6 +15,7 @@
 #include "platform/events/Input.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/Font.h"
+#include "platform/system/Programs.h"
 #include "platform/windows/Desktop.h"
 #include "platform/windows/Style.h"
 #include "platform/windows/Window.h"
@@ -112,6 +113,7 @@ struct WakeTimer : QTimer {
 void Connect() {
     if (!QCoreApplication::instance()) {
         if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+        KeepFromLaunchingMessageBus();
         static char name[] = "Crayonia";
         static char* arguments[] = {name, nullptr};
         static int argumentCount = 1;

@@ -18,6 +18,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return strnicmp(a, b, std::max(a.size(), b.size())) == 0;
 }
 
+// Two names are the same name exactly when their folded forms are equal.
+std::string Folded(std::string_view name) {
+    constexpr char kCaseBit = 0x20;
+    std::string folded(name);
+    for (char& c : folded) c = static_cast<char>(c & ~kCaseBit);
+    return folded;
+}
+
 }  // namespace
 
 struct iniText::Line {
@@ -64,9 +72,14 @@ std::optional<iniText::Line> iniText::nextHeader(std::size_t from) const {
 }
 
 std::optional<iniText::Line> iniText::findSection(std::string_view section) const {
-    auto header = nextHeader(0);
-    while (header && !SameName(header->sectionName(), section)) header = nextHeader(header->next);
-    return header;
+    if (!mHeaders) {
+        mHeaders.emplace();
+        for (auto header = nextHeader(0); header; header = nextHeader(header->next))
+            mHeaders->try_emplace(Folded(header->sectionName()), header->start);
+    }
+    const auto found = mHeaders->find(Folded(section));
+    if (found == mHeaders->end()) return {};
+    return lineAt(found->second);
 }
 
 std::vector<iniText::Line> iniText::keyLines(const Line& header) const {
@@ -82,8 +95,10 @@ std::vector<iniText::Line> iniText::keyLines(const Line& header) const {
 std::optional<iniText::Line> iniText::findKey(std::string_view section, std::string_view key) const {
     const auto header = findSection(section);
     if (!header) return {};
-    for (const Line& line : keyLines(*header)) {
-        if (SameName(line.keyName(), key)) return line;
+    for (Line line = *header; line.next < mText.size();) {
+        line = lineAt(line.next);
+        if (line.content.starts_with('[')) break;
+        if (line.isKey() && SameName(line.keyName(), key)) return line;
     }
     return {};
 }
@@ -113,6 +128,7 @@ std::optional<std::string_view> iniText::value(std::string_view section, std::st
 
 void iniText::set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string keyLine = std::string(key) + '=' + std::string(value) + '\r';
+    const ScopeExit edited([this] { changed(); });
     if (const auto line = findKey(section, key)) {
         const std::size_t from = mText.find('=', line->start) + 1;
         mText.replace(from, line->end - from, value);
@@ -131,8 +147,10 @@ void iniText::set(std::string_view section, std::string_view key, std::string_vi
 
 bool iniText::removeKey(std::string_view section, std::string_view key) {
     const auto line = findKey(section, key);
-    if (line) mText.erase(line->start, line->next - line->start);
-    return line.has_value();
+    if (!line) return false;
+    mText.erase(line->start, line->next - line->start);
+    changed();
+    return true;
 }
 
 bool iniText::removeSection(std::string_view section) {
@@ -140,5 +158,6 @@ bool iniText::removeSection(std::string_view section) {
     if (!header) return false;
     const auto following = nextHeader(header->next);
     mText.erase(header->start, following ? following->start - header->start : kNowhere);
+    changed();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Gravix/BasicTypes.h"
@@ -36,6 +37,10 @@ private:
     std::optional<Line> findSection(std::string_view section) const;
     std::vector<Line> keyLines(const Line& header) const;
     std::optional<Line> findKey(std::string_view section, std::string_view key) const;
+    void changed() { mHeaders.reset(); }
 
     std::string mText;
+    // Where the first section of each name starts, by its case-folded name. Made at the first look-up after a change,
+    // since a program asks its settings file hundreds of times at start-up.
+    mutable std::optional<std::unordered_map<std::string, std::size_t>> mHeaders;
 };

@@ -1,6 +1,7 @@
 #include "Tintora/application/help/RCoach.h"
 
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
@@ -197,7 +198,8 @@ void RCoach::Restart(bool reload, bool updateScreen, int delaySeconds) {
     vdRemoveObjectRef(&mCoachObject);
     mShowing = false;
     Reinsert(true);
-    if (updateScreen) vdInvalScreen();
+    // The coach's sprite marks its own place as it goes; nothing else needs drawing again.
+    if (updateScreen && zfxApplication::isInFront()) vdUpdateScreen();
     if (mEnabled) App().Receive({AppMessage::kActivityEnded});
     App().ApplyToolSoundsSetting();
 }

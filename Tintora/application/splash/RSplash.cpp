@@ -38,7 +38,10 @@ Status RSplash::Load() {
     Register(kMouseButtonEvents | kKeyEvents);
     // The log-in dialog stands on the splash's picture; going straight on to a screen, it would only flash by.
     const bool skipped = IsSkipped();
-    if (!skipped || !App().IsLoginless()) DrawBackground();
+    if (!skipped || !App().IsLoginless()) {
+        DrawBackground();
+        App().OpenWindow();
+    }
     if (skipped) {
         Finish();
         return kNoError;

@@ -117,6 +117,30 @@ TEST_F(Ini, EditsTouchOnlyTheirOwnLines) {
     }
 }
 
+TEST_F(Ini, LookUpsAfterEditsFindSectionsWhereTheyNowAre) {
+    Given("[a]\rx=1\r[b]\ry=2\r[A]\rz=3\r");
+    const auto valueOf = [this](const char* section, const char* key) {
+        std::string value;
+        return iniGetString(&mFile, section, key, value, "-") == kNoError ? value : "-";
+    };
+    EXPECT_EQ(valueOf("A", "z"), "-");
+    EXPECT_EQ(valueOf("b", "y"), "2");
+
+    ASSERT_EQ(iniSetString(&mFile, "a", "longer key", "moves every later section"), kNoError);
+    EXPECT_EQ(valueOf("b", "y"), "2");
+    ASSERT_EQ(iniSetString(&mFile, "b", "y", "a value longer than before"), kNoError);
+    EXPECT_EQ(valueOf("a", "z"), "-");
+    ASSERT_EQ(iniSetString(&mFile, "a", nullptr, nullptr), kNoError);
+    EXPECT_EQ(valueOf("a", "z"), "3");
+    EXPECT_EQ(valueOf("B", "Y"), "a value longer than before");
+    ASSERT_EQ(iniSetString(&mFile, "c", "k", "new"), kNoError);
+    EXPECT_EQ(valueOf("c", "k"), "new");
+    ASSERT_EQ(iniSetString(&mFile, "b", "y", nullptr), kNoError);
+    EXPECT_EQ(valueOf("b", "y"), "-");
+    EXPECT_EQ(valueOf("A", "z"), "3");
+    EXPECT_EQ(OnDisk(), "[b]\r[A]\rz=3\r\r[c]\rk=new\r");
+}
+
 TEST_F(Ini, TextThatWouldBreakTheFileChangesNothing) {
     Given("[s]\rk=v\r");
     EXPECT_EQ(iniSetString(&mFile, "s", "k", "a\r[evil]"), kIniBadValue);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/FileType.h"
 #include "platform/files/Folders.h"
@@ -100,6 +101,25 @@ TEST_F(PreferencesFile, ABatchShowsItsChangesAtOnceAndWritesThemOnceWhenTheLastE
     EXPECT_EQ(later.Get("Sounds"), Value(false));
     EXPECT_TRUE(later.Get("Volume").IsNull());
     EXPECT_EQ(later.Get("Pause"), Value(5)) << "what another process wrote was lost";
+}
+
+TEST_F(PreferencesFile, EachSynchronizeSeesWhatAnotherWriterLeftInTheFile) {
+    Preferences preferences(mFile);
+    preferences.Set("User", "Mia");
+    EXPECT_EQ(preferences.Synchronize(), kNoError);
+    EXPECT_EQ(preferences.Get("User"), Value("Mia"));
+
+    const Bytes edited = platform::SerializePropertyList(Value::Dictionary{{"User", "Leonardo"}});
+    test::WriteFile(mFile, edited);
+    EXPECT_EQ(preferences.Synchronize(), kNoError);
+    EXPECT_EQ(preferences.Get("User"), Value("Leonardo"));
+
+    fs::remove(mFile);
+    EXPECT_EQ(preferences.Synchronize(), kNoError);
+    EXPECT_TRUE(preferences.Get("User").IsNull());
+    test::WriteFile(mFile, "<plist><dict><key>");
+    EXPECT_EQ(preferences.Synchronize(), kNoError);
+    EXPECT_TRUE(fs::exists(mFile.string() + ".damaged"));
 }
 
 TEST_F(PreferencesFile, ADamagedOneIsSetAside) {

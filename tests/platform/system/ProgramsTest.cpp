@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -33,6 +35,35 @@ TEST(Programs, RunProgramGivesTheExitStatusOrMinusOne) {
         {"input is empty", "sh", {"-c", "read line && exit 1; exit 0"}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(RunProgram(c.program, c.arguments), c.status) << c.name;
+}
+
+TEST(Programs, WithoutASessionBusNoneIsLaunchedYetOtherProgramsSeeTheSessionAsItWas) {
+    const char* const busVariable = "DBUS_SESSION_BUS_ADDRESS";
+    const auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* const value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> address = variable(busVariable);
+    const std::optional<std::string> runtime = variable("XDG_RUNTIME_DIR");
+    const test::TemporaryFolder folder;
+    unsetenv(busVariable);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+
+    KeepFromLaunchingMessageBus();
+    EXPECT_STREQ(std::getenv(busVariable), "disabled:");
+    std::string output;
+    EXPECT_EQ(RunProgram("sh", {"-c", "printf %s \"${DBUS_SESSION_BUS_ADDRESS-unset}\""}, output), 0);
+    EXPECT_EQ(output, "unset");
+
+    // A bus that the session has is left alone, and so are programs' views of it.
+    setenv(busVariable, "unix:path=/somewhere", 1);
+    KeepFromLaunchingMessageBus();
+    EXPECT_STREQ(std::getenv(busVariable), "unix:path=/somewhere");
+    EXPECT_EQ(RunProgram("sh", {"-c", "printf %s \"$DBUS_SESSION_BUS_ADDRESS\""}, output), 0);
+    EXPECT_EQ(output, "unix:path=/somewhere");
+
+    address ? setenv(busVariable, address->c_str(), 1) : unsetenv(busVariable);
+    runtime ? setenv("XDG_RUNTIME_DIR", runtime->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(Programs, WhatAProgramWritesComesBackWholeAndNoMore) {
