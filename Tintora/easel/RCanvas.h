@@ -127,8 +127,6 @@ public:
     // Reads the page's texts, if the user's settings allow it. Unless `quiet`, their end also ends the playing.
     void ReadAloud(bool quiet);
     void StopReadAloud();
-    // Its own reading of the page or of a text has not ended yet.
-    bool IsReadingAloud() const;
     // An animation, a movie or a sound of the page is playing, or its texts are being read.
     bool IsMediaPlaying() const;
     void SpeakTextObject(const RPageObject& text);

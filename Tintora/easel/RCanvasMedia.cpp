@@ -142,12 +142,8 @@ void RCanvas::Speak(std::string_view text, const SpeakOptions& options) {
     mSpeaking = true;
 }
 
-bool RCanvas::IsReadingAloud() const {
-    return mSpeaking && HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy();
-}
-
 bool RCanvas::IsMediaPlaying() const {
-    if (IsReadingAloud()) return true;
+    if (mSpeaking && HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy()) return true;
     return std::ranges::any_of(ObjectsOnPage(), [](const RPageObject* object) { return object->IsPlaying(); });
 }
 

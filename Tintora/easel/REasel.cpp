@@ -16,7 +16,6 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/window/MenuItems.h"
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/pages/RPage.h"
@@ -186,13 +185,6 @@ bool REasel::MouseMoved(Point point) {
 
 void REasel::Idle(std::uint32_t /*now*/) {
     if (mPlayMode && !mCanvas->IsMediaPlaying()) StopPlaying();
-}
-
-bool REasel::UpdateCommandStatus(int item) {
-    if (mWarningsDialog) return false;
-    // There is something to stop only while the page's own reading goes on.
-    if (item == kStopReadingItem) return mCanvas && mCanvas->IsReadingAloud();
-    return true;
 }
 
 void REasel::SetUndoState(UndoState state, bool apply) {

@@ -49,7 +49,7 @@ public:
     bool MouseMoved(Point point) override;
     // The playing ends by itself once nothing on the page plays any more.
     void Idle(std::uint32_t now) override;
-    bool UpdateCommandStatus(int item) override;
+    bool UpdateCommandStatus(int /*item*/) override { return !mWarningsDialog; }
     // REaselExport.cpp.
     bool Print() override;
     bool PageSetup() override;

@@ -125,22 +125,6 @@ TEST_F(Scenario, ThePageIsReadAloudFromTheMenuAlsoInSmallKidsMode) {
     });
 }
 
-TEST_F(Scenario, StopReadingIsOfferedOnlyWhileThePageIsBeingRead) {
-    Run([] {
-        const auto mayStop = [] { return MayChoose(Tintora::kStopReadingItem); };
-        EXPECT_FALSE(mayStop());
-        AddWords("hi");
-        EXPECT_FALSE(mayStop());
-        Menu("Read the Page Aloud");
-        EXPECT_TRUE(mayStop());
-        WaitUntil([] { return !Tintora::GetSharedSpeechHandler().IsBusy(); });
-        EXPECT_FALSE(mayStop());
-        Menu("Read the Page Aloud");
-        Menu("Stop Reading");
-        EXPECT_FALSE(mayStop());
-    });
-}
-
 TEST_F(Scenario, ThePickerOffersNoReadingAloudOrStickingDown) {
     Run([] {
         Click("Show");
