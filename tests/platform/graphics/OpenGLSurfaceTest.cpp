@@ -19,7 +19,6 @@ using test::kWhite;
 // A square of the bound texture over all of the surface, which keeps its other pixels when the texture is missing.
 void CoverWithTexture(const OpenGL& gl, OpenGLSurface& surface) {
     const Size size = surface.GetSize();
-    surface.LoadPixels();
     gl.glMatrixMode(GL_PROJECTION);
     gl.glLoadIdentity();
     gl.glOrtho(0, size.width, size.height, 0, -1, 1);
@@ -31,12 +30,10 @@ void CoverWithTexture(const OpenGL& gl, OpenGLSurface& surface) {
     }
     gl.glEnd();
     gl.glDisable(GL_TEXTURE_2D);
-    surface.StorePixels();
 }
 
 TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) {
     const OpenGL* gl = OpenGL::Load();
-    if (!gl) GTEST_SKIP() << "needs OSMesa";
     OpenGLSurface surface;
     const Image first({8, 8}, kWhite);
     ASSERT_TRUE(surface.Attach(first.View()));
@@ -59,42 +56,26 @@ TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) 
     surface.Detach();
 }
 
-// Pixels go into OpenGL and come back unchanged, whether they are all alike or not, and OpenGL's top row is theirs.
-TEST(OpenGLSurface, PixelsComeBackAsTheyWentInAndTheTopRowIsOnTop) {
+// OpenGL's top row is the pixels' first, for surfaces of their own context and of a shared one, and what is not drawn
+// on stays as it was.
+TEST(OpenGLSurface, TheTopRowIsOnTopAndWhatIsNotDrawnOnStays) {
     const OpenGL* gl = OpenGL::Load();
-    if (!gl) GTEST_SKIP() << "needs OSMesa";
-    constexpr Pixel kHalfSeen = 0x80402010;
     OpenGLSurface own, shared(OpenGLContext::Create());
     for (const auto& [surface, size] : {std::pair{&own, Size{1, 1}},
                                         {&own, {21, 13}},
-                                        {&own, {150, 150}},
                                         {&own, {333, 17}},
                                         {&shared, {1, 1}},
                                         {&shared, {21, 13}},
                                         {&shared, {333, 17}}}) {
-        for (const bool alike : {true, false}) {
-            Image pixels(size, kHalfSeen);
-            if (!alike) pixels.View().At(size.width - 1, size.height - 1) = kWhite;
-            const Image before = pixels;
-            ASSERT_TRUE(surface->Attach(pixels.View()));
-            surface->LoadPixels();
-            surface->StorePixels();
-            EXPECT_TRUE(pixels == before) << size.width << "x" << size.height << (alike ? " alike" : "");
-        }
-
         Image pixels(size, kWhite);
         ASSERT_TRUE(surface->Attach(pixels.View()));
-        surface->LoadPixels();
         gl->glMatrixMode(GL_PROJECTION);
         gl->glLoadIdentity();
         gl->glOrtho(0, size.width, size.height, 0, -1, 1);
         gl->glColor4ub(255, 0, 0, 255);
         gl->glRecti(0, 0, size.width, 1);
-        surface->StorePixels();
-        EXPECT_EQ(pixels.View().At(size.width - 1, 0), MakePixel(255, 0, 0)) << size.width << "x" << size.height;
-        if (size.height > 1) {
-            EXPECT_EQ(pixels.View().At(0, size.height - 1), kWhite) << size.width;
-        }
+        for (int x = 0; x < size.width; ++x) ASSERT_EQ(pixels.View().At(x, 0), MakePixel(255, 0, 0)) << x;
+        for (int y = 1; y < size.height; ++y) ASSERT_EQ(pixels.View().At(0, y), kWhite) << y;
     }
 }
 
@@ -109,17 +90,15 @@ std::int64_t HeldBytes() {
 #endif
 }
 
-// As when a corner of a sticker is dragged: the software renderer must not keep a buffer for every size it passes.
+// As when a corner of a sticker is dragged: nothing is kept for every size that a surface passes.
 TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
     const OpenGL* gl = OpenGL::Load();
-    if (!gl) GTEST_SKIP() << "needs OSMesa";
     OpenGLSurface surface;
     const auto drawAt = [&](int side) {
         Image pixels({side, side * 3 / 4}, kWhite);
         pixels.View().At(0, 0) = 0;
         ASSERT_TRUE(surface.Attach(pixels.View()));
-        surface.LoadPixels();
-        surface.StorePixels();
+        gl->glRecti(-1, -1, 1, 1);
     };
     drawAt(400);
     const std::int64_t before = HeldBytes();
@@ -129,7 +108,6 @@ TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
 
 // As when a page's animations play: surfaces of one context take turns thousands of times.
 TEST(OpenGLSurface, SurfacesThatTakeTurnsWithOneContextDoNotFillTheMemory) {
-    if (!OpenGL::Load()) GTEST_SKIP() << "needs OSMesa";
     const std::shared_ptr<OpenGLContext> context = OpenGLContext::Create();
     std::vector<Image> pixels;
     std::vector<std::unique_ptr<OpenGLSurface>> surfaces;
@@ -140,8 +118,7 @@ TEST(OpenGLSurface, SurfacesThatTakeTurnsWithOneContextDoNotFillTheMemory) {
     const auto round = [&] {
         for (const auto& surface : surfaces) {
             ASSERT_TRUE(surface->MakeCurrent());
-            surface->LoadPixels();
-            surface->StorePixels();
+            OpenGL::Load()->glRecti(-1, -1, 1, 1);
         }
     };
     round();
