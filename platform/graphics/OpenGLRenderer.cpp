@@ -28,7 +28,7 @@ constexpr int Scale(int x, int y) {
 }
 
 int ToByte(GLfloat channel) {
-    return static_cast<int>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
+    return static_cast<int>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
 }
 
 std::array<int, 4> ToBytes(const OpenGLRenderer::Color& color) {
@@ -132,6 +132,7 @@ void OpenGLRenderer::Vertex(GLdouble x, GLdouble y, GLdouble z) {
 void OpenGLRenderer::End() {
     if (!mInside) return;
     mInside = false;
+    mShadingTexture = ActiveTexture();
     const std::vector<Corner>& c = mCorners;
     const std::size_t n = c.size();
     switch (mPrimitive) {
@@ -477,8 +478,8 @@ platform::Rect OpenGLRenderer::DrawingBounds() const {
 
 void OpenGLRenderer::Shade(int x, int y, const Color& color, const std::array<double, 2>& texCoord, int coverage) {
     std::array<int, 4> source = ToBytes(color);
-    if (const Texture* texture = ActiveTexture()) {
-        const std::array<int, 4> texel = ChannelsOf(Sample(*texture, texCoord[0], texCoord[1]));
+    if (mShadingTexture) {
+        const std::array<int, 4> texel = ChannelsOf(Sample(*mShadingTexture, texCoord[0], texCoord[1]));
         for (int channel = 0; channel < 4; ++channel) source[channel] = Scale(source[channel], texel[channel]);
     }
     if (coverage < 255) source[3] = Scale(source[3], coverage);
@@ -629,7 +630,7 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
         toSecond[i] = value(corners[1]) - origin[i];
         toThird[i] = value(corners[2]) - origin[i];
     }
-    const bool textured = ActiveTexture() != nullptr;
+    const bool textured = mShadingTexture != nullptr;
     const double inverseArea = 1.0 / static_cast<double>(area);
 
     std::int64_t row12 = e12.atStart, row20 = e20.atStart, row01 = e01.atStart;

@@ -158,6 +158,8 @@ private:
     GLenum mPrimitive = 0;
     bool mInside = false;
     std::vector<Corner> mCorners;
+    // The texture that the primitive being drawn is shaded with, if any.
+    const Texture* mShadingTexture = nullptr;
 
     std::map<GLuint, Texture> mTextures;
     GLuint mLastTexture = 0;
