@@ -42,17 +42,28 @@ std::array<int, 4> ChannelsOf(Pixel p) {
 // The factor of channel `channel` for a fragment `source` over `destination`.
 int BlendFactor(GLenum factor, const std::array<int, 4>& source, const std::array<int, 4>& destination, int channel) {
     switch (factor) {
-        case GL_ZERO: return 0;
-        case GL_ONE: return 255;
-        case GL_SRC_COLOR: return source[channel];
-        case GL_ONE_MINUS_SRC_COLOR: return 255 - source[channel];
-        case GL_DST_COLOR: return destination[channel];
-        case GL_ONE_MINUS_DST_COLOR: return 255 - destination[channel];
-        case GL_SRC_ALPHA: return source[3];
-        case GL_ONE_MINUS_SRC_ALPHA: return 255 - source[3];
-        case GL_DST_ALPHA: return destination[3];
-        case GL_ONE_MINUS_DST_ALPHA: return 255 - destination[3];
-        default: return 0;
+        case GL_ZERO:
+            return 0;
+        case GL_ONE:
+            return 255;
+        case GL_SRC_COLOR:
+            return source[channel];
+        case GL_ONE_MINUS_SRC_COLOR:
+            return 255 - source[channel];
+        case GL_DST_COLOR:
+            return destination[channel];
+        case GL_ONE_MINUS_DST_COLOR:
+            return 255 - destination[channel];
+        case GL_SRC_ALPHA:
+            return source[3];
+        case GL_ONE_MINUS_SRC_ALPHA:
+            return 255 - source[3];
+        case GL_DST_ALPHA:
+            return destination[3];
+        case GL_ONE_MINUS_DST_ALPHA:
+            return 255 - destination[3];
+        default:
+            return 0;
     }
 }
 
@@ -171,7 +182,8 @@ void OpenGLRenderer::End() {
         case GL_POLYGON:
             for (std::size_t i = 1; i + 1 < n; ++i) DrawTriangle(c[0], c[i], c[i + 1], c[0]);
             break;
-        default: break;
+        default:
+            break;
     }
     mCorners.clear();
 }
@@ -187,23 +199,40 @@ void OpenGLRenderer::Rect(GLdouble x1, GLdouble y1, GLdouble x2, GLdouble y2) {
 
 void OpenGLRenderer::SetEnabled(GLenum capability, bool enabled) {
     switch (capability) {
-        case GL_BLEND: mState.blend = enabled; break;
-        case GL_TEXTURE_1D: mState.texture1D = enabled; break;
-        case GL_TEXTURE_2D: mState.texture2D = enabled; break;
-        case GL_LINE_SMOOTH: mState.lineSmooth = enabled; break;
-        case GL_POLYGON_SMOOTH: mState.polygonSmooth = enabled; break;
-        default: break;
+        case GL_BLEND:
+            mState.blend = enabled;
+            break;
+        case GL_TEXTURE_1D:
+            mState.texture1D = enabled;
+            break;
+        case GL_TEXTURE_2D:
+            mState.texture2D = enabled;
+            break;
+        case GL_LINE_SMOOTH:
+            mState.lineSmooth = enabled;
+            break;
+        case GL_POLYGON_SMOOTH:
+            mState.polygonSmooth = enabled;
+            break;
+        default:
+            break;
     }
 }
 
 bool OpenGLRenderer::IsEnabled(GLenum capability) const {
     switch (capability) {
-        case GL_BLEND: return mState.blend;
-        case GL_TEXTURE_1D: return mState.texture1D;
-        case GL_TEXTURE_2D: return mState.texture2D;
-        case GL_LINE_SMOOTH: return mState.lineSmooth;
-        case GL_POLYGON_SMOOTH: return mState.polygonSmooth;
-        default: return false;
+        case GL_BLEND:
+            return mState.blend;
+        case GL_TEXTURE_1D:
+            return mState.texture1D;
+        case GL_TEXTURE_2D:
+            return mState.texture2D;
+        case GL_LINE_SMOOTH:
+            return mState.lineSmooth;
+        case GL_POLYGON_SMOOTH:
+            return mState.polygonSmooth;
+        default:
+            return false;
     }
 }
 
@@ -211,27 +240,37 @@ namespace {
 
 int ArrayIndex(GLenum array) {
     switch (array) {
-        case GL_VERTEX_ARRAY: return 0;
-        case GL_COLOR_ARRAY: return 1;
-        case GL_TEXTURE_COORD_ARRAY: return 2;
-        default: return -1;
+        case GL_VERTEX_ARRAY:
+            return 0;
+        case GL_COLOR_ARRAY:
+            return 1;
+        case GL_TEXTURE_COORD_ARRAY:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 std::size_t SizeOfType(GLenum type) {
     switch (type) {
-        case GL_UNSIGNED_BYTE: return 1;
-        case GL_DOUBLE: return sizeof(GLdouble);
-        default: return sizeof(GLfloat);
+        case GL_UNSIGNED_BYTE:
+            return 1;
+        case GL_DOUBLE:
+            return sizeof(GLdouble);
+        default:
+            return sizeof(GLfloat);
     }
 }
 
 // Component `i` of an element of an array, as a float; bytes are read as fractions of 255.
 double ComponentOf(const void* element, GLenum type, int i) {
     switch (type) {
-        case GL_UNSIGNED_BYTE: return static_cast<const GLubyte*>(element)[i] / 255.0;
-        case GL_DOUBLE: return static_cast<const GLdouble*>(element)[i];
-        default: return static_cast<const GLfloat*>(element)[i];
+        case GL_UNSIGNED_BYTE:
+            return static_cast<const GLubyte*>(element)[i] / 255.0;
+        case GL_DOUBLE:
+            return static_cast<const GLdouble*>(element)[i];
+        default:
+            return static_cast<const GLfloat*>(element)[i];
     }
 }
 
@@ -273,8 +312,8 @@ void OpenGLRenderer::DrawArrays(GLenum mode, GLint first, GLsizei count) {
         }
         if (texels.enabled && texels.pointer) {
             const void* texel = element(2, first + i);
-            vertex.texCoord = {{ComponentOf(texel, texels.type, 0),
-                                texels.size > 1 ? ComponentOf(texel, texels.type, 1) : 0.0}};
+            vertex.texCoord = {
+                {ComponentOf(texel, texels.type, 0), texels.size > 1 ? ComponentOf(texel, texels.type, 1) : 0.0}};
         }
     }
     if (IsCompiling())
@@ -347,11 +386,20 @@ void OpenGLRenderer::MultiplyMatrix(const Matrix& m) {
 
 void OpenGLRenderer::GetDoubles(GLenum name, GLdouble* values) const {
     switch (name) {
-        case GL_MODELVIEW_MATRIX: std::copy(mModelview.begin(), mModelview.end(), values); break;
-        case GL_PROJECTION_MATRIX: std::copy(mProjection.begin(), mProjection.end(), values); break;
-        case GL_CURRENT_COLOR: std::copy(mState.color.begin(), mState.color.end(), values); break;
-        case GL_VIEWPORT: std::copy(mState.viewport.begin(), mState.viewport.end(), values); break;
-        default: break;
+        case GL_MODELVIEW_MATRIX:
+            std::copy(mModelview.begin(), mModelview.end(), values);
+            break;
+        case GL_PROJECTION_MATRIX:
+            std::copy(mProjection.begin(), mProjection.end(), values);
+            break;
+        case GL_CURRENT_COLOR:
+            std::copy(mState.color.begin(), mState.color.end(), values);
+            break;
+        case GL_VIEWPORT:
+            std::copy(mState.viewport.begin(), mState.viewport.end(), values);
+            break;
+        default:
+            break;
     }
 }
 
@@ -392,11 +440,20 @@ void OpenGLRenderer::SetTextureParameter(GLenum target, GLenum name, GLint value
     Texture* texture = BoundTexture(target);
     if (!texture) return;
     switch (name) {
-        case GL_TEXTURE_MIN_FILTER: texture->minFilter = value; break;
-        case GL_TEXTURE_MAG_FILTER: texture->magFilter = value; break;
-        case GL_TEXTURE_WRAP_S: texture->wrapS = value; break;
-        case GL_TEXTURE_WRAP_T: texture->wrapT = value; break;
-        default: break;
+        case GL_TEXTURE_MIN_FILTER:
+            texture->minFilter = value;
+            break;
+        case GL_TEXTURE_MAG_FILTER:
+            texture->magFilter = value;
+            break;
+        case GL_TEXTURE_WRAP_S:
+            texture->wrapS = value;
+            break;
+        case GL_TEXTURE_WRAP_T:
+            texture->wrapT = value;
+            break;
+        default:
+            break;
     }
 }
 
@@ -493,9 +550,9 @@ void OpenGLRenderer::Shade(int x, int y, const Color& color, const std::array<do
     for (int channel = 0; channel < 4; ++channel) {
         const GLenum sourceFactor = mState.blendFunction[channel == 3 ? 2 : 0];
         const GLenum destinationFactor = mState.blendFunction[channel == 3 ? 3 : 1];
-        blended[channel] = std::min(255, Scale(source[channel], BlendFactor(sourceFactor, source, destination, channel)) +
-                                             Scale(destination[channel],
-                                                   BlendFactor(destinationFactor, source, destination, channel)));
+        blended[channel] = std::min(
+            255, Scale(source[channel], BlendFactor(sourceFactor, source, destination, channel)) +
+                     Scale(destination[channel], BlendFactor(destinationFactor, source, destination, channel)));
     }
     target = MakePixel(blended[0], blended[1], blended[2], blended[3]);
 }
@@ -512,10 +569,11 @@ void OpenGLRenderer::DrawLine(const Corner& from, const Corner& to) {
     const double major = alongX ? dx : dy;
     if (major == 0) return;
     const double start = alongX ? from.x : from.y;
-    // The pixels whose centres the line passes on its major axis, the last one excepted, so that a loop's corners are
-    // drawn once.
-    const double first = std::ceil(std::min(start, start + major) - 0.5);
-    const double last = std::ceil(std::max(start, start + major) - 0.5);
+    const double end = start + major;
+    // The pixels whose centres the line passes on its major axis, from its first to just before its last, so that a
+    // loop draws each of its corners once.
+    const double first = major > 0 ? std::ceil(start - 0.5) : std::floor(end - 0.5) + 1;
+    const double last = major > 0 ? std::ceil(end - 0.5) : std::floor(start - 0.5) + 1;
     const int lowest = static_cast<int>(std::max(first, alongX ? bounds.left - 1.0 : bounds.top - 1.0));
     const int highest = static_cast<int>(std::min(last, alongX ? bounds.right + 1.0 : bounds.bottom + 1.0));
     for (int i = lowest; i < highest; ++i) {
@@ -648,8 +706,9 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
             if (!flat)
                 for (int i = 0; i < 4; ++i)
                     color[i] = static_cast<GLfloat>(origin[i] + toSecond[i] * second + toThird[i] * third);
-            Shade(x, y, color, {origin[4] + toSecond[4] * second + toThird[4] * third,
-                                origin[5] + toSecond[5] * second + toThird[5] * third});
+            Shade(x, y, color,
+                  {origin[4] + toSecond[4] * second + toThird[4] * third,
+                   origin[5] + toSecond[5] * second + toThird[5] * third});
         }
     }
 }

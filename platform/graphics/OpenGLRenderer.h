@@ -3,7 +3,7 @@
 // The fixed-function OpenGL that the program draws with, done in software on our own pixels: the state of one context,
 // its textures and lists, and the rasteriser. The table in OpenGL.h reaches the current renderer of the thread.
 
-#include <GL/gl.h>
+#include "platform/graphics/OpenGL.h"
 
 #include <array>
 #include <functional>
