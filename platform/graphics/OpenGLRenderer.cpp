@@ -96,6 +96,24 @@ Pixel MixTexels(Pixel a, Pixel b, int share) {
     return mixed;
 }
 
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows the steps from `first` to `last` to those where an edge function that starts at `w` and changes by `step` at
+// each is positive.
+void NarrowSpan(std::int64_t w, std::int64_t step, int& first, int& last) {
+    if (step > 0) {
+        const std::int64_t least = -FloorDivide(w - 1, step);
+        if (least > first) first = static_cast<int>(std::min<std::int64_t>(least, last + 1));
+    } else if (step < 0) {
+        const std::int64_t most = FloorDivide(w - 1, -step);
+        if (most < last) last = static_cast<int>(std::max<std::int64_t>(most, first - 1));
+    } else if (w <= 0) {
+        last = first - 1;
+    }
+}
+
 }  // namespace
 
 OpenGLRenderer* OpenGLRenderer::Current() {
@@ -534,7 +552,11 @@ platform::Rect OpenGLRenderer::DrawingBounds() const {
 }
 
 void OpenGLRenderer::Shade(int x, int y, const Color& color, const std::array<double, 2>& texCoord, int coverage) {
-    std::array<int, 4> source = ToBytes(color);
+    ShadeBytes(x, y, ToBytes(color), texCoord, coverage);
+}
+
+void OpenGLRenderer::ShadeBytes(int x, int y, std::array<int, 4> source, const std::array<double, 2>& texCoord,
+                                int coverage) {
     if (mShadingTexture) {
         const std::array<int, 4> texel = ChannelsOf(Sample(*mShadingTexture, texCoord[0], texCoord[1]));
         for (int channel = 0; channel < 4; ++channel) source[channel] = Scale(source[channel], texel[channel]);
@@ -546,6 +568,16 @@ void OpenGLRenderer::Shade(int x, int y, const Color& color, const std::array<do
         return;
     }
     const std::array<int, 4> destination = ChannelsOf(target);
+    constexpr std::array<GLenum, 4> kOver{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+    if (mState.blendFunction == kOver) {
+        // What nearly everything is drawn with, without a look at the factors for each channel.
+        const int alpha = source[3], rest = 255 - alpha;
+        target = MakePixel(std::min(255, Scale(source[0], alpha) + Scale(destination[0], rest)),
+                           std::min(255, Scale(source[1], alpha) + Scale(destination[1], rest)),
+                           std::min(255, Scale(source[2], alpha) + Scale(destination[2], rest)),
+                           std::min(255, alpha + Scale(destination[3], rest)));
+        return;
+    }
     std::array<int, 4> blended{};
     for (int channel = 0; channel < 4; ++channel) {
         const GLenum sourceFactor = mState.blendFunction[channel == 3 ? 2 : 0];
@@ -680,7 +712,6 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     // The weights of the second and third corners are the edge functions opposite them.
     const Edge e12 = edge(p1, p2), e20 = edge(p2, p0), e01 = edge(p0, p1);
 
-    const Color& c0 = corners[0]->color;
     std::array<double, 6> origin{}, toSecond{}, toThird{};
     for (int i = 0; i < 6; ++i) {
         const auto value = [i](const Corner* p) { return i < 4 ? p->color[i] : p->texCoord[i - 4]; };
@@ -691,24 +722,32 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     const bool textured = mShadingTexture != nullptr;
     const double inverseArea = 1.0 / static_cast<double>(area);
 
+    const std::array<int, 4> flatBytes = flat ? ToBytes(*flat) : std::array<int, 4>{};
     std::int64_t row12 = e12.atStart, row20 = e20.atStart, row01 = e01.atStart;
     for (int y = bottom; y < top; ++y, row12 += e12.stepY, row20 += e20.stepY, row01 += e01.stepY) {
-        std::int64_t w12 = row12, w20 = row20, w01 = row01;
-        for (int x = left; x < right; ++x, w12 += e12.stepX, w20 += e20.stepX, w01 += e01.stepX) {
+        // Only the pixels of the row between the edges are looked at, which matters for long thin triangles.
+        int first = 0, last = right - left - 1;
+        for (const auto& [w, step] : {std::pair{row12, e12.stepX}, {row20, e20.stepX}, {row01, e01.stepX}})
+            NarrowSpan(w, step, first, last);
+        std::int64_t w12 = row12 + first * e12.stepX, w20 = row20 + first * e20.stepX, w01 = row01 + first * e01.stepX;
+        for (int x = left + first; x <= left + last; ++x, w12 += e12.stepX, w20 += e20.stepX, w01 += e01.stepX) {
             if (w12 <= 0 || w20 <= 0 || w01 <= 0) continue;
             if (flat && !textured) {
-                Shade(x, y, *flat, {});
+                ShadeBytes(x, y, flatBytes, {});
                 continue;
             }
             const double second = static_cast<double>(w20) * inverseArea;
             const double third = static_cast<double>(w01) * inverseArea;
-            Color color = flat ? *flat : c0;
-            if (!flat)
-                for (int i = 0; i < 4; ++i)
-                    color[i] = static_cast<GLfloat>(origin[i] + toSecond[i] * second + toThird[i] * third);
-            Shade(x, y, color,
-                  {origin[4] + toSecond[4] * second + toThird[4] * third,
-                   origin[5] + toSecond[5] * second + toThird[5] * third});
+            const std::array<double, 2> texCoord{origin[4] + toSecond[4] * second + toThird[4] * third,
+                                                 origin[5] + toSecond[5] * second + toThird[5] * third};
+            if (flat) {
+                ShadeBytes(x, y, flatBytes, texCoord);
+                continue;
+            }
+            Color color{};
+            for (int i = 0; i < 4; ++i)
+                color[i] = static_cast<GLfloat>(origin[i] + toSecond[i] * second + toThird[i] * third);
+            Shade(x, y, color, texCoord);
         }
     }
 }

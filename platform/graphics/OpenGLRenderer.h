@@ -145,6 +145,7 @@ private:
     void DrawTriangle(const Corner& a, const Corner& b, const Corner& c, const Corner& provoking);
     void ClippedTriangle(const Corner& a, const Corner& b, const Corner& c, const Color* flat);
     void Shade(int x, int y, const Color& color, const std::array<double, 2>& texCoord, int coverage = 255);
+    void ShadeBytes(int x, int y, std::array<int, 4> source, const std::array<double, 2>& texCoord, int coverage = 255);
 
     PixelView mTarget;
     State mState;
