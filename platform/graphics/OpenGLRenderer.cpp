@@ -27,8 +27,12 @@ constexpr int Scale(int x, int y) {
     return (product + (product >> 8)) >> 8;
 }
 
+// Halves go to the even step, as a processor rounds.
 int ToByte(GLfloat channel) {
-    return static_cast<int>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+    const float scaled = std::clamp(channel, 0.0F, 1.0F) * 255;
+    const int whole = static_cast<int>(scaled);
+    const float rest = scaled - static_cast<float>(whole);
+    return rest > 0.5F || (rest == 0.5F && (whole & 1) != 0) ? whole + 1 : whole;
 }
 
 std::array<int, 4> ToBytes(const OpenGLRenderer::Color& color) {

@@ -131,10 +131,13 @@ TEST(OpenGLRenderer, PrimitivesCoverThePixelsWhoseCentresTheyHoldAndSharedEdgesO
          "..1.1|.....|.....|.....|.....|"},
     };
     for (const Case& one : cases) {
-        const Drawn drawn = Draw({5, 5}, kBlack, [&](const OpenGL& gl) {
-            Additive(gl);
-            one.draw(gl);
-        }, letters);
+        const Drawn drawn = Draw(
+            {5, 5}, kBlack,
+            [&](const OpenGL& gl) {
+                Additive(gl);
+                one.draw(gl);
+            },
+            letters);
         EXPECT_EQ(drawn.rows, one.rows) << one.name;
     }
 }
@@ -170,8 +173,8 @@ TEST(OpenGLRenderer, BlendingRoundsEachProductToTheNearestStep) {
 
 // A texture of red and blue across four pixels, stretched to twice its length.
 TEST(OpenGLRenderer, TexturesWrapAndFilterAsTheirParametersSayAndModulateTheColour) {
-    const std::vector<std::pair<Pixel, char>> letters = {{kRed, 'r'}, {kBlue, 'b'}, {0xFF7F0000, 'd'},
-                                                         {0xFFBF0040, 'R'}, {0xFF4000BF, 'B'}};
+    const std::vector<std::pair<Pixel, char>> letters = {
+        {kRed, 'r'}, {kBlue, 'b'}, {0xFF7F0000, 'd'}, {0xFFBF0040, 'R'}, {0xFF4000BF, 'B'}};
     struct Case {
         GLint filter, wrap;
         GLubyte grey;
@@ -230,6 +233,34 @@ TEST(OpenGLRenderer, TexturesWrapAndFilterAsTheirParametersSayAndModulateTheColo
     });
     const Pixel wanted[] = {kRed, 0xFFBF0040, 0xFF4000BF, kBlue};
     for (int x = 0; x < 4; ++x) EXPECT_EQ(mixed.image.View().At(x, 0), wanted[x]) << x;
+}
+
+// A smooth line one pixel wide covers the rows it passes as much as it lies on them, which goes into alpha.
+TEST(OpenGLRenderer, ASmoothLineSharesItselfBetweenTheRowsItPasses) {
+    const auto line = [](double y) {
+        return Draw({4, 3}, kBlack, [y](const OpenGL& gl) {
+            gl.glEnable(GL_BLEND);
+            gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            gl.glEnable(GL_LINE_SMOOTH);
+            gl.glColor4ub(255, 0, 0, 255);
+            gl.glBegin(GL_LINES);
+            gl.glVertex2d(0, y);
+            gl.glVertex2d(4, y);
+            gl.glEnd();
+        });
+    };
+    const Drawn between = line(1);
+    const Drawn through = line(1.5);
+    // Half covered: red 255 * 128 / 255, and alpha 128 * 128 / 255 + 255 * 127 / 255.
+    constexpr Pixel kHalf = 0xBF800000;
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(between.image.View().At(x, 0), kHalf) << x;
+        EXPECT_EQ(between.image.View().At(x, 1), kHalf) << x;
+        EXPECT_EQ(between.image.View().At(x, 2), kBlack) << x;
+        EXPECT_EQ(through.image.View().At(x, 1), kRed) << x;
+        EXPECT_EQ(through.image.View().At(x, 0), kBlack) << x;
+        EXPECT_EQ(through.image.View().At(x, 2), kBlack) << x;
+    }
 }
 
 // Gouraud colour runs across a primitive from corner to corner; flat colour is the last corner's.
