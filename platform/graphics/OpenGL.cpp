@@ -319,10 +319,7 @@ bool OpenGLSurface::Attach(PixelView pixels) {
         Detach();
         return false;
     }
-    if (!mContext) {
-        mContext = OpenGLContext::Create();
-        mOwnsContext = true;
-    }
+    if (!mContext) mContext = OpenGLContext::Create();
     mPixels = pixels;
     if (!MakeCurrent()) return false;
     mContext->mRenderer->SetViewport(0, 0, pixels.width, pixels.height);
@@ -335,8 +332,6 @@ void OpenGLSurface::Detach() {
         // What is drawn with the context from now on has nowhere to go.
         if (renderer.GetTarget().pixels == mPixels.pixels) renderer.SetTarget({});
     }
-    if (mOwnsContext) mContext.reset();
-    mOwnsContext = false;
     mPixels = {};
 }
 

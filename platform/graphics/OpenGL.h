@@ -71,6 +71,7 @@ public:
 
     // Also makes the surface current, with a viewport of all of the pixels.
     [[nodiscard]] bool Attach(PixelView pixels);
+    // Until the next Attach, what the context draws goes nowhere; its lists and textures stay.
     void Detach();
     [[nodiscard]] bool MakeCurrent();
     Size GetSize() const { return mPixels.GetSize(); }
@@ -78,7 +79,6 @@ public:
 private:
     PixelView mPixels;
     std::shared_ptr<OpenGLContext> mContext;
-    bool mOwnsContext = false;
 };
 
 }  // namespace platform

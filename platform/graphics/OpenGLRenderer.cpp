@@ -241,23 +241,6 @@ void OpenGLRenderer::SetEnabled(GLenum capability, bool enabled) {
     }
 }
 
-bool OpenGLRenderer::IsEnabled(GLenum capability) const {
-    switch (capability) {
-        case GL_BLEND:
-            return mState.blend;
-        case GL_TEXTURE_1D:
-            return mState.texture1D;
-        case GL_TEXTURE_2D:
-            return mState.texture2D;
-        case GL_LINE_SMOOTH:
-            return mState.lineSmooth;
-        case GL_POLYGON_SMOOTH:
-            return mState.polygonSmooth;
-        default:
-            return false;
-    }
-}
-
 namespace {
 
 int ArrayIndex(GLenum array) {

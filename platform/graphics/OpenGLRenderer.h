@@ -45,7 +45,6 @@ public:
     void Rect(GLdouble x1, GLdouble y1, GLdouble x2, GLdouble y2);
 
     void SetEnabled(GLenum capability, bool enabled);
-    bool IsEnabled(GLenum capability) const;
     void SetClientState(GLenum array, bool enabled);
     void SetArray(GLenum array, GLint size, GLenum type, GLsizei stride, const void* pointer);
     // While a list is compiled, the elements are kept in it as they are now.

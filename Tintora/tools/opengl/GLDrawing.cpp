@@ -45,6 +45,8 @@ GLDrawing::GLDrawing(dcPortID port, const Rect& area, const Rect& touched) {
 GLDrawing::~GLDrawing() {
     if (!mFunctions) return;
     mFunctions->glPopAttrib();
+    // The port's pixels may go before the next pass.
+    GetSharedOpenGLContext().Detach();
 }
 
 void GLDrawing::SetColor(const dcColor& color, int alpha) const {

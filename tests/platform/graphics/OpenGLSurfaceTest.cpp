@@ -56,6 +56,33 @@ TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) 
     surface.Detach();
 }
 
+// As when a tool's pass ends: the pixels may go, and a stray call must not reach them, while the texture stays for the
+// next pass.
+TEST(OpenGLSurface, AfterDetachingNothingReachesThePixelsAndTheTexturesStay) {
+    const OpenGL* gl = OpenGL::Load();
+    OpenGLSurface surface;
+    const Image first({4, 4}, kWhite);
+    ASSERT_TRUE(surface.Attach(first.View()));
+    GLuint texture = 0;
+    gl->glGenTextures(1, &texture);
+    gl->glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        gl->glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
+    const Pixel red = MakePixel(255, 0, 0);
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &red);
+    surface.Detach();
+    gl->glClearColor(0, 0, 0, 1);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    gl->glRecti(-1, -1, 1, 1);
+    EXPECT_TRUE(first == Image({4, 4}, kWhite));
+    EXPECT_FALSE(surface.MakeCurrent());
+
+    const Image second({4, 4}, kWhite);
+    ASSERT_TRUE(surface.Attach(second.View()));
+    CoverWithTexture(*gl, surface);
+    EXPECT_EQ(second.View().At(2, 2), red);
+}
+
 // OpenGL's top row is the pixels' first, for surfaces of their own context and of a shared one, and what is not drawn
 // on stays as it was.
 TEST(OpenGLSurface, TheTopRowIsOnTopAndWhatIsNotDrawnOnStays) {
