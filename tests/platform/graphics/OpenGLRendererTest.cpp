@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/graphics/Image.h"
+#include "tests/support/Pictures.h"
 
 namespace platform {
 namespace {
 
-constexpr Pixel kWhite = 0xFFFFFFFF;
-constexpr Pixel kBlack = 0xFF000000;
+using test::kBlack;
+using test::kWhite;
 constexpr Pixel kRed = 0xFFFF0000;
 constexpr Pixel kBlue = 0xFF0000FF;
 

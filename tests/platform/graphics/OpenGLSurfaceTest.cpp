@@ -32,18 +32,23 @@ void CoverWithTexture(const OpenGL& gl, OpenGLSurface& surface) {
     gl.glDisable(GL_TEXTURE_2D);
 }
 
+// A texture of one texel, bound.
+void BindTextureOf(const OpenGL& gl, Pixel texel) {
+    GLuint texture = 0;
+    gl.glGenTextures(1, &texture);
+    gl.glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        gl.glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &texel);
+}
+
 TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) {
     const OpenGL* gl = OpenGL::Load();
     OpenGLSurface surface;
     const Image first({8, 8}, kWhite);
     ASSERT_TRUE(surface.Attach(first.View()));
-    GLuint texture = 0;
-    gl->glGenTextures(1, &texture);
-    gl->glBindTexture(GL_TEXTURE_2D, texture);
-    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        gl->glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
     const Pixel red = MakePixel(255, 0, 0);
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &red);
+    BindTextureOf(*gl, red);
     CoverWithTexture(*gl, surface);
     EXPECT_EQ(RgbOf(first.View().At(3, 3)), RgbOf(red));
 
@@ -63,13 +68,8 @@ TEST(OpenGLSurface, AfterDetachingNothingReachesThePixelsAndTheTexturesStay) {
     OpenGLSurface surface;
     const Image first({4, 4}, kWhite);
     ASSERT_TRUE(surface.Attach(first.View()));
-    GLuint texture = 0;
-    gl->glGenTextures(1, &texture);
-    gl->glBindTexture(GL_TEXTURE_2D, texture);
-    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        gl->glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
     const Pixel red = MakePixel(255, 0, 0);
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &red);
+    BindTextureOf(*gl, red);
     surface.Detach();
     gl->glClearColor(0, 0, 0, 1);
     gl->glClear(GL_COLOR_BUFFER_BIT);
