@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -20,6 +21,17 @@ constexpr int kSubpixelBits = 8;
 constexpr double kSubpixels = 1 << kSubpixelBits;
 // Farther out than this a corner is first clipped, so that the edge functions stay within 64 bits.
 constexpr double kGuardBand = 1 << 20;
+// Farther out than this a corner is moved in, and a texture coordinate likewise.
+constexpr double kFarthest = 1 << 30;
+
+bool IsPlaced(double x, double y) {
+    return !std::isnan(x) && !std::isnan(y);
+}
+
+// Within reach of the integers; 0 for what is not a number.
+double Tame(double value) {
+    return std::isnan(value) ? 0 : std::clamp(value, -kFarthest, kFarthest);
+}
 
 // x * y / 255, rounded, for x and y from 0 to 255.
 constexpr int Scale(int x, int y) {
@@ -29,7 +41,8 @@ constexpr int Scale(int x, int y) {
 
 // Halves go to the even step, as a processor rounds.
 int ToByte(GLfloat channel) {
-    const float scaled = std::clamp(channel, 0.0F, 1.0F) * 255;
+    // Written so that what is not a number is 0.
+    const float scaled = (channel > 0 ? std::min(channel, 1.0F) : 0.0F) * 255;
     const int whole = static_cast<int>(scaled);
     const float rest = scaled - static_cast<float>(whole);
     return rest > 0.5F || (rest == 0.5F && (whole & 1) != 0) ? whole + 1 : whole;
@@ -149,14 +162,22 @@ void OpenGLRenderer::Vertex(GLdouble x, GLdouble y, GLdouble z) {
     std::array<double, 4> clip{};
     for (int row = 0; row < 4; ++row)
         clip[row] = p[row] * eye[0] + p[4 + row] * eye[1] + p[8 + row] * eye[2] + p[12 + row] * eye[3];
-    // What is drawn here is flat, so a corner behind the eye is simply not drawn.
-    if (clip[3] <= 0) clip[3] = 1e-9;
     const auto& [left, bottom, width, height] = mState.viewport;
     Corner corner;
-    // On the grid, so that a corner that lands on a pixel's edge is not taken a hair to either side of it.
-    const auto snap = [](double at) { return std::round(at * kSubpixels) / kSubpixels; };
-    corner.x = snap(left + (clip[0] / clip[3] + 1) * width / 2);
-    corner.y = snap(bottom + (clip[1] / clip[3] + 1) * height / 2);
+    // Nothing here is drawn in perspective, so w is 1. A primitive with a corner that has no place on the surface is
+    // not drawn; one far away is kept within reach of the integers.
+    const double atX = left + (clip[0] / clip[3] + 1) * width / 2;
+    const double atY = bottom + (clip[1] / clip[3] + 1) * height / 2;
+    if (clip[3] <= 0 || !std::isfinite(atX) || !std::isfinite(atY)) {
+        corner.x = corner.y = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        // On the grid, so that a corner that lands on a pixel's edge is not taken a hair to either side of it.
+        const auto place = [](double at) {
+            return std::round(std::clamp(at, -kFarthest, kFarthest) * kSubpixels) / kSubpixels;
+        };
+        corner.x = place(atX);
+        corner.y = place(atY);
+    }
     corner.color = mState.color;
     corner.texCoord = mState.texCoord;
     mCorners.push_back(corner);
@@ -517,7 +538,7 @@ Pixel OpenGLRenderer::Sample(const Texture& texture, double s, double t) const {
     // Drawing here is never scaled down by much, so the magnifying filter stands for both.
     const bool linear = texture.magFilter == GL_LINEAR;
     const int width = texture.width, height = texture.target == GL_TEXTURE_1D ? 1 : texture.height;
-    const double u = s * width, v = texture.target == GL_TEXTURE_1D ? 0.5 : t * height;
+    const double u = Tame(s * width), v = texture.target == GL_TEXTURE_1D ? 0.5 : Tame(t * height);
     if (!linear) {
         const int i = WrapTexel(static_cast<int>(std::floor(u)), width, texture.wrapS);
         const int j = WrapTexel(static_cast<int>(std::floor(v)), height, texture.wrapT);
@@ -577,11 +598,13 @@ void OpenGLRenderer::ShadeBytes(int x, int y, std::array<int, 4> source, const s
 }
 
 void OpenGLRenderer::DrawPoint(const Corner& at) {
+    if (!IsPlaced(at.x, at.y)) return;
     const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
     if (DrawingBounds().Contains(Point{x, y})) Shade(x, y, at.color, at.texCoord);
 }
 
 void OpenGLRenderer::DrawLine(const Corner& from, const Corner& to) {
+    if (!IsPlaced(from.x, from.y) || !IsPlaced(to.x, to.y)) return;
     const platform::Rect bounds = DrawingBounds();
     const double dx = to.x - from.x, dy = to.y - from.y;
     const bool alongX = std::abs(dx) >= std::abs(dy);
@@ -622,6 +645,7 @@ void OpenGLRenderer::DrawLine(const Corner& from, const Corner& to) {
 }
 
 void OpenGLRenderer::DrawTriangle(const Corner& a, const Corner& b, const Corner& c, const Corner& provoking) {
+    if (!IsPlaced(a.x, a.y) || !IsPlaced(b.x, b.y) || !IsPlaced(c.x, c.y)) return;
     const Color* flat = mState.shadeModel == GL_FLAT ? &provoking.color : nullptr;
     const auto far = [](const Corner& p) { return std::abs(p.x) > kGuardBand || std::abs(p.y) > kGuardBand; };
     if (!far(a) && !far(b) && !far(c)) return ClippedTriangle(a, b, c, flat);

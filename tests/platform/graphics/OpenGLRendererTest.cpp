@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,31 @@ TEST(OpenGLRenderer, PrimitivesCoverThePixelsWhoseCentresTheyHoldAndSharedEdgesO
              gl.glEnd();
          },
          "11111|11111|11111|11111|11111|"},
+        {"a primitive with a corner that is not a number or infinitely far is not drawn, and one far away is",
+         [](const OpenGL& gl) {
+             const double nothing = std::numeric_limits<double>::quiet_NaN();
+             const double infinity = std::numeric_limits<double>::infinity();
+             gl.glBegin(GL_TRIANGLES);
+             for (const auto& [x, y] : {std::pair{0.0, 0.0},
+                                        {5.0, 0.0},
+                                        {nothing, 5.0},
+                                        {0.0, 0.0},
+                                        {infinity, 0.0},
+                                        {0.0, 5.0},
+                                        {0.0, 0.0},
+                                        {1e300, 0.0},
+                                        {0.0, 1.0}})
+                 gl.glVertex2d(x, y);
+             gl.glEnd();
+             gl.glBegin(GL_LINES);
+             for (const auto& [x, y] : {std::pair{0.0, 2.5}, {nothing, 2.5}}) gl.glVertex2d(x, y);
+             gl.glEnd();
+             gl.glBegin(GL_POINTS);
+             gl.glColor4f(std::numeric_limits<float>::quiet_NaN(), 0, 0, 1);
+             for (const double x : {nothing, 1e300, -1e300}) gl.glVertex2d(x, x);
+             gl.glEnd();
+         },
+         "11111|.....|.....|.....|.....|"},
         {"and so is what lies outside the viewport",
          [](const OpenGL& gl) {
              gl.glViewport(1, 1, 3, 2);
