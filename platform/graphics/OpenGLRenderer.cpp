@@ -707,14 +707,15 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     const int top = std::min<int>(bounds.bottom, pixelOf(std::max({p0.y, p1.y, p2.y})) + 1);
     if (left >= right || bottom >= top) return;
 
-    // An edge function is positive inside. Centres on a left edge, or on a top edge, which runs leftwards with the
-    // inside below it, belong to this triangle; those on the other edges to its neighbour.
+    // An edge function is positive inside. Centres on a left edge, or on a top edge of the picture, which runs
+    // rightwards with the inside above it in OpenGL's rows, belong to this triangle; those on its other edges to its
+    // neighbour.
     struct Edge {
         std::int64_t stepX, stepY, atStart;
     };
     const auto edge = [&](const Fixed& from, const Fixed& to) {
         const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
-        const bool ownsCentres = dy < 0 || (dy == 0 && dx < 0);
+        const bool ownsCentres = dy < 0 || (dy == 0 && dx > 0);
         const std::int64_t centreX = (static_cast<std::int64_t>(left) << kSubpixelBits) + (1 << (kSubpixelBits - 1));
         const std::int64_t centreY = (static_cast<std::int64_t>(bottom) << kSubpixelBits) + (1 << (kSubpixelBits - 1));
         return Edge{-dy << kSubpixelBits, dx << kSubpixelBits,
