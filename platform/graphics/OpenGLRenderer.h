@@ -110,6 +110,8 @@ private:
         bool texture1D = false;
         bool texture2D = false;
         bool lineSmooth = false;
+        // Kept, but polygons are drawn with whole pixels at their edges: smoothing each triangle's own edges would show
+        // the seams between the triangles of a strip that blends.
         bool polygonSmooth = false;
         std::array<GLenum, 4> blendFunction{GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
         GLuint bound1D = 0;
