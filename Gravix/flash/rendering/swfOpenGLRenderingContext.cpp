@@ -183,7 +183,6 @@ private:
 
     void beginFrame(const rect& frame, color background) override {
         if (mPick) return;
-        mSurface->LoadPixels();
         mLoaded = mChanged = true;
         if (background.alpha == 0) return;
         const PointF corners[] = {{1.0 * frame.xmin, 1.0 * frame.ymin},
@@ -365,7 +364,6 @@ private:
     void store() {
         if (!mLoaded || !std::exchange(mChanged, false)) return;
         drawBatch();
-        mSurface->StorePixels();
     }
 
     const platform::OpenGL* gl = nullptr;

@@ -89,6 +89,7 @@ contour simplified(const contour& points) {
 
 triangleList tessellate(const std::vector<contour>& contours) {
     const platform::OpenGL& gl = *platform::OpenGL::Load();
+    if (!gl.gluNewTess) return {};
     const std::unique_ptr<GLUtesselator, decltype(gl.gluDeleteTess)> tessellator(gl.gluNewTess(), gl.gluDeleteTess);
     GLUtesselator* const tess = tessellator.get();
     gl.gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(onVertex));

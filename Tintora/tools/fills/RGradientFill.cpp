@@ -73,7 +73,6 @@ void RGradientFill::RenderSource(Point pointer, const Rect& box) {
     const PixelView source = dcGetPixels(dcGetCurrentPort()).Crop(box);
     const PixelView frame = mFrame.View();
     platform::CopyPixels(frame.Crop(box), source);
-    mSurface->LoadPixels();
 
     const platform::OpenGL& gl = *platform::OpenGL::Load();
     gl.glViewport(0, 0, frame.width, frame.height);
@@ -86,7 +85,6 @@ void RGradientFill::RenderSource(Point pointer, const Rect& box) {
     } else if (gradient->kind == Kind::kDownwards || gradient->kind == Kind::kAcross) {
         DrawLinear(gl, *gradient, pointer, box);
     }
-    mSurface->StorePixels();
     platform::CopyPixels(source, frame.Crop(box));
 }
 

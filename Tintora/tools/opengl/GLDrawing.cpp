@@ -32,7 +32,6 @@ GLDrawing::GLDrawing(dcPortID port, const Rect& area, const Rect& touched) {
     mFunctions = platform::OpenGL::Load();
     if (!mFunctions) return;
 
-    surface.LoadPixels();
     mFunctions->glPushAttrib(GL_ENABLE_BIT);
     mFunctions->glEnable(GL_BLEND);
     mFunctions->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -46,7 +45,8 @@ GLDrawing::GLDrawing(dcPortID port, const Rect& area, const Rect& touched) {
 GLDrawing::~GLDrawing() {
     if (!mFunctions) return;
     mFunctions->glPopAttrib();
-    GetSharedOpenGLContext().StorePixels();
+    // The port's pixels may go before the next pass.
+    GetSharedOpenGLContext().Detach();
 }
 
 void GLDrawing::SetColor(const dcColor& color, int alpha) const {

@@ -19,7 +19,6 @@ using test::kWhite;
 // A square of the bound texture over all of the surface, which keeps its other pixels when the texture is missing.
 void CoverWithTexture(const OpenGL& gl, OpenGLSurface& surface) {
     const Size size = surface.GetSize();
-    surface.LoadPixels();
     gl.glMatrixMode(GL_PROJECTION);
     gl.glLoadIdentity();
     gl.glOrtho(0, size.width, size.height, 0, -1, 1);
@@ -31,22 +30,25 @@ void CoverWithTexture(const OpenGL& gl, OpenGLSurface& surface) {
     }
     gl.glEnd();
     gl.glDisable(GL_TEXTURE_2D);
-    surface.StorePixels();
+}
+
+// A texture of one texel, bound.
+void BindTextureOf(const OpenGL& gl, Pixel texel) {
+    GLuint texture = 0;
+    gl.glGenTextures(1, &texture);
+    gl.glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        gl.glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &texel);
 }
 
 TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) {
     const OpenGL* gl = OpenGL::Load();
-    if (!gl) GTEST_SKIP() << "needs OSMesa";
     OpenGLSurface surface;
     const Image first({8, 8}, kWhite);
     ASSERT_TRUE(surface.Attach(first.View()));
-    GLuint texture = 0;
-    gl->glGenTextures(1, &texture);
-    gl->glBindTexture(GL_TEXTURE_2D, texture);
-    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        gl->glTexParameteri(GL_TEXTURE_2D, name, GL_NEAREST);
     const Pixel red = MakePixel(255, 0, 0);
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &red);
+    BindTextureOf(*gl, red);
     CoverWithTexture(*gl, surface);
     EXPECT_EQ(RgbOf(first.View().At(3, 3)), RgbOf(red));
 
@@ -59,42 +61,48 @@ TEST(OpenGLSurface, TexturesOutliveAChangeOfSizeAndOnlyTheSurfacesPixelsChange) 
     surface.Detach();
 }
 
-// Pixels go into OpenGL and come back unchanged, whether they are all alike or not, and OpenGL's top row is theirs.
-TEST(OpenGLSurface, PixelsComeBackAsTheyWentInAndTheTopRowIsOnTop) {
+// As when a tool's pass ends: the pixels may go, and a stray call must not reach them, while the texture stays for the
+// next pass.
+TEST(OpenGLSurface, AfterDetachingNothingReachesThePixelsAndTheTexturesStay) {
     const OpenGL* gl = OpenGL::Load();
-    if (!gl) GTEST_SKIP() << "needs OSMesa";
-    constexpr Pixel kHalfSeen = 0x80402010;
+    OpenGLSurface surface;
+    const Image first({4, 4}, kWhite);
+    ASSERT_TRUE(surface.Attach(first.View()));
+    const Pixel red = MakePixel(255, 0, 0);
+    BindTextureOf(*gl, red);
+    surface.Detach();
+    gl->glClearColor(0, 0, 0, 1);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    gl->glRecti(-1, -1, 1, 1);
+    EXPECT_TRUE(first == Image({4, 4}, kWhite));
+    EXPECT_FALSE(surface.MakeCurrent());
+
+    const Image second({4, 4}, kWhite);
+    ASSERT_TRUE(surface.Attach(second.View()));
+    CoverWithTexture(*gl, surface);
+    EXPECT_EQ(second.View().At(2, 2), red);
+}
+
+// OpenGL's top row is the pixels' first, for surfaces of their own context and of a shared one, and what is not drawn
+// on stays as it was.
+TEST(OpenGLSurface, TheTopRowIsOnTopAndWhatIsNotDrawnOnStays) {
+    const OpenGL* gl = OpenGL::Load();
     OpenGLSurface own, shared(OpenGLContext::Create());
     for (const auto& [surface, size] : {std::pair{&own, Size{1, 1}},
                                         {&own, {21, 13}},
-                                        {&own, {150, 150}},
                                         {&own, {333, 17}},
                                         {&shared, {1, 1}},
                                         {&shared, {21, 13}},
                                         {&shared, {333, 17}}}) {
-        for (const bool alike : {true, false}) {
-            Image pixels(size, kHalfSeen);
-            if (!alike) pixels.View().At(size.width - 1, size.height - 1) = kWhite;
-            const Image before = pixels;
-            ASSERT_TRUE(surface->Attach(pixels.View()));
-            surface->LoadPixels();
-            surface->StorePixels();
-            EXPECT_TRUE(pixels == before) << size.width << "x" << size.height << (alike ? " alike" : "");
-        }
-
         Image pixels(size, kWhite);
         ASSERT_TRUE(surface->Attach(pixels.View()));
-        surface->LoadPixels();
         gl->glMatrixMode(GL_PROJECTION);
         gl->glLoadIdentity();
         gl->glOrtho(0, size.width, size.height, 0, -1, 1);
         gl->glColor4ub(255, 0, 0, 255);
         gl->glRecti(0, 0, size.width, 1);
-        surface->StorePixels();
-        EXPECT_EQ(pixels.View().At(size.width - 1, 0), MakePixel(255, 0, 0)) << size.width << "x" << size.height;
-        if (size.height > 1) {
-            EXPECT_EQ(pixels.View().At(0, size.height - 1), kWhite) << size.width;
-        }
+        for (int x = 0; x < size.width; ++x) ASSERT_EQ(pixels.View().At(x, 0), MakePixel(255, 0, 0)) << x;
+        for (int y = 1; y < size.height; ++y) ASSERT_EQ(pixels.View().At(0, y), kWhite) << y;
     }
 }
 
@@ -109,17 +117,15 @@ std::int64_t HeldBytes() {
 #endif
 }
 
-// As when a corner of a sticker is dragged: the software renderer must not keep a buffer for every size it passes.
+// As when a corner of a sticker is dragged: nothing is kept for every size that a surface passes.
 TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
     const OpenGL* gl = OpenGL::Load();
-    if (!gl) GTEST_SKIP() << "needs OSMesa";
     OpenGLSurface surface;
     const auto drawAt = [&](int side) {
         Image pixels({side, side * 3 / 4}, kWhite);
         pixels.View().At(0, 0) = 0;
         ASSERT_TRUE(surface.Attach(pixels.View()));
-        surface.LoadPixels();
-        surface.StorePixels();
+        gl->glRecti(-1, -1, 1, 1);
     };
     drawAt(400);
     const std::int64_t before = HeldBytes();
@@ -129,7 +135,6 @@ TEST(OpenGLSurface, ASurfaceThatGrowsStepByStepDoesNotFillTheMemory) {
 
 // As when a page's animations play: surfaces of one context take turns thousands of times.
 TEST(OpenGLSurface, SurfacesThatTakeTurnsWithOneContextDoNotFillTheMemory) {
-    if (!OpenGL::Load()) GTEST_SKIP() << "needs OSMesa";
     const std::shared_ptr<OpenGLContext> context = OpenGLContext::Create();
     std::vector<Image> pixels;
     std::vector<std::unique_ptr<OpenGLSurface>> surfaces;
@@ -140,8 +145,7 @@ TEST(OpenGLSurface, SurfacesThatTakeTurnsWithOneContextDoNotFillTheMemory) {
     const auto round = [&] {
         for (const auto& surface : surfaces) {
             ASSERT_TRUE(surface->MakeCurrent());
-            surface->LoadPixels();
-            surface->StorePixels();
+            OpenGL::Load()->glRecti(-1, -1, 1, 1);
         }
     };
     round();
