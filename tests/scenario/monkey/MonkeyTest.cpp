@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/TestDriver.h"
 #include "platform/windows/Menu.h"
+#include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -130,11 +132,20 @@ private:
         mEvents += 2;
     }
 
+    // Submenus too, such as the photos and music and the recent pictures.
+    static void AddItemsOf(const platform::Menu& menu, std::vector<std::string>& items) {
+        for (const platform::MenuItem& item : menu.items) {
+            if (!item.enabled || item.IsSeparator() || item.text.starts_with("Quit")) continue;
+            if (item.submenuId == 0)
+                items.push_back(item.text);
+            else if (const platform::Menu* submenu = platform::Menu::Find(item.submenuId))
+                AddItemsOf(*submenu, items);
+        }
+    }
+
     void ChooseFromAMenu() {
         std::vector<std::string> items;
-        for (const platform::Menu* menu : platform::MenuBarMenus())
-            for (const platform::MenuItem& item : menu->items)
-                if (item.enabled && !item.IsSeparator() && !item.text.starts_with("Quit")) items.push_back(item.text);
+        for (const platform::Menu* menu : platform::MenuBarMenus()) AddItemsOf(*menu, items);
         if (items.empty()) return;
         const std::string item = OneOf(items);
         Trace("menu " + item);
@@ -151,6 +162,17 @@ class MonkeyPlay : public Scenario, public testing::WithParamInterface<int> {};
 
 TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
     const int seed = Setting("MONKEY_SEED", GetParam());
+    // A photo and a song, so that the photo and music panels open instead of saying that there are none.
+    std::filesystem::create_directories(Home() / "Pictures" / "Holiday");
+    std::filesystem::create_directories(Home() / "Music");
+    ASSERT_EQ(RunProgram("convert", {"-size", "64x48", "gradient:yellow-blue",
+                                     (Home() / "Pictures" / "Holiday" / "beach.png").string()})
+                  .exitStatus,
+              0);
+    ASSERT_EQ(
+        RunProgram("sox", {"-n", "-r", "22050", (Home() / "Music" / "hum.wav").string(), "synth", "2", "sine", "300"})
+            .exitStatus,
+        0);
     Run([seed] {
         // Mail programs, browsers and printers are out of reach.
         setenv("PATH", "", 1);
