@@ -45,9 +45,12 @@ void RApplication::BeginLogIn(MessageCode reply) {
     {
         const platform::Preferences::Batch batch(platform::Preferences::Shared());
         status = StartUserSession(SystemLoginName());
-        if (status == kNoError) ResetToolPanelPrefs();
+        if (status == kNoError) {
+            ResetToolPanelPrefs();
+            // What the first screen stores as it opens goes to the disk together with the session's settings.
+            return FinishLogIn(true);
+        }
     }
-    if (status == kNoError) return FinishLogIn(true);
     ReportFileError(status, kProductName);
     requestQuit();
 }

@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
@@ -118,6 +121,32 @@ TEST_F(Scenario, WithoutLogInsANamedPictureOpensAtOnce) {
         EXPECT_EQ(App().GetCurrentPage()->GetPath().getFileName(), "Sun.crn");
         EXPECT_NE(PixelAt(OnCanvas(70, 50)), 0xFFFFFFU);
     });
+}
+
+TEST_F(Scenario, WithoutLogInsAFirstStartWritesThePreferencesOnceOnTheWayToTheEasel) {
+    SetPreference("Loginless", 1);
+    SetPreference("Skip Startup Movie", 1);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, PreferencesFile().parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    const auto writes = [&] {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && PreferencesFile().filename() == event->name) ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    };
+    Run({.user = ""}, [&] {
+        Wait();
+        ASSERT_EQ(ScreenName(), "Easel");
+        EXPECT_EQ(writes(), 1);
+    });
+    close(watch);
 }
 
 TEST_F(Scenario, ASecondStartHandsItsPictureToTheRunningCopy) {
