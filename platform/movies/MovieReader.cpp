@@ -1,13 +1,38 @@
 #include "platform/movies/MovieReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/modules/movies/Movies.h"
 #include "platform/system/Modules.h"
 
 namespace platform {
+namespace {
+
+std::atomic<bool> gMovieReadingReady{false};
+
+void* FindOpenMovie() {
+    void* const open = FindModuleSymbol(kMoviesModule, "CrayoniaOpenMovie");
+    gMovieReadingReady = true;
+    return open;
+}
+
+}  // namespace
+
+void PrepareMovieReading() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        if (!gMovieReadingReady) std::thread(FindOpenMovie).detach();
+    });
+}
+
+bool MovieReadingReady() {
+    return gMovieReadingReady;
+}
 
 std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error) {
     return OpenMovieFrom({.data = std::move(data)}, error);
@@ -32,7 +57,7 @@ std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> byte
 }
 
 std::unique_ptr<MovieReader> OpenMovieFrom(const MovieOpening& opening, Status& error) {
-    auto* open = FindModuleFunction<decltype(CrayoniaOpenMovie)>(kMoviesModule, "CrayoniaOpenMovie");
+    auto* open = reinterpret_cast<decltype(CrayoniaOpenMovie)*>(FindOpenMovie());
     if (!open) {
         error = kMovieReaderMissing;
         return nullptr;

@@ -58,6 +58,12 @@ std::unique_ptr<MovieReader> OpenMovieFile(const std::filesystem::path& path, St
 // A movie kept in memory.
 std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> bytes, Status& error);
 
+// The movie library is opened on first use, which can take seconds from a cold disk. A window that will show movies
+// starts opening it on a worker thread, and opens none of its movies before it is ready, so that it never stops
+// drawing meanwhile. Ready also when the library is missing: opening a movie then fails at once.
+void PrepareMovieReading();
+bool MovieReadingReady();
+
 // The pictures of a movie as a source of an editable movie.
 class MovieFrames final : public PictureSource {
 public:

@@ -32,6 +32,7 @@
 namespace {
 
 constexpr QSize kPictureLimit{208, 160};
+constexpr platform::Duration kMovieReadingPoll = std::chrono::milliseconds(30);
 
 std::string Lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -197,6 +198,7 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
       mBrowser(new Columns(this, [this] { stopMoviePreview(); })),
       mPreviewColumn(new QWidget) {
     setObjectName("CRNOpenPanel");
+    platform::PrepareMovieReading();
     setWindowTitle(tr("Open"));
     mFileNameFilterDelegate->setParent(this);
     mFiles->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
@@ -280,6 +282,13 @@ void CRNMovieOpenPanel::done(int code) {
     QDialog::done(code);
 }
 
+void CRNMovieOpenPanel::showAwaitedMovie() {
+    if (!platform::MovieReadingReady()) return;
+    mAwaitMovieReading.Stop();
+    if (mAwaitedMovie.isValid() && mAwaitedMovie == mBrowser->currentIndex()) setMoview(mAwaitedMovie);
+    mAwaitedMovie = QPersistentModelIndex();
+}
+
 void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
     QLayout* layout = mPreviewColumn->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -288,12 +297,18 @@ void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
     }
     mMoviePreview = nullptr;
     mPicture = nullptr;
+    mAwaitMovieReading.Stop();
+    mAwaitedMovie = QPersistentModelIndex();
     const QModelIndex source = mFileNameFilterDelegate->mapToSource(index);
     if (!source.isValid() || mFiles->isDir(source)) return;
     const std::filesystem::path path = mFiles->filePath(source).toStdString();
 
     auto* information = new CRNBrowserInfoView;
-    if (CRNIsMovie(path)) {
+    const bool movie = CRNIsMovie(path);
+    if (movie && !platform::MovieReadingReady()) {
+        mAwaitedMovie = index;
+        mAwaitMovieReading.Start(kMovieReadingPoll, kMovieReadingPoll);
+    } else if (movie) {
         auto* preview = new CRNQTMoviePreview;
         if (preview->setMovieWithPath(path)) {
             mMoviePreview = preview;
@@ -324,7 +339,7 @@ void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
         layout->addWidget(information);
     }
     QString kind = mFiles->type(source);
-    if (CRNIsMovie(path)) kind = tr("QuickTime Movie");
+    if (movie) kind = tr("QuickTime Movie");
     if (kind.isEmpty()) kind = localizedStringForKey("DefaultItemKind", {});
     information->setItemName(QString::fromStdString(path.filename().string()));
     information->setItemKind(kind);

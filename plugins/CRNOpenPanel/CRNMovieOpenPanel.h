@@ -6,6 +6,9 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPersistentModelIndex>
+
+#include "platform/events/Timer.h"
 
 class QColumnView;
 class QFileSystemModel;
@@ -51,8 +54,10 @@ public:
     static QString localizedStringForKey(const char* key, const QString& defaultValue);
 
 private:
-    // Fills the preview column for the chosen item: a movie that plays, or the picture or icon of any other file.
+    // Fills the preview column for the chosen item: a movie that plays, or the picture or icon of any other file. A
+    // movie chosen before the movie library is ready shows as a file until it is, and then as a movie.
     void setMoview(const QModelIndex& index);
+    void showAwaitedMovie();
 
     QFileSystemModel* mFiles;
     QSortFilterProxyModel* mFileNameFilterDelegate;
@@ -62,4 +67,6 @@ private:
     QLabel* mPicture = nullptr;
     QPushButton* mDefaultButton;
     std::vector<std::string> mTypes;
+    QPersistentModelIndex mAwaitedMovie;
+    platform::Timer mAwaitMovieReading{[this] { showAwaitedMovie(); }};
 };
