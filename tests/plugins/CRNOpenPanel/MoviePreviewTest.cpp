@@ -29,9 +29,10 @@ TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLib
               0);
     ASSERT_FALSE(platform::MovieReadingReady()) << "Nothing in this run has opened the library yet.";
 
+    // Chosen as soon as the panel is made, before the library can be open.
     CRNMovieOpenPanel panel(nullptr);
-    panel.show();
     panel.select(movie);
+    panel.show();
     if (!platform::MovieReadingReady()) {
         EXPECT_FALSE(panel.moviePreview());
         ASSERT_TRUE(panel.picturePreview());

@@ -110,8 +110,12 @@ float Loudest(const std::vector<float>& samples) {
     return peak;
 }
 
+// The first movie of a run shows once the movie library is open.
 QWidget& MovieView() {
-    QWidget* view = Panel().findChild<QWidget*>("CRNMovieView");
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    QWidget* view = nullptr;
+    while (!(view = Panel().findChild<QWidget*>("CRNMovieView")) && std::chrono::steady_clock::now() < deadline)
+        Wait(20ms);
     if (!view) throw std::runtime_error("No movie shows in the open panel.");
     return *view;
 }
@@ -208,6 +212,7 @@ TEST_F(Scenario, TheOpenPanelPreviewsPicturesAndPlaysAMovieAndTellsAboutIt) {
         EXPECT_THAT(Information(), testing::HasSubstr("Changed: May 4, 2025, 3:05 AM"));
 
         Select(movie);
+        MovieView();
         const std::string information = Information();
         EXPECT_THAT(information, testing::HasSubstr("Length: 00'02"));
         EXPECT_THAT(information, testing::HasSubstr("Size on screen: 64 x 48"));
@@ -234,6 +239,7 @@ TEST_F(Scenario, AMovieWithoutPicturesPlaysItsSoundInTheOpenPanel) {
         std::optional<zfxOpenPanel::Answer> answer;
         Do([&] { answer = zfxOpenPanel().choose({.folder = Home()}); });
         Select(song);
+        MovieView();
         EXPECT_THAT(Information(), testing::HasSubstr("Length: 00'02"));
         EXPECT_EQ(MovieView().height(), CRNMovieView::kControllerHeight);
         platform::TakeHeardSound();
