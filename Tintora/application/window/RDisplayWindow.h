@@ -79,6 +79,7 @@ private:
     void mouseWheel(int delta, Point point, platform::WheelAxis axis) override;
     void adjustCursor(bool flag, Point point) override;
     bool mouseEnterExit(bool entering, Point point) override;
+    using zfxDisplayWindow::keyDown;
     using zfxDisplayWindow::keyUp;
     using zfxDisplayWindow::mouseUp;
 
