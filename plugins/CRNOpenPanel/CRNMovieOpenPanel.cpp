@@ -13,7 +13,6 @@
 
 #include <QColumnView>
 #include <QDialogButtonBox>
-#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QImageReader>
 #include <QLabel>
@@ -26,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include "platform/base/FourCC.h"
+#include "platform/base/Immortal.h"
+#include "platform/dialogs/FileIcons.h"
 #include "platform/files/FileType.h"
 #include "plugins/CRNOpenPanel/CRNQTMoviePreview.h"
 
@@ -201,6 +202,7 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     platform::PrepareMovieReading();
     setWindowTitle(tr("Open"));
     mFileNameFilterDelegate->setParent(this);
+    mFiles->setIconProvider(&platform::Immortal<platform::FileIcons>());
     mFiles->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
     mFiles->setRootPath("/");
     mFileNameFilterDelegate->setSourceModel(mFiles);
@@ -333,7 +335,8 @@ void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
             information->setItemDimensions(
                 QString::fromStdString(CRNDimensionsText(picture.width(), picture.height())));
         } else {
-            mPicture->setPixmap(QFileIconProvider().icon(QFileInfo(QString::fromStdString(path.string()))).pixmap(96));
+            mPicture->setPixmap(
+                mFiles->iconProvider()->icon(QFileInfo(QString::fromStdString(path.string()))).pixmap(96));
         }
         layout->addWidget(mPicture);
         layout->addWidget(information);
