@@ -229,6 +229,8 @@ void OpenGLRenderer::End() {
             break;
     }
     mCorners.clear();
+    // It may be deleted before the next primitive.
+    mShadingTexture = nullptr;
 }
 
 void OpenGLRenderer::Rect(GLdouble x1, GLdouble y1, GLdouble x2, GLdouble y2) {
@@ -621,9 +623,11 @@ void OpenGLRenderer::DrawLine(const Corner& from, const Corner& to) {
     for (int i = lowest; i < highest; ++i) {
         const double share = (i + 0.5 - start) / major;
         if (share < 0 || share > 1) continue;
-        Color color{};
-        for (int channel = 0; channel < 4; ++channel)
-            color[channel] = static_cast<GLfloat>(std::lerp(from.color[channel], to.color[channel], share));
+        // A flat segment has the colour of its second end, which for the closing segment of a loop is its first.
+        Color color = to.color;
+        if (mState.shadeModel != GL_FLAT)
+            for (int channel = 0; channel < 4; ++channel)
+                color[channel] = static_cast<GLfloat>(std::lerp(from.color[channel], to.color[channel], share));
         const std::array<double, 2> texCoord{std::lerp(from.texCoord[0], to.texCoord[0], share),
                                              std::lerp(from.texCoord[1], to.texCoord[1], share)};
         const double minor = alongX ? from.y + share * dy : from.x + share * dx;

@@ -91,7 +91,8 @@ private:
         GLint wrapT = GL_REPEAT;
     };
 
-    // A corner as it reaches the rasteriser: in the target's pixels, rows counted from the top.
+    // A corner as it reaches the rasteriser: in the target's pixels, rows counted from the bottom as OpenGL counts
+    // them.
     struct Corner {
         double x = 0;
         double y = 0;

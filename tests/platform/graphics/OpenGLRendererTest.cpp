@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/graphics/Image.h"
@@ -312,6 +313,22 @@ TEST(OpenGLRenderer, SmoothShadingBlendsTheCornersAndFlatShadingTakesTheLast) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(RedOf(smooth.image.View().At(x, 0)), reds[x]) << x;
     const Drawn flat = ramp(GL_FLAT);
     for (int x = 0; x < 4; ++x) EXPECT_EQ(flat.image.View().At(x, 0), kBlue) << x;
+
+    // A flat segment of a loop takes the colour of its second end, and the closing one that of the first corner.
+    static constexpr Pixel kGreen = 0xFF00FF00;
+    const Drawn loop = Draw({4, 4}, kBlack,
+                            [](const OpenGL& gl) {
+                                gl.glShadeModel(GL_FLAT);
+                                gl.glBegin(GL_LINE_LOOP);
+                                for (const auto& [x, y, color] :
+                                     {std::tuple{0, 0.5, kRed}, {4, 0.5, kBlue}, {4, 3.5, kWhite}, {0, 3.5, kGreen}}) {
+                                    gl.glColor4ub(RedOf(color), GreenOf(color), BlueOf(color), 255);
+                                    gl.glVertex2d(x, y);
+                                }
+                                gl.glEnd();
+                            },
+                            {{kBlack, '.'}, {kRed, 'r'}, {kBlue, 'b'}, {kGreen, 'g'}});
+    EXPECT_EQ(loop.rows, "bbbb|r...|r...|rggg|");
 }
 
 // The arrays a toon hands on are read as OpenGL reads them, element by element with their stride, and a list keeps
