@@ -802,9 +802,9 @@ void OpenGLRenderer::CallList(GLuint name) {
     const auto found = mLists.find(name);
     if (found == mLists.end() || mListDepth >= kDeepest) return;
     ++mListDepth;
-    // A call in the list may replace the list, so it runs from a copy.
-    const std::vector<std::function<void(OpenGLRenderer&)>> calls = found->second;
-    for (const auto& call : calls) call(*this);
+    // What makes, replaces or deletes a list is made at once and never kept in one, so the calls stay as they are
+    // while they run.
+    for (const auto& call : found->second) call(*this);
     --mListDepth;
 }
 
