@@ -1,9 +1,12 @@
 // Usage: FuzzSeeds Target folder
 // Writes a few small files of the kind that a target reads, made by the program's own writers, for the fuzzer to
 // start from.
+#include <zlib.h>
+
 #include <cmath>
 #include <iostream>
 
+#include "Gravix/flash/tags/bitmapTags.h"
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
@@ -18,6 +21,7 @@
 #include "platform/audio/SoundFile.h"
 #include "platform/base/PropertyList.h"
 #include "platform/movies/MovieFlattening.h"
+#include "tests/Gravix/flash/Movies.h"
 
 using namespace Tintora;
 namespace fs = std::filesystem;
@@ -196,6 +200,58 @@ void Movies(const fs::path& folder) {
     static_cast<void>(platform::FlattenMovie(movie, folder / "still.mov", {.framesPerSecond = 4}));
 }
 
+// Shapes with holes, lines, gradients seen through, a tiled bitmap and a tinted copy, so that the fuzzer starts from
+// movies that both renderers draw.
+void FlashMovies(const fs::path& folder) {
+    using namespace swf;
+    using namespace swf::fixtures;
+    shape ring = rectangleShape(300, 200, {.color = kRed});
+    ring.styles.lineStyles = {{40, {0, 255, 0}}};
+    ring.records.insert(ring.records.end(), {styleChange{point{40, 40}}, straightEdge{{60, 0}}, straightEdge{{0, 60}},
+                                             straightEdge{{-60, 0}}, straightEdge{{0, -60}},
+                                             styleChange{point{0, 360}, 7, {}, 1}, straightEdge{{400, 0}}});
+    test::WriteFile(
+        folder / "ring.swf",
+        fileOf(*Movie().outline(1, ring).square(2, kBlue, 100).place(2, 2, {.tx = 240}).place(1, 1).show().end()));
+
+    const fillStyle ramp{.type = fillStyle::kind::kLinear,
+                         .matrix = {.a = 800, .d = 800, .tx = 200},
+                         .stops = {{0, kRed}, {255, color{0, 0, 255, 128}}}};
+    const fillStyle disc{.type = fillStyle::kind::kRadial,
+                         .matrix = {.a = 400, .d = 400, .tx = 200, .ty = 200},
+                         .stops = {{0, color{255, 255, 0, 200}}, {255, kBlue}}};
+    auto tinted = std::make_unique<tagPlaceObject>();
+    tinted->characterId = 1;
+    tinted->depth = 3;
+    tinted->matrix = matrix{.ty = 200};
+    tinted->cxform = cxform{.multiply = {0, cxform::kOne, cxform::kOne, cxform::kOne}};
+    test::WriteFile(folder / "gradients.swf", fileOf(*Movie()
+                                                          .outline(1, rectangleShape(400, 200, ramp))
+                                                          .outline(2, rectangleShape(300, 300, disc))
+                                                          .place(2, 1, {.tx = 50})
+                                                          .place(1, 2)
+                                                          .add(std::move(tinted))
+                                                          .show(2)
+                                                          .end()));
+
+    // Three by one pixels, the last an index beyond the palette.
+    const Bytes expanded{255, 0, 0, 0, 0, 255, 0, 1, 9, 0};
+    auto bitmap = std::make_unique<tagDefineBitsLossLess>();
+    bitmap->data = {3, 3, 0, 1, 0, 1};
+    bitmap->data.resize(64);
+    uLongf length = 58;
+    if (compress(bitmap->data.data() + 6, &length, expanded.data(), expanded.size()) != Z_OK) return;
+    bitmap->data.resize(6 + length);
+    const fillStyle tiles{
+        .type = fillStyle::kind::kTiledBitmap, .matrix = {.a = 20 * kFixedOne, .d = 20 * kFixedOne}, .bitmapId = 1};
+    test::WriteFile(folder / "tiles.swf", fileOf(*Movie()
+                                                      .define(1, std::move(bitmap))
+                                                      .outline(2, rectangleShape(400, 400, tiles))
+                                                      .place(2, 1, {.a = kFixedOne, .b = kFixedOne / 3, .d = kFixedOne})
+                                                      .show()
+                                                      .end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,9 +263,9 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argv[2]);
     fs::create_directories(folder);
     const std::map<std::string, void (*)(const fs::path&)> kMakers{
-        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},          {"Project", Projects}, {"Library", Libraries},
-        {"Sound", Sounds},           {"SoundFile", SoundFiles},      {"Movie", Movies},     {"Bitmap", Bitmaps},
-        {"Archive", Archives},       {"PropertyList", PropertyLists}};
+        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},           {"Project", Projects}, {"Library", Libraries},
+        {"Sound", Sounds},           {"SoundFile", SoundFiles},       {"Movie", Movies},     {"Bitmap", Bitmaps},
+        {"Archive", Archives},       {"PropertyList", PropertyLists}, {"Flash", FlashMovies}};
     const auto maker = kMakers.find(target);
     if (maker == kMakers.end()) return 0;  // The other targets start from nothing.
     Program();
