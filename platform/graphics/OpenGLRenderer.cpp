@@ -367,10 +367,8 @@ void OpenGLRenderer::SetBlendFunction(GLenum sourceColor, GLenum destinationColo
 void OpenGLRenderer::Clear(GLbitfield mask) {
     if (!(mask & GL_COLOR_BUFFER_BIT) || mTarget.IsEmpty()) return;
     const auto [red, green, blue, alpha] = ToBytes(mState.clearColor);
-    const platform::Rect area = DrawingBounds();
-    const Pixel value = MakePixel(red, green, blue, alpha);
-    for (int row = area.top; row < area.bottom; ++row)
-        std::fill_n(mTarget.Row(mTarget.height - 1 - row) + area.left, area.Width(), value);
+    // Unlike drawing, clearing does not keep to the viewport.
+    mTarget.Fill(MakePixel(red, green, blue, alpha));
 }
 
 void OpenGLRenderer::PushAttributes(GLbitfield mask) {

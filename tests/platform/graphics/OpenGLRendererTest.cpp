@@ -144,6 +144,13 @@ TEST(OpenGLRenderer, PrimitivesCoverThePixelsWhoseCentresTheyHoldAndSharedEdgesO
              gl.glRecti(0, 0, 5, 5);
          },
          ".....|.....|.111.|.111.|.....|"},
+        {"while clearing reaches every pixel whatever the viewport",
+         [](const OpenGL& gl) {
+             gl.glViewport(1, 1, 3, 2);
+             gl.glClearColor(100 / 255.0F, 0, 0, 1);
+             gl.glClear(GL_COLOR_BUFFER_BIT);
+         },
+         "11111|11111|11111|11111|11111|"},
         {"a list draws what was compiled into it each time it is called, and nothing while it is compiled",
          [](const OpenGL& gl) {
              const GLuint list = gl.glGenLists(1);
