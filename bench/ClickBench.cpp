@@ -1,6 +1,6 @@
 // Twenty clicks of a picture effect in a row, as a child who likes what it does clicks it again and again: 30 to 40 ms
-// apart, on the canvas, through the program's own input queue, for every effect of the Mix panel. The whole-picture
-// erasers are left out: each click of one starts a show that plays over a second or more by design.
+// apart, on the canvas, through the program's own input queue, for every effect of the Mix panel at its largest size.
+// The whole-picture erasers are left out: each click of one starts a show that plays over a second or more by design.
 //
 // Per effect, "click:" and its name is the longest CPU time from a click to the moment the program rests with its
 // result in the window; "late:" and its name counts the pixels of the canvas that still changed after a click had come
@@ -105,13 +105,16 @@ void EveryEffect(benchmark::State& state) {
             App().SendTo(&App(), AppMessage::kLogInFinished, {}, kUserLoggedIn);
     });
     Click("Mix");
+    // Where the distortions reach farthest.
+    Click("Big");
     for (int index = 0; index < kEffects; ++index) {
         if (index > 0 && index % kItemsOnAPage == 0) Click("Strip.Forward");
         Click("Strip." + std::to_string(index % kItemsOnAPage + 1));
         Wait(1s);
         const RTool* effect = App().GetToolManager()->GetTool();
         if (!effect || effect->GetToolNumber() != tool::kXRay + index)
-            return state.SkipWithError(("The Mix panel did not hold effect " + std::to_string(index + 1) + ".").c_str());
+            return state.SkipWithError(
+                ("The Mix panel did not hold effect " + std::to_string(index + 1) + ".").c_str());
         PaintRamps();
         ClickTwentyTimes(state, GetToolName(effect->GetToolNumber()));
     }
