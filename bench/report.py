@@ -135,7 +135,7 @@ def tools(run, table):
         table.add("9", "whole-picture effect", None, 16, "ms")
     for entry in effects:
         table.add("9", "effect: %s %s" % (entry.get("label", ""), entry["name"].rsplit("/", 1)[1] == "1" and
-                                          "(second click)" or ""), milliseconds(entry), 16, "ms")
+                                          "(with Option)" or ""), milliseconds(entry), 16, "ms")
     for islands in ("0", "300"):
         flood = run.one("EffectsBench", r"Flood/" + islands + r"\b")
         table.add("9", "fill of the page, %s islands" % islands, flood and milliseconds(flood), 16, "ms")
