@@ -2,14 +2,17 @@
 // apart, on the canvas, through the program's own input queue, for every effect of the Mix panel at its largest size.
 // The whole-picture erasers are left out: each click of one starts a show that plays over a second or more by design.
 //
-// Per effect, "click:" and its name is the longest CPU time from a click to the moment the program rests with its
-// result in the window; "late:" and its name counts the pixels of the canvas that still changed after a click had come
-// to rest, while the child's hand was on its way to the next click or, after the last one, between a frame later and
-// a second later. A click that waits for another, or work still to come after the last, shows there.
+// Per effect, "click:" and its name is the longest time, on the wall clock, from a click to the moment the program
+// rests with its result in the window: what the child waits, including any time the program spends waiting for
+// something else, such as a sound to start. "cpu:" and its name is the CPU time of that click. "late:" and its name
+// counts the pixels of the canvas that still changed after a click had come to rest, while the child's hand was on its
+// way to the next click or, after the last one, between a frame later and a second later. A click that waits for
+// another, or work still to come after the last, shows there.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -33,6 +36,10 @@ constexpr int kClicks = 20;
 constexpr int kEffects = tool::kMosaic - tool::kXRay + 1;
 constexpr int kItemsOnAPage = 8;
 constexpr platform::Duration kFrame = 17ms;
+
+double WallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 double CpuMilliseconds() {
     timespec now{};
@@ -77,15 +84,18 @@ platform::Duration Gap(int click) {
 
 void ClickTwentyTimes(benchmark::State& state, const std::string& name) {
     double slowest = 0;
+    double busiest = 0;
     int late = 0;
     bool changed = false;
     platform::Image shown = Canvas();
     for (int click = 0; click < kClicks; ++click) {
         const platform::Image before = Canvas();
         late += PixelsThatDiffer(before, shown);
-        const double start = CpuMilliseconds();
+        const double start = WallMilliseconds();
+        const double startCpu = CpuMilliseconds();
         Click(ClickPoint(click));
-        slowest = std::max(slowest, CpuMilliseconds() - start);
+        slowest = std::max(slowest, WallMilliseconds() - start);
+        busiest = std::max(busiest, CpuMilliseconds() - startCpu);
         shown = Canvas();
         changed = changed || PixelsThatDiffer(before, shown) > 0;
         if (click < kClicks - 1) Wait(Gap(click));
@@ -96,6 +106,7 @@ void ClickTwentyTimes(benchmark::State& state, const std::string& name) {
     late += PixelsThatDiffer(shown, aFrameLater) + PixelsThatDiffer(aFrameLater, Canvas());
     if (!changed) state.SkipWithError((name + " changed nothing on the screen.").c_str());
     state.counters["click:" + name] = slowest;
+    state.counters["cpu:" + name] = busiest;
     state.counters["late:" + name] = late;
 }
 
