@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 
 #include "Gravix/graphics/dcGraphics.h"
@@ -23,6 +22,7 @@
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/framework/ToolNumber.h"
+#include "bench/CpuTime.h"
 #include "tests/support/Folders.h"
 #include "tests/support/scenario/Session.h"
 #include "tests/support/scenario/Steps.h"
@@ -39,12 +39,6 @@ constexpr platform::Duration kFrame = 17ms;
 
 double WallMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 platform::Image Canvas() {
