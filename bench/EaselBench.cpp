@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "Tintora/application/RApplication.h"
+#include "bench/CpuTime.h"
 #include "tests/support/Folders.h"
 #include "tests/support/scenario/Session.h"
 #include "tests/support/scenario/Steps.h"
@@ -15,12 +15,6 @@ namespace test {
 namespace {
 
 constexpr int kMoves = 2000;
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Some 15 pixels a move, in loops all over the canvas.
 Point Scribble(int move) {

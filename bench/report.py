@@ -135,10 +135,28 @@ def tools(run, table):
         table.add("9", "whole-picture effect", None, 16, "ms")
     for entry in effects:
         table.add("9", "effect: %s %s" % (entry.get("label", ""), entry["name"].rsplit("/", 1)[1] == "1" and
-                                          "(second click)" or ""), milliseconds(entry), 16, "ms")
+                                          "(with Option)" or ""), milliseconds(entry), 16, "ms")
     for islands in ("0", "300"):
         flood = run.one("EffectsBench", r"Flood/" + islands + r"\b")
         table.add("9", "fill of the page, %s islands" % islands, flood and milliseconds(flood), 16, "ms")
+    clicks_in_a_row(run, table)
+
+
+# A click's result is on the screen within an effect's 16 ms and the frame that shows it (16.7 ms at 60 Hz).
+CLICK_TO_SCREEN_MS = 33
+
+
+def clicks_in_a_row(run, table):
+    clicks = run.one("ClickBench", r"ClicksInARow")
+    times = sorted((name[6:], figure) for name, figure in (clicks or {}).items() if name.startswith("click:"))
+    late = [(figure, name[5:]) for name, figure in (clicks or {}).items() if name.startswith("late:")]
+    if not times:
+        table.add("9", "20 clicks of an effect in a row, slowest click to the screen", None, CLICK_TO_SCREEN_MS, "ms")
+    for name, figure in times:
+        table.add("9", "20 clicks in a row, slowest click to the screen: " + name, figure, CLICK_TO_SCREEN_MS, "ms")
+    worst = max(late) if late else None
+    named = ", worst: " + worst[1] if worst and worst[0] > 0 else ""
+    table.add("9", "20 clicks in a row, pixels changed after a click had shown" + named, worst and worst[0], 0, "px")
 
 
 def text(run, table):
