@@ -1,39 +1,105 @@
 // A child who presses everything. MONKEY_SEED and MONKEY_MOVES choose another or a longer afternoon, and MONKEY_TRACE
-// prints each move.
+// prints each move and each new screen. Whatever would leave the program, a sheet for the printer, a mail or another
+// program, is caught and counted instead.
 
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/TestDriver.h"
+#include "platform/graphics/PrintExtensionPane.h"
+#include "platform/graphics/PrintSession.h"
 #include "platform/windows/Menu.h"
+#include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
 namespace {
 
+namespace fs = std::filesystem;
 using platform::Key;
+using platform::PrintSession;
 
 int Setting(const char* variable, int fallback) {
     const char* const text = std::getenv(variable);
     return text ? std::atoi(text) : fallback;
 }
 
+// One line for each thing caught, "print", "mail" or "launch" and what it was, and "real" for anything that got past
+// the stand-ins. The monkey adds the screens that it saw and its count of events.
+class Logbook {
+public:
+    explicit Logbook(fs::path file) : mFile(std::move(file)) {}
+
+    const fs::path& File() const { return mFile; }
+
+    void Write(const std::string& line) const { std::ofstream(mFile, std::ios::app) << line << '\n'; }
+
+    // The rest of each line that begins with `word`.
+    std::vector<std::string> Lines(const std::string& word) const {
+        std::vector<std::string> lines;
+        std::ifstream file(mFile);
+        for (std::string line; std::getline(file, line);)
+            if (line.starts_with(word + ' ')) lines.push_back(line.substr(word.size() + 1));
+        return lines;
+    }
+
+private:
+    fs::path mFile;
+};
+
+// Programs of the same names as the ones that would reach a mail program, a browser, a file manager or the system,
+// first on the search path. Each writes its attempt in the logbook and says that all went well. Behind them are
+// trip wires for the browsers, mail programs and printing commands that a program of the desktop could hand on to.
+void PutStandInsFirstOnPath(const fs::path& folder, const Logbook& logbook) {
+    const std::string log = logbook.File().string();
+    ASSERT_EQ(log.find('\''), std::string::npos);
+    const auto write = [&](const std::string& name, const std::string& body) {
+        WriteFile(folder / name, "#!/bin/sh\n" + body);
+        fs::permissions(folder / name, fs::perms::owner_all);
+    };
+    write("xdg-email", "printf 'mail %s\\n' \"$*\" >> '" + log + "'\n");
+    write("xdg-open", "printf 'launch %s\\n' \"$*\" >> '" + log + "'\n");
+    write("udisksctl", "printf 'launch udisksctl %s\\n' \"$*\" >> '" + log + "'\n");
+    // Folders have a viewer, so that the program offers to show them.
+    write("xdg-mime", "echo files.desktop\n");
+    for (const char* real : {"x-www-browser", "www-browser", "sensible-browser", "firefox", "firefox-esr", "chromium",
+                             "thunderbird", "evolution", "mutt", "sendmail", "lp", "lpr", "gio", "kde-open"})
+        write(real, std::string("printf 'real ") + real + " %s\\n' \"$*\" >> '" + log + "'\n");
+    const char* const path = std::getenv("PATH");
+    setenv("PATH", (folder.string() + (path ? std::string(":") + path : std::string())).c_str(), 1);
+}
+
 class Monkey {
 public:
-    explicit Monkey(unsigned seed) : mDice(seed) {}
-
-    // Presses and releases of the mouse and keys, moves of the pointer, menu choices and answers.
-    long Events() const { return mEvents; }
+    Monkey(unsigned seed, const Logbook& logbook, fs::path printed)
+        : mDice(seed), mLogbook(logbook), mPrinted(std::move(printed)) {
+        CatchPrinting();
+    }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+    ~Monkey() {
+        PrintSession::SetDialogAnswer({});
+        mLogbook.Write("events " + std::to_string(mEvents));
+    }
 
     void Move() {
+        if (const std::string screen = ScreenName(); !mScreens.contains(screen)) {
+            mScreens.insert(screen);
+            Trace("screen " + screen);
+            mLogbook.Write("screen " + screen);
+        }
         platform::AnswerNextPopUpMenu({});
         if (!IsScreenClear()) return AnswerWhatIsAsked();
         const int roll = Roll(100);
@@ -55,6 +121,48 @@ private:
     template <typename Choices>
     auto OneOf(const Choices& choices) {
         return *(std::begin(choices) + Roll(std::size(choices)));
+    }
+
+    void CatchPrinting() {
+        PrintSession::SetDialogAnswer([this](PrintSession& session) { return AnswerPrintDialog(session); });
+    }
+
+    // Now the toolkit's own dialog, which is then closed like any other; now no; now a few choices in the program's
+    // pane, and yes, into a PDF file in the home instead of onto a printer.
+    bool AnswerPrintDialog(PrintSession& session) {
+        const int roll = Roll(3);
+        Trace("print dialog " + std::to_string(roll));
+        if (roll == 0) {
+            // The answer is put back when the dialog has closed. A printer chosen there is noted, and swapped for a
+            // file.
+            PrintSession::SetDialogAnswer({});
+            const bool accepted = session.Pane() ? session.RunDialog() : session.RunPageSetupDialog("Page Setup");
+            CatchPrinting();
+            if (accepted && session.Pane() && session.OutputFile().empty()) {
+                mLogbook.Write("real printer");
+                session.SendToPdfFile(NextPrintedFile());
+            }
+            return accepted;
+        }
+        if (roll == 1) return false;
+        if (platform::PrintExtensionPane* const pane = session.Pane()) {
+            namespace Command = platform::PrintPaneCommand;
+            pane->Send(Command::kSetUp);
+            for (int choices = Roll(3); choices > 0; --choices)
+                pane->Send(OneOf(std::array{Command::kFitToPage, Command::kOneSheet, Command::kPoster2x2,
+                                            Command::kPoster3x3, Command::kOneSlide, Command::kTwoSlides,
+                                            Command::kFourSlides, Command::kSixSlides, Command::kTwentyFourSlides,
+                                            Command::kPortrait, Command::kLandscape, Command::kMirror}));
+            const fs::path file = NextPrintedFile();
+            session.SendToPdfFile(file);
+            mLogbook.Write("print " + file.filename().string());
+        }
+        return true;
+    }
+
+    fs::path NextPrintedFile() {
+        fs::create_directories(mPrinted);
+        return mPrinted / ("Sheets " + std::to_string(++mPrintJobs) + ".pdf");
     }
 
     Point Anywhere() { return {Roll(800), Roll(600)}; }
@@ -155,8 +263,31 @@ private:
     }
 
     std::mt19937 mDice;
+    const Logbook& mLogbook;
+    fs::path mPrinted;
+    int mPrintJobs = 0;
+    std::set<std::string> mScreens;
     long mEvents = 0;
 };
+
+// A child's home on a later day: three pictures, and a slide show of them that Play in the picker plays.
+void KeepASlideShow() {
+    PaintAndKeep("Apple", 40);
+    PaintAndKeep("Boat", 120);
+    PaintAndKeep("Cloud", 200);
+    Click("Show");
+    PutIntoSlot(1, "Apple");
+    PutIntoSlot(2, "Boat");
+    PutIntoSlot(3, "Cloud");
+    Click("Save");
+    ChooseFile("Trip");
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+    return joined;
+}
 
 class MonkeyPlay : public Scenario, public testing::WithParamInterface<int> {};
 
@@ -173,15 +304,42 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         RunProgram("sox", {"-n", "-r", "22050", (Home() / "Music" / "hum.wav").string(), "synth", "2", "sine", "300"})
             .exitStatus,
         0);
-    Run([seed] {
-        // Mail programs, browsers and printers are out of reach.
-        setenv("PATH", "", 1);
-        setenv("CUPS_SERVER", "/nonexistent", 1);
-        Monkey monkey(seed);
+    Run(KeepASlideShow);
+    // Every other afternoon begins as the program does for a child who has not changed its preferences: the splash,
+    // then the log-in.
+    const bool fromTheStart = seed % 2 == 0;
+    if (fromTheStart) {
+        SetPreference("Skip Startup Movie", 0);
+        SetPreference("Loginless", 0);
+    }
+
+    const Logbook logbook(Home() / "Caught.txt");
+    const fs::path printed = Home() / "Printed";
+    Run({.user = fromTheStart ? "" : "Mia"}, [&] {
+        PutStandInsFirstOnPath(Home() / "Stand-ins", logbook);
+        // No print server: the print dialog offers only a file.
+        setenv("CUPS_SERVER", (Home() / "no print server").c_str(), 1);
+        Monkey monkey(seed, logbook, printed);
         for (int moves = Setting("MONKEY_MOVES", 250); moves > 0 && IsRunning(); --moves) monkey.Move();
-        testing::Test::RecordProperty("events", std::to_string(monkey.Events()));
-        std::fprintf(stderr, "The monkey of seed %d made %ld events.\n", seed, monkey.Events());
     });
+
+    const std::vector<std::string> events = logbook.Lines("events");
+    ASSERT_EQ(events.size(), 1U) << "The monkey's afternoon did not end.";
+    std::map<std::string, std::size_t> caught;
+    for (const char* what : {"print", "mail", "launch"}) caught[what] = logbook.Lines(what).size();
+    std::size_t sheets = 0;
+    if (fs::exists(printed))
+        for ([[maybe_unused]] const fs::directory_entry& file : fs::directory_iterator(printed)) ++sheets;
+    RecordProperty("events", events.front());
+    RecordProperty("print jobs", std::to_string(caught["print"]));
+    RecordProperty("mails", std::to_string(caught["mail"]));
+    RecordProperty("launches", std::to_string(caught["launch"]));
+    std::fprintf(stderr,
+                 "The monkey of seed %d made %s events on the screens %s. It printed %zu times into %zu files, sent "
+                 "%zu mails and launched %zu programs, all caught.\n",
+                 seed, events.front().c_str(), Joined(logbook.Lines("screen")).c_str(), caught["print"], sheets,
+                 caught["mail"], caught["launch"]);
+    EXPECT_THAT(logbook.Lines("real"), testing::IsEmpty()) << "A printer, mail program or browser was reached.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, testing::Values(1, 2, 3, 4));

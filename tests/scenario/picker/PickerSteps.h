@@ -13,12 +13,12 @@ inline Tintora::RDocument& Project() {
 
 // One letter for each slot up to the last slide, the first of its picture's name; a dot for an empty slot.
 inline std::string Slots() {
-    std::string slots;
+    std::string letters;
     for (int number = 1; number < Project().GetNextNumber(); ++number) {
         const Tintora::RPage* page = Project().GetPage(number);
-        slots += page->IsGreyPage() ? '.' : page->GetPath().getFileName()[0];
+        letters += page->IsGreyPage() ? '.' : page->GetPath().getFileName()[0];
     }
-    return slots;
+    return letters;
 }
 
 inline Point Middle(const std::string& name) {
