@@ -138,6 +138,17 @@ void AUComplexGraphBase::StopChild(Child* child) {
     if ((IsRenderThread() && child->IsStoppingItself()) || !WaitsForActions()) ProcessPendingChildren();
 }
 
+// The parent itself keeps running: the child is about to start again.
+void AUComplexGraphBase::CompletePendingStop(Child* child) {
+    {
+        ConnectionLock lock(mConnectionGuard);
+        if (!mPendingStops.contains(child)) return;
+        DisconnectChild(child);
+        mPendingStops.erase(child);
+    }
+    child->DidStop();
+}
+
 void AUComplexGraphBase::ProcessPendingChildren() {
     ConnectionLock lock(mConnectionGuard);
     // A child that fails stays in its set, and the guard is given back.

@@ -63,6 +63,8 @@ public:
     // its stop once no child plays.
     void StartChild(Child* child);
     void StopChild(Child* child);
+    // Disconnects a child whose stop waits for the next slice now, and tells it. The caller holds the output lock.
+    void CompletePendingStop(Child* child);
     // The first child that is initialized initializes the parent, which stays so.
     void ChildInitialized(Child* child);
     void ChildUninitialized(Child* child);

@@ -73,6 +73,10 @@ void AUComplexGraphChildBase::GraphStop() {
         AUGraphWrapperBase::GraphStop();
 }
 
+void AUComplexGraphChildBase::TakeOverPendingStop() {
+    if (mRoot) mRoot->CompletePendingStop(this);
+}
+
 void AUComplexGraphChildBase::AddRenderNotify(platform::AURenderCallback proc, void* refCon) {
     ThrowIfError(GetOutputUnit().AddRenderNotify(proc, refCon));
 }

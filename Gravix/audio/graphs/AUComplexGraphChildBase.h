@@ -35,6 +35,8 @@ protected:
     void Uninitialize() override;
     void GraphStart() override;
     void GraphStop() override;
+    // A disconnection that waits for the parent's next slice is made at once.
+    void TakeOverPendingStop() override;
     // While connected, and only as long as its start stands: a child whose disconnection waits for the next slice has
     // been stopped, and must not be started again by whoever saves and restores its state meanwhile.
     bool IsRunning() const override { return mChildRunning && IsPlaying(); }

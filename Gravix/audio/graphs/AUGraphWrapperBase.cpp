@@ -147,6 +147,9 @@ void AUGraphWrapperBase::Start() {
     const std::scoped_lock lock(ActionGuard());
     InitializeGraph();
     if (mPlaying) return;
+    // No render pass can confirm anything while this thread holds the action guard, so the wait below is only a bound
+    // for what could not be taken over.
+    TakeOverPendingStop();
     // A start that waited in vain goes on without the guard.
     const bool heldBefore = mActionGuard.IsOwnedByCurrentThread();
     bool locked = false;

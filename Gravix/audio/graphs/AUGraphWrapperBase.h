@@ -89,6 +89,9 @@ protected:
     virtual void DidStopGraph() { NotifyStopped(); }
     virtual void NotifyStarted();
     virtual void NotifyStopped();
+    // Before a start waits for the last action to be confirmed: a stop of its own that still waits for a render pass
+    // is completed here, on the calling thread, which holds the action guard, so that no pass is under way.
+    virtual void TakeOverPendingStop() {}
     virtual void RewindAfterEnd() {}
 
     // On the render thread, for the passes of GetRenderNotifyMask, which is asked when the graph opens. A hook may

@@ -326,6 +326,38 @@ TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedA
     EXPECT_LT(ToneError(Listen(2), 256, 1024, 22048), 0.001);
 }
 
+// As a tool does at every click: stop, back to the start, play. No render pass can confirm the stop while the start
+// is under way, so a start that waited for one would always wait in vain.
+TEST_F(AudioPlayback, ASoundRestartedAtEveryClickStartsAfreshAtOnceWithoutAJumpOrASecondVoice) {
+    const auto restart = [](audioHandle sound) {
+        const auto clicked = std::chrono::steady_clock::now();
+        audioStop(sound);
+        EXPECT_EQ(audioSetPosition(sound, 0), kNoError);
+        EXPECT_EQ(audioPlay(sound), kNoError);
+        return std::chrono::steady_clock::now() - clicked;
+    };
+    // The old sound fades out while the new one fades in, so the level never leaves that of one voice.
+    const audioHandle steady = Play(SteadySound(44100));
+    for (int click = 0; click < 20; ++click) {
+        Listen(2);
+        EXPECT_LT(restart(steady), std::chrono::milliseconds(10)) << click;
+        const std::vector<float> heard = Listen(2).left;
+        for (std::size_t i = 1; i < heard.size(); ++i) {
+            ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 0.002) << click << " at " << i;
+            ASSERT_LE(heard[i], 0.25F + 1e-5F) << click << " at " << i;
+        }
+        EXPECT_EQ(heard.back(), 0.25F) << click;
+    }
+    audioDispose(steady);
+    // Once the old sound's fade is over, the new one is heard from its start.
+    const audioHandle tone = Play(Tone(44100, 44100));
+    for (int click = 0; click < 20; ++click) {
+        Listen(2);
+        EXPECT_LT(restart(tone), std::chrono::milliseconds(10)) << click;
+        EXPECT_LT(ToneError(Listen(2), 256, 1024), 0.001) << click;
+    }
+}
+
 TEST_F(AudioPlayback, ATimeDelegateHearsTheEventsItAsksForAndThoseOfTheEnd) {
     struct Delegate : AUTimeDelegate {
         std::uint32_t interval = AUTimeEvent::kPastEnd;
@@ -826,6 +858,24 @@ TEST_F(AudioDevice, SoundsMayBeRestartedAndFreedWhileTheyAreRendered) {
         mData.clear();
     }
     EXPECT_FALSE(audioIsBusy());
+}
+
+TEST_F(AudioDevice, ASoundRestartedAtEveryClickNeverWaitsForTheRenderThread) {
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    Start("disk");
+    if (IsSkipped()) return;
+    const audioHandle sound = Play(Tone(44100, 44100));
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    for (int click = 0; click < 20; ++click) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        const auto clicked = std::chrono::steady_clock::now();
+        audioStop(sound);
+        ASSERT_EQ(audioSetPosition(sound, 0), kNoError);
+        ASSERT_EQ(audioPlay(sound), kNoError);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - clicked);
+    }
+    EXPECT_LT(slowest, std::chrono::milliseconds(10));
+    EXPECT_TRUE(audioGetPlayer(sound)->IsPlaying());
 }
 
 }  // namespace
