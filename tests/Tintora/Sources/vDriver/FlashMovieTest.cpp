@@ -102,6 +102,46 @@ TEST_F(FlashMovie, ATurnedOverStickerIsTheMirrorOfTheUpright) {
     }
 }
 
+// A digest of every pixel of twenty toons of a library, each played and drawn through OpenGL for a few frames at the
+// size the easel plays them. The figures were taken from the renderer as it was when the toons first played alike in
+// both contexts: a faster renderer must draw the same pixels. Rebuilt toons need new figures.
+std::uint64_t ToonsDigest(const char* library) {
+    test::DriverRig rig;
+    rig.Open(test::BuildFolder() / "share/Crayonia/Libraries/Toons" / library);
+    constexpr int kToons = 20, kKinds = 10, kSide = 150, kFrames = 6;
+    std::vector<std::unique_ptr<RFlashMovie>> toons;
+    for (int i = 0; i < kToons; ++i) {
+        swf::mstream file(LoadedResource("tSWF"_cc, 1 + i % kKinds).bytes());
+        RFlashMovie& toon =
+            *toons.emplace_back(std::make_unique<RFlashMovie>(Rect{0, 0, 800, 600}, FlashRenderingType::kOpenGL));
+        EXPECT_TRUE(toon.Load(file)) << library << " " << i;
+        // Some at other sizes and turned over, so that parts land between pixels and edges run both ways.
+        const int side = i < kKinds ? kSide : kSide * 3 / 2 + i;
+        toon.SetRect(Rect::At({i % 5 * kSide, i / 5 * kSide}, {side, side}));
+        toon.SetFlip(i % 3 == 1, i % 4 == 2);
+        toon.Start();
+    }
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (int frame = 0; frame < kFrames; ++frame)
+        for (const auto& toon : toons) {
+            EXPECT_EQ(toon->GetPlayer().nextFrame(), kNoError);
+            EXPECT_TRUE(toon->Draw(rig.screen.id()));
+            const PixelView pixels = toon->GetFrameBuffer().GetPixels();
+            for (int y = 0; y < pixels.height; ++y)
+                for (int x = 0; x < pixels.width; ++x) {
+                    digest ^= pixels.At(x, y);
+                    digest *= 1099511628211ULL;
+                }
+        }
+    return digest;
+}
+
+TEST(Toons, TwentyDrawnWithOpenGLKeepEveryPixel) {
+    const std::pair<const char*, std::uint64_t> cases[] = {{"Dance Party.clb", 12613972240681550336ULL},
+                                                           {"Animal Walk.clb", 12905356848530553280ULL}};
+    for (const auto& [library, digest] : cases) EXPECT_EQ(ToonsDigest(library), digest) << library;
+}
+
 INSTANTIATE_TEST_SUITE_P(SizesAndFlips, FlashMovie,
                          testing::Values(Showing{48}, Showing{150, true}, Showing{333, false, true},
                                          Showing{600, true, true}),
