@@ -84,6 +84,9 @@ int BlendFactor(GLenum factor, const std::array<int, 4>& source, const std::arra
     }
 }
 
+// What nearly everything is blended with.
+constexpr std::array<GLenum, 4> kOver{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+
 OpenGLRenderer::Matrix Multiply(const OpenGLRenderer::Matrix& a, const OpenGLRenderer::Matrix& b) {
     OpenGLRenderer::Matrix product{};
     for (int column = 0; column < 4; ++column)
@@ -117,18 +120,62 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// Narrows the steps from `first` to `last` to those where an edge function that starts at `w` and changes by `step` at
-// each is positive.
-void NarrowSpan(std::int64_t w, std::int64_t step, int& first, int& last) {
-    if (step > 0) {
-        const std::int64_t least = -FloorDivide(w - 1, step);
-        if (least > first) first = static_cast<int>(std::min<std::int64_t>(least, last + 1));
-    } else if (step < 0) {
-        const std::int64_t most = FloorDivide(w - 1, -step);
-        if (most < last) last = static_cast<int>(std::max<std::int64_t>(most, first - 1));
-    } else if (w <= 0) {
-        last = first - 1;
+// Where on each row of a triangle's box an edge function is positive. Along a row it changes by `stepX` at each pixel,
+// and from one row to the next by `stepY`. The bound it sets on the pixels of a row is a quotient by |stepX|, which is
+// kept from row to row with its remainder, so that no row divides.
+class EdgeSpan {
+public:
+    EdgeSpan(std::int64_t atStart, std::int64_t stepX, std::int64_t stepY)
+        : mW(atStart), mStepX(stepX), mStepY(stepY), mDivisor(std::abs(stepX)) {
+        if (stepX == 0) return;
+        // The bound is the quotient of w - 1 by |stepX|, rounded down: the last pixel inside when the function falls
+        // along the row, and minus the first when it rises.
+        mQuotient = FloorDivide(atStart - 1, mDivisor);
+        mRest = atStart - 1 - mQuotient * mDivisor;
+        mQuotientStep = FloorDivide(stepY, mDivisor);
+        mRestStep = stepY - mQuotientStep * mDivisor;
     }
+
+    // Narrows the pixels from `first` to `last` of the present row to those where the function is positive.
+    void Narrow(int& first, int& last) const {
+        if (mStepX > 0) {
+            if (-mQuotient > first) first = static_cast<int>(std::min<std::int64_t>(-mQuotient, last + 1));
+        } else if (mStepX < 0) {
+            if (mQuotient < last) last = static_cast<int>(std::max<std::int64_t>(mQuotient, first - 1));
+        } else if (mW <= 0) {
+            last = first - 1;
+        }
+    }
+
+    void NextRow() {
+        mW += mStepY;
+        mQuotient += mQuotientStep;
+        mRest += mRestStep;
+        if (mRest >= mDivisor) {
+            mRest -= mDivisor;
+            ++mQuotient;
+        }
+    }
+
+private:
+    std::int64_t mW, mStepX, mStepY, mDivisor;
+    std::int64_t mQuotient = 0, mRest = 0, mQuotientStep = 0, mRestStep = 0;
+};
+
+// To the nearest whole number, halves away from zero, as std::round does, for values within reach of 64 bits; without
+// a call to the library.
+double RoundHalfAway(double value) {
+    const double whole = static_cast<double>(static_cast<std::int64_t>(value));
+    const double rest = value - whole;
+    const double rounded = rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+    return std::copysign(rounded, value);
+}
+
+// A corner's place on the grid of subpixels. Corners that the vertices placed are on it already.
+std::int64_t ToSubpixels(double at) {
+    const double scaled = at * kSubpixels;
+    const auto whole = static_cast<std::int64_t>(scaled);
+    return static_cast<double>(whole) == scaled ? whole : std::llround(scaled);
 }
 
 }  // namespace
@@ -173,7 +220,7 @@ void OpenGLRenderer::Vertex(GLdouble x, GLdouble y, GLdouble z) {
     } else {
         // On the grid, so that a corner that lands on a pixel's edge is not taken a hair to either side of it.
         const auto place = [](double at) {
-            return std::round(std::clamp(at, -kFarthest, kFarthest) * kSubpixels) / kSubpixels;
+            return RoundHalfAway(std::clamp(at, -kFarthest, kFarthest) * kSubpixels) / kSubpixels;
         };
         corner.x = place(atX);
         corner.y = place(atY);
@@ -576,7 +623,6 @@ void OpenGLRenderer::ShadeBytes(int x, int y, std::array<int, 4> source, const s
         return;
     }
     const std::array<int, 4> destination = ChannelsOf(target);
-    constexpr std::array<GLenum, 4> kOver{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
     if (mState.blendFunction == kOver) {
         // What nearly everything is drawn with, without a look at the factors for each channel.
         const int alpha = source[3], rest = 255 - alpha;
@@ -688,9 +734,7 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     struct Fixed {
         std::int64_t x, y;
     };
-    const auto snap = [](const Corner& p) {
-        return Fixed{std::llround(p.x * kSubpixels), std::llround(p.y * kSubpixels)};
-    };
+    const auto snap = [](const Corner& p) { return Fixed{ToSubpixels(p.x), ToSubpixels(p.y)}; };
     Fixed p0 = snap(a), p1 = snap(b), p2 = snap(c);
     const Corner* corners[3] = {&a, &b, &c};
     std::int64_t area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
@@ -737,19 +781,24 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     const double inverseArea = 1.0 / static_cast<double>(area);
 
     const std::array<int, 4> flatBytes = flat ? ToBytes(*flat) : std::array<int, 4>{};
-    std::int64_t row12 = e12.atStart, row20 = e20.atStart, row01 = e01.atStart;
-    for (int y = bottom; y < top; ++y, row12 += e12.stepY, row20 += e20.stepY, row01 += e01.stepY) {
-        // Only the pixels of the row between the edges are looked at, which matters for long thin triangles.
+    EdgeSpan span12(e12.atStart, e12.stepX, e12.stepY), span20(e20.atStart, e20.stepX, e20.stepY),
+        span01(e01.atStart, e01.stepX, e01.stepY);
+    std::int64_t row20 = e20.atStart, row01 = e01.atStart;
+    for (int y = bottom; y < top;
+         ++y, row20 += e20.stepY, row01 += e01.stepY, span12.NextRow(), span20.NextRow(), span01.NextRow()) {
+        // Only the pixels of the row between the edges are looked at, which matters for long thin triangles; all of
+        // them are inside.
         int first = 0, last = right - left - 1;
-        for (const auto& [w, step] : {std::pair{row12, e12.stepX}, {row20, e20.stepX}, {row01, e01.stepX}})
-            NarrowSpan(w, step, first, last);
-        std::int64_t w12 = row12 + first * e12.stepX, w20 = row20 + first * e20.stepX, w01 = row01 + first * e01.stepX;
-        for (int x = left + first; x <= left + last; ++x, w12 += e12.stepX, w20 += e20.stepX, w01 += e01.stepX) {
-            if (w12 <= 0 || w20 <= 0 || w01 <= 0) continue;
-            if (flat && !textured) {
-                ShadeBytes(x, y, flatBytes, {});
-                continue;
-            }
+        span12.Narrow(first, last);
+        span20.Narrow(first, last);
+        span01.Narrow(first, last);
+        if (first > last) continue;
+        if (flat && !textured) {
+            FillSpan(left + first, y, last - first + 1, flatBytes);
+            continue;
+        }
+        std::int64_t w20 = row20 + first * e20.stepX, w01 = row01 + first * e01.stepX;
+        for (int x = left + first; x <= left + last; ++x, w20 += e20.stepX, w01 += e01.stepX) {
             const double second = static_cast<double>(w20) * inverseArea;
             const double third = static_cast<double>(w01) * inverseArea;
             const std::array<double, 2> texCoord{origin[4] + toSecond[4] * second + toThird[4] * third,
@@ -764,6 +813,24 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
             Shade(x, y, color, texCoord);
         }
     }
+}
+
+void OpenGLRenderer::FillSpan(int x, int y, int count, const std::array<int, 4>& source) {
+    Pixel* target = mTarget.Row(mTarget.height - 1 - y) + x;
+    if (!mState.blend) {
+        std::fill_n(target, count, MakePixel(source[0], source[1], source[2], source[3]));
+        return;
+    }
+    if (mState.blendFunction != kOver) {
+        for (int i = 0; i < count; ++i) ShadeBytes(x + i, y, source, {});
+        return;
+    }
+    // The source's share is the same at every pixel.
+    const int alpha = source[3], rest = 255 - alpha;
+    const int red = Scale(source[0], alpha), green = Scale(source[1], alpha), blue = Scale(source[2], alpha);
+    for (Pixel& p : std::span(target, static_cast<std::size_t>(count)))
+        p = MakePixel(std::min(255, red + Scale(RedOf(p), rest)), std::min(255, green + Scale(GreenOf(p), rest)),
+                      std::min(255, blue + Scale(BlueOf(p), rest)), std::min(255, alpha + Scale(AlphaOf(p), rest)));
 }
 
 GLuint OpenGLRenderer::GenerateLists(GLsizei range) {

@@ -148,6 +148,8 @@ private:
     void ClippedTriangle(const Corner& a, const Corner& b, const Corner& c, const Color* flat);
     void Shade(int x, int y, const Color& color, const std::array<double, 2>& texCoord, int coverage = 255);
     void ShadeBytes(int x, int y, std::array<int, 4> source, const std::array<double, 2>& texCoord, int coverage = 255);
+    // `count` pixels of a row from `x` on in one colour, untextured.
+    void FillSpan(int x, int y, int count, const std::array<int, 4>& source);
 
     PixelView mTarget;
     State mState;
