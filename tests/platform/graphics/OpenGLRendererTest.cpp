@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -195,14 +197,70 @@ TEST(OpenGLRenderer, BlendingRoundsEachProductToTheNearestStep) {
         // 200 + 60 * (255 - 200) / 255 = 212.9, the tile's light blend.
         {GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_COLOR, 0xFF3C3C3C, {200, 0, 0, 255}, 0xFFD53C3C},
     };
-    for (const Case& one : cases) {
-        const Drawn drawn = Draw({2, 2}, one.below, [&](const OpenGL& gl) {
-            gl.glEnable(GL_BLEND);
-            gl.glBlendFuncSeparate(one.sourceColor, one.destinationColor, one.sourceAlpha, one.destinationAlpha);
-            gl.glColor4ub(one.ink[0], one.ink[1], one.ink[2], one.ink[3]);
-            gl.glRecti(0, 0, 2, 2);
+    // One colour for the whole primitive is blended a row at a time, the same.
+    for (const GLenum model : {GL_SMOOTH, GL_FLAT})
+        for (const Case& one : cases) {
+            const Drawn drawn = Draw({2, 2}, one.below, [&](const OpenGL& gl) {
+                gl.glShadeModel(model);
+                gl.glEnable(GL_BLEND);
+                gl.glBlendFuncSeparate(one.sourceColor, one.destinationColor, one.sourceAlpha, one.destinationAlpha);
+                gl.glColor4ub(one.ink[0], one.ink[1], one.ink[2], one.ink[3]);
+                gl.glRecti(0, 0, 2, 2);
+            });
+            EXPECT_EQ(drawn.image.View().At(1, 1), one.wanted) << std::hex << one.wanted << " shaded " << model;
+        }
+}
+
+// Slivers of every slope around a centre between pixels, as a tessellated shape is made of: every pixel whose centre is
+// well inside the ring is drawn once, and none outside it.
+TEST(OpenGLRenderer, AFanOfSliversCoversItsPolygonOnceWithoutGaps) {
+    constexpr int kSide = 41, kSlivers = 97;
+    const double centreX = 20.3, centreY = 19.7;
+    std::vector<std::pair<double, double>> ring;
+    for (int i = 0; i < kSlivers; ++i) {
+        const double angle = 2 * std::numbers::pi * i / kSlivers, reach = 14 + 5 * std::sin(7.0 * i);
+        ring.emplace_back(centreX + reach * std::cos(angle), centreY + reach * std::sin(angle));
+    }
+    for (const GLenum model : {GL_FLAT, GL_SMOOTH}) {
+        const Drawn drawn = Draw({kSide, kSide}, kBlack, [&](const OpenGL& gl) {
+            Additive(gl);
+            gl.glShadeModel(model);
+            gl.glBegin(GL_TRIANGLE_FAN);
+            gl.glVertex2d(centreX, centreY);
+            for (std::size_t i = 0; i <= ring.size(); ++i)
+                gl.glVertex2d(ring[i % ring.size()].first, ring[i % ring.size()].second);
+            gl.glEnd();
         });
-        EXPECT_EQ(drawn.image.View().At(1, 1), one.wanted) << std::hex << one.wanted;
+        int inside = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                // How far the centre lies inside each sliver's outer edge, in pixels, and whether it is in its wedge.
+                const double px = x + 0.5, py = y + 0.5;
+                double nearest = std::numeric_limits<double>::infinity();
+                bool within = false;
+                for (std::size_t i = 0; i < ring.size(); ++i) {
+                    const auto [ax, ay] = ring[i];
+                    const auto [bx, by] = ring[(i + 1) % ring.size()];
+                    const auto side = [&](double fromX, double fromY, double toX, double toY) {
+                        return ((toX - fromX) * (py - fromY) - (toY - fromY) * (px - fromX)) /
+                               std::hypot(toX - fromX, toY - fromY);
+                    };
+                    const double toA = side(centreX, centreY, ax, ay), toB = side(centreX, centreY, bx, by);
+                    if (toA >= 0 && toB <= 0) {
+                        within = within || side(ax, ay, bx, by) > 0;
+                        nearest = std::min(nearest, std::abs(side(ax, ay, bx, by)));
+                    }
+                    nearest = std::min(nearest, std::hypot(px - ax, py - ay));
+                }
+                const Pixel shown = drawn.image.View().At(x, y);
+                if (nearest < 0.01) {
+                    EXPECT_TRUE(shown == kBlack || shown == 0xFF640000) << x << "," << y;
+                    continue;
+                }
+                inside += within;
+                EXPECT_EQ(shown, within ? 0xFF640000 : kBlack) << x << "," << y << " shaded " << model;
+            }
+        EXPECT_GT(inside, 600);
     }
 }
 
