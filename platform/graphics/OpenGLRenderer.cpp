@@ -151,10 +151,10 @@ public:
         mW += mStepY;
         mQuotient += mQuotientStep;
         mRest += mRestStep;
-        if (mRest >= mDivisor) {
-            mRest -= mDivisor;
-            ++mQuotient;
-        }
+        // Without a branch: whether the remainder carries changes from row to row as the edge's slope has it.
+        const std::int64_t carry = mRest >= mDivisor ? 1 : 0;
+        mQuotient += carry;
+        mRest -= carry * mDivisor;
     }
 
 private:
@@ -202,13 +202,26 @@ void OpenGLRenderer::Begin(GLenum mode) {
 
 void OpenGLRenderer::Vertex(GLdouble x, GLdouble y, GLdouble z) {
     if (!mInside) return;
-    const Matrix& m = mModelview;
-    const std::array<double, 4> eye{m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-                                    m[2] * x + m[6] * y + m[10] * z + m[14], m[3] * x + m[7] * y + m[11] * z + m[15]};
     const Matrix& p = mProjection;
     std::array<double, 4> clip{};
-    for (int row = 0; row < 4; ++row)
-        clip[row] = p[row] * eye[0] + p[4 + row] * eye[1] + p[8 + row] * eye[2] + p[12 + row] * eye[3];
+    if (!mPlainKnown) {
+        // No model-view transform and a flat projection that keeps w at 1, as the toons and tools have it.
+        mPlain = mModelview == kIdentity && p[1] == 0 && p[3] == 0 && p[4] == 0 && p[7] == 0 && p[8] == 0 &&
+                 p[9] == 0 && p[11] == 0 && p[15] == 1;
+        mPlainKnown = true;
+    }
+    if (mPlain && std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) {
+        // The terms left out are nothing for a corner that is a number, which gives the same place as the whole
+        // product, only for a zero's sign that the place does not keep.
+        clip = {p[0] * x + p[12], p[5] * y + p[13], 0, 1};
+    } else {
+        const Matrix& m = mModelview;
+        const std::array<double, 4> eye{m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                                        m[2] * x + m[6] * y + m[10] * z + m[14],
+                                        m[3] * x + m[7] * y + m[11] * z + m[15]};
+        for (int row = 0; row < 4; ++row)
+            clip[row] = p[row] * eye[0] + p[4 + row] * eye[1] + p[8 + row] * eye[2] + p[12 + row] * eye[3];
+    }
     const auto& [left, bottom, width, height] = mState.viewport;
     Corner corner;
     // Nothing here is drawn in perspective, so w is 1. A primitive with a corner that has no place on the surface is
@@ -372,38 +385,49 @@ void OpenGLRenderer::DrawArrays(GLenum mode, GLint first, GLsizei count) {
     const Array& colors = mArrays[1];
     const Array& texels = mArrays[2];
     if (!positions.enabled || !positions.pointer || first < 0 || count <= 0) return;
-    std::vector<ArrayVertex> vertices(static_cast<std::size_t>(count));
-    for (GLint i = 0; i < count; ++i) {
-        ArrayVertex& vertex = vertices[i];
-        const void* at = element(0, first + i);
+    const bool withColors = colors.enabled && colors.pointer, withTexCoords = texels.enabled && texels.pointer;
+    const auto read = [&](GLint i) {
+        ArrayVertex vertex;
+        const void* at = element(0, i);
         vertex.at = {ComponentOf(at, positions.type, 0), ComponentOf(at, positions.type, 1),
                      positions.size > 2 ? ComponentOf(at, positions.type, 2) : 0.0};
-        if (colors.enabled && colors.pointer) {
-            const void* color = element(1, first + i);
+        if (withColors) {
+            const void* color = element(1, i);
             vertex.color = {static_cast<GLfloat>(ComponentOf(color, colors.type, 0)),
                             static_cast<GLfloat>(ComponentOf(color, colors.type, 1)),
                             static_cast<GLfloat>(ComponentOf(color, colors.type, 2)),
                             colors.size == 4 ? static_cast<GLfloat>(ComponentOf(color, colors.type, 3)) : 1.0F};
         }
-        if (texels.enabled && texels.pointer) {
-            const void* texel = element(2, first + i);
+        if (withTexCoords) {
+            const void* texel = element(2, i);
             vertex.texCoord = {
                 {ComponentOf(texel, texels.type, 0), texels.size > 1 ? ComponentOf(texel, texels.type, 1) : 0.0}};
         }
+        return vertex;
+    };
+    if (!IsCompiling()) {
+        // Each element goes to the corners as it is read.
+        Begin(mode);
+        for (GLint i = first; i < first + count; ++i) PlaceVertex(read(i));
+        End();
+        return;
     }
-    if (IsCompiling())
-        return Record([mode, vertices = std::move(vertices)](OpenGLRenderer& r) { r.DrawVertices(mode, vertices); });
-    DrawVertices(mode, vertices);
+    std::vector<ArrayVertex> vertices;
+    vertices.reserve(static_cast<std::size_t>(count));
+    for (GLint i = first; i < first + count; ++i) vertices.push_back(read(i));
+    Record([mode, vertices = std::move(vertices)](OpenGLRenderer& r) { r.DrawVertices(mode, vertices); });
 }
 
 void OpenGLRenderer::DrawVertices(GLenum mode, const std::vector<ArrayVertex>& vertices) {
     Begin(mode);
-    for (const ArrayVertex& vertex : vertices) {
-        if (vertex.color) mState.color = *vertex.color;
-        if (vertex.texCoord) mState.texCoord = *vertex.texCoord;
-        Vertex(vertex.at[0], vertex.at[1], vertex.at[2]);
-    }
+    for (const ArrayVertex& vertex : vertices) PlaceVertex(vertex);
     End();
+}
+
+void OpenGLRenderer::PlaceVertex(const ArrayVertex& vertex) {
+    if (vertex.color) mState.color = *vertex.color;
+    if (vertex.texCoord) mState.texCoord = *vertex.texCoord;
+    Vertex(vertex.at[0], vertex.at[1], vertex.at[2]);
 }
 
 void OpenGLRenderer::SetBlendFunction(GLenum sourceColor, GLenum destinationColor, GLenum sourceAlpha,
@@ -451,10 +475,12 @@ void OpenGLRenderer::PopAttributes() {
 
 void OpenGLRenderer::LoadMatrix(const Matrix& m) {
     CurrentMatrix() = m;
+    mPlainKnown = false;
 }
 
 void OpenGLRenderer::MultiplyMatrix(const Matrix& m) {
     CurrentMatrix() = Multiply(CurrentMatrix(), m);
+    mPlainKnown = false;
 }
 
 void OpenGLRenderer::GetDoubles(GLenum name, GLdouble* values) const {
@@ -746,11 +772,16 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     }
 
     const platform::Rect bounds = DrawingBounds();
-    const auto pixelOf = [](std::int64_t fixed) { return static_cast<int>(fixed >> kSubpixelBits); };
-    const int left = std::max<int>(bounds.left, pixelOf(std::min({p0.x, p1.x, p2.x})));
-    const int right = std::min<int>(bounds.right, pixelOf(std::max({p0.x, p1.x, p2.x})) + 1);
-    const int bottom = std::max<int>(bounds.top, pixelOf(std::min({p0.y, p1.y, p2.y})));
-    const int top = std::min<int>(bounds.bottom, pixelOf(std::max({p0.y, p1.y, p2.y})) + 1);
+    // Only pixels whose centres lie within the corners' reach can be inside.
+    constexpr std::int64_t kHalf = 1 << (kSubpixelBits - 1);
+    const auto firstCentreFrom = [](std::int64_t fixed) {
+        return static_cast<int>((fixed + kHalf - 1) >> kSubpixelBits);
+    };
+    const auto lastCentreTo = [](std::int64_t fixed) { return static_cast<int>((fixed - kHalf) >> kSubpixelBits); };
+    const int left = std::max<int>(bounds.left, firstCentreFrom(std::min({p0.x, p1.x, p2.x})));
+    const int right = std::min<int>(bounds.right, lastCentreTo(std::max({p0.x, p1.x, p2.x})) + 1);
+    const int bottom = std::max<int>(bounds.top, firstCentreFrom(std::min({p0.y, p1.y, p2.y})));
+    const int top = std::min<int>(bounds.bottom, lastCentreTo(std::max({p0.y, p1.y, p2.y})) + 1);
     if (left >= right || bottom >= top) return;
 
     // An edge function is positive inside. Centres on a left edge, or on a top edge of the picture, which runs
@@ -762,42 +793,58 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
     const auto edge = [&](const Fixed& from, const Fixed& to) {
         const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
         const bool ownsCentres = dy < 0 || (dy == 0 && dx > 0);
-        const std::int64_t centreX = (static_cast<std::int64_t>(left) << kSubpixelBits) + (1 << (kSubpixelBits - 1));
-        const std::int64_t centreY = (static_cast<std::int64_t>(bottom) << kSubpixelBits) + (1 << (kSubpixelBits - 1));
+        const std::int64_t centreX = (static_cast<std::int64_t>(left) << kSubpixelBits) + kHalf;
+        const std::int64_t centreY = (static_cast<std::int64_t>(bottom) << kSubpixelBits) + kHalf;
         return Edge{-dy << kSubpixelBits, dx << kSubpixelBits,
                     dx * (centreY - from.y) - dy * (centreX - from.x) + (ownsCentres ? 1 : 0)};
     };
     // The weights of the second and third corners are the edge functions opposite them.
     const Edge e12 = edge(p1, p2), e20 = edge(p2, p0), e01 = edge(p0, p1);
 
-    std::array<double, 6> origin{}, toSecond{}, toThird{};
-    for (int i = 0; i < 6; ++i) {
-        const auto value = [i](const Corner* p) { return i < 4 ? p->color[i] : p->texCoord[i - 4]; };
-        origin[i] = value(corners[0]);
-        toSecond[i] = value(corners[1]) - origin[i];
-        toThird[i] = value(corners[2]) - origin[i];
-    }
     const bool textured = mShadingTexture != nullptr;
-    const double inverseArea = 1.0 / static_cast<double>(area);
+    // What varies across the triangle, unless it is one colour throughout.
+    std::array<double, 6> origin{}, toSecond{}, toThird{};
+    double inverseArea = 0;
+    if (!flat || textured) {
+        for (int i = 0; i < 6; ++i) {
+            const auto value = [i](const Corner* p) { return i < 4 ? p->color[i] : p->texCoord[i - 4]; };
+            origin[i] = value(corners[0]);
+            toSecond[i] = value(corners[1]) - origin[i];
+            toThird[i] = value(corners[2]) - origin[i];
+        }
+        inverseArea = 1.0 / static_cast<double>(area);
+    }
 
     const std::array<int, 4> flatBytes = flat ? ToBytes(*flat) : std::array<int, 4>{};
-    EdgeSpan span12(e12.atStart, e12.stepX, e12.stepY), span20(e20.atStart, e20.stepX, e20.stepY),
-        span01(e01.atStart, e01.stepX, e01.stepY);
-    std::int64_t row20 = e20.atStart, row01 = e01.atStart;
-    for (int y = bottom; y < top;
-         ++y, row20 += e20.stepY, row01 += e01.stepY, span12.NextRow(), span20.NextRow(), span01.NextRow()) {
-        // Only the pixels of the row between the edges are looked at, which matters for long thin triangles; all of
-        // them are inside.
-        int first = 0, last = right - left - 1;
-        span12.Narrow(first, last);
-        span20.Narrow(first, last);
-        span01.Narrow(first, last);
-        if (first > last) continue;
-        if (flat && !textured) {
-            FillSpan(left + first, y, last - first + 1, flatBytes);
-            continue;
+    // Calls `span` with each row and the first and last pixels of it inside, counted from `left`. Only the pixels of
+    // the row between the edges are looked at, which matters for long thin triangles.
+    const auto forEachSpan = [&](auto&& span) {
+        EdgeSpan span12(e12.atStart, e12.stepX, e12.stepY), span20(e20.atStart, e20.stepX, e20.stepY),
+            span01(e01.atStart, e01.stepX, e01.stepY);
+        for (int y = bottom; y < top; ++y, span12.NextRow(), span20.NextRow(), span01.NextRow()) {
+            int first = 0, last = right - left - 1;
+            span12.Narrow(first, last);
+            span20.Narrow(first, last);
+            span01.Narrow(first, last);
+            if (first <= last) span(y, first, last);
         }
-        std::int64_t w20 = row20 + first * e20.stepX, w01 = row01 + first * e01.stepX;
+    };
+    if (flat && !textured && !mState.blend) {
+        // Most of what is drawn: one colour over whatever was there.
+        const Pixel ink = MakePixel(flatBytes[0], flatBytes[1], flatBytes[2], flatBytes[3]);
+        Pixel* const lowest = mTarget.Row(mTarget.height - 1 - bottom) + left;
+        const std::ptrdiff_t stride = mTarget.stride;
+        return forEachSpan([&](int y, int first, int last) {
+            Pixel* row = lowest - (y - bottom) * stride;
+            for (int x = first; x <= last; ++x) row[x] = ink;
+        });
+    }
+    if (flat && !textured)
+        return forEachSpan([&](int y, int first, int last) { FillSpan(left + first, y, last - first + 1, flatBytes); });
+    forEachSpan([&](int y, int first, int last) {
+        const int row = y - bottom;
+        std::int64_t w20 = e20.atStart + row * e20.stepY + first * e20.stepX;
+        std::int64_t w01 = e01.atStart + row * e01.stepY + first * e01.stepX;
         for (int x = left + first; x <= left + last; ++x, w20 += e20.stepX, w01 += e01.stepX) {
             const double second = static_cast<double>(w20) * inverseArea;
             const double third = static_cast<double>(w01) * inverseArea;
@@ -812,7 +859,7 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
                 color[i] = static_cast<GLfloat>(origin[i] + toSecond[i] * second + toThird[i] * third);
             Shade(x, y, color, texCoord);
         }
-    }
+    });
 }
 
 void OpenGLRenderer::FillSpan(int x, int y, int count, const std::array<int, 4>& source) {

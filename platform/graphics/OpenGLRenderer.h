@@ -133,6 +133,8 @@ private:
         std::optional<std::array<double, 2>> texCoord;
     };
     void DrawVertices(GLenum mode, const std::vector<ArrayVertex>& vertices);
+    // The element's colour and texture coordinate, when it has them, become the current ones for its corner.
+    void PlaceVertex(const ArrayVertex& vertex);
 
     Matrix& CurrentMatrix() { return mMatrixMode == GL_PROJECTION ? mProjection : mModelview; }
     Texture* BoundTexture(GLenum target);
@@ -157,6 +159,9 @@ private:
     GLenum mMatrixMode = GL_MODELVIEW;
     Matrix mModelview;
     Matrix mProjection;
+    // Whether the matrices place a corner by its x and y alone, and whether that is known for the present ones.
+    bool mPlain = false;
+    bool mPlainKnown = false;
     std::array<Array, 3> mArrays;  // Of vertices, colours and texture coordinates.
     GLint mUnpackRowLength = 0;
 
