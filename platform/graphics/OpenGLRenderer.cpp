@@ -167,7 +167,8 @@ private:
 double RoundHalfAway(double value) {
     const double whole = static_cast<double>(static_cast<std::int64_t>(value));
     const double rest = value - whole;
-    const double rounded = rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+    // Without a branch, which the remainders of corners would leave to chance.
+    const double rounded = whole + static_cast<double>(rest >= 0.5) - static_cast<double>(rest <= -0.5);
     return std::copysign(rounded, value);
 }
 
@@ -815,27 +816,68 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
         inverseArea = 1.0 / static_cast<double>(area);
     }
 
-    const std::array<int, 4> flatBytes = flat ? ToBytes(*flat) : std::array<int, 4>{};
+    if (flat && *flat != mFlatColor) {
+        // The triangles of one part of a shape come one after another in its colour.
+        mFlatColor = *flat;
+        mFlatBytes = ToBytes(*flat);
+    }
+    const std::array<int, 4> flatBytes = flat ? mFlatBytes : std::array<int, 4>{};
     // Calls `span` with each row and the first and last pixels of it inside, counted from `left`. Only the pixels of
-    // the row between the edges are looked at, which matters for long thin triangles.
+    // the row between the edges are looked at, which matters for long thin triangles. A row whose centre lies beyond
+    // the ends of an edge lies inside it wherever it lies inside the other two, so each row is narrowed by the two
+    // edges that it meets: the long one from the lowest corner to the highest, and the one of the lower or the upper
+    // half; a row through the middle corner by all three.
+    const Fixed* corner[3] = {&p0, &p1, &p2};
+    const Edge* opposite[3] = {&e12, &e20, &e01};
+    int lowest = 0, highest = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (corner[i]->y < corner[lowest]->y) lowest = i;
+        if (corner[i]->y >= corner[highest]->y) highest = i;
+    }
+    if (lowest == highest) highest = (lowest + 1) % 3;
+    const int middle = 3 - lowest - highest;
+    const std::int64_t middleY = corner[middle]->y;
+    const int middleRow = firstCentreFrom(middleY);
+    const bool throughMiddle = (static_cast<std::int64_t>(middleRow) << kSubpixelBits) + kHalf == middleY;
+    const auto spanAt = [bottom](const Edge& e, int row) {
+        return EdgeSpan(e.atStart + (row - bottom) * e.stepY, e.stepX, e.stepY);
+    };
     const auto forEachSpan = [&](auto&& span) {
-        EdgeSpan span12(e12.atStart, e12.stepX, e12.stepY), span20(e20.atStart, e20.stepX, e20.stepY),
-            span01(e01.atStart, e01.stepX, e01.stepY);
-        for (int y = bottom; y < top; ++y, span12.NextRow(), span20.NextRow(), span01.NextRow()) {
-            int first = 0, last = right - left - 1;
-            span12.Narrow(first, last);
-            span20.Narrow(first, last);
-            span01.Narrow(first, last);
+        EdgeSpan along = spanAt(*opposite[middle], bottom), below = spanAt(*opposite[highest], bottom);
+        const int widest = right - left - 1;
+        int y = bottom;
+        for (const int lowerEnd = std::min(top, middleRow); y < lowerEnd; ++y, along.NextRow(), below.NextRow()) {
+            int first = 0, last = widest;
+            along.Narrow(first, last);
+            below.Narrow(first, last);
+            if (first <= last) span(y, first, last);
+        }
+        if (y >= top) return;
+        EdgeSpan above = spanAt(*opposite[lowest], y);
+        if (throughMiddle && y == middleRow) {
+            int first = 0, last = widest;
+            along.Narrow(first, last);
+            below.Narrow(first, last);
+            above.Narrow(first, last);
+            if (first <= last) span(y, first, last);
+            ++y;
+            along.NextRow();
+            above.NextRow();
+        }
+        for (; y < top; ++y, along.NextRow(), above.NextRow()) {
+            int first = 0, last = widest;
+            along.Narrow(first, last);
+            above.Narrow(first, last);
             if (first <= last) span(y, first, last);
         }
     };
     if (flat && !textured && !mState.blend) {
         // Most of what is drawn: one colour over whatever was there.
         const Pixel ink = MakePixel(flatBytes[0], flatBytes[1], flatBytes[2], flatBytes[3]);
-        Pixel* const lowest = mTarget.Row(mTarget.height - 1 - bottom) + left;
+        Pixel* const bottomRow = mTarget.Row(mTarget.height - 1 - bottom) + left;
         const std::ptrdiff_t stride = mTarget.stride;
         return forEachSpan([&](int y, int first, int last) {
-            Pixel* row = lowest - (y - bottom) * stride;
+            Pixel* row = bottomRow - (y - bottom) * stride;
             for (int x = first; x <= last; ++x) row[x] = ink;
         });
     }

@@ -168,6 +168,9 @@ private:
     GLenum mPrimitive = 0;
     bool mInside = false;
     std::vector<Corner> mCorners;
+    // The last colour that a triangle was drawn flat in, as bytes.
+    Color mFlatColor{};
+    std::array<int, 4> mFlatBytes = {0, 0, 0, 0};
     // The texture that the primitive being drawn is shaded with, if any.
     const Texture* mShadingTexture = nullptr;
 

@@ -73,6 +73,25 @@ TEST(OpenGLRenderer, PrimitivesCoverThePixelsWhoseCentresTheyHoldAndSharedEdgesO
              gl.glEnd();
          },
          "1111.|1111.|1111.|1111.|.....|"},
+        {"four triangles about a pixel's centre, the middle corner of two of them",
+         [](const OpenGL& gl) {
+             gl.glBegin(GL_TRIANGLES);
+             const std::pair<double, double> square[] = {{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+             for (int i = 0; i < 4; ++i) {
+                 gl.glVertex2d(square[i].first, square[i].second);
+                 gl.glVertex2d(square[(i + 1) % 4].first, square[(i + 1) % 4].second);
+                 gl.glVertex2d(2.5, 2.5);
+             }
+             gl.glEnd();
+         },
+         "11111|11111|11111|11111|11111|"},
+        {"a triangle with an edge along a row of centres, which belong to the triangle on its other side",
+         [](const OpenGL& gl) {
+             gl.glBegin(GL_TRIANGLES);
+             for (const auto& [x, y] : {std::pair{1.0, 1.5}, {4.0, 4.5}, {4.5, 1.5}}) gl.glVertex2d(x, y);
+             gl.glEnd();
+         },
+         ".....|.....|..11.|...1.|.....|"},
         {"a strip of quads and a fan meeting it",
          [](const OpenGL& gl) {
              gl.glBegin(GL_QUAD_STRIP);
