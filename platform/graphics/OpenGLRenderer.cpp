@@ -224,7 +224,7 @@ void OpenGLRenderer::Vertex(GLdouble x, GLdouble y, GLdouble z) {
             clip[row] = p[row] * eye[0] + p[4 + row] * eye[1] + p[8 + row] * eye[2] + p[12 + row] * eye[3];
     }
     const auto& [left, bottom, width, height] = mState.viewport;
-    Corner corner;
+    Corner& corner = mCorners.emplace_back();
     // Nothing here is drawn in perspective, so w is 1. A primitive with a corner that has no place on the surface is
     // not drawn; one far away is kept within reach of the integers.
     const double atX = left + (clip[0] / clip[3] + 1) * width / 2;
@@ -241,7 +241,6 @@ void OpenGLRenderer::Vertex(GLdouble x, GLdouble y, GLdouble z) {
     }
     corner.color = mState.color;
     corner.texCoord = mState.texCoord;
-    mCorners.push_back(corner);
 }
 
 void OpenGLRenderer::End() {
@@ -377,58 +376,66 @@ void OpenGLRenderer::SetArray(GLenum array, GLint size, GLenum type, GLsizei str
 }
 
 void OpenGLRenderer::DrawArrays(GLenum mode, GLint first, GLsizei count) {
-    const auto element = [this](int array, GLint i) {
-        const Array& a = mArrays[array];
-        const std::size_t step = a.stride ? a.stride : a.size * SizeOfType(a.type);
-        return static_cast<const std::byte*>(a.pointer) + step * static_cast<std::size_t>(i);
-    };
     const Array& positions = mArrays[0];
     const Array& colors = mArrays[1];
     const Array& texels = mArrays[2];
     if (!positions.enabled || !positions.pointer || first < 0 || count <= 0) return;
     const bool withColors = colors.enabled && colors.pointer, withTexCoords = texels.enabled && texels.pointer;
-    const auto read = [&](GLint i) {
-        ArrayVertex vertex;
-        const void* at = element(0, i);
-        vertex.at = {ComponentOf(at, positions.type, 0), ComponentOf(at, positions.type, 1),
-                     positions.size > 2 ? ComponentOf(at, positions.type, 2) : 0.0};
-        if (withColors) {
-            const void* color = element(1, i);
-            vertex.color = {static_cast<GLfloat>(ComponentOf(color, colors.type, 0)),
-                            static_cast<GLfloat>(ComponentOf(color, colors.type, 1)),
-                            static_cast<GLfloat>(ComponentOf(color, colors.type, 2)),
-                            colors.size == 4 ? static_cast<GLfloat>(ComponentOf(color, colors.type, 3)) : 1.0F};
-        }
-        if (withTexCoords) {
-            const void* texel = element(2, i);
-            vertex.texCoord = {
-                {ComponentOf(texel, texels.type, 0), texels.size > 1 ? ComponentOf(texel, texels.type, 1) : 0.0}};
-        }
-        return vertex;
+    // The elements of an array one after another, `step` bytes apart.
+    const auto elements = [](const Array& a) {
+        return std::pair{static_cast<const std::byte*>(a.pointer),
+                         a.stride ? static_cast<std::size_t>(a.stride) : a.size * SizeOfType(a.type)};
+    };
+    const auto [position, positionStep] = elements(positions);
+    const auto [color, colorStep] = elements(colors);
+    const auto [texel, texelStep] = elements(texels);
+    const auto positionOf = [&](GLint i) {
+        const void* at = position + positionStep * static_cast<std::size_t>(i);
+        return std::array<double, 3>{ComponentOf(at, positions.type, 0), ComponentOf(at, positions.type, 1),
+                                     positions.size > 2 ? ComponentOf(at, positions.type, 2) : 0.0};
+    };
+    const auto colorOf = [&](GLint i) {
+        const void* at = color + colorStep * static_cast<std::size_t>(i);
+        return Color{static_cast<GLfloat>(ComponentOf(at, colors.type, 0)),
+                     static_cast<GLfloat>(ComponentOf(at, colors.type, 1)),
+                     static_cast<GLfloat>(ComponentOf(at, colors.type, 2)),
+                     colors.size == 4 ? static_cast<GLfloat>(ComponentOf(at, colors.type, 3)) : 1.0F};
+    };
+    const auto texCoordOf = [&](GLint i) {
+        const void* at = texel + texelStep * static_cast<std::size_t>(i);
+        return std::array<double, 2>{ComponentOf(at, texels.type, 0),
+                                     texels.size > 1 ? ComponentOf(at, texels.type, 1) : 0.0};
     };
     if (!IsCompiling()) {
-        // Each element goes to the corners as it is read.
+        // Each element goes to the corners as it is read, its colour and texture coordinate becoming the current ones.
         Begin(mode);
-        for (GLint i = first; i < first + count; ++i) PlaceVertex(read(i));
+        for (GLint i = first; i < first + count; ++i) {
+            if (withColors) mState.color = colorOf(i);
+            if (withTexCoords) mState.texCoord = texCoordOf(i);
+            const auto [x, y, z] = positionOf(i);
+            Vertex(x, y, z);
+        }
         End();
         return;
     }
-    std::vector<ArrayVertex> vertices;
-    vertices.reserve(static_cast<std::size_t>(count));
-    for (GLint i = first; i < first + count; ++i) vertices.push_back(read(i));
+    std::vector<ArrayVertex> vertices(static_cast<std::size_t>(count));
+    for (GLint i = 0; i < count; ++i) {
+        ArrayVertex& vertex = vertices[i];
+        vertex.at = positionOf(first + i);
+        if (withColors) vertex.color = colorOf(first + i);
+        if (withTexCoords) vertex.texCoord = texCoordOf(first + i);
+    }
     Record([mode, vertices = std::move(vertices)](OpenGLRenderer& r) { r.DrawVertices(mode, vertices); });
 }
 
 void OpenGLRenderer::DrawVertices(GLenum mode, const std::vector<ArrayVertex>& vertices) {
     Begin(mode);
-    for (const ArrayVertex& vertex : vertices) PlaceVertex(vertex);
+    for (const ArrayVertex& vertex : vertices) {
+        if (vertex.color) mState.color = *vertex.color;
+        if (vertex.texCoord) mState.texCoord = *vertex.texCoord;
+        Vertex(vertex.at[0], vertex.at[1], vertex.at[2]);
+    }
     End();
-}
-
-void OpenGLRenderer::PlaceVertex(const ArrayVertex& vertex) {
-    if (vertex.color) mState.color = *vertex.color;
-    if (vertex.texCoord) mState.texCoord = *vertex.texCoord;
-    Vertex(vertex.at[0], vertex.at[1], vertex.at[2]);
 }
 
 void OpenGLRenderer::SetBlendFunction(GLenum sourceColor, GLenum destinationColor, GLenum sourceAlpha,

@@ -133,8 +133,6 @@ private:
         std::optional<std::array<double, 2>> texCoord;
     };
     void DrawVertices(GLenum mode, const std::vector<ArrayVertex>& vertices);
-    // The element's colour and texture coordinate, when it has them, become the current ones for its corner.
-    void PlaceVertex(const ArrayVertex& vertex);
 
     Matrix& CurrentMatrix() { return mMatrixMode == GL_PROJECTION ? mProjection : mModelview; }
     Texture* BoundTexture(GLenum target);
