@@ -162,14 +162,13 @@ private:
     std::int64_t mQuotient = 0, mRest = 0, mQuotientStep = 0, mRestStep = 0;
 };
 
-// To the nearest whole number, halves away from zero, as std::round does, for values within reach of 64 bits; without
-// a call to the library.
+// To the nearest whole number, halves away from zero, as std::round does, for values under 2^52; without a call to the
+// library or a branch. Adding the largest number below a half carries a value to the next whole number exactly when
+// its fraction is a half or more: what falls short of it by less than half a step rounds up only from a half on.
 double RoundHalfAway(double value) {
-    const double whole = static_cast<double>(static_cast<std::int64_t>(value));
-    const double rest = value - whole;
-    // Without a branch, which the remainders of corners would leave to chance.
-    const double rounded = whole + static_cast<double>(rest >= 0.5) - static_cast<double>(rest <= -0.5);
-    return std::copysign(rounded, value);
+    constexpr double kJustUnderHalf = 0.49999999999999994;
+    const auto whole = static_cast<std::int64_t>(value + std::copysign(kJustUnderHalf, value));
+    return std::copysign(static_cast<double>(whole), value);
 }
 
 // A corner's place on the grid of subpixels. Corners that the vertices placed are on it already.
