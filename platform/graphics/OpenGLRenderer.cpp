@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -116,8 +118,12 @@ Pixel MixTexels(Pixel a, Pixel b, int share) {
     return mixed;
 }
 
-std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+// The quotient of `a` by a positive `b` rounded down, and what remains, from 0 to b - 1; by one division, without a
+// branch.
+std::pair<std::int64_t, std::int64_t> FloorDivide(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b, remainder = a % b;
+    const std::int64_t under = remainder < 0 ? 1 : 0;
+    return {quotient - under, remainder + under * b};
 }
 
 // Where on each row of a triangle's box an edge function is positive. Along a row it changes by `stepX` at each pixel,
@@ -130,10 +136,8 @@ public:
         if (stepX == 0) return;
         // The bound is the quotient of w - 1 by |stepX|, rounded down: the last pixel inside when the function falls
         // along the row, and minus the first when it rises.
-        mQuotient = FloorDivide(atStart - 1, mDivisor);
-        mRest = atStart - 1 - mQuotient * mDivisor;
-        mQuotientStep = FloorDivide(stepY, mDivisor);
-        mRestStep = stepY - mQuotientStep * mDivisor;
+        std::tie(mQuotient, mRest) = FloorDivide(atStart - 1, mDivisor);
+        std::tie(mQuotientStep, mRestStep) = FloorDivide(stepY, mDivisor);
     }
 
     // Narrows the pixels from `first` to `last` of the present row to those where the function is positive.
@@ -849,21 +853,26 @@ void OpenGLRenderer::ClippedTriangle(const Corner& a, const Corner& b, const Cor
         return EdgeSpan(e.atStart + (row - bottom) * e.stepY, e.stepX, e.stepY);
     };
     const auto forEachSpan = [&](auto&& span) {
-        EdgeSpan along = spanAt(*opposite[middle], bottom), below = spanAt(*opposite[highest], bottom);
+        EdgeSpan along = spanAt(*opposite[middle], bottom);
         const int widest = right - left - 1;
         int y = bottom;
-        for (const int lowerEnd = std::min(top, middleRow); y < lowerEnd; ++y, along.NextRow(), below.NextRow()) {
+        const int lowerEnd = std::min(top, middleRow);
+        const bool meetsMiddle = throughMiddle && middleRow >= bottom && middleRow < top;
+        // The lower edge is needed only for the rows that reach it.
+        std::optional<EdgeSpan> below;
+        if (y < lowerEnd || meetsMiddle) below = spanAt(*opposite[highest], bottom);
+        for (; y < lowerEnd; ++y, along.NextRow(), below->NextRow()) {
             int first = 0, last = widest;
             along.Narrow(first, last);
-            below.Narrow(first, last);
+            below->Narrow(first, last);
             if (first <= last) span(y, first, last);
         }
         if (y >= top) return;
         EdgeSpan above = spanAt(*opposite[lowest], y);
-        if (throughMiddle && y == middleRow) {
+        if (meetsMiddle && y == middleRow) {
             int first = 0, last = widest;
             along.Narrow(first, last);
-            below.Narrow(first, last);
+            below->Narrow(first, last);
             above.Narrow(first, last);
             if (first <= last) span(y, first, last);
             ++y;
