@@ -16,11 +16,11 @@ Microphone::Microphone(Listener listener) : mListener(std::move(listener)) {
 }
 
 Microphone::~Microphone() {
-    if (mDevice != 0) SDL_CloseAudioDevice(mDevice);
+    CloseSdlDevice(mDevice);
 }
 
 bool Microphone::IsListening() const {
-    return mDevice != 0 && SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_PLAYING;
+    return mDevice != 0 && Sdl()->SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_PLAYING;
 }
 
 }  // namespace platform

@@ -37,13 +37,14 @@ public:
         }
         mChanged = std::move(changed);
         mMicrophoneChanged = std::move(microphoneChanged);
-        mMicrophonePresent = mMicrophoneChanged && HasSdlDevice(true);
         mIdleChecks = 0;
-        mDevice = OpenSdlDevice(false, 2, Feed, this);
-        present = mDevice != 0;
-        if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
         mStopping = false;
-        mKeeper = std::thread([this] { Keep(); });
+        // The keeper loads the sound library and opens the device, off the start-up's path; until then the output is
+        // taken to be there, and a sound asked for in the meantime waits for it.
+        mKeeper = std::thread([this] {
+            OpenFirst();
+            Keep();
+        });
     }
 
     void Close() {
@@ -108,6 +109,12 @@ private:
         }
     }
 
+    void OpenFirst() {
+        mMicrophonePresent = mMicrophoneChanged && HasSdlDevice(true);
+        CheckDevice();
+        if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
+    }
+
     // Watches the sound card, and keeps time in its place while there is none.
     // Stopped by Close, under the lock.
     void Keep() {
@@ -139,14 +146,12 @@ private:
         if (std::exchange(mMicrophonePresent, isPresent) != isPresent) mMicrophoneChanged(isPresent);
     }
 
-    void CloseDevice() {
-        if (mDevice != 0) SDL_CloseAudioDevice(std::exchange(mDevice, 0));
-    }
+    void CloseDevice() { CloseSdlDevice(std::exchange(mDevice, 0)); }
 
     void CheckDevice() {
         if (mDevice == 0)
             mDevice = OpenSdlDevice(false, 2, Feed, this);
-        else if (SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_STOPPED)
+        else if (Sdl()->SDL_GetAudioDeviceStatus(mDevice) == SDL_AUDIO_STOPPED)
             CloseDevice();
         const bool isPresent = mDevice != 0;
         if (present.exchange(isPresent) != isPresent && mChanged) mChanged(isPresent);

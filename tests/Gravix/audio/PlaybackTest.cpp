@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <semaphore>
+#include <thread>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/sysServices.h"
@@ -795,10 +797,23 @@ protected:
     static inline bool sStarted = false;
 };
 
+// The device is opened after start-up, off the caller's thread: a microphone opened first and a sound started at once
+// both work, and the sound is heard from its start.
 TEST_F(AudioDevice, TheSoundCardGetsTheSamples) {
+    const std::vector<float> voice(8192, 0.5F);
+    WriteFile(mFolder / "voice.raw",
+              {reinterpret_cast<const std::uint8_t*>(voice.data()), voice.size() * sizeof(float)});
+    setenv("SDL_DISKAUDIOFILEIN", (mFolder / "voice.raw").c_str(), 1);
     Start("disk");
     if (IsSkipped()) return;
+    std::atomic<std::size_t> voiceHeard = 0;
+    const platform::Microphone microphone(
+        [&](std::span<const float> samples) { voiceHeard += std::ranges::count(samples, 0.5F); });
+    EXPECT_TRUE(microphone.IsListening());
     PlayToTheEnd(SteadySound(4096));
+    for (int wait = 0; wait < 200 && voiceHeard == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(voiceHeard, 0U);
     audioTerminate();
     const Bytes file = ReadFile(mFolder / "heard.raw");
     std::vector<float> samples(file.size() / sizeof(float));
@@ -807,8 +822,15 @@ TEST_F(AudioDevice, TheSoundCardGetsTheSamples) {
 }
 
 TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
+    // The output is taken to be there until the device is tried, which is told.
+    std::counting_semaphore<> announced(0);
+    CANotificationCenter& center = CANotificationCenter::GetDefaultCenter();
+    center.AddObserver(
+        this, [&](const CANotification&) { announced.release(); }, center.EveryName, kAUAudioOutputDeviceObject);
+    const ScopeExit stopObserving([&] { center.RemoveObserver(this); });
     Start("none");
     if (IsSkipped()) return;
+    announced.acquire();
     EXPECT_FALSE(audioIsOutputDeviceAlive());
     EXPECT_FALSE(platform::Microphone([](std::span<const float>) {}).IsListening());
     // The program still goes to the background and comes back, so that sounds are heard once a card is plugged in.
