@@ -39,11 +39,11 @@ public:
         mMicrophoneChanged = std::move(microphoneChanged);
         mIdleChecks = 0;
         mStopping = false;
-        // The keeper loads the sound library and opens the device, off the start-up's path; until then the output is
-        // taken to be there, and a sound asked for in the meantime waits for it.
+        mStartedUp = false;
+        // The keeper loads the sound library and opens the device once start-up is over, off its path: until then the
+        // output is taken to be there, and a sound asked for in the meantime wakes the keeper and waits for the device.
         mKeeper = std::thread([this] {
-            OpenFirst();
-            Keep();
+            if (OpenFirst()) Keep();
         });
     }
 
@@ -70,6 +70,14 @@ public:
     void Remove(AUBase& unit) {
         const std::scoped_lock guard(lock);
         std::erase(mUnits, &unit);
+    }
+
+    void StartedUp() {
+        {
+            const std::scoped_lock guard(lock);
+            mStartedUp = true;
+        }
+        mWake.notify_all();
     }
 
 private:
@@ -109,10 +117,17 @@ private:
         }
     }
 
-    void OpenFirst() {
+    // False when stopped before.
+    bool OpenFirst() {
+        {
+            std::unique_lock guard(lock);
+            mWake.wait_for(guard, kDeviceCheckInterval, [this] { return mStopping || mStartedUp || !mUnits.empty(); });
+            if (mStopping) return false;
+        }
         mMicrophonePresent = mMicrophoneChanged && HasSdlDevice(true);
         CheckDevice();
         if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
+        return true;
     }
 
     // Watches the sound card, and keeps time in its place while there is none.
@@ -167,6 +182,7 @@ private:
     bool mMicrophonePresent = false;  // Only the keeper reads it once it runs.
     std::condition_variable_any mWake;
     bool mStopping = false;
+    bool mStartedUp = false;
     std::thread mKeeper;
 };
 
@@ -178,6 +194,10 @@ std::recursive_mutex& OutputLock() {
 
 void OpenSpeaker(std::function<void(bool)> changed, std::function<void(bool)> microphoneChanged) {
     Immortal<Speaker>().Open(std::move(changed), std::move(microphoneChanged));
+}
+
+void SpeakerStartedUp() {
+    Immortal<Speaker>().StartedUp();
 }
 
 void CloseSpeaker() {

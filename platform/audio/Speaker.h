@@ -17,6 +17,9 @@ std::recursive_mutex& OutputLock();
 // `changed` is called on a thread of the layer when the sound card goes or comes, and `microphoneChanged` on the same
 // thread when the microphone does.
 void OpenSpeaker(std::function<void(bool present)> changed, std::function<void(bool present)> microphoneChanged = {});
+// Tells the output that the first screen is up, so that it may open the device; it does so at the latest a second
+// after opening, or when a sound is first added.
+void SpeakerStartedUp();
 // Not under the output lock.
 void CloseSpeaker();
 bool IsSoundCardPresent();
