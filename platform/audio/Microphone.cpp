@@ -1,11 +1,13 @@
 #include "platform/audio/Microphone.h"
 
 #include "platform/audio/Sdl.h"
+#include "platform/audio/Speaker.h"
+#include "platform/system/Clock.h"
 
 namespace platform {
 
 bool Microphone::IsPresent() {
-    return HasSdlDevice(true);
+    return (!IsTestClockInUse() && !HasSpeakerTriedItsDevice()) || HasSdlDevice(true);
 }
 
 Microphone::Microphone(Listener listener) : mListener(std::move(listener)) {

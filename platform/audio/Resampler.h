@@ -6,11 +6,14 @@
 namespace platform {
 
 // Changes the rate of a stream of interleaved floats. It holds back some hundred frames: feed it on past the end.
+// Its filter is made on first use, on the thread that renders, so that making a sound does not wait for the sound
+// library.
 class Resampler {
 public:
     Resampler(int channels, int fromRate, int toRate);
 
-    bool IsValid() const { return mStream != nullptr; }
+    // False for rates or channels that it cannot convert, and once its filter could not be made.
+    bool IsValid() const { return !mFailed; }
     // Input that comes in pieces of this many frames is joined without a seam.
     std::size_t PieceFrames() const { return mPieceFrames; }
 
@@ -20,6 +23,12 @@ public:
     void Clear();
 
 private:
+    void* Stream();
+
+    int mChannels = 0;
+    int mFromRate = 0;
+    int mToRate = 0;
+    bool mFailed = false;
     std::unique_ptr<void, void (*)(void*)> mStream;
     std::size_t mPieceFrames = 0;
 };

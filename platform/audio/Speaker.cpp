@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/audio/AUBase.h"
+#include "platform/audio/Microphone.h"
 #include "platform/audio/Sdl.h"
 #include "platform/base/Immortal.h"
 #include "platform/system/Clock.h"
@@ -27,6 +28,7 @@ class Speaker {
 public:
     std::recursive_mutex lock;
     std::atomic<bool> present = true;
+    std::atomic<bool> triedDevice = false;
     HeardSound heard;
 
     void Open(std::function<void(bool)> changed, std::function<void(bool)> microphoneChanged) {
@@ -37,11 +39,12 @@ public:
         }
         mChanged = std::move(changed);
         mMicrophoneChanged = std::move(microphoneChanged);
+        mMicrophonePresent = Microphone::IsPresent();
         mIdleChecks = 0;
         mStopping = false;
-        mStartedUp = false;
-        // The keeper loads the sound library and opens the device once start-up is over, off its path: until then the
-        // output is taken to be there, and a sound asked for in the meantime wakes the keeper and waits for the device.
+        // The keeper loads the sound library and opens the device once start-up is over, off its path. Until then the
+        // output is taken to be there: a sound started in the meantime wakes the keeper and waits in the mix, to be
+        // heard from its start once the device asks for slices, and whoever started it goes on at once.
         mKeeper = std::thread([this] {
             if (OpenFirst()) Keep();
         });
@@ -70,6 +73,11 @@ public:
     void Remove(AUBase& unit) {
         const std::scoped_lock guard(lock);
         std::erase(mUnits, &unit);
+    }
+
+    void HoldOpening(std::function<void()> hold) {
+        const std::scoped_lock guard(lock);
+        mBeforeOpening = std::move(hold);
     }
 
     void StartedUp() {
@@ -119,13 +127,17 @@ private:
 
     // False when stopped before.
     bool OpenFirst() {
+        std::function<void()> hold;
         {
             std::unique_lock guard(lock);
             mWake.wait_for(guard, kDeviceCheckInterval, [this] { return mStopping || mStartedUp || !mUnits.empty(); });
             if (mStopping) return false;
+            hold = mBeforeOpening;
         }
-        mMicrophonePresent = mMicrophoneChanged && HasSdlDevice(true);
+        if (hold) hold();
         CheckDevice();
+        triedDevice = true;
+        CheckMicrophone();
         if (!present) std::fputs("Crayonia: no sound output was found, so sounds will not be heard.\n", stderr);
         return true;
     }
@@ -180,6 +192,7 @@ private:
     std::function<void(bool)> mChanged;
     std::function<void(bool)> mMicrophoneChanged;
     bool mMicrophonePresent = false;  // Only the keeper reads it once it runs.
+    std::function<void()> mBeforeOpening;
     std::condition_variable_any mWake;
     bool mStopping = false;
     bool mStartedUp = false;
@@ -196,6 +209,10 @@ void OpenSpeaker(std::function<void(bool)> changed, std::function<void(bool)> mi
     Immortal<Speaker>().Open(std::move(changed), std::move(microphoneChanged));
 }
 
+void HoldSpeakerOpening(std::function<void()> hold) {
+    Immortal<Speaker>().HoldOpening(std::move(hold));
+}
+
 void SpeakerStartedUp() {
     Immortal<Speaker>().StartedUp();
 }
@@ -206,6 +223,10 @@ void CloseSpeaker() {
 
 bool IsSoundCardPresent() {
     return Immortal<Speaker>().present;
+}
+
+bool HasSpeakerTriedItsDevice() {
+    return Immortal<Speaker>().triedDevice;
 }
 
 void AddToSpeaker(AUBase& unit) {

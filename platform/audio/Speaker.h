@@ -20,9 +20,15 @@ void OpenSpeaker(std::function<void(bool present)> changed, std::function<void(b
 // Tells the output that the first screen is up, so that it may open the device; it does so at the latest a second
 // after opening, or when a sound is first added.
 void SpeakerStartedUp();
+// For tests: called on the output's own thread right before it first opens the device, so that the opening can be held
+// back. Set before opening the output.
+void HoldSpeakerOpening(std::function<void()> hold);
 // Not under the output lock.
 void CloseSpeaker();
 bool IsSoundCardPresent();
+// Until the output has first tried its device, on the real clock, the sound card and the microphone are taken to be
+// there.
+bool HasSpeakerTriedItsDevice();
 
 void AddToSpeaker(AUBase& unit);
 void RemoveFromSpeaker(AUBase& unit);

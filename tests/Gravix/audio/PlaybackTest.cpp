@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <semaphore>
 #include <thread>
@@ -26,6 +28,7 @@
 #include "Gravix/flash/sound/waveplay.h"
 #include "Gravix/resources/archives/resources.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/Speaker.h"
 #include "platform/audio/StereoMixer.h"
 #include "platform/events/Timer.h"
 #include "tests/support/Folders.h"
@@ -797,20 +800,47 @@ protected:
     static inline bool sStarted = false;
 };
 
-// The device is opened after start-up, off the caller's thread: a microphone opened first and a sound started at once
-// both work, and the sound is heard from its start.
-TEST_F(AudioDevice, TheSoundCardGetsTheSamples) {
+// The device is opened after start-up, off the caller's thread. Held back here until the sound has been started: a
+// microphone opened first still listens, the sound's start does not wait for the device, and the sound is heard from
+// its start, whole.
+TEST_F(AudioDevice, ASoundStartedBeforeTheDeviceOpensIsHeardWholeOnceItDoes) {
     const std::vector<float> voice(8192, 0.5F);
     WriteFile(mFolder / "voice.raw",
               {reinterpret_cast<const std::uint8_t*>(voice.data()), voice.size() * sizeof(float)});
     setenv("SDL_DISKAUDIOFILEIN", (mFolder / "voice.raw").c_str(), 1);
+    std::binary_semaphore mayOpen(0);
+    std::atomic<bool> opening = false;
+    platform::HoldSpeakerOpening([&] {
+        opening = true;
+        mayOpen.acquire();
+    });
+    const ScopeExit stopHolding([] { platform::HoldSpeakerOpening({}); });
     Start("disk");
     if (IsSkipped()) return;
     std::atomic<std::size_t> voiceHeard = 0;
     const platform::Microphone microphone(
         [&](std::span<const float> samples) { voiceHeard += std::ranges::count(samples, 0.5F); });
     EXPECT_TRUE(microphone.IsListening());
-    PlayToTheEnd(SteadySound(4096));
+
+    std::promise<void> ended;
+    const audioHandle sound = Create(SteadySound(4096).Build());
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(audioOpen(sound), kNoError);
+    ASSERT_EQ(audioPlay(sound,
+                        [&](audioHandle, const audioNotice& notice) {
+                            if (notice.code == Code::kEnded) ended.set_value();
+                        }),
+              kNoError);
+    const auto took = std::chrono::steady_clock::now() - asked;
+    // A start that waited for a slice to confirm it would give up only after 50 ms.
+    EXPECT_LT(took, std::chrono::milliseconds(40));
+    // The sound woke the output, which now waits to open its device.
+    for (int wait = 0; wait < 100 && !opening; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(opening);
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "heard.raw"));
+    mayOpen.release();
+    ended.get_future().wait();
+    audioDispose(sound);
     for (int wait = 0; wait < 200 && voiceHeard == 0; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GT(voiceHeard, 0U);
@@ -819,6 +849,21 @@ TEST_F(AudioDevice, TheSoundCardGetsTheSamples) {
     std::vector<float> samples(file.size() / sizeof(float));
     std::memcpy(samples.data(), file.data(), samples.size() * sizeof(float));
     EXPECT_EQ(std::ranges::count(samples, 0.25F), 2 * (4096 - 2 * 256));
+}
+
+// Quitting before anything was played, and before start-up was over, opens no device and does not wait for the
+// output's thread.
+TEST_F(AudioDevice, ClosingBeforeTheDeviceOpenedOpensNone) {
+    std::atomic<bool> opened = false;
+    platform::HoldSpeakerOpening([&] { opened = true; });
+    const ScopeExit stopHolding([] { platform::HoldSpeakerOpening({}); });
+    Start("disk");
+    if (IsSkipped()) return;
+    const auto asked = std::chrono::steady_clock::now();
+    audioTerminate();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "heard.raw"));
 }
 
 TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
