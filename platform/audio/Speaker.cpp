@@ -42,9 +42,10 @@ public:
         mMicrophonePresent = Microphone::IsPresent();
         mIdleChecks = 0;
         mStopping = false;
-        // The keeper loads the sound library and opens the device once start-up is over, off its path. Until then the
-        // output is taken to be there: a sound started in the meantime wakes the keeper and waits in the mix, to be
-        // heard from its start once the device asks for slices, and whoever started it goes on at once.
+        // The keeper loads the sound library and opens the device at the first sound, or a second after opening, off
+        // the start-up's path and the first screen's painting. Until then the output is taken to be there: a sound
+        // waits in the mix, to be heard from its start once the device asks for slices, and whoever started it goes on
+        // at once.
         mKeeper = std::thread([this] {
             if (OpenFirst()) Keep();
         });
@@ -78,14 +79,6 @@ public:
     void HoldOpening(std::function<void()> hold) {
         const std::scoped_lock guard(lock);
         mBeforeOpening = std::move(hold);
-    }
-
-    void StartedUp() {
-        {
-            const std::scoped_lock guard(lock);
-            mStartedUp = true;
-        }
-        mWake.notify_all();
     }
 
 private:
@@ -130,7 +123,7 @@ private:
         std::function<void()> hold;
         {
             std::unique_lock guard(lock);
-            mWake.wait_for(guard, kDeviceCheckInterval, [this] { return mStopping || mStartedUp || !mUnits.empty(); });
+            mWake.wait_for(guard, kDeviceCheckInterval, [this] { return mStopping || !mUnits.empty(); });
             if (mStopping) return false;
             hold = mBeforeOpening;
         }
@@ -195,7 +188,6 @@ private:
     std::function<void()> mBeforeOpening;
     std::condition_variable_any mWake;
     bool mStopping = false;
-    bool mStartedUp = false;
     std::thread mKeeper;
 };
 
@@ -211,10 +203,6 @@ void OpenSpeaker(std::function<void(bool)> changed, std::function<void(bool)> mi
 
 void HoldSpeakerOpening(std::function<void()> hold) {
     Immortal<Speaker>().HoldOpening(std::move(hold));
-}
-
-void SpeakerStartedUp() {
-    Immortal<Speaker>().StartedUp();
 }
 
 void CloseSpeaker() {

@@ -15,11 +15,8 @@ class AUBase;
 std::recursive_mutex& OutputLock();
 
 // `changed` is called on a thread of the layer when the sound card goes or comes, and `microphoneChanged` on the same
-// thread when the microphone does.
+// thread when the microphone does. The device is opened on that thread at the first sound, or a second after this.
 void OpenSpeaker(std::function<void(bool present)> changed, std::function<void(bool present)> microphoneChanged = {});
-// Tells the output that the first screen is up, so that it may open the device; it does so at the latest a second
-// after opening, or when a sound is first added.
-void SpeakerStartedUp();
 // For tests: called on the output's own thread right before it first opens the device, so that the opening can be held
 // back. Set before opening the output.
 void HoldSpeakerOpening(std::function<void()> hold);

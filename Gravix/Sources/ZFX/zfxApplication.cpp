@@ -9,7 +9,6 @@
 #include "Gravix/Sources/ZFX/windows/zfxLayerManager.h"
 #include "Gravix/Sources/ZFX/windows/zfxWindow.h"
 #include "Gravix/Sources/ZFX/zfxStartupHook.h"
-#include "platform/audio/Speaker.h"
 #include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
 #include "platform/windows/Application.h"
@@ -93,8 +92,6 @@ void zfxApplication::run() {
     process().state = State::kRunning;
     setInFront(true);
     if (!platform::IsApplicationInFront()) setInFront(false);
-    // The first screen is made: the sound output may be opened, beside the painting of that screen.
-    platform::SpeakerStartedUp();
     while (process().state != State::kQuitting) step();
     setInFront(false);
 }

@@ -800,7 +800,7 @@ protected:
     static inline bool sStarted = false;
 };
 
-// The device is opened after start-up, off the caller's thread. Held back here until the sound has been started: a
+// The device is opened at the first sound, off the caller's thread. Held back here until the sound has been started: a
 // microphone opened first still listens, the sound's start does not wait for the device, and the sound is heard from
 // its start, whole.
 TEST_F(AudioDevice, ASoundStartedBeforeTheDeviceOpensIsHeardWholeOnceItDoes) {
@@ -851,8 +851,7 @@ TEST_F(AudioDevice, ASoundStartedBeforeTheDeviceOpensIsHeardWholeOnceItDoes) {
     EXPECT_EQ(std::ranges::count(samples, 0.25F), 2 * (4096 - 2 * 256));
 }
 
-// Quitting before anything was played, and before start-up was over, opens no device and does not wait for the
-// output's thread.
+// Quitting before any sound was played opens no device and does not wait for the output's thread.
 TEST_F(AudioDevice, ClosingBeforeTheDeviceOpenedOpensNone) {
     std::atomic<bool> opened = false;
     platform::HoldSpeakerOpening([&] { opened = true; });
