@@ -874,6 +874,8 @@ TEST_F(AudioDevice, WithoutASoundCardSoundsStillEnd) {
     const ScopeExit stopObserving([&] { center.RemoveObserver(this); });
     Start("none");
     if (IsSkipped()) return;
+    // A sound that woke the output to find no card ends all the same.
+    PlayToTheEnd(SteadySound(2048));
     announced.acquire();
     EXPECT_FALSE(audioIsOutputDeviceAlive());
     EXPECT_FALSE(platform::Microphone([](std::span<const float>) {}).IsListening());
