@@ -80,4 +80,8 @@ void CloseSdlDevice(SDL_AudioDeviceID device) {
     if (device != 0) Load().table.SDL_CloseAudioDevice(device);
 }
 
+void ForgetSdlThread() {
+    if (const SdlFunctions* sdl = Sdl()) sdl->SDL_TLSCleanup();
+}
+
 }  // namespace platform

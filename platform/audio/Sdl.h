@@ -21,7 +21,8 @@ namespace platform {
     X(SDL_FreeAudioStream)        \
     X(SDL_AudioStreamPut)         \
     X(SDL_AudioStreamGet)         \
-    X(SDL_AudioStreamClear)
+    X(SDL_AudioStreamClear)       \
+    X(SDL_TLSCleanup)
 
 struct SdlFunctions {
 #define PLATFORM_SDL_POINTER(name) decltype(&::name) name = nullptr;
@@ -37,5 +38,7 @@ const SdlFunctions* Sdl();
 SDL_AudioDeviceID OpenSdlDevice(bool capture, int channels, SDL_AudioCallback callback, void* context);
 bool HasSdlDevice(bool capture);
 void CloseSdlDevice(SDL_AudioDeviceID device);
+// Frees what the library keeps for the calling thread, which it did not make; for a thread that is about to end.
+void ForgetSdlThread();
 
 }  // namespace platform

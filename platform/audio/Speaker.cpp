@@ -47,7 +47,9 @@ public:
         // waits in the mix, to be heard from its start once the device asks for slices, and whoever started it goes on
         // at once.
         mKeeper = std::thread([this] {
-            if (OpenFirst()) Keep();
+            if (!OpenFirst()) return;
+            Keep();
+            ForgetSdlThread();
         });
     }
 
