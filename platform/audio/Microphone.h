@@ -12,8 +12,8 @@ class Microphone {
 public:
     using Listener = std::function<void(std::span<const float>)>;
 
-    // Until the output has first opened its device, the microphone is taken to be there, as the output is, and the
-    // output tells once it has looked: so asking never waits for the sound library.
+    // On the real clock, until the output has first tried its device, the microphone is taken to be there, as the
+    // output is, and the output tells once it has looked: so asking never waits for the sound library.
     static bool IsPresent();
 
     explicit Microphone(Listener listener);
