@@ -1,9 +1,11 @@
 #include "platform/windows/WindowWidget.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +43,42 @@ Qt::WindowFlags FlagsFor(const WindowStyle& style) {
 QPoint ScreenOrigin() {
     const WindowWidget* const fullScreen = WindowWidget::FullScreen();
     return (fullScreen ? fullScreen->screen() : QGuiApplication::primaryScreen())->geometry().topLeft();
+}
+
+// The toolkit takes the top byte of a pixel to be 255, but in the window's pixels it is scratch.
+Pixel Opaque(Pixel pixel) {
+    return pixel | MakePixel(0, 0, 0);
+}
+
+// Writes the window's pixels under `region` straight into the picture that `painter` paints, made opaque on the way,
+// where that picture holds them as they are and unscaled: one pass over them instead of a copy, a pass and a drawing.
+bool PaintInPlace(QPainter& painter, const PixelView& pixels, const QRegion& region) {
+    QPaintDevice* const device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto& target = *static_cast<QImage*>(device);
+    const QImage::Format format = target.format();
+    const bool sameWords = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                           format == QImage::Format_ARGB32_Premultiplied;
+    const QTransform& placing = painter.deviceTransform();
+    if (!sameWords || target.devicePixelRatio() != 1 || placing.type() > QTransform::TxTranslate ||
+        placing.dx() != std::floor(placing.dx()) || placing.dy() != std::floor(placing.dy()))
+        return false;
+
+    const QPoint offset(static_cast<int>(placing.dx()), static_cast<int>(placing.dy()));
+    // Taken once: the painter has the picture to itself, so this shares it with nobody.
+    uchar* const bits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    const QRect source(0, 0, pixels.width, pixels.height);
+    for (const QRect& area : region) {
+        const QRect placed = (area & source).translated(offset) & target.rect();
+        for (int y = placed.top(); y <= placed.bottom(); ++y) {
+            const Pixel* const from =
+                pixels.pixels + qsizetype{pixels.stride} * (y - offset.y()) + (placed.left() - offset.x());
+            auto* const to = reinterpret_cast<Pixel*>(bits + targetStride * y) + placed.left();
+            std::transform(from, from + placed.width(), to, Opaque);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -115,9 +153,10 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
                        qsizetype{pixels.stride} * 4, QImage::Format_RGB32);
     QPainter painter(this);
     for (const QRect& uncovered : event->region() - image.rect()) painter.fillRect(uncovered, Qt::black);
+    if (devicePixelRatio() == 1 && PaintInPlace(painter, pixels, event->region())) return;
 
-    // The toolkit takes the top byte to be 255, but here it is scratch: work from an opaque copy. Its margin gives
-    // smooth enlargement the same neighbours as it would have had in the whole picture.
+    // Otherwise from an opaque copy. Its margin gives smooth enlargement the same neighbours as it would have had in
+    // the whole picture.
     constexpr int kMargin = 2;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatio() != 1);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -126,7 +165,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
         if (source.isEmpty()) continue;
         QImage piece = image.copy(source);
         auto* const words = reinterpret_cast<Pixel*>(piece.bits());
-        for (Pixel& pixel : std::span(words, piece.sizeInBytes() / sizeof(Pixel))) pixel |= MakePixel(0, 0, 0);
+        for (Pixel& pixel : std::span(words, piece.sizeInBytes() / sizeof(Pixel))) pixel = Opaque(pixel);
         painter.setClipRect(area);
         painter.drawImage(source.topLeft(), piece);
     }

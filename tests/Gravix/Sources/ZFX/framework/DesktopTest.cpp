@@ -73,6 +73,8 @@ class RealWindow : public testing::TestWithParam<Desktop> {
 protected:
     static constexpr Size kScreen{1000, 700};
     static constexpr Pixel kPaint = 0xFF20C060;
+    static constexpr Pixel kPartPaint = 0xFFC03020;
+    static constexpr Rect kPart{301, 203, 341, 229};
 
     LoggingWindow& Main() { return *mApplication.window; }
     auto Saw(const char* line) {
@@ -100,6 +102,25 @@ protected:
             },
             [this] {
                 return HasFocus(Main()) && OnScreen({0, 0}) == kPaint && OnScreen({999, 699}) == kPaint;
+            });
+        mScript.Step(
+            "paint a part",
+            [this] {
+                Main().getWindowRef()->Pixels().Crop(kPart).Fill(RgbOf(kPartPaint));
+                Main().getWindowRef()->MarkDirty(kPart);
+            },
+            [] {
+                // Smooth enlargement blends the pixels on either side of an edge.
+                const int blend = GetParam().density - 1;
+                const Rect inside = kPart.Inset(blend, blend);
+                const Rect outside = kPart.Inset(-1 - blend, -1 - blend);
+                const auto shows = [](Point at, Pixel paint) { return OnScreen(at) == paint; };
+                return shows(inside.TopLeft(), kPartPaint) &&
+                       shows({inside.right - 1, inside.bottom - 1}, kPartPaint) &&
+                       shows({outside.left, inside.top}, kPaint) &&
+                       shows({outside.right - 1, inside.bottom - 1}, kPaint) &&
+                       shows({inside.left, outside.top}, kPaint) &&
+                       shows({inside.right - 1, outside.bottom - 1}, kPaint);
             });
         mScript.Send(MoveTo({200, 300}) + "mousedown 1", Saw("down 200,300"));
         mScript.Send(MoveTo({250, 400}) + MoveTo({300, 300}) + "mouseup 1", [this] {
