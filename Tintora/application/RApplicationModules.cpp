@@ -74,7 +74,10 @@ void RApplication::ReplaceModule(Screen screen) {
     vdInvalScreen();
     if (mModule->Load() != kNoError) EndProgram();
     if (IsDocumentScreen()) GetHelpManager().Start();
-    if (IsDocumentScreen()) DropBitmapAhead();
+    if (IsDocumentScreen()) {
+        DropBitmapAhead();
+        DropResourcesAhead();
+    }
     SelectRecentFiles();
     // The window opens on the first screen that shows something, as that screen has composed itself; the splash
     // shows it when it draws.

@@ -11,9 +11,11 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
 #include "Tintora/Sources/vDriver/sound/RSoundManager.h"
+#include "Tintora/Sources/vDriver/vdAnimationFormat.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
+#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/application/locator/GameFileMgr.h"
@@ -31,10 +33,15 @@ namespace {
 constexpr Size kLargestDisplay{1024, 768};
 constexpr int kQuietestVolume = 1;
 
-// The easel is the screen after log-in, and its backdrop takes a while to unpack: that is done while the window opens.
-void LoadEaselBackdropAhead() {
+// The easel is the screen after log-in. Its backdrop takes a while to unpack, and its animations and those of its hints
+// to read: that is done while the window opens.
+void LoadEaselAhead() {
+    RHelpManager::LoadAhead();
     const ContentArchive easel(REasel::kModuleName);
-    if (easel.IsOpen()) LoadBitmapAhead(REasel::kModuleName, ids::Easel::kBackground);
+    if (!easel.IsOpen()) return;
+    LoadBitmapAhead(REasel::kModuleName, ids::Easel::kBackground);
+    constexpr int kAnimations[] = {ids::Easel::kScreen, ids::Easel::kPanels, ids::Easel::kWashBubbles};
+    LoadResourcesAhead(kFrameSetType, kAnimations);
 }
 
 [[noreturn]] void ReportBrokenInstallation() {
@@ -79,7 +86,7 @@ Status RApplication::init(DocumentAction action, std::span<const std::string> do
     CheckFreeDiskSpace(false);
     mLocator = std::make_unique<GameFileMgr>();
     OpenContentArchive("General");
-    LoadEaselBackdropAhead();
+    LoadEaselAhead();
     if (const Status status = OpenScreen()) {
         ShowAlert(GetLocalizedString("HardwareStrings", "NoScreen"), AlertKind::kFatal);
         return status;

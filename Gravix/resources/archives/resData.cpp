@@ -146,6 +146,12 @@ Status resReadAll(const resObject& resource, Bytes& content) {
     return resReadData(resource, content);
 }
 
+std::optional<resStoredPlace> resGetStoredPlace(const resObject& resource) {
+    const resMapEntry* entry = resFindEntry(resource);
+    if (!entry || entry->loaded || entry->changed) return {};
+    return resStoredPlace{resource.archive->file().getPath().native().string(), entry->offset, entry->length};
+}
+
 Status resMapData(const resObject& resource, ByteSpan& view, std::size_t length, std::uint32_t offset) {
     view = {};
     resMapEntry* entry = resFindEntry(resource);

@@ -106,6 +106,17 @@ OwnedHandle resCopyData(const resObject& resource);
 // A view that lasts until the resource is released; cut at the end like resReadData.
 [[nodiscard]] Status resMapData(const resObject& resource, ByteSpan& view, std::size_t length, std::uint32_t offset);
 
+// Where the bytes of a resource lie in its archive's file, while that is the only place that holds them: a reader with
+// a file of its own, on any thread, can take them from there. Nothing otherwise.
+struct resStoredPlace {
+    std::string file;
+    std::uint64_t offset = 0;
+    std::uint32_t length = 0;
+
+    friend bool operator==(const resStoredPlace&, const resStoredPlace&) = default;
+};
+std::optional<resStoredPlace> resGetStoredPlace(const resObject& resource);
+
 // Flags. Each gives the previous setting, or nothing on failure.
 std::optional<bool> resSetChanged(const resObject& resource, bool changed);
 std::optional<bool> resSetProtected(const resObject& resource, bool isProtected);

@@ -3,6 +3,7 @@
 // Copies of resources from the open archives, which outlast the archive they came from.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "Gravix/BasicTypes.h"
@@ -11,6 +12,12 @@ namespace Tintora {
 
 // Empty when no open archive has it.
 Bytes LoadResourceHandle(FourCC type, int id);
+
+// Reads resources of the archives open now on threads of their own, so that a screen still to come finds them read:
+// LoadResourceHandle takes each from there once, if the same bytes of the same file are still what it asks for, waiting
+// for them if need be.
+void LoadResourcesAhead(FourCC type, std::span<const int> ids);
+void DropResourcesAhead();
 // A 'tBMP' resource, unpacked and ready to draw; empty when it is missing or damaged.
 Bytes LoadBitmapResource(int id);
 

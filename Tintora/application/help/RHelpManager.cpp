@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/Sources/vDriver/vdAnimationFormat.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
@@ -68,6 +70,12 @@ void RHelpManager::PrepareExtendedHelp() {
 RAutoHelpHandler& RHelpManager::GetAutoHelpHandler() {
     if (!mAutoHelpHandler) mAutoHelpHandler = std::make_unique<RAutoHelpHandler>();
     return *mAutoHelpHandler;
+}
+
+void RHelpManager::LoadAhead() {
+    const ContentArchive hints(kAutoHelpArchive);
+    constexpr int kBalloons[] = {RAutoHelpItem::kBalloonBaseId};
+    if (hints.IsOpen()) LoadResourcesAhead(kFrameSetType, kBalloons);
 }
 
 void RHelpManager::Start() {

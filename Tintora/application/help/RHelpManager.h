@@ -22,6 +22,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     void Start();
     void Stop();
+    // Reads on threads of their own what Start shows first, for a screen still to come.
+    static void LoadAhead();
 
     // Made on first use.
     RAutoHelpHandler& GetAutoHelpHandler();

@@ -145,6 +145,35 @@ TEST_F(Screen, APictureUnpackedAheadIsTakenOnceByTheScreenItWasReadFor) {
     EXPECT_FALSE(TakeBitmapAhead("Easel", 1));
 }
 
+TEST_F(Screen, AResourceReadAheadIsTakenOnceAndOnlyWhileItsBytesAreTheSame) {
+    constexpr FourCC kType = "tTST"_cc;
+    const test::TemporaryFolder folder;
+    const auto archiveHolding = [&](const char* name, const Bytes& content) {
+        const tFilePath path(folder / name);
+        EXPECT_EQ(resCreateArchiveFile(path), kNoError);
+        {
+            const OwnedArchive writing(resOpenArchive(path, false));
+            Add(kType, 1, content);
+        }
+        return OwnedArchive(resOpenArchive(path, true));
+    };
+    const Bytes sun(70'000, 's');
+    OwnedArchive archive = archiveHolding("sun.gvx", sun);
+    constexpr int kIds[] = {1, 2};
+    LoadResourcesAhead(kType, kIds);
+    EXPECT_EQ(LoadResourceHandle(kType, 1), sun);
+    EXPECT_EQ(LoadResourceHandle(kType, 1), sun);
+    EXPECT_EQ(LoadResourceHandle(kType, 2), Bytes());
+
+    // Read ahead from one archive, asked for while another stands in its place.
+    LoadResourcesAhead(kType, kIds);
+    archive.reset();
+    const Bytes moon = {'m', 'o', 'o', 'n'};
+    archive = archiveHolding("moon.gvx", moon);
+    EXPECT_EQ(LoadResourceHandle(kType, 1), moon);
+    DropResourcesAhead();
+}
+
 TEST(NumberToString, KnowsThreeRadixes) {
     EXPECT_EQ(vdNumberToString(-12), "-12");
     EXPECT_EQ(vdNumberToString(255, 16), "ff");
