@@ -9,5 +9,7 @@ namespace Tintora {
 // The text stored under "table.entry" in the program's strings, or that key itself when there is none.
 tString GetLocalizedString(std::string_view table, std::string_view entry);
 tString GetLocalizedString(std::string_view key);
+// Starts reading the program's strings on a thread of their own; the first of them asked for waits for them if need be.
+void LoadLocalizedStringsAhead();
 
 }  // namespace Tintora

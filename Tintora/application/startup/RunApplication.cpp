@@ -1,5 +1,6 @@
 #include "Tintora/application/startup/RunApplication.h"
 
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
 
@@ -8,6 +9,8 @@ namespace Tintora {
 int RunApplication(int argc, char** argv) {
     RApplication application;
     RegisterGlobalDefaults();
+    // Wanted by the first screen, and ready by the time the toolkit has started.
+    LoadLocalizedStringsAhead();
     return Main(argc, argv);
 }
 

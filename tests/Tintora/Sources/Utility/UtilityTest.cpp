@@ -74,6 +74,13 @@ TEST(Utility, AMissingTextShowsItsKey) {
     EXPECT_EQ(GetLocalizedString("OpenRecent", "Nonsense").bytes(), "OpenRecent.Nonsense");
 }
 
+TEST(Utility, TextsReadAheadAreTheSameTexts) {
+    LoadLocalizedStringsAhead();
+    LoadLocalizedStringsAhead();
+    EXPECT_EQ(GetLocalizedString("OpenRecent", "EmptyMenu").bytes(), "Nothing Yet");
+    EXPECT_EQ(GetLocalizedString("UndoStrings", "UndoMenuItem").bytes(), "Undo");
+}
+
 // A text that is missing shows the child its key, so every table and key that the program names outright must exist.
 TEST(Utility, EveryTextTheProgramNamesByItsKeyIsInTheTables) {
     const std::regex named(R"re(GetLocalizedString\(\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\))re");
