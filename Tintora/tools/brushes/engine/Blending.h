@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Gravix/BasicTypes.h"
+#include "platform/graphics/Vectors.h"
 
 namespace Tintora {
 
@@ -30,6 +31,38 @@ inline Pixel Mix(Pixel under, Pixel paint, float share, float rounding) {
                      MixLevel(BlueOf(under), BlueOf(paint), share, rounding), AlphaOf(under));
 }
 
+// A row of pixels at a time. The vectors are passed by reference: by value they would take a register that not every
+// processor has.
+using platform::kVectorPixels;
+using platform::PixelVector;
+using LevelVector = std::int32_t __attribute__((vector_size(4 * kVectorPixels)));
+using ShareVector = float __attribute__((vector_size(4 * kVectorPixels)));
+using CoverageVector = std::uint8_t __attribute__((vector_size(kVectorPixels)));
+
+// One channel of MixEach, into `mixed`.
+template <int kShift>
+[[gnu::always_inline]] inline void MixChannel(const PixelVector& under, const PixelVector& paint,
+                                              const ShareVector& share, float rounding, PixelVector& mixed) {
+    const auto from = reinterpret_cast<LevelVector>(under >> kShift & 0xFF);
+    const auto to = reinterpret_cast<LevelVector>(paint >> kShift & 0xFF);
+    const ShareVector level =
+        __builtin_convertvector(from, ShareVector) + share * __builtin_convertvector(to - from, ShareVector) + rounding;
+    LevelVector truncated = __builtin_convertvector(level, LevelVector);
+    truncated = truncated < 0 ? 0 : truncated;
+    truncated = truncated > 255 ? 255 : truncated;
+    mixed |= reinterpret_cast<PixelVector>(truncated) << kShift;
+}
+
+// Mix for a row of pixels, each with its own paint and share. Lane by lane it does Mix's arithmetic in the same order,
+// so it gives the same bits.
+[[gnu::always_inline]] inline void MixEach(const PixelVector& under, const PixelVector& paint, const ShareVector& share,
+                                           float rounding, PixelVector& mixed) {
+    mixed = under & 0xFF000000;
+    MixChannel<16>(under, paint, share, rounding, mixed);
+    MixChannel<8>(under, paint, share, rounding, mixed);
+    MixChannel<0>(under, paint, share, rounding, mixed);
+}
+
 // The share of each pad byte at full density, looked up, since a division for each pixel costs a brush much of its dab.
 inline constexpr std::array<float, 256> kPadShares = [] {
     std::array<float, 256> shares{};
@@ -40,6 +73,13 @@ inline constexpr std::array<float, 256> kPadShares = [] {
 
 constexpr float ShareOf(std::uint8_t coverage) {
     return kPadShares[coverage];
+}
+
+// ShareOf for a row of pad bytes, worked out as the table was.
+[[gnu::always_inline]] inline void SharesOf(CoverageVector coverage, ShareVector& shares) {
+    const LevelVector capped = __builtin_convertvector(coverage, LevelVector);
+    shares = __builtin_convertvector(capped < kFullCoverage ? capped : kFullCoverage, ShareVector) /
+             static_cast<float>(kFullCoverage);
 }
 
 constexpr Pixel Opaque(Pixel p) {

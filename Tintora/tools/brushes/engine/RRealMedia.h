@@ -82,6 +82,19 @@ protected:
     // Lays the pad once, in mWorkColor. A brush with its own rule for a pixel overrides this and calls ForEachPainted.
     virtual void BlendStamp(const Rect& stamp, Pass pass);
 
+    // One row of pixels under a pad, from left to right. Some of its pad bytes may be 0.
+    struct Run {
+        Pixel* pixels;
+        std::uint8_t* coverage;
+        Point place;  // Of the first pixel, on the picture.
+        Point inPad;
+        int count;
+    };
+
+    // Calls visit(Run) for each row of the picture that `pad` overlaps when laid at `stamp`, inside both `stamp` and
+    // the canvas, from the top.
+    template <typename Visit>
+    void ForEachCoveredRun(CoverageMap& pad, const Rect& stamp, Visit visit);
     // Calls visit(Spot) for each pixel that `pad` covers when laid at `stamp`, inside both `stamp` and the canvas.
     template <typename Visit>
     void ForEachCovered(CoverageMap& pad, const Rect& stamp, Visit visit);
@@ -130,19 +143,30 @@ private:
 };
 
 template <typename Visit>
-void RRealMedia::ForEachCovered(CoverageMap& pad, const Rect& stamp, Visit visit) {
+void RRealMedia::ForEachCoveredRun(CoverageMap& pad, const Rect& stamp, Visit visit) {
     const PixelView picture = GetPicture();
     const Rect area = Rect::At(stamp.TopLeft(), pad.GetSize())
                           .Intersection(stamp)
                           .Intersection(mCanvasRect)
                           .Intersection(picture.Bounds());
+    if (area.IsEmpty()) return;
     const Point corner = stamp.TopLeft();
     for (int y = area.top; y < area.bottom; ++y) {
-        Pixel* pixel = picture.Row(y) + area.left;
-        std::uint8_t* coverage = pad.Row(y - corner.y) + (area.left - corner.x);
-        for (int x = area.left; x < area.right; ++x, ++pixel, ++coverage)
-            if (*coverage != 0) visit(Spot{*pixel, *coverage, {x, y}, Point{x, y} - corner});
+        const Point place{area.left, y};
+        const Point inPad = place - corner;
+        visit(Run{picture.Row(y) + area.left, pad.Row(inPad.y) + inPad.x, place, inPad, area.Width()});
     }
+}
+
+template <typename Visit>
+void RRealMedia::ForEachCovered(CoverageMap& pad, const Rect& stamp, Visit visit) {
+    ForEachCoveredRun(pad, stamp, [&visit, corner = stamp.TopLeft()](const Run& run) {
+        Pixel* pixel = run.pixels;
+        std::uint8_t* coverage = run.coverage;
+        const int y = run.place.y;
+        for (int x = run.place.x; x < run.place.x + run.count; ++x, ++pixel, ++coverage)
+            if (*coverage != 0) visit(Spot{*pixel, *coverage, {x, y}, Point{x, y} - corner});
+    });
 }
 
 template <typename Visit>

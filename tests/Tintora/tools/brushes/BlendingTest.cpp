@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "Tintora/tools/brushes/engine/Blending.h"
+
+namespace Tintora {
+namespace {
+
+// A row of pixels at once against one at a time, over every pad byte and a spread of colours, alphas and shares.
+TEST(MixEach, GivesWhatMixGivesInEveryLane) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<Pixel> anyPixel;
+    const float kShares[] = {0.12F, 1.0F, 0.0F, 0.3F, 1.7F};  // Past 1 each channel stops at its end.
+    for (int key = 0; key < 256; key += kVectorPixels) {
+        for (int round = 0; round < 64; ++round) {
+            Pixel under[kVectorPixels];
+            Pixel paint[kVectorPixels];
+            std::uint8_t pad[kVectorPixels];
+            for (int lane = 0; lane < kVectorPixels; ++lane) {
+                under[lane] = round == 0 ? 0xFFFFFFFF : anyPixel(random);
+                paint[lane] = round == 1 ? 0 : anyPixel(random);
+                pad[lane] = static_cast<std::uint8_t>(key + lane);
+            }
+            PixelVector underLanes;
+            PixelVector paintLanes;
+            CoverageVector padLanes;
+            std::memcpy(&underLanes, under, sizeof under);
+            std::memcpy(&paintLanes, paint, sizeof paint);
+            std::memcpy(&padLanes, pad, sizeof pad);
+
+            ShareVector padShares;
+            SharesOf(padLanes, padShares);
+            PixelVector byPad;
+            MixEach(underLanes, paintLanes, padShares, kRounded, byPad);
+            const float share = kShares[round % std::size(kShares)];
+            const ShareVector shares = ShareVector{} + share;
+            PixelVector byShare;
+            MixEach(underLanes, paintLanes, shares, kTruncated, byShare);
+            for (int lane = 0; lane < kVectorPixels; ++lane) {
+                ASSERT_EQ(byPad[lane], Mix(under[lane], paint[lane], ShareOf(pad[lane]), kRounded))
+                    << "pad byte " << int{pad[lane]} << ", under " << std::hex << under[lane] << ", paint "
+                    << paint[lane];
+                ASSERT_EQ(byShare[lane], Mix(under[lane], paint[lane], share, kTruncated))
+                    << "share " << share << ", under " << std::hex << under[lane] << ", paint " << paint[lane];
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tintora
