@@ -1,5 +1,6 @@
 #include "Tintora/tools/brushes/paint/RRealBrush.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Tintora {
@@ -52,6 +53,24 @@ VECTOR_CLONES void MixRun(Pixel* pixels, Pixel* loads, const std::uint8_t* cover
     std::memcpy(loads, lastLoads, count * sizeof(Pixel));
 }
 
+// Counting only the covered pixels of a row, in order, each one whose count is a multiple of `every` dries by one,
+// down to `threshold`. `counter` carries the count from row to row.
+void DryRun(std::uint8_t* coverage, int count, int every, int threshold, int& counter) {
+    const std::uint8_t* const end = coverage + count;
+    while (coverage != end) {
+        if (*coverage == 0) {
+            ++coverage;
+            continue;
+        }
+        std::uint8_t* const stretch = coverage;
+        while (coverage != end && *coverage != 0) ++coverage;
+        const int length = static_cast<int>(coverage - stretch);
+        for (int at = (every - counter) % every; at < length; at += every)
+            if (stretch[at] > threshold) --stretch[at];
+        counter = (counter + length) % every;
+    }
+}
+
 }  // namespace
 
 void RRealBrush::PrepareBlendFactors() {
@@ -64,17 +83,13 @@ void RRealBrush::PaintAt(int dx, int dy, dcRegion& dirty) {
     mBrushRect = mBrushRect.Offset(dx, dy);
     const PixelView swatch = mSwatch.View();
     const int rate = mConfig.dryOutRate;
+    // A rate below 1 starts the count afresh at every pixel, as 1 does.
+    const int every = std::max(rate, 1);
     const int threshold = mConfig.dryOutThreshold;
     int counter = mDryCounter;
     ForEachCoveredRun(mPad, mBrushRect, [&](const Run& run) {
         MixRun(run.pixels, &swatch.At(run.inPad.x, run.inPad.y), run.coverage, run.count, mSmear);
-        if (rate == 0) return;
-        // One covered pixel in `rate` dries a little, in the order the pixels were painted.
-        for (std::uint8_t* coverage = run.coverage; coverage != run.coverage + run.count; ++coverage) {
-            if (*coverage == 0) continue;
-            if (counter == 0 && *coverage > threshold) --*coverage;
-            if (++counter >= rate) counter = 0;
-        }
+        if (rate != 0) DryRun(run.coverage, run.count, every, threshold, counter);
     });
     mDryCounter = counter;
     dcRegionBoundsUnionRect(dirty, mBrushRect);
