@@ -56,14 +56,15 @@ VECTOR_CLONES void MixRun(Pixel* pixels, Pixel* loads, const std::uint8_t* cover
 // Counting only the covered pixels of a row, in order, each one whose count is a multiple of `every` dries by one,
 // down to `threshold`. `counter` carries the count from row to row.
 void DryRun(std::uint8_t* coverage, int count, int every, int threshold, int& counter) {
-    const std::uint8_t* const end = coverage + count;
+    std::uint8_t* const end = coverage + count;
     while (coverage != end) {
         if (*coverage == 0) {
             ++coverage;
             continue;
         }
         std::uint8_t* const stretch = coverage;
-        while (coverage != end && *coverage != 0) ++coverage;
+        void* const uncovered = std::memchr(coverage, 0, end - coverage);
+        coverage = uncovered ? static_cast<std::uint8_t*>(uncovered) : end;
         const int length = static_cast<int>(coverage - stretch);
         for (int at = (every - counter) % every; at < length; at += every)
             if (stretch[at] > threshold) --stretch[at];
