@@ -63,33 +63,40 @@ std::uint64_t PictureHash() {
     return hash;
 }
 
-// The real brush at its largest size, pinned to the pixel: two strokes over coloured bands and white paper, the
-// second running off the canvas's corner, so that the load's smear, its drying and the clipping all show. The bands'
-// alpha differs, which the brush must keep. A faster brush must paint exactly this.
-TEST_F(Brushes, TheRealBrushPaintsItsStrokesToTheLastBit) {
+// Brushes at their largest size, pinned to the pixel on a fixed seed: two strokes over coloured bands and white paper,
+// the second running off the canvas's corner, so that the load's smear, its drying, the spatter and the clipping all
+// show. The bands' alpha differs, which a brush must keep. A faster brush must paint exactly this.
+TEST_F(Brushes, PaintBrushesPaintTheirStrokesToTheLastBit) {
     Run([] {
-        const HeldTool brush(tool::kRealBrush);
-        const PixelView paper = Paper();
-        paper.Fill(kPaperWhite);
-        const Pixel kBands[] = {MakePixel(20, 90, 200, 255), MakePixel(240, 200, 10, 128), kPaperWhite,
-                                MakePixel(0, 0, 0, 7), MakePixel(130, 250, 60, 255)};
-        for (int band = 0; band < 5; ++band)
-            paper.Crop(Rect::At({80 + 50 * band, 0}, {35, paper.GetSize().height})).Fill(kBands[band]);
-        const std::uint64_t before = PictureHash();
+        const std::pair<int, std::uint64_t> kStrokes[] = {
+            {tool::kRealBrush, 13840597038073559382U},
+            {tool::kAirbrush, 6645389110439023814U},
+        };
+        for (const auto& [number, expected] : kStrokes) {
+            GetRandomFloatPool().Seed(1);
+            const HeldTool brush(number);
+            const PixelView paper = Paper();
+            paper.Fill(kPaperWhite);
+            const Pixel kBands[] = {MakePixel(20, 90, 200, 255), MakePixel(240, 200, 10, 128), kPaperWhite,
+                                    MakePixel(0, 0, 0, 7), MakePixel(130, 250, 60, 255)};
+            for (int band = 0; band < 5; ++band)
+                paper.Crop(Rect::At({80 + 50 * band, 0}, {35, paper.GetSize().height})).Fill(kBands[band]);
+            const std::uint64_t before = PictureHash();
 
-        dcRegion dirty;
-        SetCurrentColor({200, 30, 60});
-        brush->MouseDown(OnCanvas(60, 200), dirty, {.sizeLevel = 3});
-        for (int x = 70; x <= 380; x += 10) brush->Track(OnCanvas(x, 200 + (x % 30) - 15), dirty);
-        brush->MouseUp(OnCanvas(380, 200), dirty);
-        SetCurrentColor({10, 120, 40});
-        brush->MouseDown(OnCanvas(160, 90), dirty, {.sizeLevel = 3});
-        for (int step = 1; step <= 20; ++step) brush->Track(OnCanvas(160 - 9 * step, 90 - 5 * step), dirty);
-        brush->MouseUp(OnCanvas(-20, -10), dirty);
+            dcRegion dirty;
+            SetCurrentColor({200, 30, 60});
+            brush->MouseDown(OnCanvas(60, 200), dirty, {.sizeLevel = 3});
+            for (int x = 70; x <= 380; x += 10) brush->Track(OnCanvas(x, 200 + (x % 30) - 15), dirty);
+            brush->MouseUp(OnCanvas(380, 200), dirty);
+            SetCurrentColor({10, 120, 40});
+            brush->MouseDown(OnCanvas(160, 90), dirty, {.sizeLevel = 3});
+            for (int step = 1; step <= 20; ++step) brush->Track(OnCanvas(160 - 9 * step, 90 - 5 * step), dirty);
+            brush->MouseUp(OnCanvas(-20, -10), dirty);
 
-        EXPECT_NE(PictureHash(), before);
-        EXPECT_TRUE(dirty.bounds().Contains(OnCanvas(300, 200)));
-        EXPECT_EQ(PictureHash(), 13840597038073559382U);
+            EXPECT_NE(PictureHash(), before) << GetToolName(number);
+            EXPECT_TRUE(dirty.bounds().Contains(OnCanvas(300, 200))) << GetToolName(number);
+            EXPECT_EQ(PictureHash(), expected) << GetToolName(number);
+        }
     });
 }
 
