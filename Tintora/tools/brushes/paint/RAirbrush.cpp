@@ -1,5 +1,7 @@
 #include "Tintora/tools/brushes/paint/RAirbrush.h"
 
+#include <optional>
+
 namespace Tintora {
 namespace {
 
@@ -28,9 +30,24 @@ void RAirbrush::BlendStamp(const Rect& stamp, Pass pass) {
     if (HasTexture() || mShares.empty()) {
         return BlendPaint(stamp, [bias, &strengths]() mutable { return DensityOf(strengths.NextUpTo(bias)); });
     }
-    ForEachPaintedPixel(mPad, stamp, [&](const Spot& spot) {
-        const float share = mShares[static_cast<std::size_t>(strengths.NextUpTo(bias)) * 256 + spot.coverage];
-        return Mix(spot.pixel, mWorkColor, share, kTruncated);
+    // Each row's shares are drawn first, pixel by pixel in the order of the random numbers, and then laid at once. A
+    // pixel that the pad misses or the spatter leaves out gets a share of 0.
+    const int spatter = GetSpatter();
+    std::optional<Grain> thinning;
+    if (spatter != 0) thinning = MakeGrain();
+    mRowShares.resize(mPad.GetSize().width);
+    ForEachCoveredRun(mPad, stamp, [&](const Run& run) {
+        for (int x = 0; x < run.count; ++x) {
+            const std::uint8_t coverage = run.coverage[x];
+            float share = 0;
+            if (coverage != 0) {
+                share = mShares[static_cast<std::size_t>(strengths.NextUpTo(bias)) * 256 + coverage];
+                // Multiplied rather than branched on, since the spatter keeps one pixel or another at random.
+                if (thinning) share *= static_cast<float>(ShouldPaintPixel(*thinning, spatter));
+            }
+            mRowShares[x] = share;
+        }
+        MixRow(run.pixels, run.count, mWorkColor, mRowShares.data(), kTruncated);
     });
 }
 

@@ -18,6 +18,8 @@ protected:
 private:
     // For each strength and then each pad byte, on plain paper.
     std::vector<float> mShares;
+    // The share of each pixel of the row of a dab being laid.
+    std::vector<float> mRowShares;
 };
 
 }  // namespace Tintora

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "Tintora/tools/brushes/engine/Blending.h"
 
@@ -46,6 +47,25 @@ TEST(MixEach, GivesWhatMixGivesInEveryLane) {
                     << "share " << share << ", under " << std::hex << under[lane] << ", paint " << paint[lane];
             }
         }
+    }
+}
+
+// Rows of every length up to three vectors and a bit, so that the last pixels short of a whole vector count too.
+TEST(MixRow, GivesWhatMixGivesAndLeavesAPixelWithNoShareAsItWas) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<Pixel> anyPixel;
+    std::uniform_int_distribution<int> anyKey(0, 255);
+    for (int count = 0; count <= 3 * kVectorPixels + 3; ++count) {
+        std::vector<Pixel> pixels(count + 1);
+        std::vector<float> shares(count);
+        for (Pixel& pixel : pixels) pixel = anyPixel(random);
+        for (float& share : shares) share = count % 3 == 0 ? 0.0F : ShareOf(static_cast<std::uint8_t>(anyKey(random)));
+        const Pixel paint = anyPixel(random);
+        std::vector<Pixel> expected = pixels;
+        for (int i = 0; i < count; ++i) expected[i] = Mix(pixels[i], paint, shares[i], kTruncated);
+
+        MixRow(pixels.data(), count, paint, shares.data(), kTruncated);
+        EXPECT_EQ(pixels, expected) << count << " pixels";  // The pixel past the row stays too.
     }
 }
 
