@@ -71,6 +71,7 @@ TEST_F(Brushes, PaintBrushesPaintTheirStrokesToTheLastBit) {
         const std::pair<int, std::uint64_t> kStrokes[] = {
             {tool::kRealBrush, 13840597038073559382U},
             {tool::kAirbrush, 6645389110439023814U},
+            {tool::kExtrusionBrush, 10315938169801558908U},
         };
         for (const auto& [number, expected] : kStrokes) {
             GetRandomFloatPool().Seed(1);
