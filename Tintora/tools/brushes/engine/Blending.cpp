@@ -4,15 +4,17 @@
 
 namespace Tintora {
 
-VECTOR_CLONES void MixRow(Pixel* pixels, int count, Pixel paint, const float* shares, float rounding) {
+VECTOR_CLONES void MixRow(Pixel* pixels, int count, Pixel paint, const float* shares, float rounding, bool opaque) {
     const PixelVector paints = PixelVector{} + paint;
-    const auto mixEight = [&paints, rounding](Pixel* eight, const float* eightShares) {
+    const Pixel alpha = opaque ? 0xFF000000 : 0;
+    const auto mixEight = [&paints, rounding, alpha](Pixel* eight, const float* eightShares) {
         PixelVector under;
         ShareVector share;
         std::memcpy(&under, eight, sizeof under);
         std::memcpy(&share, eightShares, sizeof share);
         PixelVector mixed;
         MixEach(under, paints, share, rounding, mixed);
+        mixed |= reinterpret_cast<PixelVector>(share != 0) & alpha;
         std::memcpy(eight, &mixed, sizeof mixed);
     };
     for (; count >= kVectorPixels; count -= kVectorPixels, pixels += kVectorPixels, shares += kVectorPixels)

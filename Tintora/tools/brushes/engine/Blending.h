@@ -63,8 +63,9 @@ template <int kShift>
     MixChannel<0>(under, paint, share, rounding, mixed);
 }
 
-// Mix(pixels[i], paint, shares[i], rounding) for each of `count` pixels. A share of 0 leaves its pixel as it was.
-void MixRow(Pixel* pixels, int count, Pixel paint, const float* shares, float rounding);
+// Mix(pixels[i], paint, shares[i], rounding) for each of `count` pixels. A share of 0 leaves its pixel as it was; with
+// `opaque` every other pixel ends opaque.
+void MixRow(Pixel* pixels, int count, Pixel paint, const float* shares, float rounding, bool opaque = false);
 
 // The share of each pad byte at full density, looked up, since a division for each pixel costs a brush much of its dab.
 inline constexpr std::array<float, 256> kPadShares = [] {

@@ -130,6 +130,8 @@ protected:
     Pixel mStrokeColor = 0;
     Pixel mWorkColor = 0;
     float mSmear = 0;
+    // The share of each pixel of the row of a dab being laid, for MixRow.
+    std::vector<float> mRowShares;
 
 private:
     void LayStamp(const Rect& stamp, Pass pass, Pixel color, dcRegion& dirty);

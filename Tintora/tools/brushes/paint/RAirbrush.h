@@ -18,8 +18,6 @@ protected:
 private:
     // For each strength and then each pad byte, on plain paper.
     std::vector<float> mShares;
-    // The share of each pixel of the row of a dab being laid.
-    std::vector<float> mRowShares;
 };
 
 }  // namespace Tintora

@@ -1,5 +1,7 @@
 #include "Tintora/tools/brushes/paint/RExtrusionBrush.h"
 
+#include <algorithm>
+
 namespace Tintora {
 namespace {
 
@@ -19,10 +21,13 @@ void RExtrusionBrush::PaintAt(int dx, int dy, dcRegion& dirty) {
     mBrushRect = mBrushRect.Offset(dx, dy);
     if (!mBrushRect.Intersects(mStrokeClip)) return;
 
+    // A pad byte of 0 gives a share of 0, which leaves its pixel as it was; every other pixel ends opaque.
+    mRowShares.resize(std::max(mPad.GetSize().width, mProfile.GetSize().width));
     const auto lay = [this](CoverageMap& pad, const Rect& stamp, Pixel color, float divisor, float rounding) {
-        ForEachCovered(pad, stamp, [=, scale = 1 / divisor](const Spot& spot) {
-            const auto coverage = static_cast<float>(std::min<int>(spot.coverage, kFullCoverage));
-            spot.pixel = Opaque(Mix(spot.pixel, color, coverage * scale, rounding));
+        ForEachCoveredRun(pad, stamp, [&, scale = 1 / divisor](const Run& run) {
+            for (int x = 0; x < run.count; ++x)
+                mRowShares[x] = static_cast<float>(std::min<int>(run.coverage[x], kFullCoverage)) * scale;
+            MixRow(run.pixels, run.count, color, mRowShares.data(), rounding, true);
         });
     };
     const Rect shadow = mBrushRect.Offset(kShadowOffset, kShadowOffset);

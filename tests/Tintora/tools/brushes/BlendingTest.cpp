@@ -51,7 +51,7 @@ TEST(MixEach, GivesWhatMixGivesInEveryLane) {
 }
 
 // Rows of every length up to three vectors and a bit, so that the last pixels short of a whole vector count too.
-TEST(MixRow, GivesWhatMixGivesAndLeavesAPixelWithNoShareAsItWas) {
+TEST(MixRow, GivesWhatMixGivesAndLeavesAPixelWithNoShareAsItWasEvenItsAlpha) {
     std::mt19937 random(11);
     std::uniform_int_distribution<Pixel> anyPixel;
     std::uniform_int_distribution<int> anyKey(0, 255);
@@ -61,10 +61,14 @@ TEST(MixRow, GivesWhatMixGivesAndLeavesAPixelWithNoShareAsItWas) {
         for (Pixel& pixel : pixels) pixel = anyPixel(random);
         for (float& share : shares) share = count % 3 == 0 ? 0.0F : ShareOf(static_cast<std::uint8_t>(anyKey(random)));
         const Pixel paint = anyPixel(random);
+        const bool opaque = count % 2 == 1;
         std::vector<Pixel> expected = pixels;
-        for (int i = 0; i < count; ++i) expected[i] = Mix(pixels[i], paint, shares[i], kTruncated);
+        for (int i = 0; i < count; ++i) {
+            const Pixel mixed = Mix(pixels[i], paint, shares[i], kTruncated);
+            expected[i] = opaque && shares[i] != 0 ? Opaque(mixed) : mixed;
+        }
 
-        MixRow(pixels.data(), count, paint, shares.data(), kTruncated);
+        MixRow(pixels.data(), count, paint, shares.data(), kTruncated, opaque);
         EXPECT_EQ(pixels, expected) << count << " pixels";  // The pixel past the row stays too.
     }
 }
