@@ -66,12 +66,13 @@ std::uint64_t PictureHash() {
 // Brushes at their largest size, pinned to the pixel on a fixed seed: two strokes over coloured bands and white paper,
 // the second running off the canvas's corner, so that the load's smear, its drying, the spatter and the clipping all
 // show. The bands' alpha differs, which a brush must keep. A faster brush must paint exactly this.
-TEST_F(Brushes, PaintBrushesPaintTheirStrokesToTheLastBit) {
+TEST_F(Brushes, BrushesPaintTheirStrokesToTheLastBit) {
     Run([] {
         const std::pair<int, std::uint64_t> kStrokes[] = {
             {tool::kRealBrush, 13840597038073559382U},
             {tool::kAirbrush, 6645389110439023814U},
             {tool::kExtrusionBrush, 10315938169801558908U},
+            {tool::kSmearBrush, 8391205525394148062U},
         };
         for (const auto& [number, expected] : kStrokes) {
             GetRandomFloatPool().Seed(1);
