@@ -66,6 +66,8 @@ template <int kShift>
 // Mix(pixels[i], paint, shares[i], rounding) for each of `count` pixels. A share of 0 leaves its pixel as it was; with
 // `opaque` every other pixel ends opaque.
 void MixRow(Pixel* pixels, int count, Pixel paint, const float* shares, float rounding, bool opaque = false);
+// The same with paints[i] for each pixel.
+void MixRow(Pixel* pixels, int count, const Pixel* paints, const float* shares, float rounding, bool opaque = false);
 
 // The share of each pad byte at full density, looked up, since a division for each pixel costs a brush much of its dab.
 inline constexpr std::array<float, 256> kPadShares = [] {

@@ -12,9 +12,11 @@ void RSmearBrush::PaintAt(int dx, int dy, dcRegion& dirty) {
 
     mBrushRect = mBrushRect.Offset(dx, dy);
     if (!mBrushRect.Intersects(mStrokeClip.Inset(mSize + 1, mSize + 1))) return;
-    ForEachCovered(mPad, mBrushRect, [swatch](const Spot& spot) {
-        const float share = static_cast<float>(spot.coverage) / kWholeCoverage;
-        spot.pixel = Opaque(Mix(spot.pixel, swatch.At(spot.inPad.x, spot.inPad.y), share, kRounded));
+    // A pad byte of 0 gives a share of 0, which leaves its pixel as it was; every other pixel ends opaque.
+    mRowShares.resize(mPad.GetSize().width);
+    ForEachCoveredRun(mPad, mBrushRect, [this, swatch](const Run& run) {
+        for (int x = 0; x < run.count; ++x) mRowShares[x] = static_cast<float>(run.coverage[x]) / kWholeCoverage;
+        MixRow(run.pixels, run.count, &swatch.At(run.inPad.x, run.inPad.y), mRowShares.data(), kRounded, true);
     });
     dcRegionBoundsUnionRect(dirty, mBrushRect);
 }

@@ -68,8 +68,19 @@ TEST(MixRow, GivesWhatMixGivesAndLeavesAPixelWithNoShareAsItWasEvenItsAlpha) {
             expected[i] = opaque && shares[i] != 0 ? Opaque(mixed) : mixed;
         }
 
+        std::vector<Pixel> paints(count);
+        for (Pixel& each : paints) each = anyPixel(random);
+        std::vector<Pixel> expectedOfEach = pixels;
+        for (int i = 0; i < count; ++i) {
+            const Pixel mixed = Mix(pixels[i], paints[i], shares[i], kRounded);
+            expectedOfEach[i] = opaque && shares[i] != 0 ? Opaque(mixed) : mixed;
+        }
+        std::vector<Pixel> ofEach = pixels;
+
         MixRow(pixels.data(), count, paint, shares.data(), kTruncated, opaque);
         EXPECT_EQ(pixels, expected) << count << " pixels";  // The pixel past the row stays too.
+        MixRow(ofEach.data(), count, paints.data(), shares.data(), kRounded, opaque);
+        EXPECT_EQ(ofEach, expectedOfEach) << count << " pixels, each with its paint";
     }
 }
 
