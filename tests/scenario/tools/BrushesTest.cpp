@@ -69,10 +69,9 @@ std::uint64_t PictureHash() {
 TEST_F(Brushes, BrushesPaintTheirStrokesToTheLastBit) {
     Run([] {
         const std::pair<int, std::uint64_t> kStrokes[] = {
-            {tool::kRealBrush, 13840597038073559382U},
-            {tool::kAirbrush, 6645389110439023814U},
-            {tool::kExtrusionBrush, 10315938169801558908U},
-            {tool::kSmearBrush, 8391205525394148062U},
+            {tool::kRealBrush, 13840597038073559382U},      {tool::kAirbrush, 6645389110439023814U},
+            {tool::kExtrusionBrush, 10315938169801558908U}, {tool::kSmearBrush, 8391205525394148062U},
+            {tool::kBlurBrush, 9018072875957964278U},
         };
         for (const auto& [number, expected] : kStrokes) {
             GetRandomFloatPool().Seed(1);
