@@ -10,7 +10,8 @@ template <bool kPaintEach>
 [[gnu::always_inline]] inline void MixRowOf(Pixel* pixels, int count, const Pixel* paints, const float* shares,
                                             float rounding, bool opaque) {
     const Pixel alpha = opaque ? 0xFF000000 : 0;
-    const PixelVector onePaint = PixelVector{} + *paints;
+    PixelVector onePaint{};
+    if constexpr (!kPaintEach) onePaint += *paints;
     const auto mixEight = [&](Pixel* eight, const Pixel* eightPaints, const float* eightShares) {
         PixelVector under;
         PixelVector paint = onePaint;
