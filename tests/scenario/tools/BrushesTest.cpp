@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/tools/brushes/paint/RCustomBrush.h"
 #include "Tintora/tools/framework/Hsv.h"
@@ -71,10 +73,12 @@ TEST_F(Brushes, BrushesPaintTheirStrokesToTheLastBit) {
         const std::pair<int, std::uint64_t> kStrokes[] = {
             {tool::kRealBrush, 13840597038073559382U},      {tool::kAirbrush, 6645389110439023814U},
             {tool::kExtrusionBrush, 10315938169801558908U}, {tool::kSmearBrush, 8391205525394148062U},
-            {tool::kBlurBrush, 9018072875957964278U},
+            {tool::kBlurBrush, 9018072875957964278U},       {tool::kChalk, 9904592676908291906U},
+            {tool::kBristleBrush, 2411840278194156557U},    {tool::kCustomBrush1, 15028352751634171226U},
         };
         for (const auto& [number, expected] : kStrokes) {
             GetRandomFloatPool().Seed(1);
+            srandom(1);  // The dabs' jitter.
             const HeldTool brush(number);
             const PixelView paper = Paper();
             paper.Fill(kPaperWhite);
