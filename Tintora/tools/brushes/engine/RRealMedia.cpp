@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <optional>
 
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
@@ -105,34 +104,10 @@ void RRealMedia::BlendStamp(const Rect& stamp, Pass pass) {
         const float density = GetDensity();
         if (density <= 0 || HasTexture() || mSwatch.View().GetSize() == mPad.GetSize())
             return BlendPaint(stamp, [density] { return density; });
-        // Plain paint on plain paper: the share depends on the pad byte alone, and the rows go on eight pixels at
-        // once. A pixel that the pad misses or the spatter leaves out gets a share of 0, which leaves it as it was.
-        if (density != mPadSharesDensity) {
-            for (int coverage = 0; coverage < 256; ++coverage)
-                mPadShares[coverage] = static_cast<float>(std::min(coverage, kFullCoverage)) / density;
-            mPadSharesDensity = density;
-        }
-        const int spatter = GetSpatter();
-        std::optional<Grain> thinning;
-        if (spatter != 0) thinning = MakeGrain();
-        mRowShares.resize(mPad.GetSize().width);
+        // Plain paint on plain paper: the share depends on the pad byte alone.
         mPaintMixes.Prepare({.paint = mWorkColor, .cap = kFullCoverage, .divisor = density});
-        return ForEachCoveredRun(mPad, stamp, [&](const Run& run) {
-            int covered = 0;
-            for (int x = 0; x < run.count; ++x) {
-                const std::uint8_t coverage = run.coverage[x];
-                float share = mPadShares[coverage];
-                covered += coverage != 0;
-                // Multiplied rather than branched on, since the spatter keeps one pixel or another at random.
-                if (coverage != 0 && thinning) share *= static_cast<float>(ShouldPaintPixel(*thinning, spatter));
-                mRowShares[x] = share;
-            }
-            // A row that the pad mostly misses is quicker a covered pixel at a time.
-            if (2 * covered >= run.count)
-                return MixRow(run.pixels, run.count, mWorkColor, mRowShares.data(), kTruncated);
-            for (int x = 0; x < run.count; ++x)
-                if (mRowShares[x] != 0) run.pixels[x] = mPaintMixes.Mix(run.pixels[x], run.coverage[x]);
-        });
+        return ForEachPaintedPixel(mPad, stamp,
+                                   [this](const Spot& spot) { return mPaintMixes.Mix(spot.pixel, spot.coverage); });
     }
 
     const float scale = pass == Pass::kShadow ? mShadowScale : mGlintScale;

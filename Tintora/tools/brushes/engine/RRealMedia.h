@@ -2,9 +2,6 @@
 // coverage onto the picture. The tool's section of "CRM3.cfg" tunes it, and subclasses replace single steps.
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/tools/brushes/engine/Blending.h"
@@ -144,9 +141,6 @@ private:
     float mTextureScale = 0;
     float mShadowScale = 0;
     float mGlintScale = 0;
-    // The share of each pad byte at mPadSharesDensity, for plain paint on plain paper.
-    std::array<float, 256> mPadShares{};
-    float mPadSharesDensity = 0;
     MixTable mPaintMixes;
 };
 
