@@ -9,6 +9,7 @@
 #include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/Timer.h"
+#include "platform/system/Memory.h"
 #include "platform/system/SystemVersion.h"
 #include "platform/windows/Cursor.h"
 
@@ -25,6 +26,8 @@ constexpr std::uint16_t kServicesVersion = 0x0700;
 constexpr std::uint32_t kOldestSystemVersion = 0x0700;
 constexpr std::chrono::milliseconds kIdleInterval{5};
 constexpr std::chrono::milliseconds kQuietIdleInterval{kIdleQuietMilliseconds};
+// A quiet pass gives the free memory back at most this often, since it takes up to a few tenths of a millisecond.
+constexpr std::int32_t kReturnMemoryMilliseconds = 1000;
 
 void runIdleTimer();
 
@@ -35,6 +38,9 @@ struct Services {
     platform::Timer idleTimer{runIdleTimer};
     bool keepPace = false;
     bool quiet = false;
+    // Whether a busy pass came since the free memory was last given back, and when that was.
+    bool memoryFreed = false;
+    std::uint32_t memoryReturned = 0;
     std::vector<std::function<void()>> exitRoutines;
 };
 
@@ -85,6 +91,15 @@ void runIdleTimer() {
     sysRunIdleTasks(now, false);
     if (!state.idleTimer.IsRunning()) return;
     const bool quiet = !std::exchange(state.keepPace, false) && !periodicTaskDueSoon(now);
+    if (!quiet) {
+        state.memoryFreed = true;
+    } else if (state.memoryFreed &&
+               static_cast<std::int32_t>(now - state.memoryReturned) >= kReturnMemoryMilliseconds) {
+        // At rest: what the busy passes freed, a stroke's or a fill's temporaries, goes back to the system.
+        platform::ReturnFreeMemory();
+        state.memoryFreed = false;
+        state.memoryReturned = now;
+    }
     if (quiet != state.quiet) startIdleTimer(quiet);
 }
 

@@ -66,7 +66,8 @@ Status sysScheduleIdleTask(sysIdleTask* task, int period);
 void sysRunIdleTasks(std::uint32_t now, bool runAll);
 // While the program is active, idle tasks run every 5 ms as long as each pass finds work to do; after a pass in which
 // nobody said so, every 50 ms, so that a quiet program sleeps. Whatever drew, handled a message or has something due
-// within that while says so here, during the pass or from an event handler.
+// within that while says so here, during the pass or from an event handler. A quiet pass after busy ones gives the
+// memory that they freed back to the system, at most once a second.
 void sysIdleKeepPace();
 inline constexpr std::uint32_t kIdleQuietMilliseconds = 50;
 // Keeps the pace when `due` comes within the quiet while from `now` (or has passed).

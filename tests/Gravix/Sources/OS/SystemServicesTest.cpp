@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
+#include <memory>
 
 #include "Gravix/Sources/OS/StDockUtilsBundle.h"
 #include "Gravix/Sources/OS/SystemUI.h"
@@ -84,6 +88,46 @@ TEST_F(IdleTasks, TasksMayRemoveTasksThrowAndIdleWithoutDisturbingThePass) {
     sysIdle();
     EXPECT_EQ(order, "caa");
     EXPECT_EQ(sysScheduleIdleTask(victim, 5), 10051);
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t pages = 0;
+    statm >> size >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// As a fill of a ragged area leaves the heap: every other block of its temporaries freed, each between two still in
+// use, so that the allocator can give none of them back by itself.
+TEST_F(IdleTasks, MemoryFreedWhileBusyGoesBackToTheSystemOnceTheLoopIsQuiet) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address checker keeps freed memory aside itself.";
+#endif
+    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr int kBlocks = 512;
+    constexpr std::size_t kFreed = kBlock * kBlocks / 2;
+    bool busy = true;
+    sysAddIdleTask(
+        [&](sysIdleTask*) {
+            if (busy) sysIdleKeepPace();
+        },
+        kIdleEveryPass);
+    platform::WaitNextEvent({}, 20ms);
+
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        std::memset(blocks.back().get(), i, kBlock);
+    }
+    const std::size_t filled = ResidentBytes();
+    for (int i = 0; i < kBlocks; i += 2) blocks[i].reset();
+    platform::WaitNextEvent({}, 20ms);
+    ASSERT_GT(ResidentBytes() + kFreed / 4, filled) << "the allocator gave the blocks back by itself";
+
+    busy = false;
+    platform::WaitNextEvent({}, 1100ms);
+    EXPECT_LT(ResidentBytes() + kFreed * 3 / 4, filled);
 }
 
 TEST(SystemUI, ACustomModeReplacesTheStandardOnesOnlyWithOptions) {

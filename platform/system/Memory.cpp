@@ -1,0 +1,11 @@
+#include "platform/system/Memory.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void ReturnFreeMemory() {
+    malloc_trim(0);
+}
+
+}  // namespace platform
