@@ -1,25 +1,29 @@
-// A child who presses everything. MONKEY_SEED and MONKEY_MOVES choose another or a longer afternoon, and MONKEY_TRACE
-// prints each move and each new screen. Whatever would leave the program, a sheet for the printer, a mail or another
-// program, is caught and counted instead.
+// A child who presses everything. MONKEY_SEED and MONKEY_MOVES choose another or a longer afternoon than CI's, and
+// MONKEY_TRACE prints each move and each new screen. Whatever would leave the program, a sheet for the printer, a mail
+// or another program, is caught and counted instead.
 
 #include <QApplication>
+#include <QDialog>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
+#include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PrintExtensionPane.h"
 #include "platform/graphics/PrintSession.h"
 #include "platform/windows/Menu.h"
+#include "tests/scenario/monkey/Afternoons.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
@@ -81,6 +85,29 @@ void PutStandInsFirstOnPath(const fs::path& folder, const Logbook& logbook) {
     setenv("PATH", (folder.string() + (path ? std::string(":") + path : std::string())).c_str(), 1);
 }
 
+// What the child sees in front: the dialog on top, else the screen ("Easel", "Picker" and so on). The program's own
+// dialogs go by their names, the toolkit's by their object names, titles or classes.
+std::string WhatIsInFront() {
+    if (const Tintora::VDriverDialog* alert = Tintora::VDriverDialog::GetFront())
+        return alert->GetContents().hasProgressBar ? "Progress" : "Alert";
+    if (platform::FileDialog::Front()) return "File dialog";
+    if (const QWidget* window = QApplication::activeModalWidget()) {
+        if (!window->objectName().isEmpty()) return window->objectName().toStdString();
+        // The panels of the plug-ins are plain dialogs that only their titles tell apart.
+        if (window->metaObject() == &QDialog::staticMetaObject) return window->windowTitle().toStdString();
+        return window->metaObject()->className();
+    }
+    if (const Tintora::RDlgBase* dialog = Tintora::RDlgBase::GetFront(); dialog && dialog->IsOpen())
+        return dialog->GetName().bytes();
+    return ScreenName();
+}
+
+// The controls that lead to another screen. A child soon finds them, so the monkey presses them a little more often
+// than the rest: this is what takes a short afternoon from the easel through the picker to a playing show.
+const std::map<std::string, std::vector<std::string>> kWaysOut{
+    {"Easel", {"Show"}}, {"Picker", {"Play", "Paint"}}, {"Login", {"Users.1", "OK"}}};
+constexpr int kWayOutOdds = 12;
+
 class Monkey {
 public:
     Monkey(unsigned seed, const Logbook& logbook, fs::path printed)
@@ -95,7 +122,7 @@ public:
     }
 
     void Move() {
-        if (const std::string screen = ScreenName(); !mScreens.contains(screen)) {
+        if (const std::string screen = WhatIsInFront(); !mScreens.contains(screen)) {
             mScreens.insert(screen);
             Trace("screen " + screen);
             mLogbook.Write("screen " + screen);
@@ -196,10 +223,22 @@ private:
     }
 
     void PressSomething() {
+        if (Roll(kWayOutOdds) == 0)
+            if (const std::optional<Point> way = WayOut()) return Stroke({*way}, AnyModifiers());
         Point where = Anywhere();
         for (int tries = 0; tries < 20 && !Tintora::RHotSpotList::FindAt(where); ++tries) where = Anywhere();
         if (CanClick("Bye") && BoundsOf("Bye").Contains(where)) return;
         Stroke({where}, AnyModifiers());
+    }
+
+    std::optional<Point> WayOut() {
+        const auto ways = kWaysOut.find(WhatIsInFront());
+        if (ways == kWaysOut.end()) return {};
+        std::vector<Point> centres;
+        for (const std::string& name : ways->second)
+            if (CanClick(name)) centres.push_back(BoundsOf(name).Center());
+        if (centres.empty()) return {};
+        return OneOf(centres);
     }
 
     // Now and then from a strip onto the page, or off its edge.
@@ -283,16 +322,13 @@ void KeepASlideShow() {
     ChooseFile("Trip");
 }
 
-std::string Joined(const std::vector<std::string>& words) {
-    std::string joined;
-    for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
-    return joined;
-}
-
 class MonkeyPlay : public Scenario, public testing::WithParamInterface<int> {};
 
 TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
     const int seed = Setting("MONKEY_SEED", GetParam());
+    // Only CI's own afternoons count towards the screens that the set reaches.
+    const bool ofTheSet = !std::getenv("MONKEY_SEED") && !std::getenv("MONKEY_MOVES");
+    if (ofTheSet) fs::remove(monkey::ScreensFileOf(seed));
     // A photo and a song, so that the photo and music panels open instead of saying that there are none.
     std::filesystem::create_directories(Home() / "Pictures" / "Holiday");
     std::filesystem::create_directories(Home() / "Music");
@@ -320,7 +356,7 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         // No print server: the print dialog offers only a file.
         setenv("CUPS_SERVER", (Home() / "no print server").c_str(), 1);
         Monkey monkey(seed, logbook, printed);
-        for (int moves = Setting("MONKEY_MOVES", 250); moves > 0 && IsRunning(); --moves) monkey.Move();
+        for (int moves = Setting("MONKEY_MOVES", monkey::kMoves); moves > 0 && IsRunning(); --moves) monkey.Move();
     });
 
     const std::vector<std::string> events = logbook.Lines("events");
@@ -337,12 +373,17 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
     std::fprintf(stderr,
                  "The monkey of seed %d made %s events on the screens %s. It printed %zu times into %zu files, sent "
                  "%zu mails and launched %zu programs, all caught.\n",
-                 seed, events.front().c_str(), Joined(logbook.Lines("screen")).c_str(), caught["print"], sheets,
+                 seed, events.front().c_str(), monkey::Joined(logbook.Lines("screen")).c_str(), caught["print"], sheets,
                  caught["mail"], caught["launch"]);
     EXPECT_THAT(logbook.Lines("real"), testing::IsEmpty()) << "A printer, mail program or browser was reached.";
+    if (ofTheSet && !HasFailure()) {
+        fs::create_directories(monkey::ScreensFileOf(seed).parent_path());
+        std::ofstream file(monkey::ScreensFileOf(seed));
+        for (const std::string& screen : logbook.Lines("screen")) file << screen << '\n';
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, testing::ValuesIn(monkey::kSeeds));
 
 }  // namespace
 }  // namespace test

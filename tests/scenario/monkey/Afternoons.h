@@ -1,0 +1,40 @@
+#pragma once
+
+// The monkey's afternoons that CI plays. Each leaves the screens that it reached in a file, and a check that runs after
+// them all makes sure that together they still reach every screen that they reached before.
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tests/support/Folders.h"
+
+namespace test::monkey {
+
+inline constexpr int kSeeds[] = {1, 2, 3, 4, 5};
+inline constexpr int kMoves = 1000;
+
+// One name a line, as the monkey's logbook has them.
+inline std::filesystem::path ScreensFileOf(int seed) {
+    return BuildFolder() / "tests" / "monkey screens" / ("seed " + std::to_string(seed) + ".txt");
+}
+
+template <typename Words>
+std::string Joined(const Words& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+    return joined;
+}
+
+// What the set reaches. A screen that a change to the program or the monkey hides from all of them fails the check; one
+// that they come to reach besides is named by it, to be added here.
+inline const std::set<std::string> kScreensOfTheSet{
+    // The program's screens.
+    "Splash", "Easel", "Picker", "SlideShow",
+    // Its own dialogs.
+    "Login", "Alert", "ABCText", "Entername", "Flatten", "PickBgColor", "PronounceDialog", "StampEditor", "Timing",
+    "Toggle", "TransDialog",
+    // Those of the toolkit and of the plug-ins.
+    "File dialog", "QPrintDialog", "QPageSetupDialog", "Preferences", "CRNOpenPanel", "Add a Photo", "Add Music"};
+
+}  // namespace test::monkey

@@ -1,0 +1,38 @@
+// Runs after CI's monkey afternoons, and reads what they reached.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "tests/scenario/monkey/Afternoons.h"
+
+namespace test::monkey {
+namespace {
+
+TEST(MonkeyScreens, TheAfternoonsTogetherStillReachEveryScreenThatTheyReached) {
+    if (std::getenv("MONKEY_SEED") || std::getenv("MONKEY_MOVES")) GTEST_SKIP() << "Another afternoon than CI's ran.";
+    std::set<std::string> reached;
+    for (const int seed : kSeeds) {
+        std::ifstream file(ScreensFileOf(seed));
+        ASSERT_TRUE(file) << "The afternoon of seed " << seed << " has not said what it reached: did it pass?";
+        for (std::string screen; std::getline(file, screen);) reached.insert(screen);
+    }
+    std::vector<std::string> seeds;
+    for (const int seed : kSeeds) seeds.push_back(std::to_string(seed));
+    std::fprintf(stderr, "The monkeys of seeds %s reached together: %s.\n", Joined(seeds).c_str(),
+                 Joined(reached).c_str());
+
+    std::vector<std::string> lost;
+    std::ranges::set_difference(kScreensOfTheSet, reached, std::back_inserter(lost));
+    EXPECT_THAT(lost, testing::IsEmpty()) << "No monkey of the set reaches these screens any more.";
+    std::vector<std::string> found;
+    std::ranges::set_difference(reached, kScreensOfTheSet, std::back_inserter(found));
+    if (!found.empty()) std::fprintf(stderr, "Newly reached, and to be kept: %s.\n", Joined(found).c_str());
+}
+
+}  // namespace
+}  // namespace test::monkey

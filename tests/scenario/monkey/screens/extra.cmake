@@ -1,0 +1,1 @@
+set(test_properties FIXTURES_REQUIRED MonkeyAfternoons)
