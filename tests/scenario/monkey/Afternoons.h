@@ -26,15 +26,13 @@ std::string Joined(const Words& words) {
     return joined;
 }
 
-// What the set reaches. A screen that a change to the program or the monkey hides from all of them fails the check; one
-// that they come to reach besides is named by it, to be added here.
+// What the set reaches: the program's screens, its own dialogs, and those of the toolkit and of the plug-ins. A screen
+// that a change to the program or the monkey hides from all of them fails the check; one that they come to reach
+// besides is named by it, to be added here.
 inline const std::set<std::string> kScreensOfTheSet{
-    // The program's screens.
-    "Splash", "Easel", "Picker", "SlideShow",
-    // Its own dialogs.
-    "Login", "Alert", "ABCText", "Entername", "Flatten", "PickBgColor", "PronounceDialog", "StampEditor", "Timing",
-    "Toggle", "TransDialog",
-    // Those of the toolkit and of the plug-ins.
-    "File dialog", "QPrintDialog", "QPageSetupDialog", "Preferences", "CRNOpenPanel", "Add a Photo", "Add Music"};
+    "Splash",      "Easel",        "Picker",      "SlideShow",   "Login",           "Alert",
+    "ABCText",     "Entername",    "Flatten",     "PickBgColor", "PronounceDialog", "StampEditor",
+    "Timing",      "Toggle",       "TransDialog", "File dialog", "QPrintDialog",    "QPageSetupDialog",
+    "Preferences", "CRNOpenPanel", "Add a Photo", "Add Music"};
 
 }  // namespace test::monkey

@@ -28,10 +28,13 @@ TEST(MonkeyScreens, TheAfternoonsTogetherStillReachEveryScreenThatTheyReached) {
 
     std::vector<std::string> lost;
     std::ranges::set_difference(kScreensOfTheSet, reached, std::back_inserter(lost));
-    EXPECT_THAT(lost, testing::IsEmpty()) << "No monkey of the set reaches these screens any more.";
+    EXPECT_THAT(lost, testing::IsEmpty())
+        << "No monkey of the set reaches these screens any more. If a screen is still there for a child, other seeds "
+           "or more moves may find it again.";
     std::vector<std::string> found;
     std::ranges::set_difference(reached, kScreensOfTheSet, std::back_inserter(found));
-    if (!found.empty()) std::fprintf(stderr, "Newly reached, and to be kept: %s.\n", Joined(found).c_str());
+    if (!found.empty())
+        std::fprintf(stderr, "Newly reached, to be added to the set's screens: %s.\n", Joined(found).c_str());
 }
 
 }  // namespace
