@@ -11,7 +11,9 @@
 
 namespace test::monkey {
 
-inline constexpr int kSeeds[] = {1, 2, 3, 4, 5};
+// Chosen from many so that two of them reach each screen but the rarest, and even ones, which begin with the splash
+// and the log-in, are among them.
+inline constexpr int kSeeds[] = {2, 7, 9, 20, 21};
 inline constexpr int kMoves = 1000;
 
 // One name a line, as the monkey's logbook has them.

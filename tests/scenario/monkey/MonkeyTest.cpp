@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -225,8 +227,16 @@ private:
     void PressSomething() {
         if (Roll(kWayOutOdds) == 0)
             if (const std::optional<Point> way = WayOut()) return Stroke({*way}, AnyModifiers());
+        // Of the few places looked at, one that has not been pressed yet, else the first that can be pressed.
         Point where = Anywhere();
-        for (int tries = 0; tries < 20 && !Tintora::RHotSpotList::FindAt(where); ++tries) where = Anywhere();
+        std::optional<Point> known;
+        for (int tries = 0; tries < 20; ++tries, where = Anywhere()) {
+            const Tintora::RHotSpotItem* const item = Tintora::RHotSpotList::FindAt(where);
+            if (!item) continue;
+            if (mPressed.insert(item->GetInfo().name).second) break;
+            if (!known) known = where;
+        }
+        if (known && !Tintora::RHotSpotList::FindAt(where)) where = *known;
         if (CanClick("Bye") && BoundsOf("Bye").Contains(where)) return;
         Stroke({where}, AnyModifiers());
     }
@@ -294,7 +304,12 @@ private:
         std::vector<std::string> items;
         for (const platform::Menu* menu : platform::MenuBarMenus()) AddItemsOf(*menu, items);
         if (items.empty()) return;
-        const std::string item = OneOf(items);
+        // Half the time one that has not been chosen yet, when there is one.
+        std::vector<std::string> untried;
+        std::ranges::copy_if(items, std::back_inserter(untried),
+                             [this](const std::string& item) { return !mChosen.contains(item); });
+        const std::string item = OneOf(untried.empty() || Roll(2) == 0 ? items : untried);
+        mChosen.insert(item);
         Trace("menu " + item);
         platform::InjectMenuChoice(item);
         ++mEvents;
@@ -306,6 +321,9 @@ private:
     fs::path mPrinted;
     int mPrintJobs = 0;
     std::set<std::string> mScreens;
+    // What it has pressed and chosen, which it is more curious about than the rest.
+    std::set<std::string> mPressed;
+    std::set<std::string> mChosen;
     long mEvents = 0;
 };
 
