@@ -942,7 +942,9 @@ TEST_F(AudioDevice, ASoundRestartedAtEveryClickNeverWaitsForTheRenderThread) {
         ASSERT_EQ(audioPlay(sound), kNoError);
         slowest = std::max(slowest, std::chrono::steady_clock::now() - clicked);
     }
-    EXPECT_LT(slowest, std::chrono::milliseconds(10));
+    // A restart that waited for the render thread took its whole 50 ms bound; a loaded machine under the sanitizers
+    // has taken a little over 10 ms without waiting at all.
+    EXPECT_LT(slowest, std::chrono::milliseconds(30));
     EXPECT_TRUE(audioGetPlayer(sound)->IsPlaying());
 }
 
