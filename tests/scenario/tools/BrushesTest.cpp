@@ -3,6 +3,8 @@
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/tools/brushes/paint/RCustomBrush.h"
 #include "Tintora/tools/framework/Hsv.h"
+#include "Tintora/tools/shapes/RFilledCircle.h"
+#include "Tintora/tools/shapes/RFilledSquare.h"
 #include "Tintora/tools/shapes/RLine.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/HeldTool.h"
@@ -65,9 +67,36 @@ std::uint64_t PictureHash() {
     return hash;
 }
 
-// Brushes at their largest size, pinned to the pixel on a fixed seed: two strokes over coloured bands and white paper,
-// the second running off the canvas's corner, so that the load's smear, its drying, the spatter and the clipping all
-// show. The bands' alpha differs, which a brush must keep. A faster brush must paint exactly this.
+// Two strokes at the largest size on a fixed seed, over coloured bands and white paper, the second running off the
+// canvas's corner, so that the load's smear, its drying, the spatter and the clipping all show. The bands' alpha
+// differs, which a brush must keep. Returns the picture's hash, having checked that the strokes painted.
+std::uint64_t PaintTwoStrokes(RTool& brush) {
+    GetRandomFloatPool().Seed(1);
+    srandom(1);  // The dabs' jitter.
+    const PixelView paper = Paper();
+    paper.Fill(kPaperWhite);
+    const Pixel kBands[] = {MakePixel(20, 90, 200, 255), MakePixel(240, 200, 10, 128), kPaperWhite,
+                            MakePixel(0, 0, 0, 7), MakePixel(130, 250, 60, 255)};
+    for (int band = 0; band < 5; ++band)
+        paper.Crop(Rect::At({80 + 50 * band, 0}, {35, paper.GetSize().height})).Fill(kBands[band]);
+    const std::uint64_t before = PictureHash();
+
+    dcRegion dirty;
+    SetCurrentColor({200, 30, 60});
+    brush.MouseDown(OnCanvas(60, 200), dirty, {.sizeLevel = 3});
+    for (int x = 70; x <= 380; x += 10) brush.Track(OnCanvas(x, 200 + (x % 30) - 15), dirty);
+    brush.MouseUp(OnCanvas(380, 200), dirty);
+    SetCurrentColor({10, 120, 40});
+    brush.MouseDown(OnCanvas(160, 90), dirty, {.sizeLevel = 3});
+    for (int step = 1; step <= 20; ++step) brush.Track(OnCanvas(160 - 9 * step, 90 - 5 * step), dirty);
+    brush.MouseUp(OnCanvas(-20, -10), dirty);
+
+    EXPECT_NE(PictureHash(), before);
+    EXPECT_TRUE(dirty.bounds().Contains(OnCanvas(300, 200)));
+    return PictureHash();
+}
+
+// Brushes at their largest size, pinned to the pixel. A faster brush must paint exactly this.
 TEST_F(Brushes, BrushesPaintTheirStrokesToTheLastBit) {
     Run([] {
         const std::pair<int, std::uint64_t> kStrokes[] = {
@@ -77,30 +106,32 @@ TEST_F(Brushes, BrushesPaintTheirStrokesToTheLastBit) {
             {tool::kBristleBrush, 2411840278194156557U},    {tool::kCustomBrush1, 15028352751634171226U},
         };
         for (const auto& [number, expected] : kStrokes) {
-            GetRandomFloatPool().Seed(1);
-            srandom(1);  // The dabs' jitter.
+            SCOPED_TRACE(GetToolName(number));
             const HeldTool brush(number);
-            const PixelView paper = Paper();
-            paper.Fill(kPaperWhite);
-            const Pixel kBands[] = {MakePixel(20, 90, 200, 255), MakePixel(240, 200, 10, 128), kPaperWhite,
-                                    MakePixel(0, 0, 0, 7), MakePixel(130, 250, 60, 255)};
-            for (int band = 0; band < 5; ++band)
-                paper.Crop(Rect::At({80 + 50 * band, 0}, {35, paper.GetSize().height})).Fill(kBands[band]);
-            const std::uint64_t before = PictureHash();
+            EXPECT_EQ(PaintTwoStrokes(*brush.operator->()), expected);
+        }
+    });
+}
 
-            dcRegion dirty;
-            SetCurrentColor({200, 30, 60});
-            brush->MouseDown(OnCanvas(60, 200), dirty, {.sizeLevel = 3});
-            for (int x = 70; x <= 380; x += 10) brush->Track(OnCanvas(x, 200 + (x % 30) - 15), dirty);
-            brush->MouseUp(OnCanvas(380, 200), dirty);
-            SetCurrentColor({10, 120, 40});
-            brush->MouseDown(OnCanvas(160, 90), dirty, {.sizeLevel = 3});
-            for (int step = 1; step <= 20; ++step) brush->Track(OnCanvas(160 - 9 * step, 90 - 5 * step), dirty);
-            brush->MouseUp(OnCanvas(-20, -10), dirty);
+// Where a shape sends the outline it collected.
+struct Ignoring : CListener {
+    void HandleMessage(const zfMessage& /*message*/, MessageWord /*extra*/) override {}
+};
 
-            EXPECT_NE(PictureHash(), before) << GetToolName(number);
-            EXPECT_TRUE(dirty.bounds().Contains(OnCanvas(300, 200))) << GetToolName(number);
-            EXPECT_EQ(PictureHash(), expected) << GetToolName(number);
+// The filled shapes lay rows of chalk at the release; a faster fill must lay exactly these.
+TEST_F(Brushes, FilledShapesPaintTheirRowsToTheLastBit) {
+    Run([] {
+        Ignoring panel;
+        const HeldTool chalk(tool::kChalk);
+        const std::pair<std::unique_ptr<RToolModifier>, std::uint64_t> kShapes[] = {
+            {std::make_unique<RFilledCircle>(&panel), 11295999471750780856U},
+            {std::make_unique<RFilledSquare>(&panel), 18101219193838535614U},
+        };
+        for (const auto& [shape, expected] : kShapes) {
+            SCOPED_TRACE(GetToolName(shape->GetToolNumber()));
+            shape->SetInnerTool(chalk.operator->());
+            shape->Activate(GetPicturePort(), GetCanvasRect());
+            EXPECT_EQ(PaintTwoStrokes(*shape), expected);
         }
     });
 }
