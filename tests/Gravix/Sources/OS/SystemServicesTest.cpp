@@ -101,8 +101,8 @@ std::size_t ResidentBytes() {
 // As a fill of a ragged area leaves the heap: every other block of its temporaries freed, each between two still in
 // use, so that the allocator can give none of them back by itself.
 TEST_F(IdleTasks, MemoryFreedWhileBusyGoesBackToTheSystemOnceTheLoopIsQuiet) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "The address checker keeps freed memory aside itself.";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocators keep freed memory aside themselves.";
 #endif
     constexpr std::size_t kBlock = 64 * 1024;
     constexpr int kBlocks = 512;
