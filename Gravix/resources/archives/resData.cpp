@@ -1,5 +1,7 @@
 // Reading and writing single resources.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -146,10 +148,23 @@ Status resReadAll(const resObject& resource, Bytes& content) {
     return resReadData(resource, content);
 }
 
+std::optional<resFileStamp> resStampOfFile(int descriptor) {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return {};
+    return resFileStamp{.device = status.st_dev,
+                        .inode = status.st_ino,
+                        .size = status.st_size,
+                        .modified = status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
 std::optional<resStoredPlace> resGetStoredPlace(const resObject& resource) {
     const resMapEntry* entry = resFindEntry(resource);
     if (!entry || entry->loaded || entry->changed) return {};
-    return resStoredPlace{resource.archive->file().getPath().native().string(), entry->offset, entry->length};
+    fileRec& file = resource.archive->file();
+    const std::optional<resFileStamp> stamp = resStampOfFile(file.getDescriptor());
+    if (!stamp) return {};
+    return resStoredPlace{file.getPath().native().string(), *stamp, entry->offset, entry->length};
 }
 
 Status resMapData(const resObject& resource, ByteSpan& view, std::size_t length, std::uint32_t offset) {

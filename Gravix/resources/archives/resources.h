@@ -106,10 +106,24 @@ OwnedHandle resCopyData(const resObject& resource);
 // A view that lasts until the resource is released; cut at the end like resReadData.
 [[nodiscard]] Status resMapData(const resObject& resource, ByteSpan& view, std::size_t length, std::uint32_t offset);
 
+// Which file an open descriptor reads, and as it stood: another file put at its path, or the same one written again,
+// stamps otherwise.
+struct resFileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // In nanoseconds.
+
+    friend bool operator==(const resFileStamp&, const resFileStamp&) = default;
+};
+std::optional<resFileStamp> resStampOfFile(int descriptor);
+
 // Where the bytes of a resource lie in its archive's file, while that is the only place that holds them: a reader with
-// a file of its own, on any thread, can take them from there. Nothing otherwise.
+// a file of its own, on any thread, can take them from there if the file it opens has the same stamp. Nothing
+// otherwise.
 struct resStoredPlace {
     std::string file;
+    resFileStamp stamp;
     std::uint64_t offset = 0;
     std::uint32_t length = 0;
 

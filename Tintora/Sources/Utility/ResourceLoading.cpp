@@ -33,11 +33,14 @@ std::vector<ResourceAhead>& TheResourcesAhead() {
     return ahead;
 }
 
-// On a file of its own, so that any thread may call it. Nothing when the file cannot give all the bytes.
+// On a file of its own, so that any thread may call it. Nothing when the file cannot give all the bytes, or is not the
+// archive's file as it stood when the place was taken.
 std::optional<Bytes> ReadStored(const resStoredPlace& place) {
     platform::File file;
     auto offset = static_cast<std::int64_t>(place.offset);
-    if (file.Open(place.file, platform::File::kRead) || file.Seek(offset, SEEK_SET)) return {};
+    if (file.Open(place.file, platform::File::kRead) || resStampOfFile(file.Descriptor()) != place.stamp ||
+        file.Seek(offset, SEEK_SET))
+        return {};
     Bytes content(place.length);
     std::size_t count = 0;
     if (file.Read(content, count) || count != content.size()) return {};

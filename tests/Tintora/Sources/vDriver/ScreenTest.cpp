@@ -171,6 +171,22 @@ TEST_F(Screen, AResourceReadAheadIsTakenOnceAndOnlyWhileItsBytesAreTheSame) {
     const Bytes moon = {'m', 'o', 'o', 'n'};
     archive = archiveHolding("moon.gvx", moon);
     EXPECT_EQ(LoadResourceHandle(kType, 1), moon);
+
+    // Read ahead, then another archive of the same shape made under the same name and opened in its place.
+    LoadResourcesAhead(kType, kIds);
+    archive.reset();
+    std::filesystem::rename(folder / "moon.gvx", folder / "old moon.gvx");
+    const Bytes star = {'s', 't', 'a', 'r'};
+    archive = archiveHolding("moon.gvx", star);
+    EXPECT_EQ(LoadResourceHandle(kType, 1), star);
+
+    // Another file put at the open archive's path before its bytes are read ahead: they are not taken from the
+    // newcomer.
+    archiveHolding("newcomer.gvx", moon).reset();
+    std::filesystem::rename(folder / "moon.gvx", folder / "kept.gvx");
+    std::filesystem::rename(folder / "newcomer.gvx", folder / "moon.gvx");
+    LoadResourcesAhead(kType, kIds);
+    EXPECT_EQ(LoadResourceHandle(kType, 1), star);
     DropResourcesAhead();
 }
 
