@@ -42,12 +42,11 @@ void AUHardwareDeviceManager::RemovePropertyListener(platform::FourCC selector, 
     std::erase(mListeners, Listening{selector, listener, context});
 }
 
+// The speaker's own thread tries the device at the first sound, or a second after it opens, and then tells of any
+// change from what was taken before.
 void AUHardwareDeviceManager::StartWatching() {
-    const bool hadOutput = platform::IsSoundCardPresent();
     platform::OpenSpeaker([this](bool /*present*/) { HardwarePropertyChanged(kDefaultOutputDevice); },
                           [this](bool /*present*/) { HardwarePropertyChanged(kDefaultInputDevice); });
-    // The output was taken to be there until it was opened.
-    if (platform::IsSoundCardPresent() != hadOutput) HardwarePropertyChanged(kDefaultOutputDevice);
 }
 
 void AUHardwareDeviceManager::StopWatching() {
