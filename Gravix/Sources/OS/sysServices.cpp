@@ -26,7 +26,8 @@ constexpr std::uint16_t kServicesVersion = 0x0700;
 constexpr std::uint32_t kOldestSystemVersion = 0x0700;
 constexpr std::chrono::milliseconds kIdleInterval{5};
 constexpr std::chrono::milliseconds kQuietIdleInterval{kIdleQuietMilliseconds};
-// A quiet pass gives the free memory back at most this often, since it takes up to a few tenths of a millisecond.
+// A quiet pass gives the free memory back at most this often: it took 0.06 ms in the median in play, but up to 2 ms
+// on a loaded machine.
 constexpr std::int32_t kReturnMemoryMilliseconds = 1000;
 
 void runIdleTimer();
