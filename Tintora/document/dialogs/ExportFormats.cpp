@@ -73,8 +73,10 @@ void FollowPopUp(const zfxPutFileEvent& event, Formats formats, DialogKind kind,
         exportType = format.exportType;
         event.dialog->SetName(ApplyFileTypeExtension(event.dialog->GetName(), format.fileType, true));
         event.designator.RequireExtension(std::string(FileTypeExtension(format.fileType)));
-    } else if (event.code == kAccepting && record) {
-        record->mVideoStandard = event.dialog->GetValue(kExportFormatItem);
+    } else if (event.code == kAccepting) {
+        // A copy to take away asks its own question of what stands in its place, and only when that is no folder.
+        event.designator.ConfirmReplacing(exportType != kProjectFileType);
+        if (record) record->mVideoStandard = event.dialog->GetValue(kExportFormatItem);
     }
 }
 

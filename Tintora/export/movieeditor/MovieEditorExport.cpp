@@ -197,7 +197,7 @@ int MovieEditorExportDialogEvent(const zfxPutFileEvent& event, std::uint32_t* st
         event.designator.Options().title = NavigationTitle("exportToiMovieDlgTitle");
         event.designator.Options().actionButton = NavigationString("exportBtnTitle");
         // A project that exists is never replaced: the command says the name is taken and asks again.
-        event.designator.DoNotConfirmReplacing();
+        event.designator.ConfirmReplacing(false);
     } else if (event.code == Code::kStarted && dialog) {
         dialog->SetValue(kNTSCItem, *standardID == 1);
         dialog->SetValue(kPALItem, *standardID == 2);

@@ -55,5 +55,34 @@ TEST_F(ExportingFromThePicker, TheProjectBecomesAMovieAndItsSlidesPrint) {
     });
 }
 
+// Over something that stands in its place, the child hears one question, the copy's own; into a folder, none.
+TEST_F(ExportingFromThePicker, ACopyToTakeAwayOverOneThatIsThereAsksOnce) {
+    const TemporaryFolder output;
+    const fs::path copy = output / "Trip.togo";
+    Run([&] {
+        PaintAndKeep("Apple", 40);
+        Click("Show");
+        PutIntoSlot(1, "Apple");
+        const auto exportCopy = [&] {
+            Menu("Export…");
+            ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
+            Do([] { platform::FileDialog::Front()->Operate(Tintora::kExportFormatItem, 2); });
+            ChooseFile(output / "Trip");
+        };
+        WriteFile(copy, "a file");
+        exportCopy();
+        EXPECT_THAT(AlertText(), HasSubstr("“Trip.togo”.\nDo you want to replace it with your slide show?"));
+        Answer("Replace");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(platform::FileDialog::Front(), nullptr);
+        EXPECT_TRUE(fs::exists(copy / "Trip.cnp"));
+
+        exportCopy();
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(platform::FileDialog::Front(), nullptr);
+        EXPECT_TRUE(fs::exists(copy / "Trip.cnp"));
+    });
+}
+
 }  // namespace
 }  // namespace test

@@ -8,8 +8,8 @@ class FileDesignator : public NavigationBase {
 public:
     // Appended, before that question, to a chosen name that does not end in it. Without its dot.
     void RequireExtension(std::string extension) { mRequiredExtension = std::move(extension); }
-    // For a caller that answers an existing file itself.
-    void DoNotConfirmReplacing() { mConfirmsReplacing = false; }
+    // Off for a caller that answers an existing file itself; on at first.
+    void ConfirmReplacing(bool confirms) { mConfirmsReplacing = confirms; }
     // The first of `folder`, the user's documents and the user's home that exists; kBadLocation when none does.
     Status MakeDefaultLocationOrFallBack(const tFilePath& folder);
     void Run() { RunDialog(platform::FileDialog::Mode::kSave); }
