@@ -573,8 +573,9 @@ Status ExportMovieToITunes(tFilePath& file) {
     made = true;
     if (!versionsGood) return kNoError;
 
-    // What happens to the movie from here on is told, and the export stays a success.
-    const AlertArgument movie("file", name);
+    // What happens to the movie from here on is told, by the name of the file that it is in, and the export stays a
+    // success.
+    const AlertArgument movie("file", objectName);
     if (!IsMusicLibraryApplicationPresent()) {
         ShowAlert(GetLocalizedString("FileStrings", "CantExportIPodToITunes_iTunesNotFound"), AlertKind::kNotice);
     } else if (!HasITunesLibrary() || !HasWritableITunesLibrary()) {
@@ -584,7 +585,7 @@ Status ExportMovieToITunes(tFilePath& file) {
         // says so when it cannot.
         AddMovieEvent event;
         if (MakeAddMovieToITunesEvent(event, destination.c_str()) == kNoError)
-            (void)RunAddMovieScript(event, nullptr, name);
+            (void)RunAddMovieScript(event, nullptr, objectName);
     }
     return kNoError;
 }

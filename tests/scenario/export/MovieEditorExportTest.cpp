@@ -266,7 +266,7 @@ TEST_F(ExportingMovieProjects, AMovieTheMusicLibraryCannotTakeIsStillSavedAndThe
         // Without a song there is no music library to take the movie.
         Menu("Make a Movie for a Player…");
         ChooseFile((Home() / "Green.m4v").string());
-        EXPECT_THAT(AlertText(), HasSubstr("was saved, but there is no music library to add it to"));
+        EXPECT_THAT(AlertText(), HasSubstr("“Green.m4v” was saved, but there is no music library to add it to"));
         Answer("OK");
         EXPECT_TRUE(fs::is_regular_file(Home() / "Green.m4v"));
         EXPECT_FALSE(fs::exists(platform::MoviesFolder() / "Green.m4v"));
@@ -275,7 +275,7 @@ TEST_F(ExportingMovieProjects, AMovieTheMusicLibraryCannotTakeIsStillSavedAndThe
         WriteFile(platform::MoviesFolder(), "not a folder");
         Menu("Make a Movie for a Player…");
         ChooseFile((Home() / "Green 2.m4v").string());
-        EXPECT_THAT(AlertText(), HasSubstr("was saved, but there is no music program to add it to"));
+        EXPECT_THAT(AlertText(), HasSubstr("“Green 2.m4v” was saved, but there is no music program to add it to"));
         Answer("OK");
         EXPECT_TRUE(fs::is_regular_file(Home() / "Green 2.m4v"));
     });
