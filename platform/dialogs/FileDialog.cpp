@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/ScopeExit.h"
@@ -136,11 +138,13 @@ FileDialog* FileDialog::Front() {
 }
 
 std::vector<std::string> FileDialog::ListedNames() const {
+    QFileInfoList items = QDir(mView->directory().path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::ranges::sort(items, [](const QFileInfo& a, const QFileInfo& b) {
+        return ListsBefore(a.fileName(), a.isDir(), b.fileName(), b.isDir());
+    });
     std::vector<std::string> names;
-    for (const QString& name :
-         QDir(mView->directory().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (mView->Lists(GetFolder() / name.toStdString())) names.push_back(name.toStdString());
-    }
+    for (const QFileInfo& item : items)
+        if (mView->Lists(GetFolder() / item.fileName().toStdString())) names.push_back(item.fileName().toStdString());
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dialogs/FileDialogView.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -71,17 +72,39 @@ QLabel* MakeCaption(const QString& text) {
     return caption;
 }
 
+// The C locale has no rules for people's names; English ones serve there.
+QCollator MakeNameCollator() {
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 }  // namespace
+
+bool ListsBefore(const QString& name, bool isFolder, const QString& otherName, bool otherIsFolder) {
+    if (isFolder != otherIsFolder) return isFolder;
+    static const QCollator collator = MakeNameCollator();
+    const int order = collator.compare(name, otherName);
+    // Names that differ only in capitals still keep one order.
+    return order != 0 ? order < 0 : name < otherName;
+}
 
 class FileDialog::View::FilterModel : public QSortFilterProxyModel {
 public:
     explicit FilterModel(View& view) : QSortFilterProxyModel(&view), mView(view) {}
 
     using QSortFilterProxyModel::invalidateFilter;
-    // The file model knows to put folders first and "Sun 9" before "Sun 10".
-    void sort(int column, Qt::SortOrder order) override { sourceModel()->sort(column, order); }
 
 private:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        if (left.column() != 0) return QSortFilterProxyModel::lessThan(left, right);
+        return ListsBefore(files->fileName(left), files->isDir(left), files->fileName(right), files->isDir(right));
+    }
+
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const QVariant path = sourceModel()->index(row, 0, parent).data(QFileSystemModel::FilePathRole);
         return mView.Lists(path.toString().toStdString());
@@ -99,6 +122,7 @@ FileDialog::View::View(Mode mode, const FileDialogOptions& options)
     setFileMode(mode == Mode::kOpen ? ExistingFile : AnyFile);
     setIconProvider(&Immortal<FileIcons>());
     setProxyModel(mFilterModel = new FilterModel(*this));
+    mFilterModel->sort(0);
     if (!options.actionButton.empty()) setLabelText(Accept, QString::fromStdString(options.actionButton));
     setModal(true);
     setSizeGripEnabled(false);

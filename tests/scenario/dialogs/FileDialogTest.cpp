@@ -155,13 +155,13 @@ TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
 
         Do(ask);
         Dialog().GoTo(folder);
-        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("Cat.jpg", "More", "Red.png"));
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Cat.jpg", "Red.png"));
         constexpr int kPngItem = 7;
         Do([] { Dialog().ChooseType(kPngItem); });
         EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Red.png"));
         constexpr int kSeparatorItem = 1;
         Do([] { Dialog().ChooseType(kSeparatorItem); });
-        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("Cat.jpg", "More", "Red.png")) << "like All";
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Cat.jpg", "Red.png")) << "like All";
         Do([] { Dialog().ChooseType(kPngItem); });
         Do([] {
             Dialog().Select("Red.png");
@@ -184,6 +184,20 @@ TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
         EXPECT_THAT(AlertText(), HasSubstr("Notes.txt"));
         Answer("OK");
         EXPECT_FALSE(result);
+    });
+}
+
+TEST_F(FileDialogs, NamesAreListedAsPeopleReadThemWithNumbersByTheirValue) {
+    Run([] {
+        const fs::path folder = PicturesOf() / "Cats";
+        for (const char* name : {"Cat 10.png", "cat 3.png", "Cat 100.png", "Cat 2.png", "Cat 1.png", "Cat 02.png",
+                                 "Kittens 10/x", "Kittens 9/x"})
+            WriteFile(folder / name, "nothing");
+        Do([] { (void)RunOpenDialog(OpenCommand::kImportBackground, DialogKind::kImportBackground); });
+        Dialog().GoTo(folder);
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("Kittens 9", "Kittens 10", "Cat 1.png", "Cat 02.png",
+                                                        "Cat 2.png", "cat 3.png", "Cat 10.png", "Cat 100.png"));
+        CancelFileDialog();
     });
 }
 
