@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include <QAbstractScrollArea>
 #include <QColumnView>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
@@ -212,7 +213,9 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     mBrowser->setRootIndex(mFileNameFilterDelegate->mapFromSource(mFiles->index("/")));
     mBrowser->setResizeGripsVisible(false);
     mPreviewColumn->setMinimumWidth(260);
-    new QVBoxLayout(mPreviewColumn);
+    mPreviewColumn->installEventFilter(this);
+    // As tall as what it shows, which the columns then scroll.
+    (new QVBoxLayout(mPreviewColumn))->setSizeConstraint(QLayout::SetMinimumSize);
     mBrowser->setPreviewWidget(mPreviewColumn);
     QObject::connect(mBrowser, &QColumnView::updatePreviewWidget, this,
                      [this](const QModelIndex& index) { setMoview(index); });
@@ -238,6 +241,20 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
 
 CRNMovieOpenPanel::~CRNMovieOpenPanel() {
     stopMoviePreview();
+}
+
+bool CRNMovieOpenPanel::eventFilter(QObject* object, QEvent* event) {
+    if (object != mPreviewColumn || event->type() != QEvent::Resize) return QDialog::eventFilter(object, event);
+    QWidget* viewport = mPreviewColumn->parentWidget();
+    auto* column = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!column || column->viewport() != viewport) return false;
+    const QSize room = viewport->size();
+    const QSize size = mPreviewColumn->size();
+    column->horizontalScrollBar()->setRange(0, std::max(0, size.width() - room.width()));
+    column->horizontalScrollBar()->setPageStep(room.width());
+    column->verticalScrollBar()->setRange(0, std::max(0, size.height() - room.height()));
+    column->verticalScrollBar()->setPageStep(room.height());
+    return false;
 }
 
 void CRNMovieOpenPanel::setAllowedTypes(std::vector<std::string> types) {
@@ -351,4 +368,6 @@ void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
     information->setItemModified(QString::fromStdString(fileAttribute(4, path).value_or("")));
     if (mMoviePreview) mMoviePreview->layOut();
     information->updateInformation();
+    // Each item starts as tall as its own rows: the layout alone would only ever make the column taller.
+    mPreviewColumn->resize(mPreviewColumn->width(), layout->minimumSize().height());
 }

@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "platform/events/EventLoop.h"
 #include "platform/events/Timer.h"
@@ -17,16 +20,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A second of a test picture, as another program writes it.
+bool MakeMovie(const std::filesystem::path& movie, const std::string& size) {
+    return test::RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=10", "-t",
+                                       "1", "-c:v", "mjpeg", "-f", "mov", movie.string()})
+               .exitStatus == 0;
+}
+
 // A movie chosen while the movie library is still being opened (the first movie of a run) does not hold up the
 // panel: the file shows with what is known of it at once, and the movie takes its place when the library is ready.
 TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLibrary) {
     platform::StartApplication();
     const test::TemporaryFolder home;
     const std::filesystem::path movie = home.Path() / "Kite.mov";
-    ASSERT_EQ(test::RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t", "1",
-                                          "-c:v", "mjpeg", "-f", "mov", movie.string()})
-                  .exitStatus,
-              0);
+    ASSERT_TRUE(MakeMovie(movie, "64x48"));
     ASSERT_FALSE(platform::MovieReadingReady()) << "Nothing in this run has opened the library yet.";
 
     // Chosen as soon as the panel is made, before the library can be open.
@@ -48,6 +55,35 @@ TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLib
     ASSERT_TRUE(panel.moviePreview()) << "The movie never takes the place of the waiting file.";
     EXPECT_FALSE(panel.picturePreview());
     EXPECT_EQ(panel.moviePreview()->information().itemDimensions().toStdString(), "64 x 48");
+}
+
+// The column scrolls as far as the last row of the information, however many lines a long name or date takes.
+TEST(OpenPanelMoviePreview, EveryRowOfTheInformationCanBeScrolledTo) {
+    platform::StartApplication();
+    const test::TemporaryFolder home;
+    const std::filesystem::path movie = home.Path() / "A sailing boat on a very windy day, with gulls.mov";
+    ASSERT_TRUE(MakeMovie(movie, "320x240"));
+    CRNMovieOpenPanel panel(nullptr);
+    panel.select(movie);
+    panel.show();
+    const auto until = platform::Now() + 20s;
+    platform::WaitUntil([&] { return panel.moviePreview() || platform::Now() > until; });
+    ASSERT_TRUE(panel.moviePreview());
+    // The column view's own scroller of its preview.
+    const QAbstractScrollArea* column = nullptr;
+    for (const QWidget* up = panel.moviePreview(); up && !column; up = up->parentWidget())
+        column = qobject_cast<const QAbstractScrollArea*>(up);
+    ASSERT_TRUE(column);
+    // The columns slide to show the new one.
+    platform::WaitUntil([&] { return column->isVisible() || platform::Now() > until; });
+    QApplication::sendPostedEvents();
+    ASSERT_TRUE(column->isVisible());
+    const CRNBrowserInfoView& information = panel.moviePreview()->information();
+    EXPECT_GE(information.height(), information.minSizeNeeded().height());
+    const int lastRow = information.mapTo(column->viewport(), QPoint(0, information.minSizeNeeded().height())).y() +
+                        column->verticalScrollBar()->value();
+    EXPECT_LE(lastRow, column->viewport()->height() + column->verticalScrollBar()->maximum())
+        << "The last rows are cut off.";
 }
 
 }  // namespace
