@@ -337,6 +337,32 @@ TEST_F(Scenario, TheTransitionOfASlideIsChosenWithItsSoundAndTriedOut) {
     });
 }
 
+// A slide without a picture transition has none to try: the button says so by its look, not only by doing nothing.
+TEST_F(Scenario, TryItLooksOffUntilThereIsATransitionToTry) {
+    Run([] {
+        MakeTrip();
+        Project().GetPage(2)->SetTransition(30);
+        Click("Slot.2");
+        Click("Magic");
+        const Rect button = BoundsOf("Preview");
+        const platform::Image off = Screenshot(button);
+        EXPECT_FALSE(CanClick("Preview"));
+        Click("Transition.6");
+        ASSERT_TRUE(CanClick("Preview"));
+        const platform::Image on = Screenshot(button);
+        // The darkest ink of the word and picture, by the sum of its channels.
+        const auto darkest = [](const platform::Image& image) {
+            int least = 3 * 255;
+            for (int y = 0; y < image.View().height; ++y)
+                for (const Pixel p : image.View().RowSpan(y))
+                    least = std::min(least, RedOf(p) + GreenOf(p) + BlueOf(p));
+            return least;
+        };
+        EXPECT_GT(darkest(off), darkest(on) + 60) << "Off, the button is drawn as darkly as on.";
+        PressKey(platform::Key::kEscape);
+    });
+}
+
 TEST_F(Scenario, TheTimeAndTheSwitchesOfASlideAreChosenInTheirDialogs) {
     Run([] {
         MakeTrip();
