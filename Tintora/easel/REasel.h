@@ -93,7 +93,8 @@ public:
     EaselMessage GetCurrentPanelMessage() const { return mCurrentPanelMessage; }
     // The open panel's list.
     RHotSpotList* GetHotSpotList() override;
-    // Answers whether there were frames; only then need they be built again.
+    // Answers whether there were frames; only then need they be built again. The object that was framed is framed
+    // again when they are, also after a save that gave the page new objects read from its file.
     bool DropPanelFrames();
     void RebuildPanelFrames();
 
@@ -183,6 +184,11 @@ private:
 
     std::unique_ptr<RStarsDraw> mStars;
     std::unique_ptr<RPage> mPage;
+    struct ObjectKey {
+        FourCC type;
+        int id;
+    };
+    std::optional<ObjectKey> mFramedBeforeDrop;
     std::unique_ptr<RCanvas> mCanvas;
     std::unique_ptr<RColorPicker> mColorPicker;
     std::unique_ptr<RTexturePicker> mTexturePicker;

@@ -34,6 +34,7 @@ void ReportOpenFailure(Status status, const tFilePath& path) {
 }  // namespace
 
 void REasel::AdoptPage(std::unique_ptr<RPage> page) {
+    mFramedBeforeDrop.reset();
     App().SetCurrentPage(page.get());
     mPage = std::move(page);
     mCanvas->ShowPage(mPage.get(), true);
@@ -43,6 +44,7 @@ void REasel::ClosePage() {
     if (!mPage) return;
     App().GetUndoManager().Clear();
     DropPanelFrames();
+    mFramedBeforeDrop.reset();
     App().SetCurrentPage(nullptr);
     mPage.reset();
 }

@@ -142,13 +142,23 @@ RHotSpotList* REasel::GetHotSpotList() {
 
 bool REasel::DropPanelFrames() {
     if (!mOpenPanel) return false;
+    // A drop inside another finds nothing framed, and the outer one's choice stands.
+    if (const RPageObject* framed = mPage ? mPage->GetData().GetSelectedObject() : nullptr)
+        mFramedBeforeDrop = ObjectKey{framed->GetType(), framed->GetId()};
     mCanvas->FinishFramedObject(false);
     mOpenPanel->EndEditing();
     return mOpenPanel->DropFrames();
 }
 
 void REasel::RebuildPanelFrames() {
-    if (mOpenPanel) mOpenPanel->RebuildFrames();
+    const std::optional<ObjectKey> framed = std::exchange(mFramedBeforeDrop, std::nullopt);
+    if (!mOpenPanel) return;
+    // Ids are unique among the objects of one type on a page, and a save keeps them.
+    if (framed && mPage) {
+        if (RPageObject* object = mPage->GetData().FindObject(framed->type, framed->id))
+            mPage->GetData().SetSelectedObject(object);
+    }
+    mOpenPanel->RebuildFrames();
 }
 
 void REasel::PassMessage(const zfMessage& message, CListener* next) {
