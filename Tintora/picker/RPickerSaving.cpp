@@ -9,7 +9,6 @@
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/window/MenuItems.h"
-#include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileException.h"
@@ -84,10 +83,7 @@ Status RPicker::SaveProject(RDocument& project, bool refreshPicker, bool forceDi
         RebuildTray(false, false);
         RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, GetSelectedSlot());
     }
-    if (mSlideClip) {
-        App().GetClipboard().RemoveKind(kSlideClip);
-        mSlideClip.reset();
-    }
+    // A cut or copied slide stays to be pasted: its picture's file is not touched by saving the show.
     return kGoOn;
 }
 

@@ -189,19 +189,29 @@ TEST_F(Scenario, AClickOnAButtonOfAnAnimationInASlideShowIsTheAnimationsAndTheSl
     });
 }
 
-TEST_F(Scenario, ASlideCopiedBeforeAVisitToTheEaselCanBePastedAfterIt) {
-    Run([] {
+// The answer to the question whether to keep the changed show on the way, if it is asked.
+class ACopiedSlide : public Scenario, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ACopiedSlide, CanBePastedAfterAVisitToTheEasel) {
+    Run([answer = GetParam()] {
         MakeTrip();
+        if (!answer.empty()) PutIntoSlot(3, "Apple");
         Click("Slot.2");
         Click("Copy");
         Click("Paint");
+        if (!answer.empty()) Answer(answer);
+        ASSERT_EQ(ScreenName(), "Easel");
         Click("New");
         Click("Show");
         Click("Slot.4");
         Click("Paste");
-        EXPECT_EQ(Slots(), "AB.B");
+        EXPECT_EQ(Slots(), answer == "Save" ? "ABAB" : "AB.B");
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ACopiedSlide, testing::Values("", "Save", "Don't Save"), [](const auto& info) {
+    return info.param.empty() ? std::string("Unasked") : info.param == "Save" ? "Save" : "DontSave";
+});
 
 TEST_F(Scenario, HiddenDetailsStayHiddenAfterAShowAndComeBackAfterAVisitToTheEasel) {
     Run([] {
