@@ -68,6 +68,11 @@ void RSlideShowModule::HandleMessage(const zfMessage& message, MessageWord) {
     }
 }
 
+bool RSlideShowModule::Quit() {
+    RDocument* project = App().GetCurrentProject();
+    return !project || RPicker::AskToSaveProject(nullptr, project) == RPicker::kGoOn;
+}
+
 void RSlideShowModule::StartShow(int pageNumber) {
     RDocument* project = App().GetCurrentProject();
     if (mCanvas || mTransition || !project) return BackToPicker();

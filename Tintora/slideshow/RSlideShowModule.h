@@ -22,6 +22,8 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     // No menu command works during a show.
     bool UpdateCommandStatus(int /*item*/) override { return false; }
+    // Quitting otherwise, as by closing the window, first asks whether to keep a changed show.
+    bool Quit() override;
 
     void Idle(std::uint32_t now) override;
     bool TextInput(std::u16string_view text) override;

@@ -75,12 +75,13 @@ void RDisplayWindow::EnableMenuItem(int item, bool enable) {
 bool RDisplayWindow::IsMenuItemEnabled(int item) const {
     const MenuCommand* const command = FindMenuCommand(item);
     if (!command || mDisabledItems.contains(item)) return false;
-    // Before anyone has logged in there is nothing to lose.
-    if (item == kQuitItem && mMenuSet == kMinimalMenus) return true;
+    RModule* const module = App().GetCurrentModule();
+    // Before anyone has logged in there is nothing to lose; a slide show still refuses it, as it refuses everything.
+    if (item == kQuitItem && mMenuSet == kMinimalMenus) return !module || module->UpdateCommandStatus(item);
     if ((mMenusLocked || IsBusy()) && !(command->flags & MenuCommand::kInDialogs)) return false;
     if (App().IsSmallKidsMode() && !(command->flags & MenuCommand::kForSmallKids)) return false;
     if (item == kSwitchUserItem && App().IsLoginless()) return false;
-    return !App().GetCurrentModule() || App().GetCurrentModule()->UpdateCommandStatus(item);
+    return !module || module->UpdateCommandStatus(item);
 }
 
 void RDisplayWindow::SetMenuItemText(int item, const tString& text) {

@@ -11,9 +11,12 @@
 #include "Tintora/slideshow/RSlideShowCanvas.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
 #include "Tintora/slideshow/RTransition.h"
+#include "platform/events/TestDriver.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "platform/windows/Cursor.h"
+#include "platform/windows/Menu.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowWidget.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/scenario/text/TextSteps.h"
@@ -269,6 +272,52 @@ TEST_F(Scenario, ThePointerSaysWhetherASlideWaitsForAClickOrAKey) {
         EXPECT_EQ(platform::ShownCursor(), key);
         Type("x");
         WaitUntil([] { return ScreenName() == "Picker"; });
+    });
+}
+
+// The top row of the screen brings the menu bar down, but nothing in it can be chosen and its click is no slide's.
+TEST_F(Scenario, DuringAShowTheMenusTakeNothingAndClosingTheWindowAsksToKeepTheShow) {
+    Run([] {
+        MakeTrip();
+        PutIntoSlot(3, "Apple");
+        Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
+        Project().GetPage(1)->CommitToDocument();
+        Click("Play");
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
+        const auto shown = [show] { return show->GetShownPage() ? show->GetShownPage()->GetNumber() : 0; };
+        WaitUntil([&] { return shown() == 1; });
+
+        const Point topRow{300, 0};
+        platform::InjectMouseDown(topRow);
+        Wait();
+        platform::InjectMouseUp(topRow);
+        Wait(1s);
+        EXPECT_TRUE(platform::IsMenuBarVisible());
+        EXPECT_EQ(shown(), 1) << "the click went on to the slide";
+        for (const platform::Menu* menu : platform::MenuBarMenus()) {
+            for (const platform::MenuItem& item : menu->items)
+                EXPECT_TRUE(item.IsSeparator() || !item.enabled) << item.text;
+        }
+        platform::InjectMenuChoice("Quit");
+        Wait();
+        PressKey(platform::Key::kQ, platform::kCommandKey);
+        ASSERT_TRUE(IsRunning());
+        EXPECT_EQ(ScreenName(), "SlideShow");
+
+        const auto closeWindow = [] { App().getDisplayWindow()->getWindowRef()->Widget()->close(); };
+        Do(closeWindow);
+        EXPECT_THAT(AlertText(), testing::HasSubstr("Trip"));
+        Answer("Cancel");
+        ASSERT_TRUE(IsRunning());
+        EXPECT_EQ(ScreenName(), "SlideShow");
+        Do(closeWindow);
+        Answer("Save");
+        EXPECT_FALSE(IsRunning());
+    });
+    Run([] {
+        Click("Show");
+        EXPECT_EQ(Slots(), "ABA");
     });
 }
 

@@ -87,11 +87,19 @@ bool zfxDisplayWindow::keyDown(const platform::Event& event) {
 }
 
 void zfxDisplayWindow::mouseDownInContent(const platform::Event& event, bool doubleClick) {
+    // A press that brings the menu bar down is the menu bar's, and so is its release.
+    if (canRevealMenuBar() && isInTopRow(event.where)) {
+        mMenuBarRevealed = true;
+        mRevealingPress = true;
+        setMenuBarVisible(true);
+        return;
+    }
     zfxWindow::mouseDownInContent(event, doubleClick);
     concealRevealedMenuBar();
-    if (!canRevealMenuBar() || !isInTopRow(event.where)) return;
-    mMenuBarRevealed = true;
-    setMenuBarVisible(true);
+}
+
+void zfxDisplayWindow::mouseUp(const platform::Event& event) {
+    if (!std::exchange(mRevealingPress, false)) zfxWindow::mouseUp(event);
 }
 
 void zfxDisplayWindow::mouseMovedOutside(const platform::Event& event) {

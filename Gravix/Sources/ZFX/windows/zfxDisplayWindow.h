@@ -26,6 +26,8 @@ public:
     void menuCommand(std::uint16_t id) override;
     using zfxWindow::keyDown;
     bool keyDown(const platform::Event& event) override;
+    using zfxWindow::mouseUp;
+    void mouseUp(const platform::Event& event) override;
 
     virtual std::uint32_t getFlags() const { return mFlags; }
     virtual void setFlags(std::uint32_t flags) { mFlags = flags; }
@@ -46,4 +48,5 @@ private:
 
     std::uint32_t mFlags = kFlashRevealsMenuBar | kTopRowRevealsMenuBar;
     bool mMenuCursorShown = false;
+    bool mRevealingPress = false;
 };

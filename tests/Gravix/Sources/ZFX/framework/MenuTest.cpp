@@ -120,8 +120,10 @@ TEST_F(Framework, TheTopRowRevealsTheBarUntilTheNextKeyClickOrCommand) {
                                              },
                                              [] { Press(Key::kA); }, [] { InjectMenuChoice("Help"), Settle(); }};
     for (const auto& ending : endings) {
+        Main().TakeLog();
         Click({300, 0});
         EXPECT_TRUE(zfxMenu::isMenuBarVisible());
+        EXPECT_THAT(Main().TakeLog(), IsEmpty()) << "the press and its release are the menu bar's";
         EXPECT_FALSE(Main().containsPoint({300, kMenuBarHeight - 1}));
         ending();
         EXPECT_FALSE(zfxMenu::isMenuBarVisible());
