@@ -12,6 +12,7 @@ extern "C" {
 #include <cmath>
 #include <string>
 
+#include "platform/modules/Frames.h"
 #include "platform/movies/MovieReader.h"
 
 namespace platform {
@@ -26,11 +27,8 @@ constexpr double kSeekDistance = 2.0;
 constexpr int kLargestSide = 4096;
 constexpr double kLongestSound = 10 * 60;
 
-struct Free {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+struct Free : FfmpegFree {
+    using FfmpegFree::operator();
     void operator()(SwrContext* context) const { swr_free(&context); }
 };
 
@@ -158,9 +156,9 @@ public:
         else if (format->duration > 0)
             mDuration = static_cast<double>(format->duration) / AV_TIME_BASE;
         mStart = mStream->start_time != AV_NOPTS_VALUE ? mStream->start_time : 0;
-        mPicture = Image(mSize);
-        mNext = Image(mSize);
-        return kNoError;
+        mPicture = MakeFrame(mSize, AV_PIX_FMT_RGB32);
+        mNext = MakeFrame(mSize, AV_PIX_FMT_RGB32);
+        return mPicture && mNext ? kNoError : kOutOfMemoryError;
     }
 
     Size GetSize() const override { return mSize; }
@@ -181,7 +179,7 @@ public:
             mPictureTime = mNextTime;
             mHasNext = false;
         }
-        CopyPixels(into, mPicture.View());
+        CopyPixels(into, PixelsOf(*mPicture));
         return true;
     }
 
@@ -318,11 +316,8 @@ private:
                                            static_cast<AVPixelFormat>(frame.format), mSize.width, mSize.height,
                                            AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!mScaler) return false;
-        PixelView into = mNext.View();
-        auto* rows = reinterpret_cast<std::uint8_t*>(into.pixels);
-        const int stride = static_cast<int>(into.stride * 4);
-        sws_scale(mScaler.get(), frame.data, frame.linesize, 0, frame.height, &rows, &stride);
-        into.Transform([](Pixel p) { return WithAlpha(p, 255); });
+        sws_scale(mScaler.get(), frame.data, frame.linesize, 0, frame.height, mNext->data, mNext->linesize);
+        PixelsOf(*mNext).Transform([](Pixel p) { return WithAlpha(p, 255); });
         const std::int64_t pts = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : mStart;
         mNextTime = std::max(0.0, TimeOf(pts));
         return true;
@@ -339,8 +334,9 @@ private:
     double mDuration = 0;
     double mFrameDuration = 1.0 / 30;
     std::int64_t mStart = 0;
-    Image mPicture;
-    Image mNext;
+    // The picture shown and the next one, as the scaler writes them.
+    FfmpegOwned<AVFrame> mPicture;
+    FfmpegOwned<AVFrame> mNext;
     double mPictureTime = 0;
     double mNextTime = 0;
     bool mHasPicture = false;

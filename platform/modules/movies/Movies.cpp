@@ -13,17 +13,16 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "platform/modules/Frames.h"
+
 namespace platform {
 namespace {
 
 constexpr Status kCancelled = -128;
 constexpr Status kEncodingFailed = -2010;
 
-struct Free {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+struct Free : FfmpegFree {
+    using FfmpegFree::operator();
     void operator()(AVFormatContext* context) const {
         if (context->pb) avio_closep(&context->pb);
         avformat_free_context(context);
@@ -172,13 +171,14 @@ private:
         av_dict_free(&options);
         if (written < 0) return Failed(written);
 
-        mPicture = Image(mJob.size);
+        // The scaler reads the rendered picture a block of pixels at a time, past the end of its rows.
+        mPicture = MakeFrame(mJob.size, AV_PIX_FMT_RGB32);
         mScaler.reset(sws_getContext(mJob.size.width, mJob.size.height, AV_PIX_FMT_RGB32, mShape.frame.width,
                                      mShape.frame.height, mShape.pixels, SWS_BILINEAR, nullptr, nullptr, nullptr));
         mFrame.reset(av_frame_alloc());
         mSamples.reset(av_frame_alloc());
         mPacket.reset(av_packet_alloc());
-        if (!mScaler || !mFrame || !mSamples || !mPacket) return kEncodingFailed;
+        if (!mPicture || !mScaler || !mFrame || !mSamples || !mPacket) return kEncodingFailed;
         mFrame->format = mShape.pixels;
         mFrame->width = mShape.frame.width;
         mFrame->height = mShape.frame.height;
@@ -200,11 +200,10 @@ private:
 
     Status WriteFrame(std::int64_t frame) {
         const std::int64_t time = TimeOfFrame(frame);
-        mJob.renderFrame(frame, mPicture.View());
+        mJob.renderFrame(frame, PixelsOf(*mPicture));
         if (av_frame_make_writable(mFrame.get()) < 0) return kEncodingFailed;
-        const auto* rows = reinterpret_cast<const std::uint8_t*>(mPicture.View().pixels);
-        const int stride = mJob.size.width * 4;
-        sws_scale(mScaler.get(), &rows, &stride, 0, mJob.size.height, mFrame->data, mFrame->linesize);
+        sws_scale(mScaler.get(), mPicture->data, mPicture->linesize, 0, mJob.size.height, mFrame->data,
+                  mFrame->linesize);
         mFrame->pts = time;
         return Drain(*mVideo, mVideoStream, mFrame.get());
     }
@@ -264,7 +263,7 @@ private:
     Owned<AVFrame> mFrame;
     Owned<AVFrame> mSamples;
     Owned<AVPacket> mPacket;
-    Image mPicture;
+    FfmpegOwned<AVFrame> mPicture;
     std::int64_t mSoundWritten = 0;
 };
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
+
+#include "platform/modules/Frames.h"
 
 namespace platform {
 
@@ -16,24 +16,8 @@ namespace {
 constexpr std::int64_t kMaxPixels = 1 << 27;
 constexpr std::uint8_t kGifTrailer = 0x3B;
 
-struct Free {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
-
 template <typename Object>
-using Owned = std::unique_ptr<Object, Free>;
-
-Owned<AVFrame> MakeFrame(Size size, AVPixelFormat format) {
-    Owned<AVFrame> frame(av_frame_alloc());
-    if (!frame) return nullptr;
-    frame->width = size.width;
-    frame->height = size.height;
-    frame->format = format;
-    return av_frame_get_buffer(frame.get(), 0) == 0 ? std::move(frame) : nullptr;
-}
+using Owned = FfmpegOwned<Object>;
 
 bool Convert(const AVFrame& frame, DecodedPicture& picture) {
     const auto format = static_cast<AVPixelFormat>(frame.format);
@@ -42,8 +26,7 @@ bool Convert(const AVFrame& frame, DecodedPicture& picture) {
                                                   AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr));
     if (!wide || !scaler || sws_scale_frame(scaler.get(), wide.get(), &frame) < 0) return false;
 
-    picture.image =
-        Image(PixelView{reinterpret_cast<Pixel*>(wide->data[0]), frame.width, frame.height, wide->linesize[0] / 4});
+    picture.image = Image(PixelsOf(*wide));
     picture.hasAlpha = av_pix_fmt_desc_get(format)->flags & AV_PIX_FMT_FLAG_ALPHA;
     return true;
 }

@@ -1,1 +1,2 @@
 add_dependencies(${target} CrayoniaPictures)
+target_link_libraries(${target} PRIVATE guarded_heap)

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
@@ -10,6 +12,7 @@
 #include "Tintora/document/objects/RMoviePageObject.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/movies/ExportMovies.h"
+#include "Tintora/picker/RPicker.h"
 #include "Tintora/slideshow/RSlideShowModule.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/WriteFault.h"
@@ -128,6 +131,40 @@ TEST_F(Scenario, AMovieOfEachListedKindIsAddedPlaysAndComesBackWithThePage) {
         Click("Stop");
         Listen(20);  // What the speaker holds already.
         EXPECT_EQ(Peak(Listen(2).left), 0);
+    });
+}
+
+// Widths that end inside a block of the scaler's vector code, and the sizes they have on the page: a wide one is kept
+// no wider than the canvas, and shown at least as tall as a child can take hold of.
+TEST_F(Scenario, AMovieOfAnyWidthShowsEveryColumnOnThePageAndGoesWithIt) {
+    const std::pair<Size, Size> kSizes[] = {{{198, 98}, {198, 98}}, {{720, 20}, {556, 34}}, {{721, 13}, {556, 34}}};
+    std::vector<std::filesystem::path> movies;
+    for (const Size size : kSizes | std::views::keys) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height) + ".mov";
+        movies.push_back(Home() / "Movies" / name);
+        std::filesystem::create_directories(movies.back().parent_path());
+        ASSERT_EQ(RunProgram("ffmpeg",
+                             {"-loglevel", "error", "-f", "lavfi", "-i",
+                              "color=red:r=25:d=1:s=" + std::to_string(size.width) + "x" + std::to_string(size.height),
+                              "-c:v", "mpeg4", movies.back().string()})
+                      .exitStatus,
+                  0);
+    }
+    Run([&] {
+        for (std::size_t i = 0; i < movies.size(); ++i) {
+            Menu("Add a Movie…");
+            ChooseFile(movies[i].string());
+            ASSERT_EQ(AlertText(), "") << movies[i];
+            const Rect rect = Movies().back()->GetRect();
+            EXPECT_EQ(rect.GetSize(), kSizes[i].second) << movies[i];
+            const int y = rect.top + rect.Height() / 4;
+            for (int x = rect.right - 8; x < rect.right; ++x)
+                EXPECT_TRUE(IsRed(PixelAt({x, y}))) << movies[i] << " in column " << x - rect.left;
+        }
+        // Leaving the page releases its movies.
+        Click("Show");
+        Answer("Don't Save");
+        EXPECT_TRUE(App().GetCurrentModuleAs<RPicker>());
     });
 }
 
