@@ -184,7 +184,8 @@ private:
         mFrame->height = mShape.frame.height;
         mSamples->format = mShape.samples;
         mSamples->sample_rate = mShape.soundRate;
-        mSamples->nb_samples = mSound->frame_size > 0 ? mSound->frame_size : 1024;
+        mSoundFrameSize = mSound->frame_size > 0 ? mSound->frame_size : 1024;
+        mSamples->nb_samples = static_cast<int>(mSoundFrameSize);
         av_channel_layout_copy(&mSamples->ch_layout, &mSound->ch_layout);
         if (av_frame_get_buffer(mFrame.get(), 0) < 0 || av_frame_get_buffer(mSamples.get(), 0) < 0)
             return kEncodingFailed;
@@ -208,17 +209,22 @@ private:
         return Drain(*mVideo, mVideoStream, mFrame.get());
     }
 
-    // Sound up to the start of `frame`.
+    // Sound up to the start of `frame`. The last piece of the movie's sound is only as long as what is left of it, so
+    // that the sound ends with the pictures: the encoder tells the file of the frames it holds back at the start and
+    // of those it pads at the end, and the file's edit list leaves both out.
     Status WriteSoundUntil(std::int64_t frame) {
         const std::int64_t until = av_rescale_q(frame, av_inv_q(mShape.frameRate), {1, mShape.soundRate});
         while (mSoundWritten < until) {
             if (av_frame_make_writable(mSamples.get()) < 0) return kEncodingFailed;
+            const bool last = frame == mJob.frameCount;
+            mSamples->nb_samples =
+                static_cast<int>(last ? std::min(mSoundFrameSize, until - mSoundWritten) : mSoundFrameSize);
             const auto count = static_cast<std::size_t>(mSamples->nb_samples);
             if (mShape.samples == AV_SAMPLE_FMT_FLTP) {
                 mJob.renderSound(mSoundWritten, {reinterpret_cast<float*>(mSamples->data[0]), count},
                                  {reinterpret_cast<float*>(mSamples->data[1]), count});
             } else {
-                mJob.renderSound(mSoundWritten, mLeft, mRight);
+                mJob.renderSound(mSoundWritten, std::span(mLeft).first(count), std::span(mRight).first(count));
                 auto* out = reinterpret_cast<std::int16_t*>(mSamples->data[0]);
                 for (std::size_t i = 0; i < count; ++i) {
                     out[2 * i] = ToSample16(mLeft[i]);
@@ -239,6 +245,8 @@ private:
             const int received = avcodec_receive_packet(&encoder, mPacket.get());
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return kNoError;
             if (received < 0) return kEncodingFailed;
+            // Every picture lasts one frame, the last one too: without a duration the file would end it at once.
+            if (stream == mVideoStream) mPacket->duration = TimeOfFrame(1);
             av_packet_rescale_ts(mPacket.get(), encoder.time_base, stream->time_base);
             mPacket->stream_index = stream->index;
             if (const int written = av_interleaved_write_frame(mFile.get(), mPacket.get()); written < 0)
@@ -265,6 +273,7 @@ private:
     Owned<AVPacket> mPacket;
     FfmpegOwned<AVFrame> mPicture;
     std::int64_t mSoundWritten = 0;
+    std::int64_t mSoundFrameSize = 1024;
 };
 
 }  // namespace

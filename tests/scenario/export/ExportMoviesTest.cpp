@@ -204,6 +204,62 @@ TEST_F(ExportingMovies, OnlyAPageThatPlaysLongerThanAStillPageOrHasAnAnimationSh
     }
 }
 
+// A movie lasts its length to the frame, its picture and its sound alike: the last picture keeps its whole frame,
+// and the sound ends with it.
+TEST_F(ExportingMovies, AMovieAndEachOfItsTracksLastExactlyItsLength) {
+    const Pixel colors[] = {0xFFFF0000, 0xFF00FF00};
+    const struct {
+        const char* name;
+        std::function<fs::path()> make;
+        double seconds;
+    } movies[] = {
+        {"A painting alone",
+         [&] {
+             DrawTwoMarks();
+             ExportMovie(Home() / "Painting");
+             return Home() / "Painting.mov";
+         },
+         5.0},
+        {"A page with a sound of 12 s",
+         [&] {
+             AddSound(12);
+             ExportMovie(Home() / "Sound");
+             return Home() / "Sound.mov";
+         },
+         12.0},
+        {"Two slides of 7 s",
+         [&] {
+             OpenProjectOfColors(PicturesOf(), colors, 7.0F, false);
+             Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Slides.mov")); });
+             return Home() / "Slides.mov";
+         },
+         14.0},
+        {"Two slides of 7 s with a transition of 2 s",
+         [&] {
+             // The same slides again, made anew.
+             for (const char* slide : {"Slide0.crn", "Slide1.crn"}) fs::remove(PicturesOf() / slide);
+             OpenProjectOfColors(PicturesOf(), colors, 7.0F);
+             Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
+             return Home() / "Show.mov";
+         },
+         16.0},
+    };
+    for (const auto& movie : movies) {
+        Run([&] {
+            const fs::path file = movie.make();
+            EXPECT_EQ(AlertText(), "") << movie.name;
+            EXPECT_NEAR(DurationOf(file), movie.seconds, 0.0005) << movie.name;
+            const std::string streams = Probe(file, "stream=codec_type,duration");
+            for (const char* type : {"video", "audio"}) {
+                const auto at = streams.find(std::string("codec_type=") + type + "\nduration=");
+                ASSERT_NE(at, std::string::npos) << movie.name << ": " << streams;
+                const double seconds = std::stod(streams.substr(streams.find('=', streams.find('\n', at)) + 1));
+                EXPECT_NEAR(seconds, movie.seconds, 0.0005) << movie.name << ", " << type;
+            }
+        });
+    }
+}
+
 TEST_F(ExportingMovies, AFailureAtAnyStepLeavesTheOldMovie) {
     Run([&] {
         DrawTwoMarks();

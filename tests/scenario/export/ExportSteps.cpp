@@ -32,7 +32,8 @@ std::string PdfInfo(const std::filesystem::path& pdf) {
     return RunProgram("pdfinfo", {pdf.string()}).output;
 }
 
-void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval) {
+void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval,
+                         bool transition) {
     using namespace Tintora;
     std::vector<std::filesystem::path> pictures;
     for (std::size_t slide = 0; slide < colors.size(); ++slide) {
@@ -51,7 +52,7 @@ void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pi
         for (std::size_t slide = 0; slide < pictures.size(); ++slide) {
             SlideEntry entry = SlideEntry::Defaults();
             entry.mInterval = interval;
-            entry.mTransition = slide == 1 ? SlideEntry::kDefaultTransition : SlideEntry::kNoTransition;
+            entry.mTransition = slide == 1 && transition ? SlideEntry::kDefaultTransition : SlideEntry::kNoTransition;
             entry.mTimingMode = SlideEntry::TimingMode::kAfterInterval;
             RPage* page = project->CreatePage(tFilePath(pictures[slide]), static_cast<int>(slide) + 1, entry, false);
             EXPECT_EQ(project->StorePageEntry(*page), 0);

@@ -19,8 +19,10 @@ std::string PdfInfo(const std::filesystem::path& pdf);
 // A mark in the top left corner of the picture and another in its bottom right corner.
 void DrawTwoMarks();
 // Pictures, each painted all over in one colour, saved in `folder`, and an open project with them as its slides, in
-// that order. Each lasts `interval` seconds; only the second has a transition before it.
-void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval = 1.5F);
+// that order. Each lasts `interval` seconds; only the second has a transition before it, and none with
+// `transition` false.
+void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval = 1.5F,
+                         bool transition = true);
 
 // Replaces `file`, which first holds "old", by the export that `start` begins, letting the n-th change of the disk fail
 // for each n up to `changes`. A failure must tell of the full disk with the old file already back in its place, and
