@@ -5,6 +5,7 @@
 #include "Gravix/audio/sources/AUFileSource.h"
 #include "Gravix/audio/sources/GXSource.h"
 #include "Gravix/audio/waves/waveObj.h"
+#include "platform/audio/SoundFile.h"
 
 namespace {
 
@@ -22,11 +23,18 @@ Status ExportWaveObject(MakeWave makeWave, const std::filesystem::path& output, 
     })));
 }
 
+// What the file keeps of a sample; a file that cannot be read is told by the player.
+int StoredBitsOf(const std::filesystem::path& source) {
+    Status status = kNoError;
+    const std::unique_ptr<platform::SoundFile> file = platform::SoundFile::Open(source, status);
+    return file ? file->StoredBits() : 16;
+}
+
 Status ExportSoundFile(const std::filesystem::path& source, const std::filesystem::path& output, FourCC fileType,
                        FourCC compression, GXExportProgressProc progress, double start, double end, double fadeIn,
                        double fadeOut) {
     return audioSetLastError(audioMapError(CatchStatus([&] {
-        GXExportFilePlayer player(fadeIn, fadeOut);
+        GXExportFilePlayer player(fadeIn, fadeOut, StoredBitsOf(source));
         player.SetSource(source);
         player.ExportToFile(output, fileType, compression, std::move(progress), start, end);
     })));

@@ -1,9 +1,10 @@
 #pragma once
 
 // Sounds written into audio files: an engine sound from an archive, from memory or from a file, or any sound file that
-// can be played. The file type is 'AIFF' or 'WAVE'; the compression 'NTIV' keeps 16-bit samples at the sound's own
-// rate, and 'ulaw', 'alaw' or 'ima4' compress them. Each returns an engine audio code and leaves it as the last error;
-// -88 when the progress procedure cancelled. A failed export leaves no file behind. Main thread only.
+// can be played. The file type is 'AIFF' or 'WAVE'; the compression 'NTIV' keeps the samples plain at the sound's own
+// rate, in 8 bits for a sound of 8 bits and in 16 for any other, and 'ulaw', 'alaw' or 'ima4' compress them. Each
+// returns an engine audio code and leaves it as the last error; -88 when the progress procedure cancelled. A failed
+// export leaves no file behind. Main thread only.
 
 #include <filesystem>
 

@@ -20,7 +20,8 @@ std::unique_ptr<SoundFileWriter> SoundFileWriter::Create(const std::filesystem::
     status = kAudioFormatNotSupported;
     auto* create = FindModuleFunction<CreateSoundFileFunction>("CrayoniaSounds", "CrayoniaCreateSoundFile");
     return std::unique_ptr<SoundFileWriter>(
-        create ? create(path.c_str(), fileType, compression, format.sampleRate, format.channels, &status) : nullptr);
+        create ? create(path.c_str(), fileType, compression, format.sampleRate, format.channels, format.bits, &status)
+               : nullptr);
 }
 
 std::optional<SoundTags> ReadSoundTags(const std::filesystem::path& path) {

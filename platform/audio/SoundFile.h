@@ -25,6 +25,8 @@ public:
     virtual AudioFormat Format() const = 0;
     // For some formats an estimate.
     virtual std::int64_t FrameCount() const = 0;
+    // The size of a sample in the file itself: 8 for samples of 8 bits, else 16 (wider or compressed ones too).
+    virtual int StoredBits() const { return 16; }
     // Frames past the end are silent.
     [[nodiscard]] virtual Status Read(std::int64_t position, std::span<float> samples) = 0;
 };
@@ -37,7 +39,9 @@ inline constexpr FourCC kNativeCompression = "NTIV"_cc;
 inline constexpr FourCC kAiffFileType = "AIFF"_cc;
 
 // Writes a new sound file of the given type ('AIFF' or 'WAVE') and compression ('NTIV', 'NONE', 'twos', 'sowt',
-// 'ulaw', 'alaw' or 'ima4'). Samples come as interleaved floats of the format's channels. For one thread at a time.
+// 'ulaw', 'alaw' or 'ima4'). Samples come as interleaved floats of the format's channels, and a format of 8 bits
+// keeps them in 8 bits where the compression is plain. Read back, a plain file gives the same floats. For one thread
+// at a time.
 class SoundFileWriter {
 public:
     // Null when that kind of file cannot be written, and `status` says why. The file is created at once.
@@ -52,7 +56,7 @@ public:
 
 // What the module exports as "CrayoniaCreateSoundFile".
 using CreateSoundFileFunction = SoundFileWriter*(const char* path, FourCC fileType, FourCC compression, int sampleRate,
-                                                 int channels, Status* status);
+                                                 int channels, int bits, Status* status);
 
 // The tags of a sound file by lower-case name ("title", "artist", "album"), and its length.
 struct SoundTags {

@@ -93,9 +93,11 @@ Status FileOutputUnit::SetProperty(platform::AudioUnitPropertyID id, platform::A
 
 Status FileOutputUnit::SetFileFormat(platform::FourCC compression, const platform::AudioFormat& format,
                                      std::int64_t frames) {
-    // The file keeps 16-bit integers, or a compression of them.
-    const SoundComponentData sound{.format = compression == platform::kNativeCompression ? "twos"_cc : compression,
+    // The file keeps 16-bit integers, 8-bit ones for a sound of 8 bits, or a compression of them.
+    const bool plain = compression == platform::kNativeCompression;
+    const SoundComponentData sound{.format = plain ? "twos"_cc : compression,
                                    .numChannels = format.channels,
+                                   .sampleSize = plain && format.bits == 8 ? 8 : 16,
                                    .sampleRate = format.sampleRate};
     mFileFormat = AU::SoundComponentDataToAudioStreamBasicDescription(sound, mFileCompression);
     // A damaged header can claim days of sound.
@@ -139,7 +141,9 @@ void FileOutputUnit::RunExport() {
 
 Status FileOutputUnit::Render(int element, platform::AudioSlice& slice) {
     if (element != 0) return platform::kAudioInvalidElement;
-    // After the last frame the whole slice is silence, as a device gets it.
+    // The slices are whole but the last, which the file takes only as far as the sound goes: a file padded to a whole
+    // slice would give every sound that passes through it a silence at its end, heard where it is played again. After
+    // the last frame the whole slice is silence, as a device gets it.
     const std::int64_t left = mFrames - mPulled;
     if (!IsStarted() || left <= 0) {
         slice.Silence();

@@ -32,8 +32,9 @@ public:
                                  platform::AudioUnitElement element, void* outData) override;
     platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
                                  platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
-    // Before Start: `format` gives the file's rate and channels and `compression` its encoding; at most `frames` are
-    // written. -10874 for more sound than the file's sizes can tell.
+    // Before Start: `format` gives the file's rate, channels and bits (8, or else 16) and `compression` its encoding;
+    // the file takes the `frames` of the sound, every one of them, and no more. -10874 for more sound than the file's
+    // sizes can tell.
     [[nodiscard]] platform::Status SetFileFormat(platform::FourCC compression, const platform::AudioFormat& format,
                                                  std::int64_t frames);
 

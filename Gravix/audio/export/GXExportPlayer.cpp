@@ -49,6 +49,7 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
 
         platform::AudioFormat format = GetOutputFormat();
         format.channels = std::clamp(GetInputFormat().channels, 1, 2);
+        format.bits = GetFileBits();
         ThrowIfError(GetNodeUnit<FileOutputUnit>(kOutputNode)
                          .SetFileFormat(compression, format, GetEndPosition() - GetStartPosition()));
         Start();

@@ -19,7 +19,8 @@ public:
     ~GXExportPlayer() override;
 
     // Renders the part of the source between the two fractions of its length into a new file, which is removed when
-    // the export fails. Throws a CAException; -88 when the progress procedure cancelled.
+    // the export fails. The file holds every frame of that part and no more. Throws a CAException; -88 when the
+    // progress procedure cancelled.
     void ExportToFile(const std::filesystem::path& path, FourCC fileType, FourCC compression,
                       GXExportProgressProc progress, double startFraction = 0, double endFraction = 1);
 
@@ -32,6 +33,8 @@ protected:
     // The file output unit.
     void GetOutputDescription(platform::ComponentDescription& out) const override;
     int GetChainSampleRate(const platform::AudioFormat& input) const override { return input.sampleRate; }
+    // Of a sample in the file: 8 for a sound of 8-bit samples, else 16.
+    virtual int GetFileBits() const { return GetInputFormat().bits == 8 && !GetInputFormat().isFloat ? 8 : 16; }
     void WillOpenGraph() override;
 
 private:

@@ -17,6 +17,12 @@ std::int64_t Rounded(std::int64_t time) {
     return std::max<std::int64_t>(time, 0) / kTimeGrain * kTimeGrain;
 }
 
+// The end is kept to the frame: rounded down, it would cut off the last frames of every sound, and the whole of one
+// shorter than the grain.
+std::int64_t Whole(std::int64_t time) {
+    return std::max<std::int64_t>(time, 0);
+}
+
 bool IsTime(AudioUnitParameterID id) {
     return id != TimeManagerUnit::kTimeManagerParam_IsLooped && id != TimeManagerUnit::kTimeManagerParam_LoopCount;
 }
@@ -34,7 +40,10 @@ Status TimeManagerUnit::SetParameter(AudioUnitParameterID id, platform::AudioUni
             mLoopCount = static_cast<int>(std::clamp(value, 0.0F, static_cast<float>(kEndless)));
         return kNoError;
     }
-    const std::int64_t time = value >= static_cast<float>(kNever) ? kNever : Rounded(static_cast<std::int64_t>(value));
+    const auto frames = static_cast<std::int64_t>(value);
+    const std::int64_t time = value >= static_cast<float>(kNever) ? kNever
+                              : id == kTimeManagerParam_EndTime   ? Whole(frames)
+                                                                  : Rounded(frames);
     switch (id) {
         case kTimeManagerParam_StartTime:
             mStart = time;

@@ -56,6 +56,7 @@ public:
 
     AudioFormat Format() const override { return mFormat; }
     std::int64_t FrameCount() const override { return mFrameCount; }
+    int StoredBits() const override { return mStoredBits; }
 
     Status Read(std::int64_t position, std::span<float> samples) override {
         std::ranges::fill(samples, 0.0F);
@@ -104,6 +105,7 @@ private:
             swr_init(mConverter) < 0)
             swr_free(&mConverter);
         mSourceChannels = mDecoder->ch_layout.nb_channels;
+        mStoredBits = av_get_bytes_per_sample(mDecoder->sample_fmt) == 1 ? 8 : 16;
         mSourceSampleType = mDecoder->sample_fmt;
         return mConverter && mFrameCount > 0;
     }
@@ -150,6 +152,7 @@ private:
     int mStream = 0;
     int mSourceChannels = 0;
     int mSourceSampleType = 0;
+    int mStoredBits = 16;
     AudioFormat mFormat;
     std::int64_t mFrameCount = 0;
     std::vector<float> mDecoded;
@@ -161,17 +164,28 @@ struct Encoding {
     FourCC compression;
     AVCodecID aiff;
     AVCodecID wave;
+    // Of 8-bit samples: an AIFF keeps them signed, a WAV file unsigned. None where the encoding has no such form.
+    AVCodecID aiff8 = AV_CODEC_ID_NONE;
+    AVCodecID wave8 = AV_CODEC_ID_NONE;
 };
 
 constexpr std::array kEncodings{
-    Encoding{kNativeCompression, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE},
-    Encoding{"NONE"_cc, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE},
-    Encoding{"twos"_cc, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE},
+    Encoding{kNativeCompression, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE, AV_CODEC_ID_PCM_S8, AV_CODEC_ID_PCM_U8},
+    Encoding{"NONE"_cc, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE, AV_CODEC_ID_PCM_S8, AV_CODEC_ID_PCM_U8},
+    Encoding{"twos"_cc, AV_CODEC_ID_PCM_S16BE, AV_CODEC_ID_PCM_S16LE, AV_CODEC_ID_PCM_S8, AV_CODEC_ID_PCM_U8},
     Encoding{"sowt"_cc, AV_CODEC_ID_PCM_S16LE, AV_CODEC_ID_PCM_S16LE},
     Encoding{"ulaw"_cc, AV_CODEC_ID_PCM_MULAW, AV_CODEC_ID_PCM_MULAW},
     Encoding{"alaw"_cc, AV_CODEC_ID_PCM_ALAW, AV_CODEC_ID_PCM_ALAW},
     Encoding{"ima4"_cc, AV_CODEC_ID_ADPCM_IMA_QT, AV_CODEC_ID_ADPCM_IMA_WAV},
 };
+
+// A float of -1 to 1 as an integer of `bits`, by the scale at which readers turn integers into floats (-32768 is
+// -1.0), so that a sample read and written again comes back the same.
+std::int32_t ToInteger(float sample, int bits) {
+    const float scale = bits == 8 ? 128.0F : 32768.0F;
+    const auto value = static_cast<std::int32_t>(std::lround(sample * scale));
+    return std::clamp<std::int32_t>(value, static_cast<std::int32_t>(-scale), static_cast<std::int32_t>(scale) - 1);
+}
 // Linear encoders take any number of frames at a time.
 constexpr int kLinearFrames = 1024;
 
@@ -185,17 +199,20 @@ public:
         av_frame_free(&mFrame);
     }
 
-    Status Open(const char* path, FourCC fileType, FourCC compression, int sampleRate, int channels) {
+    Status Open(const char* path, FourCC fileType, FourCC compression, int sampleRate, int channels, int bits) {
         const bool wave = fileType == "WAVE"_cc;
         const auto* encoding = std::ranges::find(kEncodings, compression, &Encoding::compression);
         if ((!wave && fileType != kAiffFileType) || encoding == kEncodings.end() || channels < 1 || channels > 2 ||
             sampleRate <= 0 || sampleRate > kHighestRate)
             return kAudioFormatNotSupported;
-        const AVCodec* codec = avcodec_find_encoder(wave ? encoding->wave : encoding->aiff);
+        AVCodecID id = wave ? encoding->wave : encoding->aiff;
+        if (bits == 8 && encoding->aiff8 != AV_CODEC_ID_NONE) id = wave ? encoding->wave8 : encoding->aiff8;
+        const AVCodec* codec = avcodec_find_encoder(id);
         if (!codec || avformat_alloc_output_context2(&mFile, nullptr, wave ? "wav" : "aiff", nullptr) < 0 ||
             !(mEncoder = avcodec_alloc_context3(codec)) || !mPacket || !mFrame)
             return kAudioFormatNotSupported;
         mChannels = channels;
+        mBits = av_get_bytes_per_sample(codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16) == 1 ? 8 : 16;
         mEncoder->sample_rate = sampleRate;
         mEncoder->time_base = {1, sampleRate};
         av_channel_layout_default(&mEncoder->ch_layout, channels);
@@ -245,12 +262,14 @@ private:
         const bool planar = av_sample_fmt_is_planar(mEncoder->sample_fmt);
         for (int frame = 0; frame < frames; ++frame)
             for (int channel = 0; channel < mChannels; ++channel) {
-                const float sample = std::clamp(samples[frame * mChannels + channel], -1.0F, 1.0F);
-                const auto value = static_cast<std::int16_t>(std::lround(sample * 32767.0F));
-                if (planar)
-                    reinterpret_cast<std::int16_t*>(mFrame->extended_data[channel])[frame] = value;
+                const std::int32_t value = ToInteger(samples[frame * mChannels + channel], mBits);
+                const int at = planar ? frame : frame * mChannels + channel;
+                std::uint8_t* const plane = mFrame->extended_data[planar ? channel : 0];
+                // The encoders of 8-bit samples all take them unsigned.
+                if (mBits == 8)
+                    plane[at] = static_cast<std::uint8_t>(value + 128);
                 else
-                    reinterpret_cast<std::int16_t*>(mFrame->extended_data[0])[frame * mChannels + channel] = value;
+                    reinterpret_cast<std::int16_t*>(plane)[at] = static_cast<std::int16_t>(value);
             }
         mFrame->pts = mNextTime;
         mNextTime += frames;
@@ -272,6 +291,7 @@ private:
     AVPacket* mPacket = av_packet_alloc();
     AVFrame* mFrame = av_frame_alloc();
     int mChannels = 0;
+    int mBits = 16;
     int mFrameSize = kLinearFrames;
     std::int64_t mNextTime = 0;
     std::vector<float> mPending;
@@ -280,10 +300,10 @@ private:
 }  // namespace
 
 extern "C" SoundFileWriter* CrayoniaCreateSoundFile(const char* path, FourCC fileType, FourCC compression,
-                                                    int sampleRate, int channels, Status* status) {
+                                                    int sampleRate, int channels, int bits, Status* status) {
     av_log_set_level(AV_LOG_QUIET);
     auto file = std::make_unique<FfmpegSoundFileWriter>();
-    *status = file->Open(path, fileType, compression, sampleRate, channels);
+    *status = file->Open(path, fileType, compression, sampleRate, channels, bits);
     return *status == kNoError ? file.release() : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/audio/SoundFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/Sounds.h"
 
 namespace {
@@ -71,13 +72,78 @@ TEST_F(AudioExport, EverySoundIsWrittenWholeAtItsOwnRateInTheAskedCompression) {
         ASSERT_EQ(Export(tone, row.compression), kNoError);
         EXPECT_EQ(Probe(mOutput), row.probe);
         const std::vector<float> samples = Samples(mOutput, row.compression != platform::kNativeCompression);
-        // The timeline ends on a multiple of 16 frames; ima4 fills its last block of 64.
-        ASSERT_GE(samples.size(), 11024U);
-        ASSERT_LE(samples.size(), 11072U);
+        // Every frame, the last ones too; ima4 fills its last block of 64.
+        ASSERT_GE(samples.size(), 11025U);
+        ASSERT_LE(samples.size(), row.compression == "ima4"_cc ? 11072U : 11025U);
         double worst = 0;
-        for (std::size_t i = row.settled; i < 11024; ++i)
+        for (std::size_t i = row.settled; i < 11025; ++i)
             worst = std::max(worst, std::abs(samples[i] - ToneAt(static_cast<double>(i), 22050)));
         EXPECT_LE(worst, row.tolerance);
+    }
+}
+
+// Every frame of every sound reaches the file, the last ones too, at the sound's own rate where it divides the
+// output rate; a plain file gives back each sample as it was, in the sound's own 8 or 16 bits.
+TEST_F(AudioExport, ASoundFileOfAnyShapeReachesEveryKindOfFileWhole) {
+    const struct {
+        FourCC fileType;
+        FourCC compression;
+        const char* extension;
+    } kKinds[] = {
+        {"AIFF"_cc, platform::kNativeCompression, "aiff"},
+        {"WAVE"_cc, platform::kNativeCompression, "wav"},
+        {"AIFF"_cc, "ulaw"_cc, "aiff"},
+        {"WAVE"_cc, "alaw"_cc, "wav"},
+        {"AIFF"_cc, "ima4"_cc, "aiff"},
+    };
+    for (const SoundFileShape& shape : SoundFileShapes()) {
+        if (shape.looped) continue;
+        SCOPED_TRACE(Describe(shape));
+        const std::filesystem::path source = mFolder / (std::string("source.") + shape.container);
+        MakeSoundFile(source, shape);
+        std::vector<std::filesystem::path> files{source};
+        for (const auto& kind : kKinds) {
+            files.push_back(mFolder / (platform::FourCCToText(kind.compression) + "." + kind.extension));
+            ASSERT_EQ(audioExportFile(tFilePath(source), files.back(), kind.fileType, kind.compression), kNoError);
+        }
+        const std::vector<ReadSound> read = ReadSounds(files);
+        const std::vector<float>& heard = read[0].samples;
+        ASSERT_EQ(read[0].Frames(), shape.frames);
+        const bool resampled = shape.rate > 44100;
+        for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+            const auto& kind = kKinds[i];
+            const ReadSound& sound = read[i + 1];
+            SCOPED_TRACE(platform::FourCCToText(kind.compression) + " in " + kind.extension);
+            const bool plain = kind.compression == platform::kNativeCompression;
+            const bool wave = kind.fileType == "WAVE"_cc;
+            EXPECT_EQ(sound.rate, resampled ? 44100 : shape.rate);
+            EXPECT_EQ(sound.channels, shape.channels);
+            if (plain) {
+                EXPECT_EQ(sound.codec, shape.bits == 8 ? (wave ? "pcm_u8" : "pcm_s8")
+                                       : wave          ? "pcm_s16le"
+                                                       : "pcm_s16be");
+            }
+            const std::int64_t frames = resampled ? shape.frames / 2 : shape.frames;
+            // IMA ADPCM fills its last block of 64 frames.
+            if (kind.compression == "ima4"_cc) {
+                EXPECT_GE(sound.Frames(), frames);
+                EXPECT_LT(sound.Frames(), frames + 64);
+                continue;
+            }
+            if (resampled) {
+                EXPECT_NEAR(static_cast<double>(sound.Frames()), static_cast<double>(frames), 1);
+                continue;
+            }
+            ASSERT_EQ(sound.Frames(), shape.frames);
+            if (plain) {
+                EXPECT_EQ(sound.samples, heard) << "sample for sample";
+                continue;
+            }
+            double worst = 0;
+            for (std::size_t s = 0; s < heard.size(); ++s)
+                worst = std::max(worst, static_cast<double>(std::abs(sound.samples[s] - heard[s])));
+            EXPECT_LE(worst, 0.03);
+        }
     }
 }
 
@@ -176,11 +242,9 @@ TEST_F(AudioExport, AnEngineSoundFileIsExportedWholeWhateverPartAndFadesAreAsked
         kNoError);
     EXPECT_EQ(Probe(mOutput), "pcm_s16be,22050,1\n");
     const std::vector<float> samples = Samples(mOutput);
-    // The timeline ends on a multiple of 16 frames.
-    ASSERT_GE(samples.size(), 22048U);
-    ASSERT_LE(samples.size(), 22066U);
+    ASSERT_EQ(samples.size(), 22050U);
     double worst = 0;
-    for (std::size_t i = 0; i < 22048; ++i)
+    for (std::size_t i = 0; i < 22050; ++i)
         worst = std::max(worst, std::abs(samples[i] - ToneAt(static_cast<double>(i), 22050)));
     EXPECT_LE(worst, 1.0 / 32768);
 }

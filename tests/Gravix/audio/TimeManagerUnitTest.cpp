@@ -55,16 +55,17 @@ struct Timed {
 
 }  // namespace
 
-TEST(TimeManagerUnit, KeepsItsTimelineInParametersRoundedToSixteenFrames) {
+TEST(TimeManagerUnit, KeepsItsTimelineInParametersRoundedToSixteenFramesButItsEndToTheFrame) {
     Timed timed;
     timed.Set(Unit::kTimeManagerParam_CurrentTime, 1000.7F);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 992);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_EndTime), Unit::kNoEnd);
-    // A start beyond the current time moves it on; an end before it moves it back.
+    // A start beyond the current time moves it on; an end before it moves it back. The end keeps its last frames.
     timed.Set(Unit::kTimeManagerParam_StartTime, 2000);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 2000);
-    timed.Set(Unit::kTimeManagerParam_EndTime, 1500);
-    EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 1488);
+    timed.Set(Unit::kTimeManagerParam_EndTime, 1500.7F);
+    EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_EndTime), 1500);
+    EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 1500);
     float value = 0;
     EXPECT_EQ(timed.unit.SetParameter(7, kAudioUnitScopeGlobal, 0, 1), platform::kAudioInvalidParameter);
     EXPECT_EQ(timed.unit.GetParameter(7, kAudioUnitScopeGlobal, 0, value), platform::kAudioInvalidParameter);
@@ -72,7 +73,7 @@ TEST(TimeManagerUnit, KeepsItsTimelineInParametersRoundedToSixteenFrames) {
     platform::AudioUnitParameterInfo info;
     EXPECT_EQ(timed.unit.GetParameterInfo(kAudioUnitScopeGlobal, Unit::kTimeManagerParam_LoopEndTime, info), 0);
     EXPECT_STREQ(info.name.data(), "Loop Start Time");
-    EXPECT_EQ(info.maxValue, 1488);
+    EXPECT_EQ(info.maxValue, 1500);
     EXPECT_EQ(info.flags, 0xC0000001U);
     EXPECT_EQ(timed.unit.GetParameterInfo(kAudioUnitScopeGlobal, Unit::kTimeManagerParam_LoopCount, info), 0);
     EXPECT_EQ(info.minValue, 1048576);
