@@ -145,6 +145,17 @@ TEST_F(AudioExport, ASoundFileOfAnyShapeReachesEveryKindOfFileWhole) {
             EXPECT_LE(worst, 0.03);
         }
     }
+
+    // Wider samples and more channels than a file of the program's own takes come down to 16 bits and two channels.
+    const std::filesystem::path wide = mFolder / "wide.wav";
+    ASSERT_EQ(RunProgram("sox", {"-r", "44100", "-c", "6", "-n", "-b", "24", wide, "synth", "1000s", "sine", "300"})
+                  .exitStatus,
+              0);
+    ASSERT_EQ(audioExportFile(tFilePath(wide), mOutput, "AIFF"_cc, platform::kNativeCompression), kNoError);
+    const ReadSound narrowed = ReadSounds({mOutput}).at(0);
+    EXPECT_EQ(narrowed.codec, "pcm_s16be");
+    EXPECT_EQ(narrowed.channels, 2);
+    EXPECT_EQ(narrowed.Frames(), 1000);
 }
 
 TEST_F(AudioExport, ProgressIsToldInOrderAndACancelLeavesNoFile) {
