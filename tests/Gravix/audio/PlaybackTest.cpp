@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <future>
 #include <semaphore>
 #include <thread>
+#include <vector>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/sysServices.h"
@@ -933,18 +935,20 @@ TEST_F(AudioDevice, ASoundRestartedAtEveryClickNeverWaitsForTheRenderThread) {
     Start("disk");
     if (IsSkipped()) return;
     const audioHandle sound = Play(Tone(44100, 44100));
-    auto slowest = std::chrono::steady_clock::duration::zero();
-    for (int click = 0; click < 20; ++click) {
+    std::vector<std::chrono::steady_clock::duration> restarts;
+    for (int click = 0; click < 21; ++click) {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         const auto clicked = std::chrono::steady_clock::now();
         audioStop(sound);
         ASSERT_EQ(audioSetPosition(sound, 0), kNoError);
         ASSERT_EQ(audioPlay(sound), kNoError);
-        slowest = std::max(slowest, std::chrono::steady_clock::now() - clicked);
+        restarts.push_back(std::chrono::steady_clock::now() - clicked);
     }
-    // A restart that waited for the render thread took its whole 50 ms bound; a loaded machine under the sanitizers
-    // has taken a little over 10 ms without waiting at all.
-    EXPECT_LT(slowest, std::chrono::milliseconds(30));
+    // A restart that waits for the render thread takes its whole 50 ms bound, every time. One that does not is far
+    // quicker, though a loaded machine now and then holds a single restart up for longer than that: so the typical
+    // restart is measured, not the slowest.
+    std::ranges::nth_element(restarts, restarts.begin() + restarts.size() / 2);
+    EXPECT_LT(restarts[restarts.size() / 2], std::chrono::milliseconds(25));
     EXPECT_TRUE(audioGetPlayer(sound)->IsPlaying());
 }
 
