@@ -5,6 +5,7 @@
 
 #include "platform/base/BigEndian.h"
 #include "platform/graphics/QtConversions.h"
+#include "platform/modules/pictures/PdfPictures.h"
 #include "platform/modules/pictures/Pictures.h"
 #include "platform/system/Modules.h"
 
@@ -134,6 +135,11 @@ void WritePictPixelHeader(BigEndianWriter& writer, Size size, int rowBytes) {
 }  // namespace
 
 Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture) {
+    if (AsText(data).starts_with("%PDF-")) {
+        auto* draw = FindModuleFunction<decltype(CrayoniaDrawPdfPage)>(kPdfModule, "CrayoniaDrawPdfPage");
+        if (!draw) return kUnknownPictureFormatError;
+        return draw(data, picture) ? kNoError : kBadPictureError;
+    }
     const char* codec = DecoderFor(data);
     auto* decode =
         codec ? FindModuleFunction<decltype(CrayoniaDecodePicture)>(kPicturesModule, "CrayoniaDecodePicture") : nullptr;
@@ -142,6 +148,7 @@ Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture) {
 }
 
 bool HasOtherPictureDecoder(std::string_view extension) {
+    if (extension == "pdf") return FindModuleFunction<decltype(CrayoniaDrawPdfPage)>(kPdfModule, "CrayoniaDrawPdfPage");
     constexpr std::string_view kExtensions[] = {"sgi", "psd", "pict", "pct", "pic", "tga"};
     return std::ranges::find(kExtensions, extension) != std::end(kExtensions) &&
            FindModuleFunction<decltype(CrayoniaDecodePicture)>(kPicturesModule, "CrayoniaDecodePicture");

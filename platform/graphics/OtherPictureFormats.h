@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// SGI, PSD, PICT (its pixels, not its shapes) and TGA. Other data does not load the module that reads these.
+// SGI, PSD, PICT (its pixels, not its shapes) and TGA, and the first page of a PDF. Other data does not load the
+// modules that read these.
 [[nodiscard]] Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture);
 // The same by the name's extension, lower-case, when the module is there.
 bool HasOtherPictureDecoder(std::string_view extension);

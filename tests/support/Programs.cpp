@@ -103,4 +103,21 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+bool WritePdf(const std::filesystem::path& pdf, const std::vector<std::string>& options) {
+    std::vector<std::string> arguments = {"-q",
+                                          "-dNOPAUSE",
+                                          "-dBATCH",
+                                          "-dSAFER",
+                                          "-sDEVICE=pdfwrite",
+                                          "-dDEVICEWIDTHPOINTS=120",
+                                          "-dDEVICEHEIGHTPOINTS=90",
+                                          "-dFIXEDMEDIA",
+                                          "-sOutputFile=" + pdf.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), {"-c",
+                                       "1 0 0 setrgbcolor 0 0 60 90 rectfill 0 0 1 setrgbcolor 60 0 60 90 rectfill "
+                                       "showpage 0 1 0 setrgbcolor 0 0 120 90 rectfill showpage"});
+    return RunProgram("gs", arguments).exitStatus == 0;
+}
+
 }  // namespace test

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/base/Geometry.h"
 
 namespace test {
 
@@ -13,5 +16,10 @@ struct ProgramResult {
 
 // Runs a program to its end. Files that we write are checked this way, by someone else's reader.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// A PDF as Ghostscript writes it: pages of 120 by 90 points, the first red on its left half and blue on its right, the
+// second green. Ghostscript is also given `options` (a password, say). False when it fails.
+bool WritePdf(const std::filesystem::path& pdf, const std::vector<std::string>& options = {});
+inline constexpr platform::Size kPdfPageSize{120, 90};
 
 }  // namespace test

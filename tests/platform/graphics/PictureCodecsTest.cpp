@@ -86,6 +86,25 @@ TEST(PictureCodecs, TransparencyIsKeptOrShowsWhite) {
     EXPECT_EQ(test::Sketch(Decoded(EncodePicture(view, PictureFormat::kBmp)).View()), "r.");
 }
 
+// Its first page, one pixel to a point, on white; one that cannot be read, or only with a password, is damaged.
+TEST(PictureCodecs, APdfWrittenByAnotherProgramIsReadAsItsFirstPage) {
+    EXPECT_TRUE(HasPictureDecoder("pdf"));
+    const test::TemporaryFolder folder;
+    ASSERT_TRUE(test::WritePdf(folder / "pages.pdf"));
+    const Bytes pdf = test::ReadFile(folder / "pages.pdf");
+    DecodedPicture picture;
+    ASSERT_EQ(DecodePicture(pdf, picture), kNoError);
+    EXPECT_FALSE(picture.hasAlpha);
+    ASSERT_EQ(picture.image.GetSize(), test::kPdfPageSize);
+    EXPECT_EQ(picture.image.View().At(30, 45), test::kRed);
+    EXPECT_EQ(picture.image.View().At(90, 45), test::kBlue);
+
+    ASSERT_TRUE(test::WritePdf(folder / "locked.pdf", {"-sOwnerPassword=grown-up", "-sUserPassword=secret"}));
+    const Bytes locked = test::ReadFile(folder / "locked.pdf");
+    for (const ByteSpan unreadable : {ByteSpan(locked), ByteSpan(pdf).first(300), AsBytes("%PDF-1.4 and no more")})
+        EXPECT_EQ(DecodePicture(unreadable, picture), kBadPictureError);
+}
+
 TEST(PictureCodecs, TellsUnknownDataFromDamagedData) {
     DecodedPicture picture;
     EXPECT_EQ(DecodePicture({}, picture), kUnknownPictureFormatError);

@@ -1,2 +1,2 @@
-add_dependencies(${target} CrayoniaPictures)
+add_dependencies(${target} CrayoniaPictures CrayoniaPdf)
 target_link_libraries(${target} PRIVATE guarded_heap)

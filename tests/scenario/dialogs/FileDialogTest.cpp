@@ -149,19 +149,22 @@ TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
         const auto ask = [&] { result = RunOpenDialog(OpenCommand::kImportBackground, DialogKind::kImportBackground); };
         const fs::path folder = PicturesOf() / "Photos";
         WriteRedSquare(folder / "Red.png");
-        // A picture is listed by its name, as long as some reader takes its kind: there is none for PDF here.
+        // A picture is listed by its name, as long as some reader takes its kind.
         for (const char* name : {"Cat.jpg", "Tune.wav", "Notes.txt", "Report.pdf", "More/x"})
             WriteFile(folder / name, "nothing");
 
         Do(ask);
         Dialog().GoTo(folder);
-        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Cat.jpg", "Red.png"));
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Cat.jpg", "Red.png", "Report.pdf"));
+        constexpr int kPdfItem = 5;
+        Do([] { Dialog().ChooseType(kPdfItem); });
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Report.pdf"));
         constexpr int kPngItem = 7;
         Do([] { Dialog().ChooseType(kPngItem); });
         EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Red.png"));
         constexpr int kSeparatorItem = 1;
         Do([] { Dialog().ChooseType(kSeparatorItem); });
-        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Cat.jpg", "Red.png")) << "like All";
+        EXPECT_THAT(Dialog().ListedNames(), ElementsAre("More", "Cat.jpg", "Red.png", "Report.pdf")) << "like All";
         Do([] { Dialog().ChooseType(kPngItem); });
         Do([] {
             Dialog().Select("Red.png");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -278,6 +279,29 @@ TEST_F(Scenario, APictureOfEachImportedKindWaitsInAFrameAndADamagedOneIsRefused)
         ASSERT_NE(painting, nullptr);
         EXPECT_EQ(painting->GetRect().GetSize(), PageScreen::CanvasRect().GetSize());
         EXPECT_FALSE(Page().GetData().IsModified());
+    });
+}
+
+// A PDF that another program wrote is chosen among the pictures and comes onto the page as its first page.
+TEST_F(Scenario, APdfIsAddedAsAPictureOfItsFirstPage) {
+    const std::filesystem::path pdf = Home() / "Pictures" / "Pages.pdf";
+    std::filesystem::create_directories(pdf.parent_path());
+    ASSERT_TRUE(WritePdf(pdf));
+    Run([&] {
+        Menu("Add a Picture…");
+        ChooseFile(pdf.string());
+        EXPECT_EQ(AlertText(), "");
+        ASSERT_TRUE(CanClick("Frame"));
+        const Rect frame = BoundsOf("Frame");
+        EXPECT_GE(frame.Width(), kPdfPageSize.width);
+        EXPECT_GE(frame.Height(), kPdfPageSize.height);
+        const platform::Image shown = Screenshot(frame);
+        std::set<Pixel> colors;
+        for (int y = 0; y < shown.View().height; ++y)
+            for (const Pixel p : shown.View().RowSpan(y)) colors.insert(p & 0xFFFFFF);
+        EXPECT_TRUE(colors.contains(kRed));
+        EXPECT_TRUE(colors.contains(kBlue));
+        EXPECT_FALSE(colors.contains(kGreen)) << "The second page came too.";
     });
 }
 
