@@ -1,7 +1,6 @@
 #include "platform/dialogs/FileDialogView.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -72,25 +71,7 @@ QLabel* MakeCaption(const QString& text) {
     return caption;
 }
 
-// The C locale has no rules for people's names; English ones serve there.
-QCollator MakeNameCollator() {
-    QLocale locale;
-    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 }  // namespace
-
-bool ListsBefore(const QString& name, bool isFolder, const QString& otherName, bool otherIsFolder) {
-    if (isFolder != otherIsFolder) return isFolder;
-    static const QCollator collator = MakeNameCollator();
-    const int order = collator.compare(name, otherName);
-    // Names that differ only in capitals still keep one order.
-    return order != 0 ? order < 0 : name < otherName;
-}
 
 class FileDialog::View::FilterModel : public QSortFilterProxyModel {
 public:

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/NameOrder.h"
 
 class QBoxLayout;
 class QItemSelectionModel;
@@ -14,10 +15,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace platform {
-
-// The order of a folder's items in the dialog: folders first, then names as people read them, numbers by their value
-// ("Cat 2" before "Cat 10") and capitals aside.
-bool ListsBefore(const QString& name, bool isFolder, const QString& otherName, bool otherIsFolder);
 
 // The toolkit's file dialog, pared down for children and given the owner's controls. It only queues what the user does;
 // FileDialog::Run hands that to the delegate, outside the toolkit's event handlers.

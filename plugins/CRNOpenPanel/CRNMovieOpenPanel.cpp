@@ -28,6 +28,7 @@
 #include "platform/base/FourCC.h"
 #include "platform/base/Immortal.h"
 #include "platform/dialogs/FileIcons.h"
+#include "platform/dialogs/NameOrder.h"
 #include "platform/files/FileType.h"
 #include "plugins/CRNOpenPanel/CRNQTMoviePreview.h"
 
@@ -79,6 +80,12 @@ protected:
         const QModelIndex index = files->index(row, 0, parent);
         if (files->isDir(index)) return true;
         return CRNShowsFile(files->filePath(index).toStdString(), types);
+    }
+
+    // Folders among the files, by name as the program's other file dialogs have them.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        const auto* files = static_cast<QFileSystemModel*>(sourceModel());
+        return platform::NameComesBefore(files->fileName(left), files->fileName(right));
     }
 };
 

@@ -8,8 +8,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileSystemModel>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 
+#include "platform/events/EventLoop.h"
+#include "platform/system/Clock.h"
 #include "platform/windows/Application.h"
 #include "plugins/CRNOpenPanel/CRNMovieOpenPanel.h"
 #include "tests/support/Folders.h"
@@ -56,6 +60,29 @@ TEST(OpenPanelColumns, AFolderDeepDownLeavesNoColumnCutShortAtTheLeft) {
         const bool cut = column.left() < -4 && column.right() > 4;
         EXPECT_FALSE(cut) << column.left() << " to " << column.right();
     }
+}
+
+TEST(OpenPanelColumns, NamesAreListedAsPeopleReadThemWithNumbersByTheirValue) {
+    platform::StartApplication();
+    const test::TemporaryFolder home;
+    const std::filesystem::path folder = home.Path() / "Cats";
+    for (const char* name : {"Cat 10.mov", "cat 3.mov", "Cat 2.mov", "Kittens 10/x", "Kittens 9/x"})
+        test::WriteFile(folder / name, "nothing");
+
+    CRNMovieOpenPanel panel(nullptr);
+    panel.setAllowedTypes({"mov"});
+    panel.setDirectory(folder);
+    auto* const rows = qobject_cast<QSortFilterProxyModel*>(panel.findChild<QColumnView*>()->model());
+    ASSERT_TRUE(rows);
+    const auto* files = qobject_cast<QFileSystemModel*>(rows->sourceModel());
+    // Kept, since the rows move as the folder is read.
+    const QPersistentModelIndex shown = rows->mapFromSource(files->index(QString::fromStdString(folder.string())));
+    const auto until = platform::Now() + std::chrono::seconds(10);
+    platform::WaitUntil([&] { return rows->rowCount(shown) == 5 || platform::Now() > until; });
+    std::vector<std::string> names;
+    for (int row = 0; row < rows->rowCount(shown); ++row)
+        names.push_back(rows->index(row, 0, shown).data().toString().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Cat 2.mov", "cat 3.mov", "Cat 10.mov", "Kittens 9", "Kittens 10"}));
 }
 
 }  // namespace
