@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 
 namespace Tintora {
@@ -29,6 +30,22 @@ void Clipboard::RemoveKind(FourCC kind) {
 void Clipboard::RemoveNonBitmapClips() {
     std::erase_if(mClips,
                   [](const auto& clip) { return clip->GetKind() != kBitmapObject && clip->GetKind() != kSlideClip; });
+}
+
+void Clipboard::DetachObjectClips(const RPageObjectOwner* owner) {
+    std::erase_if(mClips, [owner](const auto& clip) {
+        const auto* copy = dynamic_cast<const PageClip*>(clip.get());
+        RPageObject* object = copy ? copy->GetObject() : nullptr;
+        if (!object || object->GetOwner() != owner) return false;
+        if (!object->GetData()) {
+            OwnedHandle data = object->CopyData();
+            if (!data) return true;
+            object->SetMedia(std::move(data));
+        }
+        object->SetFile(nullptr);
+        object->SetOwner(nullptr);
+        return false;
+    });
 }
 
 }  // namespace Tintora

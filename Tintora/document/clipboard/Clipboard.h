@@ -8,6 +8,8 @@
 
 namespace Tintora {
 
+class RPageObjectOwner;
+
 // On the desktop's clipboard it says that the real clip is on the program's own.
 inline constexpr FourCC kOwnClipFlavor = "CNIF"_cc;
 // A slide that was cut or copied in the picker. It belongs to no page, so it outlives them.
@@ -24,6 +26,9 @@ public:
     void RemoveKind(FourCC kind);
     // Called when a page closes: only pieces of paintings and slides may outlive it.
     void RemoveNonBitmapClips();
+    // Called before a page gives up the file that the clips of its objects may read from: each takes its bytes along
+    // and belongs to no page from then on. A clip without bytes is dropped.
+    void DetachObjectClips(const RPageObjectOwner* owner);
     void Clear() { mClips.clear(); }
 
 private:

@@ -86,7 +86,7 @@ Status RPage::SaveUnderNewPath(const tFilePath& path, bool onScreen) {
     if (const RPageObject* selected = mData->GetSelectedObject())
         saved->SetSelectedObject(saved->FindObject(selected->GetType(), selected->GetId()));
     const bool loaded = mData->AreObjectsLoaded();
-    DropObjectClips();
+    if (RApplication* app = FindApp()) app->GetClipboard().DetachObjectClips(mData.get());
     // Pages that stay on the old file must not keep these objects on the screen.
     if (mData.use_count() > 1) mData->SetObjectsLoaded(false);
     mData = std::move(saved);

@@ -25,6 +25,15 @@ const RPageObject* Framed() {
     return edited;
 }
 
+// The first names the page, which then has a file of its own.
+const std::pair<const char*, std::function<void()>> kSaves[] = {
+    {"Save, naming it", [] { Click("Save"), ChooseFile("Two"); }},
+    {"Save in place", [] { Menu("Save"); }},
+    {"the shortcut", [] { PressKey(platform::Key::kS, platform::kCommandKey); }},
+    {"Save As", [] { SaveAs("Three"); }},
+    {"Export", [] { Menu("Export…"), ChooseFile("Three to go"); }},
+};
+
 TEST_F(Scenario, TheFramedStickerStaysFramedThroughEverySave) {
     Run([] {
         Click("Stickers");
@@ -38,14 +47,7 @@ TEST_F(Scenario, TheFramedStickerStaysFramedThroughEverySave) {
         Click(stickers[1]->GetScreenRect().Center());
         ASSERT_EQ(Framed(), chosen());
 
-        const std::pair<const char*, std::function<void()>> saves[] = {
-            {"Save, naming it", [] { Click("Save"), ChooseFile("Two"); }},
-            {"Save in place", [] { Menu("Save"); }},
-            {"the shortcut", [] { PressKey(platform::Key::kS, platform::kCommandKey); }},
-            {"Save As", [] { SaveAs("Three"); }},
-            {"Export", [] { Menu("Export…"), ChooseFile("Three to go"); }},
-        };
-        for (const auto& [way, save] : saves) {
+        for (const auto& [way, save] : kSaves) {
             save();
             EXPECT_EQ(AlertText(), "") << way;
             EXPECT_EQ(Framed(), chosen()) << way;
@@ -58,6 +60,27 @@ TEST_F(Scenario, TheFramedStickerStaysFramedThroughEverySave) {
         for (const RPageObject* sticker : Page().GetData().GetExistingObjects(kFlashObject))
             left.push_back(sticker->GetId());
         EXPECT_EQ(left, (std::vector{ids[0], ids[2]}));
+    });
+}
+
+TEST_F(Scenario, ACopiedStickerCanBePastedAfterEverySave) {
+    Run([] {
+        Click("Stickers");
+        DropSticker(OnCanvas(100, 200));
+        Menu("Copy");
+        std::size_t stickers = 1;
+        for (const auto& [way, save] : kSaves) {
+            save();
+            Menu("Paste");
+            EXPECT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), ++stickers) << way;
+        }
+        // The pasted ones are the page's own, and come back with it.
+        Click("Save");
+        Click("New");
+        Menu("Open…");
+        ChooseFile("Three.crn");
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), stickers);
+        EXPECT_GT(PaintedPixels(), 2000);
     });
 }
 
