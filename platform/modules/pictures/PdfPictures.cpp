@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 #include <poppler-qt6.h>
 #include <QByteArray>
@@ -16,13 +17,14 @@ constexpr double kMaxPixels = 1 << 27;
 constexpr double kMaxSide = 32767;
 constexpr double kPointsAnInch = 72;
 
-// A damaged file is told of by its caller; the library need not complain as well.
+// A damaged file is told of by its caller; the library need not complain as well. Set once, whatever the thread.
 void Quiet(const QString&, const QVariant&) {}
 
 }  // namespace
 
 bool CrayoniaDrawPdfPage(ByteSpan data, DecodedPicture& picture) {
-    Poppler::setDebugErrorFunction(Quiet, {});
+    static std::once_flag quieted;
+    std::call_once(quieted, [] { Poppler::setDebugErrorFunction(Quiet, {}); });
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), std::ssize(data));
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes);
     if (!document || document->isLocked() || document->numPages() < 1) return false;
