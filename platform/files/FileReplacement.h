@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/files/File.h"
+#include "platform/files/WorkFiles.h"
 
 namespace platform {
 
 // New content for a file, written beside it and renamed over it by Commit. Until then, and after any failure, the old
-// file is untouched; without a commit nothing is left behind.
+// file is untouched; without a commit nothing is left behind, and what the death of the process leaves is a work file
+// that the next sweep of the folder removes (WorkFiles.h).
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -22,6 +24,7 @@ private:
     std::filesystem::path mTarget;
     std::filesystem::path mTemporary;
     File mContent;
+    WorkFileLock mLock;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/files/FileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,9 +121,25 @@ std::error_code MoveOver(const fs::path& source, const fs::path& target) {
         fchmod(content.Descriptor(), old.st_mode & ACCESSPERMS);
     }
     if (const auto error = content.Sync()) return error;
-    const auto error = RenameItem(source, target);
     const bool besideTarget = source.parent_path() == target.parent_path();
-    return error == std::errc::cross_device_link && !besideTarget ? MoveAcrossVolumes(content, source, target) : error;
+    if (const auto error = RenameItem(source, target)) {
+        return error == std::errc::cross_device_link && !besideTarget ? MoveAcrossVolumes(content, source, target)
+                                                                      : error;
+    }
+    // Until its folder is on the disk, a power cut can bring the old file back.
+    if (const auto error = SyncFolder(target.parent_path())) return error;
+    return besideTarget ? std::error_code() : SyncFolder(source.parent_path());
+}
+
+std::error_code SyncFolder(const fs::path& folder) {
+    const int descriptor =
+        TEMP_FAILURE_RETRY(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor < 0) return LastSystemError();
+    // Some file systems have no such call.
+    const bool synced = TEMP_FAILURE_RETRY(fsync(descriptor)) == 0 || errno == EINVAL;
+    const std::error_code error = synced ? std::error_code() : LastSystemError();
+    close(descriptor);
+    return error;
 }
 
 std::error_code MakeFolder(const fs::path& path) {

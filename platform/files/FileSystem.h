@@ -35,8 +35,11 @@ bool IsLocked(const std::filesystem::path& path);
 [[nodiscard]] std::error_code ReadWholeFile(const std::filesystem::path& path, Bytes& content);
 // Creates the file or replaces it in one step, keeping its permissions.
 [[nodiscard]] std::error_code WriteWholeFile(const std::filesystem::path& path, ByteSpan content);
-// Puts `source` in the place of `target` in one step, also across volumes, keeping the target's permissions.
+// Puts `source` in the place of `target` in one step, also across volumes, keeping the target's permissions; the folder
+// is on the disk when it returns.
 [[nodiscard]] std::error_code MoveOver(const std::filesystem::path& source, const std::filesystem::path& target);
+// Writes what the folder lists to the disk, so that a rename or a new name in it outlasts a power cut.
+[[nodiscard]] std::error_code SyncFolder(const std::filesystem::path& folder);
 
 [[nodiscard]] std::error_code MakeFolder(const std::filesystem::path& path);
 // With the folders on the way; one that exists is no error.

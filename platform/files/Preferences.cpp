@@ -7,6 +7,7 @@
 #include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
+#include "platform/files/WorkFiles.h"
 
 namespace platform {
 namespace {
@@ -90,6 +91,9 @@ Status Preferences::Synchronize() {
     if (error || mUnwritten.empty() || mBatches > 0) return ToStatus(error);
 
     error = MakeFolders(mFile.parent_path());
+    // What a write cut short left here goes as the next one is made.
+    const std::string workFiles[] = {std::string(kReplacementPrefix)};
+    if (!error) RemoveLeftoverWorkFiles(mFile.parent_path(), workFiles);
     if (!error) error = WriteWholeFile(mFile, SerializePropertyList(mStored));
     mKnown = error ? std::nullopt : std::optional(StampOf(mFile));
     if (!error) mUnwritten.clear();

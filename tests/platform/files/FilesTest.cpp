@@ -169,14 +169,27 @@ TEST_F(PreferencesFile, AWriteCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeaves
         }
         restore();
     }
+    const auto workFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(mFile.parent_path()))
+            if (entry.path() != mFile) names.push_back(entry.path().filename());
+        return names;
+    };
     int step = 1;
+    int leftBehind = 0;
     while (interrupter.DiesAtStep(step)) {
         const Value settings = stored();
         ASSERT_TRUE(settings == old || settings == changed) << "died at step " << step;
+        // What one death leaves goes with the next write, made by another process.
+        const std::vector<std::string> left = workFiles();
+        ASSERT_LE(left.size(), 1U) << "died at step " << step;
+        leftBehind += static_cast<int>(left.size());
         ++step;
     }
     EXPECT_GT(step, 2);
+    EXPECT_GT(leftBehind, 0);
     EXPECT_EQ(stored(), changed);
+    EXPECT_TRUE(workFiles().empty());
 }
 
 }  // namespace
