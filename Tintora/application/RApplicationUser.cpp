@@ -16,12 +16,23 @@
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/files/PageFileNames.h"
 #include "platform/files/Folders.h"
 #include "platform/files/Preferences.h"
 #include "platform/speech/Speech.h"
 
 namespace Tintora {
 namespace {
+
+// What saves that a crash or a power cut ended left in the user's own folders goes as the session begins.
+void RemoveUsersLeftoverSaves(Paths& paths) {
+    using Place = Paths::NavigationID;
+    for (const Place place : {Place::kEaselDocuments, Place::kPickerDocuments, Place::kUserTemplate})
+        RemoveLeftoverSaves(paths.GetNavigationPath(place));
+    for (const LibraryKind kind : {LibraryKind::kBackgrounds, LibraryKind::kSounds, LibraryKind::kStamps,
+                                   LibraryKind::kStickers, LibraryKind::kToons})
+        RemoveLeftoverSaves(paths.GetLibraryPath(kind, kUserLocation));
+}
 
 std::string SystemLoginName() {
     const std::string login = platform::LoginName();
@@ -70,6 +81,7 @@ Status RApplication::StartUserSession(const std::string& userName) {
     SaveGlobalSettings();
     GetRecentFiles().SaveList();
     if (const Status status = GetPortfolio().SetUser(userName)) return status;
+    RemoveUsersLeftoverSaves(GetPaths());
     if (!IsLoginless()) SetAppPreference(GetPortfolio().GetUserKey(), kLastLoginUserKey);
     mUserSettings = std::make_unique<GlobalUserSettings>();
     LoadGlobalSettings();

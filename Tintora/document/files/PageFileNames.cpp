@@ -3,12 +3,20 @@
 #include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/document/pages/OpenPageRegistry.h"
+#include "platform/files/WorkFiles.h"
 
 namespace Tintora {
 
 std::string GetTempPageFileBasename() {
     const tString name = GetLocalizedString("GeneralStrings", "TempPageFileBasename");
     return name.isEmpty() ? "CrayoniaTempFile" : name.bytes();
+}
+
+void RemoveLeftoverSaves(const tFilePath& folder) {
+    if (!folder.isValid()) return;
+    const std::string prefixes[] = {GetTempPageFileBasename(), std::string(platform::kReplacementPrefix),
+                                    std::string(kProjectWorkFilePrefix), std::string(kStampsWorkFilePrefix)};
+    platform::RemoveLeftoverWorkFiles(folder.native(), prefixes);
 }
 
 bool IsPageNameFree(const tFilePath& path) {

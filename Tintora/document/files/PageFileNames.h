@@ -11,8 +11,15 @@ namespace Tintora {
 
 inline constexpr std::string_view kPictureExtension = ".crn";
 inline constexpr std::size_t kMaxPageNameLength = 512;
+// Work files of a user's set of stamps as it is saved, and of a project's text where no temporary folder can be had.
+inline constexpr std::string_view kStampsWorkFilePrefix = ".Stamps";
+inline constexpr std::string_view kProjectWorkFilePrefix = ".project";
 
 std::string GetTempPageFileBasename();
+
+// Removes from `folder` the work files of saves cut short (of pictures, projects, libraries and whole files alike) that
+// no running copy of the program is writing, and nothing else. Each save does this in the folder that it saves into.
+void RemoveLeftoverSaves(const tFilePath& folder);
 
 // Whether no open page uses the path, saved or not.
 bool IsPageNameFree(const tFilePath& path);

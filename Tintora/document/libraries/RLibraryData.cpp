@@ -4,6 +4,7 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/files/LibraryWriteGuard.h"
+#include "Tintora/document/files/PageFileNames.h"
 #include "Tintora/document/libraries/ItemResources.h"
 #include "Tintora/document/objects/RPageObject.h"
 
@@ -59,6 +60,7 @@ Status RLibraryData::Create() {
     if (IsReadOnly()) return kFailed;
     {
         const LibraryWriteGuard lock(GetPath());
+        RemoveLeftoverSaves(GetPath().parent());
         // The file that was open has been deleted, or creating fails.
         mArchive.Close();
         if (const Status status = mArchive.Create()) return status;
@@ -80,6 +82,8 @@ Status RLibraryData::Create() {
 Status RLibraryData::Guarded(const std::function<Status()>& write) {
     if (IsReadOnly()) return kReadOnly;
     const LibraryWriteGuard lock(GetPath());
+    // A library is made anew beside itself when closing packs it (resources.h).
+    RemoveLeftoverSaves(GetPath().parent());
     mArchive.Close();
     Status status = ReadHeader();
     if (status == kNoError) status = write();

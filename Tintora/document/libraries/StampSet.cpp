@@ -8,9 +8,11 @@
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/document/files/LibraryWriteGuard.h"
+#include "Tintora/document/files/PageFileNames.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/WorkFiles.h"
 
 namespace Tintora {
 namespace {
@@ -32,9 +34,10 @@ Status ReadStamps(const tFilePath& path, StampsById& stamps) {
     return status;
 }
 
-Status WriteStamps(const tFilePath& path, const StampsById& stamps) {
+Status WriteStamps(const tFilePath& path, const StampsById& stamps, platform::WorkFileLock& lock) {
     RGVXFile file(path);
     if (const Status status = file.Create()) return status;
+    if (const std::error_code error = lock.Take(path.native())) return fileMapErrno(error);
     for (const auto& [id, stamp] : stamps)
         if (const Status status = file.WriteResource(id, kBitmapObject, stamp)) return status;
     return file.Close();
@@ -77,10 +80,13 @@ Status StampSet::SaveStamp(int index, ByteSpan picture) const {
     else
         stamps[kFirstStampId + index].assign(picture.begin(), picture.end());
 
-    const tFilePath unfinished(platform::UnusedName(mUserCopy.getParentPath(), ".Stamps"));
-    Status status = WriteStamps(unfinished, stamps);
+    RemoveLeftoverSaves(mUserCopy.parent());
+    const tFilePath unfinished(platform::UnusedName(mUserCopy.getParentPath(), std::string(kStampsWorkFilePrefix)));
+    platform::WorkFileLock unfinishedLock;
+    Status status = WriteStamps(unfinished, stamps, unfinishedLock);
     if (status == kNoError) status = fileMapErrno(platform::MoveOver(unfinished.native(), mUserCopy.native()));
-    if (status != kNoError) static_cast<void>(unfinished.remove());
+    // A file that was taken before it could be locked is no longer this one's to remove.
+    if (status != kNoError && unfinishedLock.IsHeld()) static_cast<void>(unfinished.remove());
     return status;
 }
 

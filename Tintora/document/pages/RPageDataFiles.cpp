@@ -54,6 +54,7 @@ Status RPageData::SaveCopy(const tFilePath& path) {
         if (const Status status = LoadAll()) return status;
     }
 
+    RemoveLeftoverSaves(path.parent());
     std::unique_ptr<RTinTempFile> workFile;
     if (const Status status = WriteWorkFile(path.parent(), workFile)) return status;
     if (const Status status = CheckSpaceForCopy(workFile->GetPath(), path, true)) return status;

@@ -6,6 +6,7 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Gravix/resources/ini/ini.h"
+#include "Tintora/document/files/PageFileNames.h"
 #include "platform/files/FileSystem.h"
 
 namespace Tintora {
@@ -146,10 +147,18 @@ void ProjectConfigFile::RecordModDate() {
 
 Status ProjectConfigFile::Save() {
     if (!CanWriteFile(GetPath())) return kFileAccessRefused;
-    const tFilePath workFile(platform::UnusedName(GetPath().getParentPath(), ".project"));
-    const ScopeExit removeWorkFile([&] { static_cast<void>(workFile.remove()); });
-    if (const Status status = WriteInto(workFile)) return status;
-    if (const Status status = ExchangeFiles(workFile, GetPath(), false)) return status;
+    RemoveLeftoverSaves(GetPath().parent());
+    // The text is put together where no other copy looks, each of its steps being a whole file, and the project takes
+    // it in one replacement, whose work file is locked while it is written.
+    const tFilePath temporary = fileGetTempFolder();
+    const tFilePath draft(temporary.isValid()
+                              ? platform::UnusedName(temporary.native(), "project-")
+                              : platform::UnusedName(GetPath().getParentPath(), std::string(kProjectWorkFilePrefix)));
+    const ScopeExit removeDraft([&] { static_cast<void>(draft.remove()); });
+    if (const Status status = WriteInto(draft)) return status;
+    Bytes text;
+    if (const Status status = fileReadAll(draft, text)) return status;
+    if (const Status status = fileWriteAll(GetPath(), text)) return status;
     iniSetReloadFlag(&GetPath(), true);
     RecordModDate();
     mModified = false;

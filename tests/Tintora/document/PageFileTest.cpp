@@ -122,16 +122,22 @@ TEST_F(PageFile, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPi
     const std::vector<Pixel> after = Look(*page);
     ASSERT_FALSE(before == after);
     int step = 1;
+    int leftBehind = 0;
     while (interrupter.DiesAtStep(step)) {
         const std::vector<Pixel> look = stored();
         ASSERT_TRUE(look == before || look == after) << "died at step " << step;
+        // A death may leave its work file beside the picture, hidden; the next save, by another process, takes it.
+        Names workFiles = Listing();
+        workFiles.erase("Sun.crn");
+        ASSERT_LE(workFiles.size(), 1U) << "died at step " << step;
+        for (const std::string& name : workFiles) ASSERT_TRUE(name.starts_with(".CrayoniaTempFile")) << name;
+        leftBehind += static_cast<int>(workFiles.size());
         ++step;
     }
     EXPECT_GT(step, 5);
+    EXPECT_GT(leftBehind, 0);
     EXPECT_TRUE(stored() == after);
-    // A death may leave its temporary file beside the picture, hidden; never anything else.
-    for (const std::string& name : Listing())
-        EXPECT_TRUE(name == "Sun.crn" || name.starts_with(".CrayoniaTempFile")) << name;
+    EXPECT_EQ(Listing(), Names{"Sun.crn"});
 }
 
 TEST_F(PageFile, LockedOrChangedFileIsNotOverwritten) {

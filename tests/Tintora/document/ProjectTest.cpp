@@ -177,13 +177,26 @@ TEST_F(Project, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPro
     const std::string before = stored();
     project->RemovePage(kLastSlide, true);
     const std::string after = Slides(*project);
+    const auto workFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(mFolder.Path()))
+            if (entry.path().filename().string().starts_with('.')) names.push_back(entry.path().filename());
+        return names;
+    };
     int step = 1;
+    int leftBehind = 0;
     while (interrupter.DiesAtStep(step)) {
         ASSERT_THAT(stored(), testing::AnyOf(before, after)) << "died at step " << step;
+        // What one death leaves goes with the next save, made by another process.
+        const std::vector<std::string> left = workFiles();
+        ASSERT_LE(left.size(), 1U) << "died at step " << step;
+        leftBehind += static_cast<int>(left.size());
         ++step;
     }
     EXPECT_GT(step, 2);
+    EXPECT_GT(leftBehind, 0);
     EXPECT_EQ(stored(), after);
+    EXPECT_THAT(workFiles(), testing::IsEmpty());
 }
 
 TEST_F(Project, AProjectTooLongToBeReadIsNotSavedOverTheOldOne) {
