@@ -56,6 +56,23 @@ void WorkFileLock::Release() {
     if (mDescriptor >= 0) close(std::exchange(mDescriptor, -1));
 }
 
+WorkFolder::~WorkFolder() {
+    std::error_code ignored;
+    if (!mPath.empty()) remove_all(mPath, ignored);
+}
+
+std::error_code WorkFolder::Make(const fs::path& parent, const std::string& prefix) {
+    const fs::path path = UnusedName(parent, prefix);
+    if (const auto error = MakeFolder(path)) return error;
+    if (const auto error = mLock.Take(path)) {
+        // Unless another copy's sweep took it first, it is this one's to remove.
+        if (error != std::errc::no_such_file_or_directory) rmdir(path.c_str());
+        return error;
+    }
+    mPath = path;
+    return {};
+}
+
 bool IsWorkFileName(const std::string& name, std::span<const std::string> prefixes) {
     return std::ranges::any_of(prefixes, [&](const std::string& prefix) {
         return !prefix.empty() && name.size() > prefix.size() && name.starts_with(prefix) &&
@@ -64,7 +81,7 @@ bool IsWorkFileName(const std::string& name, std::span<const std::string> prefix
     });
 }
 
-int RemoveLeftoverWorkFiles(const fs::path& folder, std::span<const std::string> prefixes) {
+int RemoveLeftoverWorkFiles(const fs::path& folder, std::span<const std::string> prefixes, bool workFolders) {
     std::error_code error;
     int removed = 0;
     for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
@@ -74,9 +91,13 @@ int RemoveLeftoverWorkFiles(const fs::path& folder, std::span<const std::string>
         const int descriptor = TEMP_FAILURE_RETRY(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (descriptor < 0) continue;
         struct stat status {};
-        const bool ours = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
-        // Held while it is unlinked, so that no other copy's sweep or save can come between.
-        if (ours && TryLock(descriptor) && IsStillAt(descriptor, path) && unlink(path.c_str()) == 0) ++removed;
+        const bool ours = fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
+                          (workFolders ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode));
+        // Held while it is removed, so that no other copy's sweep or save can come between.
+        if (ours && TryLock(descriptor) && IsStillAt(descriptor, path)) {
+            std::error_code failed;
+            if (workFolders ? remove_all(path, failed) > 0 : unlink(path.c_str()) == 0) ++removed;
+        }
         close(descriptor);
     }
     return removed;

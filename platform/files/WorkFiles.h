@@ -32,11 +32,30 @@ private:
     int mDescriptor = -1;
 };
 
+// A folder of work files for one save, made in `parent` and removed with all it holds when the object goes. It is
+// locked as a work file is, so that what it holds may be replaced as often as need be.
+class WorkFolder {
+public:
+    WorkFolder() = default;
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    ~WorkFolder();
+
+    [[nodiscard]] std::error_code Make(const std::filesystem::path& parent, const std::string& prefix);
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+    WorkFileLock mLock;
+};
+
 // Whether `name` is a prefix followed by letters and digits only, as the work files' names are made.
 bool IsWorkFileName(const std::string& name, std::span<const std::string> prefixes);
 
 // Removes from `folder` every regular file of this user whose name is a work file's and on which nobody holds the lock,
-// and nothing else. Gives the number removed.
-int RemoveLeftoverWorkFiles(const std::filesystem::path& folder, std::span<const std::string> prefixes);
+// and nothing else; or with `workFolders`, every such folder (a WorkFolder) with what it holds. Gives the number
+// removed.
+int RemoveLeftoverWorkFiles(const std::filesystem::path& folder, std::span<const std::string> prefixes,
+                            bool workFolders = false);
 
 }  // namespace platform

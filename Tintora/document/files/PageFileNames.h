@@ -11,7 +11,7 @@ namespace Tintora {
 
 inline constexpr std::string_view kPictureExtension = ".crn";
 inline constexpr std::size_t kMaxPageNameLength = 512;
-// Work files of a user's set of stamps as it is saved, and of a project's text where no temporary folder can be had.
+// Work files of a user's set of stamps as it is saved, and of projects as earlier versions saved them.
 inline constexpr std::string_view kStampsWorkFilePrefix = ".Stamps";
 inline constexpr std::string_view kProjectWorkFilePrefix = ".project";
 

@@ -4,10 +4,12 @@
 #include <map>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/document/files/PageFileNames.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/WorkFiles.h"
 
 namespace Tintora {
 namespace {
@@ -19,6 +21,7 @@ constexpr char kPagePrefix[] = "Page";
 constexpr char kShowSection[] = "SlideShow";
 constexpr char kPickerSection[] = "PickerDisplay";
 constexpr char kBackgroundColorSetting[] = "BackgroundColor";
+constexpr char kDraftFolderPrefix[] = "project-";
 // A longer one would make the whole project unreadable.
 constexpr std::size_t kLongestLine = 2049;
 
@@ -148,13 +151,15 @@ void ProjectConfigFile::RecordModDate() {
 Status ProjectConfigFile::Save() {
     if (!CanWriteFile(GetPath())) return kFileAccessRefused;
     RemoveLeftoverSaves(GetPath().parent());
-    // The text is put together where no other copy looks, each of its steps being a whole file, and the project takes
-    // it in one replacement, whose work file is locked while it is written.
-    const tFilePath temporary = fileGetTempFolder();
-    const tFilePath draft(temporary.isValid()
-                              ? platform::UnusedName(temporary.native(), "project-")
-                              : platform::UnusedName(GetPath().getParentPath(), std::string(kProjectWorkFilePrefix)));
-    const ScopeExit removeDraft([&] { static_cast<void>(draft.remove()); });
+    // The text is put together in a work folder of its own, where each of its steps replaces the whole draft, and the
+    // project takes it in one replacement, whose work file is locked while it is written.
+    const std::string drafts[] = {kDraftFolderPrefix};
+    const std::filesystem::path temporary = fileGetTempFolder().native();
+    if (temporary.empty()) return kFileAccessRefused;
+    platform::RemoveLeftoverWorkFiles(temporary, drafts, true);
+    platform::WorkFolder folder;
+    if (const std::error_code error = folder.Make(temporary, kDraftFolderPrefix)) return fileMapErrno(error);
+    const tFilePath draft(folder.Path() / "draft.cnp");
     if (const Status status = WriteInto(draft)) return status;
     Bytes text;
     if (const Status status = fileReadAll(draft, text)) return status;

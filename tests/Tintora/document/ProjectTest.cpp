@@ -2,6 +2,7 @@
 
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "platform/files/Folders.h"
 #include "platform/files/WriteFault.h"
 #include "tests/Tintora/document/DocumentFixture.h"
 #include "tests/support/Interruptions.h"
@@ -177,19 +178,23 @@ TEST_F(Project, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPro
     const std::string before = stored();
     project->RemovePage(kLastSlide, true);
     const std::string after = Slides(*project);
+    // Beside the project, and the drafts of its text.
     const auto workFiles = [&] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(mFolder.Path()))
             if (entry.path().filename().string().starts_with('.')) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(platform::TemporaryItemsFolder()))
+            if (entry.path().filename().string().starts_with("project-")) names.push_back(entry.path().filename());
         return names;
     };
     int step = 1;
     int leftBehind = 0;
     while (interrupter.DiesAtStep(step)) {
         ASSERT_THAT(stored(), testing::AnyOf(before, after)) << "died at step " << step;
-        // What one death leaves goes with the next save, made by another process.
+        // What one death leaves (a draft, and the project's work file) goes with the next save, made by another
+        // process.
         const std::vector<std::string> left = workFiles();
-        ASSERT_LE(left.size(), 1U) << "died at step " << step;
+        ASSERT_LE(left.size(), 2U) << "died at step " << step;
         leftBehind += static_cast<int>(left.size());
         ++step;
     }

@@ -127,6 +127,17 @@ TEST(WorkFiles, ASweepTakesOnlyLeftoversAndLeavesTheOneThatAnotherProcessIsWriti
     kept.insert(live.begin(), live.end());
     EXPECT_EQ(Names(folder.Path()), kept);
 
+    // Folders of work files are taken only where they are asked for, and only when nobody holds them.
+    WorkFolder drafts;
+    ASSERT_FALSE(drafts.Make(folder.Path(), ".page"));
+    test::WriteFile(drafts.Path() / "draft", "being written");
+    fs::create_directory(folder / ".pageLeft01");
+    test::WriteFile(folder / ".pageLeft01/draft", "cut short");
+    const std::string folderPrefixes[] = {".page"};
+    EXPECT_EQ(RemoveLeftoverWorkFiles(folder.Path(), folderPrefixes, true), 1);
+    EXPECT_TRUE(fs::exists(drafts.Path() / "draft"));
+    EXPECT_FALSE(fs::exists(folder / ".pageLeft01"));
+
     // Its write goes on as if nobody had looked.
     const char go = 1;
     ASSERT_EQ(write(finish[1], &go, 1), 1);
