@@ -7,6 +7,7 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/document/pages/RPage.h"
+#include "platform/files/WorkFiles.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -17,6 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Tintora::App;
+namespace fs = std::filesystem;
 
 const Launch kFromTheStart{.user = ""};
 
@@ -109,6 +111,23 @@ TEST_F(Scenario, RemovingAUserAsksFirstAndLeavesTheirPictures) {
     });
     EXPECT_FALSE(ReadPreferences().Contains("Mia"));
     EXPECT_TRUE(exists(PicturesOf("Mia") / "Sun.crn"));
+}
+
+TEST_F(Scenario, ASessionBeginsByRemovingWhatSavesCutShortLeftInTheChildsFolders) {
+    const fs::path shows = UserFolder() / "My Slide Shows";
+    const std::vector<fs::path> leftovers = {PicturesOf() / ".CrayoniaTempFile2", shows / ".saving-Ab12Cd",
+                                             shows / ".projectXy34Zw"};
+    const std::vector<fs::path> kept = {PicturesOf() / ".CrayoniaTempFile3", PicturesOf() / ".CrayoniaTempFile.crn",
+                                        PicturesOf() / "Sun.crn", shows / ".saving-notes.txt"};
+    for (const auto& files : {leftovers, kept})
+        for (const fs::path& file : files) WriteFile(file, "cut short, or not a work file");
+    // Another copy of the program is still writing this one.
+    platform::WorkFileLock writing;
+    ASSERT_FALSE(writing.Take(kept.front()));
+    Run([&] {
+        for (const fs::path& file : leftovers) EXPECT_FALSE(exists(file)) << file;
+        for (const fs::path& file : kept) EXPECT_TRUE(exists(file)) << file;
+    });
 }
 
 TEST_F(Scenario, WithoutLogInsANamedPictureOpensAtOnce) {
