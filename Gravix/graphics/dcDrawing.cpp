@@ -136,15 +136,18 @@ Status dcLineTo(int x, int y) {
 
 Status dcDrawDottedRows(int x1, int x2, std::span<const int> rows, const Rect& clip, const dcColor& color) {
     constexpr int kDotSpacing = 4;
-    // A pen of two pixels moved by one.
-    constexpr Size kDotSize{3, 2};
+    constexpr Size kDotSize{2, 2};
 
     std::vector<Rect> dots;
     for (const int& y : rows) {
         if (y < clip.top || y > clip.bottom) continue;
         const int end = std::min(&y == &rows.back() ? x2 : clip.right, clip.right);
-        for (int x = &y == &rows.front() ? x1 : clip.left; x < end; x += kDotSpacing)
-            if (x >= clip.left) dots.push_back(Rect::At({x, y}, kDotSize));
+        for (int x = &y == &rows.front() ? x1 : clip.left; x < end; x += kDotSpacing) {
+            if (x < clip.left) continue;
+            Rect dot = Rect::At({x, y}, kDotSize);
+            dot.right = std::min(dot.right, clip.right);
+            dots.push_back(dot);
+        }
     }
     return dcWithCurrentPort([&](dcPort& port) { port.fill(dots, port.inkOf(color, port.pen().mode)); });
 }

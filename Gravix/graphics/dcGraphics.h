@@ -85,7 +85,8 @@ Status dcPaintRect(const Rect& rect, const dcColor& color, dcMode mode = dcMode:
 Status dcPaintOval(const Rect& rect, const dcColor& color, dcMode mode = dcMode::kCopy);
 Status dcMoveTo(int x, int y);
 Status dcLineTo(int x, int y);
-// A dotted line that starts at x1 on the first of `rows`, runs across `clip` and ends at x2 on the last.
+// A dotted line, dots of 2 by 2 pixels every 4, that starts at x1 on the first of `rows`, runs across `clip` and
+// ends at x2 on the last; no dot reaches past the clip's sides.
 Status dcDrawDottedRows(int x1, int x2, std::span<const int> rows, const Rect& clip, const dcColor& color);
 // Black outside the port and below 16 bits.
 dcColor dcGetPixel(int x, int y);

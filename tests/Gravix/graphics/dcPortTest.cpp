@@ -125,7 +125,11 @@ TEST(Ports, ShapesHaveTheSamePixelsAtEveryDepth) {
         {[] {
              dcDrawDottedRows(2, 1, std::array{0, 3}, {0, 0, 5, 5}, kRedColor);
          },
-         "..rrr/..rrr/...../rrr../rrr.."},
+         "..rr./..rr./...../rr.../rr..."},
+        {[] {
+             dcDrawDottedRows(1, 9, std::array{1}, {0, 0, 2, 5}, kRedColor);
+         },
+         "...../.r.../.r.../...../....."},
         {[] {
              dcSetPixel(0, 0, kRedColor), dcScrollRect({0, 0, 5, 5}, 2, 1);
          },

@@ -81,8 +81,8 @@ TEST_F(Spelling, AWordGetsItsDotsOnceItIsFinished) {
         const WordSpellInfo& frogz = *text.GetSpellingMark(1);
         ASSERT_EQ(frogz.mLineCount, 1);
         const Point start{kFrame.left + frogz.mLeft, kFrame.top + frogz.mLineYs[0]};
-        EXPECT_EQ(RedAlong(start - Point{1, 0}, 9), ".rrr.rrr.");
-        EXPECT_EQ(RedAlong(start + Point{0, 1}, 4), "rrr.");
+        EXPECT_EQ(RedAlong(start - Point{1, 0}, 9), ".rr..rr..");
+        EXPECT_EQ(RedAlong(start + Point{0, 1}, 4), "rr..");
         EXPECT_EQ(RedAlong(start + Point{0, 2}, 4), "....");
         EXPECT_GT(CountRedPixels(), 80);
     });
@@ -124,9 +124,9 @@ TEST_F(Spelling, AWordOverTwoLinesIsDottedFromItsStartToTheEdgeAndOnToItsEnd) {
         ASSERT_EQ(mark.mLineCount, 2);
         const int firstRow = kFrame.top + mark.mLineYs[0];
         const int secondRow = kFrame.top + mark.mLineYs[1];
-        EXPECT_EQ(RedAlong({kFrame.left, firstRow}, 6), "..rrr.");
+        EXPECT_EQ(RedAlong({kFrame.left, firstRow}, 6), "..rr..");
         EXPECT_NE(RedAlong({kFrame.right - 6, firstRow}, 6).find('r'), std::string::npos);
-        EXPECT_EQ(RedAlong({kFrame.left, secondRow}, 6), "..rrr.");
+        EXPECT_EQ(RedAlong({kFrame.left, secondRow}, 6), "..rr..");
         EXPECT_NE(RedAlong({kFrame.left + mark.mRight - 4, secondRow}, 4).find('r'), std::string::npos);
         EXPECT_EQ(RedAlong({kFrame.left + mark.mRight + 2, secondRow}, 40).find('r'), std::string::npos);
     });
