@@ -60,25 +60,23 @@ TEST_F(Libraries, ItemsAreDraggedOntoThePageAndNowhereElse) {
     });
 }
 
-// Without a place to go, the page finds one: the middle first, then beside the one before.
-TEST_F(Libraries, ADoubleClickedToonGoesToTheMiddleAndTheNextBesideIt) {
-    Run([] {
-        Click("Toons");
-        for (int times = 0; times < 2; ++times) {
+// A double click gives the item its place: just inside the canvas's top-left corner, each time.
+TEST_F(Libraries, ADoubleClickedItemGoesJustInsideTheCanvasCorner) {
+    for (const char* panel : {"Toons", "Stickers"}) {
+        Run([panel] {
+            Click(panel);
+            for (int times = 0; times < 2; ++times) {
+                Wait(1s);
+                Click(BoundsOf("Strip.1").Center());
+                Click(BoundsOf("Strip.1").Center());
+            }
             Wait(1s);
-            Click(BoundsOf("Strip.1").Center());
-            Click(BoundsOf("Strip.1").Center());
-        }
-        Wait(1s);
-        const std::vector<RPageObject*> toons = Page().GetData().GetExistingObjects(kFlashObject);
-        ASSERT_EQ(toons.size(), 2U);
-        const Rect canvas = PageScreen::CanvasRect();
-        const Rect first = toons[0]->GetRect();
-        const Rect second = toons[1]->GetRect();
-        EXPECT_EQ(first.TopLeft(), (canvas.Center() - Point{first.Width() / 2, first.Height() / 2}));
-        EXPECT_EQ(second.TopLeft(), (Point{first.right, first.top}));
-        EXPECT_EQ(second.GetSize(), first.GetSize());
-    });
+            const std::vector<RPageObject*> placed = Page().GetData().GetExistingObjects(kFlashObject);
+            ASSERT_EQ(placed.size(), 2U) << panel;
+            for (const RPageObject* object : placed)
+                EXPECT_EQ(object->GetRect().TopLeft(), (PageScreen::CanvasRect().TopLeft() + Point{25, 25})) << panel;
+        });
+    }
 }
 
 // Each panel's chooser says what kind of set it brings.

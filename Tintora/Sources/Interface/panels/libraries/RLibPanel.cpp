@@ -154,7 +154,7 @@ void RLibPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
     if (code == StripMessage::kItemPicked) {
         PickItem(message.shortParam);
     } else if (code == StripMessage::kItemDoubleClicked) {
-        PlaceItem(GetCurrentItemId(), std::nullopt);
+        PlaceByDoubleClick();
     } else if (code == Message::kPlaceItem) {
         PlaceItem(message.param.AsInt(), message.data.AsPoint());
     } else if (code == StripMessage::kScrolled) {

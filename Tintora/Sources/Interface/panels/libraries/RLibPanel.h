@@ -140,6 +140,7 @@ private:
     void StartDrag(int index);
     // Without a point the page finds the item a place of its own.
     void PlaceItem(int id, std::optional<Point> where);
+    void PlaceByDoubleClick();
     PageClip* FindClip() const;
 
     RLibraryMgr& mManager;

@@ -125,6 +125,13 @@ void RLibPanel::PlaceItem(int id, std::optional<Point> where) {
                      .data = where ? MessageWord(*where) : MessageWord()});
 }
 
+// A double-clicked item lands just inside the canvas's top-left corner, wherever the one before it went.
+void RLibPanel::PlaceByDoubleClick() {
+    constexpr Point kInset{25, 25};
+    mDragPicture.reset();
+    PlaceItem(GetCurrentItemId(), GetCanvasRect().TopLeft() + kInset);
+}
+
 void RLibPanel::Copy() {
     GetFrameMaker()->Receive({FrameMessage::kCopySelected});
 }
