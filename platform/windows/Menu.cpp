@@ -58,7 +58,7 @@ MenuSelection FindUsable(const std::vector<Menu*>& menus, const std::function<bo
 }
 
 MenuSelection FindByText(const std::vector<Menu*>& menus, const std::string& text) {
-    return FindUsable(menus, [&](const MenuItem& item) { return item.text == text; });
+    return FindUsable(menus, [&](const MenuItem& item) { return item.text == text && !item.IsSeparator(); });
 }
 
 bool HasShortcut(const MenuItem& item, const Event& keyPress) {

@@ -16,7 +16,7 @@ inline constexpr FourCC kQuitCommand = "quit"_cc;
 inline constexpr FourCC kPreferencesCommand = "pref"_cc;
 
 struct MenuItem {
-    std::string text;  // "-" is a separator.
+    std::string text;  // "-" is a separator, unless the item is literal.
     bool enabled = true;
     bool checked = false;
     int submenuId = 0;
@@ -27,8 +27,10 @@ struct MenuItem {
     bool bold = false;
     // Premultiplied. A pop-up menu shows it in place of the text.
     std::shared_ptr<const Image> picture{};
+    // Shows its text as it stands, even "-": a name that the user gave.
+    bool literal = false;
 
-    bool IsSeparator() const { return text == "-"; }
+    bool IsSeparator() const { return !literal && text == "-"; }
 };
 
 // While it lives, a menu can be found by its id, which is how items name their submenus.

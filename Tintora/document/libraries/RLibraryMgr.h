@@ -20,6 +20,8 @@ struct LibraryFile {
     // The file's name up to its first dot.
     std::string GetName() const { return fileName.substr(0, fileName.find('.')); }
     bool IsUserLibrary() const { return placement == LibraryPlacement::kUser; }
+    // The entry between the user's libraries and the others, which has no file.
+    bool IsSeparator() const { return IsUserLibrary() && !path.isValid(); }
 };
 
 // Finds the library files of a type, reading the folders anew each time. The easel owns one and lends it to its panels.

@@ -6,10 +6,13 @@
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
+#include "Tintora/application/paths/Paths.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibHeader.h"
+#include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
+#include "platform/events/TestDriver.h"
 #include "platform/files/FileSystem.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/Sounds.h"
@@ -22,6 +25,23 @@ using Libraries = Scenario;
 
 RLibPanel& Panel() {
     return *FindEasel()->GetOpenPanelAs<RLibPanel>();
+}
+
+const RLibraryChooser& StampSets() {
+    return FindEasel()->GetOpenPanelAs<RStampPanel>()->GetChooser();
+}
+
+// Sets that all users share, each a copy of a shipped one.
+void ShareStampSets(std::initializer_list<std::string> names) {
+    const std::filesystem::path shared = std::filesystem::path(std::getenv("HOME")) / "shared";
+    setenv("XDG_DATA_DIRS", shared.c_str(), 1);
+    const std::filesystem::path folder = shared / "Crayonia" / "Shared Libraries" / "Stamps";
+    std::filesystem::create_directories(folder);
+    Do([&] {
+        const tFilePath shipped = RLibraryMgr().GetDefaultLibrary(kStampLibrary)->path;
+        for (const std::string& name : names) std::filesystem::copy_file(shipped.native(), folder / (name + ".clb"));
+        App().GetPaths().Reload();
+    });
 }
 
 void DragOntoPage(const std::string& cell, Point to = OnCanvas(200, 200)) {
@@ -163,6 +183,32 @@ TEST_F(Libraries, ThePageOfALibraryIsRemembered) {
         Click("Draw");
         Click("Stickers");
         EXPECT_EQ(Panel().GetThumbnails().GetPage(), 1);
+    });
+}
+
+// Only the panels that mix the child's libraries with the program's have a separator; a set may be called "-".
+TEST_F(Libraries, AStampSetNamedWithADashComesLastAndIsChosenLikeAnyOther) {
+    Run([] {
+        ShareStampSets({"B", "-", "a"});
+        Click("Stamp");
+        const std::vector<std::string> names = StampSets().GetNames();
+        const auto at = [&](const std::string& name) { return std::ranges::find(names, name) - names.begin(); };
+        ASSERT_EQ(names.back(), "-");
+        EXPECT_LT(at("a"), at("B"));
+        EXPECT_LT(at("B"), at("-"));
+
+        for (const std::string name : {"-", "a"}) {
+            platform::AnswerNextPopUpMenu(name);
+            Click("Library");
+            EXPECT_EQ(StampSets().GetCurrentName(), name);
+        }
+        for (auto position = at("a") + 1; position < std::ssize(names); ++position) {
+            Click("NextLibrary");
+            EXPECT_EQ(StampSets().GetCurrentName(), names[position]);
+        }
+        EXPECT_FALSE(CanClick("NextLibrary"));
+        Click("PreviousLibrary");
+        EXPECT_EQ(StampSets().GetCurrentName(), names[names.size() - 2]);
     });
 }
 

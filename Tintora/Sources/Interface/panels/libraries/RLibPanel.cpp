@@ -226,8 +226,12 @@ int RLibPanel::GetChooserPosition() const {
 
 void RLibPanel::BuildChooser() {
     std::vector<std::string> names;
-    for (const int index : GetLibrariesOf(GetCategory())) names.push_back(mLibraryList[index].displayName);
-    mChooser->CreateLibraryPopup(std::move(names), GetChooserPosition());
+    int separator = RPopup::kNoIndex;
+    for (const int index : GetLibrariesOf(GetCategory())) {
+        if (mLibraryList[index].file.IsSeparator()) separator = static_cast<int>(names.size());
+        names.push_back(mLibraryList[index].displayName);
+    }
+    mChooser->CreateLibraryPopup(std::move(names), GetChooserPosition(), separator);
 }
 
 void RLibPanel::RebuildLibraryPopup() {

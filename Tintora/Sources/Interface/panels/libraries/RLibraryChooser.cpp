@@ -4,7 +4,6 @@
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/startup/EndProgram.h"
-#include "Tintora/document/libraries/RLibraryMgr.h"
 
 namespace Tintora {
 namespace {
@@ -24,10 +23,11 @@ RLibraryChooser::RLibraryChooser(RHotSpotList& hotSpots, int buttonSetID, std::f
     mPopup.SetBounds(mButtons[kPlate].GetRect());
 }
 
-void RLibraryChooser::CreateLibraryPopup(std::vector<std::string> names, int position) {
+void RLibraryChooser::CreateLibraryPopup(std::vector<std::string> names, int position, int separator) {
     mNames = std::move(names);
+    mSeparator = separator;
     mPosition = position;
-    mPopup.Init(position, mNames);
+    mPopup.Init(position, mNames, separator);
     UpdateArrows();
 }
 
@@ -60,15 +60,14 @@ void RLibraryChooser::UpdateArrows() {
 
 int RLibraryChooser::GetNeighbour(int direction) const {
     for (int position = mPosition + direction; position >= 0 && position < std::ssize(mNames); position += direction)
-        if (mNames[position] != RLibraryMgr::kSeparator) return position;
+        if (position != mSeparator) return position;
     return RPopup::kNoIndex;
 }
 
 // The owner moves the popup on once the library has opened.
 void RLibraryChooser::Choose(int position) {
     SetPopupValue(mPosition);
-    if (position >= 0 && position < std::ssize(mNames) && mNames[position] != RLibraryMgr::kSeparator)
-        mChoose(position);
+    if (position >= 0 && position < std::ssize(mNames) && position != mSeparator) mChoose(position);
 }
 
 void RLibraryChooser::HandleMessage(const zfMessage& message, MessageWord) {

@@ -15,8 +15,9 @@ public:
     // answers with CreateLibraryPopup or SetPopupValue.
     RLibraryChooser(RHotSpotList& hotSpots, int buttonSetID, std::function<void(int)> choose);
 
-    // Offers these names, the one at `position` chosen.
-    void CreateLibraryPopup(std::vector<std::string> names, int position);
+    // Offers these names, the one at `position` chosen. The name at `separator`, when there is one, only divides the
+    // others; every other name is a library's, "-" as well.
+    void CreateLibraryPopup(std::vector<std::string> names, int position, int separator = RPopup::kNoIndex);
     void SetPopupValue(int position);
     // Hides it altogether, or brings it back.
     void SetVisible(bool visible);
@@ -42,6 +43,7 @@ private:
     RButtonSet mButtons;
     RTextPopup mPopup{this};
     std::vector<std::string> mNames;
+    int mSeparator = RPopup::kNoIndex;
     int mPosition = 0;
 };
 

@@ -12,9 +12,10 @@ constexpr int kPopupMenuID = 1000;
 
 }  // namespace
 
-void RTextPopup::Init(int currentIndex, std::vector<std::string> items) {
+void RTextPopup::Init(int currentIndex, std::vector<std::string> items, int separator) {
     mCurrent = currentIndex;
     mItems = std::move(items);
+    mSeparator = separator;
 }
 
 std::string RTextPopup::GetCurrentText() const {
@@ -33,8 +34,12 @@ void RTextPopup::Track() {
 
 int RTextPopup::PopUpAt(Point globalPoint) const {
     platform::Menu menu(kPopupMenuID, "");
-    for (int index = 0; index < GetItemCount(); ++index)
-        menu.items.push_back({.text = mItems[index], .checked = index == mCurrent});
+    for (int index = 0; index < GetItemCount(); ++index) {
+        if (index == mSeparator)
+            menu.items.push_back({.text = "-"});
+        else
+            menu.items.push_back({.text = mItems[index], .checked = index == mCurrent, .literal = true});
+    }
     return platform::TrackPopUpMenu(menu, globalPoint).item;
 }
 

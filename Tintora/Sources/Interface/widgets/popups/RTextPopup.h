@@ -12,7 +12,8 @@ class RTextPopup : public RPopup {
 public:
     using RPopup::RPopup;
 
-    void Init(int currentIndex, std::vector<std::string> items);
+    // Each item reads as it stands; only the one at `separator`, when there is one, is a line between the others.
+    void Init(int currentIndex, std::vector<std::string> items, int separator = kNoIndex);
     int GetItemCount() const { return static_cast<int>(mItems.size()); }
     // Empty when there is no current item.
     std::string GetCurrentText() const;
@@ -25,6 +26,7 @@ protected:
 
 private:
     std::vector<std::string> mItems;
+    int mSeparator = kNoIndex;
 };
 
 }  // namespace Tintora
