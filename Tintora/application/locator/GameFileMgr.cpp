@@ -9,9 +9,7 @@
 
 namespace Tintora {
 
-GameFileMgr::GameFileMgr() : tContents(*GetConfigFile()) {
-    setPromptForMissingDisc(GetIniFlag(GetSettingsFile(), "DebugSettings", "PromptForMissingCD") != IniFlag::kFalse);
-}
+GameFileMgr::GameFileMgr() : tContents(*GetConfigFile()) {}
 
 bool GameFileMgr::askForDisc(int) {
     return ShowAlert(GetLocalizedString("ContentStrings", "volNotPrsntTwo"), AlertKind::kRetry) == AlertResult::kRetry;

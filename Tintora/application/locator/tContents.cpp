@@ -76,10 +76,8 @@ Status tContents::attempt(const std::string& name) {
     if (fileNames.empty()) return kCannotOpen;
 
     std::optional<std::vector<tFilePath>> files;
-    while (!(files = collectFiles(fileNames))) {
-        if (!mPromptForMissingDisc) return kCannotOpen;
+    while (!(files = collectFiles(fileNames)))
         if (!promptForDisc(discNumber)) return kDiscDeclined;
-    }
 
     tContentsArchive archive{name, {}};
     for (const tFilePath& file : *files)

@@ -30,12 +30,11 @@ public:
     // Null when there is none.
     static tContents* get();
 
+    // A file that is in none of the places is asked for on the disc, whatever the settings say.
     Status open(const std::string& name);
     // Undoes the latest open of that name, in any case.
     void close(const std::string& name);
     std::optional<tFilePath> locateFile(const std::string& name) const;
-    // Off, a missing file is a problem at once, with no question about the disc.
-    void setPromptForMissingDisc(bool prompt) { mPromptForMissingDisc = prompt; }
 
 protected:
     // Both answer whether to try again.
@@ -55,5 +54,4 @@ private:
 
     tFilePath mConfigPath;
     std::list<tContentsArchive> mArchives;
-    bool mPromptForMissingDisc = false;
 };

@@ -49,14 +49,13 @@ TEST_F(ContentLocator, GathersAnArchiveFromSeveralPlacesAndCountsItsOpens) {
     EXPECT_THROW(Locator(tFilePath(installed / "toc.cfg")), tContents::Problem);
 }
 
-TEST_F(ContentLocator, NamesEachProblemAndAsksForTheDiscOnlyWhenToldTo) {
+// A file that is nowhere is asked for on the disc; one that is there but no archive is not.
+TEST_F(ContentLocator, NamesEachProblemAndAsksForTheDiscForAMissingFile) {
     Locator locator(tFilePath(installed / "toc.cfg"));
     EXPECT_EQ(OpenContentArchive("Zoo"), tContents::kUnknownName);
-    for (const char* name : {"Lost", "Torn", "Empty"})
-        EXPECT_EQ(OpenContentArchive(name), tContents::kCannotOpen) << name;
+    for (const char* name : {"Torn", "Empty"}) EXPECT_EQ(OpenContentArchive(name), tContents::kCannotOpen) << name;
     EXPECT_FALSE(Has(1));
     EXPECT_EQ(locator.discQuestions, 0);
-    locator.setPromptForMissingDisc(true);
     EXPECT_EQ(OpenContentArchive("Lost"), tContents::kDiscDeclined);
     EXPECT_EQ(locator.discQuestions, 3);
 }
