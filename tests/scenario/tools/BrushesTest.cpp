@@ -1,6 +1,8 @@
 #include <cstdlib>
 
+#include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/tools/brushes/paint/RCustomBrush.h"
 #include "Tintora/tools/framework/Hsv.h"
 #include "Tintora/tools/shapes/RFilledCircle.h"
@@ -97,6 +99,22 @@ std::uint64_t PaintTwoStrokes(RTool& brush) {
 }
 
 // Brushes at their largest size, pinned to the pixel. A faster brush must paint exactly this.
+// A change of the brushes' file while the program runs shows when the brush is next taken up.
+TEST_F(Brushes, ABrushTakenUpAgainReadsItsSettingsFileAsItIsNow) {
+    Run([] {
+        const auto spacing = [] {
+            const HeldTool brush(tool::kRealBrush);
+            return static_cast<RRealMedia&>(Tool()).GetConfig().spacing;
+        };
+        const int inTheFile = spacing();
+        // The text read before, changed where only the program sees it: the file itself is shared with other tests.
+        ASSERT_EQ(iniSetWriteThrough(GetConfigFile(), false), true);
+        ASSERT_EQ(iniSetString(GetConfigFile(), "RealBrush", "spacing", "9"), kNoError);
+        ASSERT_NE(inTheFile, 9);
+        EXPECT_EQ(spacing(), inTheFile);
+    });
+}
+
 TEST_F(Brushes, BrushesPaintTheirStrokesToTheLastBit) {
     Run([] {
         const std::pair<int, std::uint64_t> kStrokes[] = {

@@ -6,7 +6,9 @@
 
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
@@ -41,6 +43,8 @@ void RRealMedia::LoadSettings(int toolNumber) {
 }
 
 ToolResult RRealMedia::Activate(dcPortID port, const Rect& area) {
+    // The brushes are tuned in their file while the program runs: each activation reads it as it is now.
+    iniSetReloadFlag(GetConfigFile(), true);
     RTool::Activate(port, area);
     mCanvasRect = area;
     // The paper is as large as the canvas.
