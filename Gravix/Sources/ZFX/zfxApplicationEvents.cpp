@@ -53,7 +53,7 @@ void doMouseMoved(const Event& event) {
 
 void clickMenuBar(const Event& event) {
     const zfxWindow* const front = frontEngineWindow();
-    if (front && front->isKindOf(zfxModalDialog::kClassName)) {
+    if (front && (front->isKindOf(zfxModalDialog::kClassName) || front->showsModalDialog())) {
         platform::Beep();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
+#include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Text/editor/Editor.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
@@ -94,6 +95,10 @@ void RDisplayWindow::EndModal() {
     mModalCount = std::max(mModalCount - 1, 0);
     UpdateMenuStates();
     if (lastEnded) Broadcast({.code = WindowMessage::kModalStateChanged});
+}
+
+bool RDisplayWindow::showsModalDialog() const {
+    return IsBusy() || VDriverDialog::GetFront();
 }
 
 Status RDisplayWindow::handleCarbonEvent(const platform::Event&) {

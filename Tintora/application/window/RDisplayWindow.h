@@ -40,6 +40,8 @@ public:
     int GetModalCount() const { return mModalCount; }
     // Whether such a dialog holds the window.
     bool IsBusy() const { return mModalCount > 0; }
+    // Such a dialog, or an alert.
+    bool showsModalDialog() const override;
     // Above zero while a menu command runs.
     int GetCommandDepth() const { return mCommandDepth; }
     bool IsTrackingMenu() const { return mTrackingMenu; }

@@ -9,6 +9,8 @@
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "platform/events/EventHandler.h"
+#include "platform/events/TestDriver.h"
 #include "tests/scenario/widgets/Recorder.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -84,6 +86,30 @@ TEST_F(Dialogs, TheEditMenuDoesNotReachWhatLiesBehindADialog) {
         Click("Cancel");
         App().GetEditCommandRouter().Cut();
         EXPECT_EQ(page.cuts, 1);
+    });
+}
+
+TEST_F(Dialogs, AClickOnTheMenuBarOnlyBeepsWhileADialogIsOpen) {
+    Run([] {
+        int menusOpened = 0;
+        const platform::EventHandler opening({platform::EventKind::kMenuBeginTracking}, [&](const platform::Event&) {
+            ++menusOpened;
+            return platform::kEventNotHandled;
+        });
+        Menu("Letters for the ABC Brush…");
+        ASSERT_TRUE(RDlgBase::GetFront());
+        const int beeps = platform::BeepCount();
+        menusOpened = 0;
+        Menu("Paste");
+        EXPECT_EQ(platform::BeepCount(), beeps + 1);
+        EXPECT_EQ(menusOpened, 0);
+
+        PressKey(Key::kEscape);
+        ASSERT_FALSE(RDlgBase::GetFront());
+        Menu("Letters for the ABC Brush…");
+        EXPECT_EQ(menusOpened, 1);
+        EXPECT_TRUE(RDlgBase::GetFront());
+        EXPECT_EQ(platform::BeepCount(), beeps + 1);
     });
 }
 

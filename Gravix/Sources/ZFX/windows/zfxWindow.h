@@ -87,6 +87,9 @@ public:
     virtual bool isSuspendHidden() const { return mSuspendHidden; }
     virtual bool isChildOf(const zfxWindow* window) const;
     virtual bool hasAttributes(std::uint16_t /*mask*/) const { return false; }
+    // Whether a modal dialog of the program's own lies over the window, as a zfxModalDialog would: while the window is
+    // in front, a click on the menu bar beeps and opens nothing.
+    virtual bool showsModalDialog() const { return false; }
     virtual tString getTitle() const;
     virtual void setTitle(const char* text);
     virtual Rect getPortBounds() const;
