@@ -1,3 +1,4 @@
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -24,8 +25,10 @@
 namespace Tintora {
 namespace {
 
-// What saves that a crash or a power cut ended left in the user's own folders goes as the session begins.
+// What saves that a crash or a power cut ended left in the user's own folders goes as the session begins, and so do the
+// work files of new sounds and movies in the temporary folder, which need not be emptied when the machine starts.
 void RemoveUsersLeftoverSaves(Paths& paths) {
+    RemoveLeftoverSaves(fileGetTempFolder());
     using Place = Paths::NavigationID;
     for (const Place place : {Place::kEaselDocuments, Place::kPickerDocuments, Place::kUserTemplate})
         RemoveLeftoverSaves(paths.GetNavigationPath(place));

@@ -7,6 +7,7 @@
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/document/pages/RPage.h"
+#include "platform/files/Folders.h"
 #include "platform/files/WorkFiles.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
@@ -116,7 +117,8 @@ TEST_F(Scenario, RemovingAUserAsksFirstAndLeavesTheirPictures) {
 TEST_F(Scenario, ASessionBeginsByRemovingWhatSavesCutShortLeftInTheChildsFolders) {
     const fs::path shows = UserFolder() / "My Slide Shows";
     const std::vector<fs::path> leftovers = {PicturesOf() / ".CrayoniaTempFile2", shows / ".saving-Ab12Cd",
-                                             shows / ".projectXy34Zw"};
+                                             shows / ".projectXy34Zw",
+                                             platform::TemporaryItemsFolder() / ".CrayoniaTempFile1"};
     const std::vector<fs::path> kept = {PicturesOf() / ".CrayoniaTempFile3", PicturesOf() / ".CrayoniaTempFile.crn",
                                         PicturesOf() / "Sun.crn", shows / ".saving-notes.txt"};
     for (const auto& files : {leftovers, kept})
