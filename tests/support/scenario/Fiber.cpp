@@ -3,6 +3,9 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #endif
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 
 namespace test {
 namespace {
@@ -28,6 +31,17 @@ Fiber::Fiber(std::function<void()> function)
     mOwn.stack = mOwn.context.uc_stack.ss_sp = mStack.get();
     mOwn.stackSize = mOwn.context.uc_stack.ss_size = kStackSize;
     makecontext(&mOwn.context, Enter, 0);
+    // And memcheck, to which a switch of stacks looks like a deep call or return otherwise, after which what the other
+    // stack holds reads as never written.
+#ifdef VALGRIND_STACK_REGISTER
+    mValgrindStack = VALGRIND_STACK_REGISTER(mStack.get(), mStack.get() + kStackSize);
+#endif
+}
+
+Fiber::~Fiber() {
+#ifdef VALGRIND_STACK_DEREGISTER
+    VALGRIND_STACK_DEREGISTER(mValgrindStack);
+#endif
 }
 
 void Fiber::Resume() {

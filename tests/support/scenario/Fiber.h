@@ -14,6 +14,7 @@ public:
     explicit Fiber(std::function<void()> function);
     Fiber(const Fiber&) = delete;
     Fiber& operator=(const Fiber&) = delete;
+    ~Fiber();
 
     // Runs it until it yields or ends.
     void Resume();
@@ -37,6 +38,7 @@ private:
     Side mCaller;
     bool mRunning = false;
     bool mEnded = false;
+    unsigned mValgrindStack = 0;
 };
 
 }  // namespace test
