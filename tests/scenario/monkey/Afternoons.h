@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tests/support/Folders.h"
 
@@ -13,10 +14,10 @@ namespace test::monkey {
 
 // Chosen from many so that two of them reach each screen but the rarest, and even ones, which begin with the splash
 // and the log-in, are among them.
-inline constexpr int kSeeds[] = {2, 7, 9, 20, 21};
+inline constexpr int kSeeds[] = {2, 7, 14, 15, 20};
 inline constexpr int kMoves = 1000;
 
-// One name a line, as the monkey's logbook has them.
+// One name a line, as the monkey's logbook has them, then what it added, each after kAdded.
 inline std::filesystem::path ScreensFileOf(int seed) {
     return BuildFolder() / "tests" / "monkey screens" / ("seed " + std::to_string(seed) + ".txt");
 }
@@ -36,5 +37,11 @@ inline const std::set<std::string> kScreensOfTheSet{
     "ABCText",     "Entername",    "Flatten",     "PickBgColor", "PronounceDialog", "StampEditor",
     "Timing",      "Toggle",       "TransDialog", "File dialog", "QPrintDialog",    "QPageSetupDialog",
     "Preferences", "CRNOpenPanel", "Add a Photo", "Add Music"};
+
+// What they bring onto a page together through those dialogs and panels: a change that keeps them from adding one of
+// these fails the check too.
+inline constexpr std::string_view kAdded = "added ";
+inline const std::set<std::string> kAdditionsOfTheSet{"a movie", "an animation", "a picture",
+                                                      "a photo", "a sound",      "a song"};
 
 }  // namespace test::monkey

@@ -2,8 +2,15 @@
 // MONKEY_TRACE prints each move and each new screen. Whatever would leave the program, a sheet for the printer, a mail
 // or another program, is caught and counted instead.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColumnView>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -20,12 +27,17 @@
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/application/RApplication.h"
+#include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PrintExtensionPane.h"
 #include "platform/graphics/PrintSession.h"
 #include "platform/windows/Menu.h"
 #include "tests/scenario/monkey/Afternoons.h"
+#include "tests/scenario/monkey/Media.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
@@ -110,10 +122,66 @@ const std::map<std::string, std::vector<std::string>> kWaysOut{
     {"Easel", {"Show"}}, {"Picker", {"Play", "Paint"}}, {"Login", {"Users.1", "OK"}}};
 constexpr int kWayOutOdds = 12;
 
+// The dialogs and panels that bring media in, by their titles, and the folders of the home where the child looks for
+// what each takes. A child who has found them soon comes back to them, and sticks down what came in: a third of the
+// menu choices are of their items and "Stick Down…".
+struct WayIn {
+    const char* title;
+    std::vector<std::string> folders;
+};
+const std::vector<WayIn> kWaysIn{{"Add a Picture", {"Pictures/Holiday", "Pictures/Pets", "Documents"}},
+                                 {"Import a Background", {"Pictures/Holiday", "Pictures/Pets"}},
+                                 {"Import a Sound", {"Music/Sounds", "Music/Band", "Documents"}},
+                                 {"Add a Movie", {"Documents"}},
+                                 {"Add an Animation", {"Documents"}},
+                                 {"Add a Photo", {}},
+                                 {"Add Music", {}}};
+constexpr int kWayInOdds = 3;
+
+const WayIn* WayInOf(const std::string& title) {
+    for (const WayIn& way : kWaysIn)
+        if (title.ends_with(way.title)) return &way;
+    return nullptr;
+}
+
+// What the page holds of each kind that comes in, counted as the child answers a way in and after. A picture comes in
+// framed, to be moved before it is stuck down.
+std::map<FourCC, std::size_t> CountObjectsOnThePage() {
+    std::map<FourCC, std::size_t> counts;
+    const Tintora::RApplication* const app = Tintora::FindApp();
+    Tintora::RPage* const page = app ? app->GetCurrentPage() : nullptr;
+    if (!page) return counts;
+    const Tintora::RFrameMaker* const frames = Tintora::FindFrameMaker();
+    const Tintora::RPageObject* const framed = frames ? frames->GetEditedObject() : nullptr;
+    for (const FourCC type : {Tintora::kBitmapObject, Tintora::kMovableBitmapObject, Tintora::kFlashObject,
+                              Tintora::kMovieObject, Tintora::kSoundObject}) {
+        const std::vector<Tintora::RPageObject*> objects = page->GetData().GetExistingObjects(type);
+        counts[type] = objects.size();
+        if (framed && framed->GetType() == type && std::ranges::find(objects, framed) == objects.end()) ++counts[type];
+    }
+    return counts;
+}
+
+// What the logbook calls a thing that came onto the page, by its kind and the way it came in.
+std::string AddedThing(FourCC type, const std::string& way) {
+    if (type == Tintora::kMovieObject) return "a movie";
+    if (type == Tintora::kFlashObject) return "an animation";
+    if (type == Tintora::kSoundObject) return way == "Add Music" ? "a song" : "a sound";
+    return way == "Add a Photo" ? "a photo" : "a picture";
+}
+
+void ClickInside(QWidget& widget, QPoint where) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, where, widget.mapToGlobal(QPointF(where)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &click);
+    }
+}
+
 class Monkey {
 public:
-    Monkey(unsigned seed, const Logbook& logbook, fs::path printed)
-        : mDice(seed), mLogbook(logbook), mPrinted(std::move(printed)) {
+    Monkey(unsigned seed, const Logbook& logbook, fs::path home, fs::path printed)
+        : mDice(seed), mLogbook(logbook), mHome(std::move(home)), mPrinted(std::move(printed)) {
         CatchPrinting();
     }
     Monkey(const Monkey&) = delete;
@@ -213,15 +281,125 @@ private:
 
     void AnswerWhatIsAsked() {
         Trace("answer " + AlertText());
+        const WayIn* way = nullptr;
         if (const Tintora::VDriverDialog* alert = Tintora::VDriverDialog::GetFront()) {
             if (!alert->GetContents().buttons.empty()) Answer(OneOf(alert->GetContents().buttons));
         } else if (platform::FileDialog* dialog = platform::FileDialog::Front()) {
-            if (Roll(3) == 0 || !dialog->Choose(OneOf(std::array{"Sun", "Sun.crn", "Moon"}))) dialog->Cancel();
+            way = WayInOf(dialog->GetTitle());
+            if (way && Roll(4) > 0 && ChooseMedia(*dialog, *way)) {
+            } else if (Roll(3) == 0 || !dialog->Choose(OneOf(std::array{"Sun", "Sun.crn", "Moon"}))) {
+                dialog->Cancel();
+            }
         } else if (QWidget* window = QApplication::activeModalWidget()) {
-            window->close();
+            way = WayInOf(window->windowTitle().toStdString());
+            auto* panel = qobject_cast<QDialog*>(window);
+            if (!way || !panel || Roll(4) == 0 || !AnswerWayIn(*panel, *way)) window->close();
         }
         ++mEvents;
+        const std::map<FourCC, std::size_t> before = way ? CountObjectsOnThePage() : std::map<FourCC, std::size_t>();
         Wait();
+        if (way) NoteWhatCameIn(before, way->title);
+    }
+
+    void NoteWhatCameIn(const std::map<FourCC, std::size_t>& before, const std::string& way) {
+        for (const auto& [type, count] : CountObjectsOnThePage()) {
+            const auto earlier = before.find(type);
+            if (earlier == before.end() || count <= earlier->second) continue;
+            const std::string thing = AddedThing(type, way);
+            Trace("added " + thing + " through " + way);
+            if (mAdded.insert(thing).second) mLogbook.Write("added " + thing);
+        }
+    }
+
+    // The files of the way's folders.
+    std::vector<fs::path> MediaFor(const WayIn& way) {
+        std::vector<fs::path> files;
+        for (const std::string& folder : way.folders) {
+            std::error_code error;
+            for (const fs::directory_entry& entry : fs::directory_iterator(mHome / folder, error))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+        }
+        std::ranges::sort(files);
+        return files;
+    }
+
+    // Goes to one of the way's folders and picks one of what the dialog lists there, as a child looking for the
+    // picture of the cat would.
+    bool ChooseMedia(platform::FileDialog& dialog, const WayIn& way) {
+        if (way.folders.empty()) return false;
+        dialog.GoTo(mHome / OneOf(way.folders));
+        // The dialog lists a folder while it waits for the child.
+        Wait();
+        if (platform::FileDialog::Front() != &dialog) return false;
+        std::vector<std::string> names = dialog.ListedNames();
+        std::erase_if(names, [&](const std::string& name) { return fs::is_directory(dialog.GetFolder() / name); });
+        if (names.empty()) return false;
+        const std::string name = OneOf(names);
+        Trace("choose " + name);
+        return dialog.Choose(name);
+    }
+
+    // The movie and animation panel: a file of the way's folders, picked in its columns and added; else the photo and
+    // music panels, where a few of the albums, photos, songs and choices are pressed before Add.
+    bool AnswerWayIn(QDialog& panel, const WayIn& way) {
+        if (panel.objectName() == "CRNOpenPanel") {
+            // Of those that it shows.
+            std::vector<fs::path> files = MediaFor(way);
+            std::shuffle(files.begin(), files.end(), mDice);
+            const OpenPanelColumns columns = OpenPanelColumnsOf(panel);
+            const auto shown =
+                std::ranges::find_if(files, [&](const fs::path& file) { return columns.IndexOf(file).isValid(); });
+            if (shown == files.end()) return false;
+            const QModelIndex item = columns.IndexOf(*shown);
+            Trace("choose " + shown->filename().string());
+            columns.columns->setCurrentIndex(item);
+            QPushButton* add = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+            if (!add->isEnabled()) return false;
+            add->click();
+            return true;
+        }
+        for (int presses = Roll(5); presses > 0 && QApplication::activeModalWidget() == &panel; --presses) {
+            PressInLibraryPanel(panel);
+            Wait();
+        }
+        if (QApplication::activeModalWidget() != &panel) return true;
+        auto* add = panel.findChild<QPushButton*>("BUTN:0");
+        if (!add || !add->isEnabled()) return false;
+        Trace("press Add");
+        add->click();
+        return true;
+    }
+
+    void PressInLibraryPanel(QDialog& panel) {
+        std::vector<QWidget*> controls;
+        for (QWidget* control : panel.findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (control->isVisible() && control->isEnabled() &&
+                (name.startsWith("BWSR:") || name.startsWith("OPT :") || name.startsWith("RANG:")))
+                controls.push_back(control);
+        }
+        if (controls.empty()) return;
+        QWidget* const control = OneOf(controls);
+        Trace("press " + control->objectName().toStdString());
+        if (auto* list = qobject_cast<QTreeWidget*>(control)) {
+            std::vector<QTreeWidgetItem*> rows;
+            for (QTreeWidgetItemIterator it(list); *it; ++it) rows.push_back(*it);
+            if (rows.empty()) return;
+            QTreeWidgetItem* const row = OneOf(rows);
+            list->scrollToItem(row);
+            ClickInside(*list->viewport(), list->visualItemRect(row).center());
+        } else if (auto* choices = qobject_cast<QComboBox*>(control)) {
+            if (choices->count() == 0) return;
+            const int index = Roll(static_cast<std::size_t>(choices->count()));
+            choices->setCurrentIndex(index);
+            choices->activated(index);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->click();
+        } else {
+            // The photos lie in rows from the top left of their grid.
+            ClickInside(*control,
+                        QPoint(Roll(std::max(1, control->width())), Roll(std::min(160, control->height() + 1))));
+        }
     }
 
     void PressSomething() {
@@ -308,7 +486,12 @@ private:
         std::vector<std::string> untried;
         std::ranges::copy_if(items, std::back_inserter(untried),
                              [this](const std::string& item) { return !mChosen.contains(item); });
-        const std::string item = OneOf(untried.empty() || Roll(2) == 0 ? items : untried);
+        std::vector<std::string> waysIn;
+        std::ranges::copy_if(items, std::back_inserter(waysIn),
+                             [](const std::string& item) { return item.starts_with("Add ") || item == "Stick Down…"; });
+        const std::string item = !waysIn.empty() && Roll(kWayInOdds) == 0
+                                     ? OneOf(waysIn)
+                                     : OneOf(untried.empty() || Roll(2) == 0 ? items : untried);
         mChosen.insert(item);
         Trace("menu " + item);
         platform::InjectMenuChoice(item);
@@ -318,12 +501,15 @@ private:
 
     std::mt19937 mDice;
     const Logbook& mLogbook;
+    fs::path mHome;
     fs::path mPrinted;
     int mPrintJobs = 0;
     std::set<std::string> mScreens;
     // What it has pressed and chosen, which it is more curious about than the rest.
     std::set<std::string> mPressed;
     std::set<std::string> mChosen;
+    // What it has brought onto the page, as the logbook names it.
+    std::set<std::string> mAdded;
     long mEvents = 0;
 };
 
@@ -347,17 +533,8 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
     // Only CI's own afternoons count towards the screens that the set reaches.
     const bool ofTheSet = !std::getenv("MONKEY_SEED") && !std::getenv("MONKEY_MOVES");
     if (ofTheSet) fs::remove(monkey::ScreensFileOf(seed));
-    // A photo and a song, so that the photo and music panels open instead of saying that there are none.
-    std::filesystem::create_directories(Home() / "Pictures" / "Holiday");
-    std::filesystem::create_directories(Home() / "Music");
-    ASSERT_EQ(RunProgram("convert", {"-size", "64x48", "gradient:yellow-blue",
-                                     (Home() / "Pictures" / "Holiday" / "beach.png").string()})
-                  .exitStatus,
-              0);
-    ASSERT_EQ(
-        RunProgram("sox", {"-n", "-r", "22050", (Home() / "Music" / "hum.wav").string(), "synth", "2", "sine", "300"})
-            .exitStatus,
-        0);
+    // Movies, animations, pictures, sounds and the photo and music libraries, for the child to add.
+    ASSERT_EQ(monkey::MakeMedia(Home()), "");
     Run(KeepASlideShow);
     // Every other afternoon begins as the program does for a child who has not changed its preferences: the splash,
     // then the log-in.
@@ -373,7 +550,7 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         PutStandInsFirstOnPath(Home() / "Stand-ins", logbook);
         // No print server: the print dialog offers only a file.
         setenv("CUPS_SERVER", (Home() / "no print server").c_str(), 1);
-        Monkey monkey(seed, logbook, printed);
+        Monkey monkey(seed, logbook, Home(), printed);
         for (int moves = Setting("MONKEY_MOVES", monkey::kMoves); moves > 0 && IsRunning(); --moves) monkey.Move();
     });
 
@@ -389,15 +566,17 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
     RecordProperty("mails", std::to_string(caught["mail"]));
     RecordProperty("launches", std::to_string(caught["launch"]));
     std::fprintf(stderr,
-                 "The monkey of seed %d made %s events on the screens %s. It printed %zu times into %zu files, sent "
-                 "%zu mails and launched %zu programs, all caught.\n",
-                 seed, events.front().c_str(), monkey::Joined(logbook.Lines("screen")).c_str(), caught["print"], sheets,
-                 caught["mail"], caught["launch"]);
+                 "The monkey of seed %d made %s events on the screens %s. It added %s. It printed %zu times into %zu "
+                 "files, sent %zu mails and launched %zu programs, all caught.\n",
+                 seed, events.front().c_str(), monkey::Joined(logbook.Lines("screen")).c_str(),
+                 monkey::Joined(logbook.Lines("added")).c_str(), caught["print"], sheets, caught["mail"],
+                 caught["launch"]);
     EXPECT_THAT(logbook.Lines("real"), testing::IsEmpty()) << "A printer, mail program or browser was reached.";
     if (ofTheSet && !HasFailure()) {
         fs::create_directories(monkey::ScreensFileOf(seed).parent_path());
         std::ofstream file(monkey::ScreensFileOf(seed));
         for (const std::string& screen : logbook.Lines("screen")) file << screen << '\n';
+        for (const std::string& thing : logbook.Lines("added")) file << monkey::kAdded << thing << '\n';
     }
 }
 
