@@ -44,7 +44,10 @@ TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLib
         EXPECT_FALSE(panel.moviePreview());
         ASSERT_TRUE(panel.picturePreview());
         EXPECT_FALSE(panel.picturePreview()->pixmap().isNull()) << "The waiting movie shows no icon.";
-        const auto* information = panel.findChild<CRNBrowserInfoView*>();
+        // The view has no meta-object of its own, so findChild would take any widget for it.
+        const CRNBrowserInfoView* information = nullptr;
+        for (const QWidget* child : panel.findChildren<QWidget*>())
+            if (!information) information = dynamic_cast<const CRNBrowserInfoView*>(child);
         ASSERT_TRUE(information);
         EXPECT_EQ(information->itemName().toStdString(), "Kite.mov");
         EXPECT_EQ(information->itemKind().toStdString(), "QuickTime Movie");
