@@ -7,7 +7,9 @@
 #include <thread>
 #include <utility>
 
+#include "platform/files/Folders.h"
 #include "platform/modules/movies/Movies.h"
+#include "platform/movies/LibraryReadAhead.h"
 #include "platform/system/Modules.h"
 
 namespace platform {
@@ -26,7 +28,12 @@ void* FindOpenMovie() {
 void PrepareMovieReading() {
     static std::once_flag started;
     std::call_once(started, [] {
-        if (!gMovieReadingReady) std::thread(FindOpenMovie).detach();
+        if (gMovieReadingReady) return;
+        std::thread([] {
+            // The file that the modules' loader opens for the module.
+            ReadAhead(LibrariesToLoad(LibrariesFolder() / ("lib" + std::string(kMoviesModule) + ".so")));
+            FindOpenMovie();
+        }).detach();
     });
 }
 

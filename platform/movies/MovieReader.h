@@ -60,7 +60,8 @@ std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> byte
 
 // The movie library is opened on first use, which can take seconds from a cold disk. A window that will show movies
 // starts opening it on a worker thread, and opens none of its movies before it is ready, so that it never stops
-// drawing meanwhile. Ready also when the library is missing: opening a movie then fails at once.
+// drawing meanwhile: the thread reads the library's files first, since the loader keeps the other threads waiting
+// while it opens them (LibraryReadAhead.h). Ready also when the library is missing: opening a movie then fails at once.
 void PrepareMovieReading();
 bool MovieReadingReady();
 
