@@ -17,6 +17,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "platform/graphics/PrintSession.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
 #include "tests/support/Folders.h"
@@ -168,6 +169,111 @@ TEST_F(Scenario, AMovieOfAnyWidthShowsEveryColumnOnThePageAndGoesWithIt) {
     });
 }
 
+// Sizes and kinds that no movie of the other tests has, through the steps a child takes with a movie.
+TEST_F(Scenario, MoviesOfOddSizesAndKindsPlayMoveAndComeBackWithThePage) {
+    const std::filesystem::path folder = Home() / "Movies";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> kMovies = {
+        {"dot.mov", {"-f", "lavfi", "-i", "testsrc=s=1x1:d=1:r=25", "-c:v", "mpeg4"}},
+        {"thin.mov", {"-f", "lavfi", "-i", "testsrc=s=721x13:d=1:r=25", "-c:v", "mpeg4"}},
+        {"wide.mp4",
+         {"-f", "lavfi", "-i", "testsrc=s=1920x1080:d=1:r=25", "-f", "lavfi", "-i", "sine=d=1", "-c:v", "libx264",
+          "-pix_fmt", "yuv420p", "-c:a", "aac"}},
+        {"huge.mov",
+         {"-f", "lavfi", "-i", "testsrc=s=3840x2160:d=0.4:r=25", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+          "yuv420p"}},
+        {"old.mpg",
+         {"-f", "lavfi", "-i", "testsrc=s=320x240:d=1:r=25", "-f", "lavfi", "-i", "sine=d=1", "-c:v", "mpeg1video",
+          "-c:a", "mp2", "-f", "mpeg"}},
+        {"quiet.mov",
+         {"-f", "lavfi", "-i", "testsrc=s=202x98:d=1:r=25", "-an", "-c:v", "libx264", "-pix_fmt", "yuv420p"}},
+    };
+    for (const auto& [name, arguments] : kMovies) {
+        std::vector<std::string> all = {"-y", "-loglevel", "error"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        all.push_back((folder / name).string());
+        ASSERT_EQ(RunProgram("ffmpeg", all).exitStatus, 0) << name;
+    }
+    const auto eachMovie = [](const std::function<void(RPageObject&)>& step) {
+        Do([&] {
+            for (RPageObject* movie : Movies()) step(*movie);
+        });
+    };
+    Run([&] {
+        for (const auto& [name, arguments] : kMovies) {
+            Menu("Add a Movie…");
+            ChooseFile((folder / name).string());
+            ASSERT_EQ(AlertText(), "") << name;
+        }
+        ASSERT_EQ(Movies().size(), kMovies.size());
+        eachMovie([](RPageObject& movie) { movie.StartPlaying(); });
+        Wait(300ms);
+        eachMovie([](RPageObject& movie) {
+            movie.StepForward();
+            movie.StepBack();
+            movie.StopPlaying();
+            movie.Rewind();
+            // Moved, then made larger, then as small as a frame lets it be.
+            const Rect rect = movie.GetRect();
+            movie.SetRect(rect.Offset({9, 7}));
+            movie.SetRect(Rect::At(rect.TopLeft(), {rect.Width() + 33, rect.Height() + 21}));
+            movie.SetRect(Rect::At(rect.TopLeft(), {34, 34}));
+        });
+        Wait(100ms);
+        // The last movie added goes, and comes back with the next press.
+        Click("Undo");
+        EXPECT_EQ(Movies().size(), kMovies.size() - 1);
+        Click("Undo");
+        EXPECT_EQ(Movies().size(), kMovies.size());
+        SaveAs("Odd");
+        // Another child paints, and the first comes back.
+        Menu("Switch Painter…");
+        Type(std::string(20, '\b') + "Tom");
+        Click("OK");
+        EXPECT_TRUE(Movies().empty());
+        Menu("Switch Painter…");
+        Click("Users.1");
+        Click("OK");
+        Click("New");
+        EXPECT_TRUE(Movies().empty());
+    });
+    Run([&] {
+        Menu("Odd.crn");
+        ASSERT_EQ(Movies().size(), kMovies.size());
+        eachMovie([](RPageObject& movie) { movie.StartPlaying(); });
+        Wait(300ms);
+        eachMovie([](RPageObject& movie) { movie.StopPlaying(); });
+        Do([&] { EXPECT_EQ(ExportPageMovie(Page(), tFilePath(Home() / "Odd.mov")), kNoError); });
+        EXPECT_EQ(AlertText(), "");
+        // Every kind of the export dialog: a kind that cannot carry a movie over says so once.
+        for (int format = 1; format <= 8; ++format) {
+            Menu("Export…");
+            ASSERT_NE(platform::FileDialog::Front(), nullptr) << AlertText();
+            Do([format] { platform::FileDialog::Front()->Operate(kExportFormatItem, format); });
+            ChooseFile(Home() / ("Odd " + std::to_string(format)));
+            if (!AlertText().empty()) Answer("OK");
+            EXPECT_EQ(AlertText(), "") << format;
+        }
+        platform::PrintSession::SetDialogAnswer([&](platform::PrintSession& session) {
+            session.SendToPdfFile(Home() / "Odd.pdf");
+            return true;
+        });
+        Menu("Print…");
+        EXPECT_EQ(AlertText(), "");
+        platform::PrintSession::SetDialogAnswer({});
+        Menu("Make a Movie Project…");
+        ChooseFile((Home() / "Odd project").string());
+        EXPECT_EQ(AlertText(), "");
+        Click("Show");
+        EXPECT_TRUE(App().GetCurrentModuleAs<RPicker>());
+    });
+    for (const std::filesystem::path& file : {Home() / "Odd.mov", Home() / "Odd project" / "Media" / "Odd project.dv"})
+        EXPECT_THAT(RunProgram("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type", file.string()}).output,
+                    testing::HasSubstr("codec_type=video"))
+            << file;
+    EXPECT_THAT(RunProgram("pdfinfo", {(Home() / "Odd.pdf").string()}).output, testing::HasSubstr("Pages:"));
+}
+
 TEST_F(Scenario, TheDialogPreviewsAMoviesFirstPictureWhereItWouldLie) {
     const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
     WriteFile(Home() / "Movies" / "Broken.mov", std::string(500, 'x'));
@@ -198,6 +304,10 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
     std::filesystem::resize_file(folder / "end.mp4", std::filesystem::file_size(folder / "end.mp4") - 200);
     ASSERT_EQ(RunProgram("sox", {"-n", (folder / "tone.wav").string(), "synth", "1", "sine", "300"}).exitStatus, 0);
     std::filesystem::copy_file(folder / "tone.wav", folder / "tone.mov");
+    ASSERT_EQ(RunProgram("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "sine=d=1", "-c:a", "aac",
+                                    (folder / "song.mov").string()})
+                  .exitStatus,
+              0);
     std::filesystem::copy_file(folder / "film.mov", folder / "huge.mp4");
     std::filesystem::resize_file(folder / "huge.mp4", 0x9000001);  // Sparse, so it takes no room.
     ASSERT_EQ(RunProgram("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "color=red:s=32x32:r=1:d=601", "-c:v",
@@ -207,8 +317,8 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
 
     Run([&] {
         const std::pair<const char*, const char*> kRows[] = {
-            {"empty.mov", "damaged"}, {"noise.mp4", "damaged"}, {"cut.mov", "damaged"}, {"end.mp4", "damaged"},
-            {"tone.mov", "damaged"},  {"huge.mp4", "too big"},  {"long.mov", "too big"}};
+            {"empty.mov", "damaged"}, {"noise.mp4", "damaged"}, {"cut.mov", "damaged"},  {"end.mp4", "damaged"},
+            {"tone.mov", "damaged"},  {"song.mov", "damaged"},  {"huge.mp4", "too big"}, {"long.mov", "too big"}};
         for (const auto& [name, why] : kRows) {
             Menu("Add a Movie…");
             ChooseFile((folder / name).string());
