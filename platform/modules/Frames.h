@@ -14,6 +14,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
 #include <memory>
 
 #include "platform/base/Pixel.h"
@@ -38,7 +39,11 @@ inline FfmpegOwned<AVFrame> MakeFrame(Size size, AVPixelFormat format) {
     frame->height = size.height;
     frame->format = format;
     // No alignment of our own: the library then chooses the one its vector code needs here.
-    return av_frame_get_buffer(frame.get(), 0) == 0 ? std::move(frame) : nullptr;
+    if (av_frame_get_buffer(frame.get(), 0) != 0) return nullptr;
+    // The scaler reads the padding of a row as it reads its pixels, and what it makes of it goes on into the encoder.
+    for (const AVBufferRef* buffer : frame->buf)
+        if (buffer) std::memset(buffer->data, 0, buffer->size);
+    return frame;
 }
 
 // The pixels of a frame in AV_PIX_FMT_RGB32, which is our own layout.

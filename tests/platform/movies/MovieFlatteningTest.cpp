@@ -141,3 +141,22 @@ TEST(MovieFlattening, ACancelLeavesTheOldFileAndNoOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scaler reads the rendered pictures a block of pixels at a time, past the end of each row.
+TEST(MovieFlattening, AMovieOfAnyWidthIsMadeWithEveryColumn) {
+    const test::TemporaryFolder folder;
+    for (const Size size : {Size{2, 2}, Size{198, 14}, Size{556, 14}, Size{722, 12}}) {
+        const fs::path file = folder / "Show.mov";
+        EditableMovie movie(size);
+        movie.AddPictureTrack(Still(size, kRed), Rect::OfSize(size), 0).edits = {{0, 300, 0, 0}};
+        ASSERT_EQ(platform::FlattenMovie(movie, file, {}), 0) << size.width;
+        const platform::Image picture = FrameAt(file, 0.1);
+        ASSERT_EQ(picture.GetSize(), size);
+        for (int x = 0; x < size.width; ++x)
+            EXPECT_TRUE(Near(picture.View().At(x, size.height / 2), kRed)) << size.width << " in column " << x;
+    }
+}
+
+}  // namespace
