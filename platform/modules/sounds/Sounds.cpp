@@ -240,7 +240,9 @@ public:
     }
 
     Status Finish() override {
-        // An encoder of fixed blocks gets its last one padded with silence.
+        // An encoder of fixed blocks gets its last one padded with silence; the sound still ends where it ends, as a
+        // WAV file's count of frames tells.
+        mSoundEnd = mNextTime + static_cast<std::int64_t>(mPending.size()) / mChannels;
         if (!mPending.empty()) {
             if (mEncoder->frame_size > 0) mPending.resize(static_cast<std::size_t>(mFrameSize) * mChannels, 0.0F);
             if (const Status status = Encode(mPending); status != kNoError) return status;
@@ -280,6 +282,8 @@ private:
         if (avcodec_send_frame(mEncoder, frame) < 0) return kAudioFormatNotSupported;
         int result = 0;
         while ((result = avcodec_receive_packet(mEncoder, mPacket)) >= 0) {
+            if (mSoundEnd >= 0 && mPacket->pts + mPacket->duration > mSoundEnd)
+                mPacket->duration = std::max<std::int64_t>(0, mSoundEnd - mPacket->pts);
             av_packet_rescale_ts(mPacket, mEncoder->time_base, mFile->streams[0]->time_base);
             if (av_interleaved_write_frame(mFile, mPacket) < 0) return kInputOutputError;
         }
@@ -294,6 +298,7 @@ private:
     int mBits = 16;
     int mFrameSize = kLinearFrames;
     std::int64_t mNextTime = 0;
+    std::int64_t mSoundEnd = -1;
     std::vector<float> mPending;
 };
 

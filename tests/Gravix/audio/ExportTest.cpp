@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Gravix/audio/audio.h"
@@ -18,6 +20,20 @@
 namespace {
 
 using namespace test;
+
+// The count of frames in a WAV file's 'fact' chunk, which tells where block-coded sound ends; -1 without one.
+std::int64_t WaveFactFrames(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto little = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + ((little(at + 4) + 1) & ~1U))
+        if (bytes.compare(at, 4, "fact") == 0 && at + 12 <= bytes.size()) return little(at + 8);
+    return -1;
+}
 
 class AudioExport : public testing::Test {
 protected:
@@ -95,6 +111,7 @@ TEST_F(AudioExport, ASoundFileOfAnyShapeReachesEveryKindOfFileWhole) {
         {"AIFF"_cc, "ulaw"_cc, "aiff"},
         {"WAVE"_cc, "alaw"_cc, "wav"},
         {"AIFF"_cc, "ima4"_cc, "aiff"},
+        {"WAVE"_cc, "ima4"_cc, "wav"},
     };
     for (const SoundFileShape& shape : SoundFileShapes()) {
         if (shape.looped) continue;
@@ -124,10 +141,14 @@ TEST_F(AudioExport, ASoundFileOfAnyShapeReachesEveryKindOfFileWhole) {
                                                        : "pcm_s16be");
             }
             const std::int64_t frames = resampled ? shape.frames / 2 : shape.frames;
-            // IMA ADPCM fills its last block of 64 frames.
+            // IMA ADPCM fills its last block: of 64 frames in an AIFF file; in a WAV file of a size of its own, whose
+            // 'fact' chunk still counts the sound's frames alone.
             if (kind.compression == "ima4"_cc) {
                 EXPECT_GE(sound.Frames(), frames);
-                EXPECT_LT(sound.Frames(), frames + 64);
+                if (wave)
+                    EXPECT_EQ(WaveFactFrames(files[i + 1]), frames);
+                else
+                    EXPECT_LT(sound.Frames(), frames + 64);
                 continue;
             }
             if (resampled) {
