@@ -71,6 +71,11 @@ bool REasel::OpenDocument(const tFilePath& path) {
     mCanvas->MouseDown({});
     ClosePickers();
     if (mWarningsDialog) return false;
+    // A folder, a pipe or a link that leads nowhere would make a blank page that seemed to be the file.
+    if (!path.isFile()) {
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenAnyFile"));
+        return false;
+    }
 
     Receive({CanvasMessage::kStopMedia});
     mCanvas->Receive({CanvasMessage::kDropClip});
@@ -103,7 +108,7 @@ Status REasel::LoadPage(const tFilePath& path) {
     DropPanelFrames();
     const ScopeExit rebuild([this] { RebuildPanelFrames(); });
     if (const Status status = page->GetData().LoadAll(); status != kNoError) return status;
-    if (page->GetData().IsPaintingDamaged()) return RPageData::kFailed;
+    if (page->GetData().IsDamaged()) return RPageData::kDamagedFile;
     AdoptPage(std::move(page));
     return kNoError;
 }

@@ -319,8 +319,12 @@ void RPicker::ExportProjectAsMovie(bool forPlayer) {
 }
 
 bool RPicker::OpenDocument(const tFilePath& path) {
-    if (path.exists() != kNoError) return true;
+    if (path.exists() == kFileNotFound) return true;
     App().ClearDocumentRequest();
+    if (!path.isFile()) {
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenAnyFile"), AlertKind::kNotice);
+        return true;
+    }
     if (access(path.getPath().c_str(), R_OK) != 0 && errno == EACCES) {
         const AlertArgument file("file", path.getFileName());
         ShowAlert(GetLocalizedString("FileStrings", "CantOpenFile_NoAccess"), AlertKind::kNotice);
@@ -335,7 +339,7 @@ bool RPicker::OpenDocument(const tFilePath& path) {
             return false;
         try {
             auto project = std::make_unique<RDocument>(path, false);
-            static_cast<void>(project->LoadSlides(false, true));
+            if (const Status status = project->LoadSlides(false, true)) throw static_cast<std::int16_t>(status);
             DropPendingCommand();
             App().SetCurrentPage(nullptr);
             App().SetCurrentProject(std::move(project));

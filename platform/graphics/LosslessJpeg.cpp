@@ -126,22 +126,24 @@ Bytes WithoutExactPixels(ByteSpan jpeg) {
     return Split(jpeg).ordinary;
 }
 
-std::optional<Image> ReadExactPixels(ByteSpan jpeg) {
-    if (BigEndianReader(jpeg).U16() != kStartOfImage) return std::nullopt;
+ExactPixels ReadExactPixels(ByteSpan jpeg) {
+    if (BigEndianReader(jpeg).U16() != kStartOfImage) return {};
     const SplitStream split = Split(jpeg);
+    if (split.exact.empty()) return {};
+    const ExactPixels damaged{std::nullopt, true};
     BigEndianReader reader(split.exact);
     const Size size{reader.I32(), reader.I32()};
     const std::uint32_t checksum = reader.U32();
     const ByteSpan deflated = reader.Take(reader.Remaining());
-    if (!reader.Ok() || size.IsEmpty() || checksum != Checksum(split.ordinary)) return std::nullopt;
+    if (!reader.Ok() || size.IsEmpty() || checksum != Checksum(split.ordinary)) return damaged;
 
     const std::uint64_t expected = std::uint64_t{kChannels} * size.width * size.height;
-    if (expected > deflated.size() * kMaxDeflateRatio) return std::nullopt;
+    if (expected > deflated.size() * kMaxDeflateRatio) return damaged;
     Bytes differences(expected);
     uLongf inflated = differences.size();
     if (uncompress(differences.data(), &inflated, deflated.data(), deflated.size()) != Z_OK || inflated != expected)
-        return std::nullopt;
-    return SumDifferences(differences, size);
+        return damaged;
+    return {SumDifferences(differences, size)};
 }
 
 }  // namespace platform

@@ -11,7 +11,13 @@
 
 namespace platform {
 
-// Nothing when the stream carries none, or when another program has changed the picture that they belong to.
-std::optional<Image> ReadExactPixels(ByteSpan jpeg);
+struct ExactPixels {
+    std::optional<Image> image;
+    // They are there but fail their check: damaged, or the picture they belong to was changed by another program.
+    bool damaged = false;
+};
+
+// No image when the stream carries none, or when they fail their check.
+ExactPixels ReadExactPixels(ByteSpan jpeg);
 
 }  // namespace platform

@@ -57,8 +57,9 @@ Image OverWhite(const ImageView& image) {
 }  // namespace
 
 Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
-    if (std::optional<Image> exact = ReadExactPixels(data)) {
-        picture = {std::move(*exact), false};
+    ExactPixels exact = ReadExactPixels(data);
+    if (exact.image) {
+        picture = {std::move(*exact.image), false};
         return kNoError;
     }
 
@@ -69,7 +70,7 @@ Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
     image.convertTo(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     // Qt recognises every TGA file but reads only some.
     if (image.isNull()) return DecodeOtherPicture(data, picture) == kNoError ? kNoError : kBadPictureError;
-    picture = {Image(PixelsOf(image)), hasAlpha};
+    picture = {Image(PixelsOf(image)), hasAlpha, exact.damaged};
     return kNoError;
 }
 

@@ -21,6 +21,9 @@ enum class PictureFormat { kJpeg, kPng, kBmp, kGif, kTiff, kPict };
 struct DecodedPicture {
     Image image;  // Straight alpha; opaque unless hasAlpha.
     bool hasAlpha = false;
+    // The exact pixels of a lossless JPEG were there but failed their check, so this is the ordinary picture beside
+    // them. In a file of our own that is damage; a picture from outside may have been changed by another program.
+    bool exactPixelsDamaged = false;
 };
 
 // Tells the format from the first bytes, and turns a photograph the way its camera was held.

@@ -8,7 +8,7 @@ Status RTinFile::Open() {
     mHeaderLoaded = false;
     Bytes data;
     if (const Status status = ReadResourceCopy(TinHeader::kResourceId, TinHeader::kResourceType, data)) return status;
-    mHeader.Read(data, RDocumentTransformer());
+    mHeaderWhole = mHeader.Read(data, RDocumentTransformer()) == kNoError;
     mHeaderLoaded = true;
     return kNoError;
 }

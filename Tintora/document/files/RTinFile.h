@@ -13,6 +13,8 @@ public:
 
     // Reads the header anew each time. Entries behind a damaged one are lost, but the file opens.
     Status Open() override;
+    // False when the last Open() met a damaged entry.
+    bool IsHeaderWhole() const { return mHeaderWhole; }
     Status Create() override;
     Status RemoveResource(int id, FourCC type) override;
 
@@ -30,6 +32,7 @@ public:
 private:
     TinHeader mHeader;
     bool mHeaderLoaded = false;
+    bool mHeaderWhole = true;
 };
 
 }  // namespace Tintora

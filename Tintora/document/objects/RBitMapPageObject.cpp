@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/document/pages/PageScreen.h"
 
 namespace Tintora {
@@ -13,6 +14,11 @@ OwnedHandle RBitMapPageObject::SetMedia(OwnedHandle picture) {
 
 void RBitMapPageObject::LoadData(bool /*onScreen*/) {
     mLoaded = ReadData();
+}
+
+bool RBitMapPageObject::IsDataDamaged() const {
+    const OwnedHandle data = CopyData();
+    return IsImageDamaged(memBytes(data));
 }
 
 void RBitMapPageObject::UnloadData() {

@@ -14,6 +14,7 @@ public:
     OwnedHandle SetMedia(OwnedHandle picture) override;
     void LoadData(bool onScreen) override;
     void UnloadData() override;
+    bool IsDataDamaged() const override;
     // A page always keeps its painting, so it never counts as deleted.
     void Hide() override {}
 

@@ -71,6 +71,8 @@ public:
     virtual void LoadData(bool onScreen) = 0;
     virtual void UnloadData() = 0;
     bool IsLoaded() const { return mLoaded; }
+    // Whether the bytes that it has, in memory or in its file, do not read as what they should be.
+    virtual bool IsDataDamaged() const { return false; }
 
     // Writes the bytes in memory and the header, and commits.
     [[nodiscard]] virtual Status WriteToFile(RTinFile& file);

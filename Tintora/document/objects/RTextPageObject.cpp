@@ -37,6 +37,12 @@ Bytes RTextPageObject::CopyStyles() const {
     return RTextStyleTable(memBytes(table)).GetData();
 }
 
+bool RTextPageObject::IsDataDamaged() const {
+    if (mEditor) return false;
+    const OwnedHandle data = CopyData();
+    return !TextRecord::Read(memBytes(data));
+}
+
 void RTextPageObject::LoadData(bool onScreen) {
     TextEditorHost& host = GetTextEditorHost();
     if (!mEditor) {

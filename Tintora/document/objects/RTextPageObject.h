@@ -31,6 +31,7 @@ public:
     void UpdateData() override;
     void LoadData(bool onScreen) override;
     void UnloadData() override;
+    bool IsDataDamaged() const override;
     Status WriteToFile(RTinFile& file) override;
     Status WriteToPage(RTinFile& file) override;
 

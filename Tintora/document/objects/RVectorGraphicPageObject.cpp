@@ -81,6 +81,14 @@ void RVectorGraphicPageObject::LoadData(bool onScreen) {
     static_cast<void>(flash.AttachMovie(memBytes(mData), *this, onScreen));
 }
 
+bool RVectorGraphicPageObject::IsDataDamaged() const {
+    if (mFlashRecord) return false;
+    const OwnedHandle data = CopyData();
+    RFlashMovie movie(mRect);
+    swf::mstream in{ByteSpan(memBytes(data))};
+    return !movie.Load(in);
+}
+
 // The record goes too, since the next screen may have another canvas.
 void RVectorGraphicPageObject::UnloadData() {
     UpdateData();

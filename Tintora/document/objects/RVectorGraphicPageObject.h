@@ -34,6 +34,7 @@ public:
     void UpdateData() override;
     void LoadData(bool onScreen) override;
     void UnloadData() override;
+    bool IsDataDamaged() const override;
     bool Draw(const Rect& rect, dcPortID port) override;
     void Hide() override;
     void Show() override;

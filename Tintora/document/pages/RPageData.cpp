@@ -27,6 +27,7 @@ Status RPageData::Load(bool loadObjects) {
             return status;
         }
         mFile.RecordModDate();
+        mDamaged = !mFile.IsHeaderWhole();
     }
     mOpen = true;
     mSaved = false;
@@ -43,6 +44,7 @@ Status RPageData::LoadAll() {
         if (wasOn) EnableFreeSpaceCheck();
     });
     BuildObjectList();
+    mDamaged = FindDamage();
     return kNoError;
 }
 
@@ -60,6 +62,16 @@ void RPageData::BuildObjectList() {
             mObjects.push_back(std::move(object));
     }
     mObjectListBuilt = true;
+}
+
+bool RPageData::FindDamage() {
+    if (!mFile.IsHeaderWhole()) return true;
+    RIterator cursor;
+    for (TinHeaderEntry entry; mFile.GetHeader().NextEntry(cursor, entry);) {
+        std::uint32_t size = 0;
+        if (mFile.GetResourceSize(entry.mId, entry.mType, size) != kNoError) return true;
+    }
+    return std::ranges::any_of(mObjects, [](const auto& object) { return object->IsDataDamaged(); });
 }
 
 void RPageData::ReleaseObjects() {

@@ -49,6 +49,8 @@ class RPageData final : public RPageObjectOwner {
 public:
     static constexpr Status kFailed = 1;
     static constexpr Status kNotInPage = 6;
+    // Its own file does not read whole, and is not saved over.
+    static constexpr Status kDamagedFile = 7;
 
     // The grey page that stands for a missing slide is not a real page: it never changes and is never saved.
     RPageData(const tFilePath& path, bool realPage, bool pristine);
@@ -68,6 +70,9 @@ public:
     [[nodiscard]] Status LoadAll();
     Status Close();
     bool IsOpen() const { return mOpen; }
+    // Some of the file could not be read when it was opened: its header, an object's resource or an object's bytes.
+    // What could be read may be shown, but a save needs another file.
+    bool IsDamaged() const { return mDamaged; }
     bool IsObjectListBuilt() const { return mObjectListBuilt; }
     void ReleaseObjects();
     // Answers the previous state.
@@ -151,8 +156,6 @@ public:
     // With `onScreen`, only the painting is drawn and the objects are left to their screen objects. kFailed when a
     // text could not be drawn.
     Status Draw(dcPortID port, bool onScreen = false, bool playSounds = false);
-    // Whether the stored painting cannot be read or decoded, though the file opened. It would be drawn white.
-    bool IsPaintingDamaged() const;
     // The whole page as one image block: as stored, or with `fresh` at the present size of the canvas.
     [[nodiscard]] Status GetCompositeImage(OwnedHandle& image, bool fresh);
 
@@ -186,6 +189,7 @@ private:
     };
 
     void BuildObjectList();
+    bool FindDamage();
     void ReleaseAllObjects();
     void ForgetObject(const RPageObject* object);
     bool Contains(const RPageObject& object) const;
@@ -236,6 +240,7 @@ private:
     bool mSaveState = false;
     bool mRealPage = true;
     bool mOpen = false;
+    bool mDamaged = false;
     bool mObjectListBuilt = false;
     bool mObjectsLoaded = true;
     bool mUntitled = false;

@@ -47,11 +47,6 @@ Status RPageData::Draw(dcPortID port, bool onScreen, bool playSounds) {
     return kNoError;
 }
 
-bool RPageData::IsPaintingDamaged() const {
-    const RPageObject* bitmap = GetPageBitmap();
-    return bitmap && DecodeImage(memBytes(bitmap->CopyData())).IsEmpty();
-}
-
 Status RPageData::GetCompositeImage(OwnedHandle& image, bool fresh) {
     if (!fresh || !mComposite) {
         const ScopeExit closeAgain([this, wasOpen = mFile.IsOpen()] {

@@ -48,6 +48,7 @@ Status RPageData::Save() {
 
 Status RPageData::SaveCopy(const tFilePath& path) {
     if (!mRealPage) return kFailed;
+    if (mDamaged && path == GetPath()) return kDamagedFile;
     if (!CanWriteFile(path)) return kFileAccessRefused;
     // A page whose objects were never made, or were released, has all its content in its file.
     if (!mObjectListBuilt && mObjects.empty() && GetPath().exists() == kNoError) {

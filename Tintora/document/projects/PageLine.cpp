@@ -23,11 +23,17 @@ enum Field {
     kFieldCount,
 };
 
+// The numbers of older lines.
+constexpr int kOldFieldCount = kExtra + 1;
+
 struct Fields {
     std::array<unsigned, kFieldCount> numbers{1, 1};
     float interval = 0;
+    int count = 0;
     // Ten numbers and nothing else.
     bool complete = false;
+    // Seven numbers and nothing else.
+    bool old = false;
 };
 
 // Reads up to the first field that is no number. Like the writer, it ignores the locale.
@@ -36,12 +42,14 @@ Fields ReadFields(std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
     for (int field = 0; field < kFieldCount; ++field) {
+        fields.old = fields.count == kOldFieldCount && at == end;
         if (field > 0 && (at == end || *at++ != ',')) return fields;
         while (at != end && *at == ' ') ++at;
         const auto [next, error] = field == kInterval ? std::from_chars(at, end, fields.interval)
                                                       : std::from_chars(at, end, fields.numbers[field]);
         if (error != std::errc{}) return fields;
         at = next;
+        ++fields.count;
     }
     fields.complete = at == end;
     return fields;
@@ -92,6 +100,13 @@ SlideEntry ParsePageLine(std::string_view text) {
     entry.mTransition = either(kTransition, kOldTransition);
     entry.mSoundTransition = either(kSoundTransition, kOldSoundTransition);
     return entry;
+}
+
+bool IsWholePageLine(std::string_view line) {
+    const std::size_t comma = FindEndOfPath(line);
+    if (comma == std::string_view::npos) return true;
+    const Fields fields = ReadFields(line.substr(comma + 1));
+    return fields.complete || fields.old;
 }
 
 PageLine SplitPageLine(std::string_view line) {

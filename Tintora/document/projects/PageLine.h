@@ -19,5 +19,8 @@ std::string FormatPageLine(const SlideEntry& entry);
 SlideEntry ParsePageLine(std::string_view fields);
 // A line without numbers gets the user's defaults.
 PageLine SplitPageLine(std::string_view line);
+// Whether the numbers after the path, if there are any, are the ten of today's lines or the seven of older ones, and
+// nothing else.
+bool IsWholePageLine(std::string_view line);
 
 }  // namespace Tintora

@@ -1,12 +1,16 @@
 #include "Tintora/document/projects/ProjectConfigFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <map>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/graphics/dcStrings.h"
 #include "Gravix/resources/ini/ini.h"
+#include "Gravix/resources/ini/iniText.h"
 #include "Tintora/document/files/PageFileNames.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/WorkFiles.h"
@@ -24,6 +28,16 @@ constexpr char kBackgroundColorSetting[] = "BackgroundColor";
 constexpr char kDraftFolderPrefix[] = "project-";
 // A longer one would make the whole project unreadable.
 constexpr std::size_t kLongestLine = 2049;
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strnicmp(a, b, a.size()) == 0;
+}
 
 // A picture whose folder is gone has usually moved together with its project: into the project's folder or into one
 // beside it. The longer the part of the old path that still fits, the better the match.
@@ -52,6 +66,7 @@ ProjectConfigFile::ProjectConfigFile(const tFilePath& file, bool ignoreErrors)
     const Status check =
         file.exists() == kNoError ? iniGetLong(&file, kShowSection, kBackgroundColorSetting, color) : kIniFileMissing;
     if (check != kNoError && !ignoreErrors) throw static_cast<std::int16_t>(check);
+    if (check == kNoError && !ignoreErrors && !ReadsWhole()) throw static_cast<std::int16_t>(kIniBadValue);
     if (check != kIniFileMissing) {
         // One that is no number stays 0.
         for (const auto setting : kSettings) static_cast<void>((this->*setting).read());
@@ -137,6 +152,59 @@ Status ProjectConfigFile::ShiftPages(int first, int last, int delta) {
         RenamePage(number, number + delta);
     }
     return kNoError;
+}
+
+// What the program writes ends every line, has its slides' keys in "Pages" and no other keys there, the high number
+// among them and the line of the slide that it names, and slide lines that parse; a file cut short or with bytes
+// changed seldom does.
+bool ProjectConfigFile::ReadsWhole() const {
+    Bytes bytes;
+    if (fileReadAll(GetPath(), bytes) != kNoError) return false;
+    std::string_view text = AsText(bytes);
+    if (text.ends_with(iniText::kEndOfFileMark)) text.remove_suffix(1);
+    if (!text.empty() && !text.ends_with('\r') && !text.ends_with('\n')) return false;
+
+    const std::string highNumberKey = std::string(kPagePrefix) + "_highnumber";
+    const auto isSlideKey = [&](std::string_view key) {
+        const std::string_view prefix = key.substr(0, std::min(key.size(), std::strlen(kPagePrefix)));
+        const std::string_view digits = key.substr(prefix.size());
+        int number = 0;
+        const auto [next, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        return SameName(prefix, kPagePrefix) && error == std::errc{} && next == digits.data() + digits.size() &&
+               number >= 1 && number <= mPages.getHighNumber();
+    };
+    bool inPages = false;
+    bool hasPages = false;
+    bool hasHighNumber = false;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string_view line = Trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.starts_with(';')) continue;
+        if (line.starts_with('[') && line.find(']') != std::string_view::npos) {
+            inPages = SameName(line.substr(1, line.find(']') - 1), kPagesSection);
+            hasPages = hasPages || inPages;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inPages) {
+            // A slide's key elsewhere was in "Pages" until the section's name was damaged.
+            const std::string_view key = Trimmed(line.substr(0, std::min(equals, line.size())));
+            if (SameName(key, highNumberKey) || (equals != std::string_view::npos && isSlideKey(key))) return false;
+            continue;
+        }
+        if (equals == std::string_view::npos) return false;
+        const std::string_view key = Trimmed(line.substr(0, equals));
+        if (SameName(key, highNumberKey))
+            hasHighNumber = true;
+        else if (!isSlideKey(key))
+            return false;
+    }
+    if (hasPages != hasHighNumber) return false;
+    if (mPages.getHighNumber() > 0 && !mPages.findItem(mPages.getHighNumber())) return false;
+    bool parses = true;
+    mPages.forEachItem([&](const std::string& value, int) { parses = parses && IsWholePageLine(value); });
+    return parses;
 }
 
 bool ProjectConfigFile::HasChangedOnDisk() const {

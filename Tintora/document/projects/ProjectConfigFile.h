@@ -21,7 +21,8 @@ public:
 
     enum class Setting { kBackgroundColor, kBackgroundSound, kLooping, kManualAdvance, kTopLeftPage, kSelectedPage };
 
-    // Throws the engine's code as a std::int16_t when the file is no project. With `ignoreErrors` it may be missing.
+    // Throws the engine's code as a std::int16_t when the file is no project, or does not read whole: a line cut off,
+    // a slide line that does not parse. With `ignoreErrors` it may be missing.
     ProjectConfigFile(const tFilePath& file, bool ignoreErrors);
 
     const tFilePath& GetPath() const { return mPages.getFile(); }
@@ -56,6 +57,7 @@ public:
     [[nodiscard]] Status MoveTo(const tFilePath& newFile);
 
 private:
+    bool ReadsWhole() const;
     Status SetLine(const PageLine& line, int number);
     Status Bind(const tFilePath& file);
     Status WriteInto(const tFilePath& file) const;

@@ -19,6 +19,11 @@ MissingSlideAnswer AskAboutMissingSlide(const RPage& slide) {
         ShowAlert(GetLocalizedString("FileStrings", "CantOpenSlideshowPage_NotFound"), AlertKind::kMissingSlide));
 }
 
+void TellOfDamagedSlide(const RPage& slide) {
+    const AlertArgument picture("picture", slide.GetData().GetName());
+    ShowAlert(GetLocalizedString("FileStrings", "CantOpenPage_InvalidFile"), AlertKind::kNotice);
+}
+
 }  // namespace
 
 Status RDocument::LoadSlides(bool loadAll, bool allowLocate) {
@@ -37,8 +42,17 @@ Status RDocument::LoadSlides(bool loadAll, bool allowLocate) {
 void RDocument::SettleMissingSlides(bool loadAll, bool allowLocate) {
     bool ask = allowLocate;
     for (RPage* slide : GetPages()) {
+        // What could be read is shown; its file is not saved over.
+        if (slide->GetData().IsOpen() && slide->GetData().IsDamaged() && allowLocate) TellOfDamagedSlide(*slide);
         if (slide->GetData().IsOpen()) continue;
         const int number = slide->GetNumber();
+        // Looking elsewhere cannot mend a picture that is there but damaged. Its line stays, so that the picture
+        // comes back once it is mended, and nothing else is lost when the project is saved.
+        if (allowLocate && slide->GetPath().isFile()) {
+            TellOfDamagedSlide(*slide);
+            RemovePage(number, false);
+            continue;
+        }
         bool found = false;
         while (ask && !found) {
             const MissingSlideAnswer answer = AskAboutMissingSlide(*slide);

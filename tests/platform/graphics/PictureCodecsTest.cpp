@@ -44,13 +44,20 @@ TEST(PictureCodecs, LosslessJpegGivesTheSamePixelsAndIsStillAJpeg) {
     EXPECT_FALSE(Decoded(stripped) == picture);
 }
 
-TEST(PictureCodecs, ExactPixelsThatAreDamagedOrOutOfDateGiveWayToTheVisiblePicture) {
+TEST(PictureCodecs, ExactPixelsThatAreDamagedOrOutOfDateGiveWayToTheVisiblePictureAndSaySo) {
     const Image picture = test::NoisePicture({40, 40});
     const Bytes jpeg = EncodeLosslessJpeg(picture.View());
-    for (const std::size_t changed : {std::size_t{2000}, jpeg.size() - 20}) {
+    DecodedPicture decoded;
+    for (const Bytes& whole : {jpeg, WithoutExactPixels(jpeg)}) {
+        ASSERT_EQ(DecodePicture(whole, decoded), kNoError);
+        EXPECT_FALSE(decoded.exactPixelsDamaged);
+    }
+    for (const std::size_t changed : {std::size_t{40}, std::size_t{2000}, jpeg.size() - 20}) {
         Bytes edited = jpeg;
         edited[changed] ^= 1;
         EXPECT_TRUE(Decoded(edited) == Decoded(WithoutExactPixels(edited))) << changed;
+        ASSERT_EQ(DecodePicture(edited, decoded), kNoError);
+        EXPECT_TRUE(decoded.exactPixelsDamaged) << changed;
     }
 }
 

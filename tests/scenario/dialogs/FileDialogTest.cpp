@@ -233,9 +233,9 @@ TEST_F(FileDialogs, PreviewsShowThePageOrWhereAPictureWouldLie) {
         const Point middle = page.Bounds().Center();
         EXPECT_NE(RgbOf(page.View().At(middle.x, middle.y)), RgbOf(page.View().At(5, middle.y)));
 
-        WriteFile(
-            PicturesOf() / "Show.cnp",
-            "[SlideShow]\rBackgroundColor=0\r[Pages]\rPage_highnumber=2\rPage1=/gone/Moon.crn\rPage2=" + sun.getPath());
+        WriteFile(PicturesOf() / "Show.cnp",
+                  "[SlideShow]\rBackgroundColor=0\r[Pages]\rPage_highnumber=2\rPage1=/gone/Moon.crn\rPage2=" +
+                      sun.getPath() + "\r");
         EXPECT_EQ(BuildFilePreview(tFilePath(PicturesOf() / "Show.cnp"), kPreviewSize, PictureLayout::kCenter, {}),
                   page);
 

@@ -88,11 +88,27 @@ ByteSpan GetJPEGData(ByteSpan image) {
     return IsJPEGImage(image) ? reader.Take(reader.U32()) : ByteSpan();
 }
 
-platform::Image DecodeImage(ByteSpan image) {
-    if (!IsJPEGImage(image)) return dcDecodeBitmap(image);
+namespace {
+
+platform::Image DecodeJPEG(ByteSpan image, bool& exactPixelsDamaged) {
     platform::DecodedPicture picture;
     if (platform::DecodePicture(GetJPEGData(image), picture) != kNoError || picture.hasAlpha) return {};
+    exactPixelsDamaged = picture.exactPixelsDamaged;
     return picture.image.GetSize() == dcGetBitmapSize(image) ? std::move(picture.image) : platform::Image();
+}
+
+}  // namespace
+
+platform::Image DecodeImage(ByteSpan image) {
+    if (!IsJPEGImage(image)) return dcDecodeBitmap(image);
+    bool exactPixelsDamaged = false;
+    return DecodeJPEG(image, exactPixelsDamaged);
+}
+
+bool IsImageDamaged(ByteSpan image) {
+    if (!IsJPEGImage(image)) return dcDecodeBitmap(image).IsEmpty();
+    bool exactPixelsDamaged = false;
+    return DecodeJPEG(image, exactPixelsDamaged).IsEmpty() || exactPixelsDamaged;
 }
 
 OwnedHandle CompressGWorldToJPEG(const dcPixelMap& pixels, int quality) {

@@ -22,6 +22,9 @@ bool IsJPEGImage(ByteSpan image);
 ByteSpan GetJPEGData(ByteSpan image);
 // Any block as pixels with straight alpha; empty on failure.
 platform::Image DecodeImage(ByteSpan image);
+// Whether a block that the program stored itself cannot be decoded, or decodes only because its exact pixels, which
+// failed their check, were left aside.
+bool IsImageDamaged(ByteSpan image);
 
 // A raw block keeps the alpha bytes; a JPEG block is opaque.
 OwnedHandle CompressGWorldToJPEG(const dcPixelMap& pixels, int quality);

@@ -1,0 +1,126 @@
+#include <sys/stat.h>
+
+#include "Tintora/document/pages/RPage.h"
+#include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/RPicker.h"
+#include "tests/scenario/easel/EaselSteps.h"
+#include "tests/scenario/objects/ObjectSteps.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tintora;
+using testing::HasSubstr;
+using testing::Not;
+
+void Open(const std::string& name) {
+    Menu("Open…");
+    ChooseFile(name);
+}
+
+// Where a part of a picture file lies.
+std::size_t First(const Bytes& file, std::string_view marker, std::size_t from = 0) {
+    const std::size_t at = AsText(file).find(marker, from);
+    EXPECT_NE(at, std::string_view::npos) << marker;
+    return at;
+}
+
+std::size_t Last(const Bytes& file, std::string_view marker) {
+    const std::size_t at = AsText(file).rfind(marker);
+    EXPECT_NE(at, std::string_view::npos) << marker;
+    return at;
+}
+
+Bytes Flipped(Bytes file, std::size_t at) {
+    if (at < file.size()) file[at] ^= 0x21;
+    return file;
+}
+
+TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
+    Run([] {
+        DrawMark();
+        Place(300, 100);
+        SaveAs("Sun");
+        const Bytes saved = ReadFile(PicturesOf() / "Sun.crn");
+        // The painting is the first picture in the file, and its exact pixels come before its ordinary ones.
+        const std::size_t exactPixels = First(saved, "Crayonia");
+        const std::size_t scan = First(saved, "\xFF\xDA", exactPixels);
+        const std::pair<const char*, Bytes> kDamages[] = {
+            {"the exact pixels of the painting", Flipped(saved, exactPixels + 40)},
+            {"the ordinary pixels of the painting", Flipped(saved, scan + 200)},
+            {"the toon", Flipped(saved, First(saved, "FWS") + 1)},
+            {"an entry of the header", Flipped(saved, Last(saved, "kTin"))},
+            {"the type of an entry", Flipped(saved, Last(saved, "kTintSWF") + 4)},
+            {"the directory", Flipped(saved, Last(saved, "tSWF"))},
+        };
+        for (const auto& [what, damaged] : kDamages) {
+            SCOPED_TRACE(what);
+            WriteFile(PicturesOf() / "Torn.crn", damaged);
+            Open("Torn.crn");
+            EXPECT_THAT(AlertText(), HasSubstr("“Torn.crn” can't be opened"));
+            EXPECT_THAT(AlertText(), HasSubstr("damaged"));
+            Answer("OK");
+            EXPECT_EQ(Page().GetPath().getFileName(), "Sun.crn");
+            EXPECT_TRUE(HasMark());
+            EXPECT_EQ(ReadFile(PicturesOf() / "Torn.crn"), damaged);
+        }
+    });
+}
+
+TEST_F(Scenario, WhatCannotBeAPictureIsSaidToBeUnopenable) {
+    Run([] {
+        DrawMark();
+        SaveAs("Sun");
+        const fs::path folder = PicturesOf();
+        ASSERT_EQ(mkfifo((folder / "Pipe.crn").c_str(), 0600), 0);
+        fs::create_symlink(folder / "Loop.crn", folder / "Loop.crn");
+        fs::create_directory(folder / "Folder.crn");
+        for (const char* name : {"Pipe.crn", "Loop.crn", "Folder.crn"}) {
+            SCOPED_TRACE(name);
+            App().RequestDocument(folder / name);
+            WaitUntil([] { return !AlertText().empty(); });
+            EXPECT_THAT(AlertText(), HasSubstr("can't be opened"));
+            Answer("OK");
+            EXPECT_EQ(Page().GetPath().getFileName(), "Sun.crn");
+            EXPECT_TRUE(HasMark());
+        }
+    });
+}
+
+TEST_F(Scenario, ADamagedSlideIsCalledDamagedAndItsFileIsNeverSavedOver) {
+    Run([] {
+        DrawMark();
+        SaveAs("Sun");
+        const fs::path folder = PicturesOf();
+        const Bytes saved = ReadFile(folder / "Sun.crn");
+        const Bytes torn = Flipped(saved, Last(saved, "kTin"));
+        WriteFile(folder / "Torn.crn", torn);
+        WriteFile(folder / "Bad.crn", "scribble");
+        RDocument project(tFilePath(folder / "Show.cnp"), true);
+        for (const auto& [number, name] : {std::pair{1, "Torn.crn"}, {2, "Bad.crn"}})
+            EXPECT_EQ(project.GetConfig().SetPageEntry(tFilePath(folder / name), {}, number), kNoError);
+
+        Do([&] { EXPECT_EQ(project.LoadSlides(false, true), kNoError); });
+        for (const char* name : {"“Torn.crn”", "“Bad.crn”"}) {
+            EXPECT_THAT(AlertText(), HasSubstr(name));
+            EXPECT_THAT(AlertText(), AllOf(HasSubstr("damaged"), Not(HasSubstr("missing"))));
+            Answer("OK");
+        }
+        EXPECT_EQ(AlertText(), "");
+        // What could be read is shown; the other stays in the project file for when its picture is mended.
+        EXPECT_EQ(project.GetPageCount(), 1);
+        int lines = 0;
+        project.GetConfig().ForEachPage([&](const PageLine&, int) { ++lines; });
+        EXPECT_EQ(lines, 2);
+
+        RPage& slide = *project.GetPage(1);
+        EXPECT_EQ(slide.GetPath().getFileName(), "Torn.crn");
+        slide.SetModified(true);
+        Do([&] { EXPECT_EQ(slide.Save(slide.GetPath(), false, false), RPageData::kDamagedFile); });
+        EXPECT_EQ(ReadFile(folder / "Torn.crn"), torn);
+    });
+}
+
+}  // namespace
+}  // namespace test
