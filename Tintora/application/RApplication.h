@@ -63,6 +63,8 @@ public:
     void SetCurrentProject(std::unique_ptr<RDocument> project);
     // Opens a picture, template or project on the screen that it belongs to, as soon as that is possible.
     void RequestDocument(const std::string& path, bool print = false);
+    // Next, once the picker has taken over.
+    void RequestDocumentInPicker(const std::string& path);
     bool IsHandlingDocumentRequest() const { return mHandlingDocumentRequest; }
     void ClearDocumentRequest() { mHandlingDocumentRequest = false; }
     static constexpr FourCC GetPictureFileType() { return platform::kPictureFileType; }
@@ -140,6 +142,7 @@ private:
     struct DocumentRequest {
         std::string path;
         bool print = false;
+        bool inPicker = false;
     };
 
     // RApplicationStartUp.cpp.

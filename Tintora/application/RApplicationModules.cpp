@@ -94,6 +94,10 @@ void RApplication::RequestDocument(const std::string& path, bool print) {
     mDocumentRequests.push_back({path, print});
 }
 
+void RApplication::RequestDocumentInPicker(const std::string& path) {
+    mDocumentRequests.insert(mDocumentRequests.begin(), {path, false, true});
+}
+
 bool RApplication::CanOpenDocuments() const {
     return mModule && IsDocumentScreen() && !mSwitchingModule && !mHandlingDocumentRequest && !IsModalTaskRunning() &&
            !mWindow->IsBusy() && mWindow->GetCommandDepth() == 0 && !VDriverDialog::GetFront() &&
@@ -104,6 +108,7 @@ void RApplication::HandleDocumentRequest() {
     if (mDocumentRequests.empty()) return;
     sysIdleKeepPace();
     if (!CanOpenDocuments()) return;
+    if (mDocumentRequests.front().inPicker && mScreen != Screen::kPicker) return;
     const DocumentRequest request = mDocumentRequests.front();
     mDocumentRequests.erase(mDocumentRequests.begin());
     mHandlingDocumentRequest = true;

@@ -174,6 +174,7 @@ private:
     void ChooseDocument(bool isTemplate);
     bool RunOpenDialog(bool isTemplate);
     Status LoadPage(const tFilePath& path);
+    bool OpenInPicker(const tFilePath& path);
     static bool IsInTemplateFolder(const tFilePath& path);
 
     std::optional<tFilePath> AskForPath(const RPage& page, const tFilePath& proposed);

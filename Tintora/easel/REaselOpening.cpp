@@ -19,6 +19,10 @@
 namespace Tintora {
 namespace {
 
+bool IsProject(const tFilePath& path) {
+    return path.getType() == RApplication::GetProjectFileType();
+}
+
 bool IsPictureOrTemplate(const tFilePath& path) {
     const FourCC type = path.getType();
     return type == RApplication::GetPictureFileType() || type == RApplication::GetTemplateFileType();
@@ -80,6 +84,7 @@ bool REasel::OpenDocument(const tFilePath& path) {
     Receive({CanvasMessage::kStopMedia});
     mCanvas->Receive({CanvasMessage::kDropClip});
     if (RTool* tool = GetToolManager()->GetTool()) GetToolManager()->Receive({ToolMessage::kBorn, tool});
+    if (IsProject(path)) return OpenInPicker(path);
     if (mSaveBeforeQuit && AskSaveChanges(mPage.get())) return false;
 
     // Pages on one file share their content, so reading it afresh needs the old page gone.
@@ -98,6 +103,14 @@ bool REasel::OpenDocument(const tFilePath& path) {
     }
     GetRecentFiles().Add(path);
     if (mPage->IsTemplate()) SendTo(this, CanvasMessage::kPlayPageSounds);
+    return true;
+}
+
+// A project opens in the picker, which takes the easel's place once the picture has been saved or let go.
+bool REasel::OpenInPicker(const tFilePath& path) {
+    if (AskSaveChanges(mPage.get())) return false;
+    App().RequestDocumentInPicker(path.getPath());
+    SendTo(&App(), AppMessage::kGoToPicker);
     return true;
 }
 
