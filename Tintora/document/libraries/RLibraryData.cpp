@@ -1,5 +1,6 @@
 #include "Tintora/document/libraries/RLibraryData.h"
 
+#include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
@@ -7,6 +8,9 @@
 #include "Tintora/document/files/PageFileNames.h"
 #include "Tintora/document/libraries/ItemResources.h"
 #include "Tintora/document/objects/RPageObject.h"
+#include "platform/files/File.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/WorkFiles.h"
 
 namespace Tintora {
 namespace {
@@ -27,6 +31,22 @@ Bytes DrawThumbnail(FourCC type, ByteSpan data, const Rect& rect) {
     if (!port) return {};
     DrawItemForThumbnail(port.id(), data, type);
     return MakeItemThumbnail(type, port.id());
+}
+
+// A free name beside the library for its next version, which is locked as soon as it is made, so that no other
+// running copy takes it for what a save cut short left.
+tFilePath MakeWorkFile(const tFilePath& library, platform::File& content, platform::WorkFileLock& lock) {
+    const tFilePath work(platform::UnusedName(library.getParentPath(), std::string(platform::kReplacementPrefix)));
+    if (content.Open(work.native(), platform::File::kCreateNew) || lock.Take(work.native())) return {};
+    return work;
+}
+
+// Puts the finished work file in the library's place, or removes it.
+Status Finish(const tFilePath& work, const tFilePath& library, Status status, const platform::WorkFileLock& lock) {
+    if (status == kNoError) status = fileMapErrno(platform::MoveOver(work.native(), library.native()));
+    // A file that was taken before it could be locked is no longer this one's to remove.
+    if (status != kNoError && lock.IsHeld()) static_cast<void>(work.remove());
+    return status;
 }
 
 }  // namespace
@@ -56,6 +76,8 @@ Status RLibraryData::ReadHeader() {
     return kNoError;
 }
 
+// The new library is written beside its place and given its name only when it is whole, so that no death of the program
+// leaves a library without a header, which would count as damaged.
 Status RLibraryData::Create() {
     if (IsReadOnly()) return kFailed;
     {
@@ -63,32 +85,57 @@ Status RLibraryData::Create() {
         RemoveLeftoverSaves(GetPath().parent());
         // The file that was open has been deleted, or creating fails.
         mArchive.Close();
-        if (const Status status = mArchive.Create()) return status;
-        mHeader = mStoredHeader = RLibHeader(GetStoredType());
-        const Status written =
-            mArchive.WriteResource(RLibHeader::kResourceId, RLibHeader::kResourceType, mHeader.Write());
-        if (mArchive.Close() != kNoError || written != kNoError) {
-            // Without a header it would count as damaged from now on.
-            static_cast<void>(GetPath().remove());
-            return kFailed;
-        }
+        const tFilePath library = GetPath();
+        if (library.exists() == kNoError) return fileMapErrno(std::make_error_code(std::errc::file_exists));
+        const tFilePath work(platform::UnusedName(library.getParentPath(), std::string(platform::kReplacementPrefix)));
+        platform::WorkFileLock workLock;
+        RGVXFile made(work);
+        Status status = made.Create();
+        if (status == kNoError) status = fileMapErrno(workLock.Take(work.native()));
+        const RLibHeader header(GetStoredType());
+        if (status == kNoError)
+            status = made.WriteResource(RLibHeader::kResourceId, RLibHeader::kResourceType, header.Write());
+        if (const Status closed = made.Close(); status == kNoError) status = closed;
+        if (Finish(work, library, status, workLock) != kNoError) return kFailed;
+        mHeader = mStoredHeader = header;
     }
     if (RApplication* application = FindApp()) application->Receive({AppMessage::kLibraryCreated, GetStoredType()});
     return kNoError;
 }
 
-// A file's date is too coarse to show that someone else has written, so the archive is always opened afresh. It is
-// closed again before the lock goes, because closing writes too.
+// A file's date is too coarse to show that someone else has written, so the archive is always read afresh. A change is
+// made in a copy of the library beside it, which then takes its place: an archive is updated in place, and a death in
+// the middle of that would leave neither the old library nor the new one. The copy is closed before the lock goes,
+// because closing writes too. After a failure the library and the header in memory are as they were.
 Status RLibraryData::Guarded(const std::function<Status()>& write) {
     if (IsReadOnly()) return kReadOnly;
     const LibraryWriteGuard lock(GetPath());
     // A library is made anew beside itself when closing packs it (resources.h).
     RemoveLeftoverSaves(GetPath().parent());
     mArchive.Close();
-    Status status = ReadHeader();
-    if (status == kNoError) status = write();
-    const Status closed = mArchive.Close();
-    return status != kNoError ? status : closed;
+    const tFilePath library = GetPath();
+    platform::File source;
+    if (const std::error_code error = source.Open(library.native(), platform::File::kRead)) return fileMapErrno(error);
+    platform::File content;
+    platform::WorkFileLock workLock;
+    const tFilePath work = MakeWorkFile(library, content, workLock);
+    Status status = work.isValid() ? fileMapErrno(content.CopyFrom(source)) : kFailed;
+    if (status == kNoError) status = fileMapErrno(content.Close());
+    const RLibHeader header = mHeader;
+    const RLibHeader stored = mStoredHeader;
+    if (status == kNoError) {
+        mArchive.SetPath(work);
+        status = ReadHeader();
+        if (status == kNoError) status = write();
+        if (const Status closed = mArchive.Close(); status == kNoError) status = closed;
+        mArchive.SetPath(library);
+    }
+    if (work.isValid()) status = Finish(work, library, status, workLock);
+    if (status != kNoError) {
+        mHeader = header;
+        mStoredHeader = stored;
+    }
+    return status;
 }
 
 Status RLibraryData::Close() {
@@ -159,14 +206,17 @@ Status RLibraryData::WriteCompanion(int itemId, int resourceId, Companion kind, 
     return kNoError;
 }
 
-// The item stays listed when the file refuses to give it up.
+// The item stays listed when the file refuses to give it up. The header goes with the removal, so that no library lists
+// an item that is gone.
 Status RLibraryData::DeleteItem(int id) {
-    return Guarded([&] {
+    const Status status = Guarded([&] {
         if (!mHeader.FindItem(id)) return kNoError;
-        if (const Status status = RemoveItemResources(mArchive, GetStoredType(), id)) return status;
+        if (const Status removed = RemoveItemResources(mArchive, GetStoredType(), id)) return removed;
         mHeader.RemoveItem(id);
-        return kNoError;
+        return mArchive.WriteResourceShared(RLibHeader::kResourceId, RLibHeader::kResourceType, mHeader.Write());
     });
+    if (status == kNoError) mStoredHeader = mHeader;
+    return status;
 }
 
 }  // namespace Tintora
