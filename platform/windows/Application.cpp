@@ -3,11 +3,14 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -17,6 +20,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/system/Programs.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/Menu.h"
 #include "platform/windows/Style.h"
 #include "platform/windows/Window.h"
 #include "platform/windows/WindowWidget.h"
@@ -102,6 +106,73 @@ private:
     QTimer mGrace;
 };
 
+// The toolkit keeps every click away from the full-screen window while an alert of ours is in front, so the program
+// never hears of a click on its menu bar there. The display still tells of it, and such a click beeps, as it does
+// under the program's own dialogs.
+class BlockedMenuBarClicks : public QAbstractNativeEventFilter {
+public:
+    BlockedMenuBarClicks() {
+        // Where the display has the second input extension, the toolkit asks it for the pointer's presses.
+        const auto* const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (xcb_connection_t* const connection = x11 ? x11->connection() : nullptr) {
+            const auto extension = Owned(xcb_query_extension_reply(
+                connection, xcb_query_extension(connection, std::strlen(kInputExtension), kInputExtension), nullptr));
+            if (extension && extension->present) mInputOpcode = extension->major_opcode;
+        }
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* const event = static_cast<const xcb_generic_event_t*>(message);
+        const int kind = event->response_type & 0x7F;
+        if (kind == XCB_BUTTON_PRESS) {
+            const auto* const press = static_cast<const xcb_button_press_event_t*>(message);
+            if (press->detail == XCB_BUTTON_INDEX_1 && IsBlockedMenuBarClick(press->event, press->event_y)) Beep();
+        } else if (kind == XCB_GE_GENERIC && mInputOpcode) {
+            const auto* const press = static_cast<const DevicePress*>(message);
+            if (press->extension == mInputOpcode && press->eventType == kDeviceButtonPress &&
+                press->button == XCB_BUTTON_INDEX_1 && IsBlockedMenuBarClick(press->window, press->y / 65536.0))
+                Beep();
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kInputExtension = "XInputExtension";
+    static constexpr std::uint16_t kDeviceButtonPress = 4;
+
+    // A press of the second input extension as the connection hands it on, with the full sequence number it puts
+    // after the first 32 bytes.
+    struct DevicePress {
+        std::uint8_t responseType;
+        std::uint8_t extension;
+        std::uint16_t sequence;
+        std::uint32_t length;
+        std::uint16_t eventType;
+        std::uint16_t device;
+        std::uint32_t time;
+        std::uint32_t button;
+        std::uint32_t root;
+        std::uint32_t window;
+        std::uint32_t child;
+        std::uint32_t fullSequence;
+        std::int32_t rootX, rootY;  // 16.16 fixed point, as x and y.
+        std::int32_t x, y;
+    };
+
+    static bool IsBlockedMenuBarClick(xcb_window_t target, double y) {
+        const QWindow* const modal = QGuiApplication::modalWindow();
+        const WindowWidget* const fullScreen = WindowWidget::FullScreen();
+        if (!modal || !fullScreen || QApplication::activePopupWidget()) return false;
+        const QWindow* const under = fullScreen->windowHandle();
+        if (!under || under == modal || under->winId() != target) return false;
+        return y / fullScreen->devicePixelRatioF() < kMenuBarHeight;
+    }
+
+    std::uint8_t mInputOpcode = 0;
+};
+
 // Ends a wait when its time is up.
 struct WakeTimer : QTimer {
     WakeTimer() {
@@ -132,6 +203,7 @@ void Connect() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) ApplyStyle(*application);
     Immortal<FocusKeeper>();
+    Immortal<BlockedMenuBarClicks>();
     gDispatcher = QAbstractEventDispatcher::instance();
 }
 
