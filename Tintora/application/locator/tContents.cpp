@@ -105,9 +105,9 @@ std::optional<std::vector<tFilePath>> tContents::collectFiles(const std::vector<
 }
 
 bool tContents::promptForDisc(int discNumber) {
-    do {
-        if (!askForDisc(discNumber)) return false;
-    } while (!findContentVolume());
-    discFound();
+    if (!askForDisc(discNumber)) return false;
+    // No disc may ever be mounted here, but the files may have come back to where they are installed: the caller looks
+    // for them again, wherever they are, before it asks once more.
+    if (findContentVolume()) discFound();
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/application/locator/tContents.h"
 #include "tests/support/Folders.h"
@@ -11,9 +13,13 @@ class Locator : public tContents {
 public:
     using tContents::tContents;
     int discQuestions = 0;
+    std::function<void()> whileAsked;
 
 private:
-    bool askForDisc(int) override { return ++discQuestions < 3; }
+    bool askForDisc(int) override {
+        if (whileAsked) whileAsked();
+        return ++discQuestions < 3;
+    }
     bool handleProblem(Problem) override { return false; }
 };
 
@@ -58,6 +64,15 @@ TEST_F(ContentLocator, NamesEachProblemAndAsksForTheDiscForAMissingFile) {
     EXPECT_EQ(locator.discQuestions, 0);
     EXPECT_EQ(OpenContentArchive("Lost"), tContents::kDiscDeclined);
     EXPECT_EQ(locator.discQuestions, 3);
+}
+
+// No disc is ever mounted here: a grown-up puts the file back where it belongs, and "Try Again" finds it there.
+TEST_F(ContentLocator, AFilePutBackWhileTheDiscIsAskedForIsFoundOnTryingAgain) {
+    Locator locator(tFilePath(installed / "toc.cfg"));
+    locator.whileAsked = [&] { MakeArchive(installed / "lost.gvx", 3); };
+    EXPECT_EQ(OpenContentArchive("Lost"), kNoError);
+    EXPECT_EQ(locator.discQuestions, 1);
+    EXPECT_TRUE(Has(3));
 }
 
 }  // namespace
