@@ -25,7 +25,7 @@
 namespace Tintora {
 namespace {
 
-// What saves that a crash or a power cut ended left in the user's own folders goes as the session begins, and so do the
+// What saves that a crash or a power cut ended left in the user's own folders goes as the user logs in, and so do the
 // work files of new sounds and movies in the temporary folder, which need not be emptied when the machine starts.
 void RemoveUsersLeftoverSaves(Paths& paths) {
     RemoveLeftoverSaves(fileGetTempFolder());

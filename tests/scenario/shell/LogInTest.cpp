@@ -114,7 +114,7 @@ TEST_F(Scenario, RemovingAUserAsksFirstAndLeavesTheirPictures) {
     EXPECT_TRUE(exists(PicturesOf("Mia") / "Sun.crn"));
 }
 
-TEST_F(Scenario, ASessionBeginsByRemovingWhatSavesCutShortLeftInTheChildsFolders) {
+TEST_F(Scenario, ALogInBeginsByRemovingWhatSavesCutShortLeftInTheChildsFolders) {
     const fs::path shows = UserFolder() / "My Slide Shows";
     const std::vector<fs::path> leftovers = {PicturesOf() / ".CrayoniaTempFile2", shows / ".saving-Ab12Cd",
                                              shows / ".projectXy34Zw",
