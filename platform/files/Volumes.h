@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +25,29 @@ struct Volume {
 
 std::vector<Volume> MountedVolumes();
 std::optional<Volume> FindVolume(VolumeId id);
+// The volume that holds an item, or its folder when it does not exist yet.
+std::optional<Volume> VolumeHolding(const std::filesystem::path& path);
+
+// One line of the kernel's table of mounts, as this process sees it (its root may be no mount point at all).
+struct MountEntry {
+    std::filesystem::path mountPoint;
+    std::string type;
+    std::string device;
+};
+
+// Reads the kernel's mountinfo form; lines it cannot read are left out.
+std::vector<MountEntry> ParseMountInfo(std::string_view text);
+
+// The id of the volume that a folder is on, as stat gives it, or nothing when the folder cannot be reached.
+using VolumeIdOfFolder = std::function<std::optional<VolumeId>(const std::filesystem::path&)>;
+
+// The volumes that a table shows, one for each mount point that is seen, with the root among them even when the table
+// has no mount at "/". Only id, mountPoint, name and device are filled in.
+std::vector<Volume> VolumesIn(const std::vector<MountEntry>& table, const VolumeIdOfFolder& idOf);
+// The volume that holds an absolute folder: the nearest mount point above it on the same file system, else the highest
+// folder above it on the same file system.
+std::optional<Volume> VolumeHolding(const std::filesystem::path& folder, const std::vector<MountEntry>& table,
+                                    const VolumeIdOfFolder& idOf);
 
 // These three answer for the folder of an item that does not exist yet.
 std::optional<VolumeId> VolumeOf(const std::filesystem::path& path);
