@@ -48,6 +48,32 @@ TEST_F(Installation, TheProgramRunsThroughItsLinkOnThePathFromAnyFolder) {
     EXPECT_NE(version.output.find("Crayonia"), std::string::npos) << version.output;
 }
 
+// What Debian's checks ask of the package, in the tree that it is made of.
+TEST_F(Installation, OnlyTheProgramsAreExecutableAndTheManualCopyrightAndChangelogAreThere) {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(mPrefix / "lib/crayonia")) {
+        if (!file.is_regular_file() || file.path().parent_path() == mPrefix / "lib/crayonia/bin") continue;
+        EXPECT_EQ(file.status().permissions() & fs::perms::all, fs::perms(0644)) << file.path();
+    }
+
+    const ProgramResult manual = RunProgram("gzip", {"-dc", (mPrefix / "share/man/man1/Crayonia.1.gz").string()});
+    ASSERT_EQ(manual.exitStatus, 0) << manual.errors;
+    EXPECT_TRUE(manual.output.starts_with(".TH CRAYONIA 1 ")) << manual.output;
+    EXPECT_NE(manual.output.find(".B \\-\\-version"), std::string::npos);
+
+    const fs::path doc = mPrefix / "share/doc/crayonia";
+    EXPECT_TRUE(TextOf(doc / "copyright")
+                    .starts_with("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    const ProgramResult changelog = RunProgram("gzip", {"-dc", (doc / "changelog.gz").string()});
+    ASSERT_EQ(changelog.exitStatus, 0) << changelog.errors;
+    const ProgramResult version = RunProgram((mPrefix / "bin/Crayonia").string(), {"--version"});
+    // The newest entry is the version that the program gives, and it is signed "Name <address>".
+    EXPECT_EQ("Crayonia " + changelog.output.substr(changelog.output.find('(') + 1,
+                                                    changelog.output.find(')') - changelog.output.find('(') - 1),
+              version.output.substr(0, version.output.find('\n')));
+    EXPECT_TRUE(std::regex_search(changelog.output, std::regex("\n -- [^<>\n]+ <[^<>@ \n]+@[^<>@ \n]+>  ")))
+        << changelog.output;
+}
+
 TEST_F(Installation, ADoubleClickedPictureTemplateOrShowOpensInCrayonia) {
     const fs::path entry = mPrefix / "share/applications/Crayonia.desktop";
     const ProgramResult valid = RunProgram("desktop-file-validate", {entry.string()});
