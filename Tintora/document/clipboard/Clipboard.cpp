@@ -37,6 +37,8 @@ void Clipboard::DetachObjectClips(const RPageObjectOwner* owner) {
         const auto* copy = dynamic_cast<const PageClip*>(clip.get());
         RPageObject* object = copy ? copy->GetObject() : nullptr;
         if (!object || object->GetOwner() != owner) return false;
+        // A movie plays from its page's file, whatever bytes it holds, so its clip goes with that file.
+        if (object->GetType() == kMovieObject) return true;
         if (!object->GetData()) {
             OwnedHandle data = object->CopyData();
             if (!data) return true;

@@ -27,7 +27,7 @@ public:
     // Called when a page closes: only pieces of paintings and slides may outlive it.
     void RemoveNonBitmapClips();
     // Called before a page gives up the file that the clips of its objects may read from: each takes its bytes along
-    // and belongs to no page from then on. A clip without bytes is dropped.
+    // and belongs to no page from then on. A clip without bytes, or of a movie, is dropped.
     void DetachObjectClips(const RPageObjectOwner* owner);
     void Clear() { mClips.clear(); }
 

@@ -330,14 +330,19 @@ TEST_F(Scenario, ADamagedEmptyOrMisnamedMovieIsRefusedWithAnAlertAndThePageStays
     });
 }
 
+// Puts a movie in the middle of the page and copies it with the scissors.
+void CopyANewMovie(const std::filesystem::path& movie) {
+    Menu("Add a Movie…");
+    ChooseFile(movie.string());
+    Click("Cut");
+    Click(OnCanvas(300, 226));
+    Click("CopyPiece");
+}
+
 TEST_F(Scenario, AMovieIsCopiedPastedAndMovedWithTheScissorsAndUndone) {
     const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
     Run([&] {
-        Menu("Add a Movie…");
-        ChooseFile(movie.string());
-        Click("Cut");
-        Click(OnCanvas(300, 226));
-        Click("CopyPiece");
+        CopyANewMovie(movie);
         Click("PastePiece");
         Click(OnCanvas(20, 20));
         ASSERT_EQ(Movies().size(), 2U);
@@ -370,6 +375,22 @@ TEST_F(Scenario, AMovieIsCopiedPastedAndMovedWithTheScissorsAndUndone) {
         EXPECT_TRUE(IsRed(PixelAt(OnCanvas(200, 150))));
         Click("Undo");
         EXPECT_EQ(Movies().size(), 1U);
+    });
+}
+
+TEST_F(Scenario, ACopiedMovieIsNotPastedBlankAfterThePictureIsSavedUnderANewName) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        CopyANewMovie(movie);
+        SaveAs("Kite two");
+        Click("PastePiece");
+        // A movie plays from the file it was copied from, which the picture no longer has: what is dragged off the
+        // original is not a blank copy.
+        Drag(OnCanvas(300, 226), OnCanvas(450, 330));
+        EXPECT_TRUE(IsRed(PixelAt(OnCanvas(450, 330))));
+        Click(OnCanvas(20, 20));
+        EXPECT_EQ(Movies().size(), 1U);
+        for (const auto* each : Movies()) EXPECT_TRUE(each->IsPlayable());
     });
 }
 
