@@ -1,5 +1,7 @@
 #include <clocale>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
@@ -307,6 +309,27 @@ TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
         EXPECT_THAT(AlertText(), HasSubstr("Apple.crn"));
         Answer("OK");
         EXPECT_EQ(Slots(), ".B");
+    });
+}
+
+TEST_F(Projects, TheClickAfterTheQuitQuestionIsCancelledIsTheChilds) {
+    Run([] {
+        MakeTrip();
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"Bye", [] { Click("Bye"); }},
+            {"the keys", [] { PressKey(platform::Key::kQ, platform::kCommandKey); }},
+        };
+        for (const auto& [way, ask] : ways) {
+            SCOPED_TRACE(way);
+            ask();
+            EXPECT_THAT(AlertText(), HasSubstr("All done"));
+            Answer("Cancel");
+            ASSERT_TRUE(IsRunning());
+            Click("Paint");
+            EXPECT_EQ(ScreenName(), "Easel");
+            Click("Show");
+            ASSERT_EQ(ScreenName(), "Picker");
+        }
     });
 }
 
