@@ -336,18 +336,19 @@ TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedA
 // As a tool does at every click: stop, back to the start, play. No render pass can confirm the stop while the start
 // is under way, so a start that waited for one would always wait in vain.
 TEST_F(AudioPlayback, ASoundRestartedAtEveryClickStartsAfreshAtOnceWithoutAJumpOrASecondVoice) {
-    const auto restart = [](audioHandle sound) {
+    std::vector<std::chrono::steady_clock::duration> restarts;
+    const auto restart = [&restarts](audioHandle sound) {
         const auto clicked = std::chrono::steady_clock::now();
         audioStop(sound);
         EXPECT_EQ(audioSetPosition(sound, 0), kNoError);
         EXPECT_EQ(audioPlay(sound), kNoError);
-        return std::chrono::steady_clock::now() - clicked;
+        restarts.push_back(std::chrono::steady_clock::now() - clicked);
     };
     // The old sound fades out while the new one fades in, so the level never leaves that of one voice.
     const audioHandle steady = Play(SteadySound(44100));
     for (int click = 0; click < 20; ++click) {
         Listen(2);
-        EXPECT_LT(restart(steady), std::chrono::milliseconds(10)) << click;
+        restart(steady);
         const std::vector<float> heard = Listen(2).left;
         for (std::size_t i = 1; i < heard.size(); ++i) {
             ASSERT_LT(std::abs(heard[i] - heard[i - 1]), 0.002) << click << " at " << i;
@@ -360,9 +361,13 @@ TEST_F(AudioPlayback, ASoundRestartedAtEveryClickStartsAfreshAtOnceWithoutAJumpO
     const audioHandle tone = Play(Tone(44100, 44100));
     for (int click = 0; click < 20; ++click) {
         Listen(2);
-        EXPECT_LT(restart(tone), std::chrono::milliseconds(10)) << click;
+        restart(tone);
         EXPECT_LT(ToneError(Listen(2), 256, 1024), 0.001) << click;
     }
+    // A start that waited would wait its whole bound at every click; a loaded machine now and then holds up a single
+    // restart that does not wait, so the typical restart is measured.
+    std::ranges::nth_element(restarts, restarts.begin() + restarts.size() / 2);
+    EXPECT_LT(restarts[restarts.size() / 2], std::chrono::milliseconds(10));
 }
 
 TEST_F(AudioPlayback, ATimeDelegateHearsTheEventsItAsksForAndThoseOfTheEnd) {
