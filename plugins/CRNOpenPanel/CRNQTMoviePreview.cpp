@@ -56,7 +56,11 @@ std::string CRNDimensionsText(double width, double height) {
 
 CRNBrowserInfoView::CRNBrowserInfoView(QWidget* parent) : QWidget(parent) {
     QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    if (small.pointSizeF() > 0) {
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    } else {
+        small.setPixelSize(std::max(9, small.pixelSize() * 85 / 100));
+    }
     setFont(small);
     const char* keys[] = {"PreviewNameLabel", "PreviewKindLabel", "PreviewSizeLabel", "PreviewCreatedLabel",
                           "PreviewModifiedLabel"};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QVBoxLayout>
 
 #include "platform/windows/Application.h"
@@ -39,6 +41,22 @@ TEST_F(InformationViewTest, InAColumnItTakesTheHeightOfAllItsRowsHoweverNarrow) 
             EXPECT_GE(information->linesOfCaption(3), 2);
         }
     }
+}
+
+TEST_F(InformationViewTest, ItsWordsAreSmallerThanThePanelsWhetherTheFontIsInPointsOrPixels) {
+    const QFont before = QApplication::font();
+    QFont inPixels = before;
+    inPixels.setPixelSize(20);
+    QFont inPoints = before;
+    inPoints.setPointSizeF(20);
+    for (const QFont& font : {inPixels, inPoints}) {
+        QApplication::setFont(font);
+        const CRNBrowserInfoView information;
+        const QFontInfo shown(information.font());
+        EXPECT_LT(shown.pixelSize(), QFontInfo(font).pixelSize()) << font.toString().toStdString();
+        EXPECT_GT(shown.pixelSize(), 0);
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace
