@@ -20,6 +20,12 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
 
     file(STRINGS "${tree}/DEBIAN/control" name REGEX "^Package: ")
     string(REGEX REPLACE "^Package: (.*)-dbgsym$" "\\1" owner "${name}")
+    # The debug files are read, never run, and are installed as plain files.
+    file(GLOB_RECURSE debug_files "${tree}/usr/lib/debug/*")
+    if(debug_files)
+        file(CHMOD ${debug_files} FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endif()
+
     file(MAKE_DIRECTORY "${tree}/usr/share/doc")
     file(CREATE_LINK "${owner}" "${tree}/usr/share/doc/${owner}-dbgsym" SYMBOLIC)
 
