@@ -72,7 +72,7 @@ TEST(Volumes, TheVolumeThatHoldsAFolderIsFoundHoweverTheTableListsIt) {
          "3 1 0:5 / /proc rw - proc proc rw\n4 1 0:6 / /dev/pts rw - devpts devpts rw\n",
          {{"/", 1}, {"/proc", 3}, {"/dev/pts", 4}},
          {"/"},
-         "/work/main/build",
+         "/srv/build/Drawings",
          "/"},
         {"a changed root without its kernel folders", "", {{"/", 1}}, {"/"}, "/tmp", "/"},
         {"a folder of another disk bound into the home",
