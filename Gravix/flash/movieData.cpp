@@ -26,7 +26,7 @@ Status movieData::readHeader(stream& in) {
     if (!mParent) {
         if (AsText(in.readBytes(kSignature.size())) != kSignature) return in.ok() ? kBadData : in.getStatus();
         version = in.readU8();
-        in.readU32();
+        mStatedLength = in.readU32();
         frameRect = in.readRect();
         frameRate = in.readU16() << kFrameRateShift;
     }
@@ -48,9 +48,20 @@ Status movieData::readTag() {
     read->owner = this;
     read->parse(body);
     if (!body.ok()) return body.getStatus() == kUnreadable ? kBadData : body.getStatus();
+    if (mWhole && (body.remaining() != 0 || !read->isWhole())) return kBadData;
     attach(std::move(read));
     if (header.code != tagCode::kEnd) mStream = in;
     return kNoError;
+}
+
+Status movieData::readWhole(stream& in) {
+    if (mParent) return kBadData;
+    mWhole = true;
+    const std::size_t start = in.tell();
+    if (const Status status = readHeader(in)) return status;
+    if (mStatedLength != in.getLength() - start) return kBadData;
+    if (const Status status = readAll()) return status;
+    return in.remaining() == 0 ? kNoError : kBadData;
 }
 
 Status movieData::readAll() {

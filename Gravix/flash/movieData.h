@@ -16,7 +16,7 @@ class movieData {
 public:
     using tagList = std::vector<std::unique_ptr<tag>>;
 
-    explicit movieData(const movieData* parent = nullptr) : mParent(parent) {}
+    explicit movieData(const movieData* parent = nullptr) : mParent(parent), mWhole(parent && parent->mWhole) {}
     movieData(const movieData&) = delete;
     movieData& operator=(const movieData&) = delete;
 
@@ -24,6 +24,11 @@ public:
     [[nodiscard]] Status readHeader(stream& in);
     [[nodiscard]] Status readTag();
     [[nodiscard]] Status readAll();
+    // As readHeader and readAll, for a file that this engine wrote, so that each part of it has exactly the length
+    // that frames it: the header's length is the file's, every tag (in sprites too) reads to the end of its body and
+    // the End tag is the last byte; and every shape's fills close. The format holds no checksum; this is what is left
+    // to tell damage by.
+    [[nodiscard]] Status readWhole(stream& in);
     [[nodiscard]] Status write(stream& out) const;
 
     const tagList& tags() const { return mTags; }
@@ -65,6 +70,8 @@ private:
     int nestingDepth() const { return mParent ? mParent->nestingDepth() + 1 : 0; }
 
     const movieData* mParent = nullptr;
+    bool mWhole = false;
+    std::size_t mStatedLength = 0;
     stream* mStream = nullptr;
     tagList mTags;
     std::multimap<int, tagObject*> mDictionary;

@@ -1,5 +1,10 @@
 #include "Gravix/flash/records/shape.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
 namespace swf {
 namespace {
 
@@ -187,6 +192,38 @@ shape rectangleShape(std::int32_t width, std::int32_t height, const fillStyle& f
     return {{{fill}, {}},
             {styleChange{.fillStyle0 = 1}, straightEdge{{width, 0}}, straightEdge{{0, height}},
              straightEdge{{-width, 0}}, straightEdge{{0, -height}}}};
+}
+
+bool fillsClose(const shape& outline) {
+    // In closed contours every point of a fill is the end of an even number of its edges, whichever way they run. A
+    // new set of styles numbers its fills anew.
+    std::map<std::tuple<int, int, point>, bool> oddEnds;
+    int styleSet = 0;
+    std::array<int, 2> sides{};
+    point at;
+    const auto edge = [&](point to) {
+        for (const int side : sides) {
+            if (side == 0) continue;
+            oddEnds[{styleSet, side, at}] ^= true;
+            oddEnds[{styleSet, side, to}] ^= true;
+        }
+        at = to;
+    };
+    for (const shapeRecord& record : outline.records) {
+        if (const auto* change = std::get_if<styleChange>(&record)) {
+            if (change->newStyles) {
+                ++styleSet;
+                sides = {};
+            }
+            if (change->moveTo) at = *change->moveTo;
+            sides = {change->fillStyle0.value_or(sides[0]), change->fillStyle1.value_or(sides[1])};
+        } else if (const auto* straight = std::get_if<straightEdge>(&record)) {
+            edge(at.movedBy(straight->delta));
+        } else if (const auto* curved = std::get_if<curvedEdge>(&record)) {
+            edge(at.movedBy(curved->control).movedBy(curved->anchor));
+        }
+    }
+    return std::ranges::none_of(oddEnds, [](const auto& end) { return end.second; });
 }
 
 }  // namespace swf

@@ -101,5 +101,8 @@ void writeShape(stream& out, int version, const shape& outline);
 
 // A rectangle with one corner at the origin.
 shape rectangleShape(std::int32_t width, std::int32_t height, const fillStyle& fill);
+// Whether the edges of each fill meet end to end in closed contours, as drawing programs make them. Renderers leave out
+// the edges that close nothing.
+bool fillsClose(const shape& outline);
 
 }  // namespace swf

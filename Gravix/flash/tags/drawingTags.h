@@ -12,6 +12,7 @@ class tagDefineShape : public tagObject {
 public:
     using tagObject::tagObject;
     void visitIds(const idVisitor& visit) override;
+    bool isWhole() const override { return fillsClose(shape); }
 
     rect bounds;
     swf::shape shape;

@@ -58,6 +58,8 @@ public:
 
     // `body` holds this tag's body and no more. Bad data fails the stream.
     virtual void parse(stream& /*body*/) {}
+    // Whether what was parsed is whole by more than its length tells.
+    virtual bool isWhole() const { return true; }
     void write(stream& out) const;
     // Visits each character id that the tag defines or refers to.
     virtual void visitIds(const idVisitor&) {}

@@ -1,5 +1,7 @@
 #include "Gravix/resources/archives/resFormat.h"
 
+#include <algorithm>
+
 #include "Gravix/resources/archives/resDirectory.h"
 #include "platform/base/BigEndian.h"
 
@@ -42,12 +44,15 @@ Bytes resHeader::serialize() const {
     return bytes;
 }
 
-std::optional<resFileTable> resFileTable::parse(ByteSpan bytes, std::uint32_t fileLength) {
+std::optional<resFileTable> resFileTable::parse(ByteSpan bytes, const resHeader& header) {
     platform::BigEndianReader reader(bytes);
     resFileTable table{reader.U16()};
     const std::size_t count = reader.U16();
     if (!reader.Ok() || count * kEntrySize > reader.Remaining() || table.freeEntry > count) return {};
     table.entries.resize(count);
+    // Where live data and the directory lie, as (start, end).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> taken{
+        {header.directoryOffset, std::uint64_t{header.directoryOffset} + header.directoryLength()}};
     for (resFileEntry& entry : table.entries) {
         entry.offset = reader.U32();
         entry.length = reader.U16();
@@ -57,9 +62,15 @@ std::optional<resFileTable> resFileTable::parse(ByteSpan bytes, std::uint32_t fi
         entry.flags = flags & ~kLengthBits;
         reader.Skip(sizeof(std::uint16_t));
         if (entry.has(resFileEntry::kDeleted) || entry.length == 0) continue;
-        if (entry.offset < resHeader::kSize || std::uint64_t{entry.offset} + entry.length > fileLength) return {};
+        const std::uint64_t end = std::uint64_t{entry.offset} + entry.length;
+        if (entry.offset < resHeader::kSize || end > header.fileLength) return {};
+        taken.emplace_back(entry.offset, end);
     }
     if (table.freeEntry != 0 && !table.entries[table.freeEntry - 1].has(resFileEntry::kDeleted)) return {};
+    std::ranges::sort(taken);
+    const auto overlap =
+        std::ranges::adjacent_find(taken, [](const auto& a, const auto& b) { return b.first < a.second; });
+    if (overlap != taken.end()) return {};
     return table;
 }
 

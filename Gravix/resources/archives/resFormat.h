@@ -44,8 +44,9 @@ struct resFileTable {
     std::uint16_t freeEntry = 0;  // A deleted entry that can be used again, or 0.
     std::vector<resFileEntry> entries;
 
-    // Nothing when the table is cut short or places live data outside the file.
-    static std::optional<resFileTable> parse(ByteSpan bytes, std::uint32_t fileLength);
+    // Nothing when the table is cut short, or places live data outside the file, over the header's directory or over
+    // other live data: the writer never lets two of them share a byte.
+    static std::optional<resFileTable> parse(ByteSpan bytes, const resHeader& header);
     Bytes serialize() const;
 };
 

@@ -39,7 +39,7 @@ Status resMap::readDirectory() {
     mLastDirectory.resize(header->directoryLength());
     if (const Status error = mFile->readAt(header->directoryOffset, mLastDirectory)) return error;
     const ByteSpan stored(mLastDirectory);
-    const auto table = resFileTable::parse(stored.subspan(header->typeTableLength), header->fileLength);
+    const auto table = resFileTable::parse(stored.subspan(header->typeTableLength), *header);
     if (!table) return kResNotAnArchive;
 
     std::vector<bool> live{false};

@@ -9,9 +9,12 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/additions/CAException.h"
+#include "Gravix/flash/movieData.h"
+#include "Gravix/flash/streams/mstream.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/document/files/RFile.h"
 #include "Tintora/document/objects/ImportFile.h"
@@ -176,8 +179,19 @@ Status ImportFlashFile(const RFile& file, ImportedMedia& media, Rect& rect, std:
         return kFileFailed;
     }
     rect = flash.GetObjectRect(record);
+    // Kept as this engine writes it, so that the page that holds it can tell damage by the framing of its parts, and
+    // only when it is whole by that test, so that such a page is never taken for damaged.
+    swf::mstream rewritten;
+    const Status written = record->WriteMovieData(rewritten);
     flash.DetachSprite(record);
     flash.ReleaseMovie(record);
+    data = rewritten.detachBuffer();
+    swf::movieData whole;
+    swf::mstream check{ByteSpan(data)};
+    if (written != kNoError || whole.readWhole(check) != kNoError) {
+        Tell(errorText, "CantImportFile_Invalid");
+        return kFileFailed;
+    }
     size = static_cast<std::uint32_t>(data.size());
     media.data = std::move(data);
     return kNoError;

@@ -84,6 +84,9 @@ void RVectorGraphicPageObject::LoadData(bool onScreen) {
 bool RVectorGraphicPageObject::IsDataDamaged() const {
     if (mFlashRecord) return false;
     const OwnedHandle data = CopyData();
+    swf::movieData whole;
+    swf::mstream framing{ByteSpan(memBytes(data))};
+    if (whole.readWhole(framing) != kNoError) return true;
     RFlashMovie movie(mRect);
     swf::mstream in{ByteSpan(memBytes(data))};
     return !movie.Load(in);

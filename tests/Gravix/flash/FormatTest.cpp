@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/flash/player/player.h"
 #include "Gravix/flash/rendering/swfRenderingContext.h"
 #include "Gravix/flash/sound/sound.h"
@@ -11,6 +12,7 @@
 #include "Gravix/flash/tags/jpeg.h"
 #include "Gravix/flash/tags/tagDefineSound.h"
 #include "Gravix/flash/writer/movieWriter.h"
+#include "Gravix/resources/archives/resources.h"
 #include "platform/base/BigEndian.h"
 #include "tests/Gravix/flash/Movies.h"
 #include "tests/support/Folders.h"
@@ -161,6 +163,87 @@ TEST(FlashFormat, CutOffMoviesAreRefusedAndDamagedOnesDoNoHarm) {
             for (int frame = 1; frame < 4; ++frame) showing.render(*context, frame * 100);
             context->endDraw();
         }
+}
+
+Status readWhole(ByteSpan file) {
+    movieData movie;
+    mstream in(file);
+    return movie.readWhole(in);
+}
+
+// The length of the file that the header states, as the format stores it.
+void addToStatedLength(Bytes& file, int added) {
+    const std::uint32_t stated = file[4] | file[5] << 8 | file[6] << 16 | static_cast<std::uint32_t>(file[7]) << 24;
+    for (int at = 0; at < 4; ++at) file[4 + at] = static_cast<std::uint8_t>((stated + added) >> (8 * at));
+}
+
+// A byte that the tag after the header does not read, inside its body.
+Bytes withByteInFirstTag(Bytes file) {
+    movieData movie;
+    mstream in(file);
+    EXPECT_EQ(movie.readHeader(in), kNoError);
+    const std::size_t at = in.tell();
+    const tagHeader header = tagHeader::read(in);
+    EXPECT_LT(header.length, 62U) << "a short header";
+    ++file[at];
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(in.tell() + header.length), 0);
+    addToStatedLength(file, 1);
+    return file;
+}
+
+TEST(FlashFormat, AMovieThatTheWriterWroteReadsWholeAndWhatDoesNotFrameExactlyDoesNot) {
+    const Bytes file = busyFile();
+    EXPECT_EQ(readWhole(file), kNoError);
+
+    Bytes longer = file;
+    addToStatedLength(longer, 1);
+    Bytes trailing = file;
+    trailing.push_back(0);
+    addToStatedLength(trailing, 1);
+    const Bytes shape = fileOf(*Movie().square(1, kRed, 100).show().end());
+    const Bytes padded = withByteInFirstTag(shape);
+    EXPECT_EQ(readWhole(shape), kNoError);
+    swf::shape open = rectangleShape(100, 100, {.color = kRed});
+    std::get<straightEdge>(open.records.back()).delta.y += 1;
+    const Bytes gap = fileOf(*Movie().outline(1, open).show().end());
+    const std::pair<const char*, Bytes> kCases[] = {
+        {"a longer stated length", longer},
+        {"a fill whose edges do not meet", gap},
+        {"a byte after the End tag", trailing},
+        {"a tag that does not read its whole body", padded},
+    };
+    for (const auto& [what, damaged] : kCases) {
+        SCOPED_TRACE(what);
+        movieData movie;
+        // Played, they would show no difference.
+        if (damaged != longer) {
+            EXPECT_EQ(parse(damaged, movie), kNoError);
+        }
+        EXPECT_EQ(readWhole(damaged), kBadData);
+    }
+}
+
+TEST(FlashFormat, EveryShippedMovieReadsWholeAsShippedAndAsTheWriterWritesItAgain) {
+    constexpr std::uint16_t kMostEntries = 2181;
+    int checked = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(test::BuildFolder() / "share/Crayonia")) {
+        const auto extension = item.path().extension();
+        if (extension != ".clb" && extension != ".gvx") continue;
+        const resArchive archive = resOpenArchive(tFilePath(item.path()), true);
+        ASSERT_TRUE(archive) << item.path();
+        for (std::uint16_t index = 1; index <= kMostEntries; ++index) {
+            Bytes data;
+            if (resReadAll(resObject{index, archive}, data) != kNoError || AsText(data).substr(0, 3) != "FWS") continue;
+            SCOPED_TRACE(testing::Message() << item.path() << " entry " << index);
+            EXPECT_EQ(readWhole(data), kNoError);
+            movieData movie;
+            ASSERT_EQ(parse(data, movie), kNoError);
+            EXPECT_EQ(readWhole(fileOf(movie)), kNoError);
+            ++checked;
+        }
+        resCloseArchive(archive, false, true);
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(FlashFormat, SpritesNestedWithoutEndAreRefused) {

@@ -85,6 +85,9 @@ TEST_F(Archive, DamageIsRefused) {
         {"too many entries", Patched(79, 3)},
         {"listed entry deleted", Patched(kFirstEntryFlags, 0x10)},
         {"data past the end", Patched(85, 200)},
+        {"data over the next", Patched(85, 4)},
+        {"data over the one before", Patched(93, 0x1E)},
+        {"data over the directory", Patched(95, 3)},
         {"length bits in the flags", Patched(kFirstEntryFlags, 0x01)},
     };
     for (const auto& [name, bytes] : kCases) {

@@ -3,6 +3,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
+#include "platform/base/BigEndian.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 
@@ -32,8 +33,40 @@ std::size_t Last(const Bytes& file, std::string_view marker) {
     return at;
 }
 
-Bytes Flipped(Bytes file, std::size_t at) {
-    if (at < file.size()) file[at] ^= 0x21;
+Bytes Flipped(Bytes file, std::size_t at, std::uint8_t bits = 0x21) {
+    if (at < file.size()) file[at] ^= bits;
+    return file;
+}
+
+// Where the directory of the archive lists the resource whose data starts, or ends, at `at`.
+std::size_t EntryOf(const Bytes& file, std::size_t at, bool atItsEnd = false) {
+    constexpr std::size_t kEntrySize = 10;
+    platform::BigEndianReader header(file, 20);
+    const std::size_t entries = header.U32() + header.U16() + 4;
+    for (std::size_t entry = entries; entry + kEntrySize <= file.size(); entry += kEntrySize) {
+        platform::BigEndianReader reader(file, entry);
+        const std::uint32_t offset = reader.U32();
+        const std::uint32_t length = reader.U16() | reader.U8() << 16;
+        if ((atItsEnd ? offset + length : offset) == at) return entry;
+    }
+    ADD_FAILURE() << "no entry at " << at;
+    return 0;
+}
+
+// One more than the 24-bit length of a directory entry.
+Bytes Lengthened(Bytes file, std::size_t entry) {
+    platform::BigEndianReader reader(file, entry + 4);
+    const std::uint32_t length = reader.U16() | reader.U8() << 16;
+    platform::BigEndianWriter writer{MutableByteSpan(file), entry + 4};
+    writer.U16((length + 1) & 0xFFFF);
+    writer.U8((length + 1) >> 16);
+    return file;
+}
+
+// A toon that says that it is a byte longer than it is.
+Bytes StatedLonger(Bytes file, std::size_t toon) {
+    for (std::size_t at = toon + 4; at < toon + 8; ++at)
+        if (++file[at] != 0) break;
     return file;
 }
 
@@ -53,6 +86,11 @@ TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
             {"an entry of the header", Flipped(saved, Last(saved, "kTin"))},
             {"the type of an entry", Flipped(saved, Last(saved, "kTintSWF") + 4)},
             {"the directory", Flipped(saved, Last(saved, "tSWF"))},
+            {"how long the directory says the toon is", Lengthened(saved, EntryOf(saved, First(saved, "FWS")))},
+            // The picture of the whole page, which comes before the objects, then takes a byte of the toon.
+            {"where the directory ends the picture before the toon",
+             Lengthened(saved, EntryOf(saved, First(saved, "FWS"), true))},
+            {"how long the toon says it is", StatedLonger(saved, First(saved, "FWS"))},
         };
         for (const auto& [what, damaged] : kDamages) {
             SCOPED_TRACE(what);
@@ -65,6 +103,34 @@ TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
             EXPECT_TRUE(HasMark());
             EXPECT_EQ(ReadFile(PicturesOf() / "Torn.crn"), damaged);
         }
+    });
+}
+
+// A player passes over a byte after the end, and draws nothing of a fill that does not close. The page keeps what the
+// engine reads, so that its own file, read whole, never seems damaged.
+TEST_F(Scenario, AnAnimationFromOutsideIsKeptAsTheEngineReadsItOrRefused) {
+    Bytes padded = FlashFile(10);
+    padded.push_back(0);
+    WriteFile(Home() / "Toons" / "hop.swf", StatedLonger(padded, 0));
+    swf::shape open = swf::rectangleShape(500, 500, {.color = swf::fixtures::kRed});
+    std::get<swf::straightEdge>(open.records.back()).delta.y += 1;
+    WriteFile(Home() / "Toons" / "gap.swf",
+              swf::fixtures::fileOf(*swf::fixtures::Movie().outline(1, open).show().end()));
+    Run([this] {
+        Menu("Add an Animation…");
+        ChooseFile((Home() / "Toons" / "gap.swf").string());
+        EXPECT_THAT(AlertText(), HasSubstr("“gap.swf” can't be added"));
+        Answer("OK");
+
+        Menu("Add an Animation…");
+        ChooseFile((Home() / "Toons" / "hop.swf").string());
+        EXPECT_EQ(AlertText(), "");
+        SaveAs("Hop");
+        Click("New");
+        Open("Hop.crn");
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(Page().GetPath().getFileName(), "Hop.crn");
+        EXPECT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), 1U);
     });
 }
 

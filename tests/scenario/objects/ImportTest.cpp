@@ -205,12 +205,14 @@ TEST_F(Scenario, AnAnimationFileIsAddedFromTheFileMenuAndADamagedOneIsRefused) {
     });
 }
 
-// A file within the import's limit whose item would still be too big for a page is refused by its own name.
+// A file within the import's limit whose item would still be too big for a page is refused by its own name. Its bulk is
+// a tag that the movie keeps: bytes after its end would not be kept.
 TEST_F(Scenario, AnAnimationTooBigForThePageIsRefusedByItsName) {
-    Bytes big = FlashFile(10);
-    big.resize(0x8000000);
-    WriteFile(Home() / "Toons" / "giant.swf", big);
-    big = {};
+    auto bulk = std::make_unique<swf::tagData>(swf::tagCode{77});
+    bulk->data.resize(0x8000000);
+    swf::fixtures::Movie movie;
+    movie.square(1, swf::fixtures::kBlue).place(1, 1).add(std::move(bulk)).show();
+    WriteFile(Home() / "Toons" / "giant.swf", swf::fixtures::fileOf(*movie.end()));
     Run([&] {
         Menu("Add an Animation…");
         ChooseFile((Home() / "Toons" / "giant.swf").string());
