@@ -274,8 +274,11 @@ void RPicker::AddPictureSlide() {
     if (!chosen) return;
 
     auto page = std::make_unique<RPage>(chosen->path, nullptr, number, SlideEntry::Defaults());
-    const Status loaded = page->GetData().Load();
-    const bool readable = loaded == kNoError && page->GetData().ReadThumbnail() != nullptr;
+    RPageData& data = page->GetData();
+    // Read whole once, so that a damaged painting or object is said at once, not when the show comes to it.
+    const Status loaded = data.LoadAll();
+    const bool readable = loaded == kNoError && !data.IsDamaged() && data.ReadThumbnail() != nullptr;
+    data.ReleaseObjects();
     if (!readable) {
         const bool invalid = loaded == kNoError || loaded == kResNotAnArchive;
         const AlertArgument picture("picture", chosen->path.getFileName());

@@ -1,6 +1,9 @@
 #include "Tintora/slideshow/RSlideShowModule.h"
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/Sources/Interface/alerts/AlertArgument.h"
+#include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -20,6 +23,19 @@ constexpr char16_t kStopCharacter = u'Q';
 bool IsManualAdvance() {
     const GlobalUserSettings* settings = App().GetGlobalUserSettings();
     return settings && settings->manualAdvance;
+}
+
+// A project opens with its slides' headers only, and said then which of those were damaged. The rest of a slide is
+// read here, as the show would read it, so that damage is said before the show begins; what can be read is shown.
+void TellOfDamagedSlides(const RDocument& project) {
+    for (RPage* slide : project.GetPages()) {
+        RPageData& data = slide->GetData();
+        if (slide->IsGreyPage() || !data.IsOpen() || data.IsObjectListBuilt()) continue;
+        const bool told = data.IsDamaged();
+        if (data.LoadAll() != kNoError || !data.IsDamaged() || told) continue;
+        const AlertArgument picture("picture", data.GetName());
+        ShowAlert(GetLocalizedString("FileStrings", "CantOpenPage_InvalidFile"), AlertKind::kNotice);
+    }
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ bool RSlideShowModule::Quit() {
 void RSlideShowModule::StartShow(int pageNumber) {
     RDocument* project = App().GetCurrentProject();
     if (mCanvas || mTransition || !project) return BackToPicker();
+    TellOfDamagedSlides(*project);
     mTransition = std::make_unique<RTransition>(*this, mCanvasRect);
     RPage* start = pageNumber != 0 ? project->GetPage(pageNumber) : nullptr;
     mCanvas = std::make_unique<RSlideShowCanvas>(mCanvasRect);

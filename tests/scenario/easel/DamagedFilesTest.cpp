@@ -1,11 +1,13 @@
 #include <sys/stat.h>
 
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
 #include "platform/base/BigEndian.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
+#include "tests/scenario/picker/PickerSteps.h"
 
 namespace test {
 namespace {
@@ -103,6 +105,82 @@ TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
             EXPECT_TRUE(HasMark());
             EXPECT_EQ(ReadFile(PicturesOf() / "Torn.crn"), damaged);
         }
+    });
+}
+
+// The thumbnail is drawn anew from the page at every save, so a damaged one costs the child nothing: the picture
+// opens, and its next save mends the file.
+TEST_F(Scenario, APictureWhoseThumbnailAloneIsDamagedOpensAndItsNextSaveDrawsTheThumbnailAgain) {
+    Run([] {
+        DrawMark();
+        SaveAs("Sun");
+        const Bytes saved = ReadFile(PicturesOf() / "Sun.crn");
+        // The thumbnail's exact pixels follow the painting's.
+        const Bytes damaged = Flipped(saved, First(saved, "Crayonia", First(saved, "Crayonia") + 1) + 40);
+        WriteFile(PicturesOf() / "Thumb.crn", damaged);
+        const auto thumbnailIsDamaged = [] { return IsImageDamaged(memBytes(Page().GetData().ReadThumbnail())); };
+        Click("New");
+        Open("Thumb.crn");
+        EXPECT_EQ(AlertText(), "");
+        ASSERT_EQ(Page().GetPath().getFileName(), "Thumb.crn");
+        EXPECT_TRUE(thumbnailIsDamaged());
+        DrawMark(120);
+        Menu("Save");
+        EXPECT_FALSE(thumbnailIsDamaged());
+    });
+}
+
+// Every other way that a picture comes to the child reads it whole first and leaves its file as it was.
+TEST_F(Scenario, ADamagedPictureIsCalledDamagedWhereverItIsOpenedAndNeverSavedOver) {
+    Run([] {
+        DrawMark();
+        Place(300, 100);
+        SaveAs("Torn");
+        const fs::path torn = PicturesOf() / "Torn.crn";
+        const Bytes damaged = StatedLonger(ReadFile(torn), First(ReadFile(torn), "FWS"));
+        Click("New");
+        DrawMark(120);
+        SaveAs("Sun");
+        Click("Show");
+        PutIntoSlot(1, "Torn");
+        PutIntoSlot(2, "Sun");
+        Click("Save");
+        ChooseFile("Trip");
+        WriteFile(torn, damaged);
+        const auto toldOfTorn = [] {
+            EXPECT_THAT(AlertText(), AllOf(HasSubstr("“Torn.crn” can't be opened"), HasSubstr("damaged")));
+            Answer("OK");
+        };
+
+        // The project has read only the slide's header; the show reads the rest, and says so before it begins.
+        Click("Play");
+        toldOfTorn();
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+
+        PutIntoSlot(3, "Torn");
+        toldOfTorn();
+        EXPECT_EQ(Slots(), "TS");
+
+        Click("Paint");
+        DrawMark(200);
+        Menu("Torn.crn");
+        Answer("Don't Save");
+        toldOfTorn();
+        EXPECT_TRUE(HasMark(200));
+        Menu("Open…");
+        Answer("Don't Save");
+        ChooseFile("Torn.crn");
+        toldOfTorn();
+        EXPECT_TRUE(HasMark(200));
+        // The page that stayed is saved under a name of its own.
+        Click("Show");
+        Answer("Save");
+        ChooseFile("Moon");
+        EXPECT_EQ(ScreenName(), "Picker");
+        EXPECT_TRUE(fs::exists(PicturesOf() / "Moon.crn"));
+        EXPECT_EQ(ReadFile(torn), damaged);
     });
 }
 
