@@ -22,6 +22,8 @@ public:
     [[nodiscard]] Status save(bool force);
     [[nodiscard]] Status setFile(const tFilePath& file, bool saveFirst, bool readAgain);
 
+    const std::string& getSection() const { return mSection; }
+    const std::string& getKey() const { return mKey; }
     bool isChanged() const { return mChanged; }
     void clearChanged() { mChanged = false; }
 

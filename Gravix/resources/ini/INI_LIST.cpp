@@ -98,6 +98,8 @@ Status INI_LIST::save(bool force) {
     const bool wroteThrough = iniSetWriteThrough(&mFile, mWriteMode).value_or(true);
 
     Status result = mHighNumberChanged || force ? writeHighNumber() : kNoError;
+    // Lowest first, whatever order the items came in: a file cut short then lacks the highest.
+    mItems.sort([](const INI_LIST_NODE& a, const INI_LIST_NODE& b) { return a.number < b.number; });
     for (INI_LIST_NODE& item : mItems) {
         const Status written = item.changed || force ? writeItem(item) : kNoError;
         if (result == kNoError) result = written;

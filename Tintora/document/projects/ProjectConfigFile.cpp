@@ -155,9 +155,15 @@ Status ProjectConfigFile::ShiftPages(int first, int last, int delta) {
 }
 
 // What the program writes ends every line, has its slides' keys in "Pages" and no other keys there, the high number
-// among them and the line of the slide that it names, and slide lines that parse; a file cut short or with bytes
-// changed seldom does.
+// among them and the line of the slide that it names, slide lines that parse, and each of the six settings as a
+// number; a file cut short or with bytes changed seldom does. The settings are written last, so a file cut at the end
+// of any line lacks one.
 bool ProjectConfigFile::ReadsWhole() const {
+    const bool hasSettings = std::ranges::all_of(kSettings, [this](const auto setting) {
+        std::int32_t value = 0;
+        return iniGetLong(&GetPath(), (this->*setting).getSection(), (this->*setting).getKey(), value) == kNoError;
+    });
+    if (!hasSettings) return false;
     Bytes bytes;
     if (fileReadAll(GetPath(), bytes) != kNoError) return false;
     std::string_view text = AsText(bytes);
@@ -253,14 +259,46 @@ Status ProjectConfigFile::WriteInto(const tFilePath& file) const {
     const ScopeExit dropCachedText([&] { iniSetReloadFlag(&file, true); });
     if (const Status status = copy.Bind(file)) return status;
     iniSetWriteThrough(&file, false);
-    if (const Status status = iniWriteString(&file, kPagesSection, nullptr, nullptr)) return status;
+    // The slides come first, lowest first, and the settings last, so that a file cut short at the end of any line
+    // lacks the last setting. Keys of others in the settings' sections move with them, ahead of ours.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> othersKeys;
     for (const auto setting : kSettings) {
-        if (const Status status = (copy.*setting).save(true)) return status;
+        const std::string& section = (copy.*setting).getSection();
+        if (othersKeys.contains(section)) continue;
+        auto& keys = othersKeys[section];
+        std::vector<std::string> names;
+        static_cast<void>(iniGetKeyNames(&file, section, names));
+        for (const std::string& name : names) {
+            const bool ours = std::ranges::any_of(kSettings, [&](const auto item) {
+                return SameName((copy.*item).getSection(), section) && SameName((copy.*item).getKey(), name);
+            });
+            const bool listed = std::ranges::any_of(keys, [&](const auto& key) { return SameName(key.first, name); });
+            std::string value;
+            if (!ours && !listed && iniGetString(&file, section, name, value) == kNoError)
+                keys.emplace_back(name, value);
+        }
     }
+    for (const std::string& section :
+         {std::string(kPagesSection), std::string(kShowSection), std::string(kPickerSection)})
+        if (const Status status = iniWriteString(&file, section.c_str(), nullptr, nullptr)) return status;
+
     int highest = 0;
     mPages.forEachItem([&](const std::string&, int number) { highest = std::max(highest, number); });
     copy.mPages.setHighNumber(highest, false);
-    return copy.mPages.save(true);
+    if (const Status status = copy.mPages.save(true)) return status;
+    std::string lastSection;
+    for (const auto setting : kSettings) {
+        const std::string& section = (copy.*setting).getSection();
+        if (std::exchange(lastSection, section) != section) {
+            for (const auto& [key, value] : othersKeys[section]) {
+                if (const Status status = iniWriteString(&file, section.c_str(), key.c_str(), value.c_str()))
+                    return status;
+            }
+        }
+        if (const Status status = (copy.*setting).save(true)) return status;
+    }
+    if (!iniSetWriteThrough(&file, true).has_value()) return kIniFileMissing;
+    return iniGetLastError();
 }
 
 Status ProjectConfigFile::Bind(const tFilePath& file) {

@@ -93,6 +93,22 @@ TEST_F(Project, IsStoredAsTextAndComesBackWhole) {
     EXPECT_EQ(again->FindFreeNumber(1), 4);
 }
 
+// The settings come last, so that a file cut short lacks one; what others wrote into the file stays, ahead of them.
+TEST_F(Project, EndsWithItsSettingsAndKeepsWhatOthersWrote) {
+    ASSERT_EQ(Make("ab")->Save(true), kNoError);
+    std::string text(AsText(test::ReadFile(mFolder / "Show.cnp")));
+    text.insert(text.find("[SlideShow]\r") + 12, "Speed=3\r");
+    test::WriteFile(mFolder / "Show.cnp", text + "\r[Notes]\rBy=Ann\r");
+    ASSERT_EQ(Load(PathOf("Show.cnp"))->Save(true), kNoError);
+
+    text = AsText(test::ReadFile(mFolder / "Show.cnp"));
+    EXPECT_THAT(text, testing::HasSubstr("[Notes]\rBy=Ann\r"));
+    EXPECT_THAT(text, testing::HasSubstr("[SlideShow]\rSpeed=3\rBackgroundColor="));
+    EXPECT_LT(text.find("[Pages]"), text.find("[SlideShow]"));
+    EXPECT_THAT(text, testing::EndsWith("\rTopLeftPage=0\rSelectedPage=0\r"));
+    EXPECT_EQ(Slides(*Load(PathOf("Show.cnp"))), "ab");
+}
+
 TEST_F(Project, EveryChangeCanBeUndoneAndRedone) {
     const struct {
         void (*change)(RDocument&);

@@ -234,8 +234,9 @@ TEST_F(FileDialogs, PreviewsShowThePageOrWhereAPictureWouldLie) {
         EXPECT_NE(RgbOf(page.View().At(middle.x, middle.y)), RgbOf(page.View().At(5, middle.y)));
 
         WriteFile(PicturesOf() / "Show.cnp",
-                  "[SlideShow]\rBackgroundColor=0\r[Pages]\rPage_highnumber=2\rPage1=/gone/Moon.crn\rPage2=" +
-                      sun.getPath() + "\r");
+                  "[Pages]\rPage_highnumber=2\rPage1=/gone/Moon.crn\rPage2=" + sun.getPath() +
+                      "\r[SlideShow]\rBackgroundColor=0\rBackgroundSound=0\rLooping=0\rManualAdvance=0\r"
+                      "[PickerDisplay]\rTopLeftPage=1\rSelectedPage=1\r");
         EXPECT_EQ(BuildFilePreview(tFilePath(PicturesOf() / "Show.cnp"), kPreviewSize, PictureLayout::kCenter, {}),
                   page);
 

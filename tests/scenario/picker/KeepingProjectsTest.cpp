@@ -424,18 +424,12 @@ TEST_F(Projects, TheSlidesArePrintedFromThePicker) {
     });
 }
 
-// Cut at every length, but not at the end of a line where what is left still reads as a whole project: before the
-// slides, as a project without any, or after the line of the highest slide, as one with fewer.
+// Cut at every length, and with bytes flipped in the slides' lines and keys.
 std::vector<Bytes> Damaged(const Bytes& saved) {
     const std::string_view text = AsText(saved);
-    const std::size_t slides = text.find("[Pages]");
-    const std::size_t highest = text.find("Page3=");
     std::vector<Bytes> damaged;
-    for (std::size_t length = 1; length < saved.size(); ++length) {
-        const bool atLineEnd = text[length - 1] == '\r' || text[length - 1] == '\n';
-        if (atLineEnd && (length <= slides || length > highest)) continue;
+    for (std::size_t length = 1; length < saved.size(); ++length)
         damaged.emplace_back(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(length));
-    }
     for (const std::string_view part : {"[Pages]", "Page_highnumber", "Page2=", "Page3=", ",1,1,", "\rPage1"}) {
         std::size_t at = text.find(part);
         EXPECT_NE(at, std::string_view::npos) << part;
@@ -448,12 +442,33 @@ std::vector<Bytes> Damaged(const Bytes& saved) {
     return damaged;
 }
 
+// As the program wrote a project before: the settings first, then the slides, the newest first.
+Bytes InTheOldLayout(const Bytes& saved) {
+    const std::string_view text = AsText(saved);
+    const std::size_t pages = text.find("[Pages]");
+    const std::size_t settings = text.find("[SlideShow]");
+    std::vector<std::string_view> lines;
+    for (std::size_t start = pages; start < settings;) {
+        const std::size_t end = text.find('\r', start);
+        if (end > start) lines.push_back(text.substr(start, end - start + 1));
+        start = end + 1;
+    }
+    std::string old(text.substr(settings));
+    old += '\r';
+    old.append(lines[0]).append(lines[1]);
+    for (auto line = lines.rbegin(); line + 2 != lines.rend(); ++line) old.append(*line);
+    return Bytes(old.begin(), old.end());
+}
+
 TEST_F(Projects, AProjectThatDoesNotReadWholeIsCalledDamagedAndIsNotSavedOver) {
     Run([] {
         MakeTrip();
         PutIntoSlot(3, "Apple");
         Click("Save");
         const Bytes saved = ReadFile(Shows() / "Trip.cnp");
+        const std::string_view text = AsText(saved);
+        EXPECT_LT(text.find("\rPage1="), text.find("\rPage2="));
+        EXPECT_LT(text.find("\rPage2="), text.find("\rPage3="));
         for (const Bytes& damaged : Damaged(saved)) {
             SCOPED_TRACE(AsText(damaged));
             WriteFile(Shows() / "Torn.cnp", damaged);
@@ -465,25 +480,56 @@ TEST_F(Projects, AProjectThatDoesNotReadWholeIsCalledDamagedAndIsNotSavedOver) {
             EXPECT_EQ(ReadFile(Shows() / "Torn.cnp"), damaged);
         }
         EXPECT_EQ(Slots(), "ABA");
+
+        // One saved before the slides came first still opens whole.
+        WriteFile(Shows() / "Old.cnp", InTheOldLayout(saved));
+        Tintora::App().RequestDocument(Shows() / "Old.cnp");
+        WaitUntil([] { return Project().GetPath().getFileName() == "Old.cnp"; });
+        EXPECT_EQ(AlertText(), "");
+        EXPECT_EQ(Slots(), "ABA");
     });
 }
 
-TEST_F(Projects, AProjectHandedToTheEaselOpensInThePicker) {
-    Run([] {
+// Cut at the end of a line, as a full disk or a copy cut short leaves it, whichever way the child opens it; the show
+// that stays open is the one saved.
+TEST_F(Projects, AProjectCutAtTheEndOfALineIsCalledDamagedFromEveryWayInAndIsNotSavedOver) {
+    const fs::path torn = Shows() / "Torn.cnp";
+    const std::pair<const char*, std::function<void()>> kWaysIn[] = {
+        {"the desktop", [&] { Tintora::App().RequestDocument(torn); }},
+        {"Open",
+         [] {
+             Click("Open");
+             ChooseFile("Torn.cnp");
+         }},
+        {"Open Recent", [] { Menu("Torn.cnp"); }},
+    };
+    Run([&] {
         MakeTrip();
-        fs::copy_file(Shows() / "Trip.cnp", UserFolder() / "Away.cnp");
-        Click("Paint");
-        DrawMark();
-        for (const char* answer : {"Cancel", "Don't Save"}) {
-            Tintora::App().RequestDocument(UserFolder() / "Away.cnp");
-            WaitUntil([] { return !AlertText().empty(); });
-            EXPECT_THAT(AlertText(), HasSubstr("Do you want to save"));
-            Answer(answer);
+        PutIntoSlot(3, "Apple");
+        Click("Save");
+        const Bytes saved = ReadFile(Shows() / "Trip.cnp");
+        WriteFile(torn, saved);
+        for (const fs::path& show : {torn, Shows() / "Trip.cnp"}) {
+            Tintora::App().RequestDocument(show);
+            WaitUntil([&] { return Project().GetPath().getFileName() == show.filename(); });
         }
-        WaitUntil([] { return ScreenName() == "Picker"; });
-        WaitUntil([] { return Project().GetPath().getFileName() == "Away.cnp"; });
-        EXPECT_EQ(Slots(), "AB");
-        EXPECT_EQ(AlertText(), "");
+        for (const auto& [way, open] : kWaysIn) {
+            for (std::size_t length = 1; length < saved.size(); ++length) {
+                if (saved[length - 1] != '\r') continue;
+                const Bytes damaged(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(length));
+                SCOPED_TRACE(std::string(way) + ": " + std::string(AsText(damaged)));
+                WriteFile(torn, damaged);
+                open();
+                WaitUntil([] { return !AlertText().empty(); });
+                EXPECT_THAT(AlertText(), HasSubstr("“Torn.cnp” can't be opened"));
+                Answer("OK");
+                PressKey(platform::Key::kS, platform::kCommandKey);
+                EXPECT_EQ(AlertText(), "");
+                EXPECT_EQ(Project().GetPath().getFileName(), "Trip.cnp");
+                EXPECT_EQ(ReadFile(torn), damaged);
+            }
+        }
+        EXPECT_EQ(Slots(), "ABA");
     });
 }
 
