@@ -347,13 +347,13 @@ bool RPicker::OpenDocument(const tFilePath& path) {
             if (mTray) mTray->DeselectItem();
             mTopLeftSlot = mSelectedSlot = 0;
             RebuildSlideStrip(0, 0);
+            GetRecentFiles().Add(path);
         } catch (const std::int16_t) {
             const AlertArgument slideShow("slideshow", path.getFileName());
             ShowAlert(GetLocalizedString("FileStrings", "CantOpenProject_InvalidFile"), AlertKind::kNotice);
             if (!App().GetCurrentProject()) NewProject(false);
         }
     }
-    GetRecentFiles().Add(path);
     EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
     return true;
 }

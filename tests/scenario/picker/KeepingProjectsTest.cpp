@@ -6,6 +6,7 @@
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/settings/PreferenceKeys.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/files/RGVXFile.h"
@@ -480,6 +481,7 @@ TEST_F(Projects, AProjectThatDoesNotReadWholeIsCalledDamagedAndIsNotSavedOver) {
             EXPECT_EQ(ReadFile(Shows() / "Torn.cnp"), damaged);
         }
         EXPECT_EQ(Slots(), "ABA");
+        EXPECT_THAT(Tintora::GetRecentFiles().CopyPathList(), testing::Not(testing::Contains(HasSubstr("Torn"))));
 
         // One saved before the slides came first still opens whole.
         WriteFile(Shows() / "Old.cnp", InTheOldLayout(saved));
