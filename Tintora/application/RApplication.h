@@ -63,8 +63,9 @@ public:
     void SetCurrentProject(std::unique_ptr<RDocument> project);
     // Opens a picture, template or project on the screen that it belongs to, as soon as that is possible.
     void RequestDocument(const std::string& path, bool print = false);
-    // Next, once the picker has taken over.
+    // Next, once the picker, or the easel, has taken over.
     void RequestDocumentInPicker(const std::string& path);
+    void RequestDocumentInEasel(const std::string& path);
     bool IsHandlingDocumentRequest() const { return mHandlingDocumentRequest; }
     void ClearDocumentRequest() { mHandlingDocumentRequest = false; }
     static constexpr FourCC GetPictureFileType() { return platform::kPictureFileType; }
@@ -142,7 +143,8 @@ private:
     struct DocumentRequest {
         std::string path;
         bool print = false;
-        bool inPicker = false;
+        // Where it waits to be opened; anywhere when there is none.
+        std::optional<Screen> screen;
     };
 
     // RApplicationStartUp.cpp.

@@ -95,7 +95,11 @@ void RApplication::RequestDocument(const std::string& path, bool print) {
 }
 
 void RApplication::RequestDocumentInPicker(const std::string& path) {
-    mDocumentRequests.insert(mDocumentRequests.begin(), {path, false, true});
+    mDocumentRequests.insert(mDocumentRequests.begin(), {path, false, Screen::kPicker});
+}
+
+void RApplication::RequestDocumentInEasel(const std::string& path) {
+    mDocumentRequests.insert(mDocumentRequests.begin(), {path, false, Screen::kEasel});
 }
 
 bool RApplication::CanOpenDocuments() const {
@@ -108,7 +112,7 @@ void RApplication::HandleDocumentRequest() {
     if (mDocumentRequests.empty()) return;
     sysIdleKeepPace();
     if (!CanOpenDocuments()) return;
-    if (mDocumentRequests.front().inPicker && mScreen != Screen::kPicker) return;
+    if (const auto screen = mDocumentRequests.front().screen; screen && mScreen != *screen) return;
     const DocumentRequest request = mDocumentRequests.front();
     mDocumentRequests.erase(mDocumentRequests.begin());
     mHandlingDocumentRequest = true;

@@ -10,6 +10,7 @@
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
+#include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
@@ -21,11 +22,6 @@ namespace {
 
 bool IsProject(const tFilePath& path) {
     return path.getType() == RApplication::GetProjectFileType();
-}
-
-bool IsPictureOrTemplate(const tFilePath& path) {
-    const FourCC type = path.getType();
-    return type == RApplication::GetPictureFileType() || type == RApplication::GetTemplateFileType();
 }
 
 void ReportOpenFailure(Status status, const tFilePath& path) {
@@ -91,7 +87,7 @@ bool REasel::OpenDocument(const tFilePath& path) {
     if (mPage && mPage->GetPath() == path) ClosePage();
     App().GetClipboard().RemoveNonBitmapClips();
     App().GetUndoManager().Clear();
-    if (!IsPictureOrTemplate(path)) {
+    if (!IsPageFileType(path.getType())) {
         Receive({EaselMessage::kBlankPage});
         return true;
     }

@@ -343,11 +343,11 @@ void RPicker::StorePickerPosition(RDocument& project) const {
 }
 
 // Answers false when the child cancelled a question about saving.
-bool RPicker::LeaveProject(bool toEasel) {
+bool RPicker::LeaveProject(bool toEasel, bool ask) {
     if (RDocument* project = App().GetCurrentProject()) {
         StorePickerPosition(*project);
         RememberProjectPath();
-        if (AskToSaveProjectWithPicker(project) != kGoOn) return false;
+        if (ask && AskToSaveProjectWithPicker(project) != kGoOn) return false;
         mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
         App().GetUndoManager().Clear();
         App().SetCurrentPage(nullptr);

@@ -102,7 +102,9 @@ private:
     void EndHelp();
     void Play();
     void LeaveForEasel();
-    bool LeaveProject(bool toEasel);
+    // Without `ask`, the child has already been asked about saving the project.
+    bool LeaveProject(bool toEasel, bool ask = true);
+    bool OpenInEasel(const tFilePath& path);
     void RememberProjectPath();
     void StorePickerPosition(RDocument& project) const;
     Rect GetTrashRect() const;

@@ -20,6 +20,7 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/ExportDialog.h"
@@ -330,6 +331,7 @@ bool RPicker::OpenDocument(const tFilePath& path) {
         ShowAlert(GetLocalizedString("FileStrings", "CantOpenFile_NoAccess"), AlertKind::kNotice);
         return true;
     }
+    if (IsPageFileType(path.getType())) return OpenInEasel(path);
     RPortfolio& portfolio = App().GetPortfolio();
     if (portfolio.HasEntry(path)) {
         OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
@@ -355,6 +357,14 @@ bool RPicker::OpenDocument(const tFilePath& path) {
         }
     }
     EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    return true;
+}
+
+// A picture or template opens in the easel, which takes the picker's place once the project has been saved or let go.
+bool RPicker::OpenInEasel(const tFilePath& path) {
+    if (!LeaveProject(false, mAskBeforeOpen)) return false;
+    App().RequestDocumentInEasel(path.getPath());
+    SendTo(&App(), AppMessage::kGoToEasel);
     return true;
 }
 

@@ -20,6 +20,10 @@ inline constexpr FourCC kSongFileType = "band"_cc;
 inline constexpr std::string_view kSongSoundPath = "Output/Output.aif";
 inline constexpr FourCC kSavedSearchFileType = "SSQR"_cc;
 
+// A picture or a template: what the easel opens.
+inline bool IsPageFileType(FourCC type) {
+    return type == kPictureFileType || type == kTemplateFileType;
+}
 // A known extension wins over the content. kUnknownFileType for what the program cannot use.
 FourCC RecognizeFileType(const tFilePath& path);
 // The type that the file layer gives, if the program knows it.

@@ -11,6 +11,7 @@
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
+#include "Tintora/document/pages/RPage.h"
 #include "Tintora/picker/RPicker.h"
 
 #include "platform/files/Folders.h"
@@ -532,6 +533,62 @@ TEST_F(Projects, AProjectCutAtTheEndOfALineIsCalledDamagedFromEveryWayInAndIsNot
             }
         }
         EXPECT_EQ(Slots(), "ABA");
+    });
+}
+
+// From the desktop or the picker's Open, it opens where pictures open, once the show has been saved or let go; a
+// damaged one is said to be a damaged picture.
+TEST_F(Projects, APictureHandedToThePickerOpensInTheEasel) {
+    Run([] {
+        MakeTrip();
+        const Bytes boat = ReadFile(PicturesOf() / "Boat.crn");
+        WriteFile(PicturesOf() / "Torn.crn", Bytes(boat.begin(), boat.begin() + std::ssize(boat) / 2));
+        const std::pair<const char*, const char*> kPictures[] = {{"Boat.crn", ""},
+                                                                 {"Torn.crn", "“Torn.crn” can't be opened"}};
+        for (const auto& [picture, alert] : kPictures) {
+            SCOPED_TRACE(picture);
+            if (ScreenName() != "Picker") Click("Show");
+            WaitUntil([] { return ScreenName() == "Picker"; });
+            PutIntoSlot(3, "Apple");
+            Tintora::App().RequestDocument(PicturesOf() / picture);
+            WaitUntil([] { return !AlertText().empty(); });
+            EXPECT_THAT(AlertText(), HasSubstr("Do you want to save the slide show"));
+            Answer("Cancel");
+            EXPECT_EQ(ScreenName(), "Picker");
+            EXPECT_EQ(Slots(), "ABA");
+            // The picker's Open asks before its dialog, and not again.
+            Click("Open");
+            Answer("Don't Save");
+            ChooseFile((PicturesOf() / picture).string());
+            WaitUntil([] { return ScreenName() == "Easel"; });
+            WaitUntil(
+                [&] { return *alert != '\0' ? !AlertText().empty() : Tintora::App().GetCurrentPage() != nullptr; });
+            EXPECT_THAT(AlertText(), HasSubstr(alert));
+            if (*alert != '\0') {
+                Answer("OK");
+            } else {
+                EXPECT_EQ(Tintora::App().GetCurrentPage()->GetPath().getFileName(), picture);
+            }
+        }
+    });
+}
+
+TEST_F(Projects, AProjectHandedToTheEaselOpensInThePicker) {
+    Run([] {
+        MakeTrip();
+        fs::copy_file(Shows() / "Trip.cnp", UserFolder() / "Away.cnp");
+        Click("Paint");
+        DrawMark();
+        for (const char* answer : {"Cancel", "Don't Save"}) {
+            Tintora::App().RequestDocument(UserFolder() / "Away.cnp");
+            WaitUntil([] { return !AlertText().empty(); });
+            EXPECT_THAT(AlertText(), HasSubstr("Do you want to save"));
+            Answer(answer);
+        }
+        WaitUntil([] { return ScreenName() == "Picker"; });
+        WaitUntil([] { return Project().GetPath().getFileName() == "Away.cnp"; });
+        EXPECT_EQ(Slots(), "AB");
+        EXPECT_EQ(AlertText(), "");
     });
 }
 
