@@ -296,6 +296,8 @@ private:
             if (!way || !panel || Roll(4) == 0 || !AnswerWayIn(*panel, *way)) window->close();
         }
         ++mEvents;
+        // A child who has said that it is done has ended the program, and with it the afternoon.
+        if (!IsRunning()) return;
         const std::map<FourCC, std::size_t> before = way ? CountObjectsOnThePage() : std::map<FourCC, std::size_t>();
         Wait();
         if (way) NoteWhatCameIn(before, way->title);
@@ -581,6 +583,22 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyPlay, testing::ValuesIn(monkey::kSeeds));
+
+// The monkey answers "All done painting?" as a child would, now Cancel, now Quit: a quit ends the afternoon there, and
+// is no failure of the program's.
+TEST_F(Scenario, AMonkeyThatQuitsEndsItsAfternoon) {
+    const Logbook logbook(Home() / "Caught.txt");
+    Run([&] {
+        Monkey monkey(1, logbook, Home(), Home() / "Printed");
+        for (int asked = 0; asked < 20 && IsRunning(); ++asked) {
+            Click("Bye");
+            ASSERT_THAT(AlertText(), testing::HasSubstr("All done"));
+            monkey.Move();
+        }
+        EXPECT_FALSE(IsRunning());
+    });
+    EXPECT_EQ(logbook.Lines("events").size(), 1U);
+}
 
 }  // namespace
 }  // namespace test
