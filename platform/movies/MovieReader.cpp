@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 std::atomic<bool> gMovieReadingReady{false};
+std::atomic<int> gMovieReadingHeldBack{0};
 
 void* FindOpenMovie() {
     void* const open = FindModuleSymbol(kMoviesModule, "CrayoniaOpenMovie");
@@ -38,7 +39,15 @@ void PrepareMovieReading() {
 }
 
 bool MovieReadingReady() {
-    return gMovieReadingReady;
+    return gMovieReadingReady && gMovieReadingHeldBack == 0;
+}
+
+MovieReadingHeldBack::MovieReadingHeldBack() {
+    ++gMovieReadingHeldBack;
+}
+
+MovieReadingHeldBack::~MovieReadingHeldBack() {
+    --gMovieReadingHeldBack;
 }
 
 std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error) {

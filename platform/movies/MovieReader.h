@@ -64,6 +64,15 @@ std::unique_ptr<MovieReader> OpenMovieInMemory(std::shared_ptr<const Bytes> byte
 // while it opens them (LibraryReadAhead.h). Ready also when the library is missing: opening a movie then fails at once.
 void PrepareMovieReading();
 bool MovieReadingReady();
+// For tests: while one lives, the library counts as still being opened, as it is at the start of a run from a cold
+// disk, whatever this run has opened before.
+class MovieReadingHeldBack {
+public:
+    MovieReadingHeldBack();
+    ~MovieReadingHeldBack();
+    MovieReadingHeldBack(const MovieReadingHeldBack&) = delete;
+    MovieReadingHeldBack& operator=(const MovieReadingHeldBack&) = delete;
+};
 
 // The pictures of a movie as a source of an editable movie.
 class MovieFrames final : public PictureSource {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -34,25 +35,29 @@ TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLib
     const test::TemporaryFolder home;
     const std::filesystem::path movie = home.Path() / "Kite.mov";
     ASSERT_TRUE(MakeMovie(movie, "64x48"));
-    ASSERT_FALSE(platform::MovieReadingReady()) << "Nothing in this run has opened the library yet.";
+    auto stillOpening = std::make_unique<platform::MovieReadingHeldBack>();
 
-    // Chosen as soon as the panel is made, before the library can be open.
     CRNMovieOpenPanel panel(nullptr);
     panel.select(movie);
     panel.show();
-    if (!platform::MovieReadingReady()) {
-        EXPECT_FALSE(panel.moviePreview());
-        ASSERT_TRUE(panel.picturePreview());
-        EXPECT_FALSE(panel.picturePreview()->pixmap().isNull()) << "The waiting movie shows no icon.";
-        // The view has no meta-object of its own, so findChild would take any widget for it.
-        const CRNBrowserInfoView* information = nullptr;
-        for (const QWidget* child : panel.findChildren<QWidget*>())
-            if (!information) information = dynamic_cast<const CRNBrowserInfoView*>(child);
-        ASSERT_TRUE(information);
-        EXPECT_EQ(information->itemName().toStdString(), "Kite.mov");
-        EXPECT_EQ(information->itemKind().toStdString(), "QuickTime Movie");
-    }
+    // However long the library takes, the panel keeps drawing and shows the file meanwhile, even with the library
+    // itself open by now.
+    platform::Status error = platform::kNoError;
+    ASSERT_TRUE(platform::OpenMovieFile(movie, error));
+    const auto awhile = platform::Now() + 300ms;
+    platform::WaitUntil([&] { return platform::Now() > awhile; });
+    EXPECT_FALSE(panel.moviePreview());
+    ASSERT_TRUE(panel.picturePreview());
+    EXPECT_FALSE(panel.picturePreview()->pixmap().isNull()) << "The waiting movie shows no icon.";
+    // The view has no meta-object of its own, so findChild would take any widget for it.
+    const CRNBrowserInfoView* information = nullptr;
+    for (const QWidget* child : panel.findChildren<QWidget*>())
+        if (!information) information = dynamic_cast<const CRNBrowserInfoView*>(child);
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->itemName().toStdString(), "Kite.mov");
+    EXPECT_EQ(information->itemKind().toStdString(), "QuickTime Movie");
 
+    stillOpening.reset();
     const auto until = platform::Now() + 20s;
     platform::WaitUntil([&] { return panel.moviePreview() || platform::Now() > until; });
     ASSERT_TRUE(panel.moviePreview()) << "The movie never takes the place of the waiting file.";
