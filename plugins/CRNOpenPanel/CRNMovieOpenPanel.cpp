@@ -65,6 +65,11 @@ std::string DateText(std::time_t time) {
     return QString(text).simplified().toStdString();
 }
 
+bool IsMovieOfAnotherKind(const std::filesystem::path& path) {
+    const platform::FourCC type = platform::FileTypeOf(path);
+    return type == "MooV"_cc || type == "mpg4"_cc || type == "mpeg"_cc;
+}
+
 class CRNOpenPanelFileFiltrDelegate : public QSortFilterProxyModel {
 public:
     std::vector<std::string> types;
@@ -331,10 +336,13 @@ void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
 
     auto* information = new CRNBrowserInfoView;
     const bool movie = CRNIsMovie(path);
-    if (movie && !platform::MovieReadingReady()) {
+    // The standard preview plays a movie of every other kind that the program reads too, such as the ".m4v" that it
+    // exports for a portable player.
+    const bool playable = movie || IsMovieOfAnotherKind(path);
+    if (playable && !platform::MovieReadingReady()) {
         mAwaitedMovie = index;
         mAwaitMovieReading.Start(kMovieReadingPoll, kMovieReadingPoll);
-    } else if (movie) {
+    } else if (playable) {
         auto* preview = new CRNQTMoviePreview;
         if (preview->setMovieWithPath(path)) {
             mMoviePreview = preview;

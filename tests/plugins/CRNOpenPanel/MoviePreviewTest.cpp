@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include "platform/events/EventLoop.h"
 #include "platform/events/Timer.h"
+#include "platform/movies/MovieFlattening.h"
 #include "platform/movies/MovieReader.h"
 #include "platform/windows/Application.h"
 #include "plugins/CRNOpenPanel/CRNMovieOpenPanel.h"
@@ -92,6 +94,50 @@ TEST(OpenPanelMoviePreview, EveryRowOfTheInformationCanBeScrolledTo) {
                         column->verticalScrollBar()->value();
     EXPECT_LE(lastRow, column->viewport()->height() + column->verticalScrollBar()->maximum())
         << "The last rows are cut off.";
+}
+
+// Every kind of movie that "Add a Movie…" takes plays in the preview, with its length and size: the movies that the
+// program writes itself, for a player or as a QuickTime movie, and an MPEG-1 movie of another program's.
+TEST(OpenPanelMoviePreview, MoviesOfEveryKindThatTheProgramReadsPlay) {
+    platform::StartApplication();
+    const test::TemporaryFolder home;
+    const platform::MovieProcedures twoSeconds{
+        .frameSize = {160, 120},
+        .duration = 2 * platform::kMovieTimeScale,
+        .renderFrame = [](platform::MovieTime, platform::PixelView) { return true; }};
+    const struct {
+        const char* name;
+        std::optional<platform::MovieFileKind> written;
+        const char* dimensions;
+    } movies[] = {
+        {"Clip.m4v", platform::MovieFileKind::PortablePlayer, "320 x 240"},
+        {"Clip.mov", platform::MovieFileKind::QuickTime, "160 x 120"},
+        {"Kite.mpg", std::nullopt, "160 x 120"},
+    };
+    for (const auto& movie : movies) {
+        const std::filesystem::path file = home.Path() / movie.name;
+        if (movie.written)
+            ASSERT_EQ(platform::FlattenMovieFromProcedures(twoSeconds, file, {.kind = *movie.written}),
+                      platform::kNoError);
+        else
+            ASSERT_EQ(test::RunProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25",
+                                                  "-t", "2", "-c:v", "mpeg1video", file.string()})
+                          .exitStatus,
+                      0);
+    }
+    CRNMovieOpenPanel panel(nullptr);
+    panel.show();
+    for (const auto& movie : movies) {
+        panel.select(home.Path() / movie.name);
+        const auto until = platform::Now() + 20s;
+        platform::WaitUntil([&] { return panel.moviePreview() || platform::Now() > until; });
+        ASSERT_TRUE(panel.moviePreview()) << movie.name << " shows as a file, not as a movie.";
+        EXPECT_FALSE(panel.picturePreview()) << movie.name;
+        const CRNBrowserInfoView& information = panel.moviePreview()->information();
+        EXPECT_EQ(information.itemName().toStdString(), movie.name);
+        EXPECT_EQ(information.itemDuration().toStdString(), "00'02") << movie.name;
+        EXPECT_EQ(information.itemDimensions().toStdString(), movie.dimensions) << movie.name;
+    }
 }
 
 }  // namespace
