@@ -15,13 +15,16 @@
 #include <QColumnView>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,6 +38,10 @@
 namespace {
 
 constexpr QSize kPictureLimit{208, 160};
+// The size of the program's own file dialog, which a screen of 800 x 600 shows whole with a window's frame around it.
+constexpr QSize kPanelSize{760, 480};
+// Three columns share the panel.
+constexpr int kColumnWidth = 240;
 constexpr platform::Duration kMovieReadingPoll = std::chrono::milliseconds(30);
 
 std::string Lowered(std::string text) {
@@ -102,7 +109,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        constexpr int kColumnWidth = 256;
         constexpr int kDeepest = 64;
         const int room = viewport()->width();
         const int width = room / std::max(1, room / kColumnWidth);
@@ -224,7 +230,8 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     mBrowser->setModel(mFileNameFilterDelegate);
     mBrowser->setRootIndex(mFileNameFilterDelegate->mapFromSource(mFiles->index("/")));
     mBrowser->setResizeGripsVisible(false);
-    mPreviewColumn->setMinimumWidth(260);
+    // As wide as a column leaves beside its scroll bar, so that the preview column is no wider than the others.
+    mPreviewColumn->setMinimumWidth(kColumnWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     mPreviewColumn->installEventFilter(this);
     // As tall as what it shows, which the columns then scroll.
     (new QVBoxLayout(mPreviewColumn))->setSizeConstraint(QLayout::SetMinimumSize);
@@ -247,12 +254,21 @@ CRNMovieOpenPanel::CRNMovieOpenPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mBrowser, 1);
     layout->addWidget(buttons);
-    resize(900, 520);
+    // Sized before its first layout: the toolkit keeps the column widths of an earlier layout for the deeper columns.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? kPanelSize.boundedTo(screen->availableGeometry().size()) : kPanelSize);
     setDirectory(QDir::homePath().toStdString());
 }
 
 CRNMovieOpenPanel::~CRNMovieOpenPanel() {
     stopMoviePreview();
+}
+
+void CRNMovieOpenPanel::showEvent(QShowEvent* event) {
+    // In the middle of the screen, frame and all.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    QDialog::showEvent(event);
 }
 
 bool CRNMovieOpenPanel::eventFilter(QObject* object, QEvent* event) {

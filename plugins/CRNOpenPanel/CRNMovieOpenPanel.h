@@ -58,6 +58,7 @@ private:
     // movie chosen before the movie library is ready shows as a file until it is, and then as a movie.
     void setMoview(const QModelIndex& index);
     void showAwaitedMovie();
+    void showEvent(QShowEvent* event) override;
     // The columns scroll their preview only as far as it reached when they were last resized: a preview that grows
     // later, as its rows are filled in or wrap, has its reach set here.
     bool eventFilter(QObject* object, QEvent* event) override;

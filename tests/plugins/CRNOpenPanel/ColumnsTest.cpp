@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include <QAbstractItemView>
@@ -9,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileSystemModel>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 
@@ -17,6 +23,7 @@
 #include "platform/windows/Application.h"
 #include "plugins/CRNOpenPanel/CRNMovieOpenPanel.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
 
 namespace {
 
@@ -83,6 +90,51 @@ TEST(OpenPanelColumns, NamesAreListedAsPeopleReadThemWithNumbersByTheirValue) {
     for (int row = 0; row < rows->rowCount(shown); ++row)
         names.push_back(rows->index(row, 0, shown).data().toString().toStdString());
     EXPECT_EQ(names, (std::vector<std::string>{"Cat 2.mov", "cat 3.mov", "Cat 10.mov", "Kittens 9", "Kittens 10"}));
+}
+
+// The toolkit's screen is chosen once in a process, and that of the tests is 800 x 800: this runs the test again in a
+// process of its own on a screen of the given size. True in that process, where the test goes on; false in this one,
+// which has checked that it passed there.
+bool OnAScreenOfItsOwn(QSize size) {
+    constexpr const char* kScreenFile = "OPEN_PANEL_TEST_SCREEN";
+    if (const char* file = std::getenv(kScreenFile)) {
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + std::string(file)).c_str(), 1);
+        return true;
+    }
+    const test::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "screen.json";
+    std::ofstream(file) << R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": )" << size.width()
+                        << R"(, "height": )" << size.height() << R"(, "logicalDpi": 96, "dpr": 1}]})";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const test::ProgramResult run =
+        test::RunProgram("env", {std::string(kScreenFile) + "=" + file.string(),
+                                 std::filesystem::read_symlink("/proc/self/exe").string(),
+                                 std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+    return false;
+}
+
+// The program runs on screens as small as 800 x 600, where the panel shows whole, every button within reach.
+TEST(OpenPanelColumns, ThePanelAndEveryButtonOfItLieOnAScreenOf800By600) {
+    if (!OnAScreenOfItsOwn({800, 600})) return;
+    platform::StartApplication();
+    CRNMovieOpenPanel panel(nullptr);
+    panel.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.screen());
+    const QRect screen = panel.screen()->geometry();
+    ASSERT_EQ(screen.size(), QSize(800, 600));
+    const QRect frame = panel.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << " x "
+                                        << frame.height();
+    const QList<QPushButton*> buttons = panel.findChildren<QPushButton*>();
+    ASSERT_GE(buttons.size(), 2);
+    for (const QPushButton* button : buttons) {
+        ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+        const QRect where(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_TRUE(screen.contains(where)) << button->text().toStdString() << " at " << where.x() << "," << where.y();
+    }
 }
 
 }  // namespace
