@@ -51,12 +51,10 @@ matrix makeMatrix(const rect& bounds, double x, double y, double degrees, double
     const double a = std::cos(angle) * xScale, b = -std::sin(angle) * xScale;
     const double c = std::sin(angle) * yScale, d = std::cos(angle) * yScale;
     const double centerX = bounds.xmin + halfWidth, centerY = bounds.ymin + halfHeight;
-    return {truncated(a * kFixedOne),
-            truncated(b * kFixedOne),
-            truncated(c * kFixedOne),
-            truncated(d * kFixedOne),
-            truncated(x + halfWidth * xScale - a * centerX - c * centerY),
-            truncated(y + halfHeight * yScale - b * centerX - d * centerY)};
+    return {truncated(a * kFixedOne), truncated(b * kFixedOne), truncated(c * kFixedOne), truncated(d * kFixedOne),
+            // A negative scale mirrors the object about its middle, which stays over the scaled rectangle at x, y.
+            truncated(x + halfWidth * std::abs(xScale) - a * centerX - c * centerY),
+            truncated(y + halfHeight * std::abs(yScale) - b * centerX - d * centerY)};
 }
 
 movieWriter::movieWriter(const rect& frameRect) {

@@ -7,7 +7,8 @@ struct dcPixelMap;
 
 namespace swf {
 
-// Scales and turns `bounds` about its centre, with its scaled top left corner at x, y.
+// Scales and turns `bounds` about its centre, with its scaled top left corner at x, y; a negative scale mirrors it
+// there.
 matrix makeMatrix(const rect& bounds, double x, double y, double degrees = 0, double xScale = 1, double yScale = 1);
 
 // Builds a movie for any Flash player out of pictures, other movies and sounds, all of which begin in its first frame.

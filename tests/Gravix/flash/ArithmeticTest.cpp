@@ -51,5 +51,29 @@ TEST(FlashArithmetic, APlacementPutsTheScaledCornerWhereAskedAndTurnsAboutTheMid
     EXPECT_NEAR(map(100, 200).y, 400, 1);
 }
 
+TEST(FlashArithmetic, AMirroredPlacementStaysOverTheRectangleItIsPlacedAt) {
+    // A toon's frame of 150 by 100 pixels, flipped on the page at 352, 95 and shown at its own size or twice it.
+    const rect frame{0, 0, 3000, 2000};
+    struct Case {
+        double xScale, yScale;
+        point topLeft, bottomRight;  // Where the frame's corners land.
+    };
+    const Case cases[] = {
+        {-1, 1, {10040, 1900}, {7040, 3900}},
+        {1, -1, {7040, 3900}, {10040, 1900}},
+        {-1, -1, {10040, 3900}, {7040, 1900}},
+        {-2, 2, {13040, 1900}, {7040, 5900}},
+    };
+    for (const Case& c : cases) {
+        const matrix placed = makeMatrix(frame, 7040, 1900, 0, c.xScale, c.yScale);
+        const auto map = [&](std::int64_t x, std::int64_t y) {
+            return point{static_cast<std::int32_t>((placed.a * x + placed.c * y) / kFixedOne + placed.tx),
+                         static_cast<std::int32_t>((placed.b * x + placed.d * y) / kFixedOne + placed.ty)};
+        };
+        EXPECT_EQ(map(0, 0), c.topLeft) << c.xScale << " " << c.yScale;
+        EXPECT_EQ(map(3000, 2000), c.bottomRight) << c.xScale << " " << c.yScale;
+    }
+}
+
 }  // namespace
 }  // namespace swf
