@@ -38,6 +38,60 @@ const char* DecoderFor(ByteSpan data) {
     return LooksLikeTga(data) ? "targa" : nullptr;
 }
 
+// Packed bytes of one line of a Photoshop picture, up to those that give its `lineSize` bytes; the whole line when it
+// gives fewer.
+std::size_t PackedLineLength(ByteSpan packed, std::size_t lineSize) {
+    std::size_t used = 0;
+    for (std::size_t given = 0; given < lineSize && used < packed.size();) {
+        const int head = static_cast<std::int8_t>(packed[used++]);
+        if (head >= 0) {
+            given += head + 1;
+            used += head + 1;
+        } else if (head != -128) {
+            given += 1 - head;
+            used += 1;
+        }
+    }
+    return std::min(used, packed.size());
+}
+
+// A Photoshop picture whose packed lines carry padding after their bytes, as some programs write them, with the
+// padding taken out: the decoder reads the lines one after another and not by the lengths that the file gives them.
+// Anything else comes back as it was.
+Bytes WithoutLinePadding(ByteSpan psd) {
+    constexpr std::size_t kHeaderSize = 26;
+    constexpr std::uint16_t kPackBits = 1;
+    BigEndianReader reader(psd, 4);
+    const std::uint16_t version = reader.U16();
+    reader.Skip(6);
+    const std::uint32_t channels = reader.U16(), height = reader.U32(), width = reader.U32(), depth = reader.U16();
+    reader.Seek(kHeaderSize);
+    for (int section = 0; section < 3; ++section) reader.Skip(reader.U32());
+    const std::size_t imageStart = reader.Position();
+    const std::uint64_t lines = std::uint64_t{channels} * height;
+    if (!reader.Ok() || version != 1 || reader.U16() != kPackBits || lines * 2 > reader.Remaining() || depth == 0)
+        return Bytes(psd.begin(), psd.end());
+    const std::size_t lineSize = (std::uint64_t{width} * depth + 7) / 8;
+
+    std::vector<std::size_t> lengths;
+    for (std::uint64_t line = 0; line < lines; ++line) lengths.push_back(reader.U16());
+    std::vector<ByteSpan> packed;
+    bool padded = false;
+    for (const std::size_t length : lengths) {
+        const ByteSpan whole = reader.Take(length);
+        packed.push_back(whole.first(PackedLineLength(whole, lineSize)));
+        padded = padded || packed.back().size() < whole.size();
+    }
+    if (!reader.Ok() || !padded) return Bytes(psd.begin(), psd.end());
+
+    Bytes trimmed(psd.begin(), psd.begin() + static_cast<std::ptrdiff_t>(imageStart));
+    BigEndianWriter writer(trimmed);
+    writer.U16(kPackBits);
+    for (const ByteSpan line : packed) writer.U16(line.size());
+    for (const ByteSpan line : packed) writer.Write(line);
+    return trimmed;
+}
+
 // The commonest colours, so that the flat areas of a painting stay exact. While there is a choice, a colour is passed
 // over when one very like it has been taken.
 QList<QRgb> ChoosePalette(PixelView pixels) {
@@ -144,6 +198,10 @@ Status DecodeOtherPicture(ByteSpan data, DecodedPicture& picture) {
     auto* decode =
         codec ? FindModuleFunction<decltype(CrayoniaDecodePicture)>(kPicturesModule, "CrayoniaDecodePicture") : nullptr;
     if (!decode) return kUnknownPictureFormatError;
+    if (std::string_view(codec) == "psd") {
+        const Bytes psd = WithoutLinePadding(data);
+        return decode(codec, psd, picture) ? kNoError : kBadPictureError;
+    }
     return decode(codec, data, picture) ? kNoError : kBadPictureError;
 }
 

@@ -86,6 +86,22 @@ TEST(PictureCodecs, ReadsFormatsThatItCannotWrite) {
         EXPECT_TRUE(Decoded(Converted(png, "png", extension)) == picture) << extension;
 }
 
+// Another program pads each packed line to an even length and says so in the lengths of the lines.
+TEST(PictureCodecs, APhotoshopPictureIsReadWhateverPaddingItsPackedLinesCarry) {
+    for (const Size size : {Size{13, 7}, Size{200, 3}}) {
+        const Image picture = test::NoisePicture(size);
+        const Bytes png = EncodePicture({picture.View()}, PictureFormat::kPng);
+        const test::TemporaryFolder folder;
+        test::WriteFile(folder / "in.png", png);
+        for (const char* packing : {"RLE", "None"}) {
+            const auto made = test::RunProgram(
+                "convert", {folder / "in.png", "-depth", "8", "-compress", packing, (folder / "out.psd").string()});
+            ASSERT_EQ(made.exitStatus, 0) << made.errors;
+            EXPECT_TRUE(Decoded(test::ReadFile(folder / "out.psd")) == picture) << size.width << " " << packing;
+        }
+    }
+}
+
 TEST(PictureCodecs, TransparencyIsKeptOrShowsWhite) {
     const Image picture = test::PictureFromSketch("r ");
     const ImageView view{picture.View(), AlphaKind::kStraight};
