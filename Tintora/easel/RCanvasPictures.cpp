@@ -69,11 +69,10 @@ void RCanvas::AddPictureToLibrary(const tFilePath& path, bool toLibrary, Picture
     OwnedHandle image = ReadBackground(path, mRect.GetSize(), layout);
     if (!image) return;
 
-    if (toLibrary) {
-        const LibraryAddition added = AddToUserLibrary(kBitmapObject, memBytes(image), Rect::OfSize(mRect.GetSize()),
-                                                       ItemName(path, options), path);
-        if (added == LibraryAddition::kFailed || added == LibraryAddition::kTooBig) return;
-    }
+    // The page takes the picture whatever became of the library, unless it is too big for both.
+    if (toLibrary && AddToUserLibrary(kBitmapObject, memBytes(image), Rect::OfSize(mRect.GetSize()),
+                                      ItemName(path, options), path) == LibraryAddition::kTooBig)
+        return;
 
     const std::unique_ptr<RPageObject> background = RPageObject::Create(0, kBitmapObject, mRect, 0, nullptr, nullptr);
     background->SetMedia(std::move(image));

@@ -137,7 +137,8 @@ TEST_F(Scenario, APictureFileIsPlacedInsideTheCanvas) {
     });
 }
 
-TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWithoutConsent) {
+// Declining to make the library anew leaves it as it was, and the background goes onto the page all the same.
+TEST_F(Scenario, ADamagedLibraryOfBackgroundsIsMadeAnewOnlyWithConsentAndThePageTakesTheBackgroundEitherWay) {
     Run([&] {
         const tFilePath file = WritePicture(Home() / "beach.png", {600, 100});
         const tFilePath library = App().GetPortfolio().GetUserLibraryFile(kBitmapObject);
@@ -148,6 +149,11 @@ TEST_F(Scenario, ADamagedLibraryOfBackgroundsCostsNeitherThePaintingNorItselfWit
         DrawMark(226);
         Do(add);
         Answer("Cancel");
+        EXPECT_EQ(ColorAt(60, 226), kBlue);
+        Bytes kept;
+        ASSERT_EQ(fileReadAll(library, kept), kNoError);
+        EXPECT_EQ(std::string(kept.begin(), kept.end()), "This is no library, though it is long enough to be one.");
+        Click("Undo");
         EXPECT_EQ(ColorAt(60, 226), kFirstGreen);
         Do(add);
         Answer("Continue");
