@@ -40,7 +40,12 @@ Bytes RTextPageObject::CopyStyles() const {
 bool RTextPageObject::IsDataDamaged() const {
     if (mEditor) return false;
     const OwnedHandle data = CopyData();
-    return !TextRecord::Read(memBytes(data));
+    if (!TextRecord::IsWhole(memBytes(data))) return true;
+    // Style runs that the table refuses would be lost at the next save.
+    OwnedHandle table;
+    RGVXFile* file = GetArchive();
+    if (mStyles || !file || file->ReadResource(GetId(), kTextStylesResource, table) != kNoError) return false;
+    return RTextStyleTable(memBytes(table)).GetData().size() != memBytes(table).size();
 }
 
 void RTextPageObject::LoadData(bool onScreen) {

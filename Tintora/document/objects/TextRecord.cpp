@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kNameFieldSize = 32;
 constexpr std::size_t kLongestText = 65535;
 constexpr int kVersion = 2;
+// Where the text follows the fixed fields.
+constexpr std::size_t kTextOffset = 56;
 
 }  // namespace
 
@@ -30,6 +32,12 @@ std::optional<TextRecord> TextRecord::Read(ByteSpan data) {
     if (!reader.Ok()) return std::nullopt;
     record.text = AsText(reader.Take(std::min(length, reader.Remaining())));
     return record;
+}
+
+bool TextRecord::IsWhole(ByteSpan data) {
+    const std::optional<TextRecord> record = Read(data);
+    return record && data.size() - record->text.size() == kTextOffset &&
+           platform::BigEndianReader(data).U32() == record->text.size();
 }
 
 Bytes TextRecord::Write() const {

@@ -11,6 +11,8 @@ namespace Tintora {
 struct TextRecord {
     // Nothing for a block that is too short. A length that lies is cut to what is there.
     static std::optional<TextRecord> Read(ByteSpan data);
+    // Whether the block is one that Write() could have made: its length is that of its text, exactly.
+    static bool IsWhole(ByteSpan data);
     Bytes Write() const;
 
     Rect rect{};  // On the reference canvas.

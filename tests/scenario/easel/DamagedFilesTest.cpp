@@ -8,6 +8,7 @@
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/picker/PickerSteps.h"
+#include "tests/scenario/text/TextSteps.h"
 
 namespace test {
 namespace {
@@ -76,11 +77,15 @@ TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
     Run([] {
         DrawMark();
         Place(300, 100);
+        StartText("Hello", 300);
         SaveAs("Sun");
         const Bytes saved = ReadFile(PicturesOf() / "Sun.crn");
         // The painting is the first picture in the file, and its exact pixels come before its ordinary ones.
         const std::size_t exactPixels = First(saved, "Crayonia");
         const std::size_t scan = First(saved, "\xFF\xDA", exactPixels);
+        // A text's record ends with its words; its style runs come next, their count first.
+        const std::size_t words = First(saved, "Hello");
+        const std::size_t styles = words + 5;
         const std::pair<const char*, Bytes> kDamages[] = {
             {"the exact pixels of the painting", Flipped(saved, exactPixels + 40)},
             {"the ordinary pixels of the painting", Flipped(saved, scan + 200)},
@@ -93,6 +98,8 @@ TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
             {"where the directory ends the picture before the toon",
              Lengthened(saved, EntryOf(saved, First(saved, "FWS"), true))},
             {"how long the toon says it is", StatedLonger(saved, First(saved, "FWS"))},
+            {"how long the text says its words are", Flipped(saved, words - 53, 0x01)},
+            {"how many style runs the text has", Flipped(saved, styles + 1, 0x02)},
         };
         for (const auto& [what, damaged] : kDamages) {
             SCOPED_TRACE(what);
