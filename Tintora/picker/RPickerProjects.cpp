@@ -335,6 +335,7 @@ bool RPicker::OpenDocument(const tFilePath& path) {
     RPortfolio& portfolio = App().GetPortfolio();
     if (portfolio.HasEntry(path)) {
         OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
+        GetRecentFiles().Add(path);
     } else {
         if (App().GetCurrentProject() && mAskBeforeOpen &&
             AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn)

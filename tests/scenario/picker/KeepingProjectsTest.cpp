@@ -219,6 +219,23 @@ TEST_F(Projects, CancellingASaveOverSomeoneElsesChangeKeepsThePickerAndTheWork) 
     });
 }
 
+// Only a show that opened is offered again under Open Recent.
+TEST_F(Projects, AShowThatCannotBeOpenedIsNotAmongTheRecentShows) {
+    Run([] {
+        MakeTrip();
+        const fs::path notes = UserFolder() / "Notes.cnp";
+        WriteFile(notes, "Once upon a time");
+        Click("Open");
+        ChooseFile(notes.string());
+        EXPECT_THAT(AlertText(), HasSubstr("Notes"));
+        Answer("OK");
+        EXPECT_THAT(Tintora::GetRecentFiles().CopyPathList(), testing::Not(testing::Contains(notes.string())));
+        Click("Open");
+        ChooseFile((Shows() / "Trip.cnp").string());
+        EXPECT_EQ(Tintora::GetRecentFiles().CopyPathList().front(), (Shows() / "Trip.cnp").string());
+    });
+}
+
 TEST_F(Projects, OpeningAShowFromTheTrayByTheOpenKeyAsksToSaveTheOtherOnlyOnce) {
     Run([] {
         MakeTrip();
