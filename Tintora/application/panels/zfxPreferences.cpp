@@ -2,6 +2,7 @@
 
 #include "Gravix/resources/archives/StringList.h"
 #include "Tintora/Sources/Interface/dialogs/BackgroundColorTable.h"
+#include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
@@ -70,8 +71,18 @@ Value CollectPreferences(const GlobalUserSettings& settings) {
     for (const char* key : kApplicationKeys) preferences.Set(key, CopyAppPreference(key));
     for (const char* key : kUserKeys) preferences.Set(key, CopyUserSetting(key));
     // The chosen family's picture, so that the font pop-up shows it before it is opened.
-    if (Value fonts = GetFontMenuLoader().CopyDefaultFontImage(); !fonts.IsNull())
-        preferences.Set(kFontDataArray, std::move(fonts));
+    Value fonts = GetFontMenuLoader().CopyDefaultFontImage();
+    // A painter who never chose the letters sees what a new text starts with, which is no choice of theirs.
+    const EditorTextStyle letters = RTextPanel::DefaultStyle();
+    if (preferences[kDefaultFontNameKey].IsNull()) {
+        preferences.Set(kDefaultFontNameKey, letters.fontName);
+        const std::vector<FontEntry>& families = GetFontMenuLoader().WaitForFonts();
+        const auto family = std::ranges::find(families, letters.fontName, &FontEntry::name);
+        Value image = GetFontMenuLoader().CopyFontImage(static_cast<int>(family - families.begin()));
+        fonts = image.IsNull() ? Value() : Value(Value::Array{std::move(image)});
+    }
+    if (preferences[kDefaultFontSizeKey].IsNull()) preferences.Set(kDefaultFontSizeKey, std::to_string(letters.size));
+    if (!fonts.IsNull()) preferences.Set(kFontDataArray, std::move(fonts));
     return preferences;
 }
 
@@ -80,14 +91,16 @@ PlayPlaces PlacesOf(bool easel, bool slideShow) {
     return slideShow ? PlayPlaces::kSlideShowOnly : PlayPlaces::kNowhere;
 }
 
-void StorePreferences(const Value& preferences, GlobalUserSettings& settings) {
+// What the panel was shown, against which its answer tells what the painter changed.
+void StorePreferences(const Value& preferences, const Value& shown, GlobalUserSettings& settings) {
     settings.menuHide = preferences[kMenuBarHiding].AsBool();
     settings.toolSounds = preferences[kToolSounds].AsBool();
     for (const PlacesKeys& keys : kPlaces)
         if (preferences[keys.easel].AsInt() != kUnavailable)
             settings.*keys.setting = PlacesOf(preferences[keys.easel].AsBool(), preferences[keys.slideShow].AsBool());
     for (const char* key : kApplicationKeys) SetAppPreference(preferences[key], key);
-    for (const char* key : kUserKeys) SetUserSetting(preferences[key], key);
+    for (const char* key : kUserKeys)
+        if (preferences[key] != shown[key] || !CopyUserSetting(key).IsNull()) SetUserSetting(preferences[key], key);
 }
 
 Value TransitionNames(int listId) {
@@ -139,11 +152,12 @@ void EditPreferences() {
     if (!settings) return;
     zfxPreferences panel;
     if (!panel.loadPanel("CRNPrefPanel.bundle")) return;
-    panel.setPreferences(CollectPreferences(*settings));
+    const Value shown = CollectPreferences(*settings);
+    panel.setPreferences(shown);
     // The panel's answer lasts as long as the panel.
     const Value edited = panel.runPanel();
     if (edited.IsNull()) return;
-    StorePreferences(edited, *settings);
+    StorePreferences(edited, shown, *settings);
     App().SaveGlobalSettings();
     App().ApplyToolSoundsSetting();
     App().UpdateMenusForModule();

@@ -94,7 +94,8 @@ TEST_F(UserStorage, EachUserStartsFromTheFactorySettingsAndKeepsTheirOwn) {
     RUserFile mias;
     LogIn("Tom");
     mias.SetString("Pets", "Cat", "Tiger");
-    EXPECT_EQ(CopyUserSetting(kDefaultFontNameKey).AsString(), "Andika");
+    EXPECT_TRUE(CopyUserSetting(kDefaultFontNameKey).IsNull());
+    EXPECT_EQ(CopyUserSetting(kCheckSpellingKey).AsString(), "Yes");
     EXPECT_FALSE(RUserFile().GetString("Pets", "Cat"));
     EXPECT_TRUE(app.AreToolSoundsOn());
     LogIn("Mia");

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 
+#include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/panels/UpdateCheck.h"
 #include "Tintora/application/panels/zfxPreferences.h"
@@ -156,6 +157,39 @@ TEST_F(Scenario, TheFontPopUpShowsTheChosenFamilyAtOnceAndEveryFamilyWhenOpened)
         Wait();
         EXPECT_EQ(CopyUserSetting(kDefaultFontNameKey).AsString(), families.front().name);
     });
+}
+
+TEST_F(Scenario, ANewPaintersLettersAreTheProgramsUntilTheyChooseTheirOwn) {
+    const auto letters = [] {
+        Click("Text");
+        const EditorTextStyle style = FindTextPanel()->GetCurrentStyle();
+        Click("Draw");
+        return std::pair{style.fontName, style.size};
+    };
+    const auto shown = [] {
+        return std::pair{ControlFor<QComboBox>(kDefaultFontNameKey).currentData().toString().toStdString(),
+                         ControlFor<QComboBox>(kDefaultFontSizeKey).currentText().toStdString()};
+    };
+    Run([&] {
+        EXPECT_EQ(letters(), std::pair(std::string("Andika"), 48));
+        // Looking at the preferences and saying OK chooses nothing.
+        Menu("Preferences…");
+        EXPECT_EQ(shown(), std::pair(std::string("Andika"), std::string("48")));
+        Press("OK");
+        Wait();
+        EXPECT_EQ(letters(), std::pair(std::string("Andika"), 48));
+    });
+    EXPECT_TRUE(ReadPreferences()["Mia"][kDefaultFontSizeKey].IsNull());
+    EXPECT_TRUE(ReadPreferences()["Mia"][kDefaultFontNameKey].IsNull());
+    Run([&] {
+        Menu("Preferences…");
+        Choose(kDefaultFontSizeKey, ControlFor<QComboBox>(kDefaultFontSizeKey).findText("24"));
+        Press("OK");
+        Wait();
+        EXPECT_EQ(letters(), std::pair(std::string("Andika"), 24));
+    });
+    EXPECT_EQ(ReadPreferences()["Mia"][kDefaultFontSizeKey].AsString(), "24");
+    Run([&] { EXPECT_EQ(letters(), std::pair(std::string("Andika"), 24)); });
 }
 
 TEST_F(Scenario, APanelRunsInTheAdapterAndItsDeathHarmsNothing) {

@@ -50,8 +50,8 @@ float Loudness() {
 
 TEST_F(Writing, AStyledTextIsStillThereTheNextDayAndCanBeEditedOn) {
     const auto expectStyles = [] {
-        EXPECT_EQ(Edited().GetStyleAt(1), (EditorTextStyle{"Andika", 36, 0, kDcBlack}));
-        EXPECT_EQ(Edited().GetStyleAt(7), (EditorTextStyle{"Comic Neue", 48, 5, kGreen}));
+        EXPECT_EQ(Edited().GetStyleAt(1), (EditorTextStyle{"Andika", 48, 0, kDcBlack}));
+        EXPECT_EQ(Edited().GetStyleAt(7), (EditorTextStyle{"Comic Neue", 72, 5, kGreen}));
         EXPECT_EQ(Edited().GetJustification(), Editor::Justification::kCenter);
         EXPECT_EQ(Edited().GetFrameRect().top, OnCanvas(0, 160).y);
     };
@@ -144,7 +144,7 @@ TEST_F(Writing, TypingAndStylesAreUndoneAndRedoneByTurns) {
         Choose("Size", "72");
         Undo();
         EXPECT_EQ(TextsOnPage(), Words{"cat"});
-        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 36);
+        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 48);
         Undo();
         EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 72);
 
@@ -251,8 +251,8 @@ TEST_F(Writing, WhatDoesNotFitOnThePageIsRefusedAndLosesNothing) {
         Choose("Size", "240");
         EXPECT_EQ(Edited().CopyTextChars(), full);
         EXPECT_EQ(Edited().GetSelection(), (Range{0, 2}));
-        EXPECT_EQ(Edited().GetStyleAt(1).size, 36);
-        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 36);
+        EXPECT_EQ(Edited().GetStyleAt(1).size, 48);
+        EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, 48);
 
         // A colour chosen for the next letters outlasts a refused one.
         PressKey(Key::kDown, kCommandKey);
@@ -293,7 +293,7 @@ TEST_F(Writing, TheFrameResizesOnlyWhileTheTextFits) {
         EXPECT_EQ(Edited().GetFrameRect(), first);
         pull({150 - first.Width(), 150});
         EXPECT_EQ(Edited().GetFrameRect().Width(), 150);
-        EXPECT_EQ(Edited().CountLines(), 2);
+        EXPECT_EQ(Edited().CountLines(), 3);
         // The caret stays where it was, so that the next key adds to the text rather than replacing it.
         EXPECT_EQ(Edited().GetSelection(), (Range{13, 13}));
         Undo();

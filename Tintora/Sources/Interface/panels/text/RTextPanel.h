@@ -55,6 +55,9 @@ public:
     explicit RTextPanel(CListener* owner);
     ~RTextPanel() override;
 
+    // The font and size that every panel starts from: the painter's own choice, else the program's.
+    static EditorTextStyle DefaultStyle();
+
     Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 

@@ -123,10 +123,18 @@ bool RTextPanel::HandleStyleMessage(const zfMessage& message) {
     }
 }
 
-void RTextPanel::RestoreDefaults(bool keepFaceAndColor) {
-    EditorTextStyle style = keepFaceAndColor ? sCurrentStyle : EditorTextStyle{};
+EditorTextStyle RTextPanel::DefaultStyle() {
+    EditorTextStyle style;
     style.fontName = ReadDefaultFontName();
     style.size = ReadDefaultSize();
+    return style;
+}
+
+void RTextPanel::RestoreDefaults(bool keepFaceAndColor) {
+    EditorTextStyle style = keepFaceAndColor ? sCurrentStyle : EditorTextStyle{};
+    const EditorTextStyle defaults = DefaultStyle();
+    style.fontName = defaults.fontName;
+    style.size = defaults.size;
     ShowStyle(style, keepFaceAndColor ? sJustification : Justification::kLeft);
 }
 
