@@ -119,9 +119,17 @@ std::string MakeMedia(const fs::path& home) {
     std::vector<Made> made = MoviesInto(folders[0]);
     for (Made& more : PicturesInto(folders[1], folders[2])) made.push_back(std::move(more));
     for (Made& more : SoundsInto(folders[3], folders[4])) made.push_back(std::move(more));
+    // A maker that fails without a word (about once in a thousand runs on a loaded machine, the program ending
+    // before it says anything) is run again; one that fails three times is the afternoon's failure.
     for (const Made& one : made) {
-        const ProgramResult result = RunProgram(one.program, one.arguments);
-        if (result.exitStatus != 0) return one.program + " " + one.arguments.back() + ": " + result.errors;
+        ProgramResult result;
+        for (int attempt = 0; attempt < 3 && result.exitStatus != 0; ++attempt) {
+            result = RunProgram(one.program, one.arguments);
+            if (result.exitStatus != 0 && !result.errors.empty()) break;
+        }
+        if (result.exitStatus != 0)
+            return one.program + " " + one.arguments.back() + " (" + std::to_string(result.exitStatus) +
+                   "): " + result.errors;
     }
 
     const fs::path documents = folders[0];
