@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
@@ -150,6 +151,22 @@ TEST_F(Alerts, ALongJobCanBeCancelled) {
         EXPECT_TRUE(progress->IsCancelled());
         progress.reset();
         EXPECT_EQ(AlertText(), "");
+    });
+}
+
+// A file's name is one long word, which must neither widen the alert past the screen nor hide its buttons.
+TEST_F(Alerts, ALongNameWrapsInsideTheScreen) {
+    Run([] {
+        const std::string name = std::string(255, 'x') + ".crn";
+        Do([&] { ShowAlert("“" + name + "” couldn't be saved.\n\nTry again.", AlertKind::kSaveAs); });
+        QPushButton* const button = AlertButton("Save As");
+        ASSERT_NE(button, nullptr);
+        const QWidget* const window = button->window();
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->frameGeometry().width();
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+        EXPECT_THAT(AlertText(), HasSubstr(name));
+        Answer("Cancel");
     });
 }
 

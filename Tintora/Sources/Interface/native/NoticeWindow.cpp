@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/application/ProductName.h"
@@ -25,6 +26,7 @@ namespace theme = platform::theme;
 constexpr int kTextWidth = 400;
 constexpr int kMargin = 28;
 constexpr QSize kFigureSize{64, 124};
+constexpr QChar kMayBreak{0x200B};
 
 QFont HouseFont(int pixelSize, bool bold) {
     QFont font(theme::kFontFamily);
@@ -102,11 +104,36 @@ private:
     bool mWondering = false;
 };
 
+// A word wider than the text's room, such as a long file name, may break between any two letters: a label wraps
+// only where a line may break, and would otherwise widen the alert past the screen.
+QString Breakable(const std::string& text, const QFont& font) {
+    const QString whole = QString::fromStdString(text);
+    const QFontMetrics metrics(font);
+    QString result;
+    qsizetype wordStart = 0;
+    for (qsizetype at = 0; at <= whole.size(); ++at) {
+        if (at < whole.size() && !whole[at].isSpace()) continue;
+        const QString word = whole.mid(wordStart, at - wordStart);
+        if (metrics.horizontalAdvance(word) <= kTextWidth) {
+            result += word;
+        } else {
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+            for (qsizetype from = 0, to = letters.toNextBoundary(); to > 0; from = to, to = letters.toNextBoundary()) {
+                if (from > 0) result += kMayBreak;
+                result += word.mid(from, to - from);
+            }
+        }
+        if (at < whole.size()) result += whole[at];
+        wordStart = at + 1;
+    }
+    return result;
+}
+
 QLabel* MakeLabel(const std::string& text, const QFont& font) {
     auto* label = new QLabel;
     // Texts hold the names of files, which must never be read as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromStdString(text));
+    label->setText(Breakable(text, font));
     label->setFont(font);
     label->setWordWrap(true);
     label->setMinimumWidth(kTextWidth);
@@ -181,7 +208,7 @@ NoticeWindow::~NoticeWindow() {
 }
 
 void NoticeWindow::SetMessage(const std::string& text) {
-    mMessage->setText(QString::fromStdString(text));
+    mMessage->setText(Breakable(text, mMessage->font()));
 }
 
 void NoticeWindow::SetProgress(int percent) {
