@@ -55,7 +55,8 @@ void InstallFileDialogHost() {
                               .defaultFileName = [] { return NavigationString("defaultFileName"); },
                               .reportMissingFile = [] { ShowFileAlert("CannotFindFile", {}); },
                               .confirmReplace = ConfirmReplacing,
-                              .describeLocked = DescribeLocked};
+                              .describeLocked = DescribeLocked,
+                              .describeHiddenName = [] { return NavigationString("hiddenName"); }};
 }
 
 }  // namespace Tintora

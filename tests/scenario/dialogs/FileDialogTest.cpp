@@ -132,6 +132,12 @@ TEST_F(FileDialogs, ANameThatIsTakenOnceItHasItsExtensionIsNotReplacedUnasked) {
         EXPECT_THAT(Dialog().GetRefusal(), HasSubstr("“Locked.crn” is locked"));
         Do([] { Dialog().SetName("Moon"); });
         EXPECT_EQ(Dialog().GetRefusal(), "");
+        // A name that would hide the picture is refused in the same way.
+        for (const char* hidden : {".Moon", "../Moon"}) {
+            Do([&] { Dialog().Choose(hidden); });
+            EXPECT_THAT(Dialog().GetRefusal(), HasSubstr("can't begin with “.”")) << hidden;
+        }
+        EXPECT_FALSE(chosen);
 
         ChooseFile("Sun");
         EXPECT_THAT(AlertText(), HasSubstr("Sun.crn"));

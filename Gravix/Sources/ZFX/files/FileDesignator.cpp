@@ -26,6 +26,11 @@ bool FileDesignator::Accept(platform::FileDialog& dialog, std::filesystem::path&
         std::ranges::replace(typed, '/', '_');
         choice = dialog.GetFolder() / typed;
     }
+    // Such a name hides its file from every dialog and from the file manager: the child would not find it again.
+    if (choice.filename().native().starts_with('.')) {
+        dialog.SetAcceptAllowed(false, Host().describeHiddenName());
+        return false;
+    }
     const std::string extension = '.' + mRequiredExtension;
     if (!mRequiredExtension.empty() && strcasecmp(choice.extension().c_str(), extension.c_str()) != 0)
         choice += extension;

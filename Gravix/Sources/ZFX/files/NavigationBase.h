@@ -15,6 +15,8 @@ struct NavigationHost {
     std::function<bool(const tFilePath&)> confirmReplace = [](const tFilePath&) { return false; };
     // Why the save dialog cannot save over the item, shown while it is chosen.
     std::function<std::string(const tFilePath&)> describeLocked = [](const tFilePath&) { return std::string(); };
+    // Why a typed name that begins with a full stop is refused.
+    std::function<std::string()> describeHiddenName = [] { return std::string(); };
 };
 
 // What the open and the save dialog share. An object is given its options, run once and asked for its result.
