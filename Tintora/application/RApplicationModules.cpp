@@ -68,6 +68,8 @@ void RApplication::ReplaceModule(Screen screen) {
     mScreen = screen;
     mWindow->ResetMenus();
     UpdateMenusForModule();
+    // Before the module loads, since what it opens as it comes (the picker's show) goes to its own recent files.
+    SelectRecentFiles();
     mModule = MakeModule(mScreen);
     mLayout->Load(mModule->GetName());
     // Marked before the module loads, so that a module that updates the screen as it loads composes it whole once.
@@ -78,7 +80,6 @@ void RApplication::ReplaceModule(Screen screen) {
         DropBitmapAhead();
         DropResourcesAhead();
     }
-    SelectRecentFiles();
     // The window opens on the first screen that shows something, as that screen has composed itself; the splash
     // shows it when it draws.
     if (mScreen != Screen::kSplash) OpenWindow();

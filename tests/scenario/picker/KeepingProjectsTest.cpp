@@ -276,6 +276,18 @@ TEST_F(Projects, AShowThatLeftTheTrayComesBackWhenItIsOpenedAndSaved) {
     });
 }
 
+TEST_F(Projects, AShowThatThePickerOpensAsItComesGoesToTheRecentShowsOnly) {
+    Run([] {
+        MakeTrip();
+        Click("Paint");
+        Menu("Clear This List");
+        Click("Show");
+        EXPECT_THAT(Tintora::GetRecentFiles().CopyPathList(), testing::ElementsAre(testing::EndsWith("Trip.cnp")));
+        Click("Paint");
+        EXPECT_THAT(Tintora::GetRecentFiles().CopyPathList(), testing::IsEmpty());
+    });
+}
+
 TEST_F(Projects, AnotherPainterInThePickerGetsTheirOwnShowsAndTheFirstFindsTheirsAgain) {
     Run([] {
         MakeTrip();
