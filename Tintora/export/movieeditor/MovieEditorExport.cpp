@@ -358,6 +358,8 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
     SetMovieExportPurpose(portable ? 100 : 0);
     TempExport movies(projectName, 0);
     movies.Export();
+    // A movie that the child declined or cancelled is no failure of this export.
+    if (movies.GetStatus() == platform::kUserCancelledError) throw CAException(platform::kUserCancelledError);
     const std::vector<TempExportFile>& entries = movies.GetFiles();
 
     if (const std::int32_t status =

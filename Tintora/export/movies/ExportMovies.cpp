@@ -303,9 +303,11 @@ Status ExportProjectMovie(const tFilePath& destination, std::shared_ptr<const pl
         char seconds[16];
         std::snprintf(seconds, sizeof seconds, "%2.1f", static_cast<double>(interval));
         const AlertArgument duration("duration", seconds);
+        // Declined, nothing is made; the answer is the one a Cancel in the progress gives, which every export
+        // takes without an alert, so that the movie editor's and the player's exports do not call it a failure.
         if (ShowAlert(GetLocalizedString("ContentStrings", "InappropriateTransitionCue"), AlertKind::kContinue) !=
             AlertResult::kYes)
-            return kNoError;
+            return platform::kUserCancelledError;
     }
     ExportMovieRecord record = MakeRecord();
     Status status = CreateExportMovieFile(record, destination);

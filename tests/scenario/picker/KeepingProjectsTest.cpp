@@ -328,6 +328,31 @@ TEST_F(Projects, AShowThatFindsNoRoomToBecomeAMovieSaysSoOnce) {
     });
 }
 
+// A child who declines the warning has asked for no movie, and is told of no failure either.
+TEST_F(Projects, DecliningTheWarningAboutSlidesThatWaitMakesNoMovieAndNoAlert) {
+    Run([&] {
+        MakeTrip();
+        Click("Slot.2");
+        Click("Time");
+        Click("OnAClick");
+        Click("OK");
+        const struct {
+            const char* command;
+            fs::path file;
+        } exports[] = {{"Make a Movie Project…", Home() / "Trip movie"},
+                       {"Make a Movie for a Player…", Home() / "Trip.m4v"}};
+        for (const auto& movie : exports) {
+            Menu(movie.command);
+            ChooseFile(movie.file.string());
+            EXPECT_THAT(AlertText(), HasSubstr("wait for a click")) << movie.command;
+            Answer("Cancel");
+            EXPECT_EQ(AlertText(), "") << movie.command;
+            EXPECT_FALSE(fs::exists(movie.file)) << movie.command;
+        }
+        EXPECT_EQ(Project().GetPage(2)->GetSlideEntry().mTimingMode, Tintora::SlideEntry::TimingMode::kOnInput);
+    });
+}
+
 TEST_F(Projects, APasteThatCannotReadItsPictureLeavesTheSlideThere) {
     Run([] {
         MakeTrip();
