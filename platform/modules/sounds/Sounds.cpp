@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -100,9 +101,11 @@ private:
 
         AVChannelLayout layout{};
         av_channel_layout_default(&layout, mFormat.channels);
+        // A sound of more than two channels is mixed down to two; without a ceiling the mixing adds the channels up
+        // past full scale, and the sound is clipped once it is written or played in 16 bits.
         if (swr_alloc_set_opts2(&mConverter, &layout, AV_SAMPLE_FMT_FLT, mFormat.sampleRate, &mDecoder->ch_layout,
                                 mDecoder->sample_fmt, mDecoder->sample_rate, 0, nullptr) < 0 ||
-            swr_init(mConverter) < 0)
+            av_opt_set_double(mConverter, "rematrix_maxval", 1.0, 0) < 0 || swr_init(mConverter) < 0)
             swr_free(&mConverter);
         mSourceChannels = mDecoder->ch_layout.nb_channels;
         mStoredBits = av_get_bytes_per_sample(mDecoder->sample_fmt) == 1 ? 8 : 16;

@@ -3,6 +3,7 @@
 
 #include "platform/audio/SoundFile.h"
 #include "tests/support/Folders.h"
+#include "tests/support/SoundFiles.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,22 @@ TEST(SoundFile, APlayListIsNoSoundAndOpensNoOtherFile) {
     test::WriteFile(folder / "tune.ffconcat", "ffconcat version 1.0\nfile real.wav\n");
     EXPECT_FALSE(ReadSoundTags(folder / "tune.ffconcat"));
     EXPECT_FALSE(SoundFile::Open(folder / "tune.ffconcat", status));
+}
+
+TEST(SoundFile, ASoundOfSixChannelsIsMixedDownToTwoWithoutPassingFullScale) {
+    const test::TemporaryFolder folder;
+    // Six tones at two thirds of full scale, which added up would pass it by far.
+    test::MakeSoundFile(folder / "surround.wav", {.frames = 22050, .channels = 6, .bits = 16, .rate = 44100});
+    Status status = kNoError;
+    const auto sound = SoundFile::Open(folder / "surround.wav", status);
+    ASSERT_TRUE(sound) << status;
+    ASSERT_EQ(sound->Format().channels, 2);
+    std::vector<float> samples(22050 * 2);
+    ASSERT_EQ(sound->Read(0, samples), kNoError);
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, 1.0F);
+    EXPECT_GT(peak, 0.3F);
 }
 
 }  // namespace
