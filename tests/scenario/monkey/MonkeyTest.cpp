@@ -1,6 +1,8 @@
 // A child who presses everything. MONKEY_SEED and MONKEY_MOVES choose another or a longer afternoon than CI's, and
-// MONKEY_TRACE prints each move and each new screen. Whatever would leave the program, a sheet for the printer, a mail
-// or another program, is caught and counted instead.
+// MONKEY_TRACE prints each move and each new screen. MONKEY_SECONDS ends the afternoon after that many seconds of the
+// wall clock, and MONKEY_MEMORY names a file that the program's resident size is written to every ten seconds of it,
+// for the long benchmark of memory. Whatever would leave the program, a sheet for the printer, a mail or another
+// program, is caught and counted instead.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,21 +10,26 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
@@ -274,9 +281,26 @@ private:
         if (std::getenv("MONKEY_TRACE")) std::fprintf(stderr, "%s\n", move.c_str());
     }
 
+    // An open menu of the menu bar, which a press on the bar opens, takes the pointer as a dialog does.
     static bool IsScreenClear() {
         return IsRunning() && AlertText().empty() && !platform::FileDialog::Front() &&
-               !QApplication::activeModalWidget();
+               !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    }
+
+    // Half the time one of the open menu's items; then, or else, the menu closes, as a press beside it closes it.
+    void AnswerOpenMenu(QWidget& popUp) {
+        std::vector<QAction*> items;
+        if (auto* menu = qobject_cast<QMenu*>(&popUp))
+            for (QAction* action : menu->actions())
+                if (action->isEnabled() && !action->isSeparator() && !action->menu() &&
+                    !action->text().startsWith("Quit"))
+                    items.push_back(action);
+        if (!items.empty() && Roll(2) == 0) {
+            QAction* const item = OneOf(items);
+            Trace("menu bar " + item->text().toStdString());
+            item->trigger();
+        }
+        popUp.close();
     }
 
     void AnswerWhatIsAsked() {
@@ -290,6 +314,8 @@ private:
             } else if (Roll(3) == 0 || !dialog->Choose(OneOf(std::array{"Sun", "Sun.crn", "Moon"}))) {
                 dialog->Cancel();
             }
+        } else if (QWidget* popUp = QApplication::activePopupWidget()) {
+            AnswerOpenMenu(*popUp);
         } else if (QWidget* window = QApplication::activeModalWidget()) {
             way = WayInOf(window->windowTitle().toStdString());
             auto* panel = qobject_cast<QDialog*>(window);
@@ -528,6 +554,48 @@ void KeepASlideShow() {
     ChooseFile("Trip");
 }
 
+// While it lives, a line of the seconds since it began and the resident size in KiB, every ten seconds of the wall
+// clock, from a thread of its own, so that a long move does not delay a sample.
+class MemorySampler {
+public:
+    explicit MemorySampler(fs::path file) : mFile(std::move(file)), mThread([this] { Sample(); }) {}
+    MemorySampler(const MemorySampler&) = delete;
+    MemorySampler& operator=(const MemorySampler&) = delete;
+    ~MemorySampler() {
+        {
+            const std::lock_guard lock(mMutex);
+            mDone = true;
+        }
+        mWake.notify_one();
+        mThread.join();
+    }
+
+private:
+    static long ResidentKiB() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
+        return -1;
+    }
+
+    void Sample() {
+        const auto start = std::chrono::steady_clock::now();
+        std::ofstream out(mFile, std::ios::trunc);
+        std::unique_lock lock(mMutex);
+        for (auto next = start; !mDone; next += std::chrono::seconds(10)) {
+            if (mWake.wait_until(lock, next, [this] { return mDone; })) break;
+            const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            out << seconds << ' ' << ResidentKiB() << std::endl;
+        }
+    }
+
+    fs::path mFile;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    bool mDone = false;
+    std::thread mThread;
+};
+
 class MonkeyPlay : public Scenario, public testing::WithParamInterface<int> {};
 
 TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
@@ -553,7 +621,12 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         // No print server: the print dialog offers only a file.
         setenv("CUPS_SERVER", (Home() / "no print server").c_str(), 1);
         Monkey monkey(seed, logbook, Home(), printed);
-        for (int moves = Setting("MONKEY_MOVES", monkey::kMoves); moves > 0 && IsRunning(); --moves) monkey.Move();
+        std::optional<MemorySampler> sampler;
+        if (const char* const samples = std::getenv("MONKEY_MEMORY")) sampler.emplace(samples);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(Setting("MONKEY_SECONDS", 1 << 30));
+        for (int moves = Setting("MONKEY_MOVES", monkey::kMoves);
+             moves > 0 && IsRunning() && std::chrono::steady_clock::now() < end; --moves)
+            monkey.Move();
     });
 
     const std::vector<std::string> events = logbook.Lines("events");
