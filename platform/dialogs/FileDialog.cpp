@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPixmapCache>
 #include <algorithm>
 #include <utility>
 
@@ -26,7 +27,12 @@ FileDialog::FileDialog(Mode mode, const FileDialogOptions& options) {
     mView = std::make_unique<View>(mode, options);
 }
 
-FileDialog::~FileDialog() = default;
+FileDialog::~FileDialog() {
+    mView.reset();
+    // The style draws the dialog's parts through the toolkit's picture cache, under keys that no later dialog shares:
+    // some 140 KiB of pictures a dialog, up to the cache's 10 MiB, that nothing would draw again.
+    QPixmapCache::clear();
+}
 
 std::optional<fs::path> FileDialog::Run(Delegate& delegate) {
     const ScopeExit finish([this] {

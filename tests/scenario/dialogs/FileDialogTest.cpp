@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
@@ -342,6 +344,31 @@ TEST_F(FileDialogs, APictureOpenedFromTheIdeasAnotherWayPlaysItsSoundsAsAnIdeaDo
         EXPECT_LT(Peak(Listen(4).left), 0.01F);
         Menu("Hum.crn");
         EXPECT_GT(Peak(Listen(20).left), 0.05F) << "the idea's sound";
+    });
+}
+
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// Each dialog's parts are drawn through the toolkit's picture cache, some 140 KiB of pictures that no later dialog
+// uses; they go with the dialog. What stays is the toolkit's style keeping a little of each pop-up it laid out, less
+// and less of it a dialog as more come.
+TEST_F(FileDialogs, ADialogOpenedAndClosedAgainAndAgainTakesThePicturesOfItsPartsAway) {
+    Run([] {
+        const auto openAndClose = [](int times) {
+            for (int time = 0; time < times; ++time) {
+                Menu("Add a Picture…");
+                Wait(100ms);
+                CancelFileDialog();
+            }
+        };
+        openAndClose(10);
+        const std::size_t before = HeapInUse();
+        constexpr int kTimes = 50;
+        openAndClose(kTimes);
+        const auto grown = static_cast<std::ptrdiff_t>(HeapInUse()) - static_cast<std::ptrdiff_t>(before);
+        EXPECT_LT(grown / kTimes, 40 * 1024) << grown << " bytes more after " << kTimes << " dialogs";
     });
 }
 
