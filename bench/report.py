@@ -4,8 +4,8 @@
     report.py FOLDER
 
 FOLDER holds one Google Benchmark JSON file per benchmark program (NAME.json) and, when the program was measured from
-outside, desktop.json with the figures of bench/desktop/measure.py for "bare" and "Crayonia". A budget whose figure is
-missing (a benchmark that failed, was skipped or does not exist yet) is listed as such. The exit status is 1 when a
+outside, desktop.json with the figures of bench/desktop/measure.py for "bare" and "Crayonia", and monkey-hour.json with
+those of bench/monkey/hour.py. A budget whose figure is missing (a benchmark that failed, was skipped or does not exist yet) is listed as such. The exit status is 1 when a
 figure misses its budget or is missing.
 """
 
@@ -21,7 +21,7 @@ class Run:
     def __init__(self, folder):
         self.entries = {}
         for path in sorted(folder.glob("*.json")):
-            if path.stem == "desktop":
+            if path.stem in ("desktop", "monkey-hour"):
                 continue
             try:
                 document = json.loads(path.read_text())
@@ -31,6 +31,8 @@ class Run:
                 self.entries[path.stem + ":" + entry["name"]] = entry
         desktop = folder / "desktop.json"
         self.desktop = json.loads(desktop.read_text()) if desktop.exists() else {}
+        hour = folder / "monkey-hour.json"
+        self.hour = json.loads(hour.read_text()) if hour.exists() else {}
 
     def find(self, program, pattern):
         """The entries of `program` whose names match `pattern` from their start, in name order."""
@@ -242,6 +244,14 @@ def desktop(run, table):
     table.add("17", "idle on the easel", program.get("idle_percent_of_a_core"), 1, "% of a core")
 
 
+def monkey_hour(run, table):
+    hour = run.hour
+    seconds = hour.get("played_seconds")
+    table.add("36", "growth over %s s of the monkey's play with media, after its fifth minute (floors %s to %s MiB)" % (
+        fmt(seconds), fmt(hour.get("fifth_minute_floor_MiB")), fmt(hour.get("end_floor_MiB"))),
+        hour.get("growth_after_fifth_minute_MiB"), 2, "MiB")
+
+
 def fmt(value):
     return "?" if value is None else "%.3g" % value
 
@@ -249,7 +259,8 @@ def fmt(value):
 def main():
     run = Run(pathlib.Path(sys.argv[1]))
     table = Table()
-    for part in (graphics, sprites, easel, audio, tools, text, toons, libraries, projects, export, photos, desktop):
+    for part in (graphics, sprites, easel, audio, tools, text, toons, libraries, projects, export, photos, desktop,
+                 monkey_hour):
         part(run, table)
     failed = table.failed()
     table.rows.insert(0, ("issue", "figure", "measured", "budget", ""))
