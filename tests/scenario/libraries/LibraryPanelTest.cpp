@@ -186,6 +186,20 @@ TEST_F(Libraries, ThePageOfALibraryIsRemembered) {
     });
 }
 
+// A category that was never chosen starts at its first library, in the settings as on the screen.
+TEST_F(Libraries, ANewPainterStartsEachCategoryAtItsFirstLibrary) {
+    Run([] {
+        for (const char* panel : {"Scenes", "Stickers"}) Click(panel);
+        Click("Draw");
+    });
+    // The sections of the two panels are their kinds 'BGRD' and 'STIC' as decimal numbers.
+    for (const char* panel : {"1111970372", "1398032707"}) {
+        const platform::Value words = ReadPreferences()["Mia"][panel];
+        ASSERT_FALSE(words.IsNull());
+        for (const auto& [key, word] : words.AsDictionary()) EXPECT_NE(word.AsString(), "-1") << panel << " " << key;
+    }
+}
+
 // Only the panels that mix the child's libraries with the program's have a separator; a set may be called "-".
 TEST_F(Libraries, AStampSetNamedWithADashComesLastAndIsChosenLikeAnyOther) {
     Run([] {

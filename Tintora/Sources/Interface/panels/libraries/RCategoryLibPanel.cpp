@@ -53,6 +53,8 @@ void RCategoryLibPanel::LoadChooserButtons() {
 void RCategoryLibPanel::RestoreSettings() {
     RLibPanel::RestoreSettings();
     CategoryPrefs prefs(GetBroadcasterKind(), mPositions.size());
+    // Nothing saved yet: every category starts at its first library.
+    if (prefs.GetData()[0] == RPanelPrefs::kUnsaved) return;
     std::ranges::copy(prefs.GetData().subspan(1), mPositions.begin());
 }
 
