@@ -17,8 +17,9 @@ std::int64_t Rounded(std::int64_t time) {
     return std::max<std::int64_t>(time, 0) / kTimeGrain * kTimeGrain;
 }
 
-// The end is kept to the frame: rounded down, it would cut off the last frames of every sound, and the whole of one
-// shorter than the grain.
+// The start and the end are kept to the frame: the end rounded down would cut off the last frames of every sound, and
+// the whole of one shorter than the grain; the start rounded down would put frames from before a part of a sound into
+// it.
 std::int64_t Whole(std::int64_t time) {
     return std::max<std::int64_t>(time, 0);
 }
@@ -41,9 +42,9 @@ Status TimeManagerUnit::SetParameter(AudioUnitParameterID id, platform::AudioUni
         return kNoError;
     }
     const auto frames = static_cast<std::int64_t>(value);
-    const std::int64_t time = value >= static_cast<float>(kNever) ? kNever
-                              : id == kTimeManagerParam_EndTime   ? Whole(frames)
-                                                                  : Rounded(frames);
+    const std::int64_t time = value >= static_cast<float>(kNever)                                    ? kNever
+                              : id == kTimeManagerParam_EndTime || id == kTimeManagerParam_StartTime ? Whole(frames)
+                                                                                                     : Rounded(frames);
     switch (id) {
         case kTimeManagerParam_StartTime:
             mStart = time;

@@ -37,7 +37,8 @@ inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Unused2 = 64
 inline constexpr platform::AudioUnitPropertyID kTimeManagerProperty_Flag = 64003;
 
 // Keeps a sound's own timeline in its parameters (all in frames, of the global scope) and pulls its input by that
-// time. Times that are set are rounded down to a multiple of 16 frames, except the end, which keeps every frame.
+// time. Times that are set are rounded down to a multiple of 16 frames, except the start and the end, which keep every
+// frame.
 class TimeManagerUnit : public AUAdapterBase, public AUParameterNameTracker {
 public:
     static constexpr platform::AudioUnitParameterID kTimeManagerParam_StartTime = 0;

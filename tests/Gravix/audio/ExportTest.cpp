@@ -297,8 +297,8 @@ TEST_F(AudioExport, ASoundFileIsCutFadedAndKeepsARateThatDividesTheOutputRate) {
                   kNoError);
         EXPECT_EQ(Probe(mOutput), row.probe);
         const std::vector<float> samples = Samples(mOutput);
-        const double expected = row.rate == 48000 ? 44100 : row.rate;
-        EXPECT_NEAR(static_cast<double>(samples.size()), expected, 64);
+        // The middle half of two seconds, to the frame.
+        EXPECT_EQ(samples.size(), row.rate == 48000 ? 44100U : 11025U);
         // Silent at first, full from the middle on.
         EXPECT_LT(Peak(std::span(samples).first(samples.size() / 20)), 0.1);
         EXPECT_NEAR(Peak(std::span(samples).last(samples.size() / 3)), 0.5, 0.02);

@@ -55,14 +55,15 @@ struct Timed {
 
 }  // namespace
 
-TEST(TimeManagerUnit, KeepsItsTimelineInParametersRoundedToSixteenFramesButItsEndToTheFrame) {
+TEST(TimeManagerUnit, KeepsItsTimelineInParametersRoundedToSixteenFramesButItsStartAndEndToTheFrame) {
     Timed timed;
     timed.Set(Unit::kTimeManagerParam_CurrentTime, 1000.7F);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 992);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_EndTime), Unit::kNoEnd);
-    // A start beyond the current time moves it on; an end before it moves it back. The end keeps its last frames.
-    timed.Set(Unit::kTimeManagerParam_StartTime, 2000);
-    EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 2000);
+    // A start beyond the current time moves it on; an end before it moves it back. Both keep every frame.
+    timed.Set(Unit::kTimeManagerParam_StartTime, 2001.7F);
+    EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_StartTime), 2001);
+    EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 2001);
     timed.Set(Unit::kTimeManagerParam_EndTime, 1500.7F);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_EndTime), 1500);
     EXPECT_EQ(timed.Get(Unit::kTimeManagerParam_CurrentTime), 1500);
