@@ -197,7 +197,10 @@ public:
                                 decoder->sample_rate, 0, nullptr) < 0)
             return nullptr;
         const Owned<SwrContext> converter(made);
-        if (swr_init(converter.get()) < 0) return nullptr;
+        // A sound of more than two channels is mixed down to two; without a ceiling the mixing adds the channels up
+        // past full scale, and the sound is clipped once it is played or written in 16 bits.
+        if (av_opt_set_double(converter.get(), "rematrix_maxval", 1.0, 0) < 0 || swr_init(converter.get()) < 0)
+            return nullptr;
 
         auto sound = std::make_shared<SoundSamples>();
         sound->sampleRate = kSoundRate;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/movies/MovieReader.h"
@@ -115,6 +116,29 @@ TEST(MovieReading, PlayingAMovieOfAnyWidthWritesNothingOutsideItsPictures) {
         }
         EXPECT_EQ(test::BrokenHeapGuards(), broken) << Name(kind);
     }
+}
+
+// Six tones at half of full scale, which added up for two speakers would pass it by far.
+TEST(MovieReading, TheSoundOfAMovieOfSixChannelsIsMixedDownToTwoWithoutPassingFullScale) {
+    const test::TemporaryFolder folder;
+    const fs::path file = folder / "Surround.mov";
+    const test::ProgramResult made = test::RunProgram(
+        "ffmpeg", {"-y", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=r=10:d=0.5:s=32x24", "-f", "lavfi", "-i",
+                   "aevalsrc=0.5*sin(440*2*PI*t)|0.5*sin(440*2*PI*t)|0.5*sin(440*2*PI*t)|0.5*sin(440*2*PI*t)|"
+                   "0.5*sin(440*2*PI*t)|0.5*sin(440*2*PI*t):c=5.1:s=44100:d=0.5",
+                   "-c:v", "mpeg4", "-c:a", "pcm_s16le", "-shortest", file.string()});
+    ASSERT_EQ(made.exitStatus, 0) << made.errors;
+    Status status = kNoError;
+    const std::unique_ptr<MovieReader> movie = OpenMovieFile(file, status);
+    ASSERT_TRUE(movie) << status;
+    const std::shared_ptr<const SoundSamples> sound = movie->ReadSound();
+    ASSERT_TRUE(sound);
+    ASSERT_EQ(sound->channels, 2);
+    ASSERT_FALSE(sound->samples.empty());
+    float peak = 0;
+    for (const float sample : sound->samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, 1.0F);
+    EXPECT_GT(peak, 0.3F);
 }
 
 }  // namespace
