@@ -20,8 +20,10 @@
 #include "fuzz/Program.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/base/PropertyList.h"
+#include "platform/graphics/PictureCodecs.h"
 #include "platform/movies/MovieFlattening.h"
 #include "tests/Gravix/flash/Movies.h"
+#include "tests/support/Programs.h"
 
 using namespace Tintora;
 namespace fs = std::filesystem;
@@ -93,6 +95,29 @@ tFilePath SavePicture(const fs::path& file, bool withText) {
     page->SetModified(true);
     static_cast<void>(page->Save(tFilePath(file), false, false));
     return tFilePath(file);
+}
+
+// Picture files from outside: each kind that our writers make, and Photoshop pictures from another program, in 8 and
+// 16 bits a channel, packed and raw.
+void PictureFiles(const fs::path& folder) {
+    using platform::PictureFormat;
+    const platform::Image picture = Picture({13, 7});
+    const struct {
+        const char* name;
+        PictureFormat format;
+    } kOurs[] = {{"ours.jpg", PictureFormat::kJpeg}, {"ours.png", PictureFormat::kPng},
+                 {"ours.bmp", PictureFormat::kBmp},  {"ours.gif", PictureFormat::kGif},
+                 {"ours.tif", PictureFormat::kTiff}, {"ours.pict", PictureFormat::kPict}};
+    for (const auto& file : kOurs)
+        test::WriteFile(folder / file.name, platform::EncodePicture({picture.View()}, file.format));
+    for (const char* depth : {"8", "16"}) {
+        for (const char* packing : {"RLE", "None"}) {
+            const fs::path psd = folder / (std::string("other-") + depth + "-" + packing + ".psd");
+            const auto made = test::RunProgram(
+                "convert", {(folder / "ours.png").string(), "-depth", depth, "-compress", packing, psd.string()});
+            if (made.exitStatus != 0) std::cerr << psd.filename().string() << ": " << made.errors << "\n";
+        }
+    }
 }
 
 void Pictures(const fs::path& folder) {
@@ -263,9 +288,12 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::absolute(argv[2]);
     fs::create_directories(folder);
     const std::map<std::string, void (*)(const fs::path&)> kMakers{
-        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},           {"Project", Projects}, {"Library", Libraries},
-        {"Sound", Sounds},           {"SoundFile", SoundFiles},       {"Movie", Movies},     {"Bitmap", Bitmaps},
-        {"Archive", Archives},       {"PropertyList", PropertyLists}, {"Flash", FlashMovies}};
+        {"ImageBlock", ImageBlocks}, {"Picture", Pictures},
+        {"Project", Projects},       {"Library", Libraries},
+        {"Sound", Sounds},           {"SoundFile", SoundFiles},
+        {"Movie", Movies},           {"Bitmap", Bitmaps},
+        {"Archive", Archives},       {"PropertyList", PropertyLists},
+        {"Flash", FlashMovies},      {"PictureFile", PictureFiles}};
     const auto maker = kMakers.find(target);
     if (maker == kMakers.end()) return 0;  // The other targets start from nothing.
     Program();

@@ -33,6 +33,12 @@ void Play(swf::movieData& movie, swf::swfRenderingContext& context) {
 }  // namespace
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    {
+        // As a page tells a damaged toon by its framing.
+        swf::mstream in(ByteSpan(data, size));
+        swf::movieData movie;
+        static_cast<void>(movie.readWhole(in));
+    }
     swf::mstream in(ByteSpan(data, size));
     swf::movieData movie;
     if (movie.readHeader(in) != kNoError) return 0;
