@@ -81,8 +81,19 @@ void ImageBlocks(const fs::path& folder) {
     test::WriteFile(folder / "16", dcBuildBitmap16(picture.View()));
 }
 
-tFilePath SavePicture(const fs::path& file, bool withText) {
+// A toon of a red square, as the engine writes one.
+Bytes Toon() {
+    using namespace swf::fixtures;
+    return fileOf(*Movie().outline(1, swf::rectangleShape(600, 400, {.color = kRed})).place(1, 1).show().end());
+}
+
+tFilePath SavePicture(const fs::path& file, bool withText, bool withToon = false) {
     const auto page = RPage::CreateUntitled(tFilePath(file.parent_path()));
+    if (withToon) {
+        std::unique_ptr<RPageObject> toon = RPageObject::Create(2, kFlashObject, {10, 10, 40, 30}, 0, nullptr, nullptr);
+        toon->SetData(Toon());
+        page->GetData().InsertObject(toon);
+    }
     if (withText) {
         TextRecord record;
         record.rect = {20, 20, 140, 60};
@@ -123,6 +134,7 @@ void PictureFiles(const fs::path& folder) {
 void Pictures(const fs::path& folder) {
     SavePicture(folder / "plain.crn", false);
     SavePicture(folder / "text.crn", true);
+    SavePicture(folder / "toon.crn", false, true);
 }
 
 void Projects(const fs::path& folder) {
