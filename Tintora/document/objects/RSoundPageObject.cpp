@@ -1,5 +1,7 @@
 #include "Tintora/document/objects/RSoundPageObject.h"
 
+#include "Gravix/additions/CAException.h"
+#include "Gravix/audio/waves/waveObj.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/document/files/RGVXFile.h"
 
@@ -25,6 +27,12 @@ void RSoundPageObject::LoadData(bool /*onScreen*/) {
 void RSoundPageObject::UnloadData() {
     mSound.reset();
     mLoaded = false;
+}
+
+// The player reads the sound only once it plays, and would then stay silent without a word.
+bool RSoundPageObject::IsDataDamaged() const {
+    const OwnedHandle data = CopyData();
+    return CatchStatus([&] { static_cast<void>(waveObjCreate(data.get(), {}, nullptr, 0)); }) != kNoError;
 }
 
 void RSoundPageObject::Hide() {

@@ -19,6 +19,7 @@ public:
     bool PlaysFromFile() const override { return true; }
     void LoadData(bool onScreen) override;
     void UnloadData() override;
+    bool IsDataDamaged() const override;
     void Hide() override;
 
     void RestartSound(bool play) override;

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
+#include "Tintora/Sources/vDriver/sound/SoundConversion.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
@@ -73,11 +74,20 @@ Bytes StatedLonger(Bytes file, std::size_t toon) {
     return file;
 }
 
+// A short sound in the engine's own format, as a page keeps it.
+Bytes EngineSound() {
+    Bytes samples(2000);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
+    SoundConversion status = SoundConversion::kConverted;
+    return ConvertRawSoundData(samples, 16, 1, 11025, kProduceEngineSound, status);
+}
+
 TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
     Run([] {
         DrawMark();
         Place(300, 100);
         StartText("Hello", 300);
+        Do([] { FindEaselCanvas()->InsertObject(*Item(kSoundObject, EngineSound())); });
         SaveAs("Sun");
         const Bytes saved = ReadFile(PicturesOf() / "Sun.crn");
         // The painting is the first picture in the file, and its exact pixels come before its ordinary ones.
@@ -100,6 +110,7 @@ TEST_F(Scenario, APictureThatDoesNotReadWholeIsCalledDamagedAndStaysAsItWas) {
             {"how long the toon says it is", StatedLonger(saved, First(saved, "FWS"))},
             {"how long the text says its words are", Flipped(saved, words - 53, 0x01)},
             {"how many style runs the text has", Flipped(saved, styles + 1, 0x02)},
+            {"the kind of the sound", Flipped(saved, First(saved, "WAVE"))},
         };
         for (const auto& [what, damaged] : kDamages) {
             SCOPED_TRACE(what);
