@@ -1,5 +1,6 @@
 #include "Tintora/document/objects/RMoviePageObject.h"
 
+#include "Tintora/Sources/vDriver/movies/EmbeddedMovies.h"
 #include "Tintora/document/files/RGVXFile.h"
 #include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/objects/RMovie.h"
@@ -57,6 +58,17 @@ void RMoviePageObject::LoadData(bool onScreen) {
     mLoaded = true;
     if (mMovieRecord && !IsDeleted()) return;
     if (mMovieRecord) GetSharedMovie().SetHidden(mMovieRecord, true);
+}
+
+// Every movie that a page keeps was written by this program, so one whose atoms do not read is damaged; one that
+// reads but cannot be played here still shows nothing, as before.
+bool RMoviePageObject::IsDataDamaged() const {
+    RGVXFile* file = GetArchive();
+    std::uint32_t offset = 0;
+    if (!file || (!file->IsOpen() && file->Open() != kNoError) ||
+        RGVXFile::GetResourceDataOffset(file->GetArchive(), GetId(), GetType(), offset) != kNoError)
+        return true;
+    return !IsEmbeddedMovieWhole(file->GetPath().native(), offset);
 }
 
 void RMoviePageObject::UnloadData() {

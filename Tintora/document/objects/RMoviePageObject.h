@@ -32,6 +32,7 @@ public:
     std::uint32_t GetEntryExtra() const override { return mPlaySettings.Pack(); }
 
     void LoadData(bool onScreen) override;
+    bool IsDataDamaged() const override;
     void UnloadData() override;
     bool Draw(const Rect& rect, dcPortID port) override;
     void Hide() override;

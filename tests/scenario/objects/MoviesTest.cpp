@@ -404,6 +404,27 @@ Pixel ExportedPixel(const std::filesystem::path& movie, double seconds, Point wh
     return picture.image.IsEmpty() ? 0 : picture.image.View().At(where.x, where.y);
 }
 
+// A page keeps its movie as this program writes it, so a movie whose atoms no longer read is damage.
+TEST_F(Scenario, APictureWhoseMovieDoesNotReadIsCalledDamagedAndStaysAsItWas) {
+    const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
+    Run([&] {
+        Menu("Add a Movie…");
+        ChooseFile(movie.string());
+        SaveAs("Kite");
+        Bytes damaged = ReadFile(PicturesOf() / "Kite.crn");
+        const std::size_t atom = AsText(damaged).find("moov");
+        ASSERT_NE(atom, std::string_view::npos);
+        damaged[atom] ^= 0x20;
+        WriteFile(PicturesOf() / "Torn.crn", damaged);
+        Menu("Open…");
+        ChooseFile("Torn.crn");
+        EXPECT_THAT(AlertText(), testing::HasSubstr("“Torn.crn” can't be opened"));
+        Answer("OK");
+        EXPECT_EQ(Page().GetPath().getFileName(), "Kite.crn");
+        EXPECT_EQ(ReadFile(PicturesOf() / "Torn.crn"), damaged);
+    });
+}
+
 TEST_F(Scenario, AnExportedPageMoviePlaysThePagesMovieWithItsSoundForAsLongAsTheMovie) {
     const std::filesystem::path movie = MakeMovie(Home() / "Movies", "Kite.mov", {"-c:v", "libx264", "-c:a", "aac"});
     Run([&] {

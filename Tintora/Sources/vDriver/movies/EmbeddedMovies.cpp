@@ -121,6 +121,18 @@ Status LoadEmbeddedMovie(const std::filesystem::path& path, std::int64_t offset,
     return movie ? kNoError : status;
 }
 
+bool IsEmbeddedMovieWhole(const std::filesystem::path& path, std::int64_t offset) {
+    platform::File file;
+    std::uint64_t fileSize = 0;
+    Bytes atom;
+    if (file.Open(path, platform::File::kRead) || file.GetSize(fileSize) || FindMovieAtom(file, offset, fileSize, atom))
+        return false;
+    const AtomHandlerEntry tracks[] = {
+        {[](std::span<std::uint8_t> track) { return MoveTrackOffsets(track, 0); }, "trak"_cc}};
+    const Status status = WalkAtoms(Contents(atom), tracks);
+    return status == kNoError || status == kWideChunkOffsets;
+}
+
 Status ReadMovieData(std::int64_t offset, std::span<std::uint8_t> into, ByteSpan atom) {
     if (offset < 0 || static_cast<std::uint64_t>(offset) > atom.size() || into.size() > atom.size() - offset)
         return kBadAtom;

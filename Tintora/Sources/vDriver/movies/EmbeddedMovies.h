@@ -37,6 +37,10 @@ struct AtomHandlerEntry {
 [[nodiscard]] Status LoadEmbeddedMovie(const std::filesystem::path& file, std::int64_t offset, std::int64_t baseOffset,
                                        std::unique_ptr<platform::MovieReader>& movie);
 
+// Whether the atoms of the movie from `offset` read: its 'moov' atom is there, and every atom of its tracks lies
+// inside its parent. Says nothing of whether the movie can be played here.
+bool IsEmbeddedMovieWhole(const std::filesystem::path& file, std::int64_t offset);
+
 // Copies `into.size()` bytes of the atom from `offset`. Non-zero for a range outside it.
 [[nodiscard]] Status ReadMovieData(std::int64_t offset, std::span<std::uint8_t> into, ByteSpan atom);
 
