@@ -192,6 +192,19 @@ TEST_F(Scenario, ANewPaintersLettersAreTheProgramsUntilTheyChooseTheirOwn) {
     Run([&] { EXPECT_EQ(letters(), std::pair(std::string("Andika"), 24)); });
 }
 
+// The setting may come from elsewhere than the pop-up, which offers only sizes of the panel's list.
+TEST_F(Scenario, TheLettersSizeSettingIsTakenAsTheSizeListHasIt) {
+    Run([] {
+        for (const auto& [setting, size] : std::vector<std::pair<Value, int>>{
+                 {Value("24"), 24}, {Value("abc"), 14}, {Value("0"), 14}, {Value("100"), 12}, {Value(20), 20}}) {
+            SetUserSetting(setting, kDefaultFontSizeKey);
+            Click("Text");
+            EXPECT_EQ(FindTextPanel()->GetCurrentStyle().size, size) << setting.AsString() << " " << setting.AsInt();
+            Click("Draw");
+        }
+    });
+}
+
 TEST_F(Scenario, APanelRunsInTheAdapterAndItsDeathHarmsNothing) {
     Run([] {
         Drag(OnCanvas(50, 50), OnCanvas(200, 50));

@@ -50,7 +50,8 @@ int ReadDefaultSize() {
     const platform::Value setting = CopyUserSetting(kDefaultFontSizeKey);
     if (setting.IsNull()) return kUsualSize;
     const int size = setting.AsString().empty() ? setting.AsInt() : std::atoi(setting.AsString().c_str());
-    return size > 0 ? size : kSizeForBadSetting;
+    // A size that the list does not hold starts at the list's own size for it.
+    return kTextSizes[FindSizeIndex(size > 0 ? size : kSizeForBadSetting)];
 }
 
 void ShowFace(RButton& button, bool available, bool on) {
