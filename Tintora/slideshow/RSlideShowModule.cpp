@@ -27,12 +27,15 @@ bool IsManualAdvance() {
 
 // A project opens with its slides' headers only, and said then which of those were damaged. The rest of a slide is
 // read here, as the show would read it, so that damage is said before the show begins; what can be read is shown.
+// The objects go again, as the show's drawing lets them go, so that a show holds only the slide it draws.
 void TellOfDamagedSlides(const RDocument& project) {
     for (RPage* slide : project.GetPages()) {
         RPageData& data = slide->GetData();
         if (slide->IsGreyPage() || !data.IsOpen() || data.IsObjectListBuilt()) continue;
         const bool told = data.IsDamaged();
-        if (data.LoadAll() != kNoError || !data.IsDamaged() || told) continue;
+        const Status read = data.LoadAll();
+        data.ReleaseObjects();
+        if (read != kNoError || !data.IsDamaged() || told) continue;
         const AlertArgument picture("picture", data.GetName());
         ShowAlert(GetLocalizedString("FileStrings", "CantOpenPage_InvalidFile"), AlertKind::kNotice);
     }

@@ -148,6 +148,28 @@ TEST_F(Scenario, APictureWhoseThumbnailAloneIsDamagedOpensAndItsNextSaveDrawsThe
     });
 }
 
+// The show reads its slides whole to find damage before it begins, and lets their objects go again: a long show
+// holds only what it has drawn.
+TEST_F(Scenario, AShowLooksForDamageWithoutKeepingItsSlidesObjects) {
+    Run([] {
+        for (const char* name : {"Sun", "Moon"}) {
+            Click("New");
+            DrawMark();
+            Place(300, 100);
+            SaveAs(name);
+        }
+        Click("Show");
+        PutIntoSlot(1, "Sun");
+        PutIntoSlot(2, "Moon");
+        Click("Play");
+        ASSERT_EQ(ScreenName(), "SlideShow");
+        PressKey(platform::Key::kEscape);
+        ASSERT_EQ(ScreenName(), "Picker");
+        // The show was left on its first slide, before it drew the second.
+        EXPECT_FALSE(Project().GetPage(2)->GetData().IsObjectListBuilt());
+    });
+}
+
 // Every other way that a picture comes to the child reads it whole first and leaves its file as it was.
 TEST_F(Scenario, ADamagedPictureIsCalledDamagedWhereverItIsOpenedAndNeverSavedOver) {
     Run([] {
