@@ -154,6 +154,10 @@ std::vector<std::string> FileDialog::ListedNames() const {
     return names;
 }
 
+bool FileDialog::Shows(const std::string& name) const {
+    return mView->Shows(QString::fromStdString(name));
+}
+
 void FileDialog::GoTo(const fs::path& folder) {
     mView->setDirectory(QString::fromStdString(folder));
     mView->SetAcceptAllowed(true);

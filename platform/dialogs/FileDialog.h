@@ -93,6 +93,8 @@ public:
     static FileDialog* Front();
     // The names that the present folder shows, sorted.
     std::vector<std::string> ListedNames() const;
+    // Whether the list shows the item yet, or still shows it; the list follows the folder a little later.
+    bool Shows(const std::string& name) const;
     void GoTo(const std::filesystem::path& folder);
     void Select(const std::filesystem::path& item);
     // As a click on a check box or radio button, or a choice from a pop-up.

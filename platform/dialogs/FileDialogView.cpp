@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/base/Immortal.h"
 #include "platform/dialogs/FileIcons.h"
@@ -102,7 +104,10 @@ FileDialog::View::View(Mode mode, const FileDialogOptions& options)
     setAcceptMode(mode == Mode::kOpen ? AcceptOpen : AcceptSave);
     setFileMode(mode == Mode::kOpen ? ExistingFile : AnyFile);
     setIconProvider(&Immortal<FileIcons>());
-    setProxyModel(mFilterModel = new FilterModel(*this));
+    mFilterModel = new FilterModel(*this);
+    // Ahead of the lists, which would choose the neighbour of a chosen item that leaves the folder.
+    connect(mFilterModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &View::ForgetLeavingChoice);
+    setProxyModel(mFilterModel);
     mFilterModel->sort(0);
     if (!options.actionButton.empty()) setLabelText(Accept, QString::fromStdString(options.actionButton));
     setModal(true);
@@ -323,7 +328,30 @@ void FileDialog::View::SelectItem(const fs::path& item) {
     if (!IsFolder(item)) SetName(ToQt(item.filename()));
     const auto* files = static_cast<QFileSystemModel*>(mFilterModel->sourceModel());
     const QModelIndex index = mFilterModel->mapFromSource(files->index(ToQt(item)));
-    mSelection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // As a click does: the item becomes the current one too.
+    mSelection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// A chosen file that another program deletes, or that a pulled-out stick takes along, leaves nothing chosen: the child
+// has to choose again rather than open a file that it never chose.
+void FileDialog::View::ForgetLeavingChoice(const QModelIndex& parent, int first, int last) {
+    if (!mSelection) return;
+    const auto leaves = [&](const QModelIndex& index) {
+        return index.isValid() && index.parent() == parent && index.row() >= first && index.row() <= last;
+    };
+    if (!leaves(mSelection->currentIndex()) && std::ranges::none_of(mSelection->selectedIndexes(), leaves)) return;
+    mSelection->clear();
+    // Quietly: the toolkit would take an emptied name for the folder itself.
+    const QSignalBlocker quiet(mName);
+    mName->clear();
+    SetAcceptAllowed(true);
+}
+
+bool FileDialog::View::Shows(const QString& name) const {
+    const QModelIndex folder = findChild<QListView*>("listView")->rootIndex();
+    for (int row = 0; row < mFilterModel->rowCount(folder); ++row)
+        if (mFilterModel->index(row, 0, folder).data().toString() == name) return true;
+    return false;
 }
 
 void FileDialog::View::SetAcceptAllowed(bool allowed, const QString& why) {

@@ -42,6 +42,7 @@ public:
     void FilterAgain();
 
     QString Name() const;
+    bool Shows(const QString& name) const;
     void SetName(const QString& name);
     void SelectItem(const std::filesystem::path& item);
     void SetAcceptAllowed(bool allowed, const QString& why = {});
@@ -61,6 +62,7 @@ private:
     void AddOwnersParts(const FileDialogOptions& options);
     QWidget* MakeControl(const FileDialogControl& control);
     void FollowTheUser();
+    void ForgetLeavingChoice(const QModelIndex& parent, int first, int last);
     bool eventFilter(QObject* object, QEvent* event) override;
 
     std::filesystem::path SelectedItem() const;
