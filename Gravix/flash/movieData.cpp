@@ -163,6 +163,14 @@ void movieData::visitIds(const tag::idVisitor& visit) {
     }
 }
 
+int movieData::longestTimeline() const {
+    int longest = mParent ? mFramesLoaded : frameCount;
+    for (const std::unique_ptr<tag>& one : mTags)
+        if (const auto* sprite = dynamic_cast<const tagDefineSprite*>(one.get()); sprite && sprite->timeline)
+            longest = std::max(longest, sprite->timeline->longestTimeline());
+    return longest;
+}
+
 std::optional<int> movieData::findLabel(std::string_view label) const {
     const auto found = mLabels.find(label);
     return found == mLabels.end() ? std::nullopt : std::optional(found->second);

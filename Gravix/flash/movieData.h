@@ -57,6 +57,8 @@ public:
     bool takePixels(std::size_t count) const;
 
     int framesLoaded() const { return mFramesLoaded; }
+    // Of the longest timeline: the movie's own as its header counts them, or a sprite's as it holds them.
+    int longestTimeline() const;
     // In 16.16 frames a second. A sprite has the rate of the outermost movie.
     std::uint32_t effectiveFrameRate() const { return mParent ? mParent->effectiveFrameRate() : frameRate; }
 

@@ -1,8 +1,19 @@
 #include "Gravix/flash/player/movie.h"
 
+#include <algorithm>
+
 #include "Gravix/flash/player/player.h"
 
 namespace swf {
+namespace {
+
+bool holdsSprites(const displayEntry& entry) {
+    return std::ranges::any_of(entry.children, [](const auto& child) {
+        return child.second->sprite != nullptr || holdsSprites(*child.second);
+    });
+}
+
+}  // namespace
 
 bool movie::isRoot() const {
     return this == &mPlayer;
@@ -12,10 +23,13 @@ void movie::play(std::uint32_t now) {
     if (const std::uint32_t rate = mData.effectiveFrameRate()) mNextFrameTime = now + 1000 * kFixedOne / rate;
 }
 
+bool movie::isDue() const {
+    return isPlaced() && mNextFrameTime && static_cast<std::int32_t>(mPlayer.getTime() - *mNextFrameTime) >= 0;
+}
+
 Status movie::tick() {
-    const std::uint32_t now = mPlayer.getTime();
-    if (!isPlaced() || !mNextFrameTime || static_cast<std::int32_t>(now - *mNextFrameTime) < 0) return kNoError;
-    play(now);
+    if (!isDue()) return kNoError;
+    play(mPlayer.getTime());
     return nextFrame();
 }
 
@@ -51,7 +65,11 @@ Status movie::buildFrame(bool& ended) {
 }
 
 bool movie::holdsLastFrame() const {
-    return mPlayer.showsButtonOf(*this) || (isRoot() && !mPlayer.sprites().empty());
+    if (mPlayer.showsButtonOf(*this)) return true;
+    if (isRoot()) return !mPlayer.sprites().empty();
+    // Starting a sprite of one frame over would build that frame again, and the sprites in it anew, which then never
+    // live long enough to show a frame of their own.
+    return mData.framesLoaded() == 1 && holdsSprites(*mEntry);
 }
 
 void movie::rewind() {

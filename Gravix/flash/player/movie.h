@@ -17,7 +17,8 @@ public:
     movie& operator=(const movie&) = delete;
     virtual ~movie() = default;
 
-    // At the end a playing movie starts over, unless it shows buttons or, being the root, sprites.
+    // At the end a playing movie starts over, unless it shows buttons or, being the root or a sprite of one frame,
+    // sprites.
     Status nextFrame();
     Status gotoFrame(int frame);
     Status gotoLabel(std::string_view label);
@@ -43,6 +44,8 @@ private:
 
     movie(movieData& data, player& root) : mData(data), mPlayer(root) {}
 
+    // When its next frame is due by the player's clock.
+    bool isDue() const;
     Status tick();
     // Executes tags up to the end of a frame, or of the movie.
     Status buildFrame(bool& ended);

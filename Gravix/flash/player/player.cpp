@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <set>
+
 #include "Gravix/flash/rendering/swfRenderingContext.h"
 #include "Gravix/flash/sound/sound.h"
 #include "Gravix/flash/streams/mstream.h"
@@ -58,12 +60,31 @@ bool player::render(swfRenderingContext& context, std::uint32_t now) {
 
 Status player::tickAll() {
     const running scope(*this);
+    mFramesStepped += isDue();
     Status status = tick();
     for (movie* sprite : sprites())
         if (status == kNoError) status = sprite->tick();
     // A frame that could not be built leaves nothing behind to run.
     if (status != kNoError) mActionQueue.clear();
     return status;
+}
+
+Status player::showFirstFrames() {
+    const running scope(*this);
+    // As in a jump, the sounds these frames start are made but not begun.
+    ++mGotoDepth;
+    const ScopeExit done([this] { --mGotoDepth; });
+    // Sprites that go stay until the scope ends, so none is met twice.
+    std::set<const movie*> built;
+    for (bool more = true; more;) {
+        more = false;
+        for (movie* sprite : sprites()) {
+            if (sprite->getCurrentFrame() != 0 || !sprite->isPlaced() || !built.insert(sprite).second) continue;
+            if (const Status status = sprite->nextFrame()) return status;
+            more = true;
+        }
+    }
+    return kNoError;
 }
 
 std::vector<movie*> player::sprites() const {

@@ -39,6 +39,13 @@ public:
     void forceDraw() { mForceDraw = true; }
     // The outcome of the last step that render() took.
     Status getStatus() const { return mStatus; }
+    // How often render() has moved the root timeline on since the player was made: to its next frame, or held on its
+    // last one while its sprites play.
+    int getFramesStepped() const { return mFramesStepped; }
+    // A stopped movie shows its sprites only from the tick after they are placed. For a still of it as it plays, this
+    // builds the first frame of every sprite that has yet to show one, and of those that these place in turn, without
+    // moving the root on. Their sounds wait for the next start.
+    Status showFirstFrames();
 
     // Like play() and movie::stop(), but for the sounds too.
     void start(std::uint32_t now);
@@ -109,6 +116,7 @@ private:
     std::uint32_t mTime = 0;
     bool mForceDraw = false;
     Status mStatus = kNoError;
+    int mFramesStepped = 0;
     std::deque<queuedActions> mActionQueue;
     std::vector<std::unique_ptr<sound>> mSounds;
     std::vector<shownButton> mButtons;

@@ -126,6 +126,53 @@ TEST_F(FlashPlayer, ARootWithASpriteHoldsItsLastFrameWhileTheSpritePlays) {
     start(Movie().sprite(1, inner).place(1, 1).show().end());
     EXPECT_EQ(run(5), (Frames{1, 1, 1, 1, 1}));
     EXPECT_EQ(showing->sprites().at(0)->getCurrentFrame(), 1);
+    EXPECT_EQ(showing->getFramesStepped(), 5) << "held frames are steps too";
+    EXPECT_EQ(movie->longestTimeline(), 3);
+
+    // So does a sprite of one frame, which else would place its sprite anew at every frame.
+    Movie wrapped;
+    wrapped.show(3);
+    Movie wrapper;
+    wrapper.place(1, 1).show();
+    start(Movie().sprite(1, wrapped).sprite(2, wrapper).place(2, 1).show().end());
+    run(5);
+    ASSERT_EQ(showing->sprites().size(), 2U);
+    EXPECT_EQ(showing->sprites()[1]->getCurrentFrame(), 3);
+}
+
+TEST_F(FlashPlayer, AStillBuildsTheFirstFramesOfItsSpritesWithoutMovingOn) {
+    Movie inner;
+    inner.place(3, 1).add(startSound(0)).show(4);
+    Movie outer;
+    outer.place(1, 1).show();
+    start(Movie().define(9, second()).square(3, kRed).sprite(1, inner).sprite(2, outer).place(2, 1).show(2).end());
+    showing->stop();
+    ASSERT_EQ(showing->nextFrame(), kNoError);
+    ASSERT_EQ(showing->sprites().size(), 1U);
+    EXPECT_EQ(showing->sprites()[0]->getCurrentFrame(), 0) << "placed, yet to show";
+
+    ASSERT_EQ(showing->showFirstFrames(), kNoError);
+    EXPECT_EQ(showing->getCurrentFrame(), 1);
+    ASSERT_EQ(showing->sprites().size(), 2U);
+    for (const auto* sprite : showing->sprites()) EXPECT_EQ(sprite->getCurrentFrame(), 1);
+    EXPECT_EQ(sounding, 0) << "a still is silent";
+    ASSERT_EQ(showing->showFirstFrames(), kNoError);
+    EXPECT_EQ(showing->sprites()[1]->getCurrentFrame(), 1) << "a sprite that shows a frame is left alone";
+    showing->start(now);
+    EXPECT_EQ(sounding, 1);
+
+    // A sprite whose first frame takes it away.
+    Movie leaving;
+    leaving.act({action::setTarget("/outer"), action::gotoFrame(1)}).show();
+    auto removal = std::make_unique<tagRemoveObject>();
+    removal->depth = 1;
+    Movie holder;
+    holder.place(1, 1).show().add(std::move(removal)).show();
+    start(Movie().sprite(1, leaving).sprite(2, holder).place(2, 1, {}, "outer").show().end());
+    ASSERT_EQ(showing->nextFrame(), kNoError);
+    EXPECT_EQ(showing->showFirstFrames(), kNoError);
+    ASSERT_EQ(showing->sprites().size(), 1U);
+    EXPECT_EQ(showing->sprites()[0]->getCurrentFrame(), 2);
 }
 
 TEST_F(FlashPlayer, ASyncedMovieShowsItsFramesInStep) {

@@ -153,5 +153,53 @@ TEST_F(ExportingFlash, AnObjectThatCannotBeCarriedOverGivesOneAlertAndKeepsTheOl
     });
 }
 
+// A page's own export, added back as an animation, shows the toons that play within it as sprites and plays them; so do
+// its export in turn, where they sit a sprite deeper, and a movie from elsewhere with its drawing in a sprite.
+TEST_F(ExportingFlash, AnAnimationWhoseToonsAreSpritesShowsThemAndPlays) {
+    // As FlashFile(10) placed at (100, 100) of a stage of the canvas's size, but all of it within a sprite.
+    swf::fixtures::Movie inner;
+    inner.place(1, 1);
+    for (int frame = 0; frame < 10; ++frame) inner.place(2, 2, {.tx = frame * 100}).show();
+    swf::fixtures::Movie stage;
+    stage.data->frameRect = {0, 0, 600 * 20, 452 * 20};
+    stage.square(1, swf::fixtures::kBlue, 2000).square(2, swf::fixtures::kRed, 1000).sprite(3, inner);
+    WriteFile(Home() / "Sprite.swf", swf::fixtures::fileOf(*stage.place(3, 1, {.tx = 2000, .ty = 2000}).show().end()));
+
+    const auto animations = [] { return Page().GetData().GetExistingObjects(Tintora::kFlashObject).size(); };
+    const auto exportPage = [&](const char* name) {
+        Menu("Export…");
+        Do([] { platform::FileDialog::Front()->Operate(Tintora::kExportFormatItem, kFlashItem); });
+        ChooseFile(Home() / name);
+        EXPECT_EQ(AlertText(), "");
+    };
+    Run([&] {
+        Place(100, 100, 10);
+        exportPage("Page");
+        Click("Undo");
+        ASSERT_EQ(animations(), 0U);
+        for (const char* name : {"Page.swf", "Again.swf", "Sprite.swf"}) {
+            SCOPED_TRACE(name);
+            Menu("Add an Animation…");
+            ChooseFile((Home() / name).string());
+            ASSERT_EQ(AlertText(), "");
+            ASSERT_EQ(animations(), 1U);
+            WaitUntil([] { return !Sticker().IsPlaying(); });
+            // The toon at its first frame: blue, with the red quarter in its top left corner.
+            EXPECT_EQ(ColorAt(102, 110), kRed);
+            EXPECT_EQ(ColorAt(150, 180), kBlue);
+            EXPECT_EQ(ColorAt(190, 110), kBlue);
+            ASSERT_TRUE(CanClick("Play"));
+            Click("Play");
+            WaitUntil([] { return ColorAt(190, 110) == kRed; });
+            WaitUntil([] { return !Tintora::FindEasel()->IsPlaying(); });
+            EXPECT_EQ(ColorAt(102, 110), kRed) << "a pass ends where the toon began";
+            EXPECT_TRUE(CanClick("Play"));
+            if (std::string_view(name) == "Page.swf") exportPage("Again");
+            Click("Undo");
+            ASSERT_EQ(animations(), 0U);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace test

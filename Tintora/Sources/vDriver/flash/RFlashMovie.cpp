@@ -22,7 +22,10 @@ bool RFlashMovie::Load(swf::stream& in) {
     mData.requireColorTable();
     mPlayer.clearOptions(swf::player::kOpaqueBackground);
     mLoaded = mPlayer.nextFrame() == kNoError;
-    mFrameLimit = mLoaded ? mData.frameCount : 0;
+    // The first frame as it shows once playing, with what its sprites hold. A sprite that cannot be built fails as it
+    // would while playing, and leaves the movie loaded.
+    if (mLoaded) (void)mPlayer.showFirstFrames();
+    mFrameLimit = mLoaded ? mData.longestTimeline() : 0;
     return mLoaded;
 }
 
@@ -55,7 +58,11 @@ int RFlashMovie::GetFramePeriod() const {
 
 void RFlashMovie::Start() {
     if (!IsAnimated() || mPlaying) return;
-    mPlayer.start(sysGetMilliseconds());
+    const std::uint32_t now = sysGetMilliseconds();
+    mPlayer.start(now);
+    // Its sprites go on from the frames on show in step with the root, and not at once because they were shown first.
+    for (swf::movie* sprite : mPlayer.sprites())
+        if (sprite->isPlaying()) sprite->play(now);
     mPlaying = true;
 }
 
@@ -85,7 +92,7 @@ void RFlashMovie::StepBack() {
 
 void RFlashMovie::ShowFrame(int frame) {
     if (!IsAnimated()) return;
-    mPlayer.gotoFrame(frame);
+    if (mPlayer.gotoFrame(frame) == kNoError) (void)mPlayer.showFirstFrames();
     // Afterwards, since an action of that frame may say to play.
     Stop();
     mPlayer.forceDraw();
@@ -111,9 +118,9 @@ bool RFlashMovie::Render() {
         mLoaded ? mFrameBuffer.BeginDraw(mData.frameRect, mRect, mFlipX, mFlipY) : nullptr;
     if (!context) return false;
     const ScopeExit end([this] { mFrameBuffer.EndDraw(); });
-    const int shown = mPlayer.getCurrentFrame();
+    const int stepped = mPlayer.getFramesStepped();
     const bool drawn = mPlayer.render(*context, sysGetMilliseconds());
-    if (mPlaying && mPlayer.getCurrentFrame() != shown) CountFrame();
+    if (mPlaying && mPlayer.getFramesStepped() != stepped) CountFrame();
     return drawn;
 }
 

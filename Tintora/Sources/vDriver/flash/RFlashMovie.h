@@ -33,7 +33,8 @@ public:
     bool HasNewColors() const { return mNewColors; }
 
     bool IsLoaded() const { return mLoaded; }
-    bool IsAnimated() const { return mLoaded && mData.frameCount > 1; }
+    // When any of its timelines has more than one frame: a movie of one frame may hold sprites that play.
+    bool IsAnimated() const { return mFrameLimit > 1; }
     // In milliseconds; 0 for a movie without a frame rate.
     int GetFramePeriod() const;
     // Only an animated movie starts. It plays one pass through its frames, which in a loop ends on the first frame
@@ -41,7 +42,8 @@ public:
     void Start();
     void Stop();
     bool IsPlaying() const { return mPlaying; }
-    // Frames played since it was started, and how many make one pass. Stopping, rewinding and stepping count anew.
+    // Frames played since it was started, and how many make one pass: those of its longest timeline. Stopping,
+    // rewinding and stepping count anew.
     int GetFramesPlayed() const { return mFramesPlayed; }
     int GetFrameLimit() const { return mFrameLimit; }
     // Each stops the movie. Stepping goes round all frames but the last, which in a loop is the first again.

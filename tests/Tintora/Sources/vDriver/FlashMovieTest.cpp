@@ -4,6 +4,7 @@
 #include "Gravix/flash/tags/drawingTags.h"
 #include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
+#include "tests/Gravix/flash/Movies.h"
 #include "tests/support/DriverRig.h"
 #include "tests/support/Folders.h"
 
@@ -99,6 +100,45 @@ TEST_F(FlashMovie, ATurnedOverStickerIsTheMirrorOfTheUpright) {
                 }
             EXPECT_LE(differing, solid / 200) << showing.side << " through " << static_cast<int>(type);
         }
+    }
+}
+
+// A red square drawn straight on the stage or within sprites, as it shows once loaded and again after a step and a
+// rewind. The movie is as animated as its longest timeline.
+TEST(FlashMovieStill, ShowsWhatItsSpritesHoldAtTheirFirstFrame) {
+    using swf::fixtures::Movie;
+    struct Case {
+        int nesting = 0;
+        int spriteFrames = 1;
+        int stageFrames = 1;
+        int frameLimit = 1;
+    };
+    for (const Case c : {Case{0}, Case{1}, Case{2}, Case{1, 3, 1, 3}, Case{2, 4, 1, 4}, Case{2, 1, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.nesting << " deep, " << c.spriteFrames << " and " << c.stageFrames);
+        std::vector<Movie> sprites(c.nesting);
+        Movie stage;
+        stage.square(1, swf::fixtures::kRed);
+        int placed = 1;
+        for (int depth = 0; depth < c.nesting; ++depth) {
+            Movie& inner = sprites[depth];
+            inner.place(placed, 1).show(depth == 0 ? c.spriteFrames : 1);
+            stage.sprite(placed = 10 + depth, inner);
+        }
+        const Bytes file = swf::fixtures::fileOf(*stage.place(placed, 1).show(c.stageFrames).end());
+        swf::mstream in(file);
+        RFlashMovie movie(Rect::OfSize({20, 20}), FlashRenderingType::kQuartz);
+        ASSERT_TRUE(movie.Load(in));
+        movie.SetRect(Rect::OfSize({20, 20}));
+        EXPECT_TRUE(movie.Render());
+        EXPECT_EQ(movie.GetFrameBuffer().GetPixels().At(5, 5), swf::fixtures::kRed.pixel());
+        EXPECT_EQ(movie.GetPlayer().getCurrentFrame(), 1);
+        EXPECT_EQ(movie.IsAnimated(), c.frameLimit > 1);
+        EXPECT_EQ(movie.GetFrameLimit(), c.frameLimit);
+
+        movie.StepForward();
+        movie.Rewind();
+        (void)movie.Render();
+        EXPECT_EQ(movie.GetFrameBuffer().GetPixels().At(5, 5), swf::fixtures::kRed.pixel()) << "rewound";
     }
 }
 
