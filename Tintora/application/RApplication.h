@@ -200,6 +200,8 @@ private:
     RPage* mCurrentPage = nullptr;
     std::vector<DocumentRequest> mDocumentRequests;
     bool mHandlingDocumentRequest = false;
+    // The request being handled asks for a print that no other screen has taken on.
+    bool mPrintingRequest = false;
     bool mToolSounds = true;
     int mModalTasks = 0;
     int mCoachingScreen = 0;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
@@ -95,12 +97,14 @@ void RApplication::RequestDocument(const std::string& path, bool print) {
     mDocumentRequests.push_back({path, print});
 }
 
+// A request to print that a screen hands on is printed by the screen that takes it.
 void RApplication::RequestDocumentInPicker(const std::string& path) {
-    mDocumentRequests.insert(mDocumentRequests.begin(), {path, false, Screen::kPicker});
+    mDocumentRequests.insert(mDocumentRequests.begin(),
+                             {path, std::exchange(mPrintingRequest, false), Screen::kPicker});
 }
 
 void RApplication::RequestDocumentInEasel(const std::string& path) {
-    mDocumentRequests.insert(mDocumentRequests.begin(), {path, false, Screen::kEasel});
+    mDocumentRequests.insert(mDocumentRequests.begin(), {path, std::exchange(mPrintingRequest, false), Screen::kEasel});
 }
 
 bool RApplication::CanOpenDocuments() const {
@@ -117,8 +121,9 @@ void RApplication::HandleDocumentRequest() {
     const DocumentRequest request = mDocumentRequests.front();
     mDocumentRequests.erase(mDocumentRequests.begin());
     mHandlingDocumentRequest = true;
-    const ScopeExit handled([this] { mHandlingDocumentRequest = false; });
-    if (mModule->OpenDocument(tFilePath(request.path)) && request.print) mModule->Print();
+    mPrintingRequest = request.print;
+    const ScopeExit handled([this] { mHandlingDocumentRequest = mPrintingRequest = false; });
+    if (mModule->OpenDocument(tFilePath(request.path)) && mPrintingRequest) mModule->Print();
 }
 
 }  // namespace Tintora

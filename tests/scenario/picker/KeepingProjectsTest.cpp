@@ -646,5 +646,33 @@ TEST_F(Projects, AProjectHandedToTheEaselOpensInThePicker) {
     });
 }
 
+// A file to print that one screen hands to the other is printed there, once it has opened, and not the screen that
+// handed it on.
+TEST_F(Projects, AFileToPrintThatAScreenHandsOnIsPrintedByTheScreenThatTakesIt) {
+    Run([] {
+        MakeTrip();
+        const struct {
+            fs::path file;
+            const char* to;
+            const char* away;  // The button that leaves it.
+        } kCases[] = {{PicturesOf() / "Boat.crn", "Easel", "Show"}, {Shows() / "Trip.cnp", "Picker", "Paint"}};
+        for (const auto& [file, to, away] : kCases) {
+            SCOPED_TRACE(file.string());
+            if (ScreenName() == to) Click(away);
+            WaitUntil([&] { return ScreenName() != to; });
+            std::vector<std::string> printedOn;
+            platform::PrintSession::SetDialogAnswer([&](platform::PrintSession&) {
+                printedOn.push_back(ScreenName());
+                return false;
+            });
+            Tintora::App().RequestDocument(file, true);
+            WaitUntil([&] { return !printedOn.empty() || !AlertText().empty(); });
+            platform::PrintSession::SetDialogAnswer({});
+            EXPECT_EQ(AlertText(), "");
+            EXPECT_THAT(printedOn, testing::ElementsAre(to));
+        }
+    });
+}
+
 }  // namespace
 }  // namespace test
