@@ -335,7 +335,10 @@ bool RPicker::OpenDocument(const tFilePath& path) {
     RPortfolio& portfolio = App().GetPortfolio();
     if (portfolio.HasEntry(path)) {
         OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
-        GetRecentFiles().Add(path);
+        // Only a show that is open now goes to the front of Open Recent, not one left shut by a cancel or damage.
+        if (const RDocument* project = App().GetCurrentProject();
+            project && PortfolioEntry(project->GetPath()) == PortfolioEntry(path))
+            GetRecentFiles().Add(path);
     } else {
         if (App().GetCurrentProject() && mAskBeforeOpen &&
             AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn)

@@ -236,6 +236,24 @@ TEST_F(Projects, AShowThatCannotBeOpenedIsNotAmongTheRecentShows) {
     });
 }
 
+// One that the child chose not to open, cancelling the question about saving the other, does not come first either.
+TEST_F(Projects, AShowLeftUnopenedByCancellingDoesNotComeFirstAmongTheRecentShows) {
+    Run([] {
+        MakeTrip();
+        Menu("Save As…");
+        ChooseFile("Zoo");
+        Tintora::App().RequestDocument(Shows() / "Trip.cnp");
+        WaitUntil([] { return Project().GetPath().getFileName() == "Trip.cnp"; });
+        PutIntoSlot(3, "Apple");
+        Tintora::App().RequestDocument(Shows() / "Zoo.cnp");
+        WaitUntil([] { return !AlertText().empty(); });
+        EXPECT_THAT(AlertText(), HasSubstr("Do you want to save the slide show"));
+        Answer("Cancel");
+        EXPECT_EQ(Project().GetPath().getFileName(), "Trip.cnp");
+        EXPECT_THAT(Tintora::GetRecentFiles().CopyPathList().front(), testing::EndsWith("Trip.cnp"));
+    });
+}
+
 TEST_F(Projects, OpeningAShowFromTheTrayByTheOpenKeyAsksToSaveTheOtherOnlyOnce) {
     Run([] {
         MakeTrip();
