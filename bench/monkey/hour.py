@@ -12,7 +12,8 @@ Work in progress swells a sample now and then by far more than what stays (a mov
 for half a minute), and which page or project is open moves the rest by several MiB, so the memory held at a moment is
 read as the floor of the five minutes that follow it, the least of their thirty samples: growth is the floor of the
 last five minutes less that of the five after the fifth minute. A leak raises every floor; work in progress and what
-is open at the moment do not.
+is open at the moment do not. The same figures of the anonymous part of the resident size, which leaves out the pages
+of libraries read in at their first use (a voice of the speech synthesiser is some 3 MiB), are kept beside them.
 """
 
 import argparse
@@ -37,13 +38,13 @@ def sample_at(samples, seconds):
     return min(samples, key=lambda sample: abs(sample[0] - seconds))[1]
 
 
-def figures_of(samples, seconds):
+def figures_of(samples, seconds, anonymous=None):
     last = samples[-1][0]
     # Too short a play has no floor after the fifth minute that is not also its last.
     long_enough = last >= FIFTH_MINUTE + 2 * WINDOW
     fifth = floor_between(samples, FIFTH_MINUTE, FIFTH_MINUTE + WINDOW)
     end = floor_between(samples, last - WINDOW, last)
-    return {
+    figures = {
         "play_seconds": seconds,
         "played_seconds": round(last),
         "start_MiB": samples[0][1],
@@ -55,6 +56,11 @@ def figures_of(samples, seconds):
         "growth_after_fifth_minute_MiB": end - fifth if long_enough else None,
         "MiB_every_10_s": [round(rss, 1) for _, rss in samples],
     }
+    if anonymous:
+        anonymous_figures = figures_of(anonymous, seconds)
+        for key in ("fifth_minute_floor_MiB", "end_floor_MiB", "growth_after_fifth_minute_MiB", "MiB_every_10_s"):
+            figures["anonymous_" + key] = anonymous_figures[key]
+    return figures
 
 
 def main():
@@ -80,12 +86,15 @@ def main():
             sys.stderr.write(played.stdout[-4000:])
             sys.exit("hour.py: the monkey's afternoon failed")
         samples = []
+        anonymous = []
         for line in samples_file.read_text().splitlines():
-            at, kib = line.split()
-            samples.append((float(at), int(kib) / 1024))
+            at, resident, *parts = line.split()
+            samples.append((float(at), int(resident) / 1024))
+            if parts:
+                anonymous.append((float(at), int(parts[0]) / 1024))
     if not samples:
         sys.exit("hour.py: no samples")
-    print(json.dumps(figures_of(samples, options.seconds)))
+    print(json.dumps(figures_of(samples, options.seconds, anonymous)))
 
 
 if __name__ == "__main__":

@@ -554,8 +554,9 @@ void KeepASlideShow() {
     ChooseFile("Trip");
 }
 
-// While it lives, a line of the seconds since it began and the resident size in KiB, every ten seconds of the wall
-// clock, from a thread of its own, so that a long move does not delay a sample.
+// While it lives, a line of the seconds since it began and the resident size in KiB, then its anonymous part (the heap,
+// stacks) and the part that maps files (the code and data of libraries, paged in as they are first used), every ten
+// seconds of the wall clock, from a thread of its own, so that a long move does not delay a sample.
 class MemorySampler {
 public:
     explicit MemorySampler(fs::path file) : mFile(std::move(file)), mThread([this] { Sample(); }) {}
@@ -571,11 +572,13 @@ public:
     }
 
 private:
-    static long ResidentKiB() {
+    static std::string ResidentKiB() {
+        std::map<std::string, std::string> figures;
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
-        return -1;
+            if (const auto colon = line.find(':'); colon != std::string::npos)
+                figures[line.substr(0, colon)] = std::to_string(std::atol(line.c_str() + colon + 1));
+        return figures["VmRSS"] + ' ' + figures["RssAnon"] + ' ' + figures["RssFile"];
     }
 
     void Sample() {
