@@ -1,6 +1,7 @@
 #include "platform/graphics/PictureCodecs.h"
 
 #include <QBuffer>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -65,7 +66,12 @@ Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
 
     Reader reader(data);
     if (!reader->canRead()) return DecodeOtherPicture(data, picture);
-    QImage image = reader->read();
+    // A reader that stops short of a damaged picture's end may leave the rest of its pixels as they were allocated,
+    // and what lay in that memory would show in the picture and be saved with it. Each reader keeps an image of the
+    // size and format that it reads, so it reads into one that is cleared first.
+    QImage image;
+    if (QImageIOHandler::allocateImage(reader->size(), reader->imageFormat(), &image)) image.fill(0);
+    if (!reader->read(&image)) image = QImage();
     const bool hasAlpha = image.hasAlphaChannel();
     image.convertTo(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     // Qt recognises every TGA file but reads only some.

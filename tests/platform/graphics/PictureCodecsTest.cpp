@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "tests/support/Folders.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Programs.h"
@@ -100,6 +103,26 @@ TEST(PictureCodecs, APhotoshopPictureIsReadWhateverPaddingItsPackedLinesCarry) {
             EXPECT_TRUE(Decoded(test::ReadFile(folder / "out.psd")) == picture) << size.width << " " << packing;
         }
     }
+}
+
+// A BMP cut short after its two lowest rows, read where memory of the same size was just used for something else.
+TEST(PictureCodecs, APictureCutShortShowsBlackWhereItsRowsAreMissingAndNoLeftoverMemory) {
+    const Size size{13, 7};
+    const Bytes bmp = EncodePicture({test::NoisePicture(size).View()}, PictureFormat::kBmp);
+    constexpr std::size_t kHeaderSize = 54, kRowSize = 40;
+    const Bytes cut(bmp.begin(), bmp.begin() + kHeaderSize + 2 * kRowSize);
+    void* used = std::malloc(4 * size.width * size.height);
+    std::memset(used, 0xEE, 4 * size.width * size.height);
+    std::free(used);
+
+    DecodedPicture picture;
+    ASSERT_EQ(DecodePicture(cut, picture), kNoError);
+    ASSERT_EQ(picture.image.GetSize(), size);
+    for (int y = 0; y < size.height - 2; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const Pixel p = picture.image.View().At(x, y);
+            EXPECT_EQ(RedOf(p) | GreenOf(p) | BlueOf(p), 0) << x << "," << y;
+        }
 }
 
 TEST(PictureCodecs, TransparencyIsKeptOrShowsWhite) {
