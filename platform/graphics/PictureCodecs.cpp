@@ -15,6 +15,8 @@ namespace {
 
 // Enough for a photograph of 128 million pixels.
 constexpr int kMaxDecodedMegabytes = 512;
+// Blocks up to this size may be memory that the program used before.
+constexpr std::int64_t kLargestReused = 32 << 20;
 
 class Reader {
 public:
@@ -67,10 +69,15 @@ Status DecodePicture(ByteSpan data, DecodedPicture& picture) {
     Reader reader(data);
     if (!reader->canRead()) return DecodeOtherPicture(data, picture);
     // A reader that stops short of a damaged picture's end may leave the rest of its pixels as they were allocated,
-    // and what lay in that memory would show in the picture and be saved with it. Each reader keeps an image of the
-    // size and format that it reads, so it reads into one that is cleared first.
+    // and what lay in that memory would show in the picture and be saved with it. A reader keeps an image of the size
+    // and format that it reads, so it reads into one that is cleared first. Larger pixels than kLargestReused come as
+    // fresh pages of the system, which are clear, and are left to the reader, which would otherwise hold a second
+    // copy of them while it reads a picture in another format.
     QImage image;
-    if (QImageIOHandler::allocateImage(reader->size(), reader->imageFormat(), &image)) image.fill(0);
+    const QSize size = reader->size();
+    if (size.isValid() && std::int64_t{size.width()} * size.height() * 4 <= kLargestReused &&
+        QImageIOHandler::allocateImage(size, reader->imageFormat(), &image))
+        image.fill(0);
     if (!reader->read(&image)) image = QImage();
     const bool hasAlpha = image.hasAlphaChannel();
     image.convertTo(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
