@@ -98,7 +98,8 @@ void player::notify(const notice& what) const {
 }
 
 void player::start(std::uint32_t now) {
-    std::erase_if(mSounds, [](const auto& one) { return one->isFinished() || one->update() != kNoError; });
+    if (!(mOptions & kSilent))
+        std::erase_if(mSounds, [](const auto& one) { return one->isFinished() || one->update() != kNoError; });
     play(now);
 }
 
@@ -202,7 +203,7 @@ Status player::startSound(const movie& instance, const soundReference& info) {
     if (mSounds.size() == kMaxSounds) mSounds.erase(mSounds.begin());
     mSounds.push_back(std::make_unique<sound>(instance, *definition, info));
     // A sound that a jump passes waits for the next start.
-    if (!isJumping() && mSounds.back()->update() != kNoError) mSounds.pop_back();
+    if (!isJumping() && !(mOptions & kSilent) && mSounds.back()->update() != kNoError) mSounds.pop_back();
     return kNoError;
 }
 

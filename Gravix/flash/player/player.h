@@ -15,7 +15,8 @@ class swfRenderingContext;
 // One showing of a movie: its root timeline with the display list, the clock, the waiting actions and the sounds.
 class player : public movie {
 public:
-    enum option : unsigned { kOpaqueBackground = 1, kDrawOutlines = 2 };
+    // A silent player makes the sounds of its frames but never begins them, as for a movie made of its frames.
+    enum option : unsigned { kOpaqueBackground = 1, kDrawOutlines = 2, kSilent = 4 };
 
     struct notice {
         enum class kind { kGetUrl = 0, kWillDraw = 3, kDidDraw = 4 };

@@ -22,29 +22,30 @@
 namespace Tintora {
 namespace {
 
+// An animation as it plays on the page: one pass through its longest timeline, sprites included, by a clock of its own
+// that moves one frame at a time, and then its last frame held. Its sounds stay silent; the page's own are the movie's.
 class AnimationSource final : public platform::PictureSource {
 public:
-    AnimationSource(std::unique_ptr<RFlashMovie> movie, Size size) : mMovie(std::move(movie)), mSize(size) {
-        mMovie->Rewind();
+    // `make` gives the movie afresh, as it stands once loaded, and `movie` is the first it gave.
+    AnimationSource(std::unique_ptr<RFlashMovie> movie, std::function<std::unique_ptr<RFlashMovie>()> make, Size size)
+        : mMake(std::move(make)), mMovie(std::move(movie)), mSize(size) {
+        Start();
     }
 
     Size GetSize() const override { return mSize; }
     double GetDuration() const override {
-        return mMovie->IsAnimated() ? mMovie->GetData().frameCount * mMovie->GetFramePeriod() / 1000.0 : 0;
+        return mMovie->IsAnimated() ? mMovie->GetFrameLimit() * mMovie->GetFramePeriod() / 1000.0 : 0;
     }
 
     bool Render(double seconds, PixelView into) override {
+        const int period = std::max(1, mMovie->GetFramePeriod());
         if (mMovie->IsAnimated()) {
-            const int period = std::max(1, mMovie->GetFramePeriod());
             const int wanted =
-                1 + std::min(mMovie->GetData().frameCount - 1, static_cast<int>(std::floor(seconds * 1000 / period)));
-            if (wanted < mFrame) {
-                mMovie->Rewind();
-                mFrame = 1;
-            }
-            for (; mFrame < wanted; ++mFrame) mMovie->StepForward();
+                std::min(mMovie->GetFrameLimit() - 1, static_cast<int>(std::floor(seconds * 1000 / period)));
+            if (wanted < mFrame) Restart();
+            while (mFrame < wanted) mMovie->Render(static_cast<std::uint32_t>(++mFrame * period));
         }
-        mMovie->Render();
+        mMovie->Render(static_cast<std::uint32_t>(mFrame * period));
         const PixelView drawn = mMovie->GetFrameBuffer().GetPixels();
         into.Fill(0);
         if (drawn.GetSize() != into.GetSize()) return false;
@@ -54,9 +55,23 @@ public:
     }
 
 private:
+    // As Play starts it on the page, with the clock at 0. A new movie, since going back to the first frame of the root
+    // leaves its sprites where they were.
+    void Restart() {
+        if (std::unique_ptr<RFlashMovie> fresh = mMake()) mMovie = std::move(fresh);
+        Start();
+    }
+    void Start() {
+        mMovie->GetPlayer().setOptions(swf::player::kSilent);
+        mMovie->Start(0);
+        mFrame = 0;
+    }
+
+    std::function<std::unique_ptr<RFlashMovie>()> mMake;
     std::unique_ptr<RFlashMovie> mMovie;
     Size mSize;
-    int mFrame = 1;
+    // Of the pass: 0 at the start.
+    int mFrame = 0;
 };
 
 // The pictures of the slides last drawn.
@@ -215,14 +230,21 @@ std::shared_ptr<platform::PictureSource> MakeSlidePicture(int slideNumber) {
 std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraphicPageObject& object) {
     const RFlashMovie* record = object.GetRecord();
     if (!record) return nullptr;
-    swf::mstream copy;
-    if (record->WriteMovieData(copy) != kNoError) return nullptr;
-    copy.seek(0);
-    auto movie = std::make_unique<RFlashMovie>(record->GetRect());
-    if (!movie->Load(copy)) return nullptr;
-    movie->SetRect(record->GetRect());
-    movie->SetFlip(record->IsFlippedHorizontally(), record->IsFlippedVertically());
-    return std::make_shared<AnimationSource>(std::move(movie), record->GetRect().GetSize());
+    auto copy = std::make_shared<swf::mstream>();
+    if (record->WriteMovieData(*copy) != kNoError) return nullptr;
+    const Rect rect = record->GetRect();
+    const bool flipX = record->IsFlippedHorizontally(), flipY = record->IsFlippedVertically();
+    const auto make = [copy, rect, flipX, flipY]() -> std::unique_ptr<RFlashMovie> {
+        copy->seek(0);
+        auto movie = std::make_unique<RFlashMovie>(rect);
+        if (!movie->Load(*copy)) return nullptr;
+        movie->SetRect(rect);
+        movie->SetFlip(flipX, flipY);
+        return movie;
+    };
+    std::unique_ptr<RFlashMovie> first = make();
+    if (!first) return nullptr;
+    return std::make_shared<AnimationSource>(std::move(first), make, rect.GetSize());
 }
 
 bool AddFlashFramesToMedia(platform::EditableMovie& movie, std::shared_ptr<platform::PictureSource> frames,

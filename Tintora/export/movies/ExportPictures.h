@@ -24,7 +24,8 @@ std::shared_ptr<platform::PictureSource> MakeStoredPicture(Bytes block);
 std::shared_ptr<platform::PictureSource> MakePageWithWordsPicture(RPageData& page);
 // A slide of the current project with every object, as DrawSlideForExport draws it.
 std::shared_ptr<platform::PictureSource> MakeSlidePicture(int slideNumber);
-// The frames of an animation at its own speed, from a copy of its movie. Null when the object has no movie.
+// The frames of an animation as it plays on the page, at its own speed and silent, from a copy of its movie: a pass
+// through its longest timeline, sprites included. Null when the object has no movie.
 std::shared_ptr<platform::PictureSource> MakeAnimationPicture(const RVectorGraphicPageObject& object);
 // Puts the frames into a picture track of `movie` that covers it: one round of them, or `stillMilliseconds` of an
 // animation that does not move. False for no frames.

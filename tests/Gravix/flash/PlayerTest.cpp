@@ -353,6 +353,15 @@ TEST_F(FlashPlayer, SoundsObeyTheirFlagsAndResumeWhereTheMovieStands) {
     EXPECT_EQ(lastOffset, 502u);
     run(6);
     EXPECT_EQ(sounding, 0);
+
+    // A silent player plays the frames of its sounds without beginning one, then or when it starts again.
+    start(Movie().define(9, second()).add(startSound(0, 2)).show(3).end());
+    showing->setOptions(player::kSilent);
+    EXPECT_EQ(run(2), (Frames{1, 2}));
+    EXPECT_EQ(sounding, 0);
+    showing->stop();
+    showing->start(now);
+    EXPECT_EQ(sounding, 0);
 }
 
 TEST_F(FlashPlayer, OnlyLinksToItsOwnWindowReachTheApplication) {

@@ -156,14 +156,7 @@ TEST_F(ExportingFlash, AnObjectThatCannotBeCarriedOverGivesOneAlertAndKeepsTheOl
 // A page's own export, added back as an animation, shows the toons that play within it as sprites and plays them; so do
 // its export in turn, where they sit a sprite deeper, and a movie from elsewhere with its drawing in a sprite.
 TEST_F(ExportingFlash, AnAnimationWhoseToonsAreSpritesShowsThemAndPlays) {
-    // As FlashFile(10) placed at (100, 100) of a stage of the canvas's size, but all of it within a sprite.
-    swf::fixtures::Movie inner;
-    inner.place(1, 1);
-    for (int frame = 0; frame < 10; ++frame) inner.place(2, 2, {.tx = frame * 100}).show();
-    swf::fixtures::Movie stage;
-    stage.data->frameRect = {0, 0, 600 * 20, 452 * 20};
-    stage.square(1, swf::fixtures::kBlue, 2000).square(2, swf::fixtures::kRed, 1000).sprite(3, inner);
-    WriteFile(Home() / "Sprite.swf", swf::fixtures::fileOf(*stage.place(3, 1, {.tx = 2000, .ty = 2000}).show().end()));
+    WriteFile(Home() / "Sprite.swf", ToonInASprite());
 
     const auto animations = [] { return Page().GetData().GetExistingObjects(Tintora::kFlashObject).size(); };
     const auto exportPage = [&](const char* name) {

@@ -181,6 +181,53 @@ TEST_F(ExportingMovies, APageWithoutSoundLastsFiveSecondsAndAnAnimationPlaysOnIt
     });
 }
 
+// A toon drawn straight on the stage, and the same toon moving within a sprite of a movie of one frame, play in a
+// page's movie as on the page: one frame after another at the toon's speed, a pass through its ten frames, and the pass
+// again from its first frame for as long as the page lasts.
+TEST_F(ExportingMovies, AnAnimationPlaysPassesOfItsLongestTimeline) {
+    WriteFile(Home() / "Sprite.swf", ToonInASprite());
+
+    // The right edge of the red quarter, the only red of the page.
+    const auto redRight = [](const platform::Image& image) {
+        int right = -1;
+        for (int y = 0; y < image.GetSize().height; ++y)
+            for (int x = 0; x < image.GetSize().width; ++x)
+                if (Near(image.View().At(x, y), 0xFFFF0000)) right = std::max(right, x);
+        return right;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {"on the stage", [] { Place(100, 100, 10); }},
+        {"in a sprite",
+         [&] {
+             Menu("Add an Animation…");
+             ChooseFile((Home() / "Sprite.swf").string());
+             ASSERT_EQ(AlertText(), "");
+         }},
+    };
+    Run([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.add();
+            ASSERT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), 1U);
+            const fs::path file = Home() / (std::string(c.name) + ".mov");
+            ExportMovie(file.parent_path() / c.name);
+            ASSERT_EQ(AlertText(), "");
+            EXPECT_NEAR(DurationOf(file), 5.0, 0.05);
+            // At 12 frames a second the red moves 5 pixels a frame, over frames 0 to 9 of a pass of 10/12 s.
+            const int first = redRight(FrameAt(file, 0.0));
+            ASSERT_GT(first, 0);
+            for (const int frame : {3, 6, 9, 10, 13, 49})
+                EXPECT_NEAR(redRight(FrameAt(file, (frame + 0.5) / 12)), first + 5 * (frame % 10), 1) << frame;
+            Click("Undo");
+            ASSERT_EQ(Page().GetData().GetExistingObjects(kFlashObject).size(), 0U);
+        }
+    });
+}
+
 TEST_F(ExportingMovies, OnlyAPageThatPlaysLongerThanAStillPageOrHasAnAnimationShowsProgress) {
     const struct {
         const char* name;

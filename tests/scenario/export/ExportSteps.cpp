@@ -7,6 +7,7 @@
 #include "Tintora/document/projects/RDocument.h"
 #include "platform/files/WriteFault.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "tests/Gravix/flash/Movies.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Programs.h"
 
@@ -91,6 +92,16 @@ int ReplaceFailingEachChange(const std::filesystem::path& file, int changes, con
         EXPECT_EQ(platform::AsText(ReadFile(file)), "old");
     }
     return failures;
+}
+
+Bytes ToonInASprite() {
+    swf::fixtures::Movie inner;
+    inner.place(1, 1);
+    for (int frame = 0; frame < 10; ++frame) inner.place(2, 2, {.tx = frame * 100}).show();
+    swf::fixtures::Movie stage;
+    stage.data->frameRect = {0, 0, 600 * 20, 452 * 20};
+    stage.square(1, swf::fixtures::kBlue, 2000).square(2, swf::fixtures::kRed, 1000).sprite(3, inner);
+    return swf::fixtures::fileOf(*stage.place(3, 1, {.tx = 2000, .ty = 2000}).show().end());
 }
 
 }  // namespace test

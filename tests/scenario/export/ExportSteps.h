@@ -24,6 +24,10 @@ void DrawTwoMarks();
 void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pixel> colors, float interval = 1.5F,
                          bool transition = true);
 
+// A Flash movie of one frame on a stage of the canvas's size, whose toon is a sprite: as FlashFile(10) at (100, 100),
+// a red quarter that moves 5 pixels a frame over a blue square, at 12 frames a second.
+Bytes ToonInASprite();
+
 // Replaces `file`, which first holds "old", by the export that `start` begins, letting the n-th change of the disk fail
 // for each n up to `changes`. A failure must tell of the full disk with the old file already back in its place, and
 // leave it there; the folder never holds a half file. Each export that succeeds is handed to `succeeded`. Returns how

@@ -56,9 +56,8 @@ int RFlashMovie::GetFramePeriod() const {
     return mData.frameRate == 0 ? 0 : static_cast<int>(kSecond / mData.frameRate);
 }
 
-void RFlashMovie::Start() {
+void RFlashMovie::Start(std::uint32_t now) {
     if (!IsAnimated() || mPlaying) return;
-    const std::uint32_t now = sysGetMilliseconds();
     mPlayer.start(now);
     // Its sprites go on from the frames on show in step with the root, and not at once because they were shown first.
     for (swf::movie* sprite : mPlayer.sprites())
@@ -112,14 +111,14 @@ bool RFlashMovie::TrackPointer(swf::player::pointerEvent event, Point where) {
     return mPlayer.trackPointer(event, inMovie);
 }
 
-bool RFlashMovie::Render() {
+bool RFlashMovie::Render(std::uint32_t now) {
     mNewColors = false;
     swf::swfRenderingContext* context =
         mLoaded ? mFrameBuffer.BeginDraw(mData.frameRect, mRect, mFlipX, mFlipY) : nullptr;
     if (!context) return false;
     const ScopeExit end([this] { mFrameBuffer.EndDraw(); });
     const int stepped = mPlayer.getFramesStepped();
-    const bool drawn = mPlayer.render(*context, sysGetMilliseconds());
+    const bool drawn = mPlayer.render(*context, now);
     if (mPlaying && mPlayer.getFramesStepped() != stepped) CountFrame();
     return drawn;
 }

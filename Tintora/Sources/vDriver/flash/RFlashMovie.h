@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/flash/player/player.h"
 #include "Tintora/Sources/vDriver/flash/RFlashFrameBuffer.h"
 
@@ -39,7 +40,9 @@ public:
     int GetFramePeriod() const;
     // Only an animated movie starts. It plays one pass through its frames, which in a loop ends on the first frame
     // again, and then stops by itself.
-    void Start();
+    void Start() { Start(sysGetMilliseconds()); }
+    // By a clock of the caller's, in milliseconds, as for a movie made of its frames; Render(now) goes by the same.
+    void Start(std::uint32_t now);
     void Stop();
     bool IsPlaying() const { return mPlaying; }
     // Frames played since it was started, and how many make one pass: those of its longest timeline. Stopping,
@@ -56,7 +59,8 @@ public:
 
     // Each of these first moves a playing movie on by the engine's clock, and stops it once it has played its pass.
     // True when the frame buffer has changed.
-    bool Render();
+    bool Render() { return Render(sysGetMilliseconds()); }
+    bool Render(std::uint32_t now);
     bool Draw(dcPortID port = kNoPort, std::optional<Rect> clip = {});
     // A premultiplied engine bitmap; empty when nothing is visible.
     Bytes RenderToPixels();
