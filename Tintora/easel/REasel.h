@@ -107,8 +107,8 @@ public:
     // These two answer whether the page was written.
     bool SaveCurrentPage(bool forceDialog);
     bool SavePage(RPage& page, bool forceDialog);
-    // Takes the painting from the screen and writes it. Reports nothing but a file that someone else has changed, for
-    // which it offers another name; kUserCancelledError when that is declined.
+    // Hands the page the painting from the backdrop and writes it. Reports nothing but a file that someone else has
+    // changed, for which it offers another name; kUserCancelledError when that is declined.
     [[nodiscard]] Status WritePage(RPage& page, const tFilePath& path, bool checkOutside);
     // Whether the page takes one more object of the type; if not, says so.
     bool CheckObjectLimit(FourCC type) const;

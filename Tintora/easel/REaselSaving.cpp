@@ -12,6 +12,7 @@
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/PageFileNames.h"
+#include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
@@ -119,6 +120,11 @@ Status REasel::WritePage(RPage& page, const tFilePath& path, bool checkOutside) 
         if (hadFrames) RebuildPanelFrames();
     });
     try {
+        if (PageScreen::IsOnEasel(page.GetData())) {
+            const Status taken =
+                page.GetData().TakePainting(PageScreen::CaptureExactly(GetPicturePort(), PageScreen::CanvasRect()));
+            if (taken != kNoError) return taken;
+        }
         return page.Save(path, true, checkOutside);
     } catch (const RPage::PageModifiedOutside&) {
         const bool saveAs = ReportFileError(FileFailure::kModifiedOutside, path.getFileName()) == AlertResult::kOK;

@@ -153,6 +153,8 @@ public:
     // Pictures of the page. RPageDataDrawing.cpp.
     // Takes the painting from the screen. kFailed when the page is unmodified and `force` is not set.
     Status UpdateBitmapFromCanvas(bool force);
+    // The painting as the easel holds it, which the next save writes. It leaves the page's modified state alone.
+    [[nodiscard]] Status TakePainting(OwnedHandle picture);
     // With `onScreen`, only the painting is drawn and the objects are left to their screen objects. kFailed when a
     // text could not be drawn.
     Status Draw(dcPortID port, bool onScreen = false, bool playSounds = false);
@@ -160,7 +162,8 @@ public:
     [[nodiscard]] Status GetCompositeImage(OwnedHandle& image, bool fresh);
 
     // The file. RPageDataFiles.cpp. After any failure the old file and the page are as they were.
-    // Saves over the page's own file, with the painting from the screen when the page is on the easel.
+    // Saves over the page's own file, with the painting that the page holds or else the one in its file. The previews
+    // are drawn away from the screen.
     [[nodiscard]] Status Save();
     // The same, and from now on a busy old file may be replaced.
     [[nodiscard]] Status SaveCurrent();

@@ -4,8 +4,8 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
-#include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/PageFileNames.h"
 #include "Tintora/document/files/RTinTempFile.h"
@@ -20,10 +20,23 @@ constexpr int kThumbnailDepth = 16;
 constexpr int kCompositeDepth = 32;
 constexpr int kNormalQuality = 0x200;
 
-Status WriteCapture(RTinFile& file, const TinHeaderEntry& entry, int quality, int depth) {
+Status WriteCapture(RTinFile& file, dcPortID port, const TinHeaderEntry& entry, int quality, int depth) {
     const Rect canvas = PageScreen::CanvasRect();
-    const OwnedHandle image = CapturePortRectToBitmap(PageScreen::FramePort(), &canvas, entry.mRect, quality, depth);
+    const OwnedHandle image = CapturePortRectToBitmap(port, &canvas, entry.mRect, quality, depth);
     return image ? file.WriteObject(entry, memBytes(image)) : kPictureCaptureFailed;
+}
+
+// A port that holds the canvas where the screen has it.
+dcOwnedPort CanvasPort() {
+    const Rect canvas = PageScreen::CanvasRect();
+    return dcOwnedPort(Size{canvas.right, canvas.bottom});
+}
+
+OwnedHandle BlankPainting() {
+    const dcOwnedPort port = CanvasPort();
+    if (!port) return nullptr;
+    PageScreen::DrawPainting(nullptr, port.id());
+    return PageScreen::CaptureExactly(port.id(), PageScreen::CanvasRect());
 }
 
 }  // namespace
@@ -83,33 +96,37 @@ Status RPageData::WriteToFile(RTinFile& file) {
     return file.WriteHeader();
 }
 
+Status RPageData::TakePainting(OwnedHandle picture) {
+    if (!picture) return kPictureCaptureFailed;
+    RPageObject& bitmap = EnsurePageBitmap();
+    const bool wasModified = bitmap.IsModified();
+    bitmap.SetMedia(std::move(picture));
+    bitmap.SetModified(wasModified);
+    bitmap.SetRect(Rect::OfSize(PageScreen::CanvasRect().GetSize()));
+    return kNoError;
+}
+
 Status RPageData::WritePainting(RTinFile& file) {
     RPageObject& bitmap = EnsurePageBitmap();
-    const Rect canvas = PageScreen::CanvasRect();
-    const bool onEasel = PageScreen::IsOnEasel(*this);
-    if (!onEasel) bitmap.LoadData(false);
-    const bool isBlank = !bitmap.GetData() && !mFile.GetHeader().FindEntry(kPageBitmapId, kBitmapObject);
-    if (onEasel || isBlank) {
-        if (!onEasel) PageScreen::DrawPainting(nullptr, PageScreen::FramePort());
-        OwnedHandle picture =
-            PageScreen::CaptureExactly(onEasel ? PageScreen::BackdropPort() : PageScreen::FramePort(), canvas);
-        if (!picture) return kPictureCaptureFailed;
-        const bool wasModified = bitmap.IsModified();
-        bitmap.SetMedia(std::move(picture));
-        bitmap.SetModified(wasModified);
-        bitmap.SetRect(Rect::OfSize(canvas.GetSize()));
+    bitmap.LoadData(false);
+    // A page that was never painted on is white.
+    if (!bitmap.GetData() && !mFile.GetHeader().FindEntry(kPageBitmapId, kBitmapObject)) {
+        if (const Status status = TakePainting(BlankPainting())) return status;
     }
     return bitmap.WriteToPage(file);
 }
 
 Status RPageData::WritePreviews(RTinFile& file) {
     const Rect canvas = PageScreen::CanvasRect();
-    Draw(PageScreen::FramePort());
-    vdInvalRect(canvas);
+    const dcOwnedPort port = CanvasPort();
+    if (!port) return kPictureCaptureFailed;
+    // The previews show what could be drawn.
+    static_cast<void>(Draw(port.id()));
     const TinHeaderEntry thumbnail{kThumbnailResource, kPageThumbnailId, kThumbnailRect};
-    if (const Status status = WriteCapture(file, thumbnail, kLosslessQuality, kThumbnailDepth)) return status;
+    if (const Status status = WriteCapture(file, port.id(), thumbnail, kLosslessQuality, kThumbnailDepth))
+        return status;
     const TinHeaderEntry composite{kBitmapObject, kCompositeImageId, Rect::OfSize(canvas.GetSize())};
-    return WriteCapture(file, composite, kNormalQuality, kCompositeDepth);
+    return WriteCapture(file, port.id(), composite, kNormalQuality, kCompositeDepth);
 }
 
 Status RPageData::ReadFromSavedFile() {
