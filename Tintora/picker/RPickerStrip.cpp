@@ -3,9 +3,9 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/resources/archives/StringList.h"
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"

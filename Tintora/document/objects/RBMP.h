@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "platform/graphics/Image.h"
 
 namespace Tintora {

@@ -4,8 +4,8 @@
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/RPageObject.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Tintora/Sources/Interface/widgets/ButtonRecord.h"
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Text/RTextDrawingObject.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/messaging/RSender.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Gravix/graphics/dcRegion.h"
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 
 namespace Tintora {
 

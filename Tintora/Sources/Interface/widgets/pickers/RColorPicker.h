@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Gravix/graphics/dcTypes.h"
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
 

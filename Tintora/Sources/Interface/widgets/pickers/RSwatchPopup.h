@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 
 namespace Tintora {
 

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/widgets/RDrawnSprite.h"
+#include "Tintora/Sources/vDriver/RDrawnSprite.h"
 
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
