@@ -2,12 +2,17 @@
 
 #include <utility>
 
-#include "Tintora/tools/framework/ToolRandom.h"
+#include "Tintora/Sources/Utility/RandomFloatPool.h"
 
 namespace Tintora {
 namespace {
 
 constexpr int kMargin = 20;
+
+// From the pool that the tools draw from too, so that seeding it repeats where objects land. Both ends are included.
+int RandomBetween(int low, int high) {
+    return low + GetRandomFloatPool().NextUpTo(high - low);
+}
 
 // In the order in which a ring's steps count down to them, last first.
 enum Side { kRight, kAbove, kLeft, kBelow };
@@ -28,8 +33,8 @@ void SnailGenerator::NextPosition(const Rect& reference, const Rect& canvas, Rec
     if (size.width > area.Width() || size.height > area.Height()) {
         object = Centred(object, canvas);
     } else {
-        const int x = RandomInRange(area.left, area.right - size.width);
-        const int y = RandomInRange(area.top, area.bottom - size.height);
+        const int x = RandomBetween(area.left, area.right - size.width);
+        const int y = RandomBetween(area.top, area.bottom - size.height);
         object = object.Offset(x, y);
     }
     Reset();
