@@ -42,8 +42,6 @@ struct SpeakOptions;
 Rect GetCanvasRect();
 // Holds the painting, in layout coordinates. kNoPort without a screen.
 dcPortID GetPicturePort();
-// A picture file on white, at the size of the canvas. Null when it cannot be read, which has been reported.
-OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout);
 
 // Areas that only have a cursor of their own.
 std::unique_ptr<RHotSpotItem> MakeHotSpotItem(int cursorID, const Rect& rect);

@@ -27,21 +27,6 @@ std::string ItemName(const tFilePath& path, const platform::Value* options) {
 
 }  // namespace
 
-OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout) {
-    const Rect area = Rect::OfSize(canvas);
-    const ImportedPicture picture = ImportPictureFile(path, true, area, layout);
-    const platform::Image pixels = DecodeImage(memBytes(picture.image));
-    const dcOwnedPort port(canvas);
-    if (pixels.IsEmpty() || !port) return nullptr;
-
-    const bool reachesEdges =
-        picture.layoutRect.Width() == canvas.width || picture.layoutRect.Height() == canvas.height;
-    const dcPortScope drawing(port);
-    dcPaintRect(area, kDcWhite);
-    dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
-    return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
-}
-
 bool RCanvas::PlacePictureFile(const tFilePath& path, PictureLayout layout) {
     const bool ownSize = layout == PictureLayout::kCenter;
     const Rect limits = ownSize ? mRect.Inset(kPlacingMargin, kPlacingMargin) : mRect;

@@ -7,14 +7,15 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/Sources/OS/files/fileHelpers.h"
+#include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/resources/archives/resFormat.h"
 #include "Gravix/resources/archives/resources.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
-#include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
+#include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/files/FileErrors.h"
@@ -27,8 +28,6 @@
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/base/Value.h"
 #include "platform/files/FileSystem.h"
@@ -80,15 +79,6 @@ const char* DiskFullText(FourCC objectType) {
     return "CantPerformOperation_SystemDiskFull";
 }
 
-// The panel of the library's kind, when it is the one open, shows the library with its new item.
-void ShowInPanel(FourCC objectType, const tFilePath& library) {
-    const REasel* easel = FindEasel();
-    RLibPanel* panel = nullptr;
-    if (easel && objectType == kBitmapObject) panel = easel->GetOpenPanelAs<RBackgroundPanel>();
-    if (easel && objectType == kSoundObject) panel = easel->GetOpenPanelAs<RAudioPanel>();
-    if (panel) panel->SelectLibraryByName(library.getFileName());
-}
-
 // The child's own library of the type; none after telling why it cannot be had.
 std::optional<RLibrary> OpenUserLibraryForType(FourCC objectType) {
     try {
@@ -129,7 +119,8 @@ LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std:
     }
     switch (status) {
         case kNoError:
-            ShowInPanel(objectType, path);
+            // The panel of the library's kind, when it is the one open, shows the library with its new item.
+            GetImportScreen().showLibrary(objectType, path);
             PostLibraryChanged(path);
             return LibraryAddition::kAdded;
         case kFileDiskFull:
@@ -151,6 +142,11 @@ LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std:
 }
 
 }  // namespace
+
+ImportScreen& GetImportScreen() {
+    static ImportScreen screen;
+    return screen;
+}
 
 bool IsDamagedLibrary(Status readStatus) {
     return readStatus == RLibraryData::kDamaged || readStatus == kResNotAnArchive;
@@ -203,13 +199,28 @@ Rect SizeMovieForCanvas(Size movie, PictureLayout placement) {
     return rect;
 }
 
+OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout) {
+    const Rect area = Rect::OfSize(canvas);
+    const ImportedPicture picture = ImportPictureFile(path, true, area, layout);
+    const platform::Image pixels = DecodeImage(memBytes(picture.image));
+    const dcOwnedPort port(canvas);
+    if (pixels.IsEmpty() || !port) return nullptr;
+
+    const bool reachesEdges =
+        picture.layoutRect.Width() == canvas.width || picture.layoutRect.Height() == canvas.height;
+    const dcPortScope drawing(port);
+    dcPaintRect(area, kDcWhite);
+    dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
+    return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
+}
+
 namespace {
 
 // On the easel the picture waits in a frame for the child to place it; any other page takes it as its painting,
 // laid over the whole canvas as a background is.
 Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement) {
-    if (FindEasel() && (!page || page == App().GetCurrentPage()))
-        return FindEaselCanvas()->PlacePictureFile(path, placement) ? kNoError : kFileFailed;
+    if (GetImportScreen().showsPage(page))
+        return GetImportScreen().placePicture(path, placement) ? kNoError : kFileFailed;
     RPage* target = page ? page : App().GetCurrentPage();
     if (!target) return kFileFailed;
     const Rect canvas = PageScreen::CanvasRect();
@@ -224,10 +235,9 @@ Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement
 
 // On the easel's page the canvas frames it for the child to place; any other page takes it as it is.
 Status PlaceImportedObject(const RPageObject& object, const tFilePath& path, RPage* page, bool loadFlag) {
-    const bool onEasel = FindEasel() && (!page || page == App().GetCurrentPage());
     RPageObject* placed = nullptr;
-    if (onEasel) {
-        placed = FindEaselCanvas()->InsertObject(object, {}, &path);
+    if (GetImportScreen().showsPage(page)) {
+        placed = GetImportScreen().placeObject(object, path);
     } else if (RPage* target = page ? page : App().GetCurrentPage()) {
         // The easel's canvas tells of its own refusals; a page elsewhere is told here.
         const InsertResult result = target->GetData().InsertObject(object, {.onScreen = loadFlag});

@@ -2,10 +2,12 @@
 // in the child's own library when asked, and placed on a page. A picture is laid out by the canvas's own road.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/resources/memory/memory.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 
 namespace platform {
@@ -15,7 +17,24 @@ class Value;
 namespace Tintora {
 
 class RPage;
+class RPageObject;
 struct ImportedMedia;
+
+// The screen that frames an import onto the page it shows, for the child to place, and shows a library that grew in
+// its panel. The application installs the easel's at start-up; until then no screen shows a page.
+struct ImportScreen {
+    // Whether it shows `page`, or is open at all when that is null.
+    std::function<bool(const RPage* page)> showsPage = [](const RPage*) { return false; };
+    // False when the picture could not be read, which the screen has told.
+    std::function<bool(const tFilePath& path, PictureLayout placement)> placePicture =
+        [](const tFilePath&, PictureLayout) { return false; };
+    // A copy of `object`, framed; null when the page refused it, which the screen has told.
+    std::function<RPageObject*(const RPageObject& object, const tFilePath& path)> placeObject =
+        [](const RPageObject&, const tFilePath&) -> RPageObject* { return nullptr; };
+    // When its open panel browses libraries of `objectType`, it turns to `library`.
+    std::function<void(FourCC objectType, const tFilePath& library)> showLibrary = [](FourCC, const tFilePath&) {};
+};
+ImportScreen& GetImportScreen();
 
 // Onto `page`, or the current page when it is null; on the easel's page it goes through the canvas. Not 0 whenever
 // nothing was placed, so that a caller never takes an empty page for the import.
@@ -46,6 +65,9 @@ LibraryAddition AddToUserLibrary(FourCC objectType, ByteSpan data, const Rect& r
 
 // Tells the child why a page would not take what was imported from `file`: an item it cannot hold is named as too big.
 void ReportPageRefusal(Status error, const tFilePath& file);
+
+// A picture file on white, at the size of the canvas. Null when it cannot be read, which has been reported.
+OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout layout);
 
 // A movie's own road: its object is made, sized to the canvas, placed as `placement` says and put on the page.
 [[nodiscard]] Status ImportMovieObject(const ImportedMedia& media, const tFilePath& path, PictureLayout placement,

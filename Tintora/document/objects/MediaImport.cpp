@@ -23,7 +23,6 @@
 #include "Tintora/document/objects/RFlash.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
-#include "Tintora/export/movies/MovieProgress.h"
 #include "platform/base/TextEncoding.h"
 #include "platform/files/FileSystem.h"
 #include "platform/movies/MovieFlattening.h"
@@ -31,6 +30,13 @@
 
 namespace Tintora {
 namespace {
+
+std::function<Status(const tString&, const ImportStep&)>& ImportProgress() {
+    static std::function<Status(const tString&, const ImportStep&)> run = [](const tString&, const ImportStep& step) {
+        return step([](double) { return true; });
+    };
+    return run;
+}
 
 // A page's movie plays from the page file; beyond these it would make the file too big to keep.
 constexpr std::int64_t kLongestMovie = 10 * 60;
@@ -237,11 +243,10 @@ Status ImportMovieFile(const RFile& file, ImportedMedia& media, Rect& rect, std:
     if (sound) flat.AddSoundTrack(sound).edits = flat.Fill(0, length, sound->GetDuration(), true);
 
     const tFilePath work(platform::UnusedName(fileGetTempFolder().native(), "movie-"));
-    {
-        MovieProgress progress(GetLocalizedString("Localizable", "Importing a movie..."));
-        status = platform::FlattenMovie(flat, work.native(),
-                                        {.progress = [&](double done) { return progress.Update(done); }});
-    }
+    status = ImportProgress()(GetLocalizedString("Localizable", "Importing a movie..."),
+                              [&](const std::function<bool(double)>& progress) {
+                                  return platform::FlattenMovie(flat, work.native(), {.progress = progress});
+                              });
     if (status == kNoError && movie.IsDamaged()) status = kFileFailed;
     Bytes data;
     if (status == kNoError) status = fileReadAll(work, data);
@@ -265,6 +270,10 @@ Status ImportWaveFile(const RFile& file, ImportedMedia& media, std::uint32_t& si
 
 Status ImportAiffFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText, bool loops) {
     return ConvertSoundFile(file, media, size, errorText, loops);
+}
+
+void SetImportProgress(std::function<Status(const tString& message, const ImportStep& step)> run) {
+    ImportProgress() = std::move(run);
 }
 
 tString SoundImportErrorText(SoundConversion status, const std::string& fileName) {

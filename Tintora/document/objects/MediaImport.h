@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "Gravix/BasicTypes.h"
@@ -52,6 +53,12 @@ struct ImportedMedia {
 // A looping sound plays again and again until it is let go to its end.
 [[nodiscard]] Status ImportAiffFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText,
                                     bool loops = false);
+
+// A long step of an import, which reports how far it has come, from 0 to 1, and stops when the report answers false.
+using ImportStep = std::function<Status(const std::function<bool(double done)>& progress)>;
+// Runs a step under a progress that the child sees, with `message`, and may cancel. The application installs its
+// progress dialog at start-up; until then a step runs unseen and to its end.
+void SetImportProgress(std::function<Status(const tString& message, const ImportStep& step)> run);
 
 // Why the converter refused a sound file; empty when that needs no words. kShortData was converted all the same.
 tString SoundImportErrorText(SoundConversion status, const std::string& fileName);
