@@ -11,6 +11,7 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
@@ -171,12 +172,22 @@ void RCanvas::StartNewPage(int number) {
     EnableHotSpot();
 }
 
+bool SavePageAsTemplate(REasel& easel, RPage& page, tFilePath& path) {
+    const auto write = [&easel](RPage& written, const tFilePath& file) {
+        const Status status = easel.WritePage(written, file, false);
+        if (status == kNoError) GetRecentFiles().Add(file);
+        return status;
+    };
+    return RSaveAs::SaveAsTemplate(page, write, path);
+}
+
 void RCanvas::SaveAsTemplate() {
-    const RPage* page = App().GetCurrentPage();
-    if (!page) return;
+    RPage* page = App().GetCurrentPage();
+    REasel* easel = FindEasel();
+    if (!page || !easel) return;
     DisableHotSpot();
     tFilePath path = page->GetPath();
-    RSaveAs::SaveAsTemplate(path);
+    SavePageAsTemplate(*easel, *page, path);
     EnableHotSpot();
 }
 

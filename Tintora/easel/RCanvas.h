@@ -33,6 +33,7 @@ class RGraphicClip;
 class RHotSpotItem;
 class RHotSpotList;
 class RMBitmapEditFrame;
+class REasel;
 class RPage;
 class RPageObject;
 class RToolMgr;
@@ -42,6 +43,10 @@ struct SpeakOptions;
 Rect GetCanvasRect();
 // Holds the painting, in layout coordinates. kNoPort without a screen.
 dcPortID GetPicturePort();
+
+// Asks where `page` is to be kept as a template, and writes it there as the easel saves a page, among the recent
+// files. True when that is done; `path` is then the template's.
+bool SavePageAsTemplate(REasel& easel, RPage& page, tFilePath& path);
 
 // Areas that only have a cursor of their own.
 std::unique_ptr<RHotSpotItem> MakeHotSpotItem(int cursorID, const Rect& rect);

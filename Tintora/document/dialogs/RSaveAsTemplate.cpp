@@ -5,15 +5,12 @@
 #include "Gravix/Sources/OS/files/fileHelpers.h"
 #include "Gravix/Sources/ZFX/files/zfxCustomPutFile.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileTrees.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/REasel.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
 
@@ -110,7 +107,7 @@ Outcome ReportFailure(Status status, const tFilePath& file) {
     return Outcome::kNotSaved;
 }
 
-Outcome WriteTemplate(REasel& easel, RPage& page, const tFilePath& file, bool copyToIdeas) {
+Outcome WriteTemplate(const RSaveAs::PageWriter& write, RPage& page, const tFilePath& file, bool copyToIdeas) {
     if (!file.isValid()) {
         ReportFileError(kFileNameTooLong);
         return Outcome::kNotSaved;
@@ -119,23 +116,19 @@ Outcome WriteTemplate(REasel& easel, RPage& page, const tFilePath& file, bool co
         ShowFileAlert("CantSaveFile_LocationAccess", file.getFileName());
         return Outcome::kNotSaved;
     }
-    if (const Status error = easel.WritePage(page, file, false)) return ReportFailure(error, file);
+    if (const Status error = write(page, file)) return ReportFailure(error, file);
     page.SetTemplate(true);
-    GetRecentFiles().Add(file);
     return copyToIdeas ? CopyToIdeas(file) : Outcome::kSaved;
 }
 
 }  // namespace
 
-bool RSaveAs::SaveAsTemplate(tFilePath& path) {
-    RPage* page = App().GetCurrentPage();
-    auto* easel = App().GetCurrentModuleAs<REasel>();
-    if (!page || !easel) return false;
+bool RSaveAs::SaveAsTemplate(RPage& page, const PageWriter& write, tFilePath& path) {
     bool copyToIdeas = TemplateKind().mTemplateOption;
-    const Proposal proposal = Propose(*page);
+    const Proposal proposal = Propose(page);
 
     while (const auto file = AskForFile(proposal, copyToIdeas)) {
-        const Outcome outcome = WriteTemplate(*easel, *page, *file, copyToIdeas);
+        const Outcome outcome = WriteTemplate(write, page, *file, copyToIdeas);
         if (outcome == Outcome::kNotSaved) break;
         if (outcome == Outcome::kAskAgain) continue;
         path = *file;

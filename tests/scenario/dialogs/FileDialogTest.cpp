@@ -8,6 +8,8 @@
 #include "Tintora/document/dialogs/OpenDialogPreview.h"
 #include "Tintora/document/dialogs/ROpen.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
 #include "platform/files/Folders.h"
 #include "platform/graphics/PictureCodecs.h"
 #include "tests/support/Programs.h"
@@ -307,7 +309,7 @@ TEST_F(FileDialogs, ATemplateJoinsTheIdeasAndNeverCostsTheOnlyCopy) {
         App().GetPaths().SetNavigationPath(Paths::NavigationID::kOpenZazoVerorir, testIdeas.Location(Home()));
         ASSERT_EQ(GetIdeaFolder().native(), ideas);
         tFilePath path;
-        const auto save = [&] { EXPECT_TRUE(RSaveAs::SaveAsTemplate(path)); };
+        const auto save = [&] { EXPECT_TRUE(SavePageAsTemplate(*FindEasel(), *App().GetCurrentPage(), path)); };
         WriteFile(ideas / "Maze.cnt", "old idea");
         Do(save);
         constexpr int kCopyToIdeasItem = 1;
