@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/objects/MediaImport.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
@@ -28,6 +29,11 @@ void InstallDocumentHosts() {
         if (easel && objectType == kSoundObject) panel = easel->GetOpenPanelAs<RAudioPanel>();
         if (panel) panel->SelectLibraryByName(library.getFileName());
     };
+
+    SetQuitOffer([] {
+        REasel* easel = FindEasel();
+        return easel && easel->AskSaveChanges(App().GetCurrentPage());
+    });
 
     SetImportProgress([](const tString& message, const ImportStep& step) {
         MovieProgress progress(message);

@@ -3,7 +3,7 @@
 namespace Tintora {
 
 // Gives the document model what it shows through the screens above it: the easel's canvas and panels for an import,
-// and the progress dialog of a long import.
+// the progress dialog of a long import, and the easel's offer to save before the program ends.
 void InstallDocumentHosts();
 
 }  // namespace Tintora

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/resources/ini/ini.h"
@@ -11,7 +12,6 @@
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/startup/EndProgram.h"
-#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -104,9 +104,22 @@ bool RLibraryMgr::ScanDisc(FourCC type, std::vector<LibraryFile>& list) const {
     return true;
 }
 
+namespace {
+
+std::function<bool()>& QuitOffer() {
+    static std::function<bool()> offer = [] { return false; };
+    return offer;
+}
+
+}  // namespace
+
 void QuitUnlessCancelled() {
-    if (REasel* easel = FindEasel(); easel && easel->AskSaveChanges(App().GetCurrentPage())) return;
+    if (QuitOffer()()) return;
     EndProgram();
+}
+
+void SetQuitOffer(std::function<bool()> offerToSave) {
+    QuitOffer() = std::move(offerToSave);
 }
 
 }  // namespace Tintora
