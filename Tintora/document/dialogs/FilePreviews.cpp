@@ -8,7 +8,7 @@
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenCommands.h"
 #include "Tintora/document/files/FileTypes.h"
@@ -55,7 +55,7 @@ platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout p
     const ImportedPicture picture = ImportImageFileToBitmap(file);
     const dcOwnedPort port(size);
     if (!picture.image || !port) return {};
-    const Rect& canvas = App().GetLayoutCanvasRect();
+    const Rect& canvas = RSmartLayout::GetCurrent().GetCanvasRect();
     const bool tooLarge =
         picture.naturalBounds.Width() > canvas.Width() || picture.naturalBounds.Height() > canvas.Height();
     if (tooLarge && placement == PictureLayout::kCenter) placement = PictureLayout::kFit;
@@ -84,7 +84,7 @@ Status MoviePosterToGWorld(const tFilePath& file, platform::Image& poster) {
 platform::Image MoviePreview(const tFilePath& file, Size size, PictureLayout placement) {
     platform::Image poster;
     if (MoviePosterToGWorld(file, poster) != kNoError) return {};
-    const Rect& canvas = App().GetLayoutCanvasRect();
+    const Rect& canvas = RSmartLayout::GetCurrent().GetCanvasRect();
     const Rect placed = SizeMovieForCanvas(poster.GetSize(), placement).Offset(-canvas.TopLeft());
     const double scale = static_cast<double>(size.width) / std::max(1, canvas.Width());
     platform::Image preview(size, kPaper);
@@ -102,7 +102,8 @@ const char* KindKey(FourCC type) {
 
 platform::Image BuildFilePreview(const tFilePath& file, Size limit, PictureLayout placement, ByteSpan pageImage,
                                  bool asBackground) {
-    const Size size = FittedAndCentered(App().GetLayoutCanvasRect().GetSize(), Rect::OfSize(limit)).GetSize();
+    const Size size =
+        FittedAndCentered(RSmartLayout::GetCurrent().GetCanvasRect().GetSize(), Rect::OfSize(limit)).GetSize();
     const FourCC type = RecognizeFileType(file);
     try {
         if (type == kPictureFileType || type == kTemplateFileType)
