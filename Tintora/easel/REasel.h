@@ -104,11 +104,11 @@ public:
     bool OpenDocument(const tFilePath& path) override;
     // True when the operation that asked is to be cancelled.
     bool AskSaveChanges(RPage* page);
-    // These two answer whether the page was written.
+    // These two answer whether the page was written. Both save through SaveAndRetry.
     bool SaveCurrentPage(bool forceDialog);
     bool SavePage(RPage& page, bool forceDialog);
-    // Hands the page the painting from the backdrop and writes it. Reports nothing but a file that someone else has
-    // changed, for which it offers another name; kUserCancelledError when that is declined.
+    // Hands the page the painting from the backdrop and writes it. Reports nothing; with `checkOutside`, a file that
+    // someone else has changed throws RPage::PageModifiedOutside.
     [[nodiscard]] Status WritePage(RPage& page, const tFilePath& path, bool checkOutside);
     // Whether the page takes one more object of the type; if not, says so.
     bool CheckObjectLimit(FourCC type) const;
@@ -177,7 +177,6 @@ private:
     bool OpenInPicker(const tFilePath& path);
     static bool IsInTemplateFolder(const tFilePath& path);
 
-    std::optional<tFilePath> AskForPath(const RPage& page, const tFilePath& proposed);
     void AskForName();
     static bool NameExists(const std::string& name);
     void HandleNameReply();

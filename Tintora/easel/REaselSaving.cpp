@@ -12,6 +12,7 @@
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/PageFileNames.h"
+#include "Tintora/document/files/SaveAndRetry.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -22,24 +23,6 @@ namespace Tintora {
 namespace {
 
 constexpr Status kPlatformAccessDenied = -5000;
-
-// What the user is told of a failed save.
-Status ToSaveFailure(Status status) {
-    switch (status) {
-        case kFileAccessRefused:
-        case kPictureCaptureFailed:
-            return status;
-        case kFileBusy:
-        case platform::kFileBusyError:
-            return FileFailure::kModifiedOutside;
-        case kFileDiskFull:
-            return FileFailure::kSavePictureDiskFull;
-        case kFileInvalidArgument:
-            return FileFailure::kBadNameForSaving;
-        default:
-            return FileFailure::kSaveFailed;
-    }
-}
 
 const char* SmallKidsTextFor(Status status) {
     if (status == RPageData::kFailed || status == kFileDiskFull) return "CantSaveFile_DiskFull";
@@ -75,32 +58,45 @@ bool REasel::SaveCurrentPage(bool forceDialog) {
     return mPage && SavePage(*mPage, forceDialog);
 }
 
+namespace {
+
+class PageSaveTarget final : public SaveTarget {
+public:
+    PageSaveTarget(REasel& easel, RPage& page, RCanvas& canvas) : mEasel(easel), mPage(page), mCanvas(canvas) {}
+
+    std::optional<tFilePath> AskForPath(const tFilePath& path) override {
+        const std::string name = path.isValid() ? path.getFileName() : mPage.GetData().GetName();
+        return RSaveAs::SaveAs(DialogKind::kSavePage, name);
+    }
+
+    Written Write(const tFilePath& path, bool chosen) override {
+        App().GetUndoManager().Clear();
+        mCanvas.Receive({CanvasMessage::kDropClip});
+        try {
+            // The dialog has already asked about replacing whatever is there.
+            return {mEasel.WritePage(mPage, path, !chosen), path};
+        } catch (const RPage::PageModifiedOutside& changed) {
+            return {FileFailure::kModifiedOutside, changed.GetFile()};
+        }
+    }
+
+private:
+    REasel& mEasel;
+    RPage& mPage;
+    RCanvas& mCanvas;
+};
+
+}  // namespace
+
 bool REasel::SavePage(RPage& page, bool forceDialog) {
     ScopeExit keepModified([&page, wasModified = page.IsModified()] {
         if (wasModified) page.SetModified(true);
     });
-    tFilePath path = page.GetPath();
-    bool needDialog =
+    const tFilePath& path = page.GetPath();
+    const bool needDialog =
         forceDialog || !path.isFile() || IsInTemplateFolder(path) || page.IsTemplate() || page.GetData().GetSaveState();
-
-    for (bool retrying = false;; retrying = needDialog = true) {
-        if (needDialog) {
-            const std::optional<tFilePath> chosen = AskForPath(page, path);
-            if (!chosen) return false;
-            path = *chosen;
-        }
-        App().GetUndoManager().Clear();
-        mCanvas->Receive({CanvasMessage::kDropClip});
-        // The dialog has already asked about replacing whatever is there.
-        const Status status = WritePage(page, path, !needDialog);
-        if (status == kNoError) break;
-        if (status == platform::kUserCancelledError) return false;
-
-        const Status failure = ToSaveFailure(status);
-        const int answer = ReportFileError(failure, path.getFileName());
-        const bool offersAnotherName = failure == kFileAccessRefused || failure == FileFailure::kModifiedOutside;
-        if (offersAnotherName ? answer != AlertResult::kOK : !retrying) return false;
-    }
+    PageSaveTarget target(*this, page, *mCanvas);
+    if (SaveAndRetry(SavedKind::kPicture, target, path, needDialog).end != SaveOutcome::End::kSaved) return false;
 
     keepModified.Dismiss();
     page.SetTemplate(false);
@@ -109,27 +105,17 @@ bool REasel::SavePage(RPage& page, bool forceDialog) {
     return true;
 }
 
-std::optional<tFilePath> REasel::AskForPath(const RPage& page, const tFilePath& proposed) {
-    const std::string name = proposed.isValid() ? proposed.getFileName() : page.GetData().GetName();
-    return RSaveAs::SaveAs(DialogKind::kSavePage, name);
-}
-
 Status REasel::WritePage(RPage& page, const tFilePath& path, bool checkOutside) {
     const bool hadFrames = DropPanelFrames();
     const ScopeExit rebuild([this, hadFrames] {
         if (hadFrames) RebuildPanelFrames();
     });
-    try {
-        if (PageScreen::IsOnEasel(page.GetData())) {
-            const Status taken =
-                page.GetData().TakePainting(PageScreen::CaptureExactly(GetPicturePort(), PageScreen::CanvasRect()));
-            if (taken != kNoError) return taken;
-        }
-        return page.Save(path, true, checkOutside);
-    } catch (const RPage::PageModifiedOutside&) {
-        const bool saveAs = ReportFileError(FileFailure::kModifiedOutside, path.getFileName()) == AlertResult::kOK;
-        return saveAs && SavePage(page, true) ? kNoError : platform::kUserCancelledError;
+    if (PageScreen::IsOnEasel(page.GetData())) {
+        const Status taken =
+            page.GetData().TakePainting(PageScreen::CaptureExactly(GetPicturePort(), PageScreen::CanvasRect()));
+        if (taken != kNoError) return taken;
     }
+    return page.Save(path, true, checkOutside);
 }
 
 void REasel::AskForName() {

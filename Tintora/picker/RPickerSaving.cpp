@@ -1,6 +1,4 @@
 // Asking whether to keep a project, and keeping it, with the Save dialog and the alerts when that fails.
-#include "Gravix/Sources/OS/files/fileErrors.h"
-#include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -12,6 +10,7 @@
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileException.h"
+#include "Tintora/document/files/SaveAndRetry.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/picker/UndoPicker.h"
@@ -26,17 +25,35 @@ std::string NameOf(const tFilePath& path) {
     return path.native().stem();
 }
 
-// The error that the child is told of, for a status of the save.
-Status FailureFor(Status status) {
-    switch (status) {
-        case kPictureCaptureFailed:
-            return kPictureCaptureFailed;
-        case kFileDiskFull:
-            return FileFailure::kSaveProjectDiskFull;
-        default:
-            return FileFailure::kSaveFailed;
+// A file that this save made and could not fill is taken away again; one that was there before stays as it was.
+class ProjectSaveTarget final : public SaveTarget {
+public:
+    explicit ProjectSaveTarget(RDocument& project) : mProject(project), mOldPath(project.GetPath()), mPath(mOldPath) {}
+
+    std::optional<tFilePath> AskForPath(const tFilePath& path) override {
+        return RSaveAs::SaveAs(DialogKind::kSaveProject, NameOf(path));
     }
-}
+
+    Written Write(const tFilePath& path, bool chosen) override {
+        mPath = path;
+        mExistedBefore = path.exists() == kNoError;
+        try {
+            return {path == mOldPath && !chosen ? mProject.Save(true) : mProject.SaveAs(path, true), path};
+        } catch (const FileException& changed) {
+            return {FileFailure::kModifiedOutside, changed.GetFile()};
+        }
+    }
+
+    void Abandon() override {
+        if (mPath != mOldPath && !mExistedBefore && mPath.exists() == kNoError) static_cast<void>(mPath.remove());
+    }
+
+private:
+    RDocument& mProject;
+    const tFilePath mOldPath;
+    tFilePath mPath;
+    bool mExistedBefore = true;
+};
 
 }  // namespace
 
@@ -87,69 +104,24 @@ Status RPicker::SaveProject(RDocument& project, bool refreshPicker, bool forceDi
     return kGoOn;
 }
 
-// A file that this save made and could not fill is taken away again; one that was there before stays as it was.
 Status RPicker::SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog, bool* savedElsewhere) {
     if (savedElsewhere) *savedElsewhere = false;
     const tFilePath oldPath = project.GetPath();
-    tFilePath newPath = oldPath;
-    bool withDialog = forceDialog || oldPath.exists() != kNoError;
-    bool retried = false;
-    bool existedBefore = true;
-    Status result = kGoOn;
+    ProjectSaveTarget target(project);
+    const SaveOutcome saved =
+        SaveAndRetry(SavedKind::kProject, target, oldPath, forceDialog || oldPath.exists() != kNoError);
+    if (saved.end == SaveOutcome::End::kCancelled) return kCancelled;
+    if (saved.end == SaveOutcome::End::kFailed) return saved.failure;
 
-    for (;;) {
-        if (withDialog) {
-            const auto chosen = RSaveAs::SaveAs(DialogKind::kSaveProject, NameOf(newPath));
-            if (!chosen) return kCancelled;
-            if (!chosen->isValid()) {
-                result = kFileNameTooLong;
-                break;
-            }
-            newPath = *chosen;
-        }
-        const bool same = newPath == oldPath;
-        existedBefore = newPath.exists() == kNoError;
-        Status status = kNoError;
-        try {
-            status = same && !withDialog ? project.Save(true) : project.SaveAs(newPath, true);
-        } catch (const FileException& changed) {
-            const AlertArgument file("file", changed.GetFile().getFileName());
-            if (ReportFileError(FileFailure::kModifiedOutside) != AlertResult::kOK) return kCancelled;
-            withDialog = true;
-            continue;
-        }
-
-        if (status == kNoError) {
-            if (!same && savedElsewhere) *savedElsewhere = true;
-            if (withDialog) GetRecentFiles().Add(newPath);
-            RPortfolio& portfolio = App().GetPortfolio();
-            if (!portfolio.HasEntry(newPath)) {
-                portfolio.RememberSavedSlideShow(newPath);
-                portfolio.AddEntry(PortfolioEntry(newPath));
-                if (picker) picker->ShowProjectInTray(newPath);
-            }
-            return kGoOn;
-        }
-        if (status == kFileAccessRefused || status == kFileNotPermitted) {
-            const AlertArgument file("file", newPath.getFileName());
-            if (ReportFileError(FileFailure::kProjectLocked) != AlertResult::kOK) return kCancelled;
-            withDialog = true;
-            continue;
-        }
-        if (status == kIniTooLong && !retried) {
-            // Once more, in case the file was only busy; a project that is too long stays too long.
-            retried = true;
-            if (!same && !existedBefore) static_cast<void>(newPath.remove());
-            continue;
-        }
-        result = FailureFor(status);
-        break;
+    if (saved.path != oldPath && savedElsewhere) *savedElsewhere = true;
+    if (saved.chosen) GetRecentFiles().Add(saved.path);
+    RPortfolio& portfolio = App().GetPortfolio();
+    if (!portfolio.HasEntry(saved.path)) {
+        portfolio.RememberSavedSlideShow(saved.path);
+        portfolio.AddEntry(PortfolioEntry(saved.path));
+        if (picker) picker->ShowProjectInTray(saved.path);
     }
-
-    const AlertArgument file("file", newPath.getFileName());
-    if (newPath != oldPath && !existedBefore && newPath.exists() == kNoError) static_cast<void>(newPath.remove());
-    ReportFileError(result);
-    return result;
+    return kGoOn;
 }
 
 }  // namespace Tintora

@@ -63,4 +63,8 @@ int ReportFileError(Status status, const tString& fileName) {
     return ShowAlert(GetLocalizedString(alert.table, alert.key), alert.kind);
 }
 
+bool IsSaveAsAnswer(int answer) {
+    return answer == AlertResult::kOK;
+}
+
 }  // namespace Tintora

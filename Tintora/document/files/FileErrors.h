@@ -40,5 +40,7 @@ inline constexpr Status kAlreadyReported = "FEMO"_cc;
 // Shows the alert for `status` and answers the AlertResult; "Save As" answers kOK. The texts name the file by the
 // AlertArgument "file", which the caller binds, or else passes here.
 int ReportFileError(Status status, const tString& fileName = {});
+// Whether an answer of ReportFileError is "Save As".
+bool IsSaveAsAnswer(int answer);
 
 }  // namespace Tintora

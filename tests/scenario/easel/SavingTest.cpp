@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "Tintora/document/files/SaveAndRetry.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/scenario/text/TextSteps.h"
 #include "tests/support/scenario/Scenario.h"
@@ -76,6 +82,132 @@ TEST_F(Scenario, APictureSavedOnTheEaselAndAwayFromItIsTheSameFile) {
         const Bytes onEasel = ReadFile(PicturesOf() / "Busy.crn");
         EXPECT_EQ(ReadFile(PicturesOf() / "Again.crn"), onEasel);
         EXPECT_EQ(ReadFile(PicturesOf() / "Away.crn"), onEasel);
+    });
+}
+
+// Names the paths that the Save dialog would give in turn, and fails the writes as it is told.
+class ScriptedTarget final : public SaveTarget {
+public:
+    ScriptedTarget(fs::path folder, std::vector<std::string> names, std::vector<Status> failures, std::string& log)
+        : mFolder(std::move(folder)), mNames(std::move(names)), mFailures(std::move(failures)), mLog(log) {}
+
+    std::optional<tFilePath> AskForPath(const tFilePath&) override {
+        if (mNames.empty()) return std::nullopt;
+        const std::string name = mNames.front();
+        mNames.erase(mNames.begin());
+        return name.empty() ? tFilePath() : tFilePath(mFolder / name);
+    }
+
+    Written Write(const tFilePath& path, bool chosen) override {
+        mLog += " write " + path.getFileName() + (chosen ? "" : " in place");
+        if (mFailures.empty()) return {};
+        const Status status = mFailures.front();
+        mFailures.erase(mFailures.begin());
+        return {status, path};
+    }
+
+    void Abandon() override { mLog += " abandon"; }
+
+private:
+    fs::path mFolder;
+    std::vector<std::string> mNames;
+    std::vector<Status> mFailures;
+    std::string& mLog;
+};
+
+// The words by which each alert is told in the log, the first that it holds.
+const std::pair<const char*, const char*> kAlertWords[] = {
+    {"Someone else", "[changed]"},
+    {"locked", "[locked]"},
+    {"no room", "[no room]"},
+    {"can't be saved there", "[project locked]"},
+    {"couldn't be saved", "[not saved]"},
+    {"too long", "[too long]"},
+};
+
+struct SaveCase {
+    const char* what;
+    SavedKind kind;
+    bool askFirst;
+    std::vector<std::string> names;
+    std::vector<Status> failures;
+    std::vector<std::string> answers;
+    const char* log;
+};
+
+TEST_F(Scenario, EveryFailedSaveIsToldAndOffersWhatItsKindOffers) {
+    using namespace FileFailure;
+    const SaveCase kCases[] = {
+        {"a full disk ends a picture's save",
+         SavedKind::kPicture,
+         false,
+         {},
+         {kFileDiskFull},
+         {"OK"},
+         " write A.crn in place abandon [no room] failed"},
+        {"after Save As, a failure asks for a name again",
+         SavedKind::kPicture,
+         false,
+         {"B.crn"},
+         {kFileAccessRefused, kFileDiskFull},
+         {"Save As", "OK"},
+         " write A.crn in place [locked] write B.crn [no room] cancelled"},
+        {"a Save As after someone else's change starts over",
+         SavedKind::kPicture,
+         false,
+         {"B.crn"},
+         {kModifiedOutside, kFileDiskFull},
+         {"Save As", "OK"},
+         " write A.crn in place [changed] write B.crn abandon [no room] failed"},
+        {"declining another name cancels",
+         SavedKind::kPicture,
+         false,
+         {},
+         {kFileBusy},
+         {"Cancel"},
+         " write A.crn in place [changed] cancelled"},
+        {"a project too long is written twice and then told",
+         SavedKind::kProject,
+         true,
+         {"B.cnp", "C.cnp"},
+         {kIniTooLong, kIniTooLong},
+         {"OK"},
+         " write B.cnp abandon write C.cnp abandon [not saved] failed"},
+        {"a locked project offers another name",
+         SavedKind::kProject,
+         false,
+         {"B.cnp"},
+         {kFileAccessRefused},
+         {"Save As"},
+         " write A.cnp in place [project locked] write B.cnp saved"},
+        {"a project's unusable name is refused",
+         SavedKind::kProject,
+         true,
+         {""},
+         {},
+         {"OK"},
+         " abandon [too long] failed"},
+    };
+    Run([&] {
+        for (const SaveCase& row : kCases) {
+            SCOPED_TRACE(row.what);
+            std::string log;
+            std::optional<SaveOutcome> outcome;
+            ScriptedTarget target(PicturesOf(), row.names, row.failures, log);
+            const std::string first = row.kind == SavedKind::kPicture ? "A.crn" : "A.cnp";
+            Do([&] { outcome = SaveAndRetry(row.kind, target, tFilePath(PicturesOf() / first), row.askFirst); });
+            for (const std::string& answer : row.answers) {
+                ASSERT_NE(AlertText(), "") << log;
+                const auto* told = std::ranges::find_if(
+                    kAlertWords, [](const auto& words) { return AlertText().find(words.first) != std::string::npos; });
+                log += std::string(" ") + (told == std::end(kAlertWords) ? "[?]" : told->second);
+                Answer(answer);
+            }
+            ASSERT_TRUE(outcome);
+            EXPECT_EQ(AlertText(), "");
+            static const char* const kEnds[] = {" saved", " cancelled", " failed"};
+            EXPECT_EQ(log + kEnds[static_cast<int>(outcome->end)], row.log);
+        }
     });
 }
 

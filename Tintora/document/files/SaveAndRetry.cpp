@@ -1,0 +1,92 @@
+#include "Tintora/document/files/SaveAndRetry.h"
+
+#include "Gravix/Sources/OS/files/fileErrors.h"
+#include "Gravix/resources/ini/ini.h"
+#include "Tintora/document/files/FileErrors.h"
+#include "platform/base/Status.h"
+#include "platform/files/FileSystem.h"
+
+namespace Tintora {
+
+using Offer = SaveOffer;
+using namespace FileFailure;
+
+SaveFailure JudgeFailure(SavedKind kind, Status status) {
+    if (kind == SavedKind::kPicture) {
+        switch (status) {
+            case kModifiedOutside:
+            case kFileBusy:
+            case platform::kFileBusyError:
+                return {kModifiedOutside, Offer::kAnotherName};
+            case kFileAccessRefused:
+                return {kFileAccessRefused, Offer::kAnotherName};
+            case kPictureCaptureFailed:
+                return {kPictureCaptureFailed, Offer::kNameAfterRetry};
+            case kFileDiskFull:
+                return {kSavePictureDiskFull, Offer::kNameAfterRetry};
+            case kFileInvalidArgument:
+                return {kBadNameForSaving, Offer::kNameAfterRetry};
+            default:
+                return {kSaveFailed, Offer::kNameAfterRetry};
+        }
+    }
+    switch (status) {
+        case kModifiedOutside:
+            return {kModifiedOutside, Offer::kAnotherName};
+        case kFileAccessRefused:
+        case kFileNotPermitted:
+            return {kProjectLocked, Offer::kAnotherName};
+        // Once more, in case the file was only busy; a project that is too long stays too long.
+        case kIniTooLong:
+            return {kSaveFailed, Offer::kWriteAgain};
+        case kPictureCaptureFailed:
+            return {kPictureCaptureFailed, Offer::kNothing};
+        case kFileDiskFull:
+            return {kSaveProjectDiskFull, Offer::kNothing};
+        default:
+            return {kSaveFailed, Offer::kNothing};
+    }
+}
+
+SaveOutcome SaveAndRetry(SavedKind kind, SaveTarget& target, tFilePath path, bool askFirst) {
+    using End = SaveOutcome::End;
+    bool ask = askFirst;
+    // Whether this write follows a Save As; one after someone else's change starts the save over.
+    bool afterSaveAs = false;
+    bool wroteAgain = false;
+    for (;;) {
+        tFilePath named = path;
+        if (ask) {
+            const std::optional<tFilePath> chosen = target.AskForPath(path);
+            if (!chosen) return {End::kCancelled};
+            // A project needs a path that can be made; a picture's write fails on it.
+            if (!chosen->isValid() && kind == SavedKind::kProject) {
+                target.Abandon();
+                ReportFileError(kFileNameTooLong, path.getFileName());
+                return {End::kFailed, kFileNameTooLong};
+            }
+            path = named = *chosen;
+        }
+        const SaveTarget::Written written = target.Write(path, ask);
+        if (written.status == kNoError) return {End::kSaved, kNoError, path, ask};
+        if (written.status == platform::kUserCancelledError) return {End::kCancelled};
+
+        const SaveFailure failure = JudgeFailure(kind, written.status);
+        if (failure.offer == Offer::kWriteAgain && !wroteAgain) {
+            wroteAgain = true;
+            target.Abandon();
+            continue;
+        }
+        const bool asksAgain =
+            failure.offer == Offer::kAnotherName || (failure.offer == Offer::kNameAfterRetry && afterSaveAs);
+        if (!asksAgain) target.Abandon();
+        const tString fileName = (written.file.isValid() ? written.file : named).getFileName();
+        const int answer = ReportFileError(failure.alert, fileName);
+        if (!asksAgain) return {End::kFailed, failure.alert};
+        if (failure.offer == Offer::kAnotherName && !IsSaveAsAnswer(answer)) return {End::kCancelled};
+        ask = true;
+        afterSaveAs = written.status != kModifiedOutside;
+    }
+}
+
+}  // namespace Tintora
