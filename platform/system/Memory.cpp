@@ -4,6 +4,10 @@
 
 namespace platform {
 
+void ShareOneHeapAmongThreads() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 void ReturnFreeMemory() {
     malloc_trim(0);
 }

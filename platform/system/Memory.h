@@ -4,6 +4,13 @@
 
 namespace platform {
 
+// Has every thread allocate from the one heap that ReturnFreeMemory empties, before any thread but the main one has
+// started. The allocator would otherwise give the threads heaps of their own, up to eight for each core, and keep the
+// free space at the top of each for good, since it gives back only the top of the main heap: the threads of the
+// decoders and encoders of movies, of the sound and of the readers of files left some 10 MiB of such free space in an
+// hour of play. Threads allocate little here, so sharing the heap costs them nothing that shows.
+void ShareOneHeapAmongThreads();
+
 // Gives the pages that the allocator holds free, in all of its arenas, back to the system. A large piece of work, such
 // as a fill of a ragged area, frees its temporaries below memory still in use, where the allocator would otherwise keep
 // them resident for good.

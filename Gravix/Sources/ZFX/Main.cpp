@@ -9,6 +9,7 @@
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/Font.h"
+#include "platform/system/Memory.h"
 #include "platform/system/SystemVersion.h"
 #include "platform/windows/Application.h"
 
@@ -79,6 +80,7 @@ bool startUpAndRun(const char* name) {
 }  // namespace
 
 int Main(int argc, char** argv) {
+    platform::ShareOneHeapAmongThreads();
     if (!zfxApplication::get()) return EXIT_SUCCESS;
     const char* const name = zfxApplication::get()->getName().cString();
 
