@@ -14,6 +14,7 @@
 namespace Tintora {
 
 void InstallDocumentHosts() {
+    InstallPageScreenHost();
     ImportScreen& screen = GetImportScreen();
     screen.showsPage = [](const RPage* page) { return FindEasel() && (!page || page == App().GetCurrentPage()); };
     screen.placePicture = [](const tFilePath& path, PictureLayout placement) {

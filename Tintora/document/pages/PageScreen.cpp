@@ -1,34 +1,18 @@
 #include "Tintora/document/pages/PageScreen.h"
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
-#include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
-#include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/base/BigEndian.h"
 
 namespace Tintora::PageScreen {
-namespace {
 
-RModule* CurrentModule() {
-    return FindApp() ? App().GetCurrentModule() : nullptr;
+Host& GetHost() {
+    static Host host;
+    return host;
 }
-
-REasel* Easel() {
-    return dynamic_cast<REasel*>(CurrentModule());
-}
-
-RPanel* OpenPanel() {
-    return Easel() ? Easel()->GetOpenPanel() : nullptr;
-}
-
-}  // namespace
 
 Rect CanvasRect() {
     const Rect canvas = gDriver ? gDriver->layout.GetCanvasRect() : Rect{};
@@ -44,8 +28,7 @@ dcPortID FramePort() {
 }
 
 dcPortID UndoPort() {
-    const RToolMgr* tools = Easel() ? Easel()->GetToolManager() : nullptr;
-    return tools ? tools->GetUndoPort() : kNoPort;
+    return GetHost().undoPort();
 }
 
 OwnedHandle CaptureExactly(dcPortID port, const Rect& area) {
@@ -65,54 +48,47 @@ void DrawPainting(memHandle picture, dcPortID port) {
 }
 
 bool IsEaselShowing() {
-    return Easel() != nullptr;
+    return GetHost().easelShowing();
 }
 
 bool IsPickerShowing() {
-    return CurrentModule() && CurrentModule()->GetName() == "Picker";
+    return GetHost().pickerShowing();
 }
 
 bool IsOnEasel(const RPageData& page) {
-    return Easel() && App().GetCurrentPage() && &App().GetCurrentPage()->GetData() == &page;
+    return GetHost().easelPage() == &page;
 }
 
 void DropEditFrame() {
-    if (REasel* easel = Easel()) easel->Receive({EaselMessage::kStopPlaying});
+    GetHost().dropEditFrame();
 }
 
 void ObjectsChanged() {
-    if (REasel* easel = Easel()) easel->Receive({EaselMessage::kObjectsChanged});
+    GetHost().objectsChanged();
 }
 
 bool HasPanel() {
-    return OpenPanel() != nullptr;
+    return GetHost().hasPanel();
 }
 
 bool IsSoundPanelOpen() {
-    return HasPanel() && Easel()->GetCurrentPanelMessage() == EaselMessage::kSoundsPanel;
+    return GetHost().soundPanelOpen();
 }
 
 void ForgetObject(const RPageObject& object) {
-    if (RFrameMaker* frames = FindFrameMaker()) frames->ForgetObject(object);
+    GetHost().forgetObject(object);
 }
 
 void TellPanel(PageObjectMessage message, RPageObject& object) {
-    if (!HasPanel()) return;
-    const bool isBack = message == PageObjectMessage::kObjectIsBack;
-    // Only the scissors put a frame round a movie.
-    if (isBack && object.GetType() == kMovieObject && Easel()->GetCurrentPanelMessage() != EaselMessage::kCutPanel)
-        return;
-    if (RFrameMaker* frames = FindFrameMaker(); frames && (!isBack || frames->IsFraming(object.GetType())))
-        frames->Receive({message, &object, isBack});
-    OpenPanel()->Receive({message, &object, isBack});
+    GetHost().tellPanel(message, object);
 }
 
 bool DropPanelFrames() {
-    return Easel() && Easel()->DropPanelFrames();
+    return GetHost().dropPanelFrames();
 }
 
 void RebuildPanelFrames() {
-    if (REasel* easel = Easel()) easel->RebuildPanelFrames();
+    GetHost().rebuildPanelFrames();
 }
 
 }  // namespace Tintora::PageScreen

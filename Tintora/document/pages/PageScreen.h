@@ -3,6 +3,8 @@
 // The page model's view of the screen: where the painting is, and who must hear that a page has changed. The calls
 // for the easel do nothing while another screen is showing.
 
+#include <functional>
+
 #include "Gravix/graphics/dcTypes.h"
 #include "Gravix/resources/memory/memory.h"
 
@@ -15,6 +17,28 @@ class RPageObject;
 enum class PageObjectMessage { kObjectIsBack = 1250, kObjectWent = 1251 };
 
 namespace PageScreen {
+
+// What the screens above the model answer and do for it, which the application fills in at start-up. Until then no
+// screen is showing.
+struct Host {
+    std::function<bool()> easelShowing = [] { return false; };
+    std::function<bool()> pickerShowing = [] { return false; };
+    // The page that the easel shows; null without one.
+    std::function<const RPageData*()> easelPage = [] { return nullptr; };
+    // The easel's copy of the painting as it was before the last change.
+    std::function<dcPortID()> undoPort = [] { return kNoPort; };
+    std::function<void()> dropEditFrame = [] {};
+    std::function<void()> objectsChanged = [] {};
+    // The easel's open panel, and its frames round the objects of the page.
+    std::function<bool()> hasPanel = [] { return false; };
+    std::function<bool()> soundPanelOpen = [] { return false; };
+    std::function<void(const RPageObject& object)> forgetObject = [](const RPageObject&) {};
+    std::function<void(PageObjectMessage message, RPageObject& object)> tellPanel = [](PageObjectMessage,
+                                                                                       RPageObject&) {};
+    std::function<bool()> dropPanelFrames = [] { return false; };
+    std::function<void()> rebuildPanelFrames = [] {};
+};
+Host& GetHost();
 
 Rect CanvasRect();
 // Holds the painting, without the objects over it.
