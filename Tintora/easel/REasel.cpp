@@ -23,6 +23,7 @@
 #include "Tintora/easel/frames/REditFrame.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/tools/erasers/REraser.h"
+#include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
 
 namespace Tintora {
@@ -237,6 +238,7 @@ void REasel::FreeTexturePicker() {
 void REasel::SetTextureIndex(int index) {
     if (index < 0 || index >= RTexturePicker::kTextureCount) return;
     mTextureIndex = index;
+    if (RToolMgr* tools = GetToolManager()) tools->SetPaper(index);
     if (RButton* paper = GetButton(ids::Easel::kPaper)) {
         mTextureSwatch = RTexturePicker::MakeSwatch(index, paper->GetIconRect().GetSize());
         paper->Draw();

@@ -11,6 +11,16 @@
 
 namespace Tintora {
 
+void RToolModifier::SetInnerTool(RTool* tool) {
+    mInnerTool = tool;
+    if (mInnerTool) mInnerTool->SetContext(GetContext());
+}
+
+void RToolModifier::SetContext(const ToolContext& context) {
+    RDragTool::SetContext(context);
+    if (mInnerTool) mInnerTool->SetContext(context);
+}
+
 tString RToolModifier::CopyName() const {
     if (!mInnerTool) return RTool::CopyName();
     std::string name = GetLocalizedString("ToolNames", "modifierFormat").bytes();

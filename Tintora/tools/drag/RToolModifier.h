@@ -15,9 +15,11 @@ public:
     RToolModifier(int toolNumber, CListener* listener, DrawingMode mode = DrawingMode::kStroke)
         : RDragTool(toolNumber), mListener(listener), mDrawingMode(mode) {}
 
-    void SetInnerTool(RTool* tool) { mInnerTool = tool; }
+    // The inner tool paints with the modifier's context.
+    void SetInnerTool(RTool* tool);
     RTool* GetInnerTool() const { return mInnerTool; }
 
+    void SetContext(const ToolContext& context) override;
     tString CopyName() const override;
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
     bool MouseUp(Point point, dcRegion& dirty) override;

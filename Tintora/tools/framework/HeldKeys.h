@@ -1,8 +1,10 @@
-// The modifier keys, which change what many tools paint. They are asked at each step, so they work in mid-stroke.
+// The modifier keys as they are held now. The tool manager hands them to the tool at each step, so they work in
+// mid-stroke.
 #pragma once
 
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/tools/framework/ToolContext.h"
 
 namespace Tintora {
 
@@ -17,6 +19,10 @@ inline bool IsCommandHeld() {
 }
 inline bool IsControlHeld() {
     return zfxApplication::isKeyDown(zfxKeyStroke::kControl);
+}
+
+inline ToolModifiers HeldModifiers() {
+    return {.shift = IsShiftHeld(), .option = IsOptionHeld(), .command = IsCommandHeld(), .control = IsControlHeld()};
 }
 
 }  // namespace Tintora

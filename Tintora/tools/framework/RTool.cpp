@@ -44,6 +44,11 @@ Bytes RTool::LoadBitmaps() {
     return LoadBitmapResource(GetID());
 }
 
+void RTool::SetContext(const ToolContext& context) {
+    mContext = &context;
+    mSounds.SetSink(*context.sounds);
+}
+
 ToolResult RTool::Activate(dcPortID port, const Rect& area) {
     return ActivateInRegion(port, dcRegion(area));
 }

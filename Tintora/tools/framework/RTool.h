@@ -9,6 +9,7 @@
 
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/graphics/dcRegion.h"
+#include "Tintora/tools/framework/ToolContext.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "Tintora/tools/framework/ToolSettings.h"
 #include "Tintora/tools/framework/ToolSounds.h"
@@ -62,6 +63,12 @@ public:
     // The icon as an engine bitmap; empty when there is none.
     virtual Bytes LoadBitmaps();
 
+    // What the strokes need of the world. The tool manager hands the tool its own, and fills it before each call; the
+    // context must outlive the tool or be taken back with ForgetContext.
+    virtual void SetContext(const ToolContext& context);
+    void ForgetContext() { SetContext(ToolContext::Unattached()); }
+    const ToolContext& GetContext() const { return *mContext; }
+
     virtual ToolResult Activate(dcPortID port, const Rect& area);
     virtual ToolResult ActivateInRegion(dcPortID port, const dcRegion& region);
     virtual dcRegion CopyClipRegion() const { return mClipRegion; }
@@ -109,6 +116,10 @@ public:
     virtual void SetOutlineShape(OutlineShape shape) { mOutlineShape = shape; }
 
 protected:
+    // Read at each step, so that they work in mid-stroke.
+    const ToolModifiers& Keys() const { return mContext->keys; }
+    ToolRandom& Random() const { return *mContext->random; }
+
     virtual void InitSizes();
     // A tool without an archive of its own overrides this to do nothing.
     virtual void OpenContents();
@@ -165,6 +176,7 @@ private:
     void ShowOutlineAlone(vObject& sprite);
     bool ShowPictureAndOutline(vObject& sprite, ToolFeedback picture);
 
+    const ToolContext* mContext = &ToolContext::Unattached();
     int mToolNumber = tool::kNoNumber;
     int mBitmapID = kDefaultBitmapID;
     bool mLocked = false;

@@ -14,6 +14,7 @@
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
+#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/RTool.h"
 
 namespace Tintora {
@@ -43,6 +44,8 @@ void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
         case ToolMessage::kBorn:
             AbortStroke();
             mTool = message.param.As<RTool*>();
+            FillContext();
+            if (mTool) mTool->SetContext(mContext);
             break;
         case ToolMessage::kKilled:
             AbortStroke();
@@ -51,9 +54,11 @@ void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
             mSettings = *message.param.As<const ToolSettings*>();
             break;
         case ToolMessage::kLock:
+            FillContext();
             if (mTool) mTool->Lock();
             break;
         case ToolMessage::kUnlock:
+            FillContext();
             if (mTool) mTool->Unlock();
             break;
         case ToolMessage::kAutoClick:
@@ -80,6 +85,7 @@ void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
 template <typename Step>
 void RToolMgr::Paint(Step step) {
     const Rect bounds = mTool->GetClipBounds();
+    FillContext();
     dcRegion dirty;
     {
         const dcPortScope picture(GetPicturePort());
@@ -153,11 +159,14 @@ void RToolMgr::FinishStroke() {
 }
 
 void RToolMgr::SettleTool() {
-    if (mTool && !mStroking) mTool->PrepareStroke();
+    if (!mTool || mStroking) return;
+    FillContext();
+    mTool->PrepareStroke();
 }
 
 void RToolMgr::AbortStroke() {
     CancelStroke();
+    if (mTool) mTool->ForgetContext();
     mTool = nullptr;
 }
 
@@ -199,6 +208,7 @@ void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
 void RToolMgr::SwapWithSnapshot() {
     // A stroke that went on afterwards would paint on a page that counts as unchanged.
     FinishStroke();
+    FillContext();
     if (mTool) mTool->PrepareStroke();
     const PixelView picture = dcGetPixels(GetPicturePort()).Crop(mCanvasRect);
     const PixelView snapshot = mUndoPort.pixels();
@@ -207,6 +217,14 @@ void RToolMgr::SwapWithSnapshot() {
     for (int y = 0; y < picture.height; ++y) std::ranges::swap_ranges(picture.RowSpan(y), snapshot.RowSpan(y));
     vdInvalRect(mCanvasRect);
     if (RPage* page = App().GetCurrentPage()) mPreviousModified = page->SetModified(mPreviousModified);
+}
+
+void RToolMgr::FillContext() {
+    mContext.picture = GetPicturePort();
+    mContext.canvas = mCanvasRect;
+    mContext.colour = GetCurrentColor();
+    mContext.paper = mPaper;
+    mContext.keys = HeldModifiers();
 }
 
 }  // namespace Tintora

@@ -6,6 +6,7 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
+#include "Tintora/tools/framework/ToolContext.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/framework/ToolSettings.h"
 
@@ -23,6 +24,10 @@ public:
 
     // Null when there is none.
     RTool* GetTool() const { return mTool; }
+    // What the tool is handed, as it was at its last call.
+    const ToolContext& GetContext() const { return mContext; }
+    // The texture number of the paper that the child chose; 0 is plain paper.
+    void SetPaper(int texture) { mPaper = texture; }
     bool IsEnabled() const { return mEnabled; }
     bool IsStroking() const { return mStroking; }
     // Breaks off a stroke and forgets the tool.
@@ -53,6 +58,8 @@ private:
     void EndStroke();
     void ClickAutomatically();
     void SwapWithSnapshot();
+    // From the picture, the canvas, the colour picker, the paper and the keys as they are now.
+    void FillContext();
 
     RTool* mTool = nullptr;
     ToolSettings mSettings;
@@ -65,6 +72,11 @@ private:
     dcOwnedPort mUndoPort;
     CListener* mUndoListener = nullptr;
     bool mPreviousModified = false;
+
+    int mPaper = 0;
+    SharedToolRandom mRandom;
+    SpeakerToolSounds mSpeakers;
+    ToolContext mContext{.random = &mRandom, .sounds = &mSpeakers};
 };
 
 }  // namespace Tintora

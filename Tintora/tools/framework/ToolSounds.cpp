@@ -7,6 +7,7 @@
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/tools/framework/ToolContext.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
 namespace Tintora {
@@ -24,7 +25,7 @@ constexpr std::uint32_t kRestBeforePauseMs = 50;
 
 }  // namespace
 
-ToolSounds::ToolSounds() = default;
+ToolSounds::ToolSounds() : mSink(ToolContext::Unattached().sounds) {}
 
 ToolSounds::~ToolSounds() {
     for (int i = 0; i < static_cast<int>(kCount); ++i) Stop(static_cast<ToolSound>(i));
@@ -58,7 +59,7 @@ void ToolSounds::Set(ToolSound which, int soundID) {
 }
 
 void ToolSounds::Play(ToolSound which) {
-    if (Get(which) && AreOn()) Get(which)->Play();
+    if (Get(which) && mSink->IsOn()) mSink->Play(*Get(which));
 }
 
 void ToolSounds::Stop(ToolSound which) {
@@ -75,7 +76,7 @@ void ToolSounds::ForgetDirection() {
 }
 
 void ToolSounds::BeginStroke() {
-    if (!AreOn() || !Get(kStart)) return;
+    if (!mSink->IsOn() || !Get(kStart)) return;
     for (const ToolSound sound : {kLoop, kStop, kSpecialFx}) Stop(sound);
     Play(kStart);
 }

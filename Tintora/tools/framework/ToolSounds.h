@@ -12,6 +12,7 @@ namespace Tintora {
 
 class RSpatialSound;
 class ToolSection;
+class ToolSoundSink;
 
 // In the order of the keys of a sound section.
 enum class ToolSound {
@@ -40,6 +41,9 @@ public:
     // The user's choice; on while nobody is logged in.
     static bool AreOn();
 
+    // Where the sounds are played; the program's speakers until a tool is handed its context.
+    void SetSink(ToolSoundSink& sink) { mSink = &sink; }
+
     void Load(const ToolSection& section);
     // Replaces one sound; id 0 removes it.
     void Set(ToolSound which, int soundID);
@@ -61,6 +65,7 @@ private:
     void UpdateDirection(Point movement);
 
     std::array<std::unique_ptr<RSpatialSound>, static_cast<int>(ToolSound::kCount)> mSounds;
+    ToolSoundSink* mSink;
     bool mContinuous = false;  // The loop goes on while the mouse rests.
     bool mLingers = false;     // The sounds outlast the stroke.
     std::uint32_t mLastMoveTime = 0;

@@ -3,6 +3,7 @@
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/tools/brushes/paint/RCustomBrush.h"
 #include "Tintora/tools/framework/Hsv.h"
 #include "Tintora/tools/shapes/RFilledCircle.h"
@@ -84,14 +85,20 @@ std::uint64_t PaintTwoStrokes(RTool& brush) {
     const std::uint64_t before = PictureHash();
 
     dcRegion dirty;
-    SetCurrentColor({200, 30, 60});
+    const ToolContext& given = brush.GetContext();
+    SharedToolRandom random;
+    SilentToolSounds sounds;
+    ToolContext context{.picture = GetPicturePort(), .canvas = GetCanvasRect(), .random = &random, .sounds = &sounds};
+    brush.SetContext(context);
+    context.colour = {200, 30, 60};
     brush.MouseDown(OnCanvas(60, 200), dirty, {.sizeLevel = 3});
     for (int x = 70; x <= 380; x += 10) brush.Track(OnCanvas(x, 200 + (x % 30) - 15), dirty);
     brush.MouseUp(OnCanvas(380, 200), dirty);
-    SetCurrentColor({10, 120, 40});
+    context.colour = {10, 120, 40};
     brush.MouseDown(OnCanvas(160, 90), dirty, {.sizeLevel = 3});
     for (int step = 1; step <= 20; ++step) brush.Track(OnCanvas(160 - 9 * step, 90 - 5 * step), dirty);
     brush.MouseUp(OnCanvas(-20, -10), dirty);
+    brush.SetContext(given);
 
     EXPECT_NE(PictureHash(), before);
     EXPECT_TRUE(dirty.bounds().Contains(OnCanvas(300, 200)));

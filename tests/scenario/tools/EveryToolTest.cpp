@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/audio/Speaker.h"

@@ -1,15 +1,10 @@
 #include "Tintora/tools/brushes/engine/RRealMedia.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
-#include "Gravix/Sources/ZFX/zfxApplication.h"
-#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/resources/ini/ini.h"
-#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/Configuration.h"
-#include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
 namespace Tintora {
@@ -56,7 +51,7 @@ ToolResult RRealMedia::Activate(dcPortID port, const Rect& area) {
 
 void RRealMedia::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     OnStrokeBegin();
-    mInvertTexture = zfxApplication::isKeyDown(zfxKeyStroke::kOption);
+    mInvertTexture = Keys().option;
     mLastPoint = point;
 
     const int level = static_cast<int>(settings.sizeLevel);
@@ -65,7 +60,7 @@ void RRealMedia::MouseDown(Point point, dcRegion& dirty, const ToolSettings& set
         if (!LoadBrushPad((mConfig.brushID != 0 ? mConfig.brushID : kDefaultPadBase) + level - 1)) return;
     }
     mStrokeClip = mClipBounds;
-    mStrokeColor = GetCurrentColor().pixel();
+    mStrokeColor = GetContext().colour.pixel();
     mBrushRect = Rect::At(point - Point{mSize / 2, mSize / 2}, {mSize, mSize});
     SyncTexture();
     PrepareBlendFactors();
@@ -135,8 +130,7 @@ bool RRealMedia::LoadTextureMap(int textureID) {
 }
 
 void RRealMedia::SyncTexture() {
-    const REasel* easel = FindEasel();
-    const int number = easel ? easel->GetTextureIndex() : 0;
+    const int number = GetContext().paper;
     if (number == mTextureNumber) return;
     mTextureNumber = number;
     mTexture = {};
@@ -151,7 +145,7 @@ void RRealMedia::PrepareBlendFactors() {
 }
 
 Pixel RRealMedia::GetPaintColor() {
-    return mStrokeColor = GetCurrentColor().pixel();
+    return mStrokeColor = GetContext().colour.pixel();
 }
 
 float RRealMedia::GetDensity() const {
@@ -160,10 +154,10 @@ float RRealMedia::GetDensity() const {
 
 Point RRealMedia::RandomOffset(int reach) {
     if (reach == 0) return {};
-    const auto distance = static_cast<float>(random() % reach);
+    const auto distance = static_cast<float>(Random().Below(reach));
     // A dab that stays where it is takes no direction from the shared random numbers.
     if (distance == 0) return {};
-    const float angle = static_cast<float>(random() % 360) * std::numbers::pi_v<float> / 180;
+    const float angle = static_cast<float>(Random().Below(360)) * std::numbers::pi_v<float> / 180;
     return {static_cast<int>(distance * std::cos(angle)), static_cast<int>(distance * std::sin(angle))};
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/tools/brushes/engine/Blending.h"
 #include "Tintora/tools/brushes/engine/CoverageMap.h"
 #include "Tintora/tools/brushes/engine/MixTable.h"
@@ -77,7 +76,7 @@ protected:
         return RandomOffset(static_cast<std::int16_t>(mConfig.oscillation * mSizeLevel));
     }
     // In any direction, and less than `reach` away.
-    static Point RandomOffset(int reach);
+    Point RandomOffset(int reach);
 
     // Lays the pad once, in mWorkColor. A brush with its own rule for a pixel overrides this and calls ForEachPainted.
     virtual void BlendStamp(const Rect& stamp, Pass pass);
@@ -110,7 +109,7 @@ protected:
     void BlendPaint(const Rect& stamp, Density density);
 
     PixelView GetPicture() const { return dcGetPixels(mWorkPort); }
-    static Grain MakeGrain() { return Grain(GetRandomFloatPool().Next()); }
+    Grain MakeGrain() { return Grain(Random().Next()); }
     // The spatter's test: one pixel in about `spatter` is painted.
     static bool ShouldPaintPixel(Grain& grain, int spatter) { return grain.NextUpTo(spatter) == 0; }
     // The paint pass's rule for one pixel: `divisor` is the density, `load` the paint under it in the swatch, if any.

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <utility>
 
 #include "Tintora/tools/brushes/voice/RVoiceBrush.h"
@@ -13,10 +12,6 @@ Rect Grown(const Rect& rect, int by) {
 // One more for each `unit` in `value`.
 int StepsOf(float value, float unit) {
     return std::max(1, static_cast<int>((value + unit) / unit));
-}
-
-int OneTo(int most) {
-    return static_cast<int>(random() % most) + 1;
 }
 
 Rect Invert(const Rect& oval) {
@@ -47,11 +42,14 @@ Rect RVoiceBrush::DrawStep() {
     const Rect shaken = mBrushRect.Offset(-jitter);
     switch (mDots) {
         case kDotsByPitch:
-            return loud ? PaintDot(Grown(shaken, std::min(4 * size, OneTo(StepsOf(mFrequency, 100))))) : Rect{};
+            return loud ? PaintDot(Grown(shaken, std::min(4 * size, Random().OneTo(StepsOf(mFrequency, 100)))))
+                        : Rect{};
         case kRingsByLoudness:
-            return loud ? FrameRing(Grown(shaken, std::min(12 * size, OneTo(StepsOf(mAmplitude, 100))))) : Rect{};
+            return loud ? FrameRing(Grown(shaken, std::min(12 * size, Random().OneTo(StepsOf(mAmplitude, 100)))))
+                        : Rect{};
         case kRingsByPitch:
-            return pitched ? FrameRing(Grown(shaken, std::min(12 * size, OneTo(StepsOf(mFrequency, 10))))) : Rect{};
+            return pitched ? FrameRing(Grown(shaken, std::min(12 * size, Random().OneTo(StepsOf(mFrequency, 10)))))
+                           : Rect{};
         case kInvertedByPitch:
             return loud && pitched ? Invert(Grown(shaken, std::min(12 * size, StepsOf(mFrequency, 10) + 1))) : Rect{};
         case kInvertedByShake:
@@ -64,7 +62,7 @@ Rect RVoiceBrush::DrawStep() {
             [[fallthrough]];
         case kThickRings:
             return FrameRing(Grown(mBrushRect, loudness).Offset(jitter),
-                             std::min(2 * size, OneTo(StepsOf(mFrequency, 10))));
+                             std::min(2 * size, Random().OneTo(StepsOf(mFrequency, 10))));
         case kScatteredRings:
             return FrameRing(Grown(mBrushRect, loudness).Offset(scatter));
         case kFramedInversions:
