@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "Gravix/Sources/ZFX/zfxApplication.h"
-#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "platform/graphics/Canvas.h"
 
@@ -83,7 +81,7 @@ void RToolModifier::PressWithCross(Point point, dcRegion& dirty, const ToolSetti
 }
 
 Point RToolModifier::ConstrainToSquare(Point point) const {
-    if (!zfxApplication::isKeyDown(zfxKeyStroke::kShift)) return point;
+    if (!Keys().shift) return point;
     const Point delta = point - mAnchor;
     const int side = std::max(std::abs(delta.x), std::abs(delta.y));
     return mAnchor + Point{delta.x > 0 ? side : -side, delta.y > 0 ? side : -side};

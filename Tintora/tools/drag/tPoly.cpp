@@ -2,7 +2,6 @@
 
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Utility/Rectangles.h"
-#include "Tintora/easel/RCanvas.h"
 #include "platform/graphics/Canvas.h"
 
 namespace Tintora {
@@ -57,7 +56,7 @@ void tPoly::Draw(bool outline, Rect& rect) const {
     rect = rect.Inset(-mLineWidth, -mLineWidth);
     const dcCanvasScope canvas(mTargetPort, false);
     if (!canvas || mCount == 0) return;
-    canvas->ClipToRect(GetCanvasRect());
+    canvas->ClipToRect(mClip);
 
     platform::Path path;
     path.MoveTo(platform::PointF::From(mPoints[0]));

@@ -13,7 +13,11 @@ public:
     static constexpr int kCapacity = 1000;
 
     void SetStyle(int lineWidth, const dcColor& color, const dcColor& secondColor);
-    void SetPort(dcPortID port) { mTargetPort = port; }
+    // Draw keeps to `clip`.
+    void SetPort(dcPortID port, const Rect& clip) {
+        mTargetPort = port;
+        mClip = clip;
+    }
 
     // Each answers whether it changed the list. AppendPoint and RemoveLast leave the bounds alone.
     bool AddPoint(Point point);
@@ -43,6 +47,7 @@ private:
     dcColor mColor;
     dcColor mSecondColor;
     dcPortID mTargetPort = kNoPort;
+    Rect mClip;
     int mLineWidth = 1;
 };
 

@@ -5,8 +5,6 @@
 #include <complex>
 #include <numbers>
 
-#include "Tintora/tools/framework/ToolRandom.h"
-
 namespace Tintora {
 namespace {
 
@@ -133,7 +131,7 @@ void RKaleidoscope::Apply(PixelView source, PixelView picture, const Click& clic
 void RShear::Apply(PixelView source, PixelView picture, const Click& click) {
     const int farthest = click.sizeLevel * (click.option ? 12 : 3);
     for (int y = 0; y < picture.height; ++y) {
-        const int by = RandomInRange(-farthest, farthest);
+        const int by = click.random->InRange(-farthest, farthest);
         for (int x = std::max(0, by); x < picture.width + std::min(0, by); ++x)
             picture.At(x, y) = WithAlpha(source.At(x - by, y), 255);
     }

@@ -1,9 +1,7 @@
 #include "Tintora/tools/effects/PixelEffects.h"
 
-#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/tools/brushes/engine/Blending.h"
 #include "Tintora/tools/effects/Shades.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 
@@ -39,8 +37,8 @@ void RSepia::Apply(PixelView, PixelView picture, const Click&) {
     ChangeHsv(picture, [](Hsv& color) { color = {27, 127, color.value < 240 ? color.value + 16 : color.value}; });
 }
 
-void RColorize::Apply(PixelView, PixelView picture, const Click&) {
-    ChangeHsv(picture, [paint = RgbToHsv(GetCurrentColor().pixel())](Hsv& color) {
+void RColorize::Apply(PixelView, PixelView picture, const Click& click) {
+    ChangeHsv(picture, [paint = RgbToHsv(click.colour.pixel())](Hsv& color) {
         color = {paint.hue, paint.saturation, color.value};
     });
 }
@@ -60,7 +58,7 @@ void RStripColor::Apply(PixelView, PixelView picture, const Click& click) {
 void RPointilize::Apply(PixelView, PixelView picture, const Click& click) {
     const int hueSpread = click.option ? 30 : 60;
     const int valueSpread = click.option ? 255 : 127;
-    Grain chance(GetRandomFloatPool().Next());
+    Grain chance(click.random->Next());
     picture.Transform([&](Pixel p) {
         Hsv color = RgbToHsv(p);
         color.hue = (color.hue + 360 + chance.NextUpTo(2 * hueSpread) - hueSpread) % 360;

@@ -1,30 +1,27 @@
 #include "Tintora/tools/effects/RWackyEffect.h"
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/tools/framework/RToolMgr.h"
-#include "platform/events/EventLoop.h"
 
 namespace Tintora {
 
-PixelView GetSnapshotPixels(const Rect& area) {
-    const RToolMgr* manager = App().GetToolManager();
-    if (!manager || manager->GetUndoPort() == kNoPort) return {};
-    const dcPortID port = manager->GetUndoPort();
-    const PixelView pixels = dcGetPixels(port).Crop(area.Offset(-GetCanvasRect().TopLeft()));
+PixelView GetSnapshotPixels(const ToolContext& context, const Rect& area) {
+    if (context.snapshot == kNoPort) return {};
+    const PixelView pixels = dcGetPixels(context.snapshot).Crop(area.Offset(-context.canvas.TopLeft()));
     return pixels.GetSize() == area.GetSize() ? pixels : PixelView{};
 }
 
 void RWackyEffect::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
-    const bool option = platform::CurrentModifiers() & platform::kOptionKey;
-    if (!ApplyAt({point - mClipBounds.TopLeft(), std::max(static_cast<int>(settings.sizeLevel), 1), option}, dirty))
-        return;
+    const Click click{.where = point - mClipBounds.TopLeft(),
+                      .sizeLevel = std::max(static_cast<int>(settings.sizeLevel), 1),
+                      .option = Keys().option,
+                      .colour = GetContext().colour,
+                      .random = &Random()};
+    if (!ApplyAt(click, dirty)) return;
     OnStrokeBegin();
 }
 
 bool RWackyEffect::ApplyAt(const Click& click, dcRegion& dirty) {
-    const PixelView source = GetSnapshotPixels(mClipBounds);
+    const PixelView source = GetSnapshotPixels(GetContext(), mClipBounds);
     const PixelView picture = dcGetPixels(mWorkPort).Crop(mClipBounds);
     if (source.IsEmpty() || source.GetSize() != picture.GetSize()) return false;
     Apply(source, picture, click);

@@ -6,7 +6,7 @@
 namespace Tintora {
 
 // The part `area` of the picture as it was before the press; empty when no snapshot holds all of it.
-PixelView GetSnapshotPixels(const Rect& area);
+PixelView GetSnapshotPixels(const ToolContext& context, const Rect& area);
 
 class RWackyEffect : public RTool {
 public:
@@ -14,6 +14,8 @@ public:
         Point where;  // From the picture's corner.
         int sizeLevel = 1;
         bool option = false;
+        dcColor colour = kDcBlack;
+        ToolRandom* random = ToolContext::Unattached().random;
     };
 
     explicit RWackyEffect(int toolNumber) : RTool(toolNumber, kImageIDBase + toolNumber) {}

@@ -20,7 +20,7 @@ bool RWackyEffectBrush::MouseUp(Point point, dcRegion& dirty) {
 }
 
 void RWackyEffectBrush::ApplyToStroke(dcRegion& dirty) {
-    const PixelView source = GetSnapshotPixels(mClipBounds);
+    const PixelView source = GetSnapshotPixels(GetContext(), mClipBounds);
     const PixelView picture = GetPicture().Crop(mClipBounds);
     if (source.IsEmpty() || source.GetSize() != picture.GetSize()) return;
     RunPass(source, picture);

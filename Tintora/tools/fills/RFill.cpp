@@ -2,15 +2,13 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/effects/PixelMath.h"
-#include "platform/events/EventLoop.h"
 
 namespace Tintora {
 namespace {
 
-FillTolerance ToleranceFromKeys() {
-    const platform::Modifiers keys = platform::CurrentModifiers();
-    if (keys & platform::kCommandKey) return FillTolerance::kLoose;
-    return keys & platform::kShiftKey ? FillTolerance::kStrict : FillTolerance::kNormal;
+FillTolerance ToleranceFromKeys(const ToolModifiers& keys) {
+    if (keys.command) return FillTolerance::kLoose;
+    return keys.shift ? FillTolerance::kStrict : FillTolerance::kNormal;
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ void RFill::CreateBuffers() {
 }
 
 bool RFill::FloodFillMask(Point seed) {
-    mMask = SeedFillMask(dcGetPixels(mWorkPort).Crop(mClipBounds), seed, ToleranceFromKeys());
+    mMask = SeedFillMask(dcGetPixels(mWorkPort).Crop(mClipBounds), seed, ToleranceFromKeys(Keys()));
     if (mMask.box.IsEmpty()) return false;
     mSaved = platform::Image(GetFilledPixels());
     return true;

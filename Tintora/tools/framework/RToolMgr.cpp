@@ -222,6 +222,7 @@ void RToolMgr::SwapWithSnapshot() {
 void RToolMgr::FillContext() {
     mContext.picture = GetPicturePort();
     mContext.canvas = mCanvasRect;
+    mContext.snapshot = mUndoPort.id();
     mContext.colour = GetCurrentColor();
     mContext.paper = mPaper;
     mContext.keys = HeldModifiers();

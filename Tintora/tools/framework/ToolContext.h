@@ -98,6 +98,9 @@ struct ToolContext {
     // coordinates.
     dcPortID picture = kNoPort;
     Rect canvas;
+    // The picture as it was before the stroke, over the canvas rectangle with its origin at the rectangle's corner; no
+    // port when there is no such copy.
+    dcPortID snapshot = kNoPort;
     // The colour that the child chose; the paper's texture number, 0 for plain paper.
     dcColor colour = kDcBlack;
     int paper = 0;

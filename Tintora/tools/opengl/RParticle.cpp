@@ -7,7 +7,6 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
-#include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/tools/opengl/GLDrawing.h"
 
@@ -30,8 +29,8 @@ constexpr float kGravity = 0.1F;
 
 enum Axis { kX, kY, kHeight };
 
-float PlusOrMinus(float spread) {
-    return spread * (2 * GetRandomFloatPool().Next() - 1);
+float PlusOrMinus(ToolRandom& random, float spread) {
+    return spread * (2 * random.Next() - 1);
 }
 
 dcColor ToColor(const std::array<float, 3>& shares) {
@@ -68,29 +67,29 @@ void RParticle::Track(Point point, dcRegion& /*dirty*/) {
 }
 
 void RParticle::Emit(Point point) {
-    const int count = kBurst + static_cast<int>(PlusOrMinus(kBurstSpread));
+    const int count = kBurst + static_cast<int>(PlusOrMinus(Random(), kBurstSpread));
     for (int i = 0; i < count && mParticles.size() < kMaxParticles; ++i) AddParticle(point);
     mLastBurstTime = sysGetMilliseconds();
     mAnimator.Register(RInputObject::kIdleEvents);
 }
 
 void RParticle::AddParticle(Point point) {
-    const float pitch = kPi / 2 + PlusOrMinus(static_cast<float>(mSize) * kPi / 180);
-    const float yaw = PlusOrMinus(2 * kPi);
-    const float speed = kSpeed + PlusOrMinus(kSpeedSpread);
+    const float pitch = kPi / 2 + PlusOrMinus(Random(), static_cast<float>(mSize) * kPi / 180);
+    const float yaw = PlusOrMinus(Random(), 2 * kPi);
+    const float speed = kSpeed + PlusOrMinus(Random(), kSpeedSpread);
 
     Particle& particle = mParticles.emplace_back();
     particle.position = {static_cast<float>(point.x), static_cast<float>(point.y), kStartHeight};
     particle.velocity = {-std::sin(yaw) * std::cos(pitch) * speed, std::cos(yaw) * std::cos(pitch) * speed,
                          std::sin(pitch) * speed};
-    particle.life = kLife + static_cast<int>(PlusOrMinus(kLifeSpread));
+    particle.life = kLife + static_cast<int>(PlusOrMinus(Random(), kLifeSpread));
 
     const dcColor& chosen = mSettings.colour;
     const Triple end{chosen.red / 255.0F, chosen.green / 255.0F, chosen.blue / 255.0F};
     for (std::size_t i = 0; i < end.size(); ++i) {
         particle.color[i] = 1 - end[i];
         particle.colorStep[i] =
-            (end[i] + PlusOrMinus(kEndColorSpread) - particle.color[i]) / static_cast<float>(particle.life);
+            (end[i] + PlusOrMinus(Random(), kEndColorSpread) - particle.color[i]) / static_cast<float>(particle.life);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/opengl/GLDrawing.h"
 
 namespace Tintora {
@@ -12,9 +11,9 @@ constexpr double kDegreesPerStep = 6;
 // A stroke goes on turning from where the last one stopped.
 constinit double sSpinDegrees = 0;
 
-float ChooseOpacity() {
-    if (IsCommandHeld()) return 0.65F;
-    return IsShiftHeld() ? 0.085F : 0.3F;
+float ChooseOpacity(const ToolModifiers& keys) {
+    if (keys.command) return 0.65F;
+    return keys.shift ? 0.085F : 0.3F;
 }
 
 void DrawTriangle(const GLDrawing& gl, float alpha) {
@@ -40,12 +39,12 @@ void RTriSpin::MouseDown(Point point, dcRegion& dirty, const ToolSettings& setti
 void RTriSpin::PaintAt(int x, int y, dcRegion& dirty) {
     const GLDrawing gl(mWorkPort, GetDrawingArea());
     if (!gl) return;
-    const int scale = IsOptionHeld() ? 2 * mSize : mSize;
+    const int scale = Keys().option ? 2 * mSize : mSize;
     gl->glEnable(GL_POLYGON_SMOOTH);
     gl->glTranslated(x, y, 0);
     gl->glRotated(sSpinDegrees, 0, 0, 1);
     gl->glScaled(scale, scale, 1);
-    DrawTriangle(gl, ChooseOpacity());
+    DrawTriangle(gl, ChooseOpacity(Keys()));
     sSpinDegrees = std::fmod(sSpinDegrees + kDegreesPerStep, 360);
     dcRegionBoundsUnionRect(dirty, mBrushRect);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/opengl/GLDrawing.h"
 
 namespace Tintora {
@@ -57,7 +56,7 @@ void RWhispyCircle::PaintAt(int x, int y, dcRegion& dirty) {
     if (!gl || mListCount == 0) return;
     gl->glEnable(GL_POLYGON_SMOOTH);
     gl->glTranslated(x, y, 0);
-    gl->glCallList(mListBase + (IsShiftHeld() ? kFaint : kPlain));
+    gl->glCallList(mListBase + (Keys().shift ? kFaint : kPlain));
     dcRegionBoundsUnionRect(dirty, mBrushRect);
 }
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Gravix/Sources/ZFX/zfxApplication.h"
-#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/tools/framework/PenLine.h"
 
@@ -28,8 +26,8 @@ void R8WayMirror::PaintAt(int x, int y, dcRegion& dirty) {
     }
 
     const dcClipScope clip(mClipRegion);
-    mPen.size = zfxApplication::isKeyDown(zfxKeyStroke::kOption) ? 2 : 1;
-    const bool rays = zfxApplication::isKeyDown(zfxKeyStroke::kCommand);
+    mPen.size = Keys().option ? 2 : 1;
+    const bool rays = Keys().command;
     const auto copies = Mirrored(kFirstCopy + pointer - mCenter);
     const auto previousCopies = Mirrored(kFirstCopy + previousPointer - mCenter);
     for (std::size_t i = 0; i < copies.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 
@@ -40,7 +39,7 @@ void RAlignedStamp::PaintAt(int x, int y, dcRegion& dirty) {
     mLastCell = cell;
 
     const dcClipScope clip(mClipRegion);
-    const Bytes& picture = mPictures[RandomInRange(0, static_cast<int>(mPictures.size()) - 1)];
+    const Bytes& picture = mPictures[Random().InRange(0, static_cast<int>(mPictures.size()) - 1)];
     dcDrawBitmap(picture, cell.x, cell.y, dcMode::kTransparent);
     dcRegionBoundsUnionRect(dirty, Rect::At(cell, mCellSize));
     mSounds.Play(ToolSound::kSpecialFx);

@@ -1,8 +1,6 @@
 // Builds a wall. Every other row is moved by half a brick, unless Shift is held.
 #pragma once
 
-#include "Gravix/Sources/ZFX/zfxApplication.h"
-#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/tools/patterns/RAlignedStamp.h"
 
 namespace Tintora {
@@ -14,9 +12,7 @@ public:
 protected:
     int GetFirstBitmapID() const override { return 3613; }
     int GetLastBitmapID() const override { return 3618; }
-    int GetRowOffset(int row) const override {
-        return row % 2 != 0 || zfxApplication::isKeyDown(zfxKeyStroke::kShift) ? 0 : -(mCellSize.width / 2);
-    }
+    int GetRowOffset(int row) const override { return row % 2 != 0 || Keys().shift ? 0 : -(mCellSize.width / 2); }
 
 private:
 };

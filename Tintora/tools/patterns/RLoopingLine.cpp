@@ -4,9 +4,7 @@
 #include <numbers>
 
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/PenLine.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -33,7 +31,7 @@ void RLoopingLine::MouseDown(Point point, dcRegion& dirty, const ToolSettings& s
 void RLoopingLine::PaintAt(int x, int y, dcRegion& dirty) {
     const Point end = PointOnCircle({x, y}, mSize, mAngle);
     mAngle = std::fmod(mAngle + mAngleStep, kFullTurn);
-    mPen.color = IsShiftHeld() ? RandomColor() : mSettings.colour;
+    mPen.color = Keys().shift ? Random().Colour() : mSettings.colour;
 
     const dcClipScope clip(mClipBounds);
     if (mLastEnd) DrawPenLine(*mLastEnd, end, mPen, dirty);

@@ -1,9 +1,7 @@
 #include "Tintora/tools/patterns/RScratchyPen.h"
 
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/PenLine.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 
@@ -14,8 +12,8 @@ void RScratchyPen::MouseDown(Point point, dcRegion& dirty, const ToolSettings& s
 }
 
 void RScratchyPen::PaintAt(int x, int y, dcRegion& dirty) {
-    const Point end{x + RandomInRange(-mSize, mSize), y + RandomInRange(-mSize, mSize)};
-    mPen.color = IsShiftHeld() ? RandomColor() : mSettings.colour;
+    const Point end{x + Random().InRange(-mSize, mSize), y + Random().InRange(-mSize, mSize)};
+    mPen.color = Keys().shift ? Random().Colour() : mSettings.colour;
     const dcClipScope clip(mClipBounds);
     DrawPenLine(mLastEnd, end, mPen, dirty);
     mLastEnd = end;

@@ -5,11 +5,8 @@
 #include <utility>
 
 #include "Gravix/Sources/OS/sysServices.h"
-#include "Gravix/Sources/ZFX/zfxApplication.h"
-#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/tools/framework/PenLine.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -22,14 +19,14 @@ constexpr int kLengthJitter = 5;
 constexpr int kAngleJitter = 20;
 constexpr std::uint32_t kTreeIntervalMs = 50;
 
-int ChooseTrunkLength(bool motley) {
-    if (motley) return RandomInRange(21, 25);
-    return zfxApplication::isKeyDown(zfxKeyStroke::kOption) ? RandomInRange(25, 31) : RandomInRange(18, 22);
+int ChooseTrunkLength(ToolRandom& random, bool motley, bool tall) {
+    if (motley) return random.InRange(21, 25);
+    return tall ? random.InRange(25, 31) : random.InRange(18, 22);
 }
 
-Point ChooseTip(Point base, int length, int degrees) {
-    const auto reach = [length](double share) {
-        return static_cast<int>((length + RandomInRange(-kLengthJitter, kLengthJitter)) * share);
+Point ChooseTip(ToolRandom& random, Point base, int length, int degrees) {
+    const auto reach = [&random, length](double share) {
+        return static_cast<int>((length + random.InRange(-kLengthJitter, kLengthJitter)) * share);
     };
     const double angle = degrees * kRadiansPerDegree;
     return base + Point{reach(std::cos(angle)), reach(std::sin(angle))};
@@ -44,21 +41,20 @@ void RTree::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings
 
 void RTree::PaintAt(int x, int y, dcRegion& dirty) {
     const std::uint32_t now = sysGetMilliseconds();
-    const bool plantsAgain =
-        zfxApplication::isKeyDown(zfxKeyStroke::kCommand) && now - mLastTreeTime >= kTreeIntervalMs;
+    const bool plantsAgain = Keys().command && now - mLastTreeTime >= kTreeIntervalMs;
     if (!std::exchange(mFirstStep, false) && !plantsAgain) return;
     mLastTreeTime = now;
 
     const dcClipScope clip(mClipRegion);
     const ScopeExit restoreColor([this, color = mPen.color] { mPen.color = color; });
-    mMotley = zfxApplication::isKeyDown(zfxKeyStroke::kShift);
-    if (mMotley) mPen.color = RandomColor();
+    mMotley = Keys().shift;
+    if (mMotley) mPen.color = Random().Colour();
 
-    const int length = ChooseTrunkLength(mMotley);
+    const int length = ChooseTrunkLength(Random(), mMotley, Keys().option);
     mTreeBounds = {};
     mPen.size = BranchPenSize(length + length / 2);
     DrawLimb({x, y}, {x, y - length - 2});
-    DrawBranch({x, y - length}, length, kUp, RandomInRange(5, 30));
+    DrawBranch({x, y - length}, length, kUp, Random().InRange(5, 30));
     dcRegionBoundsUnionRect(dirty, mTreeBounds);
 }
 
@@ -67,16 +63,16 @@ int RTree::BranchPenSize(int length) {
 }
 
 void RTree::DrawBranch(Point base, int length, int angle, int spread) {
-    if (mMotley) mPen.color = RandomColor();
-    const Point left = ChooseTip(base, length, angle - spread);
-    const Point right = ChooseTip(base, length, angle + spread);
+    if (mMotley) mPen.color = Random().Colour();
+    const Point left = ChooseTip(Random(), base, length, angle - spread);
+    const Point right = ChooseTip(Random(), base, length, angle + spread);
     mPen.size = BranchPenSize(length);
     DrawLimb(base, left);
     DrawLimb(base, right);
 
     const int shorter = static_cast<int>(length * kShortening);
     if (shorter <= kShortestBranch) return;
-    DrawBranch(left, shorter, angle - (spread + RandomInRange(-kAngleJitter, kAngleJitter)), spread);
+    DrawBranch(left, shorter, angle - (spread + Random().InRange(-kAngleJitter, kAngleJitter)), spread);
     DrawBranch(right, shorter, angle + spread, spread);
 }
 

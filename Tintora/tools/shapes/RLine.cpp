@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Gravix/Sources/ZFX/zfxApplication.h"
-#include "Gravix/Sources/ZFX/zfxKeyStroke.h"
-
 namespace Tintora {
 
 Point RLine::Snap(Point delta) {
@@ -21,7 +18,7 @@ Point RLine::Snap(Point delta) {
 void RLine::MouseDrag(Point point, dcRegion& dirty) {
     const dcClipScope clip(mClipRegion);
     EraseRubberBand(dirty);
-    if (zfxApplication::isKeyDown(zfxKeyStroke::kShift)) point = mAnchor + Snap(point - mAnchor);
+    if (Keys().shift) point = mAnchor + Snap(point - mAnchor);
     if (DrawsWithPen())
         RenderShape(point);
     else

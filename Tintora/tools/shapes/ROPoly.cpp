@@ -8,7 +8,7 @@ namespace Tintora {
 
 ToolResult ROPoly::ActivateInRegion(dcPortID port, const dcRegion& region) {
     const ToolResult result = RToolModifier::ActivateInRegion(port, region);
-    mPolygon.SetPort(port);
+    mPolygon.SetPort(port, mClipBounds);
     mPolygonBackup.Attach(port, region.bounds());
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -32,7 +31,7 @@ void RCyclic::PaintAt(int x, int y, dcRegion& dirty) {
     const dcClipScope clip(mClipRegion);
     mBrushRect = vdDrawAnimationFrame(slot, {x, y}, mFrame);
     dcRegionBoundsUnionRect(dirty, mBrushRect);
-    mFrame = RandomInRange(kFirstFrame, vdGetCelCount(slot));
+    mFrame = Random().InRange(kFirstFrame, vdGetCelCount(slot));
 }
 
 }  // namespace Tintora

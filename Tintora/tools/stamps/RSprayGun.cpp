@@ -1,8 +1,6 @@
 #include "Tintora/tools/stamps/RSprayGun.h"
 
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -48,7 +46,7 @@ void RSprayGun::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
 
 void RSprayGun::SpawnDrop() {
     if (mDropVariants <= 0 || !mClipBounds.Contains(mLastPoint)) return;
-    const int sequence = mDropAnimation + RandomInRange(0, mDropVariants - 1);
+    const int sequence = mDropAnimation + Random().InRange(0, mDropVariants - 1);
     vObject* drop = vdFindObject(vdNewObject(vObject::kStopAtEnd, sequence, mLastPoint));
     if (!drop) return;
     drop->completionProc = &FinishDrop;
@@ -69,7 +67,8 @@ void RSprayGun::FinishDrops() {
 
 void RSprayGun::FinishDrop(vObject& drop, int notice) {
     if (notice != vObject::kStopped) return;
-    const dcPortScope picture(GetPicturePort());
+    // The drops land on the picture, which the sprite engine keeps as its backdrop.
+    const dcPortScope picture(gDriver ? gDriver->backdropPort : kNoPort);
     drop.draw();
     drop.userData2 = 0;
     vdInvalRect(drop.bounds);

@@ -75,7 +75,7 @@ TEST_F(Scenario, APolygonIsFilledByTheEvenOddRuleAndTwoPointsAreALine) {
         const auto drawn = [](std::vector<Point> points, bool outline) {
             Paper().Fill(kDcWhite.pixel());
             tPoly poly;
-            poly.SetPort(GetPicturePort());
+            poly.SetPort(GetPicturePort(), GetCanvasRect());
             poly.SetStyle(1, {255, 0, 0}, kDcBlack);
             for (const Point point : points) poly.AddPoint(OnCanvas(point.x, point.y));
             Rect changed = poly.GetBounds();

@@ -3,7 +3,6 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -13,9 +12,9 @@ enum class DripMessage { kStart = 16003 };  // The short parameter is the sprite
 constexpr int kDripAnimation = 3200;
 constexpr int kDripWidth = 12;
 
-int ChooseSequence(int sizeLevel) {
-    if (sizeLevel <= 2) return kDripAnimation + RandomInRange(0, 7);
-    return kDripAnimation + 8 + RandomInRange(0, 15);
+int ChooseSequence(ToolRandom& random, int sizeLevel) {
+    if (sizeLevel <= 2) return kDripAnimation + random.InRange(0, 7);
+    return kDripAnimation + 8 + random.InRange(0, 15);
 }
 
 }  // namespace
@@ -44,13 +43,13 @@ void RDrippy::Track(Point point, dcRegion& dirty) {
     RCustomBrush::Track(point, dirty);
     const std::uint32_t now = sysGetMilliseconds();
     if (mStrokeEnded || static_cast<std::int32_t>(now - mNextDripTime) < 0) return;
-    mNextDripTime = now + RandomInRange(100, 150);
+    mNextDripTime = now + Random().InRange(100, 150);
     if (mCanvasRect.Contains(mLastPoint)) Drip(mLastPoint);
 }
 
 void RDrippy::Drip(Point point) {
     vObject* drip = vdFindObject(vdNewObject(vObject::kStopAtEnd | vObject::kStopAfterFirstStep,
-                                             ChooseSequence(mSizeLevel), point - Point{kDripWidth / 2, 0}));
+                                             ChooseSequence(Random(), mSizeLevel), point - Point{kDripWidth / 2, 0}));
     if (!drip) return;
     drip->drawProc = [this](vObject& self) { DrawDrip(self); };
     dcRegion unused;

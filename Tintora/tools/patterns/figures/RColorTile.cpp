@@ -1,6 +1,5 @@
 #include "Tintora/tools/patterns/figures/RColorTile.h"
 
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/opengl/GLDrawing.h"
 
 namespace Tintora {
@@ -20,8 +19,8 @@ Rect RColorTile::DrawFigure(Point point) {
 
     const dcColor& color = mSettings.colour;
     const int alpha = color.red + color.green + color.blue > kLightestDarkSum ? kLightAlpha : kDarkAlpha;
-    gl->glBlendFunc(GL_ONE, IsShiftHeld() ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
-    gl.SetColor(color, IsCommandHeld() ? alpha - kClearing : alpha);
+    gl->glBlendFunc(GL_ONE, Keys().shift ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
+    gl.SetColor(color, Keys().command ? alpha - kClearing : alpha);
     gl->glRecti(tile.left, tile.top, tile.right, tile.bottom);
     return tile;
 }

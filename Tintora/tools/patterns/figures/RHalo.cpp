@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 #include "platform/graphics/Canvas.h"
 
 namespace Tintora {
@@ -24,7 +23,7 @@ Side FacingSide(Point drag) {
 
 void RHalo::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RDragFigure::MouseDown(point, dirty, settings);
-    std::ranges::generate(mSideColors, RandomColor);
+    std::ranges::generate(mSideColors, [this] { return Random().Colour(); });
     PaintAt(point.x, point.y, dirty);
 }
 

@@ -1,7 +1,6 @@
 #include "Tintora/tools/patterns/figures/RPoly.h"
 
 #include "Gravix/Sources/OS/sysServices.h"
-#include "Tintora/tools/framework/HeldKeys.h"
 
 namespace Tintora {
 namespace {
@@ -12,7 +11,7 @@ constexpr std::uint32_t kCornerIntervalMs = 1000;
 
 void RPoly::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     mPolygon.Clear();
-    mPolygon.SetPort(mWorkPort);
+    mPolygon.SetPort(mWorkPort, mClipBounds);
     mPolygon.SetStyle(1, settings.colour, settings.backColour);
     AddCorner(point);
     RDragFigure::MouseDown(point, dirty, settings);
@@ -31,7 +30,7 @@ void RPoly::AddCorner(Point point) {
 Rect RPoly::DrawFigure(Point point) {
     Rect bounds = mPolygon.GetBounds().Inset(-1, -1).Union(Rect::At(point, {1, 1}));
     const bool appended = mPolygon.AppendPoint(point);
-    mPolygon.Draw(IsShiftHeld(), bounds);
+    mPolygon.Draw(Keys().shift, bounds);
     if (appended) mPolygon.RemoveLast();
     return bounds;
 }

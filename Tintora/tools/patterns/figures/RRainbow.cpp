@@ -4,7 +4,6 @@
 #include <iterator>
 #include <numbers>
 
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/opengl/GLDrawing.h"
 
 namespace Tintora {
@@ -46,9 +45,9 @@ void DrawBand(const GLDrawing& gl, double innerRadius) {
     gl->glEnd();
 }
 
-float ChooseOpacity() {
-    if (IsShiftHeld()) return 0.3F;
-    return IsCommandHeld() ? 1.0F : 0.6F;
+float ChooseOpacity(const ToolModifiers& keys) {
+    if (keys.shift) return 0.3F;
+    return keys.command ? 1.0F : 0.6F;
 }
 
 }  // namespace
@@ -78,14 +77,14 @@ ToolResult RRainbow::ActivateInRegion(dcPortID port, const dcRegion& region) {
 }
 
 void RRainbow::Track(Point point, dcRegion& dirty) {
-    if (point == mLastPoint && mOpacity == ChooseOpacity() && mThin == IsOptionHeld()) return;
+    if (point == mLastPoint && mOpacity == ChooseOpacity(Keys()) && mThin == Keys().option) return;
     PaintAt(point.x, point.y, dirty);
     mLastPoint = point;
 }
 
 Rect RRainbow::DrawFigure(Point point) {
-    mOpacity = ChooseOpacity();
-    mThin = IsOptionHeld();
+    mOpacity = ChooseOpacity(Keys());
+    mThin = Keys().option;
     const Rect bounds = Rect::Between(mAnchor, point);
     const GLDrawing gl(mWorkPort, mClipBounds, AroundFigure(bounds));
     if (!gl) return bounds;

@@ -16,7 +16,7 @@ constexpr Rect kNumberBox{-2, -2, 22, 22};
 ToolResult RDotToDot::ActivateInRegion(dcPortID port, const dcRegion& region) {
     const ToolResult result = RTimedTool::ActivateInRegion(port, region);
     mInterval = kIntervalMs;
-    mPath.SetPort(port);
+    mPath.SetPort(port, mClipBounds);
     return result == ToolResult::kReady ? Attach(port, mClipBounds) : result;
 }
 

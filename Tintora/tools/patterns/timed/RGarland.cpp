@@ -3,9 +3,7 @@
 #include <numbers>
 
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/PenLine.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -25,8 +23,8 @@ ToolResult RGarland::ActivateInRegion(dcPortID port, const dcRegion& region) {
 void RGarland::PaintAt(int x, int y, dcRegion& dirty) {
     const dcClipScope clip(mClipBounds);
     for (int spoke = 0; spoke < kSpokeCount; ++spoke) {
-        const Point end = PointOnCircle({x, y}, mSize, RandomInRange(0, 360) * std::numbers::pi / 180);
-        mPen.color = IsShiftHeld() ? mSettings.colour : RandomColor();
+        const Point end = PointOnCircle({x, y}, mSize, Random().InRange(0, 360) * std::numbers::pi / 180);
+        mPen.color = Keys().shift ? mSettings.colour : Random().Colour();
         DrawPenLine({x, y}, end, mPen, dirty);
     }
 }

@@ -5,9 +5,7 @@
 #include <numbers>
 
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/PenLine.h"
-#include "Tintora/tools/framework/ToolRandom.h"
 
 namespace Tintora {
 namespace {
@@ -34,7 +32,7 @@ Point Rounded(platform::PointF p) {
 
 ToolResult RSpiral::ActivateInRegion(dcPortID port, const dcRegion& region) {
     const ToolResult result = RTimedTool::ActivateInRegion(port, region);
-    std::ranges::generate(mColors, RandomColor);
+    std::ranges::generate(mColors, [this] { return Random().Colour(); });
     mInterval = kIntervalMs;
     return result;
 }
@@ -49,8 +47,8 @@ void RSpiral::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settin
 }
 
 void RSpiral::PaintAt(int /*x*/, int /*y*/, dcRegion& dirty) {
-    const Winding winding = IsControlHeld() ? kWide : IsShiftHeld() ? kThin : kPlain;
-    if (!IsOptionHeld()) {
+    const Winding winding = Keys().control ? kWide : Keys().shift ? kThin : kPlain;
+    if (!Keys().option) {
         mColorIndex = (mColorIndex + 1) % mColors.size();
         mPen.color = mColors[mColorIndex];
         mPen.size = winding.penSize;
