@@ -1,5 +1,5 @@
 #include "Gravix/Sources/ZFX/menus/zfxMenu.h"
-#include "Tintora/Sources/Text/editor/Editor.h"
+#include "Tintora/Sources/Text/editor/TextEditorHost.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/UndoManager.h"
@@ -117,7 +117,8 @@ void RDisplayWindow::SetSpellCheckingOn(bool on) {
     RIterator iterator;
     RPageObject* text = nullptr;
     while (page->GetData().NextObject(iterator, text, kTextObject))
-        if (Editor* editor = static_cast<RTextPageObject*>(text)->GetEditor()) editor->SetSpellingAsYouType(on, true);
+        if (Editor* editor = FindTextEditor(*static_cast<RTextPageObject*>(text)))
+            editor->SetSpellingAsYouType(on, true);
 }
 
 void RDisplayWindow::UpdateMenuStates() {

@@ -3,7 +3,7 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Text/styles/RTextStyleTable.h"
 #include "Tintora/document/files/RTinFile.h"
-#include "Tintora/document/objects/TextEditorHost.h"
+#include "Tintora/document/objects/TextEditing.h"
 #include "Tintora/document/objects/TextRecord.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
@@ -13,14 +13,14 @@ namespace Tintora {
 RTextPageObject::RTextPageObject(FourCC type, int id) : RPageObject(type, id) {}
 
 RTextPageObject::RTextPageObject(const RTextPageObject& source) : RPageObject(source), mStyles(source.CopyStyles()) {
-    if (const Editor* editor = source.GetEditor())
+    if (const TextEditing* editor = source.GetEditing())
         UpdateFromEditor(*editor);
     else
         mData = source.CopyData();
 }
 
 RTextPageObject::~RTextPageObject() {
-    GetTextEditorHost().CloseEditor(mEditor);
+    TextEditors::Get().Close(mEditor);
 }
 
 void RTextPageObject::MakeRecord(const TextRecord& record) {
@@ -49,40 +49,35 @@ bool RTextPageObject::IsDataDamaged() const {
 }
 
 void RTextPageObject::LoadData(bool onScreen) {
-    TextEditorHost& host = GetTextEditorHost();
     if (!mEditor) {
         ReadData();
         mStyles = CopyStyles();
-        ApplyRecordToEditor(*host.OpenEditor(this, false));
+        mEditor = &TextEditors::Get().Open(*this);
+        ApplyRecordToEditor(*mEditor);
         mLoaded = true;
     }
     if (!onScreen) return;
-    host.PutOnScreen(*mEditor);
-    host.SetVisible(*mEditor, !IsDeleted());
+    mEditor->PutOnScreen();
+    mEditor->SetVisible(!IsDeleted());
 }
 
-void RTextPageObject::ApplyRecordToEditor(Editor& editor) {
+void RTextPageObject::ApplyRecordToEditor(TextEditing& editor) {
     const std::optional<TextRecord> record = TextRecord::Read(memBytes(mData));
     if (!record) {
         // An empty text in its place lets the rest of the page be saved again.
-        editor.Init(mRect, {});
+        editor.Load(mRect, nullptr, {});
         return UpdateFromEditor(editor);
     }
     mRect = RDocumentTransformer().ToCanvasRect(record->rect);
-    editor.Init(mRect, record->style);
-    editor.SetJustification(static_cast<Editor::Justification>(record->justification));
-    editor.SetText(record->text, true, false, true);
-    if (std::optional<MultiStyleStorage> runs = Editor::TableToStyleRuns(*mStyles, editor.GetLength()))
-        editor.SetStyleRuns(std::move(*runs), {});
+    editor.Load(mRect, &*record, *mStyles);
 }
 
-void RTextPageObject::UpdateFromEditor(const Editor& editor) {
-    mRect = editor.GetFrameRect();
-    MakeRecord({.rect = RDocumentTransformer().ToDocumentRect(mRect),
-                .style = editor.GetStyleAtSelection(),
-                .justification = static_cast<int>(editor.GetJustification()),
-                .text = editor.CopyTextUTF8()});
-    mStyles = Editor::StyleRunsToTable(editor.GetStyleStorage());
+void RTextPageObject::UpdateFromEditor(const TextEditing& editor) {
+    TextRecord record = editor.Read();
+    mRect = record.rect;
+    record.rect = RDocumentTransformer().ToDocumentRect(mRect);
+    MakeRecord(record);
+    mStyles = editor.ReadStyles();
 }
 
 void RTextPageObject::UpdateData() {
@@ -100,7 +95,7 @@ void RTextPageObject::UnloadData() {
     // Its frame works on the editor.
     PageScreen::ForgetObject(*this);
     CommitEditor();
-    GetTextEditorHost().CloseEditor(mEditor);
+    TextEditors::Get().Close(mEditor);
     mEditor = nullptr;
     mLoaded = false;
 }
@@ -124,15 +119,14 @@ void RTextPageObject::FollowEditorFrame() {
 
 void RTextPageObject::SetRect(const Rect& rect) {
     mRect = rect;
-    if (Editor* editor = GetEditor()) editor->SetFrameRect(rect);
+    if (mEditor) mEditor->SetFrameRect(rect);
 }
 
 void RTextPageObject::ShowAt(const Rect& rect) {
-    Editor* editor = GetEditor();
-    if (!editor) return;
-    const bool modified = editor->IsModified();
-    editor->SetFrameRect(rect);
-    editor->SetModified(modified);
+    if (!mEditor) return;
+    const bool modified = mEditor->IsModified();
+    mEditor->SetFrameRect(rect);
+    mEditor->SetModified(modified);
 }
 
 Rect RTextPageObject::GetScreenRect() const {
@@ -148,7 +142,7 @@ bool RTextPageObject::Draw(const Rect& rect, dcPortID port) {
 
 bool RTextPageObject::PrepareToFlatten() {
     CommitEditor();
-    return mEditor && mEditor->GetLength() > 0;
+    return mEditor && !mEditor->IsEmpty();
 }
 
 std::string RTextPageObject::GetSpokenText() const {
@@ -158,12 +152,12 @@ std::string RTextPageObject::GetSpokenText() const {
 
 void RTextPageObject::Hide() {
     RPageObject::Hide();
-    if (mEditor) GetTextEditorHost().SetVisible(*mEditor, false);
+    if (mEditor) mEditor->SetVisible(false);
 }
 
 void RTextPageObject::Show() {
     RPageObject::Show();
-    if (mEditor) GetTextEditorHost().SetVisible(*mEditor, true);
+    if (mEditor) mEditor->SetVisible(true);
 }
 
 bool RTextPageObject::IsModified() const {

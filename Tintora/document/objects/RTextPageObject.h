@@ -7,7 +7,7 @@
 
 namespace Tintora {
 
-class Editor;
+class TextEditing;
 
 // A text on a page: a TextRecord, with its style runs beside it as the 'tSTL' resource of the same id. While it is
 // loaded the text lives in an editor, whose changes UpdateData carries back.
@@ -17,8 +17,8 @@ public:
     RTextPageObject(const RTextPageObject& source);
     ~RTextPageObject() override;
 
-    // Null while it is not loaded.
-    Editor* GetEditor() const { return mEditor; }
+    // Its editor; null while it is not loaded.
+    TextEditing* GetEditing() const { return mEditor; }
     // Its text becomes `record`; a new object's, in one style.
     void MakeRecord(const TextRecord& record);
     // Takes the rectangle of an editor that has grown with its text.
@@ -45,16 +45,14 @@ public:
     bool SetModified(bool modified, bool force = false) override;
 
 private:
-    friend class TextEditorHost;
-
-    void ApplyRecordToEditor(Editor& editor);
-    void UpdateFromEditor(const Editor& editor);
+    void ApplyRecordToEditor(TextEditing& editor);
+    void UpdateFromEditor(const TextEditing& editor);
     // Carries the editor's changes back, and the object stays modified until it is marked saved.
     void CommitEditor();
     Bytes CopyStyles() const;
 
-    // Made by the text editor host, which also takes it down.
-    Editor* mEditor = nullptr;
+    // Made by the text editors, which also take it down.
+    TextEditing* mEditor = nullptr;
     // The style table's bytes, which may be none. Unset until they have been looked for in the archive.
     std::optional<Bytes> mStyles;
 };

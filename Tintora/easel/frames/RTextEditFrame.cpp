@@ -4,7 +4,7 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
-#include "Tintora/Sources/Text/editor/Editor.h"
+#include "Tintora/Sources/Text/editor/TextEditorHost.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/easel/RCanvas.h"
@@ -31,7 +31,7 @@ Size RTextEditFrame::GetSizeForOneCharacter(const EditorTextStyle& style) {
 }
 
 RTextEditFrame::RTextEditFrame(RTextPageObject& text, RHotSpotList& hotSpots)
-    : REditFrame(text, hotSpots), mText(text), mEditor(*text.GetEditor()) {}
+    : REditFrame(text, hotSpots), mText(text), mEditor(*FindTextEditor(text)) {}
 
 RTextEditFrame::~RTextEditFrame() {
     if (IsMoving()) mText.ShowAt(mText.GetRect());

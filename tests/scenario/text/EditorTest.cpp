@@ -1,10 +1,10 @@
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/widgets/voTextEdit.h"
+#include "Tintora/Sources/Text/editor/TextEditorHost.h"
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/objects/RTextPageObject.h"
-#include "Tintora/document/objects/TextEditorHost.h"
 #include "Tintora/document/objects/TextRecord.h"
 #include "tests/scenario/text/TextSteps.h"
 
@@ -263,17 +263,17 @@ TEST_F(Editing, TheClassicScrapIsMadeFromRunsFlattenedWithTheirFontsNamed) {
 
 TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheText) {
     Run([] {
-        GetTextEditorHost().CloseEditor(nullptr);
+        GetTextEditorHost().Close(nullptr);
         RTextPageObject text(kTextObject, 1);
         text.MakeRecord({.rect = {20, 20, 140, 60}, .text = "Sun"});
         text.LoadData(false);
-        Editor* editor = text.GetEditor();
+        Editor* editor = FindTextEditor(text);
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->CopyTextChars(), u"Sun");
         EXPECT_FALSE(editor->GetDisplayObject());
 
         text.LoadData(true);
-        EXPECT_EQ(text.GetEditor(), editor);
+        EXPECT_EQ(FindTextEditor(text), editor);
         const vObject* shown = editor->GetDisplayObject();
         EXPECT_TRUE(vObject::isAlive(shown));
         EXPECT_EQ(shown->flags, TextEditorHost::kScreenObjectFlags);
@@ -282,24 +282,24 @@ TEST_F(Editing, ALoadedTextHasAnEditorThatIsShownOnlyOnTheScreenAndGoesWithTheTe
         Wait();
         EXPECT_EQ(shown->clipRect, editor->GetFrameRect());
         text.UnloadData();
-        EXPECT_FALSE(text.GetEditor());
+        EXPECT_FALSE(FindTextEditor(text));
         EXPECT_FALSE(vObject::isAlive(shown));
 
         text.LoadData(true);
-        EXPECT_TRUE(vObject::isAlive(text.GetEditor()->GetDisplayObject()));
+        EXPECT_TRUE(vObject::isAlive(FindTextEditor(text)->GetDisplayObject()));
     });
 }
 
 TEST_F(Editing, ATextCarriesItsEditsBackAndStaysModifiedUntilMarkedSaved) {
     Run([] {
-        GetTextEditorHost().CloseEditor(nullptr);
+        GetTextEditorHost().Close(nullptr);
         RTextPageObject text(kTextObject, 1);
         text.MakeRecord({.rect = {20, 20, 140, 60}, .text = "Sun"});
         text.LoadData(false);
         const auto stored = [&] { return TextRecord::Read(memBytes(text.GetData())).value_or(TextRecord{}).text; };
         EXPECT_FALSE(text.IsModified());
 
-        Editor& editor = *text.GetEditor();
+        Editor& editor = *FindTextEditor(text);
         editor.SetSelection(3, 3);
         editor.InsertText(u"ny");
         // A copy of the object reads the edit, and the edit still counts as unsaved.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tintora/Sources/Text/editor/TextEditorHost.h"
 #include "Tintora/Sources/Text/speech/RPronounceDlg.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Text/spelling/SpellCheckerDialog.h"
@@ -41,7 +42,7 @@ std::vector<RPageObject*> TextsToCheck(const RPageObject* edited) {
 }
 
 Editor& TextEditorOf(RPageObject& text) {
-    return *static_cast<RTextPageObject&>(text).GetEditor();
+    return *FindTextEditor(static_cast<RTextPageObject&>(text));
 }
 
 }  // namespace
