@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/objects/MediaImport.h"
@@ -12,9 +13,15 @@
 #include "Tintora/export/movies/MovieProgress.h"
 
 namespace Tintora {
+namespace {
 
+// Gives the document model the portfolio, and what it shows through the screens above it: which screen shows and the
+// easel's page, panel and frames; the easel's canvas and panels for an import, the progress dialog of a long import,
+// and the easel's offer to save before the program ends.
 void InstallDocumentHosts() {
+    UserPortfolio::Install([]() -> UserPortfolio* { return FindApp() ? &App().GetPortfolio() : nullptr; });
     InstallPageScreenHost();
+
     ImportScreen& screen = GetImportScreen();
     screen.showsPage = [](const RPage* page) { return FindEasel() && (!page || page == App().GetCurrentPage()); };
     screen.placePicture = [](const tFilePath& path, PictureLayout placement) {
@@ -42,4 +49,9 @@ void InstallDocumentHosts() {
     });
 }
 
+// As the program loads, so that an application that has not been started, as in a test of the document model, finds
+// them too.
+[[maybe_unused]] const bool kInstalled = (InstallDocumentHosts(), true);
+
+}  // namespace
 }  // namespace Tintora

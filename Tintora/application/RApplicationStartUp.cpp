@@ -13,7 +13,6 @@
 #include "Tintora/Sources/vDriver/sound/RSoundManager.h"
 #include "Tintora/Sources/vDriver/vdAnimationFormat.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/DocumentHosts.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/help/RHelpManager.h"
@@ -83,7 +82,6 @@ Status RApplication::init(DocumentAction action, std::span<const std::string> do
     if (StartEngineServices() != kNoError || !GetConfigFile()->isFile()) ReportBrokenInstallation();
     ScopeExit undoStartUp([this] { shutdown(); });
     InstallFileDialogHost();
-    InstallDocumentHosts();
     EnableFreeSpaceCheck();
     CheckFreeDiskSpace(false);
     mLocator = std::make_unique<GameFileMgr>();

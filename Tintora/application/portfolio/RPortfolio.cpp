@@ -13,6 +13,7 @@
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/files/FileException.h"
+#include "Tintora/document/libraries/LibraryTypes.h"
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -201,27 +202,10 @@ void RPortfolio::ForgetSavedSlideShow(const PortfolioEntry& entry) {
     if (std::erase(stored, Value(entry.GetPath().getPath())) != 0) SetUserSetting(stored, kSavedSlideShowKey);
 }
 
-LibraryKind RPortfolio::GetLibraryKind(FourCC objectType) {
-    switch (objectType) {
-        case "tBMP"_cc:
-            return LibraryKind::kBackgrounds;
-        case "tWAV"_cc:
-            return LibraryKind::kSounds;
-        case "tSTM"_cc:
-            return LibraryKind::kStamps;
-        case "tSWF"_cc:
-            return LibraryKind::kStickers;
-        case "tSWA"_cc:
-            return LibraryKind::kToons;
-        default:
-            return LibraryKind::kOther;
-    }
-}
-
 tFilePath RPortfolio::GetUserLibraryFile(FourCC objectType) const {
     constexpr std::size_t kMaxEnding = 63;
     Paths& paths = App().GetPaths();
-    const LibraryKind kind = GetLibraryKind(objectType);
+    const LibraryKind kind = LibraryKindOf(objectType);
     if (kind != LibraryKind::kOther) return paths.GetLibraryDefaultItemPath(kind, kUserLocation);
     return {paths.GetLibraryLocationPath(kUserLocation),
             PrintableCode(objectType) + ReadPathsText("UserLibPostFix", kMaxEnding)};
@@ -235,7 +219,7 @@ RLibrary RPortfolio::OpenUserLibrary(FourCC objectType) const {
 }
 
 tFilePath RPortfolio::GetLibraryPathForType(FourCC objectType) const {
-    return App().GetPaths().GetLibraryPath(GetLibraryKind(objectType), kUserLocation);
+    return App().GetPaths().GetLibraryPath(LibraryKindOf(objectType), kUserLocation);
 }
 
 Status RPortfolio::CheckLibraryVolume(FourCC objectType, tFilePath& path) {
@@ -250,7 +234,7 @@ Status RPortfolio::CheckLibraryVolume(FourCC objectType, tFilePath& path) {
             zfxApplication::requestQuit();
         break;
     }
-    const LibraryKind kind = GetLibraryKind(objectType);
+    const LibraryKind kind = LibraryKindOf(objectType);
     path = paths.GetLibraryPath(kind == LibraryKind::kOther ? LibraryKind::kBackgrounds : kind, kContentDiscLocation);
     return path.exists();
 }

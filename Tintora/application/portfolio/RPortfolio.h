@@ -6,6 +6,7 @@
 
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/application/portfolio/PortfolioEntry.h"
+#include "Tintora/document/UserPortfolio.h"
 
 namespace Tintora {
 
@@ -15,10 +16,10 @@ class RPage;
 
 // The current user and what belongs to them: their projects, the open one among them, and the places of their
 // libraries and new pictures. The application owns the one portfolio, and a log-in switches it to another user.
-class RPortfolio {
+class RPortfolio final : public UserPortfolio {
 public:
     RPortfolio();
-    ~RPortfolio();
+    ~RPortfolio() override;
 
     // Drops the last user's entries and project. A name that CheckUserName refuses, or whose folders cannot be made,
     // changes nothing.
@@ -35,9 +36,8 @@ public:
     int GetMaxProjectSize() const { return mMaxProjectSize; }
     std::string GetUntitledProjectName() const;
     tFilePath GetProjectPath(const std::string& name) const;
-    tFilePath GetEaselDocumentsPath() const;
-    // Lists a project that was saved into the projects folder.
-    void AddProjectFile(const tFilePath& path);
+    tFilePath GetEaselDocumentsPath() const override;
+    void AddProjectFile(const tFilePath& path) override;
     // A blank, untitled picture in a folder that the user may write to; null when none could be made.
     std::unique_ptr<RPage> NewPage();
 
@@ -54,14 +54,10 @@ public:
     void RememberSavedSlideShow(const tFilePath& path);
     void ForgetSavedSlideShow(const PortfolioEntry& entry);
 
-    static LibraryKind GetLibraryKind(FourCC objectType);
-    // The file of the user's own library for objects of that type, which need not exist yet.
-    tFilePath GetUserLibraryFile(FourCC objectType) const;
-    // Opens that file, or makes it. Throws a FileException when it cannot be made.
-    RLibrary OpenUserLibrary(FourCC objectType) const;
+    tFilePath GetUserLibraryFile(FourCC objectType) const override;
+    RLibrary OpenUserLibrary(FourCC objectType) const override;
     tFilePath GetLibraryPathForType(FourCC objectType) const;
-    // Gives the content disc's folder for that type, asking for the disc until it is there or the user gives up.
-    [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path);
+    [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path) override;
 
 private:
     [[nodiscard]] Status ApplyUserName(const std::string& userName);

@@ -3,7 +3,7 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/RPage.h"
@@ -25,7 +25,7 @@ tFilePath StartFolder(OpenDialogStuff* record) {
         const tFilePath& document = project ? project->GetPath() : page->GetPath();
         if (fileExists(document) == kNoError && !LiesInIdeaFolder(document)) return document.parent();
     }
-    if (!record) return App().GetPortfolio().GetEaselDocumentsPath();
+    if (!record) return UserPortfolio::Get().GetEaselDocumentsPath();
     tFilePath folder;
     return record->GetFolder(folder) == kNoError ? folder : tFilePath();
 }

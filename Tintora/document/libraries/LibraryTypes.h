@@ -1,6 +1,7 @@
 // What libraries hold, beside the types of page object: pictures are backgrounds, and Flash movies stickers.
 #pragma once
 
+#include "Tintora/application/paths/Paths.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 
 namespace Tintora {
@@ -16,5 +17,23 @@ inline constexpr int kFirstStampId = 8000;
 inline constexpr Pixel kBlankStampPixel = 0xFFFFFFFF;
 
 inline constexpr Size kItemThumbnailSize{48, 48};
+
+// The kind of library that keeps objects of that type.
+constexpr LibraryKind LibraryKindOf(FourCC objectType) {
+    switch (objectType) {
+        case kBitmapObject:
+            return LibraryKind::kBackgrounds;
+        case kSoundObject:
+            return LibraryKind::kSounds;
+        case kStampLibrary:
+            return LibraryKind::kStamps;
+        case kFlashObject:
+            return LibraryKind::kStickers;
+        case kToonLibrary:
+            return LibraryKind::kToons;
+        default:
+            return LibraryKind::kOther;
+    }
+}
 
 }  // namespace Tintora

@@ -10,8 +10,8 @@
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/document/UserPortfolio.h"
 
 namespace Tintora {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kExtensionLength = 4;
 
 tFilePath GetFolder(FourCC type, int location) {
-    const LibraryKind kind = type == kIdeaLibrary ? LibraryKind::kIdeaGenerator : RPortfolio::GetLibraryKind(type);
+    const LibraryKind kind = type == kIdeaLibrary ? LibraryKind::kIdeaGenerator : LibraryKindOf(type);
     return App().GetPaths().GetLibraryPath(kind, location);
 }
 
@@ -99,7 +99,7 @@ void RLibraryMgr::ScanCurrentDirectory(const tFilePath& folder, LibraryPlacement
 
 bool RLibraryMgr::ScanDisc(FourCC type, std::vector<LibraryFile>& list) const {
     tFilePath folder;
-    if (App().GetPortfolio().CheckLibraryVolume(type, folder) != kNoError) return false;
+    if (UserPortfolio::Get().CheckLibraryVolume(type, folder) != kNoError) return false;
     ScanCurrentDirectory(folder, LibraryPlacement::kDisc, list);
     return true;
 }

@@ -66,8 +66,8 @@ private:
 // For when a library that the program needs is out of reach: offers to save the open work, and ends the program.
 // Returns only when the user cancels, and the library is to be tried again.
 void QuitUnlessCancelled();
-// The offer, which the application installs at start-up; true when the user cancels. Until then there is nothing to
-// offer.
+// The offer, which the application installs as the program loads; true when the user cancels. Without it there is
+// nothing to offer.
 void SetQuitOffer(std::function<bool()> offerToSave);
 
 }  // namespace Tintora

@@ -17,7 +17,7 @@
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/files/FileTypes.h"
@@ -82,10 +82,10 @@ const char* DiskFullText(FourCC objectType) {
 // The child's own library of the type; none after telling why it cannot be had.
 std::optional<RLibrary> OpenUserLibraryForType(FourCC objectType) {
     try {
-        return App().GetPortfolio().OpenUserLibrary(objectType);
+        return UserPortfolio::Get().OpenUserLibrary(objectType);
     } catch (const FileException& failure) {
         const tFilePath& named =
-            failure.GetFile().isValid() ? failure.GetFile() : App().GetPortfolio().GetUserLibraryFile(objectType);
+            failure.GetFile().isValid() ? failure.GetFile() : UserPortfolio::Get().GetUserLibraryFile(objectType);
         const AlertArgument libraryFile("library-file", named.getFileName());
         if (failure.GetError() == kFileAccessRefused || failure.GetError() == kFileInvalidPath)
             QuickAlert("CantAddFileToLibrary_NoAccess");
@@ -97,7 +97,7 @@ std::optional<RLibrary> OpenUserLibraryForType(FourCC objectType) {
 
 LibraryAddition AddItem(FourCC objectType, ByteSpan data, const Rect& rect, std::string_view name,
                         const tFilePath& file, bool mayReplace) {
-    const tFilePath path = App().GetPortfolio().GetUserLibraryFile(objectType);
+    const tFilePath path = UserPortfolio::Get().GetUserLibraryFile(objectType);
     const AlertArgument libraryFile("library-file", path.getFileName());
     Status status = kNoError;
     {

@@ -21,7 +21,7 @@ class RPageObject;
 struct ImportedMedia;
 
 // The screen that frames an import onto the page it shows, for the child to place, and shows a library that grew in
-// its panel. The application installs the easel's at start-up; until then no screen shows a page.
+// its panel. The application installs the easel's as the program loads; without it no screen shows a page.
 struct ImportScreen {
     // Whether it shows `page`, or is open at all when that is null.
     std::function<bool(const RPage* page)> showsPage = [](const RPage*) { return false; };

@@ -57,7 +57,7 @@ struct ImportedMedia {
 // A long step of an import, which reports how far it has come, from 0 to 1, and stops when the report answers false.
 using ImportStep = std::function<Status(const std::function<bool(double done)>& progress)>;
 // Runs a step under a progress that the child sees, with `message`, and may cancel. The application installs its
-// progress dialog at start-up; until then a step runs unseen and to its end.
+// progress dialog as the program loads; without it a step runs unseen and to its end.
 void SetImportProgress(std::function<Status(const tString& message, const ImportStep& step)> run);
 
 // Why the converter refused a sound file; empty when that needs no words. kShortData was converted all the same.

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/files/PageFileNames.h"
 #include "Tintora/document/pages/RPage.h"
 
@@ -280,7 +279,7 @@ Status RDocument::StorePageEntryUndoable(const RPage& page) {
 }
 
 Status RDocument::MakeNewPagePath(std::string name, tFilePath& path) {
-    return MakeUniquePageFileName(App().GetPortfolio().GetEaselDocumentsPath(), name, path);
+    return MakeUniquePageFileName(UserPortfolio::Get().GetEaselDocumentsPath(), name, path);
 }
 
 ProjectConfigFile& RDocument::BeginChange() {

@@ -2,8 +2,7 @@
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/pages/RPage.h"
 
@@ -101,7 +100,7 @@ Status RDocument::SaveAs(const tFilePath& destination, bool check) {
     if (const Status status = moved.Save()) return status;
     *mActiveConfig = moved;
     ResetUndo();
-    if (isNewFile) App().GetPortfolio().AddProjectFile(destination);
+    if (isNewFile) UserPortfolio::Get().AddProjectFile(destination);
     return kNoError;
 }
 

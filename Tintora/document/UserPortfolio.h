@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Gravix/BasicTypes.h"
+#include "Gravix/Sources/OS/files/tFilePath.h"
+
+namespace Tintora {
+
+class RLibrary;
+
+// The current user's portfolio as the document model reaches it: where their new pictures and their own libraries are
+// kept, the content disc's libraries, and the list of their projects. The application's portfolio is the one object
+// of this class; the application installs the way to it as the program loads.
+class UserPortfolio {
+public:
+    UserPortfolio(const UserPortfolio&) = delete;
+    UserPortfolio& operator=(const UserPortfolio&) = delete;
+
+    // The application's, made on first use; null while there is no application.
+    static UserPortfolio* Find();
+    static UserPortfolio& Get() { return *Find(); }
+    static void Install(UserPortfolio* (*find)());
+
+    virtual tFilePath GetEaselDocumentsPath() const = 0;
+    // Lists a project that was saved into the projects folder.
+    virtual void AddProjectFile(const tFilePath& path) = 0;
+    // The file of the user's own library for objects of that type, which need not exist yet.
+    virtual tFilePath GetUserLibraryFile(FourCC objectType) const = 0;
+    // Opens that file, or makes it. Throws a FileException when it cannot be made.
+    virtual RLibrary OpenUserLibrary(FourCC objectType) const = 0;
+    // Gives the content disc's folder for that type, asking for the disc until it is there or the user gives up.
+    [[nodiscard]] virtual Status CheckLibraryVolume(FourCC objectType, tFilePath& path) = 0;
+
+protected:
+    UserPortfolio() = default;
+    virtual ~UserPortfolio() = default;
+};
+
+}  // namespace Tintora
