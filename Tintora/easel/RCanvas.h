@@ -10,11 +10,11 @@
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/graphics/dcTypes.h"
 #include "Gravix/resources/memory/memory.h"
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
 #include "Tintora/document/clipboard/ClipNode.h"
-#include "Tintora/easel/CanvasMessage.h"
 
 class dcRegion;
 class tFilePath;

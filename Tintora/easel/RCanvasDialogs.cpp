@@ -5,6 +5,7 @@
 
 #include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
 #include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
@@ -12,7 +13,6 @@
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/RModule.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/easel/PageObjectLimits.h"
 #include "platform/graphics/Image.h"
 

@@ -1,11 +1,11 @@
 #include "Tintora/slideshow/RSlideShowCanvas.h"
 
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
-#include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/slideshow/SlideShowMessage.h"
 

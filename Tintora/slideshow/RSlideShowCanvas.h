@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
-#include "Tintora/easel/CanvasMessage.h"
 
 namespace Tintora {
 

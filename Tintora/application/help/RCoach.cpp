@@ -2,6 +2,7 @@
 
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
@@ -17,7 +18,6 @@
 #include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/settings/PreferenceKeys.h"
 #include "Tintora/application/settings/Settings.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/tools/framework/RToolMgr.h"

@@ -1,14 +1,14 @@
 #include "Tintora/application/window/MenuCommands.h"
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/panels/zfxPreferences.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
-#include "Tintora/easel/CanvasMessage.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/export/MailCommand.h"
 #include "platform/system/SystemVersion.h"
 

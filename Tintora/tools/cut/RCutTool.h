@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/application/messaging/CListener.h"
-#include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/tools/drag/RToolModifier.h"
 
 namespace Tintora {

@@ -1,11 +1,11 @@
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/tools/erasers/RDFirecracker.h"
 #include "Tintora/tools/erasers/REraserTool.h"
 #include "Tintora/tools/erasers/RFullCutEraser.h"

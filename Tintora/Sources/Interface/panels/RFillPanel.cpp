@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Interface/panels/RFillPanel.h"
 
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
@@ -7,7 +8,6 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/tools/fills/RFill.h"
 #include "content/ids/Easel.h"
 #include "content/ids/ToolPanels.h"

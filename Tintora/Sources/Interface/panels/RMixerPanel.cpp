@@ -1,11 +1,11 @@
 #include "Tintora/Sources/Interface/panels/RMixerPanel.h"
 
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "content/ids/Easel.h"

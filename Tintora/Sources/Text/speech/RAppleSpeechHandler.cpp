@@ -1,8 +1,8 @@
 #include "Tintora/Sources/Text/speech/RAppleSpeechHandler.h"
 
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Text/speech/SpeechChannel.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/easel/REasel.h"
 #include "platform/events/EventLoop.h"
 

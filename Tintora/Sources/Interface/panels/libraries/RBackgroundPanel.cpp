@@ -1,9 +1,9 @@
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "content/ids/Easel.h"

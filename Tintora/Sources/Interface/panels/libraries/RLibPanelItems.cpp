@@ -4,6 +4,7 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
@@ -16,7 +17,6 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
-#include "Tintora/easel/CanvasMessage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/easel/frames/RFrameMaker.h"

@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
 
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/panels/RRollerSubPanel.h"
 #include "Tintora/Sources/Interface/panels/RSpraySubPanel.h"
@@ -10,7 +11,6 @@
 #include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/stamps/RSprayGun.h"
 #include "content/ids/Easel.h"

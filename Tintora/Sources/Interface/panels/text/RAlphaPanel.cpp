@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
@@ -12,8 +14,6 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
-#include "Tintora/easel/CanvasMessage.h"
-#include "Tintora/easel/EaselMessage.h"
 #include "Tintora/tools/text/RAlphaSimpleBitmap.h"
 #include "content/ids/AlphaPanel.h"
 #include "content/ids/Easel.h"

@@ -1,4 +1,5 @@
-// What the easel understands, beside the messages that it passes on to the canvas and to the open panel.
+// What the easel understands, beside the messages that it passes on to the canvas and to the open panel. The panels in
+// its tray, its hot spots and the menus send these, so they lie here, below the easel.
 #pragma once
 
 #include "Gravix/BasicTypes.h"

@@ -1,4 +1,4 @@
-// What the canvas understands. The easel passes most of these on to it.
+// What the canvas understands. The easel passes most of these on to it; the panels and tools of its tray send them too.
 #pragma once
 
 namespace Tintora {
