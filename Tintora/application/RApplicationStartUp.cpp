@@ -82,6 +82,7 @@ Status RApplication::init(DocumentAction action, std::span<const std::string> do
     if (StartEngineServices() != kNoError || !GetConfigFile()->isFile()) ReportBrokenInstallation();
     ScopeExit undoStartUp([this] { shutdown(); });
     InstallFileDialogHost();
+    PanelHost::Install([]() -> PanelHost* { return FindEasel(); });
     EnableFreeSpaceCheck();
     CheckFreeDiskSpace(false);
     mLocator = std::make_unique<GameFileMgr>();

@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
 #include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
+#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
@@ -19,7 +20,6 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/REasel.h"
-#include "Tintora/easel/RGraphicClip.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
 
@@ -27,12 +27,6 @@ namespace Tintora {
 namespace {
 
 constexpr FourCC kAnimationClip = 0x53574100;  // S, W, A and a zero.
-
-Rect gCanvasRect;
-
-HSInfo DescribeArea(int cursorID, const Rect& rect) {
-    return {.kind = HotSpotKind::kArea, .rect = rect, .hoverCursor = cursorID, .pressCursor = cursorID};
-}
 
 void PaintPictureWhite(const Rect& rect) {
     const dcPortScope picture(GetPicturePort());
@@ -42,24 +36,8 @@ void PaintPictureWhite(const Rect& rect) {
 
 }  // namespace
 
-Rect GetCanvasRect() {
-    return gCanvasRect;
-}
-
-dcPortID GetPicturePort() {
-    return gDriver ? gDriver->backdropPort : kNoPort;
-}
-
-std::unique_ptr<RHotSpotItem> MakeHotSpotItem(int cursorID, const Rect& rect) {
-    return std::make_unique<RHotSpotItem>(DescribeArea(cursorID, rect));
-}
-
-std::unique_ptr<RHotSpotItem> MakeHotSpotItemFromRegion(int cursorID, const dcRegion& region) {
-    return std::make_unique<RHotSpotItem>(DescribeArea(cursorID, region.bounds()), region);
-}
-
 RCanvas::RCanvas(const Rect& rect) : ClipNode({kAnimationClip}), RSender("cnvs"_cc), mRect(rect) {
-    gCanvasRect = rect;
+    NoteCanvasRect(rect);
 }
 
 RCanvas::~RCanvas() {

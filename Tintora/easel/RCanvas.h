@@ -10,7 +10,9 @@
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/graphics/dcTypes.h"
 #include "Gravix/resources/memory/memory.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
@@ -39,23 +41,14 @@ class RPageObject;
 class RToolMgr;
 struct SpeakOptions;
 
-// That of the last canvas made; all zeros before the first.
-Rect GetCanvasRect();
-// Holds the painting, in layout coordinates. kNoPort without a screen.
-dcPortID GetPicturePort();
-
 // Asks where `page` is to be kept as a template, and writes it there as the easel saves a page, among the recent
 // files. True when that is done; `path` is then the template's.
 bool SavePageAsTemplate(REasel& easel, RPage& page, tFilePath& path);
 
-// Areas that only have a cursor of their own.
-std::unique_ptr<RHotSpotItem> MakeHotSpotItem(int cursorID, const Rect& rect);
-std::unique_ptr<RHotSpotItem> MakeHotSpotItemFromRegion(int cursorID, const dcRegion& region);
-
 // The words of these texts from the top of the page down and from left to right, each followed by a space.
 std::string JoinInReadingOrder(std::vector<RPageObject*> texts);
 
-class RCanvas : public RInputObject, public CListener, public ClipNode, public RSender {
+class RCanvas : public RInputObject, public CListener, public ClipNode, public RSender, public PanelCanvas {
 public:
     explicit RCanvas(const Rect& rect);
     ~RCanvas() override;
@@ -75,11 +68,11 @@ public:
     // Also makes it the open project's current page.
     void SetPage(RPage& page);
     // Undoably.
-    void EraseToWhite();
+    void EraseToWhite() override;
 
     // Enabling has no effect until a tool has set a cursor.
-    void EnableHotSpot();
-    void DisableHotSpot();
+    void EnableHotSpot() override;
+    void DisableHotSpot() override;
     RHotSpotItem* AttachHotSpot(std::unique_ptr<RHotSpotItem> item);
 
     // Objects. RCanvasObjects.cpp.
@@ -87,7 +80,7 @@ public:
     // of a library also gets its frame and plays. Null after a failure, which has been reported: by the name of
     // `importedFrom` when the object was read from that file.
     RPageObject* InsertObject(const RPageObject& original, std::optional<Point> where = {},
-                              const tFilePath* importedFrom = nullptr);
+                              const tFilePath* importedFrom = nullptr) override;
     // Frames a picture, an animation or a movie that is not on the page yet. Until the child has placed it by a click
     // elsewhere, or thrown it away, the canvas is in object edit mode and the menus are locked.
     void SelectNewObject(std::unique_ptr<RPageObject> object, const tString& fileName = {});
@@ -95,7 +88,7 @@ public:
     void RememberImportName(const tString& fileName);
     // Ends that mode; does nothing outside it.
     void FinishFramedObject(bool discard);
-    bool IsInObjectEditMode() const { return mFramedObject != nullptr; }
+    bool IsInObjectEditMode() const override { return mFramedObject != nullptr; }
     bool IsEditFrameOpen() const;
     // Answers whether there was an object that the delete keys remove.
     bool DeleteSelectedObject();
@@ -117,8 +110,8 @@ public:
     static bool HasOwnClip();
     void Paste() override;
     // The middle of the canvas after a reset, and from then on a little further each time.
-    Point NextPastePosition(Size size);
-    void ResetPastePosition() { mPastePosition.reset(); }
+    Point NextPastePosition(Size size) override;
+    void ResetPastePosition() override { mPastePosition.reset(); }
 
     // RCanvasMedia.cpp.
     // For kStopMedia, kPlaySelected and kPlayAll.

@@ -4,6 +4,7 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -15,7 +16,6 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
-#include "Tintora/easel/RGraphicClip.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/windows/Clipboard.h"
 

@@ -3,6 +3,8 @@
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgEnterName.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
+#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
@@ -20,8 +22,6 @@
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/frames/REditFrame.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
@@ -44,6 +44,10 @@ REasel* FindEasel() {
 RCanvas* FindEaselCanvas() {
     const REasel* easel = FindEasel();
     return easel ? easel->GetCanvas() : nullptr;
+}
+
+PanelCanvas* REasel::GetPanelCanvas() const {
+    return mCanvas.get();
 }
 
 REasel::REasel() : RModule(kModuleName), mStars(std::make_unique<RStarsDraw>([this] { return mErasing; })) {

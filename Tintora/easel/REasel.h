@@ -8,6 +8,7 @@
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/RModule.h"
 #include "Tintora/easel/PageObjectLimits.h"
@@ -34,7 +35,7 @@ class RToolMgr;
 REasel* FindEasel();
 RCanvas* FindEaselCanvas();
 
-class REasel : public RModule, public RInputObject {
+class REasel : public RModule, public RInputObject, public PanelHost {
 public:
     enum class UndoState { kAllowed, kHeld, kRefused };
     // Of its content archive and its layout.
@@ -61,12 +62,13 @@ public:
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }
     RToolMgr* GetToolManager() const;
-    RLibraryMgr& GetLibraryManager() const { return *mLibraryMgr; }
-    RColorPicker* GetColorPicker() const { return mColorPicker.get(); }
+    PanelCanvas* GetPanelCanvas() const override;
+    RLibraryMgr& GetLibraryManager() const override { return *mLibraryMgr; }
+    RColorPicker* GetColorPicker() const override { return mColorPicker.get(); }
     // The paper that brushes paint on; 0 is smooth.
     int GetTextureIndex() const { return mTextureIndex; }
     bool IsTexturePickerOpen() const { return mTexturePicker != nullptr; }
-    bool IsPlaying() const { return mPlayMode; }
+    bool IsPlaying() const override { return mPlayMode; }
     bool ArePageSoundsPending() const { return mPageSoundsPending; }
     bool IsErasing() const { return mErasing; }
 
@@ -75,22 +77,23 @@ public:
     void SetUndoState(UndoState state, bool apply);
     void ReleaseHeldButton();
     // Stops whatever is playing. Nearly every command starts with it.
-    void StopActivity();
+    void StopActivity() override;
     void ClosePickers();
 
     // Commands. REaselCommands.cpp and REaselLeaving.cpp.
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
+    void Tell(const zfMessage& message) override { Receive(message); }
     // Lets the open panel see the message first.
     void PassMessage(const zfMessage& message, CListener* next) override;
     bool Quit() override;
 
     // Panels. REaselPanels.cpp.
-    RPanel* GetOpenPanel() const { return mOpenPanel.get(); }
+    RPanel* GetOpenPanel() const override { return mOpenPanel.get(); }
     template <typename Panel>
     Panel* GetOpenPanelAs() const {
         return dynamic_cast<Panel*>(GetOpenPanel());
     }
-    EaselMessage GetCurrentPanelMessage() const { return mCurrentPanelMessage; }
+    EaselMessage GetCurrentPanelMessage() const override { return mCurrentPanelMessage; }
     // The open panel's list.
     RHotSpotList* GetHotSpotList() override;
     // Answers whether there were frames; only then need they be built again. The object that was framed is framed
@@ -111,7 +114,7 @@ public:
     // someone else has changed throws RPage::PageModifiedOutside.
     [[nodiscard]] Status WritePage(RPage& page, const tFilePath& path, bool checkOutside);
     // Whether the page takes one more object of the type; if not, says so.
-    bool CheckObjectLimit(FourCC type) const;
+    bool CheckObjectLimit(FourCC type) const override;
 
 private:
     enum class PlayButtons { kUnusable, kPlay, kStop };

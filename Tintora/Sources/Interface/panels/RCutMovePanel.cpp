@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "Gravix/audio/audioSpatial.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
+#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/Utility/Configuration.h"
@@ -11,10 +14,6 @@
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/RGraphicClip.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/tools/cut/RCutCircle.h"
 #include "Tintora/tools/cut/RCutFree.h"
 #include "Tintora/tools/cut/RCutPoly.h"
@@ -189,8 +188,8 @@ void RCutMovePanel::ReleaseCutTool() {
 bool RCutMovePanel::WantsShapeCutter() const {
     const int shape = mVariant - kCutToolCount;
     if (!mCutTool || shape < 0 || shape >= std::ssize(mShapeMasks) || mShapeMasks[shape].isEmpty()) return false;
-    const REasel* easel = FindEasel();
-    return easel && !easel->IsPlaying() && !easel->GetCanvas()->IsInObjectEditMode() &&
+    const PanelHost* easel = PanelHost::Find();
+    return easel && !easel->IsPlaying() && !easel->GetPanelCanvas()->IsInObjectEditMode() &&
            App().GetToolManager()->IsEnabled() && !mCutTool->IsLocked() && !HasPiece();
 }
 

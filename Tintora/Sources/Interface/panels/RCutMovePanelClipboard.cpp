@@ -1,14 +1,13 @@
 #include <utility>
 
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
+#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/RGraphicClip.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
 #include "content/ids/CutPanel.h"
 #include "platform/windows/Clipboard.h"
 
@@ -54,7 +53,7 @@ void RCutMovePanel::DeleteSelection() {
 }
 
 bool RCutMovePanel::CanPaste() {
-    RCanvas* canvas = FindEaselCanvas();
+    PanelCanvas* canvas = PanelHost::FindCanvas();
     return canvas && !App().GetHelpManager().IsExtendedHelpActive() && (canvas->CanPaste() || FindObjectClip());
 }
 
@@ -62,7 +61,7 @@ void RCutMovePanel::Paste() {
     if (!CanPaste()) return;
     DropClip();
     PageClip* clip = FindObjectClip();
-    if (!clip) return FindEaselCanvas()->Paste();
+    if (!clip) return PanelHost::FindCanvas()->Paste();
     mFrameMaker->Receive({FrameMessage::kAddCopy, clip});
     if (IsCutting()) mFrameMaker->ClearFrames();
 }

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
-#include "Tintora/easel/RCanvas.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolFactory.h"
 #include "Tintora/tools/framework/ToolMessage.h"

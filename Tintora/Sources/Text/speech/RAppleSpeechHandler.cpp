@@ -1,9 +1,9 @@
 #include "Tintora/Sources/Text/speech/RAppleSpeechHandler.h"
 
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Text/speech/SpeechChannel.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/REasel.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -76,8 +76,8 @@ bool RAppleSpeechHandler::SetVoice(int index) {
 void RAppleSpeechHandler::SpeechDone() {
     if (!mAsynchronous || !FindApp()) return;
     App().Receive({AppMessage::kSpeechFinished});
-    REasel* const easel = App().GetCurrentModuleAs<REasel>();
-    if (easel && !mQuiet) easel->Receive({EaselMessage::kStopPlaying});
+    PanelHost* const easel = PanelHost::Find();
+    if (easel && !mQuiet) easel->Tell({EaselMessage::kStopPlaying});
 }
 
 }  // namespace Tintora

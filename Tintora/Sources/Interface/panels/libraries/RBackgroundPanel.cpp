@@ -2,10 +2,9 @@
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 
@@ -48,7 +47,7 @@ void RBackgroundPanel::HandleMessage(const zfMessage& message, MessageWord extra
     switch (message.code.As<BackgroundMessage>()) {
         case BackgroundMessage::kPaintWhite:
             mOwner->Receive({CanvasMessage::kStopPlaying});
-            FindEaselCanvas()->EraseToWhite();
+            PanelHost::FindCanvas()->EraseToWhite();
             break;
         case BackgroundMessage::kDeletePicture:
             DeleteSelectedPicture();

@@ -4,6 +4,8 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
@@ -17,9 +19,6 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/application/startup/EndProgram.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 
@@ -38,7 +37,7 @@ constexpr int kNameSize = 15;
 
 void TellEasel(std::initializer_list<EaselMessage> messages) {
     for (const EaselMessage message : messages)
-        if (REasel* easel = FindEasel()) easel->Receive({message});
+        if (PanelHost* easel = PanelHost::Find()) easel->Tell({message});
 }
 
 Bytes ToBitmap(Bytes thumbnail) {

@@ -4,7 +4,10 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibPanel.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
@@ -17,9 +20,7 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
+#include "platform/windows/Clipboard.h"
 
 namespace Tintora {
 namespace {
@@ -108,7 +109,7 @@ void RLibPanel::NoteHandledEvent(const InputEvent& event) {
 }
 
 void RLibPanel::PlaceItem(int id, std::optional<Point> where) {
-    const REasel* easel = FindEasel();
+    const PanelHost* easel = PanelHost::Find();
     if (!easel || !mLibrary || !easel->CheckObjectLimit(GetLibrary()->GetStoredType())) return;
     // Another running program may have moved the items within the file.
     static_cast<void>(GetLibrary()->ReadHeader());
@@ -142,18 +143,18 @@ void RLibPanel::Cut() {
 }
 
 PageClip* RLibPanel::FindClip() const {
-    if (!RCanvas::HasOwnClip()) return nullptr;
+    if (!platform::HasClipboardFlavor(kOwnClipFlavor)) return nullptr;
     return dynamic_cast<PageClip*>(App().GetClipboard().FindAnyOf(kClipKinds));
 }
 
 bool RLibPanel::CanPaste() {
     if (mDragPicture || App().GetHelpManager().IsExtendedHelpActive()) return false;
-    return FindClip() || FindEaselCanvas()->CanPaste();
+    return FindClip() || PanelHost::FindCanvas()->CanPaste();
 }
 
 void RLibPanel::Paste() {
     PageClip* clip = FindClip();
-    if (!clip || !mLibrary) return FindEaselCanvas()->Paste();
+    if (!clip || !mLibrary) return PanelHost::FindCanvas()->Paste();
     GetFrameMaker()->Receive({FrameMessage::kAddCopy, clip});
     if (GetLibrary()->GetStoredType() != kFlashObject) GetFrameMaker()->RemoveEditedFrame();
 }

@@ -10,6 +10,7 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgEnterSnd.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
 #include "Tintora/Sources/Interface/panels/sounds/RRecord.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
@@ -29,8 +30,6 @@
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 
@@ -211,7 +210,7 @@ void RAudioPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
             return RunCanvasImport(kImportMusicItem);
         case Message::kWhitePage:
             mOwner->Receive({CanvasMessage::kStopPlaying});
-            FindEaselCanvas()->EraseToWhite();
+            PanelHost::FindCanvas()->EraseToWhite();
             return;
         case Message::kAskToSave:
             return AskToSave(message.shortParam);

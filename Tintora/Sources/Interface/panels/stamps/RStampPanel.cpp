@@ -2,6 +2,7 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
@@ -12,7 +13,6 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
-#include "Tintora/easel/REasel.h"
 #include "Tintora/tools/stamps/RStampSimpleBitmap.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
@@ -83,7 +83,7 @@ Status RStampPanel::Load() {
 
 // The user's files only change stamps of the other sets.
 void RStampPanel::BuildSetList() {
-    mSets = ListLibraries(FindEasel()->GetLibraryManager(), kStampLibrary);
+    mSets = ListLibraries(PanelHost::Find()->GetLibraryManager(), kStampLibrary);
     std::erase_if(mSets, [](const LibraryListEntry& set) { return set.file.IsUserLibrary(); });
 }
 

@@ -1,12 +1,12 @@
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Text/speech/RPronounceDlg.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
-#include "Tintora/easel/frames/RTextEditFrame.h"
 #include "Tintora/tools/text/RText.h"
 #include "content/ids/Easel.h"
 #include "content/ids/TextPanel.h"
@@ -14,7 +14,8 @@
 namespace Tintora {
 
 RTextPanel* FindTextPanel() {
-    return FindEasel() ? FindEasel()->GetOpenPanelAs<RTextPanel>() : nullptr;
+    const PanelHost* easel = PanelHost::Find();
+    return easel ? dynamic_cast<RTextPanel*>(easel->GetOpenPanel()) : nullptr;
 }
 
 RTextPanel::RTextPanel(CListener* owner)
@@ -29,7 +30,7 @@ RTextPanel::~RTextPanel() {
     RemoveToolCursor();
     mOwner->Receive({EaselMessage::kEnableTextures});
     SetCurrentColor(mPaintColor);
-    if (const REasel* easel = FindEasel(); easel && easel->GetColorPicker())
+    if (const PanelHost* easel = PanelHost::Find(); easel && easel->GetColorPicker())
         easel->GetColorPicker()->Receive({ColorMessage::kShowColor, &mPaintColor});
 }
 

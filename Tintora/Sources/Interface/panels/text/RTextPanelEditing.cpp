@@ -6,6 +6,10 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
@@ -13,11 +17,6 @@
 #include "Tintora/document/objects/TextRecord.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/FrameGeometry.h"
-#include "Tintora/easel/frames/RFrameMaker.h"
-#include "Tintora/easel/frames/RTextEditFrame.h"
 #include "content/ids/TextPanel.h"
 #include "platform/events/EventLoop.h"
 
@@ -90,7 +89,7 @@ void RTextPanel::PlaceText(Point point) {
     // The tool manager has just offered to undo a stroke that never was.
     App().GetUndoManager().Clear();
     RPage* page = App().GetCurrentPage();
-    if (!page || !FindEasel()->CheckObjectLimit(kTextObject)) return;
+    if (!page || !PanelHost::Find()->CheckObjectLimit(kTextObject)) return;
     RPageData& data = page->GetData();
 
     const Rect rect = FitNewText(point);
@@ -131,7 +130,8 @@ void RTextPanel::DeleteTextObject() {
 }
 
 bool RTextPanel::MouseDown(const MousePress& press) {
-    if (!IsActive() || !mCanvasRect.Contains(press.where) || FindEaselCanvas()->IsInObjectEditMode()) return false;
+    if (!IsActive() || !mCanvasRect.Contains(press.where) || PanelHost::FindCanvas()->IsInObjectEditMode())
+        return false;
     if (mSpeaking) {
         StopSpeaking();
         return true;

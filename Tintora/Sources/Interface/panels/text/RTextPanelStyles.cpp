@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/settings/Settings.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/RTextEditFrame.h"
 #include "content/ids/TextPanel.h"
 #include "platform/base/TextEncoding.h"
 
@@ -161,7 +161,7 @@ void RTextPanel::ShowStyle(const EditorTextStyle& style, Justification justifica
     sCurrentStyle.color = style.color;
     sJustification = justification;
     UpdateStyleButtons();
-    if (const REasel* easel = FindEasel(); easel && style.color.pixel() != GetCurrentColor().pixel())
+    if (const PanelHost* easel = PanelHost::Find(); easel && style.color.pixel() != GetCurrentColor().pixel())
         easel->GetColorPicker()->Receive({ColorMessage::kShowColor, &sCurrentStyle.color});
 }
 

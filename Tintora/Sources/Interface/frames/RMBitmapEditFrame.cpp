@@ -1,10 +1,10 @@
-#include "Tintora/easel/frames/RMBitmapEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RMBitmapEditFrame.h"
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/document/objects/RPageObject.h"
-#include "Tintora/easel/RCanvas.h"
 
 namespace Tintora {
 

@@ -1,17 +1,17 @@
-#include "Tintora/easel/RGraphicClip.h"
+#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
 #include "Tintora/tools/framework/HeldKeys.h"
 #include "platform/graphics/Canvas.h"
 

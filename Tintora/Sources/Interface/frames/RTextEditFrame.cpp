@@ -1,13 +1,13 @@
-#include "Tintora/easel/frames/RTextEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
 
 #include <algorithm>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/Sources/Text/editor/TextEditorHost.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/document/objects/RTextPageObject.h"
-#include "Tintora/easel/RCanvas.h"
 
 namespace Tintora {
 namespace {

@@ -1,19 +1,18 @@
-#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 
+#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/REditFrame.h"
 
 namespace Tintora {
 
 void RFrameMaker::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
-    RCanvas* canvas = FindEaselCanvas();
+    PanelCanvas* canvas = PanelHost::FindCanvas();
     if (!canvas || !App().GetCurrentPage()) return;
 
     switch (message.code.As<FrameMessage>()) {
@@ -43,14 +42,14 @@ void RFrameMaker::HandleMessage(const zfMessage& message, MessageWord /*extra*/)
 }
 
 RPageObject* RFrameMaker::AddCopy(const RPageObject& original) {
-    const REasel* easel = FindEasel();
+    const PanelHost* easel = PanelHost::Find();
     if (!easel || !easel->CheckObjectLimit(original.GetType())) return nullptr;
     const Point reach = REditFrame::GetObjectExtent(original).BottomRight() - original.GetRect().TopLeft();
-    return InsertCopy(original, easel->GetCanvas()->NextPastePosition({reach.x, reach.y}));
+    return InsertCopy(original, easel->GetPanelCanvas()->NextPastePosition({reach.x, reach.y}));
 }
 
 RPageObject* RFrameMaker::InsertCopy(const RPageObject& original, Point where) {
-    RPageObject* copy = FindEaselCanvas()->InsertObject(original, where);
+    RPageObject* copy = PanelHost::FindCanvas()->InsertObject(original, where);
     if (copy && !copy->GetScreenRect().IsEmpty()) AddObjectFrame(*copy, true);
     return copy;
 }

@@ -1,4 +1,4 @@
-#include "Tintora/easel/frames/FrameGeometry.h"
+#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
 
 #include <cmath>
 

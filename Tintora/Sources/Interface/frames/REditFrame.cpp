@@ -1,17 +1,17 @@
-#include "Tintora/easel/frames/REditFrame.h"
+#include "Tintora/Sources/Interface/frames/REditFrame.h"
 
 #include <algorithm>
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/RPageObject.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/FrameGeometry.h"
 
 namespace Tintora {
 namespace {
@@ -49,8 +49,8 @@ Rect WithHandles(const Rect& bounds) {
 void AnnounceDrag(bool dragging) {
     App().Receive({dragging ? AppMessage::kActivityBegan : AppMessage::kActivityEnded});
     App().Receive({AppMessage::kAllowExtendedHelp, {}, !dragging});
-    if (REasel* easel = FindEasel())
-        easel->Receive({dragging ? EaselMessage::kBlockColors : EaselMessage::kRestoreColors});
+    if (PanelHost* easel = PanelHost::Find())
+        easel->Tell({dragging ? EaselMessage::kBlockColors : EaselMessage::kRestoreColors});
     if (dragging)
         RHotSpotList::LockCursor();
     else
@@ -72,12 +72,12 @@ REditFrame::~REditFrame() {
 
 void REditFrame::DisableCanvasHotSpot() {
     if (gDriver) ++gDriver->dragCount;
-    if (RCanvas* canvas = FindEaselCanvas()) canvas->DisableHotSpot();
+    if (PanelCanvas* canvas = PanelHost::FindCanvas()) canvas->DisableHotSpot();
 }
 
 void REditFrame::EnableCanvasHotSpot() {
     if (gDriver) --gDriver->dragCount;
-    if (RCanvas* canvas = FindEaselCanvas()) canvas->EnableHotSpot();
+    if (PanelCanvas* canvas = PanelHost::FindCanvas()) canvas->EnableHotSpot();
 }
 
 void REditFrame::BeginResize() {

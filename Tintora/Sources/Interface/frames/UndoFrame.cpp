@@ -1,13 +1,12 @@
-#include "Tintora/easel/frames/UndoFrame.h"
+#include "Tintora/Sources/Interface/frames/UndoFrame.h"
 
 #include <utility>
 
+#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/objects/RPageObject.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/REditFrame.h"
 
 namespace Tintora {
 
@@ -16,7 +15,7 @@ UndoFrame::~UndoFrame() {
 }
 
 bool UndoFrame::Record(FrameAction action) {
-    if (const RCanvas* canvas = FindEaselCanvas(); canvas && canvas->IsInObjectEditMode()) return false;
+    if (const PanelCanvas* canvas = PanelHost::FindCanvas(); canvas && canvas->IsInObjectEditMode()) return false;
     mBounds = mFrame.GetBounds();
     mModified = mFrame.GetObject().IsModified();
     App().GetUndoManager().Register(this, action);

@@ -1,7 +1,7 @@
-#include "Tintora/easel/frames/RMovieEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RMovieEditFrame.h"
 
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/document/objects/RPageObject.h"
-#include "Tintora/easel/RCanvas.h"
 
 namespace Tintora {
 namespace {

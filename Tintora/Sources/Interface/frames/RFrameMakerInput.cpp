@@ -1,15 +1,15 @@
-#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 
 #include <algorithm>
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
+#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/Sources/Interface/frames/RObjectFrame.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/RPageObject.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/REditFrame.h"
-#include "Tintora/easel/frames/RObjectFrame.h"
 #include "platform/events/Keys.h"
 
 namespace Tintora {
@@ -18,12 +18,12 @@ namespace {
 constexpr int kLongStep = 10;
 
 bool IsPanel(EaselMessage panel) {
-    return FindEasel() && FindEasel()->GetCurrentPanelMessage() == panel;
+    return PanelHost::Find() && PanelHost::Find()->GetCurrentPanelMessage() == panel;
 }
 
 // The canvas has the keys while a new object is being placed.
 bool IsPlacing() {
-    return FindEaselCanvas() && FindEaselCanvas()->IsInObjectEditMode();
+    return PanelHost::FindCanvas() && PanelHost::FindCanvas()->IsInObjectEditMode();
 }
 
 Point DirectionOf(int key) {
@@ -77,7 +77,7 @@ void RFrameMaker::NoteHandledEvent(const InputEvent& event) {
 
 bool RFrameMaker::MayDuplicate() const {
     const FourCC type = GetEditedObject()->GetType();
-    return (type == kFlashObject || type == kTextObject) && FindEasel() && !IsPlacing() &&
+    return (type == kFlashObject || type == kTextObject) && PanelHost::Find() && !IsPlacing() &&
            !IsPanel(EaselMessage::kTextPanel);
 }
 
@@ -86,7 +86,7 @@ void RFrameMaker::DuplicateDragged(Point point) {
     const Point by = dropped - mEditFrame->GetBounds().TopLeft();
     RPageObject& original = mEditFrame->GetObject();
     if (by == Point{}) return;
-    if (!FindEasel()->CheckObjectLimit(original.GetType())) {
+    if (!PanelHost::Find()->CheckObjectLimit(original.GetType())) {
         if (mEditFrame) mEditFrame->MoveBy(by);
         return;
     }
@@ -123,7 +123,7 @@ bool RFrameMaker::Nudge(const zfxKeyStroke& key) {
 }
 
 void RFrameMaker::SelectNext() {
-    if (REasel* easel = FindEasel(); easel && easel->IsPlaying()) easel->StopActivity();
+    if (PanelHost* easel = PanelHost::Find(); easel && easel->IsPlaying()) easel->StopActivity();
     if (GetFrameCount() < 2) return;
     const RPageObject& next = mFrames[(GetSelectedIndex() + 1) % GetFrameCount()]->GetObject();
     if (mEditFrame->IsBlank()) DeleteEdited(true);

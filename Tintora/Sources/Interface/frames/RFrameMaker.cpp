@@ -1,7 +1,13 @@
-#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 
 #include <algorithm>
 
+#include "Tintora/Sources/Interface/frames/RFlashEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RMBitmapEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RMovieEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RObjectFrame.h"
+#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/application/RApplication.h"
@@ -9,13 +15,6 @@
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
-#include "Tintora/easel/frames/RFlashEditFrame.h"
-#include "Tintora/easel/frames/RMBitmapEditFrame.h"
-#include "Tintora/easel/frames/RMovieEditFrame.h"
-#include "Tintora/easel/frames/RObjectFrame.h"
-#include "Tintora/easel/frames/RTextEditFrame.h"
 
 namespace Tintora {
 namespace {
@@ -27,7 +26,7 @@ void SelectOnPage(RPageObject* object) {
 }  // namespace
 
 RFrameMaker* FindFrameMaker() {
-    const REasel* easel = FindEasel();
+    const PanelHost* easel = PanelHost::Find();
     return easel && easel->GetOpenPanel() ? easel->GetOpenPanel()->GetFrameMaker() : nullptr;
 }
 
@@ -74,7 +73,7 @@ void RFrameMaker::ClearFrames() {
 bool RFrameMaker::DropFrames() {
     DiscardEditFrame();
     mFrames.clear();
-    if (RCanvas* canvas = FindEaselCanvas()) canvas->ResetPastePosition();
+    if (PanelCanvas* canvas = PanelHost::FindCanvas()) canvas->ResetPastePosition();
     return mFilter.has_value();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tintora/easel/frames/RMediaEditFrame.h"
+#include "Tintora/Sources/Interface/frames/RMediaEditFrame.h"
 
 namespace Tintora {
 
