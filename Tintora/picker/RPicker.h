@@ -13,8 +13,8 @@
 #include "Tintora/application/RModule.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/application/messaging/RandomPeriodicTimer.h"
-#include "Tintora/application/portfolio/PortfolioEntry.h"
 #include "Tintora/document/clipboard/ClipNode.h"
+#include "Tintora/document/projects/PortfolioEntry.h"
 #include "Tintora/picker/PickerCommand.h"
 #include "Tintora/picker/PickerMessage.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Tintora/application/paths/Paths.h"
-#include "Tintora/application/portfolio/PortfolioEntry.h"
 #include "Tintora/document/UserPortfolio.h"
+#include "Tintora/document/projects/PortfolioEntry.h"
 
 namespace Tintora {
 

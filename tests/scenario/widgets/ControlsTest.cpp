@@ -5,7 +5,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RBBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
-#include "Tintora/application/portfolio/PortfolioEntry.h"
+#include "Tintora/document/projects/PortfolioEntry.h"
 #include "platform/events/TestDriver.h"
 #include "platform/windows/Cursor.h"
 #include "tests/scenario/widgets/Recorder.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
-#include "Tintora/application/portfolio/PortfolioEntry.h"
+#include "Tintora/document/projects/PortfolioEntry.h"
 
 namespace Tintora {
 

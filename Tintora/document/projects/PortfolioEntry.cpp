@@ -1,4 +1,4 @@
-#include "Tintora/application/portfolio/PortfolioEntry.h"
+#include "Tintora/document/projects/PortfolioEntry.h"
 
 namespace Tintora {
 
