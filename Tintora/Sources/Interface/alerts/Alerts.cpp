@@ -1,36 +1,25 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 
-#include "Tintora/Sources/Interface/alerts/VDriverAlert.h"
+#include <utility>
+
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/locator/VDriverAlertInsertCrayoniaDisc.h"
 
 namespace Tintora {
 namespace {
 
-int RunModally(VDriverAlert& alert) {
-    RApplication* app = FindApp();
-    if (!app) return alert.Run();
-
-    app->Receive({.code = AppMessage::kModalBegan, .shortParam = 1});
-    // No frame is composed while the alert waits, so the screen behind it is brought up to date first.
-    vdUpdateScreen();
-    const int result = alert.Run();
-    app->Receive({AppMessage::kModalEnded});
-    return result;
+AlertPresenter& Presenter() {
+    static AlertPresenter presenter;
+    return presenter;
 }
 
 }  // namespace
 
+void SetAlertPresenter(AlertPresenter presenter) {
+    Presenter() = std::move(presenter);
+}
+
 int ShowAlert(const tString& text, AlertKind kind, const tString& explanation, int defaultButton) {
-    if (kind == AlertKind::kInsertDiscOrQuit || kind == AlertKind::kInsertDiscOrCancel) {
-        VDriverAlertInsertCrayoniaDisc alert(text, kind, explanation, defaultButton);
-        return RunModally(alert);
-    }
-    VDriverAlert alert(text, kind, explanation, defaultButton);
-    return RunModally(alert);
+    return Presenter().show(text, kind, explanation, defaultButton);
 }
 
 int ShowAlertWithCString(const char* text, AlertKind kind, const char* explanation, int defaultButton) {
@@ -50,9 +39,7 @@ void ShowStandardAlert(StandardAlert which) {
         ShowAlert(GetLocalizedString("RDlgWarnings", "NameAlreadyUsed"));
         return;
     }
-    VDriverAlert alert(GetLocalizedString("General", "RequestedResourceNotFound"), AlertKind::kFatal, {}, 1);
-    alert.RenameButton(0, GetLocalizedString("NotCapitalizedQuit"));
-    RunModally(alert);
+    Presenter().showResourceNotFound();
 }
 
 }  // namespace Tintora

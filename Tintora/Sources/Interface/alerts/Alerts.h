@@ -1,6 +1,9 @@
 #pragma once
 
-// The alert front end. Every function here runs a modal loop and returns when the alert has been answered.
+// The alert front end, which every level uses. Every function here runs a modal loop and returns when the alert has
+// been answered.
+
+#include <functional>
 
 #include "Gravix/Sources/OS/tString.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
@@ -21,5 +24,14 @@ int ShowQuickAlertC(const char* text, AlertKind kind = AlertKind::kNotice);
 
 enum class StandardAlert { kResourceNotFound = 7550, kNameAlreadyUsed = 7551 };
 void ShowStandardAlert(StandardAlert alert);
+
+// What shows an alert and waits for its answer: the alert windows, which install themselves as the program loads.
+struct AlertPresenter {
+    // Answers an AlertResult, as ShowAlert does.
+    std::function<int(const tString& text, AlertKind kind, const tString& explanation, int defaultButton)> show;
+    // The fatal alert that a resource is missing, whose one button quits.
+    std::function<void()> showResourceNotFound;
+};
+void SetAlertPresenter(AlertPresenter presenter);
 
 }  // namespace Tintora
