@@ -61,7 +61,7 @@ public:
 
     // Null before Load.
     RCanvas* GetCanvas() const { return mCanvas.get(); }
-    RToolMgr* GetToolManager() const;
+    RToolMgr* GetToolManager() const override;
     PanelCanvas* GetPanelCanvas() const override;
     RLibraryMgr& GetLibraryManager() const override { return *mLibraryMgr; }
     RColorPicker* GetColorPicker() const override { return mColorPicker.get(); }

@@ -9,6 +9,7 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "platform/base/Immortal.h"
@@ -33,7 +34,7 @@ struct RDlgBase::Screen {
         : archive(archiveName),
           animationID(vdLoadAnimation(pictureID) >= 0 ? pictureID : 0),
           hotSpots(&dialog),
-          panel(App().GetLayoutDisplayRect(), [&dialog] { dialog.Draw(); }) {
+          panel(RSmartLayout::GetCurrent().GetDisplayRect(), [&dialog] { dialog.Draw(); }) {
         if (animationID == 0) return;
         parts = vdGetAnimationPartRects(animationID);
         vdNewObject(vObject::kStopAtEnd, animationID);

@@ -16,6 +16,11 @@ PanelCanvas* PanelHost::FindCanvas() {
     return host ? host->GetPanelCanvas() : nullptr;
 }
 
+RToolMgr* PanelHost::FindToolManager() {
+    const PanelHost* host = Find();
+    return host ? host->GetToolManager() : nullptr;
+}
+
 void PanelHost::Install(PanelHost* (*find)()) {
     sFindHost = find;
 }

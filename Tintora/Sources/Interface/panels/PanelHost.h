@@ -17,6 +17,7 @@ class RColorPicker;
 class RLibraryMgr;
 class RPageObject;
 class RPanel;
+class RToolMgr;
 
 // The canvas, as the panels and frames see it.
 class PanelCanvas {
@@ -48,6 +49,8 @@ public:
     static void Install(PanelHost* (*find)());
     // Its canvas; null as well before it has loaded.
     static PanelCanvas* FindCanvas();
+    // Its tools; null as well before it has loaded.
+    static RToolMgr* FindToolManager();
 
     // Handles the message at once.
     virtual void Tell(const zfMessage& message) = 0;
@@ -61,8 +64,9 @@ public:
     virtual EaselMessage GetCurrentPanelMessage() const = 0;
     virtual RColorPicker* GetColorPicker() const = 0;
     virtual RLibraryMgr& GetLibraryManager() const = 0;
-    // Null before the screen has loaded.
+    // Both null before the screen has loaded.
     virtual PanelCanvas* GetPanelCanvas() const = 0;
+    virtual RToolMgr* GetToolManager() const = 0;
 
 protected:
     ~PanelHost() = default;

@@ -14,6 +14,7 @@
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/tools/cut/RCutCircle.h"
 #include "Tintora/tools/cut/RCutFree.h"
 #include "Tintora/tools/cut/RCutPoly.h"
@@ -190,7 +191,7 @@ bool RCutMovePanel::WantsShapeCutter() const {
     if (!mCutTool || shape < 0 || shape >= std::ssize(mShapeMasks) || mShapeMasks[shape].isEmpty()) return false;
     const PanelHost* easel = PanelHost::Find();
     return easel && !easel->IsPlaying() && !easel->GetPanelCanvas()->IsInObjectEditMode() &&
-           App().GetToolManager()->IsEnabled() && !mCutTool->IsLocked() && !HasPiece();
+           easel->GetToolManager()->IsEnabled() && !mCutTool->IsLocked() && !HasPiece();
 }
 
 void RCutMovePanel::StartShapeCutter(Point point) {
@@ -203,7 +204,7 @@ void RCutMovePanel::StartShapeCutter(Point point) {
 }
 
 void RCutMovePanel::PressShapeCutter(Point point) {
-    App().GetToolManager()->SaveUndoState(mCanvasRect, nullptr);
+    PanelHost::FindToolManager()->SaveUndoState(mCanvasRect, nullptr);
     AdoptCut(mShapeMasks[mVariant - kCutToolCount]);
     mPiece->CenterOn(point);
 }
@@ -271,7 +272,7 @@ void RCutMovePanel::PlayCutSound(int kind) {
     for (const auto& sound : mCutSounds)
         if (sound && sound->IsPlaying()) sound->Stop();
     if (kind != kSilence && mCutSounds[kind] && ToolSounds::AreOn()) {
-        mCutSounds[kind]->SetPosition(App().LayoutToGlobalPoint(App().GetMouseInLayout()));
+        mCutSounds[kind]->SetPosition(RSmartLayout::GetCurrent().LayoutToWindow(App().GetMouseInLayout()));
         mCutSounds[kind]->Play();
     }
     ShowToolCursor(kind == kAtRest || kind == kDragged ? CursorID::kCutting : CursorID::kScissors);

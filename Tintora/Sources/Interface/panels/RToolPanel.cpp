@@ -6,7 +6,7 @@
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolFactory.h"
@@ -15,7 +15,7 @@
 namespace Tintora {
 
 RToolPanel::RToolPanel(CListener* owner, std::string archiveName)
-    : RPanel(owner, "Tool"_cc, std::move(archiveName)), mCanvasRect(App().GetLayoutCanvasRect()) {}
+    : RPanel(owner, "Tool"_cc, std::move(archiveName)), mCanvasRect(RSmartLayout::GetCurrent().GetCanvasRect()) {}
 
 RToolPanel::~RToolPanel() {
     ReleaseTool();

@@ -3,7 +3,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
 namespace {
@@ -44,7 +44,7 @@ void Editor::InvalidateSelection() {
 
 // On the screen, text stays inside the canvas.
 Rect Editor::VisibleArea(const Rect& area, dcPortID port) const {
-    return port == mPort ? area.Intersection(App().GetLayoutCanvasRect()) : area;
+    return port == mPort ? area.Intersection(RSmartLayout::GetCurrent().GetCanvasRect()) : area;
 }
 
 void Editor::Draw(bool erase, dcPortID port) {

@@ -6,6 +6,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -115,7 +116,7 @@ void Editor::TrackUntilRelease(Point press) {
     Point point;
     dcTrackResult result = dcTrackResult::kDragged;
     while (dcTrackMouse(point, result) == kNoError && result != dcTrackResult::kMouseUp) {
-        MouseDrag(App().GlobalToLayoutPoint(point));
+        MouseDrag(RSmartLayout::GetCurrent().WindowToLayout(point));
         vdUpdateScreen();
     }
     MouseUp(press);

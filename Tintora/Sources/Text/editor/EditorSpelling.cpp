@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
 namespace {
@@ -163,7 +164,7 @@ SpellingCommand Editor::SpellingMenu(Point point) {
     vdUpdateScreen();
 
     const std::u16string text = CopySelectionChars();
-    const auto [command, guess] = mSpeller.ShowContextMenu(App().LayoutToGlobalPoint(point), text);
+    const auto [command, guess] = mSpeller.ShowContextMenu(RSmartLayout::GetCurrent().LayoutToWindow(point), text);
     dcRefreshCursor();
     switch (command) {
         case SpellingCommand::kReplace:

@@ -3,9 +3,9 @@
 #include <zlib.h>
 
 #include "Gravix/Sources/OS/sysServices.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Text/fonts/FontImages.h"
 #include "Tintora/Sources/Utility/SharedObjects.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/base/BigEndian.h"
@@ -29,7 +29,7 @@ std::unique_ptr<FontMenuLoader>& SharedLoader() {
 }
 
 bool IsChildPainting() {
-    const RToolMgr* const tools = FindApp() ? App().GetToolManager() : nullptr;
+    const RToolMgr* const tools = PanelHost::FindToolManager();
     return tools && tools->IsStroking();
 }
 

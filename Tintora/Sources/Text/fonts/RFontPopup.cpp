@@ -3,6 +3,7 @@
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
 
@@ -16,7 +17,7 @@ void RFontPopup::Track() {
         for (platform::MenuItem& item : menu.items) item.checked = false;
     });
     if (mCurrent >= 0 && mCurrent < std::ssize(menu.items)) menu.items[mCurrent].checked = true;
-    const Rect bounds = App().LayoutToGlobalRect(GetBounds());
+    const Rect bounds = RSmartLayout::GetCurrent().LayoutToWindow(GetBounds());
     menu.minimumWidth = bounds.Width();
     const int index = platform::TrackPopUpMenu(menu, bounds.TopLeft()).item - 1;
     if (index == kNoIndex || index == mCurrent) return;

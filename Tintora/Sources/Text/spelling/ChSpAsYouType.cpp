@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/window/MenuItems.h"
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "platform/base/BigEndian.h"
@@ -142,7 +143,7 @@ Status ChSpAsYouType::LearnWord(std::u16string_view chars) {
 
 Status ChSpAsYouType::DrawMarks() {
     Rect clip = Rect{mFrame.left + kMarkInset, mFrame.top, mFrame.right - kMarkInset, mFrame.bottom}.Intersection(
-        App().GetLayoutCanvasRect());
+        RSmartLayout::GetCurrent().GetCanvasRect());
     // Nothing shows outside what the port is drawing now, and a long text has many marks.
     if (dcRegion drawn; dcGetClipRegion(drawn) == kNoError && !drawn.isEmpty())
         clip = clip.Intersection(drawn.bounds());

@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Interface/panels/paint/RRealMediaToolPanel.h"
 
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/panels/RRollerSubPanel.h"
 #include "Tintora/Sources/Interface/panels/RSpraySubPanel.h"
@@ -162,7 +163,7 @@ void RRealMediaToolPanel::SwitchSubPanel() {
         std::unique_ptr<RPatternSubPanel> panel;
         if (kind == kRollers) {
             panel = std::make_unique<RRollerSubPanel>(this);
-            panel->AddListener(App().GetToolManager());
+            panel->AddListener(PanelHost::FindToolManager());
         } else {
             panel = std::make_unique<RSpraySubPanel>(this);
         }

@@ -1,5 +1,6 @@
 #include "Tintora/Sources/Interface/panels/paint/RVoiceSubPanel.h"
 
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
@@ -32,7 +33,8 @@ void RVoiceSubPanel::HandleMessage(const zfMessage& message, MessageWord extra) 
     if (message.code != StripMessage::kItemPicked && message.code != StripMessage::kItemDoubleClicked)
         return RScrollToolPanel::HandleMessage(message, extra);
     // No press will take the snapshot for a hands-free brush.
-    if (RToolMgr* manager = App().GetToolManager(); manager && mHandsFree) manager->SaveUndoState(mCanvasRect, nullptr);
+    if (RToolMgr* manager = PanelHost::FindToolManager(); manager && mHandsFree)
+        manager->SaveUndoState(mCanvasRect, nullptr);
     mOwner->HandleMessage(message, extra);
 }
 

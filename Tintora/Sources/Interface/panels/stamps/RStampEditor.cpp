@@ -15,6 +15,7 @@
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
 #include "content/ids/StampEditor.h"
 
@@ -211,8 +212,8 @@ void RStampEditor::PressGrid(Point point, bool alternative) {
 }
 
 void RStampEditor::PlaySoundAt(int soundId, Point point) const {
-    vdPlaySound(soundId,
-                {.spatialKind = vObject::SoundPlacement::kOnScreen, .position = App().LayoutToGlobalPoint(point)});
+    vdPlaySound(soundId, {.spatialKind = vObject::SoundPlacement::kOnScreen,
+                          .position = RSmartLayout::GetCurrent().LayoutToWindow(point)});
 }
 
 void RStampEditor::SetPixel(int x, int y, bool erase) {

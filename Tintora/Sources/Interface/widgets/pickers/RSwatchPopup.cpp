@@ -2,7 +2,7 @@
 
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/events/Keys.h"
 
 namespace Tintora {
@@ -14,7 +14,7 @@ constexpr int kGapToAnchor = 12;
 Rect PlacePanel(const Rect& anchor, const RSwatchPopup::Grid& grid) {
     const int rows = (grid.count + grid.columns - 1) / grid.columns;
     const Size size{grid.columns * grid.cell.width + 2 * kMargin, rows * grid.cell.height + 2 * kMargin};
-    const int top = std::max(anchor.bottom - size.height, App().GetLayoutDesignRect().top);
+    const int top = std::max(anchor.bottom - size.height, RSmartLayout::GetCurrent().GetDesignRect().top);
     return Rect::At({anchor.right + kGapToAnchor, top}, size);
 }
 
@@ -22,7 +22,7 @@ Rect PlacePanel(const Rect& anchor, const RSwatchPopup::Grid& grid) {
 
 RSwatchPopup::RSwatchPopup(CListener* owner, const Rect& anchor, Grid grid, int chosen)
     : mOwner(owner), mGrid(std::move(grid)), mChosen(chosen), mSprite(PlacePanel(anchor, mGrid), [this] { Draw(); }) {
-    mHotSpots.AddHotSpot({.kind = HotSpotKind::kArea, .rect = App().GetLayoutDisplayRect()});
+    mHotSpots.AddHotSpot({.kind = HotSpotKind::kArea, .rect = RSmartLayout::GetCurrent().GetDisplayRect()});
     for (int index = 0; index < mGrid.count; ++index)
         mHotSpots.AddHotSpot(
             {.kind = HotSpotKind::kArea, .name = mGrid.name + "." + std::to_string(index), .rect = GetCell(index)});

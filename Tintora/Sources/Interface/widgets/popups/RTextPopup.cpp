@@ -3,6 +3,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/windows/Menu.h"
 
 namespace Tintora {
@@ -26,7 +27,7 @@ void RTextPopup::Track() {
     if (mItems.empty()) return;
     App().Receive({AppMessage::kSkipNextTip});
     vdUpdateScreen();
-    const int index = PopUpAt(App().LayoutToGlobalPoint(GetBounds().TopLeft())) - 1;
+    const int index = PopUpAt(RSmartLayout::GetCurrent().LayoutToWindow(GetBounds().TopLeft())) - 1;
     if (index == kNoIndex || index == mCurrent) return;
     mCurrent = mPending = index;
     SendChoice();
