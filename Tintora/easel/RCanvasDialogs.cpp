@@ -43,7 +43,7 @@ void RCanvas::RunImportCommand(int command) {
     if (row->command == OpenCommand::kAddMovie && FindEasel() && !FindEasel()->CheckObjectLimit(kMovieObject)) return;
     DisableHotSpot();
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
-    const OwnedHandle pageImage = page->DrawIntoCanvas();
+    const OwnedHandle pageImage = page->DrawImage();
     const std::optional<OpenDialogResult> chosen =
         RunOpenDialog(row->command, row->kind, pageImage ? memBytes(pageImage) : ByteSpan());
     if (chosen && row->command == OpenCommand::kAddGraphic) {

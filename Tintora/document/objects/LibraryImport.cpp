@@ -87,7 +87,7 @@ std::optional<std::filesystem::path> WritePageImageForImport() {
     RPage* page = App().GetCurrentPage();
     if (!page) return std::nullopt;
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
-    const OwnedHandle capture = page->DrawIntoCanvas();
+    const OwnedHandle capture = page->DrawImage();
     if (!capture) return std::nullopt;
     const ByteSpan jpeg = GetJPEGData(memBytes(capture));
     if (jpeg.empty()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
@@ -101,11 +102,12 @@ bool RPage::IsFileUnchanged(const tFilePath& path) const {
     return path != GetPath() || !mData->GetFile()->HasChangedOnDisk(false);
 }
 
-OwnedHandle RPage::DrawIntoCanvas() {
+OwnedHandle RPage::DrawImage() {
+    const Rect canvas = PageScreen::CanvasRect();
+    const dcOwnedPort port(Size{canvas.right, canvas.bottom});
     OwnedHandle image;
-    if (mData->Draw(PageScreen::FramePort()) == kNoError)
-        image = PageScreen::CaptureExactly(PageScreen::FramePort(), PageScreen::CanvasRect());
-    vdInvalScreen();
+    if (port && mData->Draw(port.id()) == kNoError) image = PageScreen::CaptureExactly(port.id(), canvas);
+    // A dialog that shows the image opens over a screen that shows what it should.
     vdUpdateScreen();
     return image;
 }

@@ -48,8 +48,8 @@ public:
     [[nodiscard]] Status SaveInPlace(bool checkOutside);
     // False only for the page's own file, when someone else has changed it.
     bool IsFileUnchanged(const tFilePath& path) const;
-    // The whole page as a lossless image block; null on failure.
-    OwnedHandle DrawIntoCanvas();
+    // The whole page as a lossless image block, drawn away from the screen; null on failure.
+    OwnedHandle DrawImage();
 
     RDocument* GetDocument() const { return mDocument; }
     void SetDocument(RDocument* document) { mDocument = document; }
