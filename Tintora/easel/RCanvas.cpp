@@ -49,7 +49,7 @@ RCanvas::~RCanvas() {
 void RCanvas::Init(RHotSpotList& hotSpots) {
     Register(kAllEvents);
     mToolManager = std::make_unique<RToolMgr>();
-    mToolManager->CreateWorkSurface();
+    mToolManager->CreateWorkSurface(mRect);
     mHotSpots = &hotSpots;
     CreateHotSpots();
 }

@@ -9,6 +9,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/easel/RCanvas.h"
@@ -27,7 +28,7 @@ void GiveCursorBack() {
 }  // namespace
 
 RTool::RTool(int toolNumber, int bitmapID) : mToolNumber(toolNumber), mBitmapID(bitmapID) {
-    if (FindApp()) mLastPoint = mAutoClickPoint = App().GetLayoutCanvasRect().Center();
+    if (FindApp()) mLastPoint = mAutoClickPoint = RSmartLayout::GetCurrent().GetCanvasRect().Center();
 }
 
 RTool::~RTool() {

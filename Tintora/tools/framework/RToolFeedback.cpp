@@ -3,11 +3,10 @@
 #include "Gravix/graphics/cursors/CursorRecords.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/resources/archives/LoadedResource.h"
-#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/easel/RCanvas.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "platform/graphics/Canvas.h"
 
@@ -32,8 +31,8 @@ void StrokeRings(platform::Canvas& canvas, PointF center, double radius) {
 }
 
 PointF GetLayoutScale() {
-    const Rect& display = App().GetLayoutDisplayRect();
-    const Rect& design = App().GetLayoutDesignRect();
+    const Rect& display = RSmartLayout::GetCurrent().GetDisplayRect();
+    const Rect& design = RSmartLayout::GetCurrent().GetDesignRect();
     return {static_cast<double>(display.Width()) / design.Width(),
             static_cast<double>(display.Height()) / design.Height()};
 }
@@ -66,7 +65,8 @@ void RTool::PlayFeedback(ToolFeedback picture) {
         limits = GetFeedbackLimitRect(*sprite);
     } else {
         ShowOutlineAlone(*sprite);
-        limits = GetCanvasRect().Inset(-sprite->bounds.Width() / 2, -sprite->bounds.Height() / 2);
+        limits =
+            RSmartLayout::GetCurrent().GetCanvasRect().Inset(-sprite->bounds.Width() / 2, -sprite->bounds.Height() / 2);
     }
     sprite->origin = sprite->bounds.TopLeft();
     sprite->handleMouse(mBrushRect.Center(), vObject::Mouse::kPress, 0, &limits);
@@ -84,7 +84,8 @@ void RTool::ShowOutlineAlone(vObject& sprite) {
 }
 
 bool RTool::ShowPictureAndOutline(vObject& sprite, ToolFeedback picture) {
-    const auto cursor = dcDecodeCursor(LoadedResource("tCUR"_cc, static_cast<int>(picture)).bytes(), GetCurrentColor());
+    const auto cursor =
+        dcDecodeCursor(LoadedResource("tCUR"_cc, static_cast<int>(picture)).bytes(), GetContext().colour);
     if (!cursor) return false;
     mFeedbackImage = platform::Image(cursor->size);
     std::ranges::transform(cursor->pixels, mFeedbackImage.View().pixels, platform::Premultiplied);
@@ -151,7 +152,7 @@ RectF RTool::GetDrawRect(const vObject& sprite) const {
 
 // The cursor picture hangs above and to the right of the brush, so the sprite may pass the canvas by that much.
 Rect RTool::GetFeedbackLimitRect(const vObject& sprite) const {
-    const Rect canvas = GetCanvasRect();
+    const Rect& canvas = RSmartLayout::GetCurrent().GetCanvasRect();
     const int halfWidth = mBrushRect.Width() / 2;
     const int halfHeight = mBrushRect.Height() / 2;
     const int spriteWidth = sprite.bounds.Width();

@@ -7,18 +7,23 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/pages/RPage.h"
-#include "Tintora/easel/RCanvas.h"
 #include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/RTool.h"
 
 namespace Tintora {
 namespace {
+
+// The page's picture, which the sprite engine keeps as the backdrop of the screen.
+dcPortID PicturePort() {
+    return gDriver ? gDriver->backdropPort : kNoPort;
+}
 
 // Marking out a piece changes nothing until the piece is moved.
 bool OnlySelects(const RTool* tool) {
@@ -34,8 +39,8 @@ RToolMgr::~RToolMgr() {
     if (FindApp()) App().GetUndoManager().ForgetTarget(this);
 }
 
-void RToolMgr::CreateWorkSurface() {
-    mCanvasRect = GetCanvasRect();
+void RToolMgr::CreateWorkSurface(const Rect& canvas) {
+    mCanvasRect = canvas;
     mUndoPort = CreateOffscreenPort(mCanvasRect);
 }
 
@@ -88,7 +93,7 @@ void RToolMgr::Paint(Step step) {
     FillContext();
     dcRegion dirty;
     {
-        const dcPortScope picture(GetPicturePort());
+        const dcPortScope picture(PicturePort());
         step(dirty);
     }
     const Rect changed = dirty.bounds().Intersection(bounds);
@@ -197,7 +202,7 @@ void RToolMgr::ClickAutomatically() {
 
 void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
     SettleTool();
-    dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
+    dcCopyBits(mUndoPort.id(), PicturePort(), rect, rect);
     App().GetUndoManager().Register(this, ToolMessage::kUndo);
     mUndoListener = listener;
     if (RPage* page = App().GetCurrentPage())
@@ -210,7 +215,7 @@ void RToolMgr::SwapWithSnapshot() {
     FinishStroke();
     FillContext();
     if (mTool) mTool->PrepareStroke();
-    const PixelView picture = dcGetPixels(GetPicturePort()).Crop(mCanvasRect);
+    const PixelView picture = dcGetPixels(PicturePort()).Crop(mCanvasRect);
     const PixelView snapshot = mUndoPort.pixels();
     if (picture.GetSize() != snapshot.GetSize()) return;
 
@@ -220,7 +225,7 @@ void RToolMgr::SwapWithSnapshot() {
 }
 
 void RToolMgr::FillContext() {
-    mContext.picture = GetPicturePort();
+    mContext.picture = PicturePort();
     mContext.canvas = mCanvasRect;
     mContext.snapshot = mUndoPort.id();
     mContext.colour = GetCurrentColor();

@@ -19,8 +19,8 @@ public:
     RToolMgr() = default;
     ~RToolMgr() override;
 
-    // Takes the canvas's rectangle and makes the undo port.
-    void CreateWorkSurface();
+    // Takes the canvas's rectangle, where presses start strokes, and makes the undo port.
+    void CreateWorkSurface(const Rect& canvas);
 
     // Null when there is none.
     RTool* GetTool() const { return mTool; }
