@@ -11,9 +11,15 @@ void DrawPenLine(Point from, Point to, const dcPenState& pen) {
     DrawPenLineF(platform::PointF::From(from), platform::PointF::From(to), pen);
 }
 
+Rect PenLineBounds(Point from, Point to, const dcPenState& pen) {
+    // The smoothed edge reaches into the pixels beside the pen's width.
+    const int reach = pen.size + 1;
+    return Rect::Between(from, to).Inset(-reach, -reach);
+}
+
 void DrawPenLine(Point from, Point to, const dcPenState& pen, dcRegion& dirty) {
     DrawPenLine(from, to, pen);
-    dcRegionBoundsUnionRect(dirty, Rect::Between(from, to).Inset(-pen.size, -pen.size));
+    dcRegionBoundsUnionRect(dirty, PenLineBounds(from, to, pen));
 }
 
 void DrawPenLineF(platform::PointF from, platform::PointF to, const dcPenState& pen) {

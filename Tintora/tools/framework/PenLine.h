@@ -9,7 +9,9 @@ class dcRegion;
 namespace Tintora {
 
 void DrawPenLine(Point from, Point to, const dcPenState& pen);
-// Also adds what the line covers to `dirty`.
+// What the line covers, its smoothed edge included.
+Rect PenLineBounds(Point from, Point to, const dcPenState& pen);
+// Also adds that to `dirty`.
 void DrawPenLine(Point from, Point to, const dcPenState& pen, dcRegion& dirty);
 void DrawPenLineF(platform::PointF from, platform::PointF to, const dcPenState& pen);
 

@@ -33,8 +33,7 @@ void R8WayMirror::PaintAt(int x, int y, dcRegion& dirty) {
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Point from = rays ? mCenter : mCenter + copies[i];
         const Point to = mCenter + previousCopies[i];
-        DrawPenLine(from, to, mPen);
-        dcRegionBoundsUnionRect(dirty, Rect::Between(from, to).Inset(-mPen.size, -mPen.size));
+        DrawPenLine(from, to, mPen, dirty);
     }
 }
 

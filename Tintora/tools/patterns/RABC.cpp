@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/RApplication.h"
 
 namespace Tintora {
@@ -36,7 +37,8 @@ ToolResult RABC::ActivateInRegion(dcPortID port, const dcRegion& region) {
 
 void RABC::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RTool::MouseDown(point, dirty, settings);
-    mText = LettersOf(App().GetABCString());
+    // Without a child at the easel, as in a replay, the letters are the alphabet's own.
+    mText = LettersOf(FindApp() ? App().GetABCString() : GetLocalizedString("General", "DefaultABCString").bytes());
     mLetterIndex = 0;
     MeasureLetters();
     PaintAt(point.x, point.y, dirty);

@@ -78,7 +78,7 @@ void RTree::DrawBranch(Point base, int length, int angle, int spread) {
 
 void RTree::DrawLimb(Point from, Point to) {
     DrawPenLine(from, to, mPen);
-    mTreeBounds = mTreeBounds.Union(Rect::Between(from, to).Inset(-mPen.size, -mPen.size));
+    mTreeBounds = mTreeBounds.Union(PenLineBounds(from, to, mPen));
 }
 
 }  // namespace Tintora

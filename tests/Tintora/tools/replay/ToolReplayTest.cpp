@@ -1,0 +1,143 @@
+// The stroke of the every-tool test, replayed through every tool with nothing of the program around it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/tools/framework/ToolNumber.h"
+#include "platform/events/TestDriver.h"
+#include "tests/support/scenario/ToolReplay.h"
+
+namespace test {
+namespace {
+
+using namespace Tintora;
+
+// What a replay cannot show of a tool.
+enum class Unseen {
+    kNothing,
+    kPainting,    // A cut only marks out a piece, on the screen; sprays and sparks are sprites, laid by the screen.
+    kRepetition,  // The spinning triangle goes on turning from where any earlier one stopped.
+};
+
+const std::map<int, Unseen> kUnseen = {
+    {tool::kModifierCutFree, Unseen::kPainting},   {tool::kModifierCutCircle, Unseen::kPainting},
+    {tool::kModifierCutSquare, Unseen::kPainting}, {tool::kModifierCutPoly, Unseen::kPainting},
+    {tool::kSprayGun, Unseen::kPainting},          {tool::kParticle, Unseen::kPainting},
+    {tool::kTriSpin, Unseen::kRepetition},
+};
+
+Unseen UnseenOf(int number) {
+    const auto found = kUnseen.find(number);
+    return found != kUnseen.end() ? found->second : Unseen::kNothing;
+}
+
+// The world as a tool would find it if it looked: the colour picker, the shared random numbers and the keyboard.
+void Disturb(dcColor colour, unsigned seed, platform::Modifiers keys) {
+    SetCurrentColor(colour);
+    GetRandomFloatPool().Seed(seed);
+    platform::InjectModifiers(keys);
+}
+
+struct Painted {
+    platform::Image painting;
+    Rect changed;
+};
+
+// A new tool each time, as a panel makes one, on the coloured squares.
+Painted ReplayAfresh(ToolReplay& replay, int number, unsigned seed) {
+    std::unique_ptr<RTool> pen;
+    const std::unique_ptr<RTool> tool = MakeToolAsItsPanelDoes(number, pen);
+    replay.Seed(seed);
+    if (pen) replay.Take(*pen);
+    replay.Take(*tool);
+    replay.LayPaper(true);
+    const Rect changed = replay.Replay(*tool, TheStroke(replay.GetCanvas()), seed);
+    return {replay.Painting(), changed};
+}
+
+// The tools of the table, and those that only their panels make: 0 to 122, but for the stamp and the roller, which
+// lay the pictures of the stamp and pattern panels. The whole-picture erasers, 123 and above, are no tools.
+std::vector<int> EveryTool() {
+    std::vector<int> numbers;
+    for (int number = 0; number < tool::kCount; ++number) {
+        std::unique_ptr<RTool> pen;
+        if (MakeToolAsItsPanelDoes(number, pen)) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+TEST(ToolReplay, EveryToolPaintsInsideWhatItSaysItChangedAndTheSameFromTheSameSeedWhateverTheWorldHolds) {
+    ToolReplay replay;
+    const std::vector<int> numbers = EveryTool();
+    ASSERT_EQ(numbers.size(), 121U);
+    for (const int number : numbers) {
+        SCOPED_TRACE(GetToolName(number));
+        replay.LayPaper(true);
+        const platform::Image paper = replay.Painting();
+
+        Disturb({0, 0, 0}, 1, 0);
+        const Painted first = ReplayAfresh(replay, number, 7);
+        Disturb({20, 200, 90}, 99, platform::kShiftKey | platform::kOptionKey | platform::kCommandKey);
+        srandom(99);
+        const Painted second = ReplayAfresh(replay, number, 7);
+        Disturb({0, 0, 0}, 1, 0);
+
+        EXPECT_TRUE(replay.BesideTheCanvasIsUntouched()) << "paints outside the canvas";
+        if (UnseenOf(number) == Unseen::kPainting) continue;
+        EXPECT_TRUE(first.painting != paper) << "paints nothing";
+        const PixelView was = paper.View();
+        const PixelView is = first.painting.View();
+        int outside = 0;
+        for (int y = 0; y < is.height; ++y)
+            for (int x = 0; x < is.width; ++x)
+                outside +=
+                    is.At(x, y) != was.At(x, y) && !first.changed.Contains(replay.GetCanvas().TopLeft() + Point{x, y});
+        EXPECT_EQ(outside, 0) << "changes pixels that it does not say it changed";
+        if (UnseenOf(number) == Unseen::kRepetition) continue;
+        EXPECT_TRUE(first.painting == second.painting) << "paints what it was not handed";
+    }
+}
+
+// Each of these paints with one part of its context, which changes what it paints.
+TEST(ToolReplay, WhatAToolIsHandedChangesWhatItPaints) {
+    enum class Part { kColour, kSeed, kKeys, kPaper };
+    const struct {
+        int tool;
+        Part part;
+    } kCases[] = {
+        {tool::kChalk, Part::kColour},      {tool::kFillSolid, Part::kColour},    {tool::kColorize, Part::kColour},
+        {tool::kSplat, Part::kSeed},        {tool::kTree, Part::kSeed},           {tool::kShear, Part::kSeed},
+        {tool::kAirbrush, Part::kSeed},     {tool::kEightWayMirror, Part::kKeys}, {tool::kRipple, Part::kKeys},
+        {tool::kModifierLine, Part::kKeys}, {tool::kChalk, Part::kPaper},
+    };
+    ToolReplay replay;
+    for (const auto& [number, part] : kCases) {
+        SCOPED_TRACE(GetToolName(number));
+        std::unique_ptr<RTool> pen;
+        const std::unique_ptr<RTool> tool = MakeToolAsItsPanelDoes(number, pen);
+        if (pen) replay.Take(*pen);
+        replay.Take(*tool);
+        RecordedStroke stroke = TheStroke(replay.GetCanvas());
+        replay.LayPaper(true);
+        replay.Replay(*tool, stroke, 1);
+        const platform::Image plain = replay.Painting();
+
+        unsigned seed = 1;
+        if (part == Part::kColour) stroke.colour = {20, 200, 90};
+        if (part == Part::kSeed) seed = 2;
+        if (part == Part::kKeys) stroke.keys = {.shift = true, .option = true};
+        if (part == Part::kPaper) replay.Context().paper = 3;
+        replay.LayPaper(true);
+        replay.Replay(*tool, stroke, seed);
+        replay.Context().paper = 0;
+        EXPECT_TRUE(replay.Painting() != plain);
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,91 @@
+// One recorded stroke replayed through a tool with nothing of the program around it: no session, no easel and no
+// window. The tool paints into a picture of the replay's own, handed to it in its context with a seeded chance and
+// sounds that nobody hears, while the test clock runs the stroke's time.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Gravix/graphics/dcScopes.h"
+#include "Tintora/document/pages/RDocumentTransformer.h"
+#include "Tintora/tools/framework/RTool.h"
+#include "Tintora/tools/framework/ToolContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/system/Clock.h"
+
+namespace Tintora {
+class ContentArchive;
+class GameFileMgr;
+}  // namespace Tintora
+
+namespace test {
+
+// In layout coordinates. Each point after the first is one poll of the mouse, `step` after the one before.
+struct RecordedStroke {
+    std::vector<Point> points;
+    platform::Duration step{};
+    Tintora::ToolSettings settings;
+    dcColor colour = kDcBlack;
+    Tintora::ToolModifiers keys;
+    // A voice brush hears this band at each poll.
+    int band = 0;
+};
+
+// The curve of the every-tool test, from the canvas's corner: a wave down and to the right, 16 ms a poll.
+RecordedStroke TheStroke(const Rect& canvas, dcColor colour = {200, 30, 60});
+
+// The tools that no table makes but a panel does, with what their panel gives them (a pen for a shape or a cut); the
+// others by their number. Null for a number without a tool.
+std::unique_ptr<Tintora::RTool> MakeToolAsItsPanelDoes(int number, std::unique_ptr<Tintora::RTool>& pen);
+
+class ToolReplay {
+public:
+    // The canvas of the screen that the program opens at 1024 by 768.
+    static constexpr Rect kCanvas{112, 48, 712, 500};
+
+    explicit ToolReplay(const Rect& canvas = kCanvas);
+    ToolReplay(const ToolReplay&) = delete;
+    ToolReplay& operator=(const ToolReplay&) = delete;
+    ~ToolReplay();
+
+    // The canvas part of the picture.
+    PixelView Picture() const;
+    // White paper, or a picture of coloured squares that every effect changes.
+    void LayPaper(bool picture);
+    // Whether what lies beside the canvas, which no tool may touch, is as it was made.
+    bool BesideTheCanvasIsUntouched() const;
+    // Copies of it, opaque.
+    platform::Image Painting() const;
+    const Rect& GetCanvas() const { return mCanvas; }
+    Tintora::ToolContext& Context() { return mContext; }
+    const Tintora::SilentToolSounds& Sounds() const { return mSounds; }
+    // A tool may take chances as it is activated, as the spiral chooses its colours.
+    void Seed(unsigned seed) { mRandom.Seed(seed); }
+
+    // Hands `tool` the replay's context and activates it on the picture, as its panel does.
+    void Take(Tintora::RTool& tool);
+    // The stroke, as the tool manager plays it: a snapshot of the picture, the press, the polls and the release, with
+    // the context filled before each. Returns the bounds of what the tool said it changed.
+    Rect Replay(Tintora::RTool& tool, const RecordedStroke& stroke, unsigned seed);
+    // The two halves of that: the seed and the snapshot, then the stroke itself.
+    void Prepare(Tintora::RTool& tool, const RecordedStroke& stroke, unsigned seed);
+    Rect Paint(Tintora::RTool& tool, const RecordedStroke& stroke);
+
+private:
+    template <typename Step>
+    void Call(Tintora::RTool& tool, Step step);
+
+    Rect mCanvas;
+    std::unique_ptr<Tintora::GameFileMgr> mContents;
+    // Where the panels keep the pictures that some of their tools lay.
+    std::unique_ptr<Tintora::ContentArchive> mPanels;
+    std::unique_ptr<Tintora::ContentArchive> mFills;
+    dcOwnedPort mPicture;
+    dcOwnedPort mSnapshot;
+    Tintora::SeededToolRandom mRandom;
+    Tintora::SilentToolSounds mSounds;
+    Tintora::ToolContext mContext;
+    Rect mChanged;
+};
+
+}  // namespace test
