@@ -1,42 +1,33 @@
 // A 100-pixel stroke at the largest size, for every tool; for a fill, a press on a white picture and the drag after it.
 // One counter a tool, in milliseconds; those of the picture effects are named "effect:" and the tool, those of the
-// fills "fill:" and the tool. The shapes are drawn with the chalk, the slowest pencil that the pencil panel gives them,
-// and the cuts with the marching ants, as the cut panel makes them. The stamp and the rollers take their pictures from
-// their panels, so they are picked there as a child does. The whole-picture erasers are named "wipe:": each is one
-// click, and its figure is the time of a frame of its show.
+// fills "fill:" and the tool. The tools are replayed with nothing of the program around them, each handed its picture,
+// colour, keys and chance as the tool manager hands them; the shapes are drawn with the chalk, the slowest pencil that
+// the pencil panel gives them, and the cuts with the marching ants, as the cut panel makes them. The stamp and the
+// rollers take their pictures from their panels, so they are picked there as a child does, in the running program. The
+// whole-picture erasers are named "wipe:": each is one click, and its figure is the time of a frame of its show.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
 #include <functional>
-#include <map>
+#include <span>
 #include <string>
 
 #include "Tintora/Sources/Interface/panels/REraserPanel.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
-#include "Tintora/tools/cut/RCutCircle.h"
-#include "Tintora/tools/cut/RCutFree.h"
-#include "Tintora/tools/cut/RCutPoly.h"
-#include "Tintora/tools/cut/RCutSquare.h"
 #include "Tintora/tools/erasers/REraser.h"
+#include "Tintora/tools/fills/RFill.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/framework/ToolFactory.h"
-#include "Tintora/tools/shapes/RCurve.h"
-#include "Tintora/tools/shapes/RFilledCircle.h"
-#include "Tintora/tools/shapes/RFilledPoly.h"
-#include "Tintora/tools/shapes/RFilledSquare.h"
-#include "Tintora/tools/shapes/RLine.h"
-#include "Tintora/tools/shapes/ROCircle.h"
-#include "Tintora/tools/shapes/ROPoly.h"
-#include "Tintora/tools/shapes/ROSquare.h"
 
 #include "tests/support/Folders.h"
 #include "tests/support/scenario/RecordedVoice.h"
 #include "tests/support/scenario/Session.h"
 #include "tests/support/scenario/Steps.h"
+#include "tests/support/scenario/ToolReplay.h"
 
 namespace test {
 namespace {
@@ -48,18 +39,26 @@ double Milliseconds(std::clock_t since) {
 }
 
 // `pause` passes on the program's clock between two steps of the stroke.
+RecordedStroke TheBenchStroke(const Rect& canvas, platform::Duration pause = {}) {
+    RecordedStroke stroke{.step = pause, .settings = {.sizeLevel = 3}, .band = 14};
+    for (int x = 250; x <= 350; x += 10) stroke.points.push_back(canvas.TopLeft() + Point{x, 200});
+    return stroke;
+}
+
+// Through the tool that the easel's manager drives, in the session.
 double TimeStroke(RTool& tool, platform::Duration pause = {}) {
     const dcPortScope picture(GetPicturePort());
     dcRegion dirty;
     App().GetToolManager()->SaveUndoState(GetCanvasRect(), nullptr);
-    SingTo(tool, 14);
+    const RecordedStroke stroke = TheBenchStroke(GetCanvasRect(), pause);
+    SingTo(tool, stroke.band);
     const std::clock_t start = std::clock();
-    tool.MouseDown(OnCanvas(250, 200), dirty, {.sizeLevel = 3});
-    for (int x = 260; x <= 350; x += 10) {
+    tool.MouseDown(stroke.points.front(), dirty, stroke.settings);
+    for (const Point point : std::span(stroke.points).subspan(1)) {
         if (pause.count() > 0) platform::AdvanceTestClock(pause);
-        tool.Track(OnCanvas(x, 200), dirty);
+        tool.Track(point, dirty);
     }
-    tool.MouseUp(OnCanvas(350, 200), dirty);
+    tool.MouseUp(stroke.points.back(), dirty);
     return Milliseconds(start);
 }
 
@@ -70,55 +69,31 @@ double Median(const std::function<double()>& measure) {
     return times[times.size() / 2];
 }
 
-// Where the shapes and cuts send what they made.
-struct Ignoring : CListener {
-    void HandleMessage(const zfMessage& /*message*/, MessageWord /*extra*/) override {}
-};
-
-template <typename Tool>
-std::unique_ptr<RTool> Make() {
-    static Ignoring panel;
-    return std::make_unique<Tool>(&panel);
-}
-
-// The tools that only a panel makes.
-std::unique_ptr<RTool> MakeAsAPanelDoes(int number) {
-    using Maker = std::unique_ptr<RTool> (*)();
-    static const std::map<int, Maker> kMakers = {
-        {tool::kModifierLine, Make<RLine>},           {tool::kModifierCurve, Make<RCurve>},
-        {tool::kModifierOSquare, Make<ROSquare>},     {tool::kModifierFSquare, Make<RFilledSquare>},
-        {tool::kModifierOCircle, Make<ROCircle>},     {tool::kModifierFCircle, Make<RFilledCircle>},
-        {tool::kModifierOPoly, Make<ROPoly>},         {tool::kModifierFPoly, Make<RFilledPoly>},
-        {tool::kModifierCutFree, Make<RCutFree>},     {tool::kModifierCutCircle, Make<RCutCircle>},
-        {tool::kModifierCutSquare, Make<RCutSquare>}, {tool::kModifierCutPoly, Make<RCutPoly>},
-    };
-    const auto maker = kMakers.find(number);
-    return maker != kMakers.end() ? maker->second() : CreateTool(number);
-}
-
+// Every tool, replayed with nothing of the program around it.
 void TimeEveryTool(benchmark::State& state) {
-    Do([] {
-        if (App().StartUserSession("Mia") == kNoError)
-            App().SendTo(&App(), AppMessage::kLogInFinished, {}, kUserLoggedIn);
-    });
+    ToolReplay replay;
+    const RecordedStroke stroke = TheBenchStroke(replay.GetCanvas());
     for ([[maybe_unused]] auto iteration : state) {
         for (int number = 0; number < tool::kCount; ++number) {
-            Do([&] {
-                const bool cut = number >= tool::kModifierCutFree && number <= tool::kModifierCutPoly;
-                const auto pen = CreateTool(cut ? tool::kMarchingAnts : tool::kChalk);
-                const auto tool = MakeAsAPanelDoes(number);
-                if (!tool) return;
-                pen->Activate(GetPicturePort(), GetCanvasRect());
-                if (auto* shape = dynamic_cast<RToolModifier*>(tool.get())) shape->SetInnerTool(pen.get());
-                tool->Activate(GetPicturePort(), GetCanvasRect());
-                // A fill is slowest when it pours into the whole picture.
-                const bool fill = number >= tool::kFillSolid && number <= tool::kFillGradient;
-                if (fill) dcGetPixels(GetPicturePort()).Crop(GetCanvasRect()).Fill(kDcWhite.pixel());
-                // A picture effect changes the whole picture at a click, and a fill may, so they have the budget of
-                // one.
-                const bool effect = number >= tool::kXRay && number <= tool::kMosaic;
-                const std::string kind = effect ? "effect:" : fill ? "fill:" : "";
-                state.counters[kind + GetToolName(number)] = Median([&] { return TimeStroke(*tool); });
+            std::unique_ptr<RTool> pen;
+            const std::unique_ptr<RTool> tool = MakeToolAsItsPanelDoes(number, pen);
+            if (!tool) continue;
+            // The fills have always been timed without a texture: the flood and the pour around it.
+            if (auto* fill = dynamic_cast<RFill*>(tool.get())) fill->SetPatternID(0);
+            if (pen) replay.Take(*pen);
+            replay.Take(*tool);
+            // A fill is slowest when it pours into the whole picture; a picture effect changes the whole picture at a
+            // click, and a fill may, so they have the budget of one.
+            const bool fill = number >= tool::kFillSolid && number <= tool::kFillGradient;
+            const bool effect = number >= tool::kXRay && number <= tool::kMosaic;
+            replay.LayPaper(effect);
+            const std::string kind = effect ? "effect:" : fill ? "fill:" : "";
+            state.counters[kind + GetToolName(number)] = Median([&] {
+                if (fill) replay.LayPaper(false);
+                replay.Prepare(*tool, stroke, 1);
+                const std::clock_t start = std::clock();
+                replay.Paint(*tool, stroke);
+                return Milliseconds(start);
             });
         }
     }
@@ -172,12 +147,17 @@ void TimeWholePictureErasers(benchmark::State& state) {
         });
 }
 
-// The program starts once in a process, so this cannot be repeated.
+// The stamp, the rollers and the whole-picture erasers take what they lay from their panels and the screen's sprites,
+// and so are timed in the running program, which starts once in a process: this cannot be repeated.
 void Strokes(benchmark::State& state) {
     const PrivateHome home;
     platform::UseTestClock();
+    TimeEveryTool(state);
     Session([&state] {
-        TimeEveryTool(state);
+        Do([] {
+            if (App().StartUserSession("Mia") == kNoError)
+                App().SendTo(&App(), AppMessage::kLogInFinished, {}, kUserLoggedIn);
+        });
         TimeStampAndRollers(state);
         TimeWholePictureErasers(state);
     }).Run({});
