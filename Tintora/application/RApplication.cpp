@@ -11,6 +11,7 @@
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/GameFileMgr.h"
 #include "Tintora/application/login/RLoginDialog.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/messaging/zfMessageQueue.h"
 #include "Tintora/application/panels/UpdateCheck.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -26,9 +27,9 @@ namespace {
 
 RApplication* sApplication = nullptr;
 
-template <typename Service, typename... Arguments>
-Service& MadeOnFirstUse(std::unique_ptr<Service>& service, Arguments... arguments) {
-    if (!service) service = std::make_unique<Service>(arguments...);
+template <typename Service>
+Service& MadeOnFirstUse(std::unique_ptr<Service>& service) {
+    if (!service) service = std::make_unique<Service>();
     return *service;
 }
 
@@ -42,13 +43,19 @@ RApplication* FindApp() {
     return sApplication;
 }
 
-RApplication::RApplication() : zfxApplication(kProductName) {
+RApplication::RApplication()
+    : zfxApplication(kProductName),
+      mPaths([] { return std::make_unique<Paths>(CopyAppPreference(kLoginlessKey).AsBool()); }),
+      mUndoManager([] { return std::make_unique<UndoManager>(kUndoItem); }),
+      mHelpManager([] { return std::make_unique<RHelpManager>(); }) {
     sApplication = this;
+    SetApplicationListener(this);
 }
 
 RApplication::~RApplication() {
     // What tools and tests made without starting the program may still call back while it goes.
     ReleaseDocuments();
+    SetApplicationListener(nullptr);
     sApplication = nullptr;
 }
 
@@ -105,8 +112,7 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 Paths& RApplication::GetPaths() {
-    if (!mPaths) mPaths = std::make_unique<Paths>(CopyAppPreference(kLoginlessKey).AsBool());
-    return *mPaths;
+    return mPaths.Get();
 }
 
 RPortfolio& RApplication::GetPortfolio() {
@@ -114,19 +120,19 @@ RPortfolio& RApplication::GetPortfolio() {
 }
 
 UndoManager& RApplication::GetUndoManager() {
-    return MadeOnFirstUse(mUndoManager, kUndoItem);
+    return mUndoManager.Get();
 }
 
 Clipboard& RApplication::GetClipboard() {
-    return MadeOnFirstUse(mClipboard);
+    return mClipboard.Get();
 }
 
 EditCommandRouter& RApplication::GetEditCommandRouter() {
-    return MadeOnFirstUse(mEditCommandRouter);
+    return mEditCommandRouter.Get();
 }
 
 RHelpManager& RApplication::GetHelpManager() {
-    return MadeOnFirstUse(mHelpManager);
+    return static_cast<RHelpManager&>(mHelpManager.Get());
 }
 
 RDocument* RApplication::GetCurrentProject() {
@@ -138,8 +144,8 @@ void RApplication::SetCurrentProject(std::unique_ptr<RDocument> project) {
 }
 
 void RApplication::ReleaseDocuments() {
-    if (mUndoManager) mUndoManager->Clear();
-    if (mClipboard) mClipboard->Clear();
+    if (UndoManager* const undo = mUndoManager.Peek()) undo->Clear();
+    if (Clipboard* const clipboard = mClipboard.Peek()) clipboard->Clear();
     if (mPortfolio) mPortfolio->SetProject(nullptr);
 }
 

@@ -7,10 +7,13 @@
 
 #include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/application/AppMessage.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
 #include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "platform/files/FileType.h"
 
 namespace Tintora {
@@ -18,6 +21,7 @@ namespace Tintora {
 class Clipboard;
 class EditCommandRouter;
 class GameFileMgr;
+class Help;
 class Paths;
 class RDocument;
 class RHelpManager;
@@ -57,8 +61,8 @@ public:
     bool IsModalTaskRunning() const { return mModalTasks > 0; }
 
     // Documents. The page belongs to the module that made it current; the project belongs to the portfolio.
-    RPage* GetCurrentPage() const { return mCurrentPage; }
-    RPage* SetCurrentPage(RPage* page) { return std::exchange(mCurrentPage, page); }
+    RPage* GetCurrentPage() const { return mCurrentDocuments.Get().page; }
+    RPage* SetCurrentPage(RPage* page) { return std::exchange(mCurrentDocuments.Get().page, page); }
     RDocument* GetCurrentProject();
     void SetCurrentProject(std::unique_ptr<RDocument> project);
     // Opens a picture, template or project on the screen that it belongs to, as soon as that is possible.
@@ -87,7 +91,7 @@ public:
     // Makes that user the current one. On failure, which the caller reports, the previous one stays.
     [[nodiscard]] Status StartUserSession(const std::string& userName);
     // Null before the first log-in.
-    GlobalUserSettings* GetGlobalUserSettings() const { return mUserSettings.get(); }
+    GlobalUserSettings* GetGlobalUserSettings() const { return mUserSettings.Peek(); }
     bool IsSmallKidsMode() const;
     void LoadGlobalSettings();
     void SaveGlobalSettings();
@@ -101,12 +105,12 @@ public:
     void ApplyToolSoundsSetting();
 
     // What the child is looking at, for the coach.
-    int GetCoachingScreen() const { return mCoachingScreen; }
-    int GetCoachingTool() const { return mCoachingTool; }
-    int GetCoachingDetail() const { return mCoachingDetail; }
-    void SetCoachingScreen(int id) { mCoachingScreen = id; }
-    void SetCoachingTool(int id) { mCoachingTool = id; }
-    void SetCoachingDetail(int id) { mCoachingDetail = id; }
+    int GetCoachingScreen() const { return mCoaching.Get().screen; }
+    int GetCoachingTool() const { return mCoaching.Get().tool; }
+    int GetCoachingDetail() const { return mCoaching.Get().detail; }
+    void SetCoachingScreen(int id) { mCoaching.Get().screen = id; }
+    void SetCoachingTool(int id) { mCoaching.Get().tool = id; }
+    void SetCoachingDetail(int id) { mCoaching.Get().detail = id; }
 
     // The screen. RApplicationScreen.cpp. Global coordinates are the main window's.
     RDisplayWindow* getDisplayWindow() override { return mWindow.get(); }
@@ -174,7 +178,8 @@ private:
     void BeginLogIn(MessageCode reply);
     void FinishLogIn(bool loggedIn);
 
-    std::unique_ptr<Paths> mPaths;
+    // Each service that the levels below reach through their own headers is held here, and made on first use.
+    ServiceHolder<Paths> mPaths;
     std::unique_ptr<GameFileMgr> mLocator;
     std::unique_ptr<RSmartLayout> mLayout;
     std::unique_ptr<RDisplayWindow> mWindow;
@@ -182,31 +187,30 @@ private:
     dcOwnedPort mOffscreenPort;
     std::unique_ptr<vdDriverState> mDriver;
     std::unique_ptr<RSoundManager> mSoundManager;
+    // Outlives the portfolio, which makes its project current.
+    ServiceHolder<CurrentDocuments> mCurrentDocuments;
     std::unique_ptr<RPortfolio> mPortfolio;
-    std::unique_ptr<UndoManager> mUndoManager;
-    std::unique_ptr<GlobalUserSettings> mUserSettings;
+    ServiceHolder<UndoManager> mUndoManager;
+    ServiceHolder<GlobalUserSettings> mUserSettings;
     std::unique_ptr<UpdateCheck> mUpdateCheck;
     // Outlives the module, whose hot spots are its items.
-    std::unique_ptr<RHelpManager> mHelpManager;
+    ServiceHolder<Help> mHelpManager;
     std::unique_ptr<RModule> mModule;
     Screen mScreen = Screen::kSplash;
     std::optional<Screen> mNextScreen;
     bool mSwitchingModule = false;
     bool mWindowOpened = false;
-    std::unique_ptr<Clipboard> mClipboard;
-    std::unique_ptr<EditCommandRouter> mEditCommandRouter;
+    ServiceHolder<Clipboard> mClipboard;
+    ServiceHolder<EditCommandRouter> mEditCommandRouter;
     std::unique_ptr<RLoginDialog> mLoginDialog;
     MessageCode mLogInReply;
-    RPage* mCurrentPage = nullptr;
     std::vector<DocumentRequest> mDocumentRequests;
     bool mHandlingDocumentRequest = false;
     // The request being handled asks for a print that no other screen has taken on.
     bool mPrintingRequest = false;
     bool mToolSounds = true;
     int mModalTasks = 0;
-    int mCoachingScreen = 0;
-    int mCoachingTool = 0;
-    int mCoachingDetail = 0;
+    ServiceHolder<CoachingFocus> mCoaching;
 };
 
 RApplication& App();

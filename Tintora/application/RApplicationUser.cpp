@@ -49,7 +49,7 @@ bool RApplication::IsLoginless() {
 }
 
 void RApplication::BeginLogIn(MessageCode reply) {
-    if (mLoginDialog || (IsLoginless() && mUserSettings)) return;
+    if (mLoginDialog || (IsLoginless() && GetGlobalUserSettings())) return;
     mLogInReply = reply;
     if (!IsLoginless()) {
         mLoginDialog = std::make_unique<RLoginDialog>(!GetPortfolio().GetUserName().empty());
@@ -86,7 +86,7 @@ Status RApplication::StartUserSession(const std::string& userName) {
     if (const Status status = GetPortfolio().SetUser(userName)) return status;
     RemoveUsersLeftoverSaves(GetPaths());
     if (!IsLoginless()) SetAppPreference(GetPortfolio().GetUserKey(), kLastLoginUserKey);
-    mUserSettings = std::make_unique<GlobalUserSettings>();
+    mUserSettings.Reset(std::make_unique<GlobalUserSettings>());
     LoadGlobalSettings();
     // Having settings is what makes a user known.
     SaveGlobalSettings();
@@ -102,24 +102,24 @@ Status RApplication::StartUserSession(const std::string& userName) {
 }
 
 bool RApplication::IsSmallKidsMode() const {
-    return mUserSettings && mUserSettings->smallKidsMode;
+    const GlobalUserSettings* const settings = GetGlobalUserSettings();
+    return settings && settings->smallKidsMode;
 }
 
 void RApplication::LoadGlobalSettings() {
-    if (mUserSettings) RGlobalSave(*mUserSettings).Load();
+    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) RGlobalSave(*settings).Load();
 }
 
 void RApplication::SaveGlobalSettings() {
-    if (mUserSettings) RGlobalSave(*mUserSettings).Save();
+    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) RGlobalSave(*settings).Save();
 }
 
 std::string RApplication::GetABCString() const {
-    if (mUserSettings && !mUserSettings->abcString.empty()) return mUserSettings->abcString;
-    return GetLocalizedString("General", "DefaultABCString").bytes();
+    return Tintora::GetABCString();
 }
 
 void RApplication::SetABCString(const std::string& text) {
-    if (mUserSettings) mUserSettings->abcString = text;
+    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) settings->abcString = text;
 }
 
 bool RApplication::IsSpeechAvailable() {
@@ -127,7 +127,7 @@ bool RApplication::IsSpeechAvailable() {
 }
 
 std::string RApplication::GetDefaultProjectString() {
-    return GetLocalizedString("General", "DefaultProjectString").bytes();
+    return Tintora::GetDefaultProjectString();
 }
 
 void RApplication::SetToolSounds(bool on) {
@@ -138,7 +138,8 @@ void RApplication::SetToolSounds(bool on) {
 }
 
 void RApplication::ApplyToolSoundsSetting() {
-    SetToolSounds(!mUserSettings || mUserSettings->toolSounds);
+    const GlobalUserSettings* const settings = GetGlobalUserSettings();
+    SetToolSounds(!settings || settings->toolSounds);
 }
 
 }  // namespace Tintora

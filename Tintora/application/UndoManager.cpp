@@ -1,7 +1,8 @@
 #include "Tintora/application/UndoManager.h"
 
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/Sources/Utility/ServiceHolder.h"
+#include "Tintora/application/hosts/Menus.h"
 
 namespace Tintora {
 namespace {
@@ -59,11 +60,19 @@ void UndoManager::ToggleMenuText() {
 }
 
 void UndoManager::UpdateMenuItem() const {
-    RDisplayWindow* const window = FindApp() ? App().getDisplayWindow() : nullptr;
-    if (!window) return;
+    Menus* const menus = Menus::Find();
+    if (!menus) return;
     const tString& word = mShowsRedo ? mRedoWord : mUndoWord;
-    window->SetMenuItemText(mMenuItemId, mAction ? word + " " + mActionName : GetLocalizedString(kTable, "CantUndo"));
-    window->EnableMenuItem(mMenuItemId, mAction != 0);
+    menus->SetMenuItemText(mMenuItemId, mAction ? word + " " + mActionName : GetLocalizedString(kTable, "CantUndo"));
+    menus->EnableMenuItem(mMenuItemId, mAction != 0);
+}
+
+UndoManager* FindUndoManager() {
+    return ServiceHolder<UndoManager>::Find();
+}
+
+UndoManager& GetUndoManager() {
+    return *FindUndoManager();
 }
 
 }  // namespace Tintora

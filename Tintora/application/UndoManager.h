@@ -45,4 +45,9 @@ private:
     tString mRedoWord;
 };
 
+// The application's one undo manager, made on first use. Null while no application holds one.
+UndoManager* FindUndoManager();
+// The same, for code that runs only inside the application.
+UndoManager& GetUndoManager();
+
 }  // namespace Tintora

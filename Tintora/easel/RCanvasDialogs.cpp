@@ -9,7 +9,7 @@
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/application/window/MenuItems.h"
+#include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"

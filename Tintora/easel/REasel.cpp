@@ -50,7 +50,11 @@ PanelCanvas* REasel::GetPanelCanvas() const {
     return mCanvas.get();
 }
 
-REasel::REasel() : RModule(kModuleName), mStars(std::make_unique<RStarsDraw>([this] { return mErasing; })) {
+REasel::REasel()
+    : RModule(kModuleName), mStars(std::make_unique<RStarsDraw>([this] {
+          const RToolMgr* const tools = GetToolManager();
+          return mErasing || (tools && tools->IsStroking());
+      })) {
     mBackgroundId = ids::Easel::kBackground;
     App().SetCoachingScreen(0);
     App().SetCoachingTool(0);

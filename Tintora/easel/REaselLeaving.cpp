@@ -13,7 +13,7 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/window/MenuItems.h"
+#include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/pages/RPage.h"

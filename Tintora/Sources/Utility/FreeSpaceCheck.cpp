@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
+#include "Tintora/Sources/Utility/EndProgram.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/startup/EndProgram.h"
 #include "platform/events/EventLoop.h"
 #include "platform/files/Folders.h"
 #include "platform/files/Volumes.h"

@@ -2,7 +2,7 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
@@ -78,8 +78,8 @@ void vObject::trackDrag(dcRegion& dirty) {
     if (dragFlags & kDragFollowsPointer) {
         if (explicitDragPoint != Point{}) {
             dragPoint = explicitDragPoint;
-        } else if (FindApp()) {
-            dragPoint = App().GetMouseInLayout();
+        } else if (MainWindow::Find()) {
+            dragPoint = GetMouseInLayout();
         }
     }
     Point wanted = dragPoint - grabOffset;

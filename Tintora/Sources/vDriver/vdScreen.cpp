@@ -6,7 +6,6 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/windows/Window.h"
 
@@ -122,7 +121,8 @@ void Present(std::span<const Rect> pieces) {
     for (const Rect& piece : pieces) {
         dcPresentScaled(gDriver->windowPort, gDriver->screenPort, gDriver->layout.GetMappedDisplayRect(), piece);
     }
-    if (std::exchange(gDriver->flushRequested, false) && FindApp()) App().getMainWindow()->getWindowRef()->Present();
+    platform::Window* const window = sysGetMainWindow();
+    if (std::exchange(gDriver->flushRequested, false) && window) window->Present();
 }
 
 // A frame that drew, a sound to start or to hear end, or a step due soon keeps the idle pace.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/messaging/CListener.h"
 
 namespace Tintora {
@@ -14,7 +15,7 @@ class RExtendedHelpHandler;
 // the coach, which offers tips when nothing happens for a while.
 // The application owns the one manager and hands it its help messages (AppMessage 5579 to 5596); the easel and the
 // picker start and stop it as they open and close.
-class RHelpManager : public CListener {
+class RHelpManager : public CListener, public Help {
 public:
     RHelpManager();
     ~RHelpManager() override;
@@ -33,9 +34,9 @@ public:
     RCoach* GetCoach() const { return mCoach.get(); }
 
     // Help mode, which the easel's and the picker's help commands begin.
-    void ShowExtendedHelp();
-    void StopExtendedHelp();
-    bool IsExtendedHelpActive() const;
+    void ShowExtendedHelp() override;
+    void StopExtendedHelp() override;
+    bool IsExtendedHelpActive() const override;
     bool IsExtendedHelpEnabled() const;
 
     void RefreshItemOrder();

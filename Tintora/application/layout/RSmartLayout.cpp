@@ -4,6 +4,8 @@
 
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "platform/events/EventLoop.h"
 
 namespace Tintora {
 namespace {
@@ -115,6 +117,12 @@ Rect RSmartLayout::LayoutToWindow(const Rect& rect) const {
     };
     return Rect{int(x(rect.left)), int(y(rect.top)), int(x(rect.right)), int(y(rect.bottom))}.Offset(
         mMappedDisplayRect.TopLeft());
+}
+
+Point GetMouseInLayout() {
+    const Point mouse = platform::MousePosition();
+    const MainWindow* const window = MainWindow::Find();
+    return RSmartLayout::GetCurrent().WindowToLayout(window ? window->ScreenToWindow(mouse) : mouse);
 }
 
 }  // namespace Tintora

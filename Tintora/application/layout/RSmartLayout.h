@@ -55,4 +55,7 @@ private:
     Rect mFittedRect;
 };
 
+// Where the mouse is on the current layout.
+Point GetMouseInLayout();
+
 }  // namespace Tintora

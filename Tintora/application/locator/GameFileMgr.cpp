@@ -2,10 +2,9 @@
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/Sources/Utility/EndProgram.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
-#include "Tintora/application/startup/EndProgram.h"
 
 namespace Tintora {
 
@@ -33,7 +32,7 @@ bool GameFileMgr::handleProblem(Problem problem) {
 }
 
 void GameFileMgr::discFound() {
-    App().GetPaths().Reload();
+    GetPaths().Reload();
 }
 
 }  // namespace Tintora

@@ -2,7 +2,6 @@
 
 #include "Gravix/Sources/OS/files/fileVolumes.h"
 #include "Tintora/application/ProductName.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 
 namespace Tintora {
@@ -27,7 +26,7 @@ void RCrayoniaVolumeMountObserver::LookForNewDiscs() {
     const std::vector<tFilePath> before = std::exchange(mKnownDiscs, MountedDiscs());
     for (const tFilePath& root : mKnownDiscs) {
         if (std::ranges::find(before, root) != before.end()) continue;
-        App().GetPaths().VolumeMounted(root.getPath());
+        GetPaths().VolumeMounted(root.getPath());
         Broadcast({kVolumeMounted});
     }
 }

@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/application/paths/BundleScope.h"
 #include "Tintora/application/paths/LibraryLocationScope.h"
 #include "Tintora/application/paths/LibraryScope.h"
@@ -120,6 +121,14 @@ Status Paths::RefreshForUser(const std::string& userName) {
 
 void Paths::VolumeMounted(const std::string& path) {
     mScopes->locations.volumeMounted(path);
+}
+
+Paths* FindPaths() {
+    return ServiceHolder<Paths>::Find();
+}
+
+Paths& GetPaths() {
+    return *FindPaths();
 }
 
 }  // namespace Tintora

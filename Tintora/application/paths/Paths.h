@@ -84,4 +84,9 @@ private:
     std::unique_ptr<Scopes> mScopes;
 };
 
+// The application's one resolver, made on first use. Null while no application holds one.
+Paths* FindPaths();
+// The same, for code that runs only inside the application.
+Paths& GetPaths();
+
 }  // namespace Tintora

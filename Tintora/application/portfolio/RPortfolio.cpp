@@ -12,6 +12,7 @@
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
 #include "Tintora/document/libraries/RLibrary.h"
@@ -56,7 +57,10 @@ RPortfolio::RPortfolio() {
     iniGetLong(GetConfigFile(), "PortfolioSettings", "MaxProjectSize", mMaxProjectSize);
 }
 
-RPortfolio::~RPortfolio() = default;
+RPortfolio::~RPortfolio() {
+    CurrentDocuments* const current = FindCurrentDocuments();
+    if (current && current->project == mProject.get()) current->project = nullptr;
+}
 
 Status RPortfolio::SetUser(const std::string& userName) {
     if (const Status status = SetUserName(userName)) return status;
@@ -87,8 +91,10 @@ Status RPortfolio::ApplyUserName(const std::string& userName) {
     return App().GetPaths().RefreshForUser(mUserKey);
 }
 
+// The new project is current before the old one goes.
 RDocument* RPortfolio::SetProject(std::unique_ptr<RDocument> project) {
-    mProject = std::move(project);
+    const std::unique_ptr<RDocument> old = std::exchange(mProject, std::move(project));
+    if (CurrentDocuments* const current = FindCurrentDocuments()) current->project = mProject.get();
     return mProject.get();
 }
 

@@ -2,7 +2,6 @@
 
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Text/speech/RUserDict.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
 #include "platform/files/Folders.h"
@@ -50,10 +49,10 @@ Status RGlobalSave::Load() {
     if (mImportLegacy) RUserDict().ImportOldDictionary(mLegacyFile);
     const GlobalUserSettings fresh;
     for (const Flag& flag : kFlags) mSettings.*flag.field = ReadFlag(flag.key, fresh.*flag.field);
-    mSettings.projectString = ReadText(kSection, kProjectKey, RApplication::GetDefaultProjectString(), kMaxShortText);
+    mSettings.projectString = ReadText(kSection, kProjectKey, GetDefaultProjectString(), kMaxShortText);
     mSettings.readAloud = ReadPlaces(kTextToSpeechStateKey);
     mSettings.attachedSounds = ReadPlaces(kAttachedSoundStateKey);
-    mSettings.abcString = ReadText(kSection, kAlphabetKey, App().GetABCString(), std::string::npos);
+    mSettings.abcString = ReadText(kSection, kAlphabetKey, GetABCString(), std::string::npos);
     mSettings.senderName = ReadText(kMailSection, kSenderNameKey, {}, kMaxShortText);
     mSettings.senderAddress = ReadText(kMailSection, kSenderAddressKey, {}, kMaxShortText);
     return kNoError;

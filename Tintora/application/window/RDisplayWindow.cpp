@@ -65,9 +65,13 @@ RDisplayWindow::RDisplayWindow()
     // Flashing a title would bring the hidden bar over the buttons at every shortcut.
     setFlags(kTopRowRevealsMenuBar);
     getWindowRef()->SetContentColor(platform::theme::kNight);
+    MainWindow::SetOpen(this);
+    Menus::SetOpen(this);
 }
 
 RDisplayWindow::~RDisplayWindow() {
+    Menus::SetOpen(nullptr);
+    MainWindow::SetOpen(nullptr);
     setMenu(nullptr);
 }
 

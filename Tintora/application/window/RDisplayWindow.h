@@ -3,28 +3,16 @@
 #include <set>
 
 #include "Gravix/Sources/ZFX/windows/zfxDisplayWindow.h"
-#include "Tintora/application/messaging/CBroadcaster.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/messaging/CListener.h"
-#include "Tintora/application/window/MenuItems.h"
 #include "platform/events/EventHandler.h"
 
 namespace Tintora {
 
-// The mouse messages are received, with a point in layout coordinates in their data word; kModalStateChanged is
-// broadcast when a dialog opens over the screen and when the last one closes.
-enum class WindowMessage : FourCC { kMouseMoved = 55, kMouseDown = 60, kModalStateChanged = "dlgS"_cc };
-
-// Whether Cut, Copy, Paste and Clear are enabled.
-struct EditMenuStates {
-    bool cut = false;
-    bool copy = false;
-    bool paste = false;
-    bool clear = false;
-};
-
 // The main window, owned by the application. It hands the user's input to the input objects in layout coordinates,
 // keeps the menus, and broadcasts the messages of their commands to the current module and whoever else listens.
-class RDisplayWindow : public zfxDisplayWindow, public CBroadcaster, public CListener {
+class RDisplayWindow : public zfxDisplayWindow, public MainWindow, public Menus, public CListener {
 public:
     RDisplayWindow();
     ~RDisplayWindow() override;
@@ -34,16 +22,14 @@ public:
     // The part of the window that the screens may fill.
     Rect GetScreenArea() const;
 
-    // A dialog that is drawn on the screen brackets its life with these. Menu commands are refused meanwhile.
-    void BeginModal();
-    void EndModal();
+    void BeginModal() override;
+    void EndModal() override;
     int GetModalCount() const { return mModalCount; }
-    // Whether such a dialog holds the window.
-    bool IsBusy() const { return mModalCount > 0; }
+    bool IsBusy() const override { return mModalCount > 0; }
     // Such a dialog, or an alert.
     bool showsModalDialog() const override;
-    // Above zero while a menu command runs.
-    int GetCommandDepth() const { return mCommandDepth; }
+    int GetCommandDepth() const override { return mCommandDepth; }
+    Point ScreenToWindow(Point point) const override { return globalToLocal(point); }
     bool IsTrackingMenu() const { return mTrackingMenu; }
 
     // RDisplayWindowMenus.cpp.
@@ -51,18 +37,16 @@ public:
     // Forgets which items the last screen disabled.
     void ResetMenus();
     void SetSmallKidsMenus();
-    // Draws every item enabled or greyed as it now stands, for a change that no command or dialog brackets.
-    void UpdateMenuStates();
-    // Locking disables Quit and the other items; unlocking builds the menus of the current module again.
-    void LockMenus(bool lock);
+    void UpdateMenuStates() override;
+    void LockMenus(bool lock) override;
     // A bar that is shown stays, and the screens make room for it.
     void RefreshMenuBar(bool show);
-    void EnableMenuItem(int item, bool enable);
-    bool IsMenuItemEnabled(int item) const;
-    void SetMenuItemText(int item, const tString& text);
-    tString GetMenuItemText(int item) const;
-    EditMenuStates GetMenuItemStates() const;
-    void SetMenuItemStates(const EditMenuStates& states);
+    void EnableMenuItem(int item, bool enable) override;
+    bool IsMenuItemEnabled(int item) const override;
+    void SetMenuItemText(int item, const tString& text) override;
+    tString GetMenuItemText(int item) const override;
+    EditMenuStates GetMenuItemStates() const override;
+    void SetMenuItemStates(const EditMenuStates& states) override;
     bool IsSpellCheckingOn(bool reread = false);
     void SetSpellCheckingOn(bool on);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 
@@ -48,6 +49,14 @@ void Clipboard::DetachObjectClips(const RPageObjectOwner* owner) {
         object->SetOwner(nullptr);
         return false;
     });
+}
+
+Clipboard* FindClipboard() {
+    return ServiceHolder<Clipboard>::Find();
+}
+
+Clipboard& GetClipboard() {
+    return *FindClipboard();
 }
 
 }  // namespace Tintora

@@ -36,4 +36,9 @@ private:
     std::vector<std::unique_ptr<ClipObject>> mClips;
 };
 
+// The application's one clipboard, made on first use. Null while no application holds one.
+Clipboard* FindClipboard();
+// The same, for code that runs only inside the application.
+Clipboard& GetClipboard();
+
 }  // namespace Tintora

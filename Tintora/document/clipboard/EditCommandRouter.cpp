@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/document/clipboard/ClipNode.h"
 
 namespace Tintora {
@@ -37,6 +38,10 @@ void EditCommandRouter::AddNode(ClipNode* node) {
 
 void EditCommandRouter::RemoveNode(ClipNode* node) {
     std::erase(gNodes, node);
+}
+
+EditCommandRouter& GetEditCommandRouter() {
+    return *ServiceHolder<EditCommandRouter>::Find();
 }
 
 }  // namespace Tintora

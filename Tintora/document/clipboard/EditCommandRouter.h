@@ -23,4 +23,7 @@ private:
     bool mEnabled = true;
 };
 
+// The application's one router, made on first use; only inside the application.
+EditCommandRouter& GetEditCommandRouter();
+
 }  // namespace Tintora

@@ -8,9 +8,9 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Utility/Configuration.h"
+#include "Tintora/Sources/Utility/EndProgram.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
-#include "Tintora/application/startup/EndProgram.h"
 #include "Tintora/document/UserPortfolio.h"
 
 namespace Tintora {

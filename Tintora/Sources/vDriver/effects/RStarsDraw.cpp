@@ -4,9 +4,7 @@
 
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
-#include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/StarySky.h"
 
 namespace Tintora {
@@ -19,11 +17,6 @@ using ids::StarySky::kTwinkle;
 constexpr FourCC kTimeOut = "TOut"_cc;
 constexpr std::uint32_t kShortestPause = 5000;
 constexpr std::uint32_t kLongestPause = 15000;
-
-bool IsPainting() {
-    const RToolMgr* tools = FindApp() ? App().GetToolManager() : nullptr;
-    return tools && tools->IsStroking();
-}
 
 }  // namespace
 
@@ -45,7 +38,7 @@ void RStarsDraw::Start(const std::string& archiveName) {
 
 void RStarsDraw::HandleMessage(const zfMessage& message, MessageWord) {
     if (message.code != kTimeOut) return;
-    if (!mStar && !IsPainting() && !(mIsBusy && mIsBusy())) ShowStar();
+    if (!mStar && !(mIsBusy && mIsBusy())) ShowStar();
     mTimer.StartRandom(kShortestPause, kLongestPause);
 }
 

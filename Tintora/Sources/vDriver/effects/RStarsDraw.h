@@ -14,7 +14,7 @@ class vObject;
 
 class RStarsDraw : public CListener {
 public:
-    // No star appears during a stroke or while `isBusy` answers true, so as not to distract the child.
+    // No star appears while `isBusy` answers true (during a stroke, say), so as not to distract the child.
     explicit RStarsDraw(std::function<bool()> isBusy = {});
     ~RStarsDraw() override;
 

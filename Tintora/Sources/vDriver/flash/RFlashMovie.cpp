@@ -2,11 +2,11 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/flash/tags/extensionTags.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
 
-RFlashMovie::RFlashMovie() : RFlashMovie(App().GetLayoutCanvasRect()) {}
+RFlashMovie::RFlashMovie() : RFlashMovie(RSmartLayout::GetCurrent().GetCanvasRect()) {}
 
 RFlashMovie::RFlashMovie(const Rect& area, FlashRenderingType type)
     : mPlayer(mData, [this](const swf::player::notice& notice) { PlayerCallback(notice); }), mFrameBuffer(area, type) {}

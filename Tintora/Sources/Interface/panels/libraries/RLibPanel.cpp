@@ -11,6 +11,7 @@
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/Sources/Interface/widgets/strips/RStripCounter.h"
+#include "Tintora/Sources/Utility/EndProgram.h"
 #include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
@@ -18,7 +19,6 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
-#include "Tintora/application/startup/EndProgram.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 

@@ -3,7 +3,7 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
-#include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/Sources/Utility/EndProgram.h"
 
 namespace Tintora {
 namespace {

@@ -1,4 +1,4 @@
-#include "Tintora/application/startup/EndProgram.h"
+#include "Tintora/Sources/Utility/EndProgram.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,26 @@
+#include "Tintora/application/hosts/Menus.h"
+
+namespace Tintora {
+namespace {
+
+Menus* sMenus = nullptr;
+
+}  // namespace
+
+void Menus::SetOpen(Menus* window) {
+    sMenus = window;
+}
+
+Menus* Menus::Find() {
+    return sMenus;
+}
+
+tString SwapMenuItemText(int item, const tString& text) {
+    Menus* const menus = Menus::Find();
+    if (!menus) return {};
+    const tString before = menus->GetMenuItemText(item);
+    menus->SetMenuItemText(item, text);
+    return before;
+}
+
+}  // namespace Tintora

@@ -1,0 +1,22 @@
+#include "Tintora/application/settings/GlobalUserSettings.h"
+
+#include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/Sources/Utility/ServiceHolder.h"
+
+namespace Tintora {
+
+GlobalUserSettings* FindGlobalUserSettings() {
+    return ServiceHolder<GlobalUserSettings>::FindMade();
+}
+
+std::string GetABCString() {
+    const GlobalUserSettings* const settings = FindGlobalUserSettings();
+    if (settings && !settings->abcString.empty()) return settings->abcString;
+    return GetLocalizedString("General", "DefaultABCString").bytes();
+}
+
+std::string GetDefaultProjectString() {
+    return GetLocalizedString("General", "DefaultProjectString").bytes();
+}
+
+}  // namespace Tintora
