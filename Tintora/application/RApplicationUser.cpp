@@ -1,6 +1,7 @@
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
+#include "Tintora/Sources/Text/speech/RUserDict.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResetToolPanelPrefs.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -107,7 +108,12 @@ bool RApplication::IsSmallKidsMode() const {
 }
 
 void RApplication::LoadGlobalSettings() {
-    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) RGlobalSave(*settings).Load();
+    GlobalUserSettings* const settings = GetGlobalUserSettings();
+    if (!settings) return;
+    // A user's older preferences file also holds the pronunciations that they taught the program.
+    static_cast<void>(RGlobalSave(*settings, [](const tFilePath& file) {
+                          static_cast<void>(RUserDict().ImportOldDictionary(file));
+                      }).Load());
 }
 
 void RApplication::SaveGlobalSettings() {

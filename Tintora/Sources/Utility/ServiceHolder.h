@@ -1,8 +1,9 @@
 #pragma once
 
 // One object of a service that every level reaches and the application owns, such as the undo manager. The application
-// keeps a holder among its members for the service's whole life, and the holder makes the service on first use, or is
-// given it; the service's own header answers it to the levels below, through Find or FindMade.
+// (or the part of it that owns the service, as the portfolio owns the current user) keeps a holder among its members
+// for the service's whole life, and the holder makes the service on first use, or is given it; the service's own header
+// answers it to the levels below, through Find or FindMade.
 
 #include <functional>
 #include <memory>

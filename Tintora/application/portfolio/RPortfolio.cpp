@@ -71,24 +71,22 @@ Status RPortfolio::SetUser(const std::string& userName) {
 
 Status RPortfolio::SetUserName(const std::string& userName) {
     if (CheckUserName(userName) != UserNameProblem::kNone) return kFileBadName;
-    const std::string previous = mUserName;
+    const std::string previous = GetUserName();
     const Status status = ApplyUserName(userName);
     if (status != kNoError) static_cast<void>(ApplyUserName(previous));
     return status;
 }
 
 void RPortfolio::ClearUser() {
-    mUserName.clear();
-    mUserKey.clear();
+    mUser.Get() = {};
 }
 
 // The key comes first, since the user's settings say which folders they have chosen. It also names their folder, so
 // that both ways of writing an accent lead to the same pictures.
 Status RPortfolio::ApplyUserName(const std::string& userName) {
-    mUserName = userName;
-    mUserKey = MakeUserSettingsKey(userName);
+    mUser.Get() = {userName, MakeUserSettingsKey(userName)};
     RegisterUserDefaults();
-    return App().GetPaths().RefreshForUser(mUserKey);
+    return App().GetPaths().RefreshForUser(GetUserKey());
 }
 
 // The new project is current before the old one goes.

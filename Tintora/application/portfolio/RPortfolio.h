@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/application/paths/Paths.h"
+#include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/projects/PortfolioEntry.h"
 
@@ -27,8 +29,8 @@ public:
     // The same, but keeps the entries and the project.
     [[nodiscard]] Status SetUserName(const std::string& userName);
     void ClearUser();
-    const std::string& GetUserName() const { return mUserName; }
-    const std::string& GetUserKey() const { return mUserKey; }
+    const std::string& GetUserName() const { return mUser.Get().name; }
+    const std::string& GetUserKey() const { return mUser.Get().key; }
 
     RDocument* GetProject() const { return mProject.get(); }
     RDocument* SetProject(std::unique_ptr<RDocument> project);
@@ -65,8 +67,7 @@ private:
     void ScanProjectsFolder();
 
     int mMaxProjectSize = 0;
-    std::string mUserName;
-    std::string mUserKey;
+    ServiceHolder<CurrentUser> mUser;
     std::list<PortfolioEntry> mEntries;
     tFilePath mProjectsFolder;
     std::unique_ptr<RDocument> mProject;

@@ -1,7 +1,6 @@
 #include "Tintora/application/settings/RGlobalSave.h"
 
 #include "Gravix/resources/ini/ini.h"
-#include "Tintora/Sources/Text/speech/RUserDict.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
 #include "platform/files/Folders.h"
@@ -39,14 +38,15 @@ tFilePath GetLegacyPreferencesFile() {
     return tFilePath(platform::PreferencesFolder().parent_path() / "Crayonia Preferences" / userKey);
 }
 
-RGlobalSave::RGlobalSave(GlobalUserSettings& settings)
+RGlobalSave::RGlobalSave(GlobalUserSettings& settings, DictionaryImport importDictionary)
     : mSettings(settings),
+      mImportDictionary(std::move(importDictionary)),
       mLegacyFile(GetLegacyPreferencesFile()),
       mImportLegacy(GetString(kSection, kAlphabetKey).value_or("").empty() && mLegacyFile.isFile()) {}
 
 Status RGlobalSave::Load() {
     if (const Status status = RUserFile::Load()) return status;
-    if (mImportLegacy) RUserDict().ImportOldDictionary(mLegacyFile);
+    if (mImportLegacy && mImportDictionary) mImportDictionary(mLegacyFile);
     const GlobalUserSettings fresh;
     for (const Flag& flag : kFlags) mSettings.*flag.field = ReadFlag(flag.key, fresh.*flag.field);
     mSettings.projectString = ReadText(kSection, kProjectKey, GetDefaultProjectString(), kMaxShortText);

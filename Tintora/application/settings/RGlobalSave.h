@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Gravix/Sources/OS/files/tFilePath.h"
 #include "Tintora/application/settings/RUserFile.h"
 
@@ -8,10 +10,13 @@ namespace Tintora {
 struct GlobalUserSettings;
 
 // Moves the current user's general preferences between their record and the settings. A user who has stored none yet
-// gets those of their older preferences file, if there is one.
+// gets those of their older preferences file, if there is one, and the load hands that file to `importDictionary` for
+// the pronunciations it holds.
 class RGlobalSave : public RUserFile {
 public:
-    explicit RGlobalSave(GlobalUserSettings& settings);
+    using DictionaryImport = std::function<void(const tFilePath& legacyFile)>;
+
+    explicit RGlobalSave(GlobalUserSettings& settings, DictionaryImport importDictionary = {});
 
     Status Load() override;
     Status Save() override;
@@ -22,6 +27,7 @@ private:
                          std::size_t maxLength) const;
 
     GlobalUserSettings& mSettings;
+    DictionaryImport mImportDictionary;
     tFilePath mLegacyFile;
     bool mImportLegacy = false;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/stringSearch.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Folders.h"
@@ -65,7 +65,8 @@ std::string MakeUserSettingsKey(std::string_view userName) {
 }
 
 std::string CopyUserSettingsKey() {
-    return FindApp() ? App().GetPortfolio().GetUserKey() : std::string();
+    const CurrentUser* const user = ServiceHolder<CurrentUser>::FindMade();
+    return user ? user->key : std::string();
 }
 
 Value CopyUserSettingsValue(std::string_view userKey, std::string_view key) {

@@ -24,6 +24,13 @@ void RegisterGlobalDefaults();
 // The factory settings stand for the current user's whole dictionary, until the first write stores a copy of it.
 void RegisterUserDefaults();
 
+// Who is painting: the name they logged in with and the key of their settings. The portfolio holds them, and sets
+// them at each log-in.
+struct CurrentUser {
+    std::string name;
+    std::string key;
+};
+
 std::string MakeUserSettingsKey(std::string_view userName);
 // Empty while nobody is logged in; reads then give null and writes do nothing.
 std::string CopyUserSettingsKey();

@@ -1,11 +1,11 @@
 // The alerts' windows, which present what the front end of Alerts.h is asked to show.
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/alerts/VDriverAlert.h"
+#include "Tintora/Sources/Interface/alerts/VDriverAlertInsertCrayoniaDisc.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
-#include "Tintora/application/locator/VDriverAlertInsertCrayoniaDisc.h"
 
 namespace Tintora {
 namespace {
@@ -38,8 +38,8 @@ void ShowResourceNotFound() {
 }
 
 // As the program loads, so that the first alert, however early, has its window.
-[[maybe_unused]] const bool kInstalled = (SetAlertPresenter({.show = Show, .showResourceNotFound = ShowResourceNotFound}),
-                                          true);
+[[maybe_unused]] const bool kInstalled =
+    (SetAlertPresenter({.show = Show, .showResourceNotFound = ShowResourceNotFound}), true);
 
 }  // namespace
 }  // namespace Tintora
