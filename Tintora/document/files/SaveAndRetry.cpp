@@ -1,5 +1,7 @@
 #include "Tintora/document/files/SaveAndRetry.h"
 
+#include <utility>
+
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/document/files/FileErrors.h"
@@ -48,40 +50,52 @@ SaveFailure JudgeFailure(SavedKind kind, Status status) {
     }
 }
 
+namespace {
+
+using End = SaveOutcome::End;
+
+// Whether the alert leads to the Save dialog again, rather than ending the save.
+bool AsksAgain(Offer offer, bool afterSaveAs) {
+    return offer == Offer::kAnotherName || (offer == Offer::kNameAfterRetry && afterSaveAs);
+}
+
+// Runs the Save dialog into `path`; the end of the save when it gave no path to write.
+std::optional<SaveOutcome> AskForPath(SavedKind kind, SaveTarget& target, tFilePath& path) {
+    const std::optional<tFilePath> chosen = target.AskForPath(path);
+    if (!chosen) return SaveOutcome{End::kCancelled};
+    // A project needs a path that can be made; a picture's write fails on it.
+    if (!chosen->isValid() && kind == SavedKind::kProject) {
+        target.Abandon();
+        ReportFileError(kFileNameTooLong, path.getFileName());
+        return SaveOutcome{End::kFailed, kFileNameTooLong};
+    }
+    path = *chosen;
+    return std::nullopt;
+}
+
+}  // namespace
+
 SaveOutcome SaveAndRetry(SavedKind kind, SaveTarget& target, tFilePath path, bool askFirst) {
-    using End = SaveOutcome::End;
     bool ask = askFirst;
     // Whether this write follows a Save As; one after someone else's change starts the save over.
     bool afterSaveAs = false;
     bool wroteAgain = false;
     for (;;) {
-        tFilePath named = path;
         if (ask) {
-            const std::optional<tFilePath> chosen = target.AskForPath(path);
-            if (!chosen) return {End::kCancelled};
-            // A project needs a path that can be made; a picture's write fails on it.
-            if (!chosen->isValid() && kind == SavedKind::kProject) {
-                target.Abandon();
-                ReportFileError(kFileNameTooLong, path.getFileName());
-                return {End::kFailed, kFileNameTooLong};
-            }
-            path = named = *chosen;
+            if (std::optional<SaveOutcome> end = AskForPath(kind, target, path)) return *end;
         }
         const SaveTarget::Written written = target.Write(path, ask);
         if (written.status == kNoError) return {End::kSaved, kNoError, path, ask};
         if (written.status == platform::kUserCancelledError) return {End::kCancelled};
 
         const SaveFailure failure = JudgeFailure(kind, written.status);
-        if (failure.offer == Offer::kWriteAgain && !wroteAgain) {
-            wroteAgain = true;
+        if (failure.offer == Offer::kWriteAgain && !std::exchange(wroteAgain, true)) {
             target.Abandon();
             continue;
         }
-        const bool asksAgain =
-            failure.offer == Offer::kAnotherName || (failure.offer == Offer::kNameAfterRetry && afterSaveAs);
+        const bool asksAgain = AsksAgain(failure.offer, afterSaveAs);
         if (!asksAgain) target.Abandon();
-        const tString fileName = (written.file.isValid() ? written.file : named).getFileName();
-        const int answer = ReportFileError(failure.alert, fileName);
+        const int answer = ReportFileError(failure.alert, (written.file.isValid() ? written.file : path).getFileName());
         if (!asksAgain) return {End::kFailed, failure.alert};
         if (failure.offer == Offer::kAnotherName && !IsSaveAsAnswer(answer)) return {End::kCancelled};
         ask = true;
