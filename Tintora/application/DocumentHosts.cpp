@@ -3,7 +3,9 @@
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/objects/MediaImport.h"
@@ -38,6 +40,10 @@ void InstallDocumentHosts() {
         if (panel) panel->SelectLibraryByName(library.getFileName());
     };
 
+    SetLibraryChangedPoster([](const tFilePath* path) {
+        if (RModule* module = FindApp() ? App().GetCurrentModule() : nullptr)
+            module->SendTo(&App(), AppMessage::kLibraryChanged, path);
+    });
     SetQuitOffer([] {
         REasel* easel = FindEasel();
         return easel && easel->AskSaveChanges(App().GetCurrentPage());

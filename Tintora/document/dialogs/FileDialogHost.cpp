@@ -3,18 +3,18 @@
 #include "Gravix/Sources/ZFX/files/NavigationBase.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/ProductName.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Menus.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 
 namespace Tintora {
 namespace {
 
-void TellApplication(bool dialogRunning) {
-    RApplication* application = FindApp();
-    if (!application) return;
+void TellDialogRunning(bool dialogRunning) {
     zfMessage message{dialogRunning ? AppMessage::kModalBegan : AppMessage::kModalEnded};
     message.param = message.shortParam = dialogRunning ? 1 : 0;
-    application->HandleMessage(message, {});
+    TellApplication(message);
 }
 
 std::string DescribeLocked(const tFilePath& item) {
@@ -32,10 +32,11 @@ std::string NavigationTitle(std::string_view entry) {
     return kProductName + NavigationString(entry);
 }
 
-PlainUndoItemScope::PlainUndoItemScope() : mText(App().ResetUndoMenuItemText()) {}
+PlainUndoItemScope::PlainUndoItemScope()
+    : mText(SwapMenuItemText(kUndoItem, GetLocalizedString("UndoStrings", "UndoMenuItem"))) {}
 
 PlainUndoItemScope::~PlainUndoItemScope() {
-    App().SwapUndoMenuItemText(mText);
+    SwapMenuItemText(kUndoItem, mText);
 }
 
 bool ConfirmReplacing(const tFilePath& file) {
@@ -51,7 +52,7 @@ int ShowFileAlert(std::string_view entry, const std::string& fileName, AlertKind
 }
 
 void InstallFileDialogHost() {
-    NavigationBase::Host() = {.runningChanged = TellApplication,
+    NavigationBase::Host() = {.runningChanged = TellDialogRunning,
                               .defaultFileName = [] { return NavigationString("defaultFileName"); },
                               .reportMissingFile = [] { ShowFileAlert("CannotFindFile", {}); },
                               .confirmReplace = ConfirmReplacing,

@@ -2,7 +2,6 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 #include "frameworks/QNDiMovieExport/iMovieExport.h"
 #include "platform/files/Folders.h"
@@ -54,7 +53,7 @@ constexpr OpenDialogStuff::Description kKinds[] = {
 };
 
 tFilePath PathOf(Place place) {
-    return App().GetPaths().GetNavigationPath(place);
+    return GetPaths().GetNavigationPath(place);
 }
 
 tFilePath ExistingOr(const tFilePath& folder, const tFilePath& otherwise) {
@@ -103,7 +102,7 @@ Status OpenDialogStuff::GetActualFolder(tFilePath& folder) {
 
 void OpenDialogStuff::SetFolder(const tFilePath& folder) {
     if (mDescription.fallback != kIdeas && folder.isValid() && folder != GetLocation())
-        App().GetPaths().SetNavigationPath(mDescription.location, folder);
+        GetPaths().SetNavigationPath(mDescription.location, folder);
 }
 
 void OpenDialogStuff::MakeDefaultFolder() {
@@ -144,8 +143,7 @@ bool OpenDialogStuff::AllowsAddingToLibrary() const {
 }
 
 tFilePath GetIdeaFolder() {
-    const std::string name = App()
-                                 .GetPaths()
+    const std::string name = GetPaths()
                                  .GetNavigationPathString(Place::kOpenZazoVerorir)
                                  .value_or(GetLocalizedString("PaintMode", "ZazoVerorirFolderName").bytes());
     return ExistingOr(tFilePath(fileGetDefaultDirectory(), name), {});

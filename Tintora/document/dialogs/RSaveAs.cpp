@@ -2,7 +2,7 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/files/FileTypes.h"
@@ -19,9 +19,9 @@ FourCC DocumentTypeOf(DialogKind kind) {
 
 // Beside the open document, unless that is a template or one of the ideas.
 tFilePath StartFolder(OpenDialogStuff* record) {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     if (page && !page->IsTemplate()) {
-        const RDocument* project = App().GetCurrentProject();
+        const RDocument* project = GetCurrentProject();
         const tFilePath& document = project ? project->GetPath() : page->GetPath();
         if (fileExists(document) == kNoError && !LiesInIdeaFolder(document)) return document.parent();
     }

@@ -1,10 +1,7 @@
 #include "Tintora/document/libraries/RLibrary.h"
 
 #include <map>
-
-#include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/RModule.h"
+#include <utility>
 
 namespace Tintora {
 namespace {
@@ -13,6 +10,11 @@ namespace {
 std::map<std::string, std::weak_ptr<RLibraryData>>& OpenLibraryList() {
     static std::map<std::string, std::weak_ptr<RLibraryData>> list;
     return list;
+}
+
+std::function<void(const tFilePath*)>& LibraryChangedPoster() {
+    static std::function<void(const tFilePath*)> post = [](const tFilePath*) {};
+    return post;
 }
 
 }  // namespace
@@ -26,8 +28,11 @@ RLibrary::RLibrary(const tFilePath& path, FourCC type, bool readOnly, bool userL
 void PostLibraryChanged(const tFilePath& path) {
     // A queued message may be dropped, so it cannot own its path. A user has only a few libraries.
     static std::map<std::string, tFilePath> paths;
-    if (RModule* module = FindApp() ? App().GetCurrentModule() : nullptr)
-        module->SendTo(&App(), AppMessage::kLibraryChanged, &paths.try_emplace(path.getPath(), path).first->second);
+    LibraryChangedPoster()(&paths.try_emplace(path.getPath(), path).first->second);
+}
+
+void SetLibraryChangedPoster(std::function<void(const tFilePath* path)> post) {
+    LibraryChangedPoster() = std::move(post);
 }
 
 }  // namespace Tintora

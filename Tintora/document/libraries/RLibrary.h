@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Tintora/document/libraries/RLibraryData.h"
 
 namespace Tintora {
@@ -20,5 +22,8 @@ private:
 
 // Has the open panel load that library again, if it shows it. The message's parameter is a const tFilePath*.
 void PostLibraryChanged(const tFilePath& path);
+// Queues that message from the current screen, so that it goes with the screen; the application installs it as the
+// program loads. Without it the message goes nowhere.
+void SetLibraryChangedPoster(std::function<void(const tFilePath* path)> post);
 
 }  // namespace Tintora

@@ -3,7 +3,7 @@
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/document/files/LibraryWriteGuard.h"
 #include "Tintora/document/files/PageFileNames.h"
 #include "Tintora/document/libraries/ItemResources.h"
@@ -99,7 +99,7 @@ Status RLibraryData::Create() {
         if (Finish(work, library, status, workLock) != kNoError) return kFailed;
         mHeader = mStoredHeader = header;
     }
-    if (RApplication* application = FindApp()) application->Receive({AppMessage::kLibraryCreated, GetStoredType()});
+    TellApplication({AppMessage::kLibraryCreated, GetStoredType()});
     return kNoError;
 }
 

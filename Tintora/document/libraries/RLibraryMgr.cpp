@@ -9,7 +9,6 @@
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/Sources/Utility/EndProgram.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/document/UserPortfolio.h"
 
@@ -20,7 +19,7 @@ constexpr std::size_t kExtensionLength = 4;
 
 tFilePath GetFolder(FourCC type, int location) {
     const LibraryKind kind = type == kIdeaLibrary ? LibraryKind::kIdeaGenerator : LibraryKindOf(type);
-    return App().GetPaths().GetLibraryPath(kind, location);
+    return GetPaths().GetLibraryPath(kind, location);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ void RLibraryMgr::RebuildList(FourCC type) {
 
     ScanCurrentDirectory(GetContentLibraryFolder(type), LibraryPlacement::kContent, list);
     if (mUseDisc && !ScanDisc(type, list)) return ClearList();
-    const int extraCount = App().GetPaths().GetLibraryLocationCount() - kFirstSharedLocation;
+    const int extraCount = GetPaths().GetLibraryLocationCount() - kFirstSharedLocation;
     for (int placement = static_cast<int>(LibraryPlacement::kFirstExtra);
          placement < static_cast<int>(LibraryPlacement::kFirstExtra) + extraCount; ++placement)
         ScanCurrentDirectory(GetExtraLibraryFolder(type, placement), static_cast<LibraryPlacement>(placement), list);

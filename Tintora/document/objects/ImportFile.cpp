@@ -16,7 +16,7 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileException.h"
@@ -221,7 +221,7 @@ namespace {
 Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement) {
     if (GetImportScreen().showsPage(page))
         return GetImportScreen().placePicture(path, placement) ? kNoError : kFileFailed;
-    RPage* target = page ? page : App().GetCurrentPage();
+    RPage* target = page ? page : GetCurrentPage();
     if (!target) return kFileFailed;
     const Rect canvas = PageScreen::CanvasRect();
     OwnedHandle image = ReadBackground(path, canvas.GetSize(), placement);
@@ -238,7 +238,7 @@ Status PlaceImportedObject(const RPageObject& object, const tFilePath& path, RPa
     RPageObject* placed = nullptr;
     if (GetImportScreen().showsPage(page)) {
         placed = GetImportScreen().placeObject(object, path);
-    } else if (RPage* target = page ? page : App().GetCurrentPage()) {
+    } else if (RPage* target = page ? page : GetCurrentPage()) {
         // The easel's canvas tells of its own refusals; a page elsewhere is told here.
         const InsertResult result = target->GetData().InsertObject(object, {.onScreen = loadFlag});
         placed = result.object;

@@ -10,8 +10,9 @@
 #include "Gravix/additions/CAException.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/MediaFileHelpers.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
@@ -54,10 +55,10 @@ bool Configure(iAppsImportPanelRef panel, const char* optionsKey) {
 
 // The panel runs as a modal window: the application holds its tools meanwhile.
 int RunPanel(iAppsImportPanelRef panel, const std::optional<std::vector<std::string>>& types, PanelScope* scope) {
-    App().Receive({.code = AppMessage::kModalBegan, .shortParam = 1});
+    TellApplication({.code = AppMessage::kModalBegan, .shortParam = 1});
     const int result = iAppsImportPanelRunModalForTypes(panel, types);
     if (scope) scope->RemovePageImage();
-    App().Receive({AppMessage::kModalEnded});
+    TellApplication({AppMessage::kModalEnded});
     return result;
 }
 
@@ -84,7 +85,7 @@ bool LoadImportPanels() {
 }
 
 std::optional<std::filesystem::path> WritePageImageForImport() {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return std::nullopt;
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
     const OwnedHandle capture = page->DrawImage();

@@ -6,8 +6,8 @@
 #include "Tintora/Sources/Utility/SharedObjects.h"
 #include "Tintora/Sources/vDriver/flash/FlashScreenObject.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/files/RFile.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
@@ -33,8 +33,7 @@ std::unique_ptr<RFlash>& Instance() {
 }
 
 RPageData* CurrentPageData() {
-    RApplication* app = FindApp();
-    RPage* page = app ? app->GetCurrentPage() : nullptr;
+    RPage* page = GetCurrentPage();
     return page ? &page->GetData() : nullptr;
 }
 
@@ -46,7 +45,7 @@ void PurgeRemovedObjects(CListener* /*target*/) {
 }  // namespace
 
 UndoFlash::~UndoFlash() {
-    if (RApplication* app = FindApp()) app->GetUndoManager().ForgetTarget(this);
+    if (UndoManager* undo = FindUndoManager()) undo->ForgetTarget(this);
 }
 
 void UndoFlash::Record(RFlashMovie* record, FourCC action) {
@@ -56,13 +55,13 @@ void UndoFlash::Record(RFlashMovie* record, FourCC action) {
     mRecord = record;
     mRotation = object->GetPlaySettings().rotation;
     mFlipFlags = object->GetPlaySettings().flips;
-    App().GetUndoManager().Register(this, action, PurgeRemovedObjects);
+    GetUndoManager().Register(this, action, PurgeRemovedObjects);
 }
 
 void UndoFlash::Forget(const RFlashMovie* record) {
     if (!record || record != mRecord) return;
     mRecord = nullptr;
-    if (RApplication* app = FindApp()) app->GetUndoManager().ForgetTarget(this);
+    if (UndoManager* undo = FindUndoManager()) undo->ForgetTarget(this);
 }
 
 void UndoFlash::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
@@ -203,7 +202,7 @@ void RFlash::ScaleObject(RFlashMovie* record, const RDocumentTransformer& transf
 void RFlash::Flip(RFlashMovie* record, unsigned flags) {
     RVectorGraphicPageObject* object = ObjectOf(record);
     if (!object) return;
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     mUndo->Record(record, UndoFlash::kFlipAction);
     PlaySettings settings = object->GetPlaySettings();
     settings.flips ^= flags;

@@ -5,7 +5,6 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/PageFileNames.h"
@@ -25,7 +24,7 @@ bool IsTemplateFile(const tFilePath& path) {
 
 // The objects on the clipboard may read from the file of the page that they were copied from.
 void DropObjectClips() {
-    if (RApplication* app = FindApp()) app->GetClipboard().RemoveNonBitmapClips();
+    if (Clipboard* clipboard = FindClipboard()) clipboard->RemoveNonBitmapClips();
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ Status RPage::SaveUnderNewPath(const tFilePath& path, bool onScreen) {
     if (const RPageObject* selected = mData->GetSelectedObject())
         saved->SetSelectedObject(saved->FindObject(selected->GetType(), selected->GetId()));
     const bool loaded = mData->AreObjectsLoaded();
-    if (RApplication* app = FindApp()) app->GetClipboard().DetachObjectClips(mData.get());
+    if (Clipboard* clipboard = FindClipboard()) clipboard->DetachObjectClips(mData.get());
     // Pages that stay on the old file must not keep these objects on the screen.
     if (mData.use_count() > 1) mData->SetObjectsLoaded(false);
     mData = std::move(saved);

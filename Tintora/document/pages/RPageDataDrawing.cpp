@@ -3,7 +3,6 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -12,7 +11,7 @@ namespace Tintora {
 namespace {
 
 bool MayPlayPageSounds() {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     if (!settings) return false;
     return PageScreen::IsPickerShowing() ? PlaysInSlideShow(settings->attachedSounds)
                                          : PlaysInEasel(settings->attachedSounds);

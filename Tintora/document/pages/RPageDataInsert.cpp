@@ -4,7 +4,6 @@
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
 #include "Gravix/resources/memory/PolyBuf.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/files/RTinTempFile.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -61,7 +60,7 @@ InsertResult RPageData::InsertObject(std::unique_ptr<RPageObject>& object, const
 void RPageData::BeginInsertion(FourCC type, const InsertOptions& options) {
     // Whoever inserts a picture has noted this already, before the page bitmap took the painting from the screen.
     if (type != kBitmapObject) NoteCleanBeforeEdit();
-    if (options.recordUndo) App().GetUndoManager().Clear();
+    if (options.recordUndo) GetUndoManager().Clear();
 }
 
 InsertResult RPageData::ReplacePainting(const RPageObject& original, const InsertOptions& options) {

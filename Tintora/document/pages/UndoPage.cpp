@@ -4,7 +4,6 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/objects/RBitMapPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -26,7 +25,7 @@ void UndoPage::Record(PageAction action, std::vector<RPageObject*> objects, cons
     mFramesDropped = false;
     if (action == PageAction::kFlattenOne || action == PageAction::kFlattenType) TakeSnapshot();
     SavePageState();
-    App().GetUndoManager().Register(this, action, Discard);
+    GetUndoManager().Register(this, action, Discard);
 }
 
 void UndoPage::RecordPicture(OwnedHandle previousPicture) {
@@ -40,7 +39,7 @@ void UndoPage::Forget(const RPageObject* object) {
 }
 
 void UndoPage::Drop() {
-    if (RApplication* app = FindApp()) app->GetUndoManager().ForgetTarget(this);
+    if (UndoManager* undo = FindUndoManager()) undo->ForgetTarget(this);
 }
 
 void UndoPage::Discard(CListener* record) {

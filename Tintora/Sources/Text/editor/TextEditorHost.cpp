@@ -4,8 +4,8 @@
 #include "Gravix/graphics/dcRegion.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
@@ -14,7 +14,7 @@ namespace Tintora {
 namespace {
 
 bool IsSelectedOnCurrentPage(const RTextPageObject* object) {
-    const RPage* page = object ? App().GetCurrentPage() : nullptr;
+    const RPage* page = object ? GetCurrentPage() : nullptr;
     return page && page->GetData().GetSelectedObject() == object;
 }
 
