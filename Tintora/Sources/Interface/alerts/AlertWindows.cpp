@@ -5,13 +5,14 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/application/messaging/CListener.h"
 
 namespace Tintora {
 namespace {
 
 int RunModally(VDriverAlert& alert) {
-    RApplication* app = FindApp();
+    CListener* app = FindApplicationListener();
     if (!app) return alert.Run();
 
     app->Receive({.code = AppMessage::kModalBegan, .shortParam = 1});
