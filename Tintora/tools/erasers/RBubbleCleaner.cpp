@@ -3,9 +3,9 @@
 #include <array>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/easel/RCanvas.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "platform/graphics/Canvas.h"
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
@@ -10,8 +12,6 @@
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/ToolSection.h"
 #include "Tintora/tools/framework/ToolSounds.h"
 
@@ -19,15 +19,15 @@ namespace Tintora {
 namespace {
 
 RPanel* FindPanel() {
-    const REasel* easel = FindEasel();
+    const PanelHost* easel = PanelHost::Find();
     return easel ? easel->GetOpenPanel() : nullptr;
 }
 
 void LetChildWork(bool allow) {
     App().GetUndoManager().SetUndoAllowed(allow);
     if (RPanel* panel = FindPanel()) panel->SetActive(allow);
-    if (REasel* easel = FindEasel())
-        easel->Receive({allow ? EaselMessage::kActivateTools : EaselMessage::kDeactivateTools});
+    if (PanelHost* easel = PanelHost::Find())
+        easel->Tell({allow ? EaselMessage::kActivateTools : EaselMessage::kDeactivateTools});
     App().Receive({allow ? AppMessage::kCoachOn : AppMessage::kCoachOff});
     App().Receive({allow ? AppMessage::kActivityEnded : AppMessage::kActivityBegan});
 }

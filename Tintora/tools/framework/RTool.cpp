@@ -5,22 +5,22 @@
 #include <utility>
 
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/RModule.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
 namespace Tintora {
 namespace {
 
 void GiveCursorBack() {
-    if (RCanvas* canvas = FindEaselCanvas()) canvas->EnableHotSpot();
+    if (PanelCanvas* canvas = PanelHost::FindCanvas()) canvas->EnableHotSpot();
     RModule* module = FindApp() ? App().GetCurrentModule() : nullptr;
     if (RHotSpotList* list = module ? module->GetHotSpotList() : nullptr) list->Receive({HotSpotListMessage::kRefresh});
 }

@@ -5,9 +5,9 @@
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Gravix/graphics/cursors/dcCursor.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
-#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
@@ -19,11 +19,6 @@
 
 namespace Tintora {
 namespace {
-
-// The page's picture, which the sprite engine keeps as the backdrop of the screen.
-dcPortID PicturePort() {
-    return gDriver ? gDriver->backdropPort : kNoPort;
-}
 
 // Marking out a piece changes nothing until the piece is moved.
 bool OnlySelects(const RTool* tool) {
@@ -93,7 +88,7 @@ void RToolMgr::Paint(Step step) {
     FillContext();
     dcRegion dirty;
     {
-        const dcPortScope picture(PicturePort());
+        const dcPortScope picture(GetPicturePort());
         step(dirty);
     }
     const Rect changed = dirty.bounds().Intersection(bounds);
@@ -202,7 +197,7 @@ void RToolMgr::ClickAutomatically() {
 
 void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
     SettleTool();
-    dcCopyBits(mUndoPort.id(), PicturePort(), rect, rect);
+    dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
     App().GetUndoManager().Register(this, ToolMessage::kUndo);
     mUndoListener = listener;
     if (RPage* page = App().GetCurrentPage())
@@ -215,7 +210,7 @@ void RToolMgr::SwapWithSnapshot() {
     FinishStroke();
     FillContext();
     if (mTool) mTool->PrepareStroke();
-    const PixelView picture = dcGetPixels(PicturePort()).Crop(mCanvasRect);
+    const PixelView picture = dcGetPixels(GetPicturePort()).Crop(mCanvasRect);
     const PixelView snapshot = mUndoPort.pixels();
     if (picture.GetSize() != snapshot.GetSize()) return;
 
@@ -225,7 +220,7 @@ void RToolMgr::SwapWithSnapshot() {
 }
 
 void RToolMgr::FillContext() {
-    mContext.picture = PicturePort();
+    mContext.picture = GetPicturePort();
     mContext.canvas = mCanvasRect;
     mContext.snapshot = mUndoPort.id();
     mContext.colour = GetCurrentColor();

@@ -1,5 +1,6 @@
 #include "Tintora/tools/stamps/RSprayGun.h"
 
+#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 
 namespace Tintora {
@@ -67,8 +68,7 @@ void RSprayGun::FinishDrops() {
 
 void RSprayGun::FinishDrop(vObject& drop, int notice) {
     if (notice != vObject::kStopped) return;
-    // The drops land on the picture, which the sprite engine keeps as its backdrop.
-    const dcPortScope picture(gDriver ? gDriver->backdropPort : kNoPort);
+    const dcPortScope picture(GetPicturePort());
     drop.draw();
     drop.userData2 = 0;
     vdInvalRect(drop.bounds);

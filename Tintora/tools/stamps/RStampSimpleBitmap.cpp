@@ -60,7 +60,7 @@ void RStampSimpleBitmap::PlayFeedback(ToolFeedback /*picture*/) {
 
 // A preview left at the canvas's edge would look as if it had been stamped.
 Rect RStampSimpleBitmap::GetPreviewRect() const {
-    const RCanvas* canvas = FindEaselCanvas();
+    const PanelCanvas* canvas = PanelHost::FindCanvas();
     if (canvas && canvas->IsInObjectEditMode()) return {};
     const Point mouse = App().GetMouseInLayout();
     return !IsLocked() && mClipBounds.Contains(mouse) ? GetStampRect(mouse) : Rect{};
