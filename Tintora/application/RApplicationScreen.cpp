@@ -5,6 +5,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/events/EventLoop.h"
 #include "platform/windows/Window.h"
@@ -95,14 +96,11 @@ void RApplication::UpdateMenusForModule() {
 }
 
 tString RApplication::ResetUndoMenuItemText() {
-    return SwapUndoMenuItemText(GetLocalizedString("UndoStrings", "UndoMenuItem"));
+    return Tintora::ResetUndoMenuItemText();
 }
 
 tString RApplication::SwapUndoMenuItemText(const tString& text) {
-    if (!mWindow) return {};
-    const tString before = mWindow->GetMenuItemText(kUndoItem);
-    mWindow->SetMenuItemText(kUndoItem, text);
-    return before;
+    return Tintora::SwapUndoMenuItemText(text);
 }
 
 }  // namespace Tintora

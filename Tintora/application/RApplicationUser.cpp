@@ -103,8 +103,7 @@ Status RApplication::StartUserSession(const std::string& userName) {
 }
 
 bool RApplication::IsSmallKidsMode() const {
-    const GlobalUserSettings* const settings = GetGlobalUserSettings();
-    return settings && settings->smallKidsMode;
+    return Tintora::IsSmallKidsMode();
 }
 
 void RApplication::LoadGlobalSettings() {

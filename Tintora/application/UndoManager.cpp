@@ -67,6 +67,14 @@ void UndoManager::UpdateMenuItem() const {
     menus->EnableMenuItem(mMenuItemId, mAction != 0);
 }
 
+tString SwapUndoMenuItemText(const tString& text) {
+    return SwapMenuItemText(kUndoItem, text);
+}
+
+tString ResetUndoMenuItemText() {
+    return SwapUndoMenuItemText(GetLocalizedString(kTable, "UndoMenuItem"));
+}
+
 UndoManager* FindUndoManager() {
     return ServiceHolder<UndoManager>::Find();
 }

@@ -49,5 +49,9 @@ private:
 UndoManager* FindUndoManager();
 // The same, for code that runs only inside the application.
 UndoManager& GetUndoManager();
+// Give the Undo item a text, or its plain one that names no action, and answer the text it had; an empty text while
+// there are no menus.
+tString SwapUndoMenuItemText(const tString& text);
+tString ResetUndoMenuItemText();
 
 }  // namespace Tintora

@@ -5,8 +5,6 @@
 
 #include "Tintora/Sources/Text/RTextDrawingObject.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/help/RAutoHelpItem.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
 
 namespace Tintora {
 namespace {
@@ -23,8 +21,8 @@ bool IsSentinel(const vObject* object) {
 }  // namespace
 
 vObject::vObject(std::uint32_t objectFlags) : flags(objectFlags) {
-    if (flags & kHasHint) hintItem = std::make_unique<RAutoHelpItem>();
-    if (flags & kHasHelp) helpItem = std::make_unique<RExtendedHelpItem>();
+    if (flags & kHasHint) hintItem = vHelpSpot::Make(vHelpSpot::Kind::kHint);
+    if (flags & kHasHelp) helpItem = vHelpSpot::Make(vHelpSpot::Kind::kExplanation);
     if (flags & kHasText) textObject = std::make_unique<RTextDrawingObject>();
     LivingObjects().insert(this);
 }
@@ -85,11 +83,11 @@ void vObject::clearNotifyProcs(bool clearCompletion, bool clearFramePart) {
 }
 
 void vObject::setHintNumber(int number) {
-    if (hintItem) hintItem->SetHelpId(number);
+    if (hintItem) hintItem->SetSpotHelpId(number);
 }
 
 void vObject::setHelpItemNumber(int number) {
-    if (helpItem) helpItem->SetHelpId(number);
+    if (helpItem) helpItem->SetSpotHelpId(number);
 }
 
 void vObject::setTextDrawing(const RTextDrawingObject& textDrawing) {
@@ -110,8 +108,8 @@ RTextDrawingObject& vObject::text() {
 }
 
 void vObject::setHelpRects(const Rect& rect) {
-    if (hintItem) hintItem->SetHelpRect(rect);
-    if (helpItem) helpItem->SetHelpRect(rect);
+    if (hintItem) hintItem->SetSpotRect(rect);
+    if (helpItem) helpItem->SetSpotRect(rect);
 }
 
 void vObject::updateCompanions() {

@@ -12,6 +12,7 @@
 
 #include "Gravix/BasicTypes.h"
 #include "Gravix/graphics/dcRegion.h"
+#include "Tintora/Sources/vDriver/vHelpSpot.h"
 #include "Tintora/Sources/vDriver/vdFrameRecord.h"
 
 class tString;
@@ -21,8 +22,6 @@ class Value;
 
 namespace Tintora {
 
-class RAutoHelpItem;
-class RExtendedHelpItem;
 class RTextDrawerOwner;
 class RTextDrawingObject;
 
@@ -219,8 +218,8 @@ public:
     Point dragStartOrigin;
     Point grabOffset;
 
-    std::unique_ptr<RAutoHelpItem> hintItem;
-    std::unique_ptr<RExtendedHelpItem> helpItem;
+    std::unique_ptr<vHelpSpot> hintItem;
+    std::unique_ptr<vHelpSpot> helpItem;
     std::unique_ptr<RTextDrawingObject> textObject;  // drawn over the cels when the object has kHasText
 
 private:

@@ -15,6 +15,14 @@ Menus* Menus::Find() {
     return sMenus;
 }
 
+void EnableMenuItem(int item, bool enable) {
+    if (Menus* const menus = Menus::Find()) menus->EnableMenuItem(item, enable);
+}
+
+void DisableMenuItem(int item) {
+    EnableMenuItem(item, false);
+}
+
 tString SwapMenuItemText(int item, const tString& text) {
     Menus* const menus = Menus::Find();
     if (!menus) return {};

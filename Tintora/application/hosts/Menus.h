@@ -33,6 +33,10 @@ public:
     virtual void UpdateMenuStates() = 0;
     // Locking disables Quit and the other items; unlocking builds the menus of the current screen again.
     virtual void LockMenus(bool lock) = 0;
+    // The bar of one of the MenuSet of MenuItems.h.
+    virtual void BuildMenus(int menuSet) = 0;
+    // Hides what small kids' mode leaves out, while it is on.
+    virtual void SetSmallKidsMenus() = 0;
 
 protected:
     Menus() = default;
@@ -41,7 +45,10 @@ protected:
     static void SetOpen(Menus* window);
 };
 
-// Gives the item that text and answers the text it had; nothing, and an empty text, while there are no menus.
+// Each does nothing while there are no menus.
+void EnableMenuItem(int item, bool enable = true);
+void DisableMenuItem(int item);
+// Gives the item that text and answers the text it had, or an empty text.
 tString SwapMenuItemText(int item, const tString& text);
 
 }  // namespace Tintora

@@ -9,6 +9,11 @@ GlobalUserSettings* FindGlobalUserSettings() {
     return ServiceHolder<GlobalUserSettings>::FindMade();
 }
 
+bool IsSmallKidsMode() {
+    const GlobalUserSettings* const settings = FindGlobalUserSettings();
+    return settings && settings->smallKidsMode;
+}
+
 std::string GetABCString() {
     const GlobalUserSettings* const settings = FindGlobalUserSettings();
     if (settings && !settings->abcString.empty()) return settings->abcString;

@@ -32,6 +32,8 @@ struct GlobalUserSettings {
 
 // The logged-in user's, which the application holds; null before the first log-in and while there is no application.
 GlobalUserSettings* FindGlobalUserSettings();
+// Never while nobody is logged in.
+bool IsSmallKidsMode();
 // The letters of the alphabet stamp: the user's own, else the program's.
 std::string GetABCString();
 // The text that a user's new projects are given until they choose their own.

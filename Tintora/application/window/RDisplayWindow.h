@@ -33,10 +33,10 @@ public:
     bool IsTrackingMenu() const { return mTrackingMenu; }
 
     // RDisplayWindowMenus.cpp.
-    void BuildMenus(int menuSet);
+    void BuildMenus(int menuSet) override;
     // Forgets which items the last screen disabled.
     void ResetMenus();
-    void SetSmallKidsMenus();
+    void SetSmallKidsMenus() override;
     void UpdateMenuStates() override;
     void LockMenus(bool lock) override;
     // A bar that is shown stays, and the screens make room for it.
