@@ -5,7 +5,6 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "content/ids/General.h"
 
@@ -31,7 +30,8 @@ void RModule::LoadButtons(int resourceId) {
 }
 
 void RModule::DrawBackground() {
-    const dcPortScope screen(App().GetOffscreenPort());
+    // The composed screen, which the driver draws into.
+    const dcPortScope screen(gDriver ? gDriver->screenPort : kNoPort);
     if (const std::optional<Bytes> ahead = TakeBitmapAhead(mName, mBackgroundId))
         vdDrawBackdrop(*ahead, ids::General::kNightSky);
     else

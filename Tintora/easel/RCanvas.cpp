@@ -12,8 +12,10 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -120,13 +122,13 @@ void RCanvas::ShowPage(RPage* page, bool drawBitmap) {
 }
 
 void RCanvas::SetPage(RPage& page) {
-    if (RDocument* project = App().GetCurrentProject()) project->SetCurrentPage(&page);
+    if (RDocument* project = GetCurrentProject()) project->SetCurrentPage(&page);
     ShowPage(&page, true);
 }
 
 void RCanvas::EraseToWhite() {
     SettleTool();
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page || (page->GetData().IsPristine() && !page->IsModified())) return;
     PaintPictureWhite(page->GetData().RecordBitmapChange({}, PageAction::kBackground));
     page->SetModified(true);
@@ -140,8 +142,8 @@ void RCanvas::StartNewPage(int number) {
     easel->DropPanelFrames();
     // A piece that the cut panel still holds belongs to the page being left.
     if (RCutMovePanel* cut = easel->GetOpenPanelAs<RCutMovePanel>()) cut->Receive({CanvasMessage::kDropClip});
-    App().GetClipboard().RemoveNonBitmapClips();
-    App().GetUndoManager().Clear();
+    GetClipboard().RemoveNonBitmapClips();
+    GetUndoManager().Clear();
     if (std::unique_ptr<RPage> page = App().GetPortfolio().NewPage()) {
         page->SetNumber(number, true);
         easel->AdoptPage(std::move(page));
@@ -160,7 +162,7 @@ bool SavePageAsTemplate(REasel& easel, RPage& page, tFilePath& path) {
 }
 
 void RCanvas::SaveAsTemplate() {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     REasel* easel = FindEasel();
     if (!page || !easel) return;
     DisableHotSpot();
@@ -245,13 +247,13 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
 
 bool RCanvas::MouseDown(const MousePress& press) {
     if (mPageSoundsPlaying) StopPageSounds();
-    App().Receive({AppMessage::kCoachOff});
+    TellApplication({AppMessage::kCoachOff});
     if (IsInObjectEditMode()) return PressWhilePlacing(press);
     return mRect.Contains(press.where) && mToolManager->MouseDown(press);
 }
 
 bool RCanvas::MouseUp(Point /*point*/) {
-    App().Receive({AppMessage::kCoachOn});
+    TellApplication({AppMessage::kCoachOn});
     return false;
 }
 

@@ -8,8 +8,9 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/Help.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/clipboard/BitmapClip.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
@@ -42,7 +43,7 @@ constexpr FourCC kAcceptedClipKinds[] = {kAnimationObject, kFlashObject, kBitmap
 constexpr int kPasteStep = 20;
 
 RPageObject* SelectedObject() {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     return page ? page->GetData().GetSelectedObject() : nullptr;
 }
 
@@ -56,8 +57,8 @@ void RCanvas::Copy() {
     RPageObject* object = SelectedObject();
     if (!object) return;
     object->UpdateData();
-    App().GetClipboard().Clear();
-    App().GetClipboard().Add(std::make_unique<PageClip>(*object));
+    GetClipboard().Clear();
+    GetClipboard().Add(std::make_unique<PageClip>(*object));
     platform::ClearClipboard();
     platform::PutClipboardFlavor(kOwnClipFlavor, kOwnClipMark);
     ResetPastePosition();
@@ -75,15 +76,15 @@ bool RCanvas::HasOwnClip() {
 
 bool RCanvas::CanPaste() {
     // While help mode explains, a choice of Paste from the menu bar is only a question.
-    if ((gDriver && gDriver->dragCount > 0) || App().GetHelpManager().IsExtendedHelpActive()) return false;
-    if (HasOwnClip()) return App().GetClipboard().FindAnyOf(kAcceptedClipKinds);
+    if ((gDriver && gDriver->dragCount > 0) || IsExtendedHelpActive()) return false;
+    if (HasOwnClip()) return GetClipboard().FindAnyOf(kAcceptedClipKinds);
     return platform::HasClipboardPicture();
 }
 
 void RCanvas::Paste() {
     const REasel* easel = FindEasel();
-    if (!easel || !App().GetCurrentPage()) return;
-    const ClipObject* clip = HasOwnClip() ? App().GetClipboard().FindAnyOf(kAcceptedClipKinds) : nullptr;
+    if (!easel || !GetCurrentPage()) return;
+    const ClipObject* clip = HasOwnClip() ? GetClipboard().FindAnyOf(kAcceptedClipKinds) : nullptr;
     if (!clip) return PasteDesktopPicture();
     if (!easel->CheckObjectLimit(clip->GetKind())) return;
 
@@ -97,7 +98,7 @@ void RCanvas::Paste() {
 void RCanvas::PastePiece(const BitmapClip& piece) {
     SettleTool();
     mToolManager->SaveUndoState(mRect, nullptr);
-    App().GetCurrentPage()->SetModified(true);
+    GetCurrentPage()->SetModified(true);
     mGraphicClip = std::make_unique<RGraphicClip>(nullptr, true);
     mGraphicClip->SetContent(memBytes(piece.GetBitmap()), piece.GetRegion(), mRect, nullptr);
     mGraphicClip->CenterOn(mRect.Center());

@@ -10,6 +10,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/hosts/MenuItems.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
@@ -38,7 +39,7 @@ void RCanvas::RunImportCommand(int command) {
         return;
     }
     const auto* row = std::ranges::find(kRows, static_cast<OpenCommand>(command), &Row::command);
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (row == std::end(kRows) || !page) return;
     if (row->command == OpenCommand::kAddMovie && FindEasel() && !FindEasel()->CheckObjectLimit(kMovieObject)) return;
     DisableHotSpot();
@@ -79,7 +80,7 @@ void RCanvas::ABCTextAnswered() {
 }
 
 void RCanvas::AskWhatToFlatten() {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     const RPageObject* selected = page ? page->GetData().GetSelectedObject() : nullptr;
     DisableHotSpot();
     mFlattenDialog =

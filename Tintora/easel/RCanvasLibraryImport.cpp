@@ -8,7 +8,7 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/objects/LibraryImport.h"
 #include "Tintora/document/pages/RPage.h"
@@ -107,7 +107,7 @@ void RCanvas::ImportSongFromLibrary() {
         OfferToOpen(kMissing, AlertKind::kLaunchMusic, platform::MusicFolder(), kNotFound);
         return;
     }
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return;
     static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
     // The sound import keeps the part of the song that the child chose, faded as asked; the panel marks a song of the

@@ -1,4 +1,5 @@
 // Playing what is on the page.
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/easel/RCanvas.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include "Tintora/Sources/Interface/frames/REditFrame.h"
 #include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/RPage.h"
@@ -16,12 +16,12 @@ namespace Tintora {
 namespace {
 
 std::vector<RPageObject*> ObjectsOnPage(FourCC type = kAnyObjectType) {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     return page ? page->GetData().GetExistingObjects(type) : std::vector<RPageObject*>{};
 }
 
 bool MayPlayHere(PlayPlaces GlobalUserSettings::*setting) {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     return settings && (FindEasel() ? PlaysInEasel(settings->*setting) : PlaysInSlideShow(settings->*setting));
 }
 
@@ -62,7 +62,7 @@ bool RCanvas::HandleMediaMessage(CanvasMessage message) {
             StopReadAloud();
             return true;
         case CanvasMessage::kSpeakSelectedText:
-            if (const RPage* page = App().GetCurrentPage(); page && page->GetData().GetSelectedObject())
+            if (const RPage* page = GetCurrentPage(); page && page->GetData().GetSelectedObject())
                 SpeakTextObject(*page->GetData().GetSelectedObject());
             return true;
         default:
@@ -71,7 +71,7 @@ bool RCanvas::HandleMediaMessage(CanvasMessage message) {
 }
 
 void RCanvas::ControlPageMedia(CanvasMessage message) {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     if (!page) return;
     const bool stop = message == CanvasMessage::kStopMedia;
 

@@ -18,7 +18,11 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/application/hosts/Menus.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -56,9 +60,9 @@ REasel::REasel()
           return mErasing || (tools && tools->IsStroking());
       })) {
     mBackgroundId = ids::Easel::kBackground;
-    App().SetCoachingScreen(0);
-    App().SetCoachingTool(0);
-    App().SetCoachingDetail(0);
+    SetCoachingScreen(0);
+    SetCoachingTool(0);
+    SetCoachingDetail(0);
 }
 
 // What goes here may call back, so each member is null before its object is destroyed.
@@ -75,7 +79,7 @@ REasel::~REasel() {
     vdRemoveObjectRef(&mUndoFigureID);
     vdUnloadAnimation(ids::Easel::kPanels);
     vdUnloadAnimation(ids::Easel::kScreen);
-    App().GetUndoManager().SetUndoAllowed(true);
+    GetUndoManager().SetUndoAllowed(true);
 }
 
 Status REasel::Load() {
@@ -95,10 +99,10 @@ Status REasel::Load() {
     mLibraryMgr = std::make_unique<RLibraryMgr>();
     Receive({EaselMessage::kPencilPanel});
     Receive({EaselMessage::kBlankPage});
-    App().getDisplayWindow()->AddListener(this);
-    if (App().IsSmallKidsMode()) {
+    MainWindow::Find()->AddListener(this);
+    if (IsSmallKidsMode()) {
         for (const int id : {ids::Easel::kShow, ids::Easel::kPrint, ids::Easel::kSave}) EnableButton(id, false);
-        App().getDisplayWindow()->SetSmallKidsMenus();
+        Menus::Find()->SetSmallKidsMenus();
     }
     LoadPageObjectLimits();
 
@@ -139,13 +143,13 @@ void REasel::LoadControls() {
 }
 
 void REasel::CreateCanvas() {
-    mCanvas = std::make_unique<RCanvas>(App().GetLayoutCanvasRect());
+    mCanvas = std::make_unique<RCanvas>(RSmartLayout::GetCurrent().GetCanvasRect());
     mCanvas->Init(*mHotSpots);
     mCanvas->PaintWhite();
 }
 
 void REasel::CreateColorPicker() {
-    const bool small = App().IsSmallKidsMode();
+    const bool small = IsSmallKidsMode();
     mColorPicker.reset();
     mColorPicker = small ? std::make_unique<RSmallColorPicker>() : std::make_unique<RColorPicker>();
     mColorPicker->Init();
@@ -199,7 +203,7 @@ void REasel::Idle(std::uint32_t /*now*/) {
 void REasel::SetUndoState(UndoState state, bool apply) {
     mUndoState = state;
     const bool allowed = state != UndoState::kRefused;
-    if (allowed || apply) App().GetUndoManager().SetUndoAllowed(allowed);
+    if (allowed || apply) GetUndoManager().SetUndoAllowed(allowed);
 }
 
 void REasel::ReleaseHeldButton() {

@@ -14,9 +14,12 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/Help.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/MenuItems.h"
+#include "Tintora/application/hosts/Menus.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
-#include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -46,7 +49,7 @@ bool IsForCanvas(MessageCode code) {
 }
 
 bool IsPlayable(const RPageObject* object) {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     if (object->GetType() == kTextObject)
         return settings && PlaysInEasel(settings->readAloud) && RApplication::IsSpeechAvailable();
     if (object->GetType() != kSoundObject) return object->IsPlayable();
@@ -309,7 +312,7 @@ void REasel::PressUndoFigure() {
     StopActivity();
     if (vObject* figure = vdFindObject(mUndoFigureID))
         figure->playAnimation(kFirstReaction + GetRandomFloatPool().NextUpTo(kReactionCount - 1));
-    App().GetUndoManager().Undo();
+    GetUndoManager().Undo();
 }
 
 void REasel::StartPlaying() {
@@ -318,7 +321,7 @@ void REasel::StartPlaying() {
     Register(kAllEvents);
     mPlayMode = true;
     mCanvas->Receive({CanvasMessage::kPlayAll});
-    App().Receive({AppMessage::kActivityBegan});
+    TellApplication({AppMessage::kActivityBegan});
 }
 
 void REasel::StopPlaying() {
@@ -327,7 +330,7 @@ void REasel::StopPlaying() {
     Unregister();
     SetPlayButtons(PlayButtons::kPlay);
     mCanvas->Receive({CanvasMessage::kStopMedia});
-    App().Receive({AppMessage::kActivityEnded});
+    TellApplication({AppMessage::kActivityEnded});
 }
 
 void REasel::PlayPageSounds() {
@@ -346,22 +349,22 @@ void REasel::CountPlayableObjects() {
     if (!mPlayMode) SetPlayButtons(PlayButtons::kPlay);
 
     const RPageObject* selected = mPage ? mPage->GetData().GetSelectedObject() : nullptr;
-    App().EnableMenuItem(kSpeakTextItem, selected && selected->GetType() == kTextObject);
-    App().EnableMenuItem(kReadPageItem, std::ranges::any_of(objects, [](const RPageObject* object) {
-                             return object->GetType() == kTextObject && IsPlayable(object);
-                         }));
-    App().EnableMenuItem(kFlattenItem, selected != nullptr);
-    App().EnableMenuItem(kFlattenAllItem, std::ranges::any_of(objects, [](const RPageObject* object) {
-                             return object->GetType() != kSoundObject;
-                         }));
+    EnableMenuItem(kSpeakTextItem, selected && selected->GetType() == kTextObject);
+    EnableMenuItem(kReadPageItem, std::ranges::any_of(objects, [](const RPageObject* object) {
+                       return object->GetType() == kTextObject && IsPlayable(object);
+                   }));
+    EnableMenuItem(kFlattenItem, selected != nullptr);
+    EnableMenuItem(kFlattenAllItem, std::ranges::any_of(objects, [](const RPageObject* object) {
+                       return object->GetType() != kSoundObject;
+                   }));
 }
 
 void REasel::EraseAll(const zfMessage& message) {
-    if (App().getDisplayWindow()->IsBusy() || IsAsking() || mWholePictureEraser) return;
+    if (MainWindow::Find()->IsBusy() || IsAsking() || mWholePictureEraser) return;
     mErasing = true;
     StopActivity();
     if (mCurrentPanelMessage == EaselMessage::kTextPanel) TellPanel(message);
-    App().DisableMenuItem(kPasteItem);
+    DisableMenuItem(kPasteItem);
     GetToolManager()->Receive(message);
     EnableButton(ids::Easel::kWash, false);
     TellButton(ids::Easel::kWash, ButtonMessage::kShowPressed);
@@ -383,20 +386,20 @@ void REasel::EndErasing(const zfMessage& message) {
     EnableButton(ids::Easel::kWash, true);
     GetToolManager()->Receive(message);
     CountPlayableObjects();
-    App().EnableMenuItem(kPasteItem);
+    EnableMenuItem(kPasteItem);
     SetUndoState(UndoState::kAllowed, false);
     mErasing = false;
 }
 
 void REasel::BeginExtendedHelp() {
-    if (App().GetHelpManager().IsExtendedHelpActive()) return;
+    if (IsExtendedHelpActive()) return;
     StopActivity();
     TellPanel({PanelMessage::kHelpBegan});
     GetToolManager()->Receive({ToolMessage::kLock});
     mCanvas->DisableHotSpot();
     EnableButton(ids::Easel::kWash, false);
     TellButton(ids::Easel::kHelp, ButtonMessage::kShowPressed);
-    App().GetHelpManager().ShowExtendedHelp();
+    Help::Find()->ShowExtendedHelp();
 }
 
 void REasel::EndExtendedHelp() {
@@ -409,15 +412,15 @@ void REasel::EndExtendedHelp() {
 }
 
 void REasel::ChangeSmallKidsMode() {
-    const bool small = App().IsSmallKidsMode();
+    const bool small = IsSmallKidsMode();
     StopActivity();
     ClosePickers();
     for (const int id : {ids::Easel::kShow, ids::Easel::kPrint, ids::Easel::kSave, ids::Easel::kBye})
         EnableButton(id, !small);
     if (small)
-        App().getDisplayWindow()->SetSmallKidsMenus();
+        Menus::Find()->SetSmallKidsMenus();
     else
-        App().getDisplayWindow()->BuildMenus(kEaselMenus);
+        Menus::Find()->BuildMenus(kEaselMenus);
     CreateColorPicker();
     if (mCurrentPanelMessage == EaselMessage::kTextPanel) SwitchPanel(mCurrentPanelMessage);
     TellPanel({PanelMessage::kSmallKidsChanged});

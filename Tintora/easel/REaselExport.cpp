@@ -4,7 +4,7 @@
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/dialogs/ROpen.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/RPage.h"
@@ -97,7 +97,7 @@ bool REasel::PageSetup() {
 }
 
 void REasel::ExportPage() {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     if (!page) return;
     tFilePath file(page->GetPath());
     FourCC exportType = 0;
@@ -108,7 +108,7 @@ void REasel::ExportPage() {
 // The proposed name is the page's own file, which a failed export never removes: the export itself takes away only
 // what it wrote.
 void REasel::ExportPageAsMovie(bool forPlayer) {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     if (!page) return;
     mCanvas->DisableHotSpot();
     const AlertArgument picture("picture", page->GetPath().getFileName());

@@ -7,6 +7,7 @@
 
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
@@ -35,17 +36,17 @@ void ReportOpenFailure(Status status, const tFilePath& path) {
 
 void REasel::AdoptPage(std::unique_ptr<RPage> page) {
     mFramedBeforeDrop.reset();
-    App().SetCurrentPage(page.get());
+    SetCurrentPage(page.get());
     mPage = std::move(page);
     mCanvas->ShowPage(mPage.get(), true);
 }
 
 void REasel::ClosePage() {
     if (!mPage) return;
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     DropPanelFrames();
     mFramedBeforeDrop.reset();
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     mPage.reset();
 }
 
@@ -85,8 +86,8 @@ bool REasel::OpenDocument(const tFilePath& path) {
 
     // Pages on one file share their content, so reading it afresh needs the old page gone.
     if (mPage && mPage->GetPath() == path) ClosePage();
-    App().GetClipboard().RemoveNonBitmapClips();
-    App().GetUndoManager().Clear();
+    GetClipboard().RemoveNonBitmapClips();
+    GetUndoManager().Clear();
     if (!IsPageFileType(path.getType())) {
         Receive({EaselMessage::kBlankPage});
         return true;

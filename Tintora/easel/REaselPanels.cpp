@@ -15,8 +15,9 @@
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
@@ -46,7 +47,7 @@ std::unique_ptr<RPanel> MakeToolPanel(REasel& easel) {
 }
 
 std::unique_ptr<RPanel> MakeTextPanel(REasel& easel) {
-    return App().IsSmallKidsMode() ? MakeToolPanel<RAlphaPanel>(easel) : MakeToolPanel<RTextPanel>(easel);
+    return IsSmallKidsMode() ? MakeToolPanel<RAlphaPanel>(easel) : MakeToolPanel<RTextPanel>(easel);
 }
 
 void OpenToolPanel(REasel& easel, RPanel& panel) {
@@ -105,7 +106,7 @@ void REasel::ChoosePanel(EaselMessage message) {
 
 void REasel::SwitchPanel(EaselMessage message) {
     mCanvas->FinishFramedObject(false);
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     OpenPanel(message);
     SendTo(this, EaselMessage::kActivateTools);
     Receive({EaselMessage::kObjectsChanged});
@@ -117,12 +118,12 @@ void REasel::OpenPanel(EaselMessage message) {
     mOpenPanel.reset();
     EnableButton(ids::Easel::kWash, true);
 
-    App().SetCoachingScreen(kEaselCoachingScreen);
+    SetCoachingScreen(kEaselCoachingScreen);
     if (row->coachingTool != kCoachingUnchanged) {
         // The letters of small-kids mode have no coaching of their own.
-        const bool letters = message == EaselMessage::kTextPanel && App().IsSmallKidsMode();
-        App().SetCoachingTool(letters ? 0 : row->coachingTool);
-        App().SetCoachingDetail(letters ? 0 : row->coachingDetail);
+        const bool letters = message == EaselMessage::kTextPanel && IsSmallKidsMode();
+        SetCoachingTool(letters ? 0 : row->coachingTool);
+        SetCoachingDetail(letters ? 0 : row->coachingDetail);
     }
     mOpenPanel = row->make(*this);
     row->open(*this, *mOpenPanel);

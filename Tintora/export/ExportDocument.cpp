@@ -7,7 +7,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileTypes.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -72,7 +72,7 @@ dcOwnedPort DrawPage(RPage& page) {
 }
 
 Status ExportPicture(const tFilePath& destination, FourCC exportType) {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return kNoError;
     const dcOwnedPort port = DrawPage(*page);
     if (!port) return kPictureCaptureFailed;
@@ -106,8 +106,8 @@ bool IsMovieOrPlayer(FourCC exportType) {
 // Each reports its own failures.
 Status ExportMovieOrPlayer(const tFilePath& destination, FourCC exportType) {
     using namespace ExportType;
-    RPage* page = App().GetCurrentPage();
-    const RDocument* project = App().GetCurrentProject();
+    RPage* page = GetCurrentPage();
+    const RDocument* project = GetCurrentProject();
     if (exportType == kFlash) return ExportFlashFile(destination);
     if (exportType == kMacPlayer || exportType == kWindowsPlayer)
         return ExportStandalonePlayer(destination, exportType);
@@ -135,7 +135,7 @@ Status ExportPDF(const tFilePath& file, dcPortID port, const Rect& rect) {
 }
 
 Status ExportFlashFile(const tFilePath& destination) {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return kNoError;
     Bytes movie;
     Status status = ExportToFlashMovie(*page, movie);
@@ -156,14 +156,14 @@ bool AskToExportUnderAnotherName(Status status, const tFilePath& destination) {
 }
 
 Status ExportDocument(const tFilePath& destination, FourCC exportType) {
-    REasel* easel = App().GetCurrentModuleAs<REasel>();
+    REasel* easel = FindEasel();
     const bool framesDropped = easel && easel->DropPanelFrames();
     if (easel && easel->GetCanvas()) easel->GetCanvas()->SettleTool();
 
     Status status = kNoError;
     if (exportType == kProjectFileType) {
         RememberExportTarget(destination);
-        if (const RDocument* project = App().GetCurrentProject()) status = ExportProjectToGo(*project, destination);
+        if (const RDocument* project = GetCurrentProject()) status = ExportProjectToGo(*project, destination);
     } else if (IsPicture(exportType) || IsMovieOrPlayer(exportType)) {
         // The old file stays aside until the new one is whole, and comes back when there is none.
         const SetAsideFile old(destination);

@@ -4,7 +4,7 @@
 
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportDocument.h"
@@ -28,8 +28,8 @@ std::string PictureName(const RPage& page) {
 }  // namespace
 
 void SendPictureByMail() {
-    const RPage* page = App().GetCurrentPage();
-    if (!page || !App().GetCurrentModuleAs<REasel>()) return;
+    const RPage* page = GetCurrentPage();
+    if (!page || !FindEasel()) return;
     const std::string name = PictureName(*page);
     auto attachment = std::make_unique<TempExport>(name.empty() ? "Picture" : name, ExportType::kJpeg);
     ExportForMailFlag = true;

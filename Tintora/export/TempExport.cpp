@@ -1,7 +1,7 @@
 #include "Tintora/export/TempExport.h"
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/ExportDocument.h"
@@ -16,8 +16,8 @@ namespace {
 // The type to write and the file's extension, or a failure.
 std::pair<FourCC, const char*> Chosen(FourCC exportType) {
     if (exportType == 0) {
-        if (App().GetCurrentModuleAs<REasel>()) return {ExportType::kPageMovie, "mov"};
-        if (App().GetCurrentProject()) return {ExportType::kProjectMovie, "mov"};
+        if (FindEasel()) return {ExportType::kPageMovie, "mov"};
+        if (GetCurrentProject()) return {ExportType::kProjectMovie, "mov"};
         throw TempExportError(TempExport::kCannotExportThat);
     }
     if (exportType == ExportType::kJpeg) return {exportType, "jpeg"};
@@ -46,7 +46,7 @@ void TempExport::Export() {
         std::shared_ptr<const platform::EditableMovie> movie;
         Status status = kNoError;
         if (type == ExportType::kPageMovie) {
-            RPage* page = App().GetCurrentPage();
+            RPage* page = GetCurrentPage();
             status = page ? ExportPageMovie(*page, tFilePath(file), &movie) : kNothingExported;
         } else if (type == ExportType::kProjectMovie) {
             status = ExportProjectMovie(tFilePath(file), &movie);

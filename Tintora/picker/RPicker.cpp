@@ -21,10 +21,16 @@
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/MenuItems.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/layout/RLayoutZoneList.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/CurrentDocuments.h"
+#include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/printing/PrintCommands.h"
 #include "Tintora/export/printing/PrintSettings.h"
@@ -80,11 +86,11 @@ RPicker::RPicker() : RModule("Picker"), mStars(std::make_unique<RStarsDraw>()) {
 // What goes here may call back, so each member is null before its object goes.
 RPicker::~RPicker() {
     mStarTimer.Stop();
-    App().SetCoachingScreen(0);
-    if (RDocument* project = App().GetCurrentProject()) StorePickerPosition(*project);
+    SetCoachingScreen(0);
+    if (RDocument* project = GetCurrentProject()) StorePickerPosition(*project);
     RememberProjectPath();
     mOpenDialog.reset();
-    if (mSlideClip) App().GetClipboard().Add(std::make_unique<PickerClip>(*mSlideClip));
+    if (mSlideClip) GetClipboard().Add(std::make_unique<PickerClip>(*mSlideClip));
     vdRemoveObjectRef(&mTrashSprite);
     vdRemoveObjectRef(&mUndoSprite);
     for (int& id : mDecorations) vdRemoveObjectRef(&id);
@@ -107,9 +113,9 @@ Status RPicker::Load() {
     mStars->Start();
     DrawBackground();
     vdInvalScreen();
-    App().SetCoachingScreen(2000);
-    App().SetCoachingTool(2002);
-    App().SetCoachingDetail(0);
+    SetCoachingScreen(2000);
+    SetCoachingTool(2002);
+    SetCoachingDetail(0);
 
     CreateHotSpotsAndButtons();
     CreateNameLabels();
@@ -118,7 +124,7 @@ Status RPicker::Load() {
     mSlotCount = App().GetPortfolio().GetMaxProjectSize();
 
     App().GetPortfolio().ReloadEntries();
-    if (RDocument* project = App().GetCurrentProject()) {
+    if (RDocument* project = GetCurrentProject()) {
         SetCurrentProjectPath(project->GetPath());
         RebuildTray(false, false);
         mTopLeftSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kTopLeftPage) - 1;
@@ -128,17 +134,17 @@ Status RPicker::Load() {
         static_cast<void>(iniInit());
         RebuildTray(true, false);
     }
-    if (!App().GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);
+    if (!GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);
     RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
-    EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
-    if (const auto* clip = dynamic_cast<const PickerClip*>(App().GetClipboard().FindKind(kSlideClip))) {
+    EnableProjectMenuItems(GetCurrentProject() && GetCurrentProject()->GetPageCount() > 0);
+    if (const auto* clip = dynamic_cast<const PickerClip*>(GetClipboard().FindKind(kSlideClip))) {
         mSlideClip = std::make_unique<PickerCommand>(clip->GetCommand());
         mSlideClip->owner = this;
     }
     mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
 
-    App().getDisplayWindow()->AddListener(this);
+    MainWindow::Find()->AddListener(this);
     mStarTimer.StartRandom(kShortestStarPause, kLongestStarPause);
     // What was pressed while the screen was being built is dropped before the screen shows, so that a press on
     // what is shown counts.
@@ -177,7 +183,7 @@ void RPicker::CreateHotSpotsAndButtons() {
     for (const int id : {ids::Picker::kLoop, ids::Picker::kDetails, ids::Picker::kHelp}) {
         if (RButton* toggle = GetButton(id)) toggle->SetHotSpotFlags(true);
     }
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     if (RButton* loop = GetButton(ids::Picker::kLoop); loop && settings && settings->loopSlideShow)
         loop->Enable(ButtonState::kSelected);
 }
@@ -229,17 +235,16 @@ int RPicker::GetSelectedSlot() const {
 void RPicker::EnableProjectMenuItems(bool enable) {
     // Play rests while the show has no slide to play.
     if (RButton* play = GetButton(ids::Picker::kPlay)) play->SetDimmed(!enable);
-    for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem})
-        App().EnableMenuItem(item, enable);
+    for (const int item : {kExportItem, kExportToMovieEditorItem, kExportToPlayerItem}) EnableMenuItem(item, enable);
 }
 
 // The slide's own item, for a slot that holds a slide.
 void RPicker::EnableMenuItem215(bool enable) {
-    App().EnableMenuItem(kSlideItem, enable);
+    EnableMenuItem(kSlideItem, enable);
 }
 
 void RPicker::EnableSlideMenuItems(bool enable) {
-    for (const int item : {kCutItem, kCopyItem, kPasteItem}) App().EnableMenuItem(item, enable);
+    for (const int item : {kCutItem, kCopyItem, kPasteItem}) EnableMenuItem(item, enable);
 }
 
 void RPicker::EnableControls(bool on) {
@@ -269,7 +274,7 @@ void RPicker::EnableStripsAndControls(bool on, bool tray) {
 void RPicker::PressUndoFigure() {
     if (vObject* figure = vdFindObject(mUndoSprite))
         figure->playAnimation(kFirstUndoReaction + GetRandomFloatPool().NextUpTo(kUndoReactionCount - 1));
-    App().GetUndoManager().Undo();
+    GetUndoManager().Undo();
 }
 
 void RPicker::PlayOnDecoration(int which, bool fromTimer) {
@@ -311,7 +316,7 @@ void RPicker::ShowHelp() {
     if (!helpManager.IsExtendedHelpActive()) helpManager.ShowExtendedHelp();
     // What is under the mouse is explained at once, without waiting for it to move.
     if (RDisplayWindow* window = App().getDisplayWindow())
-        window->Receive({.code = WindowMessage::kMouseMoved, .data = App().GetMouseInLayout()});
+        window->Receive({.code = WindowMessage::kMouseMoved, .data = GetMouseInLayout()});
 }
 
 void RPicker::EndHelp() {
@@ -319,15 +324,15 @@ void RPicker::EndHelp() {
 }
 
 void RPicker::Play() {
-    if (!mSlideStrip || App().getDisplayWindow()->GetCommandDepth() != 0 || NavigationBase::IsDialogRunning()) return;
+    if (!mSlideStrip || MainWindow::Find()->GetCommandDepth() != 0 || NavigationBase::IsDialogRunning()) return;
     ReloadProject();
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project || project->GetPageCount() == 0) return;
     SendTo(&App(), AppMessage::kGoToSlideShow);
 }
 
 void RPicker::LeaveForEasel() {
-    if ((gDriver && gDriver->dragCount != 0) || App().getDisplayWindow()->GetCommandDepth() != 0 ||
+    if ((gDriver && gDriver->dragCount != 0) || MainWindow::Find()->GetCommandDepth() != 0 ||
         NavigationBase::IsDialogRunning())
         return;
     // Hidden details last through a slide show, not through a visit to the easel.
@@ -344,13 +349,13 @@ void RPicker::StorePickerPosition(RDocument& project) const {
 
 // Answers false when the child cancelled a question about saving.
 bool RPicker::LeaveProject(bool toEasel, bool ask) {
-    if (RDocument* project = App().GetCurrentProject()) {
+    if (RDocument* project = GetCurrentProject()) {
         StorePickerPosition(*project);
         RememberProjectPath();
         if (ask && AskToSaveProjectWithPicker(project) != kGoOn) return false;
         mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
-        App().GetUndoManager().Clear();
-        App().SetCurrentPage(nullptr);
+        GetUndoManager().Clear();
+        SetCurrentPage(nullptr);
         App().SetCurrentProject(nullptr);
     }
     if (toEasel) SendTo(&App(), AppMessage::kGoToEasel);
@@ -358,14 +363,14 @@ bool RPicker::LeaveProject(bool toEasel, bool ask) {
 }
 
 void RPicker::RememberProjectPath() {
-    GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    GlobalUserSettings* settings = FindGlobalUserSettings();
     if (settings && App().GetPortfolio().HasEntry(mCurrentProjectPath))
         settings->projectString = mCurrentProjectPath.getPath();
 }
 
 bool RPicker::Quit() {
     if (NavigationBase::IsDialogRunning()) return false;
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (project && !project->IsModified() &&
         ShowAlert(GetLocalizedString("ContentStrings", "AreYouSureQuit"), AlertKind::kQuit) != AlertResult::kYes)
         return false;

@@ -14,6 +14,7 @@
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/objects/ImportFile.h"
@@ -43,7 +44,7 @@ void RPicker::DropPendingCommand() {
 }
 
 void RPicker::MakeSlideCommand(Operation operation) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !mSlideStrip) return;
     DropPendingCommand();
     const int slot = mSlideStrip->GetSelectedIndex();
@@ -61,7 +62,7 @@ void RPicker::MakeSlideCommand(Operation operation) {
 }
 
 void RPicker::PasteSlide() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !mSlideClip || mSlideClip->sourceList != List::kSlideStrip || !mSlideStrip) return;
     const int slot = mSlideStrip->GetSelectedIndex();
     if (slot < 0) return;
@@ -87,8 +88,7 @@ void RPicker::TakeDrop(const StripDrop& drop, const void* strip) {
     command->destinationSlot = drop.destinationSlot;
     command->trayEntry = drop.entry;
     if (mSlideStrip) command->firstVisibleSlot = mSlideStrip->GetFirstVisible();
-    if (const RDocument* project = App().GetCurrentProject();
-        project && drop.source == StripDrop::Source::kSlideStrip) {
+    if (const RDocument* project = GetCurrentProject(); project && drop.source == StripDrop::Source::kSlideStrip) {
         const RPage* page = project->GetPage(drop.sourceSlot + 1);
         command->sourceName = page->GetData().GetName();
         command->sourceFile = page->GetPath();
@@ -97,7 +97,7 @@ void RPicker::TakeDrop(const StripDrop& drop, const void* strip) {
 }
 
 void RPicker::ExecuteCommand(std::unique_ptr<PickerCommand> command) {
-    if (!command || !App().GetCurrentProject() || !mSlideStrip || !mTray) return;
+    if (!command || !GetCurrentProject() || !mSlideStrip || !mTray) return;
     if (command->sourceList == List::kProjectTray) {
         if (command->operation == Operation::kRemove) ConfirmTrayRemoval(*command);
         return;
@@ -126,11 +126,11 @@ void RPicker::ExecuteCommand(std::unique_ptr<PickerCommand> command) {
 }
 
 void RPicker::RemoveSlide(PickerCommand& command) {
-    RDocument& project = *App().GetCurrentProject();
+    RDocument& project = *GetCurrentProject();
     RPage* page = project.GetPage(command.sourceSlot + 1);
     if (page->IsGreyPage()) return DropPendingCommand();
     command.sourceFile = page->GetPath();
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     static_cast<void>(project.RemovePage(command.sourceSlot + 1, true));
     ShowEmptySlot(command.sourceSlot);
     EnableProjectMenuItems(project.GetPageCount() > 0);
@@ -143,7 +143,7 @@ void RPicker::RemoveSlide(PickerCommand& command) {
 
 // The picture is read before anything changes, so a paste that fails leaves the slot as it was.
 void RPicker::PasteInto(PickerCommand& command) {
-    RDocument& project = *App().GetCurrentProject();
+    RDocument& project = *GetCurrentProject();
     if (command.sourceList != List::kSlideStrip) return;
     const RPage* source = project.GetPage(command.sourceSlot + 1);
     const RPage* destination = project.GetPage(command.destinationSlot + 1);
@@ -167,11 +167,11 @@ void RPicker::PasteInto(PickerCommand& command) {
 }
 
 void RPicker::MoveOrCopy(PickerCommand& command) {
-    RDocument& project = *App().GetCurrentProject();
+    RDocument& project = *GetCurrentProject();
     const int from = command.sourceSlot + 1;
     const int to = command.destinationSlot + 1;
     if (project.GetPage(from)->IsGreyPage() || command.destinationSlot < 0) return DropPendingCommand();
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     const bool copied = command.operation == Operation::kCopy;
     if (copied ? project.CopySlide(from, to, mSlotCount) == nullptr
                : project.MoveSlide(from, to, mSlotCount) != kNoError) {
@@ -184,27 +184,27 @@ void RPicker::MoveOrCopy(PickerCommand& command) {
 }
 
 void RPicker::CloseGaps() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !mSlideStrip) return;
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     project->CloseGaps(mSlotCount);
     RebuildSlideStrip(0, 0);
     mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
 }
 
 void RPicker::UndoCommand(PickerCommand* command) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !command || command != mSlideClip.get()) return;
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     project->Undo();
     RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, command->sourceSlot);
     RevealSlot(command->sourceSlot);
 }
 
 void RPicker::RedoCommand(PickerCommand* command) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !command || command != mSlideClip.get()) return;
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     project->Redo();
     const int shown = command->operation == Operation::kRemove ? command->sourceSlot : command->destinationSlot;
     RebuildSlideStrip(mSlideStrip ? mSlideStrip->GetFirstVisible() : 0, shown);
@@ -245,7 +245,7 @@ void RPicker::TrayRemovalConfirmed(const RDlgBase& dialog) {
         const std::optional<PortfolioEntry> shown = next ? std::optional(*next) : std::nullopt;
         portfolio.RemoveEntry(entry);
         if (wasOpen) {
-            App().SetCurrentPage(nullptr);
+            SetCurrentPage(nullptr);
             App().SetCurrentProject(nullptr);
             mCurrentEntry.reset();
             mCurrentProjectPath = {};
@@ -260,13 +260,13 @@ void RPicker::TrayRemovalConfirmed(const RDlgBase& dialog) {
     }
     mTray->SortEntries();
     DropPendingCommand();
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
 }
 
 // Puts a picture that the child has painted into the chosen slot. The slide that was there goes only once the new
 // picture has been read, so a picture that cannot be read loses nothing.
 void RPicker::AddPictureSlide() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !mSlideStrip) return;
     const int number = mSlideStrip->GetSelectedIndex() + 1;
     if (number < 1 || number > mSlotCount) return;
@@ -291,7 +291,7 @@ void RPicker::AddPictureSlide() {
         page->SetTransition(SlideEntry::kNoTransition);
         page->SetTransitionSound(SlideEntry::kNoTransition);
     }
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     DropPendingCommand();
     if (project->AddPage(std::move(page)) != kNoError) return;
     RefreshSlot(number - 1);
@@ -301,7 +301,7 @@ void RPicker::AddPictureSlide() {
 // the movie on it, kept with the child's other pictures. The slide that was in the slot goes only once the new picture
 // has been saved.
 void RPicker::ImportSlide(int kind) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     const bool isMovie = kind == static_cast<int>(OpenCommand::kAddMovie);
     if (!project || !mSlideStrip || (!isMovie && kind != static_cast<int>(OpenCommand::kAddGraphic))) return;
     const int number = mSlideStrip->GetSelectedIndex() + 1;
@@ -338,7 +338,7 @@ void RPicker::ImportSlide(int kind) {
         return;
     }
     page->SetNumber(number, false);
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     DropPendingCommand();
     if (project->AddPage(std::move(page)) == kNoError) RefreshSlot(number - 1);
 }

@@ -4,7 +4,7 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgWarnings.h"
 #include "Tintora/Sources/Interface/dialogs/RPickBgColorDlg.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The page behind the slot, when it is a real slide.
 RPage* SlideInSlot(int slot) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || slot < 0) return nullptr;
     RPage* page = project->GetPage(slot + 1);
     return page->GetNumber() > 0 ? page : nullptr;
@@ -50,7 +50,7 @@ void RPicker::OpenToggleDialog(int slot) {
 }
 
 void RPicker::OpenBackgroundColorDialog() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || mOpenDialog) return;
     auto dialog = std::make_unique<RPickBgColorDlg>(this, PickerMessage::kColorDialogEnded);
     if (dialog->Open(project) == kNoError) KeepDialog(std::move(dialog));

@@ -10,7 +10,10 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/picker/UndoPicker.h"
@@ -23,7 +26,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
     const MessageCode code = message.code;
     if (code == AppMessage::kGoToPicker || code == AppMessage::kGoToEasel) return LeaveForEasel();
     if (code == AppMessage::kCloseDocument) {
-        if (App().GetCurrentProject()) App().SetCurrentProject(nullptr);
+        if (GetCurrentProject()) App().SetCurrentProject(nullptr);
         return;
     }
     if (code == AppMessage::kLogIn) return SwitchUser();
@@ -34,7 +37,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         return;
     }
     if (code == DragStripMessage::kSlidePressed) {
-        ShowSlideName(App().GetCurrentProject() ? App().GetCurrentProject()->GetPage(message.shortParam + 1) : nullptr);
+        ShowSlideName(GetCurrentProject() ? GetCurrentProject()->GetPage(message.shortParam + 1) : nullptr);
         EnableSlideMenuItems(true);
         return;
     }
@@ -198,7 +201,7 @@ void RPicker::PostCommand(std::unique_ptr<PickerCommand> command) {
 void RPicker::ToggleDetails() {
     if (!mSlideStrip) return;
     mStripInactive = !mStripInactive;
-    App().SetCoachingTool(mStripInactive ? 2001 : 2002);
+    SetCoachingTool(mStripInactive ? 2001 : 2002);
     if (mStripInactive)
         mSlideStrip->Deactivate();
     else
@@ -207,7 +210,7 @@ void RPicker::ToggleDetails() {
 }
 
 void RPicker::SetLooping(bool loop) {
-    if (GlobalUserSettings* settings = App().GetGlobalUserSettings()) {
+    if (GlobalUserSettings* settings = FindGlobalUserSettings()) {
         settings->loopSlideShow = loop;
         App().SaveGlobalSettings();
     }
@@ -219,8 +222,8 @@ int RPicker::GetRandomDecoration() {
 }
 
 void RPicker::SwitchUser() {
-    if (AskToSaveProjectWithPicker(App().GetCurrentProject()) == kGoOn)
-        App().Receive({AppMessage::kLogIn, PickerMessage::kLogInAnswered, 1});
+    if (AskToSaveProjectWithPicker(GetCurrentProject()) == kGoOn)
+        TellApplication({AppMessage::kLogIn, PickerMessage::kLogInAnswered, 1});
 }
 
 void RPicker::LoginAnswered(int value) {
@@ -229,14 +232,14 @@ void RPicker::LoginAnswered(int value) {
 
 void RPicker::CloseProjectForUserSwitch() {
     DropPendingCommand();
-    App().GetUndoManager().Clear();
-    App().SetCurrentPage(nullptr);
+    GetUndoManager().Clear();
+    SetCurrentPage(nullptr);
     App().SetCurrentProject(nullptr);
     mCurrentEntry.reset();
     mCurrentProjectPath = {};
     mTopLeftSlot = mSelectedSlot = 0;
     RebuildTray(true, true);
-    if (!App().GetCurrentProject()) NewProject(false);
+    if (!GetCurrentProject()) NewProject(false);
     RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
 }
 

@@ -18,6 +18,7 @@
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/FileTypes.h"
@@ -99,7 +100,7 @@ void RPicker::RebuildTray(bool openLast, bool reload) {
         mCurrentEntry.reset();
     }
 
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     const PortfolioEntry* remembered = nullptr;
     for (const PortfolioEntry& entry : portfolio.GetEntries()) {
         if (!mCurrentEntry) SetCurrentProjectPath(entry.GetPath());
@@ -126,10 +127,10 @@ void RPicker::OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool kee
             mTray->RemoveEntry(*listed);
             portfolio.RemoveEntry(listed);
         }
-        opened = App().GetCurrentProject() != nullptr;
+        opened = GetCurrentProject() != nullptr;
     }
 
-    if (RDocument* project = App().GetCurrentProject(); opened && project) {
+    if (RDocument* project = GetCurrentProject(); opened && project) {
         SetCurrentProjectPath(project->GetPath());
         if (!keepPositions) {
             mTopLeftSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kTopLeftPage) - 1;
@@ -144,7 +145,7 @@ void RPicker::OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool kee
         NewProject(false);
     }
     EnableSlideMenuItems(true);
-    EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    EnableProjectMenuItems(GetCurrentProject() && GetCurrentProject()->GetPageCount() > 0);
 }
 
 PortfolioEntry* RPicker::FindListedEntry(const PortfolioEntry& entry) const {
@@ -196,18 +197,17 @@ bool RPicker::LocateMissingProject(PortfolioEntry& entry) {
 
 void RPicker::OpenTrayEntry(const PortfolioEntry& entry, bool askToSave) {
     if (IsCurrentProjectEntry(entry)) return;
-    if (askToSave && AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn) {
+    if (askToSave && AskToSaveProjectWithPicker(GetCurrentProject()) != kGoOn) {
         if (mTray && mCurrentEntry) mTray->SelectEntry(*mCurrentEntry);
         return;
     }
-    if (GlobalUserSettings* settings = App().GetGlobalUserSettings())
-        settings->projectString = entry.GetPath().getPath();
+    if (GlobalUserSettings* settings = FindGlobalUserSettings()) settings->projectString = entry.GetPath().getPath();
     DropPendingCommand();
     OpenProjectEntry(entry, true, false);
 }
 
 void RPicker::NewProject(bool askToSave) {
-    if (askToSave && AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn) return;
+    if (askToSave && AskToSaveProjectWithPicker(GetCurrentProject()) != kGoOn) return;
     RPortfolio& portfolio = App().GetPortfolio();
     std::string name = portfolio.GetUntitledProjectName();
     const tFilePath folder = portfolio.GetProjectPath(name).parent();
@@ -218,16 +218,16 @@ void RPicker::NewProject(bool askToSave) {
 
 void RPicker::CreateProject(const std::string& name) {
     DropPendingCommand();
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     if (!CreateProjectFile(name)) return;
-    const tFilePath path = App().GetCurrentProject()->GetPath();
+    const tFilePath path = GetCurrentProject()->GetPath();
     SetCurrentProjectPath(path);
     RebuildTray(false, false);
     mSlideName = mLoadingText;
     mTopLeftSlot = mSelectedSlot = 0;
     RebuildSlideStrip(0, 0);
-    App().GetUndoManager().Clear();
-    if (GlobalUserSettings* settings = App().GetGlobalUserSettings(); settings && App().GetPortfolio().HasEntry(path))
+    GetUndoManager().Clear();
+    if (GlobalUserSettings* settings = FindGlobalUserSettings(); settings && App().GetPortfolio().HasEntry(path))
         settings->projectString = path.getPath();
 }
 
@@ -244,22 +244,22 @@ bool RPicker::CreateProjectFile(const std::string& name) {
     // The shared temporary folder would let another account put a link where the project is written.
     if (!path.isValid()) path = tFilePath(fileGetTempFolder(), name + kProjectExtension);
     App().SetCurrentProject(std::make_unique<RDocument>(path, true));
-    return App().GetCurrentProject() != nullptr;
+    return GetCurrentProject() != nullptr;
 }
 
 bool RPicker::IsCurrentProjectEntry(const PortfolioEntry& entry) const {
-    return entry.GetPath() == mCurrentProjectPath && App().GetCurrentProject();
+    return entry.GetPath() == mCurrentProjectPath && GetCurrentProject();
 }
 
 // Reads the pictures again, which someone may have painted on meanwhile.
 void RPicker::ReloadProject() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || project->GetPageCount() == 0) return;
     if (mSlideStrip) {
         mTopLeftSlot = mSlideStrip->GetFirstVisible();
         mSelectedSlot = std::max(mSlideStrip->GetSelectedIndex(), 0);
     }
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     if (!project->IsModified() && mCurrentEntry && project->GetPath().exists() == kNoError) {
         project->DeleteAllPages();
         OpenProjectEntry(*mCurrentEntry, false, true);
@@ -270,7 +270,7 @@ void RPicker::ReloadProject() {
 }
 
 Status RPicker::SaveCurrentProject(bool forceDialog) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project) return kNoError;
     RememberProjectPath();
     return SaveProject(*project, true, forceDialog);
@@ -286,9 +286,9 @@ void RPicker::ShowProjectInTray(const tFilePath& path) {
 }
 
 void RPicker::OpenProjectCommand() {
-    if (RDocument* project = App().GetCurrentProject()) {
+    if (RDocument* project = GetCurrentProject()) {
         const Status answer = AskToSaveProjectWithPicker(project);
-        if (App().GetCurrentProject()) SetCurrentProjectPath(App().GetCurrentProject()->GetPath());
+        if (GetCurrentProject()) SetCurrentProjectPath(GetCurrentProject()->GetPath());
         if (answer != kGoOn) return;
     }
     const auto chosen = RunOpenDialog(OpenCommand::kOpenProject, DialogKind::kOpenProject);
@@ -300,7 +300,7 @@ void RPicker::OpenProjectCommand() {
 
 void RPicker::ExportProject() {
     ReloadProject();
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return;
     tFilePath file = project->GetPath();
     FourCC exportType = 0;
@@ -310,7 +310,7 @@ void RPicker::ExportProject() {
 
 void RPicker::ExportProjectAsMovie(bool forPlayer) {
     ReloadProject();
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return;
     tFilePath file = project->GetPath();
     for (;;) {
@@ -336,18 +336,17 @@ bool RPicker::OpenDocument(const tFilePath& path) {
     if (portfolio.HasEntry(path)) {
         OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
         // Only a show that is open now goes to the front of Open Recent, not one left shut by a cancel or damage.
-        if (const RDocument* project = App().GetCurrentProject();
+        if (const RDocument* project = GetCurrentProject();
             project && PortfolioEntry(project->GetPath()) == PortfolioEntry(path))
             GetRecentFiles().Add(path);
     } else {
-        if (App().GetCurrentProject() && mAskBeforeOpen &&
-            AskToSaveProjectWithPicker(App().GetCurrentProject()) != kGoOn)
+        if (GetCurrentProject() && mAskBeforeOpen && AskToSaveProjectWithPicker(GetCurrentProject()) != kGoOn)
             return false;
         try {
             auto project = std::make_unique<RDocument>(path, false);
             if (const Status status = project->LoadSlides(false, true)) throw static_cast<std::int16_t>(status);
             DropPendingCommand();
-            App().SetCurrentPage(nullptr);
+            SetCurrentPage(nullptr);
             App().SetCurrentProject(std::move(project));
             SetCurrentProjectPath(path);
             if (mTray) mTray->DeselectItem();
@@ -357,10 +356,10 @@ bool RPicker::OpenDocument(const tFilePath& path) {
         } catch (const std::int16_t) {
             const AlertArgument slideShow("slideshow", path.getFileName());
             ShowAlert(GetLocalizedString("FileStrings", "CantOpenProject_InvalidFile"), AlertKind::kNotice);
-            if (!App().GetCurrentProject()) NewProject(false);
+            if (!GetCurrentProject()) NewProject(false);
         }
     }
-    EnableProjectMenuItems(App().GetCurrentProject() && App().GetCurrentProject()->GetPageCount() > 0);
+    EnableProjectMenuItems(GetCurrentProject() && GetCurrentProject()->GetPageCount() > 0);
     return true;
 }
 

@@ -8,10 +8,10 @@
 #include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
@@ -65,12 +65,12 @@ Bytes RPicker::LoadTransitionPicture(int slot) const {
 }
 
 Bytes RPicker::GetPlaceholderThumbnail() const {
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     return project ? GetSlideThumbnail(*project->GetPage(RPage::kGreyPageNumber)) : Bytes{};
 }
 
 std::string RPicker::MakePlaceholderCaption() const {
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return {};
     RPage& grey = *project->GetPage(RPage::kGreyPageNumber);
     grey.SetSlideTiming(SlideEntry::Defaults().mInterval, SlideEntry::TimingMode::kAfterInterval);
@@ -78,7 +78,7 @@ std::string RPicker::MakePlaceholderCaption() const {
 }
 
 void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project) {
         mSlideStrip.reset();
         mSlideName = mEmptySlideText;
@@ -124,7 +124,7 @@ void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
 }
 
 RPage* RPicker::RefreshSlot(int slot) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !mSlideStrip) return nullptr;
     RPage* page = project->GetPage(slot + 1);
     Bytes thumbnail = page->IsGreyPage() ? Bytes{} : GetSlideThumbnail(*page);
@@ -150,7 +150,7 @@ void RPicker::ShowEmptySlot(int slot) {
 
 // After slides have moved in the project, the strip's items follow without being read again.
 void RPicker::SyncStripOrder() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (!project || !mSlideStrip) return;
     int next = 1;
     for (int slot = 1; slot <= mSlotCount; ++slot) {

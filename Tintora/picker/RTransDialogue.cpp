@@ -9,6 +9,8 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
+#include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/slideshow/SlideTransitions.h"
@@ -181,8 +183,8 @@ void RTransDialogue::Preview() {
     // The child watches the slide come in, as in the show, without the pointer over it.
     dcHideCursor();
     const platform::ScopeExit showCursor([] { dcShowCursor(); });
-    const Rect area = App().GetLayoutCanvasRect();
-    const RDocument* project = App().GetCurrentProject();
+    const Rect area = RSmartLayout::GetCurrent().GetCanvasRect();
+    const RDocument* project = GetCurrentProject();
     platform::Image from(area.GetSize());
     PaintShowBackground(project, from.View());
     const dcOwnedPort to(area.GetSize());
@@ -198,7 +200,7 @@ void RTransDialogue::RunTransitionEffect(platform::PixelView from, platform::Pix
     const OwnedArchive sounds = OpenTransitionSounds();
     const int sound = soundIndex >= 0 && soundIndex <= kLastSoundTransition ? soundIndex : 0;
     const int picture = graphicsIndex >= 0 && graphicsIndex <= kLastPictureTransition ? graphicsIndex : 0;
-    PlayTransition(from, to, App().GetLayoutCanvasRect(), picture, sound, sounds.get());
+    PlayTransition(from, to, RSmartLayout::GetCurrent().GetCanvasRect(), picture, sound, sounds.get());
 }
 
 }  // namespace Tintora

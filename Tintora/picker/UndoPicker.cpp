@@ -2,6 +2,7 @@
 
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
 
@@ -10,18 +11,18 @@ namespace Tintora {
 UndoPicker::UndoPicker(RPicker& picker) : RSender("PUdo"_cc), mPicker(picker) {}
 
 UndoPicker::~UndoPicker() {
-    if (FindApp()) App().GetUndoManager().ForgetTarget(this);
+    if (FindApp()) GetUndoManager().ForgetTarget(this);
 }
 
 void UndoPicker::SetAction(PickerCommand* command, FourCC code) {
     mCommand = command;
     mState = code == kCleared ? State::kNothing : State::kUndoDue;
-    App().GetUndoManager().Register(this, code);
+    GetUndoManager().Register(this, code);
 }
 
 void UndoPicker::HandleMessage(const zfMessage& message, MessageWord) {
     if (message.code == kCopied || message.code == kCleared) return;
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return;
     if (mState == State::kUndoDue && project->CanUndo()) {
         mState = State::kRedoDue;

@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/RModule.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/RCanvas.h"
@@ -21,17 +22,17 @@ RSlideShowCanvas::~RSlideShowCanvas() {
 }
 
 void RSlideShowCanvas::ShowPage(RPage& page) {
-    if (RDocument* project = App().GetCurrentProject()) project->SetCurrentPage(&page);
-    App().SetCurrentPage(&page);
+    if (RDocument* project = GetCurrentProject()) project->SetCurrentPage(&page);
+    SetCurrentPage(&page);
     mCanvas->ShowPage(&page, true);
 }
 
 void RSlideShowCanvas::StartOrStopMedia(CanvasMessage code) {
-    if (App().GetCurrentPage()) mCanvas->ControlPageMedia(code);
+    if (GetCurrentPage()) mCanvas->ControlPageMedia(code);
 }
 
 bool RSlideShowCanvas::TrackMediaPointer(InputEvent::Kind event, Point where) {
-    return mRunning && App().GetCurrentPage() && mCanvas->TrackMediaPointer(event, where);
+    return mRunning && GetCurrentPage() && mCanvas->TrackMediaPointer(event, where);
 }
 
 void RSlideShowCanvas::PlayPageSounds() {
@@ -40,7 +41,7 @@ void RSlideShowCanvas::PlayPageSounds() {
 }
 
 void RSlideShowCanvas::StopPageSounds() {
-    if (App().GetCurrentPage()) mCanvas->StopPageSounds();
+    if (GetCurrentPage()) mCanvas->StopPageSounds();
     mSoundsPlaying = false;
 }
 
@@ -55,7 +56,7 @@ void RSlideShowCanvas::StopSpeech() {
 }
 
 bool RSlideShowCanvas::AreSoundsPlaying() const {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     if (!page) return false;
     for (const RPageObject* sound : page->GetData().GetExistingObjects(kSoundObject))
         if (sound->IsPlaying()) return true;

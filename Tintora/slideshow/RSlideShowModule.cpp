@@ -6,7 +6,9 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr char16_t kStopCharacter = u'Q';
 
 bool IsManualAdvance() {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     return settings && settings->manualAdvance;
 }
 
@@ -44,18 +46,18 @@ void TellOfDamagedSlides(const RDocument& project) {
 }  // namespace
 
 RSlideShowModule::RSlideShowModule() : RModule("SlideShow") {
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
 }
 
 RSlideShowModule::~RSlideShowModule() {
     StopShow();
     mCanvas.reset();
     mTransition.reset();
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
 }
 
 Status RSlideShowModule::Load() {
-    mCanvasRect = App().GetLayoutCanvasRect();
+    mCanvasRect = RSmartLayout::GetCurrent().GetCanvasRect();
     App().ApplyToolSoundsSetting();
     return kNoError;
 }
@@ -79,8 +81,8 @@ void RSlideShowModule::HandleMessage(const zfMessage& message, MessageWord) {
         StopShow();
         mCanvas.reset();
         mTransition.reset();
-        App().SetCurrentPage(nullptr);
-        if (RDocument* project = App().GetCurrentProject()) {
+        SetCurrentPage(nullptr);
+        if (RDocument* project = GetCurrentProject()) {
             static_cast<void>(RPicker::AskToSaveProject(nullptr, project));
             App().SetCurrentProject(nullptr);
         }
@@ -88,12 +90,12 @@ void RSlideShowModule::HandleMessage(const zfMessage& message, MessageWord) {
 }
 
 bool RSlideShowModule::Quit() {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     return !project || RPicker::AskToSaveProject(nullptr, project) == RPicker::kGoOn;
 }
 
 void RSlideShowModule::StartShow(int pageNumber) {
-    RDocument* project = App().GetCurrentProject();
+    RDocument* project = GetCurrentProject();
     if (mCanvas || mTransition || !project) return BackToPicker();
     TellOfDamagedSlides(*project);
     mTransition = std::make_unique<RTransition>(*this, mCanvasRect);
@@ -130,7 +132,7 @@ void RSlideShowModule::Idle(std::uint32_t) {
     const SlideEntry& slide = page->GetSlideEntry();
     if (slide.mExtra == 0) {
         if (slide.mPlaySound) mCanvas->PlayPageSounds();
-        const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+        const GlobalUserSettings* settings = FindGlobalUserSettings();
         if (slide.mReadText && settings && PlaysInSlideShow(settings->readAloud)) mCanvas->ReadPageTextAloud();
     } else {
         mCanvas->StopPageSounds();
@@ -192,7 +194,7 @@ void RSlideShowModule::StopShow() {
         mCanvas->StopPageSounds();
         mCanvas->StopSpeech();
     }
-    if (RDocument* project = App().GetCurrentProject()) project->UnloadAllObjects();
+    if (RDocument* project = GetCurrentProject()) project->UnloadAllObjects();
 }
 
 void RSlideShowModule::BackToPicker() {

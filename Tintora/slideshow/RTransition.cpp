@@ -8,8 +8,10 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/slideshow/RSlideShowCanvas.h"
@@ -55,17 +57,17 @@ std::int64_t RTransition::NowMs() {
 }
 
 bool RTransition::IsManualAdvance() {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     return settings && settings->manualAdvance;
 }
 
 bool RTransition::IsLooping() {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     return settings && settings->loopSlideShow;
 }
 
 Status RTransition::Start(RPage* page, RSlideShowCanvas& canvas) {
-    mProject = App().GetCurrentProject();
+    mProject = GetCurrentProject();
     if (!mProject) return 1;
     mCanvas = &canvas;
     mSounds = OpenTransitionSounds();
@@ -144,7 +146,7 @@ RPage* RTransition::ShowNextSlide() {
     mCanvas->StartOrStopMedia(CanvasMessage::kStopMedia);
     mCanvas->StopSpeech();
     mCanvas->StopPageSounds();
-    App().SetCurrentPage(nullptr);
+    SetCurrentPage(nullptr);
     return ShowSlide(*next);
 }
 
@@ -174,7 +176,7 @@ RPage* RTransition::ShowSlide(RPage& page) {
     mCurrentPage = &page;
 
     int kind = static_cast<int>(mode);
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     if (kind == kAfterSound && !(slide.mPlaySound && !page.GetData().GetExistingObjects(kSoundObject).empty())) {
         kind = kOnClick;
     } else if (kind == kAfterReading) {
@@ -206,8 +208,10 @@ void RTransition::SetCursorHotSpot(int cursorID) {
     if (!mHotSpots || (mScreenHotSpot && cursorID == mCursorID)) return;
     mHotSpots->RemoveHotSpot(std::exchange(mScreenHotSpot, nullptr));
     mCursorID = cursorID;
-    mScreenHotSpot = mHotSpots->AddHotSpot(
-        {.name = "Show", .rect = App().GetLayoutWindowRect(), .hoverCursor = cursorID, .pressCursor = cursorID});
+    mScreenHotSpot = mHotSpots->AddHotSpot({.name = "Show",
+                                            .rect = RSmartLayout::GetCurrent().GetWindowRect(),
+                                            .hoverCursor = cursorID,
+                                            .pressCursor = cursorID});
     RHotSpotList::RefreshCursor();
 }
 

@@ -12,7 +12,6 @@
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -21,7 +20,7 @@
 namespace Tintora {
 
 OwnedArchive OpenTransitionSounds() {
-    const tFilePath path = App().GetPaths().GetBundleItemPath(Paths::BundleItemID::kSoundTransitionsFile);
+    const tFilePath path = GetPaths().GetBundleItemPath(Paths::BundleItemID::kSoundTransitionsFile);
     return OwnedArchive(path.exists() == kNoError ? resOpenArchive(path, true) : nullptr);
 }
 

@@ -16,7 +16,8 @@
 #include "Tintora/Sources/Interface/alerts/VDriverProgressDialog.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
@@ -63,7 +64,7 @@ bool Exists(const fs::path& path) {
 }
 
 bool IsEasel() {
-    return App().GetCurrentModuleAs<REasel>() != nullptr;
+    return FindEasel() != nullptr;
 }
 
 std::unique_ptr<VDriverProgressDialog>& MovieProgressDialog() {
@@ -118,14 +119,14 @@ void ShowNoAccess(const std::string& name) {
 }
 
 bool NothingToExport() {
-    if (IsEasel()) return App().GetCurrentPage() == nullptr;
-    const RDocument* project = App().GetCurrentProject();
+    if (IsEasel()) return GetCurrentPage() == nullptr;
+    const RDocument* project = GetCurrentProject();
     return !project || project->GetPages().empty();
 }
 
 void CopyCanvasIntoPage() {
     if (!IsEasel()) return;
-    if (RPage* page = App().GetCurrentPage()) (void)page->GetData().UpdateBitmapFromCanvas(false);
+    if (RPage* page = GetCurrentPage()) (void)page->GetData().UpdateBitmapFromCanvas(false);
 }
 
 // What both commands check once the destination is chosen. False when the export is not to run, with what to answer.
@@ -143,8 +144,8 @@ bool CheckDestination(const std::string& name, fs::path& destination, Status& an
 
 // The application is told that a modal window is up for as long as the export runs.
 Status RunAsModal(const std::function<Status()>& run) {
-    App().Receive({AppMessage::kModalBegan});
-    const platform::ScopeExit ended([] { App().Receive({AppMessage::kModalEnded}); });
+    TellApplication({AppMessage::kModalBegan});
+    const platform::ScopeExit ended([] { TellApplication({AppMessage::kModalEnded}); });
     return run();
 }
 

@@ -9,7 +9,7 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/FreeSpaceCheck.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
@@ -230,7 +230,7 @@ Status BuildPageMovie(RPage& page, ExportMovieRecord& record) {
 
 Status BuildProjectMovie(float defaultInterval, ExportMovieRecord& record) {
     using Mode = SlideEntry::TimingMode;
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return kNoError;
     const DefaultSlideTimings timings(*project, defaultInterval);
     return CatchStatus([&] {
@@ -292,7 +292,7 @@ Status ExportPageMovie(RPage& page, const tFilePath& destination,
 
 Status ExportProjectMovie(const tFilePath& destination, std::shared_ptr<const platform::EditableMovie>* built) {
     using Mode = SlideEntry::TimingMode;
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return kNoError;
     const bool waits = std::ranges::any_of(project->GetPages(), [](const RPage* page) {
         const Mode mode = page->GetSlideEntry().mTimingMode;

@@ -6,7 +6,7 @@
 #include "Gravix/audio/waves/waveObj.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/RMoviePageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -84,7 +84,7 @@ PageSoundLength MeasureEngineSound(ByteSpan sound) {
 }
 
 int GetSlideTransition(int slideNumber) {
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     return project ? project->GetPage(slideNumber)->GetTransition() : kNoSlideTransition;
 }
 

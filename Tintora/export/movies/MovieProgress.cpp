@@ -1,7 +1,7 @@
 #include "Tintora/export/movies/MovieProgress.h"
 
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 
 namespace Tintora {
@@ -27,14 +27,14 @@ MovieProgress::MovieProgress(const tString& message) {
         mOwnDialog = std::make_unique<VDriverProgressDialog>(message);
         mDialog = mOwnDialog.get();
         mBase = 100;
-        App().Receive({AppMessage::kModalBegan});
+        TellApplication({AppMessage::kModalBegan});
         mDialog->Show();
     }
     mDialog->SetProgress(mBase / 10);
 }
 
 MovieProgress::~MovieProgress() {
-    if (mOwnDialog) App().Receive({AppMessage::kModalEnded});
+    if (mOwnDialog) TellApplication({AppMessage::kModalEnded});
 }
 
 bool MovieProgress::Update(double done) {

@@ -2,7 +2,7 @@
 
 #include "Gravix/additions/CAException.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -11,7 +11,7 @@
 namespace Tintora {
 
 void DrawSlideForExport(int slideNumber, dcPortID port) {
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return;
     RPageData& slide = project->GetPage(slideNumber)->GetData();
     const bool built = slide.IsObjectListBuilt();
@@ -23,7 +23,7 @@ void DrawSlideForExport(int slideNumber, dcPortID port) {
 }
 
 Status GetSlideTransitionSound(int slideNumber, const std::filesystem::path& destination) {
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     if (!project) return platform::kFileNotFoundError;
     return ExportTransitionSound(project->GetPage(slideNumber)->GetTransitionSound(), destination);
 }

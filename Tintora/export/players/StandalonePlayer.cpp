@@ -5,8 +5,8 @@
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/export/ExportDocument.h"
 #include "Tintora/export/ExportFailures.h"
@@ -53,7 +53,7 @@ bool IsPlayerType(FourCC exportType) {
 Status BuildStandalonePlayer(ByteSpan movie, const tFilePath& player, FourCC exportType) {
     if (!IsPlayerType(exportType)) return kNoError;
     const char* key = exportType == ExportType::kMacPlayer ? "FlashPlayerMacPPC" : "FlashPlayerWin32";
-    const tFilePath data = App().GetPaths().GetBundleItemPath(Paths::BundleItemID::kData);
+    const tFilePath data = GetPaths().GetBundleItemPath(Paths::BundleItemID::kData);
     const tFilePath shell(data.native() / "Players" / GetLocalizedString("GeneralStrings", key).bytes());
     return WriteStandalonePlayer(player, shell, movie, exportType);
 }
@@ -90,7 +90,7 @@ Status WriteStandalonePlayer(const tFilePath& player, const tFilePath& shell, By
 }
 
 Status ExportStandalonePlayer(const tFilePath& destination, FourCC exportType) {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return kNoError;
     Bytes movie;
     Status status = ExportToFlashMovie(*page, movie);

@@ -4,8 +4,10 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/ProductName.h"
 #include "Tintora/application/RApplication.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/Menus.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
-#include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/printing/RPictureJob.h"
 #include "Tintora/export/printing/RSlideShowJob.h"
@@ -16,7 +18,7 @@ namespace Tintora {
 namespace {
 
 std::optional<PrintJobKind> KindOfCurrentModule() {
-    if (App().GetCurrentModuleAs<REasel>()) return PrintJobKind::kPicture;
+    if (FindEasel()) return PrintJobKind::kPicture;
     // The picker has no page being edited, but has the project.
     if (!App().GetCurrentModule() || App().GetCurrentModule()->GetName() != "Picker") return std::nullopt;
     return PrintJobKind::kSlides;
@@ -25,15 +27,15 @@ std::optional<PrintJobKind> KindOfCurrentModule() {
 // A modal task: the menus wait, and the tool is held, until it ends.
 class ModalTask {
 public:
-    ModalTask() : mUndoText(App().ResetUndoMenuItemText()) {
-        App().Receive({.code = AppMessage::kModalBegan, .shortParam = 1});
-        if (RDisplayWindow* window = App().getDisplayWindow()) window->LockMenus(true);
+    ModalTask() : mUndoText(ResetUndoMenuItemText()) {
+        TellApplication({.code = AppMessage::kModalBegan, .shortParam = 1});
+        if (Menus* const menus = Menus::Find()) menus->LockMenus(true);
     }
     ~ModalTask() {
-        if (RDisplayWindow* window = App().getDisplayWindow()) window->LockMenus(false);
+        if (Menus* const menus = Menus::Find()) menus->LockMenus(false);
         App().UpdateMenusForModule();
-        App().Receive({AppMessage::kModalEnded});
-        App().SwapUndoMenuItemText(mUndoText);
+        TellApplication({AppMessage::kModalEnded});
+        SwapUndoMenuItemText(mUndoText);
     }
     ModalTask(const ModalTask&) = delete;
     ModalTask& operator=(const ModalTask&) = delete;

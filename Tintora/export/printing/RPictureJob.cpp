@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Tintora/application/RApplication.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/export/printing/PrintGeometry.h"
 #include "platform/windows/Theme.h"

@@ -9,8 +9,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -96,12 +95,12 @@ bool RPrintJob::CheckOrientation(bool landscape) {
 }
 
 std::string RPrintJob::JobName() const {
-    if (App().GetCurrentModuleAs<REasel>()) {
-        if (const RPage* page = App().GetCurrentPage()) {
+    if (FindEasel()) {
+        if (const RPage* page = GetCurrentPage()) {
             const std::string file = page->GetPath().getFileName();
             return WithoutExtension(file.empty() ? page->GetData().GetName() : file);
         }
-    } else if (const RDocument* project = App().GetCurrentProject()) {
+    } else if (const RDocument* project = GetCurrentProject()) {
         if (std::string name = project->GetNameWithoutExtension(); !name.empty()) return name;
     }
     return GetLocalizedString("NavigationStrings", "defaultFileName").bytes();
@@ -178,11 +177,11 @@ void RPrintJob::StoreSettings(PrintJobKind kind) {
 
 RPage* RPrintJob::PageToPrint(PrintJobKind kind) const {
     if (kind == PrintJobKind::kSlides) {
-        const RDocument* project = App().GetCurrentProject();
+        const RDocument* project = GetCurrentProject();
         return project ? project->GetPage(mCurrentPage) : nullptr;
     }
-    RPage* page = App().GetCurrentPage();
-    if (page && App().GetCurrentModuleAs<REasel>()) (void)page->GetData().UpdateBitmapFromCanvas(false);
+    RPage* page = GetCurrentPage();
+    if (page && FindEasel()) (void)page->GetData().UpdateBitmapFromCanvas(false);
     return page;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/export/printing/PrintGeometry.h"
@@ -86,7 +86,7 @@ void RSlideShowJob::LayoutChanged(platform::PrintExtensionPane& pane) {
 
 int RSlideShowJob::FirstSlide() const {
     if (mChosenFirstSlide > 0) return mChosenFirstSlide;
-    const RPicker* picker = App().GetCurrentModuleAs<RPicker>();
+    const RPicker* picker = FindPicker();
     return picker ? std::max(1, picker->GetSelectedSlot() + 1) : 1;
 }
 
@@ -145,7 +145,7 @@ void RSlideShowJob::DrawPreview(platform::PrintExtensionPane& pane) {
     dcPaintRect(preview.rect(), dcColor::fromPixel(platform::theme::kTray));
     const Rect page = PreviewPage();
     dcPaintRect(page, kDcWhite);
-    const RDocument* project = App().GetCurrentProject();
+    const RDocument* project = GetCurrentProject();
     for (int slide = mFirstPage, position = 1; project && slide <= mLastPage && position <= mSlidesPerSheet;
          ++slide, ++position) {
         RPage* shown = project->GetPage(slide);
