@@ -1,10 +1,10 @@
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/application/DocumentHosts.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 
 namespace Tintora {

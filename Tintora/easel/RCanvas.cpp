@@ -6,7 +6,6 @@
 #include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
 #include "Tintora/Sources/Interface/dialogs/RFlattenDlg.h"
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
-#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
@@ -22,6 +21,7 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RGraphicClip.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "content/ids/Easel.h"
 

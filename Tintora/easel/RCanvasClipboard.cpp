@@ -4,7 +4,6 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
@@ -17,6 +16,7 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RGraphicClip.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "platform/windows/Clipboard.h"
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/REditFrame.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 
 namespace Tintora {
 namespace {

@@ -5,8 +5,6 @@
 
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
-#include "Tintora/Sources/Interface/frames/RMBitmapEditFrame.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
@@ -18,6 +16,8 @@
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RMBitmapEditFrame.h"
 
 namespace Tintora {
 namespace {

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/easel/frames/REditFrame.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
 #include "Tintora/Sources/Text/RTextDrawerOwner.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
@@ -10,6 +9,7 @@
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/REditFrame.h"
 #include "platform/system/Clock.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"

@@ -33,11 +33,11 @@
 
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PrintExtensionPane.h"

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "Gravix/flash/tags/buttonTags.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/vDriver/flash/RFlashMovie.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/easel/REasel.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "tests/Gravix/flash/Movies.h"
 #include "tests/scenario/easel/EaselSteps.h"
 

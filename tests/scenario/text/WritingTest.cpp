@@ -4,11 +4,11 @@
 #include <QPushButton>
 
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/audio/Speaker.h"
 #include "tests/scenario/text/TextSteps.h"
 

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "Gravix/audio/audioSpatial.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
-#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/Utility/Configuration.h"
@@ -15,6 +13,8 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RGraphicClip.h"
 #include "Tintora/tools/cut/RCutCircle.h"
 #include "Tintora/tools/cut/RCutFree.h"
 #include "Tintora/tools/cut/RCutPoly.h"

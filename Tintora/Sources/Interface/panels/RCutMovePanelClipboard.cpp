@@ -1,13 +1,13 @@
 #include <utility>
 
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
-#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RGraphicClip.h"
 #include "content/ids/CutPanel.h"
 #include "platform/windows/Clipboard.h"
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/easel/frames/REditFrame.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 
 namespace Tintora {
 

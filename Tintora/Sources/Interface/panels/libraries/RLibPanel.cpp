@@ -4,7 +4,6 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmapBuilder.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/libraries/RLibraryChooser.h"
@@ -19,6 +18,7 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
 

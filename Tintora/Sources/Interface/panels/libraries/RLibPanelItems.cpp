@@ -4,7 +4,6 @@
 
 #include "Gravix/graphics/bitmaps/dcBitmap.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
@@ -20,6 +19,7 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "platform/windows/Clipboard.h"
 
 namespace Tintora {

@@ -6,9 +6,6 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
-#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
-#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
 #include "Tintora/application/RApplication.h"
@@ -17,6 +14,9 @@
 #include "Tintora/document/objects/TextRecord.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/frames/FrameGeometry.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RTextEditFrame.h"
 #include "content/ids/TextPanel.h"
 #include "platform/events/EventLoop.h"
 

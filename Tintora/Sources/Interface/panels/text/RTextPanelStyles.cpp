@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
@@ -14,6 +13,7 @@
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/settings/Settings.h"
+#include "Tintora/easel/frames/RTextEditFrame.h"
 #include "content/ids/TextPanel.h"
 #include "platform/base/TextEncoding.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Text/editor/TextEditorHost.h"
 #include "Tintora/Sources/Text/speech/RPronounceDlg.h"
@@ -14,6 +13,7 @@
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 #include "content/ids/TextPanel.h"
 
 namespace Tintora {

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/panels/RGraphicClip.h"
+#include "Tintora/easel/frames/RGraphicClip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/RFlashEditFrame.h"
+#include "Tintora/easel/frames/RFlashEditFrame.h"
 
 #include "Tintora/document/objects/RFlash.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"

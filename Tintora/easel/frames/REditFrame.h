@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Tintora/Sources/Interface/frames/FrameArt.h"
-#include "Tintora/Sources/Interface/frames/UndoFrame.h"
 #include "Tintora/Sources/Interface/widgets/HSInfo.h"
+#include "Tintora/easel/frames/FrameArt.h"
+#include "Tintora/easel/frames/UndoFrame.h"
 
 namespace Tintora {
 

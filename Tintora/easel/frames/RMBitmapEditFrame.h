@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/easel/frames/REditFrame.h"
 #include "platform/graphics/Image.h"
 
 namespace Tintora {

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/RMovieEditFrame.h"
+#include "Tintora/easel/frames/RMovieEditFrame.h"
 
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/document/objects/RPageObject.h"

@@ -1,12 +1,7 @@
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 
 #include <algorithm>
 
-#include "Tintora/Sources/Interface/frames/RFlashEditFrame.h"
-#include "Tintora/Sources/Interface/frames/RMBitmapEditFrame.h"
-#include "Tintora/Sources/Interface/frames/RMovieEditFrame.h"
-#include "Tintora/Sources/Interface/frames/RObjectFrame.h"
-#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
@@ -15,6 +10,11 @@
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/frames/RFlashEditFrame.h"
+#include "Tintora/easel/frames/RMBitmapEditFrame.h"
+#include "Tintora/easel/frames/RMovieEditFrame.h"
+#include "Tintora/easel/frames/RObjectFrame.h"
+#include "Tintora/easel/frames/RTextEditFrame.h"
 
 namespace Tintora {
 namespace {

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/RMBitmapEditFrame.h"
+#include "Tintora/easel/frames/RMBitmapEditFrame.h"
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"

@@ -1,6 +1,5 @@
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
@@ -8,6 +7,7 @@
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/document/pages/RPage.h"
+#include "Tintora/easel/frames/REditFrame.h"
 
 namespace Tintora {
 

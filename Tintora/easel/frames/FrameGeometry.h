@@ -1,7 +1,7 @@
 // The arithmetic of dragging a frame.
 #pragma once
 
-#include "Tintora/Sources/Interface/frames/FrameArt.h"
+#include "Tintora/easel/frames/FrameArt.h"
 
 namespace Tintora {
 

@@ -1,15 +1,15 @@
-#include "Tintora/Sources/Interface/frames/RFrameMaker.h"
+#include "Tintora/easel/frames/RFrameMaker.h"
 
 #include <algorithm>
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
-#include "Tintora/Sources/Interface/frames/RObjectFrame.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/easel/frames/REditFrame.h"
+#include "Tintora/easel/frames/RObjectFrame.h"
 #include "platform/events/Keys.h"
 
 namespace Tintora {

@@ -1,11 +1,11 @@
-#include "Tintora/Sources/Interface/frames/RObjectFrame.h"
+#include "Tintora/easel/frames/RObjectFrame.h"
 
 #include <utility>
 
 #include "Gravix/graphics/dcScopes.h"
-#include "Tintora/Sources/Interface/frames/FrameArt.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
+#include "Tintora/easel/frames/FrameArt.h"
 
 namespace Tintora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tintora/Sources/Interface/frames/RMediaEditFrame.h"
+#include "Tintora/easel/frames/RMediaEditFrame.h"
 
 namespace Tintora {
 

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/RMediaEditFrame.h"
+#include "Tintora/easel/frames/RMediaEditFrame.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "Tintora/Sources/Interface/frames/FrameArt.h"
+#include "Tintora/easel/frames/FrameArt.h"
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/widgets/KeyTemplate.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
+#include "Tintora/easel/frames/FrameGeometry.h"
 #include "content/ids/Easel.h"
 
 namespace Tintora {

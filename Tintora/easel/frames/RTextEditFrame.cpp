@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/RTextEditFrame.h"
+#include "Tintora/easel/frames/RTextEditFrame.h"
 
 #include <algorithm>
 

@@ -1,9 +1,8 @@
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
+#include "Tintora/easel/frames/REditFrame.h"
 
 #include <algorithm>
 
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
-#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
@@ -12,6 +11,7 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/easel/frames/FrameGeometry.h"
 
 namespace Tintora {
 namespace {

@@ -1,4 +1,4 @@
-#include "Tintora/Sources/Interface/frames/FrameGeometry.h"
+#include "Tintora/easel/frames/FrameGeometry.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "Tintora/Sources/Interface/frames/UndoFrame.h"
+#include "Tintora/easel/frames/UndoFrame.h"
 
 #include <utility>
 
-#include "Tintora/Sources/Interface/frames/REditFrame.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/objects/RPageObject.h"
+#include "Tintora/easel/frames/REditFrame.h"
 
 namespace Tintora {
 
