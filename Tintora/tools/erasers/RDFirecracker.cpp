@@ -2,7 +2,7 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 
@@ -23,7 +23,7 @@ RDFirecracker::RDFirecracker(CListener* owner)
 void RDFirecracker::Run(Point point) {
     mBurst = Rect::At(point, {});
     mStepsCovering = 0;
-    if (mStartSound) mStartSound->SetPosition(App().LayoutToGlobalPoint(point));
+    if (mStartSound) mStartSound->SetPosition(RSmartLayout::GetCurrent().LayoutToWindow(point));
     gDriver->updatesSuspended = true;
     REraser::Run(point);
     mTimer.Start(kPeriodMs);

@@ -8,8 +8,9 @@
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/tools/framework/ToolSection.h"
@@ -24,12 +25,12 @@ RPanel* FindPanel() {
 }
 
 void LetChildWork(bool allow) {
-    App().GetUndoManager().SetUndoAllowed(allow);
+    GetUndoManager().SetUndoAllowed(allow);
     if (RPanel* panel = FindPanel()) panel->SetActive(allow);
     if (PanelHost* easel = PanelHost::Find())
         easel->Tell({allow ? EaselMessage::kActivateTools : EaselMessage::kDeactivateTools});
-    App().Receive({allow ? AppMessage::kCoachOn : AppMessage::kCoachOff});
-    App().Receive({allow ? AppMessage::kActivityEnded : AppMessage::kActivityBegan});
+    TellApplication({allow ? AppMessage::kCoachOn : AppMessage::kCoachOff});
+    TellApplication({allow ? AppMessage::kActivityEnded : AppMessage::kActivityBegan});
 }
 
 }  // namespace
@@ -63,14 +64,14 @@ bool REraser::MouseDown(const MousePress& press) {
 bool REraser::Start(Point point) {
     if (std::exchange(mRunning, true)) return false;
     LetChildWork(false);
-    if (RPage* page = App().GetCurrentPage()) ClearPage(page->GetData());
+    if (RPage* page = GetCurrentPage()) ClearPage(page->GetData());
     mPendingPoint = point;
     mPendingIsDue = false;
     return true;
 }
 
 void REraser::ClearPage(RPageData& page) {
-    UndoManager& undo = App().GetUndoManager();
+    UndoManager& undo = GetUndoManager();
     mWasModified = page.IsModified();
     if (mWasModified || !page.IsPristine() || undo.GetAction() != 0) {
         undo.Clear();
@@ -106,7 +107,7 @@ void REraser::Stop() {
 void REraser::Finish() {
     mRunning = false;
     mPendingPoint.reset();
-    if (RPage* page = App().GetCurrentPage()) SettlePage(page->GetData());
+    if (RPage* page = GetCurrentPage()) SettlePage(page->GetData());
     LetChildWork(true);
 }
 

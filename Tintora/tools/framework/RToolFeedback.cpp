@@ -5,8 +5,8 @@
 #include "Gravix/resources/archives/LoadedResource.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "platform/graphics/Canvas.h"
 
@@ -19,10 +19,6 @@ using platform::RectF;
 constexpr std::uint32_t kFeedbackKind = 0x0B;
 constexpr Pixel kBlack = kDcBlack.pixel();
 constexpr Pixel kWhite = kDcWhite.pixel();
-
-void TellApplication(AppMessage message) {
-    if (FindApp()) App().Receive({message});
-}
 
 // Two rings, so that one shows on any colour.
 void StrokeRings(platform::Canvas& canvas, PointF center, double radius) {
@@ -53,7 +49,7 @@ vObject* RTool::CreateFeedbackSprite(const Rect& bounds) {
 
 void RTool::PlayFeedback(ToolFeedback picture) {
     if (HasFeedback()) EndStrokeDisplay();
-    TellApplication(AppMessage::kActivityBegan);
+    TellApplication({AppMessage::kActivityBegan});
 
     // Tools that paint without a brush still want their picture at the mouse.
     if (mBrushRect.IsEmpty()) mBrushRect = Rect::At(mLastPoint, {});
@@ -107,7 +103,7 @@ bool RTool::ShowPictureAndOutline(vObject& sprite, ToolFeedback picture) {
 }
 
 void RTool::EndStrokeDisplay() {
-    TellApplication(AppMessage::kActivityEnded);
+    TellApplication({AppMessage::kActivityEnded});
     if (vObject* sprite = HasFeedback() ? vdFindObject(mFeedbackSprite) : nullptr) {
         sprite->handleMouse(mBrushRect.Center(), vObject::Mouse::kRelease);
         // During a frame the sprite outlives this call, and may outlive the tool.

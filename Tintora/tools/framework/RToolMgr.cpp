@@ -12,7 +12,9 @@
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/tools/framework/HeldKeys.h"
 #include "Tintora/tools/framework/RTool.h"
@@ -31,7 +33,7 @@ bool OnlySelects(const RTool* tool) {
 
 RToolMgr::~RToolMgr() {
     AbortStroke();
-    if (FindApp()) App().GetUndoManager().ForgetTarget(this);
+    if (UndoManager* undo = FindUndoManager()) undo->ForgetTarget(this);
 }
 
 void RToolMgr::CreateWorkSurface(const Rect& canvas) {
@@ -141,7 +143,7 @@ bool RToolMgr::MouseUp(Point point) {
     Paint([this](dcRegion& dirty) {
         if (mTool->MouseUp(mMouse, dirty)) EndStroke();
     });
-    App().Receive({AppMessage::kCoachOn});
+    TellApplication({AppMessage::kCoachOn});
     return true;
 }
 
@@ -198,9 +200,9 @@ void RToolMgr::ClickAutomatically() {
 void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
     SettleTool();
     dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
-    App().GetUndoManager().Register(this, ToolMessage::kUndo);
+    GetUndoManager().Register(this, ToolMessage::kUndo);
     mUndoListener = listener;
-    if (RPage* page = App().GetCurrentPage())
+    if (RPage* page = GetCurrentPage())
         mPreviousModified = page->SetModified(page->IsModified() || !OnlySelects(mTool));
 }
 
@@ -216,7 +218,7 @@ void RToolMgr::SwapWithSnapshot() {
 
     for (int y = 0; y < picture.height; ++y) std::ranges::swap_ranges(picture.RowSpan(y), snapshot.RowSpan(y));
     vdInvalRect(mCanvasRect);
-    if (RPage* page = App().GetCurrentPage()) mPreviousModified = page->SetModified(mPreviousModified);
+    if (RPage* page = GetCurrentPage()) mPreviousModified = page->SetModified(mPreviousModified);
 }
 
 void RToolMgr::FillContext() {

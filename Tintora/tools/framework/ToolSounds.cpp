@@ -5,7 +5,6 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/tools/framework/ToolContext.h"
 #include "Tintora/tools/framework/ToolSection.h"
@@ -32,7 +31,7 @@ ToolSounds::~ToolSounds() {
 }
 
 bool ToolSounds::AreOn() {
-    const GlobalUserSettings* settings = FindApp() ? App().GetGlobalUserSettings() : nullptr;
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     return !settings || settings->toolSounds;
 }
 

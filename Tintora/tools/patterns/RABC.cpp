@@ -4,8 +4,7 @@
 #include <cstdlib>
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 
 namespace Tintora {
 namespace {
@@ -37,8 +36,7 @@ ToolResult RABC::ActivateInRegion(dcPortID port, const dcRegion& region) {
 
 void RABC::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RTool::MouseDown(point, dirty, settings);
-    // Without a child at the easel, as in a replay, the letters are the alphabet's own.
-    mText = LettersOf(FindApp() ? App().GetABCString() : GetLocalizedString("General", "DefaultABCString").bytes());
+    mText = LettersOf(GetABCString());
     mLetterIndex = 0;
     MeasureLetters();
     PaintAt(point.x, point.y, dirty);

@@ -5,7 +5,7 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/vDriver/vObject.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/easel/RCanvas.h"
 #include "Tintora/easel/REasel.h"
 
@@ -62,7 +62,7 @@ void RStampSimpleBitmap::PlayFeedback(ToolFeedback /*picture*/) {
 Rect RStampSimpleBitmap::GetPreviewRect() const {
     const PanelCanvas* canvas = PanelHost::FindCanvas();
     if (canvas && canvas->IsInObjectEditMode()) return {};
-    const Point mouse = App().GetMouseInLayout();
+    const Point mouse = GetMouseInLayout();
     return !IsLocked() && mClipBounds.Contains(mouse) ? GetStampRect(mouse) : Rect{};
 }
 

@@ -5,8 +5,8 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
@@ -69,14 +69,14 @@ bool RHandsFreeBrush::MouseUp(Point /*point*/, dcRegion& /*dirty*/) {
 }
 
 void RHandsFreeBrush::IdleStep() {
-    const RDisplayWindow* window = App().getDisplayWindow();
+    const MainWindow* window = MainWindow::Find();
     if (!window || window->IsBusy()) return;
     dcRegion dirty;
     Track(mLastPoint, dirty);
     const Rect changed = dirty.bounds().Intersection(mClipBounds);
     if (changed.IsEmpty()) return;
     vdInvalRect(changed);
-    if (RPage* page = App().GetCurrentPage()) page->SetModified(true);
+    if (RPage* page = GetCurrentPage()) page->SetModified(true);
 }
 
 void RHandsFreeBrush::Track(Point /*point*/, dcRegion& dirty) {
