@@ -98,8 +98,6 @@ public:
     std::string GetABCString() const;
     void SetABCString(const std::string& text);
     static std::string GetDefaultProjectString();
-    // True when the machine has at least one voice to read with.
-    static bool IsSpeechAvailable();
     bool AreToolSoundsOn() const { return mToolSounds; }
     void SetToolSounds(bool on);
     void ApplyToolSoundsSetting();

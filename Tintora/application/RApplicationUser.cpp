@@ -127,10 +127,6 @@ void RApplication::SetABCString(const std::string& text) {
     if (GlobalUserSettings* const settings = GetGlobalUserSettings()) settings->abcString = text;
 }
 
-bool RApplication::IsSpeechAvailable() {
-    return !platform::SpeechVoices().empty();
-}
-
 std::string RApplication::GetDefaultProjectString() {
     return Tintora::GetDefaultProjectString();
 }

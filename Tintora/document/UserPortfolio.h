@@ -27,6 +27,8 @@ public:
     virtual tFilePath GetUserLibraryFile(FourCC objectType) const = 0;
     // Opens that file, or makes it. Throws a FileException when it cannot be made.
     virtual RLibrary OpenUserLibrary(FourCC objectType) const = 0;
+    // The folder of the user's own libraries of that kind, such as their sets of stamps.
+    virtual tFilePath GetLibraryPathForType(FourCC objectType) const = 0;
     // Gives the content disc's folder for that type, asking for the disc until it is there or the user gives up.
     [[nodiscard]] virtual Status CheckLibraryVolume(FourCC objectType, tFilePath& path) = 0;
 

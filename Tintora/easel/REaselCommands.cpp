@@ -50,8 +50,7 @@ bool IsForCanvas(MessageCode code) {
 
 bool IsPlayable(const RPageObject* object) {
     const GlobalUserSettings* settings = FindGlobalUserSettings();
-    if (object->GetType() == kTextObject)
-        return settings && PlaysInEasel(settings->readAloud) && RApplication::IsSpeechAvailable();
+    if (object->GetType() == kTextObject) return settings && PlaysInEasel(settings->readAloud) && IsSpeechAvailable();
     if (object->GetType() != kSoundObject) return object->IsPlayable();
     return settings && PlaysInEasel(settings->attachedSounds);
 }

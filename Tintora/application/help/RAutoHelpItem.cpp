@@ -180,7 +180,7 @@ void RAutoHelpItem::HandleMessage(const zfMessage& message, MessageWord /*extra*
 }
 
 void RAutoHelpItem::SpeakHint() {
-    if (!RApplication::IsSpeechAvailable()) return;
+    if (!IsSpeechAvailable()) return;
     if (const REasel* easel = App().GetCurrentModuleAs<REasel>())
         if (const RAudioPanel* sounds = easel->GetOpenPanelAs<RAudioPanel>(); sounds && sounds->IsUsingTheAudio())
             return;

@@ -66,7 +66,7 @@ Value CollectPreferences(const GlobalUserSettings& settings) {
         preferences.Set(keys.easel, int{PlaysInEasel(settings.*keys.setting)});
         preferences.Set(keys.slideShow, int{PlaysInSlideShow(settings.*keys.setting)});
     }
-    if (!RApplication::IsSpeechAvailable())
+    if (!IsSpeechAvailable())
         for (const char* key : {kReadAloud.easel, kReadAloud.slideShow}) preferences.Set(key, kUnavailable);
     for (const char* key : kApplicationKeys) preferences.Set(key, CopyAppPreference(key));
     for (const char* key : kUserKeys) preferences.Set(key, CopyUserSetting(key));

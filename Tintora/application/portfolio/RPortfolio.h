@@ -58,7 +58,7 @@ public:
 
     tFilePath GetUserLibraryFile(FourCC objectType) const override;
     RLibrary OpenUserLibrary(FourCC objectType) const override;
-    tFilePath GetLibraryPathForType(FourCC objectType) const;
+    tFilePath GetLibraryPathForType(FourCC objectType) const override;
     [[nodiscard]] Status CheckLibraryVolume(FourCC objectType, tFilePath& path) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
@@ -9,7 +10,8 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/easel/frames/FrameGeometry.h"
 
@@ -47,8 +49,8 @@ Rect WithHandles(const Rect& bounds) {
 
 // While a frame is dragged the mouse belongs to it, and neither the colours nor the help may interrupt.
 void AnnounceDrag(bool dragging) {
-    App().Receive({dragging ? AppMessage::kActivityBegan : AppMessage::kActivityEnded});
-    App().Receive({AppMessage::kAllowExtendedHelp, {}, !dragging});
+    TellApplication({dragging ? AppMessage::kActivityBegan : AppMessage::kActivityEnded});
+    TellApplication({AppMessage::kAllowExtendedHelp, {}, !dragging});
     if (PanelHost* easel = PanelHost::Find())
         easel->Tell({dragging ? EaselMessage::kBlockColors : EaselMessage::kRestoreColors});
     if (dragging)

@@ -5,7 +5,7 @@
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/panels/text/RTextPanel.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/objects/RVectorGraphicPageObject.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -20,7 +20,7 @@ namespace Tintora {
 namespace {
 
 void SelectOnPage(RPageObject* object) {
-    if (RPage* page = App().GetCurrentPage()) page->GetData().SetSelectedObject(object);
+    if (RPage* page = GetCurrentPage()) page->GetData().SetSelectedObject(object);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ bool RFrameMaker::IsFraming(FourCC type) const {
 }
 
 int RFrameMaker::CreateObjectFrames(FourCC filter) {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     const RPageObject* selected = page ? page->GetData().GetSelectedObject() : nullptr;
     ClearFrames();
     mFilter = filter == kAnimationObject ? kFlashObject : filter;

@@ -3,8 +3,8 @@
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/frames/REditFrame.h"
@@ -13,7 +13,7 @@ namespace Tintora {
 
 void RFrameMaker::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
     PanelCanvas* canvas = PanelHost::FindCanvas();
-    if (!canvas || !App().GetCurrentPage()) return;
+    if (!canvas || !GetCurrentPage()) return;
 
     switch (message.code.As<FrameMessage>()) {
         case FrameMessage::kAddFrame:
@@ -60,21 +60,21 @@ void RFrameMaker::DeleteEdited(bool withPuff) {
     if (withPuff) PlayPuffAt(GetPuffEffects(), object->GetScreenRect());
     // First, so that the undo which the deletion records is not that of a frame about to close.
     RemoveObjectFrame(*object);
-    App().GetCurrentPage()->GetData().DeleteObject(*object);
+    GetCurrentPage()->GetData().DeleteObject(*object);
 }
 
 void RFrameMaker::FlattenSelected(FourCC type) {
     RPageObject* object = GetEditedObject();
     if (!object || object->GetType() != type || type == kBitmapObject) return;
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     PlayInterfaceSound(InterfaceSound::kFlattened);
-    App().GetCurrentPage()->GetData().FlattenObject(*object);
+    GetCurrentPage()->GetData().FlattenObject(*object);
 }
 
 void RFrameMaker::FlattenType(FourCC type) {
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     PlayInterfaceSound(InterfaceSound::kFlattened);
-    App().GetCurrentPage()->GetData().FlattenObjectsOfType(type);
+    GetCurrentPage()->GetData().FlattenObjectsOfType(type);
 }
 
 }  // namespace Tintora

@@ -10,7 +10,7 @@
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/tools/framework/HeldKeys.h"
 #include "platform/graphics/Canvas.h"
@@ -24,7 +24,7 @@ constexpr std::uint32_t kHatchPeriodMs = 50;
 constexpr Pixel kHatchColors[] = {MakePixel(77, 0, 0, 180), MakePixel(232, 0, 0, 180)};
 
 void MarkPageModified() {
-    if (RPage* page = App().GetCurrentPage()) page->SetModified(true);
+    if (RPage* page = GetCurrentPage()) page->SetModified(true);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/document/objects/RPageObject.h"
 
 namespace Tintora {
@@ -25,8 +26,8 @@ void RMediaEditFrame::SetPlaying(bool playing) {
     else
         GetObject().StopPlaying();
     if (std::exchange(mHoldsHelp, playing) != playing) {
-        App().Receive({AppMessage::kAllowCoaching, {}, !playing});
-        App().Receive({AppMessage::kAllowHints, {}, !playing});
+        TellApplication({AppMessage::kAllowCoaching, {}, !playing});
+        TellApplication({AppMessage::kAllowHints, {}, !playing});
     }
     Relayout();
 }

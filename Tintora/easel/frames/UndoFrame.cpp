@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/easel/frames/REditFrame.h"
@@ -11,14 +10,14 @@
 namespace Tintora {
 
 UndoFrame::~UndoFrame() {
-    if (RApplication* app = FindApp()) app->GetUndoManager().ForgetTarget(this);
+    if (UndoManager* undo = FindUndoManager()) undo->ForgetTarget(this);
 }
 
 bool UndoFrame::Record(FrameAction action) {
     if (const PanelCanvas* canvas = PanelHost::FindCanvas(); canvas && canvas->IsInObjectEditMode()) return false;
     mBounds = mFrame.GetBounds();
     mModified = mFrame.GetObject().IsModified();
-    App().GetUndoManager().Register(this, action);
+    GetUndoManager().Register(this, action);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "Tintora/Sources/Interface/native/NoticeWindow.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -15,12 +15,12 @@ VDriverProgressDialog::VDriverProgressDialog(const tString& message)
           {.message = message.bytes(), .buttons = {GetLocalizedString("Cancel").bytes()}, .hasProgressBar = true}) {}
 
 VDriverProgressDialog::~VDriverProgressDialog() {
-    if (GetWindow() && FindApp()) App().Receive({AppMessage::kCoachOn});
+    if (GetWindow()) TellApplication({AppMessage::kCoachOn});
 }
 
 void VDriverProgressDialog::Show() {
     if (GetWindow()) return;
-    if (FindApp()) App().Receive({AppMessage::kCoachOff});
+    TellApplication({AppMessage::kCoachOff});
     ShowWindow();
     SetProgress(mProgress);
 }

@@ -1,6 +1,6 @@
 #include "Tintora/Sources/Interface/dialogs/RABCTextDlg.h"
 
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "content/ids/Dialogs.h"
 
 namespace Tintora {
@@ -17,7 +17,7 @@ RABCTextDlg::RABCTextDlg(CListener* owner, MessageCode replyCode) : RDlgTextEntr
 Status RABCTextDlg::Open() {
     if (const Status status = RDlgBase::Open(kDialogArchive, ids::Dialogs::kABCText)) return status;
     AddLabel("Title", kTitlePart);
-    AddField(kFieldPart, App().GetABCString(), kMaxLetters);
+    AddField(kFieldPart, GetABCString(), kMaxLetters);
     AddAlphabet(kAlphabetPart);
     return kNoError;
 }

@@ -8,9 +8,10 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
@@ -85,8 +86,8 @@ Status RDlgBase::Open(const std::string& archiveName, int pictureID) {
 
     OpenDialogs().push_back(this);
     // Cut and Paste would reach the page behind the dialog.
-    App().GetEditCommandRouter().SetEnabled(false);
-    App().getDisplayWindow()->BeginModal();
+    GetEditCommandRouter().SetEnabled(false);
+    MainWindow::Find()->BeginModal();
     RHotSpotList::SetHandling(true);
     RHotSpotList::RefreshCursor();
     PlayInterfaceSound(InterfaceSound::kDialogOpens);
@@ -94,9 +95,9 @@ Status RDlgBase::Open(const std::string& archiveName, int pictureID) {
 }
 
 void RDlgBase::LeaveModalState() {
-    if (std::erase(OpenDialogs(), this) == 0 || !FindApp()) return;
-    App().GetEditCommandRouter().SetEnabled(OpenDialogs().empty());
-    if (RDisplayWindow* window = App().getDisplayWindow()) window->EndModal();
+    if (std::erase(OpenDialogs(), this) == 0 || !FindApplicationListener()) return;
+    GetEditCommandRouter().SetEnabled(OpenDialogs().empty());
+    if (MainWindow* window = MainWindow::Find()) window->EndModal();
 }
 
 void RDlgBase::End(int result, int shortParam) {

@@ -11,7 +11,7 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/easel/frames/RGraphicClip.h"
@@ -130,7 +130,7 @@ void RCutMovePanel::SetMode(CutPanelMessage mode) {
 }
 
 void RCutMovePanel::EnterCutMode() {
-    App().SetCoachingDetail(kCutCoaching);
+    SetCoachingDetail(kCutCoaching);
     mFramesShown = false;
     mFrameMaker->ClearFrames();
     ChooseTool(tool::kMarchingAnts);
@@ -142,7 +142,7 @@ void RCutMovePanel::EnterCutMode() {
 
 // Pressing the button again takes the frames away, or brings them back.
 void RCutMovePanel::EnterMoveMode() {
-    App().SetCoachingDetail(kMoveCoaching);
+    SetCoachingDetail(kMoveCoaching);
     ReleaseTool();
     mStrip->Hide();
     mDisplayObjectID = vdNewObject(vObject::kStopAtEnd, ids::Easel::kMoveAdvice);
@@ -160,7 +160,7 @@ void RCutMovePanel::ChooseVariant(int index) {
     mVariant = index;
     SelectCutTool(index);
     if (!WantsShapeCutter()) return;
-    StartShapeCutter(App().GetMouseInLayout());
+    StartShapeCutter(GetMouseInLayout());
     PlayCutSound(kCutterTaken);
 }
 
@@ -272,7 +272,7 @@ void RCutMovePanel::PlayCutSound(int kind) {
     for (const auto& sound : mCutSounds)
         if (sound && sound->IsPlaying()) sound->Stop();
     if (kind != kSilence && mCutSounds[kind] && ToolSounds::AreOn()) {
-        mCutSounds[kind]->SetPosition(RSmartLayout::GetCurrent().LayoutToWindow(App().GetMouseInLayout()));
+        mCutSounds[kind]->SetPosition(RSmartLayout::GetCurrent().LayoutToWindow(GetMouseInLayout()));
         mCutSounds[kind]->Play();
     }
     ShowToolCursor(kind == kAtRest || kind == kDragged ? CursorID::kCutting : CursorID::kScissors);

@@ -2,8 +2,7 @@
 
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
@@ -19,7 +18,7 @@ constexpr FourCC kFramedKinds[] = {kAnimationObject, kFlashObject, kTextObject};
 // Null unless the last thing copied was an object that gets a frame here.
 PageClip* FindObjectClip() {
     if (!platform::HasClipboardFlavor(kOwnClipFlavor)) return nullptr;
-    return dynamic_cast<PageClip*>(App().GetClipboard().FindAnyOf(kFramedKinds));
+    return dynamic_cast<PageClip*>(GetClipboard().FindAnyOf(kFramedKinds));
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void RCutMovePanel::DeleteSelection() {
 
 bool RCutMovePanel::CanPaste() {
     PanelCanvas* canvas = PanelHost::FindCanvas();
-    return canvas && !App().GetHelpManager().IsExtendedHelpActive() && (canvas->CanPaste() || FindObjectClip());
+    return canvas && !IsExtendedHelpActive() && (canvas->CanPaste() || FindObjectClip());
 }
 
 void RCutMovePanel::Paste() {

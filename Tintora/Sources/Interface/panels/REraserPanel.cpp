@@ -5,7 +5,7 @@
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/tools/erasers/RDFirecracker.h"
 #include "Tintora/tools/erasers/REraserTool.h"
 #include "Tintora/tools/erasers/RFullCutEraser.h"
@@ -101,7 +101,7 @@ void REraserPanel::SetMode(EraserMessage mode) {
 }
 
 void REraserPanel::EnterPlainMode() {
-    App().SetCoachingDetail(kPlainCoachingDetail);
+    SetCoachingDetail(kPlainCoachingDetail);
     mEffect.reset();
     ChooseTool(tool::kEraser);
     SetShape(static_cast<EraserMessage>(mChoices.shape));
@@ -109,7 +109,7 @@ void REraserPanel::EnterPlainMode() {
 }
 
 void REraserPanel::EnterEffectMode() {
-    App().SetCoachingDetail(kEffectCoachingDetail);
+    SetCoachingDetail(kEffectCoachingDetail);
     std::vector<int> icons;
     for (int i = 0; i < kEffectCount; ++i) icons.push_back(MakeEffect(this, tool::kClockFace + i)->GetIconID());
     mStrip->SetBitmapIDs(icons);

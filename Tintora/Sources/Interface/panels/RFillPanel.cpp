@@ -7,7 +7,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RAlphaBitmapScroller.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/tools/fills/RFill.h"
 #include "content/ids/Easel.h"
 #include "content/ids/ToolPanels.h"
@@ -94,7 +94,7 @@ void RFillPanel::SetFillMode(int modeIndex) {
     if (mTool && modeIndex == mChoices.modeIndex) return;
     mChoices.modeIndex = modeIndex;
     ReplaceStrip();
-    App().SetCoachingDetail(kModes[modeIndex].coachingDetail);
+    SetCoachingDetail(kModes[modeIndex].coachingDetail);
     ChooseTool(kModes[modeIndex].toolNumber);
     ShowToolCursor(CursorID::kBucket);
     SelectItem(Prefs::InRangeOr(mChoices.variants[modeIndex], 0, mStrip->GetItemCount() - 1, 0));

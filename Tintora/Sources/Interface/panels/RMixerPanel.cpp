@@ -5,7 +5,7 @@
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "content/ids/Easel.h"
@@ -99,7 +99,7 @@ void RMixerPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 
 void RMixerPanel::SetMode(int modeIndex) {
     mChoices.modeIndex = modeIndex;
-    App().SetCoachingDetail(kModes[modeIndex].coachingDetail);
+    SetCoachingDetail(kModes[modeIndex].coachingDetail);
     ReleaseTool();
     FillStrip();
     mStrip->SetItemHelp(GetItemHintNumber(), GetItemHelpNumber());

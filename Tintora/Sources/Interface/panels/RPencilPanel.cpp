@@ -3,7 +3,7 @@
 #include "Tintora/Sources/Interface/panels/RPanelPrefs.h"
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/shapes/RCurve.h"
@@ -98,7 +98,7 @@ void RPencilPanel::ChoosePencil(int index) {
         ChooseTool(tool::kCircle + index);
     }
     if (!mTool) return RemoveToolCursor();
-    App().SetCoachingDetail(kFirstCoachingDetail + index);
+    SetCoachingDetail(kFirstCoachingDetail + index);
     ShowToolCursor(kPencilCursors[index]);
 }
 

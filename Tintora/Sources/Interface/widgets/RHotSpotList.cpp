@@ -6,7 +6,8 @@
 #include "Tintora/Sources/Interface/widgets/RButton.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/base/Immortal.h"
 #include "platform/events/EventLoop.h"
 
@@ -225,7 +226,7 @@ void RHotSpotList::UpdateCursor(Point point) {
 }
 
 void RHotSpotList::RefreshCursor() {
-    if (FindApp() && App().getDisplayWindow()) UpdateCursor(App().GetMouseInLayout());
+    if (MainWindow::Find()) UpdateCursor(GetMouseInLayout());
 }
 
 void RHotSpotList::LockCursor() {

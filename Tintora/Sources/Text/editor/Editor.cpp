@@ -4,6 +4,7 @@
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "platform/windows/Application.h"
 
 namespace Tintora {
@@ -18,8 +19,8 @@ Editor::Editor(dcPortID port)
       mScrollTimer([this] { AutoScrollTick(); }) {}
 
 Editor::~Editor() {
-    if (RApplication* application = FindApp()) {
-        application->GetUndoManager().ForgetTarget(this);
+    if (FindApplicationListener()) {
+        GetUndoManager().ForgetTarget(this);
         if (mLayout.IsInputActive()) RestoreMenuStates();
     }
 }

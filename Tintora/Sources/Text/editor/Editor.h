@@ -9,8 +9,8 @@
 #include "Tintora/Sources/Interface/widgets/UEditKeyFilters.h"
 #include "Tintora/Sources/Text/spelling/ChSpAsYouType.h"
 #include "Tintora/Sources/Text/styles/ATSUIInterface.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/messaging/CListener.h"
-#include "Tintora/application/window/RDisplayWindow.h"
 #include "platform/events/Keys.h"
 #include "platform/events/Timer.h"
 

@@ -1,8 +1,8 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "platform/windows/Clipboard.h"
 
 namespace Tintora {
@@ -140,7 +140,7 @@ void Editor::BeginUndoStep(EditorMessage action) {
 
 // After an edit that could be refused: a refusal leaves the step before it to be undone.
 void Editor::RegisterUndoStep(EditorMessage action, Snapshot before) {
-    App().GetUndoManager().Register(this, action, ClearUndoRecord);
+    GetUndoManager().Register(this, action, ClearUndoRecord);
     mUndoRecord = std::move(before);
     mTypingUndone = false;
 }
@@ -151,7 +151,7 @@ void Editor::BeginTypingStep(bool replacing) {
 }
 
 bool Editor::StartsTypingStep(bool replacing) const {
-    const UndoManager& undo = App().GetUndoManager();
+    const UndoManager& undo = GetUndoManager();
     const bool typing = undo.GetTarget() == this && MessageCode(undo.GetAction()) == EditorMessage::kUndoTyping;
     return replacing || mTypingUndone || !typing;
 }

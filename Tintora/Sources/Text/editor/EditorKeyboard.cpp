@@ -5,9 +5,10 @@
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/dialogs/RDlgBase.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventLoop.h"
 
@@ -41,7 +42,7 @@ bool IsNumberEntry(std::string_view text) {
 }
 
 bool IsDialogOpen() {
-    const RDisplayWindow* window = App().getDisplayWindow();
+    const MainWindow* window = MainWindow::Find();
     return RDlgBase::GetFront() || (window && window->IsBusy());
 }
 
@@ -55,16 +56,16 @@ void Editor::BecomeActive() {
 
 void Editor::Activate() {
     mLayout.GetStyles().ReplaceMissingFonts();
-    if (RDisplayWindow* window = App().getDisplayWindow()) window->AddListener(this);
+    if (MainWindow* window = MainWindow::Find()) window->AddListener(this);
     BecomeActive();
-    if (!mLayout.IsInputActive() && App().getDisplayWindow()) TakeInput();
+    if (!mLayout.IsInputActive() && MainWindow::Find()) TakeInput();
     SelectAll();
 }
 
 void Editor::Deactivate() {
     if (!std::exchange(mActive, false)) return;
-    if (RDisplayWindow* window = App().getDisplayWindow()) window->RemoveListener(this);
-    App().GetUndoManager().ForgetTarget(this);
+    if (MainWindow* window = MainWindow::Find()) window->RemoveListener(this);
+    GetUndoManager().ForgetTarget(this);
     mTracking = Tracking::kNone;
     StopAutoScroll();
     RestartBlink();
@@ -78,7 +79,7 @@ void Editor::UpdateActiveState() {
     } else if (mTextObject && IsDialogOpen()) {
         // The dialog over the page takes the keys and the Edit menu until it closes.
         if (mLayout.IsInputActive()) GiveUpInput();
-    } else if (!mLayout.IsInputActive() && App().getDisplayWindow()) {
+    } else if (!mLayout.IsInputActive() && MainWindow::Find()) {
         TakeInput();
         InvalidateRect(mFrame.Inset(-2, -2));
     }
@@ -100,16 +101,16 @@ void Editor::GiveUpInput() {
 }
 
 void Editor::SaveMenuStates() {
-    if (RDisplayWindow* window = App().getDisplayWindow()) mMenuStates = window->GetMenuItemStates();
+    if (const Menus* menus = Menus::Find()) mMenuStates = menus->GetMenuItemStates();
 }
 
 void Editor::RestoreMenuStates() {
-    if (RDisplayWindow* window = App().getDisplayWindow()) window->SetMenuItemStates(mMenuStates);
+    if (Menus* menus = Menus::Find()) menus->SetMenuItemStates(mMenuStates);
 }
 
 void Editor::EnableEditMenu() {
-    if (RDisplayWindow* window = App().getDisplayWindow())
-        window->SetMenuItemStates({.cut = true, .copy = true, .paste = true, .clear = true});
+    if (Menus* menus = Menus::Find())
+        menus->SetMenuItemStates({.cut = true, .copy = true, .paste = true, .clear = true});
 }
 
 Status Editor::TextInputEventHandler(const platform::Event& event) {

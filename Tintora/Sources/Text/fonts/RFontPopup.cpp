@@ -2,15 +2,16 @@
 
 #include "Tintora/Sources/Text/fonts/FontMenuLoader.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 
 namespace Tintora {
 
 void RFontPopup::Track() {
     platform::Menu& menu = GetFontMenuLoader().GetMenu();
     if (menu.items.empty()) return;
-    App().Receive({AppMessage::kSkipNextTip});
+    TellApplication({AppMessage::kSkipNextTip});
     vdUpdateScreen();
 
     const ScopeExit uncheck([&] {

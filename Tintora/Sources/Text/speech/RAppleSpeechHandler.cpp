@@ -3,7 +3,8 @@
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Text/speech/SpeechChannel.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "platform/events/EventLoop.h"
 
 namespace Tintora {
@@ -74,8 +75,8 @@ bool RAppleSpeechHandler::SetVoice(int index) {
 }
 
 void RAppleSpeechHandler::SpeechDone() {
-    if (!mAsynchronous || !FindApp()) return;
-    App().Receive({AppMessage::kSpeechFinished});
+    if (!mAsynchronous || !FindApplicationListener()) return;
+    TellApplication({AppMessage::kSpeechFinished});
     PanelHost* const easel = PanelHost::Find();
     if (easel && !mQuiet) easel->Tell({EaselMessage::kStopPlaying});
 }

@@ -4,7 +4,6 @@
 #include "Tintora/Sources/Interface/widgets/voTextEdit.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Text/speech/RUserDict.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/document/clipboard/EditCommandRouter.h"
 #include "content/ids/RPronounceDlg.h"
 
@@ -30,7 +29,7 @@ RPronounceDlg::~RPronounceDlg() = default;
 
 Status RPronounceDlg::Init() {
     if (const Status status = Open("RPronounceDlg", ids::RPronounceDlg::kPanel)) return status;
-    App().GetEditCommandRouter().SetEnabled(true);
+    GetEditCommandRouter().SetEnabled(true);
     AddLabel("Title", kTitlePart);
     AddLabel("Word", kWordLabelPart);
     AddLabel("Pronunciation", kPronunciationLabelPart);

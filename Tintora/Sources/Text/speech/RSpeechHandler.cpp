@@ -5,8 +5,13 @@
 #include "Tintora/Sources/Utility/SharedObjects.h"
 #include "platform/base/Immortal.h"
 #include "platform/base/TextEncoding.h"
+#include "platform/speech/Speech.h"
 
 namespace Tintora {
+
+bool IsSpeechAvailable() {
+    return !platform::SpeechVoices().empty();
+}
 namespace {
 
 constexpr std::string_view kDelimiters = " .,:;\t\n\r?!";

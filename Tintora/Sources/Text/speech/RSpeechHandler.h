@@ -7,6 +7,9 @@
 
 namespace Tintora {
 
+// True when the machine has at least one voice to read with.
+bool IsSpeechAvailable();
+
 class RUserDict;
 
 struct SpeakOptions {

@@ -5,7 +5,9 @@
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
+#include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 
 namespace Tintora {
 
@@ -21,12 +23,12 @@ bool SpellCheckerDialog::SetText(std::u16string text) {
 }
 
 void SpellCheckerDialog::Run() {
-    App().Receive({AppMessage::kModalBegan});
-    const tString undoText = App().ResetUndoMenuItemText();
+    TellApplication({AppMessage::kModalBegan});
+    const tString undoText = ResetUndoMenuItemText();
     const ScopeExit leave([&] {
         mWindow.reset();
-        App().SwapUndoMenuItemText(undoText);
-        App().Receive({AppMessage::kModalEnded});
+        SwapUndoMenuItemText(undoText);
+        TellApplication({AppMessage::kModalEnded});
     });
     if (!FindNextMisspelled(0)) {
         ShowAlert(GetLocalizedString("SpellStrings", "EndChecking"));

@@ -9,7 +9,6 @@
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/application/settings/Settings.h"
 
@@ -78,7 +77,7 @@ AfterLibraryAlert ReportUnopenedLibrary(const LibraryFile& file, Status status, 
     const bool damaged = status == kResNotAnArchive;
     if (file.IsUserLibrary()) {
         if (exists) Alert(file.fileName, damaged ? "CantOpenLibraryFile_Damaged" : "CantOpenLibrary_NoAccess", kind);
-    } else if (!App().GetPaths().AnyLibraryLocationExists()) {
+    } else if (!GetPaths().AnyLibraryLocationExists()) {
         const bool quit = Alert(file.fileName, "CantOpenLibFromCD", AlertKind::kTryAgainOrQuit) == AlertResult::kNo;
         return quit ? AfterLibraryAlert::kQuit : AfterLibraryAlert::kTryAgain;
     } else if (exists && (damaged || status == kFileFailed)) {

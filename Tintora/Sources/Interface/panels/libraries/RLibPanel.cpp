@@ -16,7 +16,8 @@
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
 #include "content/ids/Easel.h"
@@ -340,7 +341,7 @@ void RLibPanel::ReloadIfShowing(const tFilePath& path) {
 }
 
 bool RLibPanel::CanDeleteCurrentItem() const {
-    return !App().IsSmallKidsMode() && mShown.IsUserLibrary() && GetCurrentItemId() != kNoItem;
+    return !IsSmallKidsMode() && mShown.IsUserLibrary() && GetCurrentItemId() != kNoItem;
 }
 
 void RLibPanel::DeleteCurrentItem() {
@@ -357,7 +358,7 @@ void RLibPanel::Activate(bool active) {
 }
 
 void RLibPanel::Refresh() {
-    if (!mLibrary || mDragPicture || App().getDisplayWindow()->GetCommandDepth() > 0) return;
+    if (!mLibrary || mDragPicture || MainWindow::Find()->GetCommandDepth() > 0) return;
     if (!mThumbnails->IsActive()) return RebuildLibraryPopup();
     BuildLibraryList();
     if (FindLibrary(mShown.path) == kNoItem) return ChooseLibrary(GetDefaultLibraryIndex());

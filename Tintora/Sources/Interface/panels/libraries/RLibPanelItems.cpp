@@ -14,8 +14,8 @@
 #include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/Help.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/clipboard/PageClip.h"
@@ -50,11 +50,11 @@ void RLibPanel::PlayPreview() {
     const int id = GetCurrentItemId();
     if (mPreview && id == mPreviewId && mPreview->IsPlaying()) return;
     StopPreview();
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
     OwnedHandle data;
     if (!settings || !settings->toolSounds || GetLibrary()->GetFile()->ReadResource(id, kSoundObject, data) != kNoError)
         return;
-    App().Receive({AppMessage::kCoachOff});
+    TellApplication({AppMessage::kCoachOff});
     // From memory, so that the library can be written meanwhile.
     mPreview = std::make_unique<RSound>();
     mPreviewId = id;
@@ -65,7 +65,7 @@ void RLibPanel::PlayPreview() {
 void RLibPanel::StopPreview() {
     if (!mPreview) return;
     mPreview.reset();
-    App().Receive({AppMessage::kCoachOn});
+    TellApplication({AppMessage::kCoachOn});
 }
 
 void RLibPanel::StartDrag(int index) {
@@ -144,11 +144,11 @@ void RLibPanel::Cut() {
 
 PageClip* RLibPanel::FindClip() const {
     if (!platform::HasClipboardFlavor(kOwnClipFlavor)) return nullptr;
-    return dynamic_cast<PageClip*>(App().GetClipboard().FindAnyOf(kClipKinds));
+    return dynamic_cast<PageClip*>(GetClipboard().FindAnyOf(kClipKinds));
 }
 
 bool RLibPanel::CanPaste() {
-    if (mDragPicture || App().GetHelpManager().IsExtendedHelpActive()) return false;
+    if (mDragPicture || IsExtendedHelpActive()) return false;
     return FindClip() || PanelHost::FindCanvas()->CanPaste();
 }
 

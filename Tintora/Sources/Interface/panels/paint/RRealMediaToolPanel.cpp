@@ -11,7 +11,7 @@
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/stamps/RSprayGun.h"
 #include "content/ids/Easel.h"
@@ -126,7 +126,7 @@ void RRealMediaToolPanel::ChooseCategory(int category) {
     const CategoryRow& row = kCategories[category];
     // No click may reach the new strip before the messages that it queues while it loads.
     RHotSpotList::SetHandling(false);
-    App().SetCoachingDetail(row.coachingDetail);
+    SetCoachingDetail(row.coachingDetail);
     ShowSizeButtons();
     LoadButtons(row.kindButtons, mKindButtons);
     SelectButton(mKindButtons, GetVariantSlot() % 2);

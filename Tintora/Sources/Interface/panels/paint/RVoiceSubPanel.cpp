@@ -3,7 +3,7 @@
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 
@@ -14,11 +14,11 @@ RVoiceSubPanel::RVoiceSubPanel(CListener* owner, PaintMessage kind)
     constexpr int kVoiceHelp = 69;
     mItemHelpNumber = kVoiceHelp;
     // A hands-free brush would paint whatever the coach says.
-    App().Receive({mHandsFree ? AppMessage::kCoachOff : AppMessage::kCoachOn});
+    TellApplication({mHandsFree ? AppMessage::kCoachOff : AppMessage::kCoachOn});
 }
 
 RVoiceSubPanel::~RVoiceSubPanel() {
-    if (FindApp()) App().Receive({AppMessage::kCoachOn});
+    TellApplication({AppMessage::kCoachOn});
 }
 
 int RVoiceSubPanel::GetFirstTool() const {

@@ -24,9 +24,10 @@
 #include "Tintora/Sources/vDriver/sound/RSound.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/MenuItems.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/CurrentDocuments.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/files/FileException.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/RPage.h"
@@ -63,7 +64,7 @@ void ReportUnsaved(Status status, const std::string& fileName) {
 }
 
 RPageObject* FindPageSound() {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return nullptr;
     return page->GetData().FindExistingObject(kSoundObject);
 }
@@ -113,7 +114,7 @@ void RAudioPanel::LoadChooserButtons() {
 
 Status RAudioPanel::Load() {
     const Status status = RLibPanel::Load();
-    App().SetCoachingDetail(818);
+    SetCoachingDetail(818);
     vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     LoadDefaultButtons(ids::LibraryPanels::kSoundButtons);
     mThumbnail = LoadBitmapResource(ids::LibraryPanels::kRecordedSound);
@@ -268,7 +269,7 @@ void RAudioPanel::ToggleView() {
 
 void RAudioPanel::ShowRecorder() {
     if (mView != View::kBrowse) return;
-    App().SetCoachingDetail(819);
+    SetCoachingDetail(819);
     mView = View::kRecorder;
     SetItemName({});
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
@@ -283,7 +284,7 @@ void RAudioPanel::ShowRecorder() {
 }
 
 void RAudioPanel::ShowBrowseView() {
-    App().SetCoachingDetail(818);
+    SetCoachingDetail(818);
     Reset();
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
@@ -501,7 +502,7 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
     RLibraryData* target = GetLibrary() && GetLibrary()->IsUserLibrary() ? GetLibrary() : nullptr;
     try {
         if (!target) {
-            own.emplace(App().GetPortfolio().OpenUserLibrary(kSoundObject));
+            own.emplace(UserPortfolio::Get().OpenUserLibrary(kSoundObject));
             target = &**own;
         }
     } catch (const FileException& error) {
@@ -560,7 +561,7 @@ void RAudioPanel::ShowViewHelp() {
 void RAudioPanel::RemovePageSound() {
     if (RPageObject* sound = FindPageSound()) {
         mOwner->Receive({CanvasMessage::kStopPlaying});
-        static_cast<void>(App().GetCurrentPage()->GetData().DeleteObject(*sound));
+        static_cast<void>(GetCurrentPage()->GetData().DeleteObject(*sound));
     }
     UpdateSoundButtons();
 }

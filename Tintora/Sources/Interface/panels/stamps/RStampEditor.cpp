@@ -13,7 +13,6 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vObject.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/document/libraries/LibraryTypes.h"
@@ -56,23 +55,23 @@ RStampEditor::RStampEditor(RStampPanel& owner, MessageCode replyCode)
     : RDlgBase(&owner, replyCode, "StampEditor"),
       mPanel(owner),
       mSavedDrawingColour(GetCurrentColor()),
-      mUndoWasAllowed(App().GetUndoManager().IsUndoAllowed()),
+      mUndoWasAllowed(GetUndoManager().IsUndoAllowed()),
       mWipeTimer(this, RTimer::kPeriodic, Message::kWipeStep) {
     SetColour(mColour);
 }
 
 RStampEditor::~RStampEditor() {
     vdStopAllSounds();
-    App().GetUndoManager().ForgetTarget(this);
-    App().GetUndoManager().SetUndoAllowed(mUndoWasAllowed);
+    GetUndoManager().ForgetTarget(this);
+    GetUndoManager().SetUndoAllowed(mUndoWasAllowed);
     SetCurrentColor(mSavedDrawingColour);
 }
 
 Status RStampEditor::Open() {
     if (const Status status = BuildScreen()) return status;
     Reset();
-    App().GetUndoManager().Clear();
-    App().GetUndoManager().SetUndoAllowed(true);
+    GetUndoManager().Clear();
+    GetUndoManager().SetUndoAllowed(true);
     return kNoError;
 }
 
@@ -118,7 +117,7 @@ void RStampEditor::Reset() {
     mWipePicture = {};
     mLastCell.reset();
     mDraft.reset();
-    App().GetUndoManager().ForgetTarget(this);
+    GetUndoManager().ForgetTarget(this);
 }
 
 StampDraft::ModifiedState RStampEditor::GetModifiedState() const {
@@ -141,7 +140,7 @@ void RStampEditor::HandleMessage(const zfMessage& message, MessageWord extra) {
             return SetFillMode(message.code == Message::kFill);
         case Message::kUndo:
             vdPlaySound(id::kUndoSound);
-            return App().GetUndoManager().Undo();
+            return GetUndoManager().Undo();
         case Message::kEraseAll:
             return StartWipe();
         case Message::kMirror:
@@ -172,7 +171,7 @@ void RStampEditor::SetFillMode(bool fill) {
 
 void RStampEditor::BeginAction(Message action) {
     mDraft->SaveUndo();
-    App().GetUndoManager().Register(this, action);
+    GetUndoManager().Register(this, action);
     Redraw();
 }
 

@@ -11,8 +11,8 @@
 #include "Tintora/Sources/Interface/widgets/strips/RDblClckBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/tools/stamps/RStampSimpleBitmap.h"
 #include "content/ids/Easel.h"
 #include "content/ids/LibraryPanels.h"
@@ -133,7 +133,7 @@ void RStampPanel::HandleMessage(const zfMessage& message, MessageWord extra) {
 }
 
 tFilePath RStampPanel::FindUserFolder() {
-    return App().GetPortfolio().GetLibraryPathForType(kStampLibrary);
+    return UserPortfolio::Get().GetLibraryPathForType(kStampLibrary);
 }
 
 // A set shown under another name is copied for the child under that name.
@@ -200,7 +200,7 @@ void RStampPanel::EditStamp(RStampEditor::EditMode mode) {
 }
 
 Status RStampPanel::OpenEditor() {
-    App().Receive({AppMessage::kActivityBegan});
+    TellApplication({AppMessage::kActivityBegan});
     ShowPreview(false);
     mEditor = std::make_unique<RStampEditor>(*this, StampMessage::kEditorEnded);
     const Status status = mEditor->Open();
@@ -229,7 +229,7 @@ void RStampPanel::SaveLibraryChanges() {
 
 void RStampPanel::CloseEditor() {
     mEditor.reset();
-    App().Receive({AppMessage::kActivityEnded});
+    TellApplication({AppMessage::kActivityEnded});
     SelectStamp(mStrip->GetSelectedIndex());
     mOwner->Receive({EaselMessage::kObjectsChanged});
 }

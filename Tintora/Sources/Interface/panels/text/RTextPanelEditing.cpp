@@ -8,8 +8,8 @@
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/objects/TextRecord.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
@@ -30,7 +30,7 @@ constexpr int kClickSlack = 2;
 constexpr std::uint32_t kDoubleClickMilliseconds = platform::kDoubleClickTicks * 1000 / 60;
 
 std::vector<RPageObject*> TextsOnPage() {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     return page ? page->GetData().GetExistingObjects(kTextObject) : std::vector<RPageObject*>{};
 }
 
@@ -87,8 +87,8 @@ Rect RTextPanel::FitNewText(Point point) {
 
 void RTextPanel::PlaceText(Point point) {
     // The tool manager has just offered to undo a stroke that never was.
-    App().GetUndoManager().Clear();
-    RPage* page = App().GetCurrentPage();
+    GetUndoManager().Clear();
+    RPage* page = GetCurrentPage();
     if (!page || !PanelHost::Find()->CheckObjectLimit(kTextObject)) return;
     RPageData& data = page->GetData();
 
@@ -109,7 +109,7 @@ void RTextPanel::PlaceText(Point point) {
 
 // A text without words is not worth an undo, and one that was never saved leaves the page unchanged.
 void RTextPanel::DiscardBlankText(bool withPuff) {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page || !GetFrame() || !GetFrame()->IsBlank()) return;
     RPageObject& text = GetFrame()->GetObject();
     RPageData& data = page->GetData();
@@ -126,7 +126,7 @@ void RTextPanel::DeleteTextObject() {
     RPageObject& text = GetFrame()->GetObject();
     PlayPuffAt(GetPuffEffects(), text.GetScreenRect());
     mFrameMaker->ForgetObject(text);
-    App().GetCurrentPage()->GetData().DeleteObject(text);
+    GetCurrentPage()->GetData().DeleteObject(text);
 }
 
 bool RTextPanel::MouseDown(const MousePress& press) {

@@ -8,9 +8,11 @@
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Text/spelling/SpellCheckerDialog.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/objects/RTextPageObject.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
@@ -27,13 +29,13 @@ constexpr int kSpeakingCursor = 20;
 std::optional<int> gChosenVoice;
 
 bool MaySpeak() {
-    const GlobalUserSettings* settings = App().GetGlobalUserSettings();
-    return settings && PlaysInEasel(settings->readAloud) && RApplication::IsSpeechAvailable();
+    const GlobalUserSettings* settings = FindGlobalUserSettings();
+    return settings && PlaysInEasel(settings->readAloud) && IsSpeechAvailable();
 }
 
 // The edited one comes first.
 std::vector<RPageObject*> TextsToCheck(const RPageObject* edited) {
-    const RPage* page = App().GetCurrentPage();
+    const RPage* page = GetCurrentPage();
     std::vector<RPageObject*> texts;
     if (page) texts = page->GetData().GetExistingObjects(kTextObject);
     std::erase_if(texts, [](const RPageObject* text) { return !text->IsLoaded(); });
@@ -78,7 +80,7 @@ bool RTextPanel::HandleWordsMessage(const zfMessage& message) {
 void RTextPanel::CreateVoicePopup() {
     mVoicePopup.SetBounds(Button(buttons::kVoice).GetRect());
     mVoicePopup.SetMessage(TextPanelMessage::kVoiceChosen);
-    if (!RApplication::IsSpeechAvailable()) return;
+    if (!IsSpeechAvailable()) return;
     const RSpeechHandler& speech = GetSharedSpeechHandler();
     mVoicePopup.Init(gChosenVoice.value_or(speech.GetDefaultVoice()), speech.GetVoiceNames());
     DrawVoiceButtonLabel();
@@ -116,14 +118,14 @@ void RTextPanel::SpeakOrStop(std::string_view text, bool skipDictionary) {
     speech.Speak(text, {.skipDictionary = skipDictionary});
     mSpeaking = true;
     BroadcastSpeechState(true);
-    App().Receive({AppMessage::kCoachOff});
+    TellApplication({AppMessage::kCoachOff});
 }
 
 void RTextPanel::StopSpeaking() {
     if (!std::exchange(mSpeaking, false)) return;
     if (HasSharedSpeechHandler()) GetSharedSpeechHandler().Stop();
     BroadcastSpeechState(false);
-    App().Receive({AppMessage::kCoachOn});
+    TellApplication({AppMessage::kCoachOn});
     if (mPronounceDialog) mPronounceDialog->Receive({PronounceMessage::kSpeakingFinished});
 }
 
@@ -152,7 +154,7 @@ void RTextPanel::CheckSpelling() {
     if (dialog.SetText(TextEditorOf(*mTextBeingChecked).CopyTextChars())) {
         SetBookmark();
         dialog.Run();
-        App().GetUndoManager().Clear();
+        GetUndoManager().Clear();
         mFrameMaker->CloseEditFrame();
         ReturnToBookmark();
     }

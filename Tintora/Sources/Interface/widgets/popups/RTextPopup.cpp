@@ -2,8 +2,8 @@
 
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "platform/windows/Menu.h"
 
 namespace Tintora {
@@ -25,7 +25,7 @@ std::string RTextPopup::GetCurrentText() const {
 
 void RTextPopup::Track() {
     if (mItems.empty()) return;
-    App().Receive({AppMessage::kSkipNextTip});
+    TellApplication({AppMessage::kSkipNextTip});
     vdUpdateScreen();
     const int index = PopUpAt(RSmartLayout::GetCurrent().LayoutToWindow(GetBounds().TopLeft())) - 1;
     if (index == kNoIndex || index == mCurrent) return;
