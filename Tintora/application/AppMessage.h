@@ -33,6 +33,7 @@ enum class AppMessage {
     kAllowHints = 5594,
     kAllowCoaching = 5595,
     kAllowExtendedHelp = 5596,
+    kApplyToolSounds = 5597,  // Turns the tool sounds on or off as the user's settings have them.
 };
 
 inline constexpr int kUserLoggedIn = 1704;

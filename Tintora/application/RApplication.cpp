@@ -85,6 +85,9 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
         case AppMessage::kStopAllSounds:
             vdStopAllSounds();
             break;
+        case AppMessage::kApplyToolSounds:
+            ApplyToolSoundsSetting();
+            break;
         case AppMessage::kGoToPicker:
             SetModule(Screen::kPicker);
             break;

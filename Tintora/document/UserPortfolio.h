@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/files/tFilePath.h"
 
 namespace Tintora {
 
+class RDocument;
 class RLibrary;
 
 // The current user's portfolio as the document model reaches it: where their new pictures and their own libraries are
@@ -19,6 +23,13 @@ public:
     static UserPortfolio* Find();
     static UserPortfolio& Get() { return *Find(); }
     static void Install(UserPortfolio* (*find)());
+
+    // The open project, which becomes the current one; the one before it goes. Answers the new one.
+    virtual RDocument* SetProject(std::unique_ptr<RDocument> project) = 0;
+    // The name the child logged in with; empty while nobody is logged in.
+    virtual const std::string& GetUserName() const = 0;
+    // How many pages a project may hold.
+    virtual int GetMaxProjectSize() const = 0;
 
     virtual tFilePath GetEaselDocumentsPath() const = 0;
     // Lists a project that was saved into the projects folder.

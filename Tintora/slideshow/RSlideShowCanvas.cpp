@@ -2,8 +2,6 @@
 
 #include "Tintora/Sources/Interface/panels/CanvasMessage.h"
 #include "Tintora/Sources/Text/speech/RSpeechHandler.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/RModule.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -12,7 +10,8 @@
 
 namespace Tintora {
 
-RSlideShowCanvas::RSlideShowCanvas(const Rect& bounds) : mBounds(bounds), mCanvas(std::make_unique<RCanvas>(bounds)) {
+RSlideShowCanvas::RSlideShowCanvas(const Rect& bounds, CListener& module)
+    : mBounds(bounds), mModule(module), mCanvas(std::make_unique<RCanvas>(bounds)) {
     Register(kIdleEvents);
 }
 
@@ -101,7 +100,7 @@ void RSlideShowCanvas::Idle(std::uint32_t) {
             break;
     }
     const int kind = std::exchange(mWaitKind, kNoWait);
-    if (RModule* module = App().GetCurrentModule()) module->Receive({SlideShowMessage::kWaitOver, {}, 0, kind});
+    mModule.Receive({SlideShowMessage::kWaitOver, {}, 0, kind});
 }
 
 }  // namespace Tintora

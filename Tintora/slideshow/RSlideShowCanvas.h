@@ -18,7 +18,8 @@ public:
     // What the slide waits for before it is reported; other kinds are reported at the next idle pass.
     enum WaitKind : int { kNoWait = 0, kReading = 3, kSound = 4, kOther = 7 };
 
-    explicit RSlideShowCanvas(const Rect& bounds);
+    // `module` is told when what the slide waits for is over.
+    RSlideShowCanvas(const Rect& bounds, CListener& module);
     ~RSlideShowCanvas() override;
 
     const Rect& GetBounds() const { return mBounds; }
@@ -45,6 +46,7 @@ private:
     bool AreSoundsPlaying() const;
 
     Rect mBounds;
+    CListener& mModule;
     std::unique_ptr<RCanvas> mCanvas;
     bool mRunning = false;
     bool mSpeaking = false;

@@ -5,10 +5,12 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/CurrentDocuments.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/picker/RPicker.h"
@@ -58,7 +60,7 @@ RSlideShowModule::~RSlideShowModule() {
 
 Status RSlideShowModule::Load() {
     mCanvasRect = RSmartLayout::GetCurrent().GetCanvasRect();
-    App().ApplyToolSoundsSetting();
+    TellApplication({AppMessage::kApplyToolSounds});
     return kNoError;
 }
 
@@ -84,7 +86,7 @@ void RSlideShowModule::HandleMessage(const zfMessage& message, MessageWord) {
         SetCurrentPage(nullptr);
         if (RDocument* project = GetCurrentProject()) {
             static_cast<void>(RPicker::AskToSaveProject(nullptr, project));
-            App().SetCurrentProject(nullptr);
+            UserPortfolio::Get().SetProject(nullptr);
         }
     }
 }
@@ -100,7 +102,7 @@ void RSlideShowModule::StartShow(int pageNumber) {
     TellOfDamagedSlides(*project);
     mTransition = std::make_unique<RTransition>(*this, mCanvasRect);
     RPage* start = pageNumber != 0 ? project->GetPage(pageNumber) : nullptr;
-    mCanvas = std::make_unique<RSlideShowCanvas>(mCanvasRect);
+    mCanvas = std::make_unique<RSlideShowCanvas>(mCanvasRect, *this);
     if (mTransition->Start(start, *mCanvas) != kNoError) {
         mCanvas.reset();
         mTransition.reset();
@@ -198,7 +200,7 @@ void RSlideShowModule::StopShow() {
 }
 
 void RSlideShowModule::BackToPicker() {
-    SendTo(&App(), AppMessage::kGoToPicker);
+    SendTo(FindApplicationListener(), AppMessage::kGoToPicker);
 }
 
 }  // namespace Tintora

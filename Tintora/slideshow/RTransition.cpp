@@ -7,11 +7,10 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/CurrentDocuments.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "Tintora/slideshow/RSlideShowCanvas.h"
@@ -23,7 +22,7 @@
 namespace Tintora {
 
 RTransition::RTransition(RSlideShowModule& owner, const Rect& canvasRect)
-    : mOwner(owner), mLastNumber(App().GetPortfolio().GetMaxProjectSize()) {
+    : mOwner(owner), mLastNumber(UserPortfolio::Get().GetMaxProjectSize()) {
     SetView(canvasRect);
 }
 

@@ -29,13 +29,13 @@ public:
     // The same, but keeps the entries and the project.
     [[nodiscard]] Status SetUserName(const std::string& userName);
     void ClearUser();
-    const std::string& GetUserName() const { return mUser.Get().name; }
+    const std::string& GetUserName() const override { return mUser.Get().name; }
     const std::string& GetUserKey() const { return mUser.Get().key; }
 
     RDocument* GetProject() const { return mProject.get(); }
-    RDocument* SetProject(std::unique_ptr<RDocument> project);
+    RDocument* SetProject(std::unique_ptr<RDocument> project) override;
     [[nodiscard]] Status OpenProject(const PortfolioEntry& entry);
-    int GetMaxProjectSize() const { return mMaxProjectSize; }
+    int GetMaxProjectSize() const override { return mMaxProjectSize; }
     std::string GetUntitledProjectName() const;
     tFilePath GetProjectPath(const std::string& name) const;
     tFilePath GetEaselDocumentsPath() const override;

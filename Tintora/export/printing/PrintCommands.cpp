@@ -3,14 +3,14 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/ProductName.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
-#include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/document/UserPortfolio.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/export/printing/RPictureJob.h"
 #include "Tintora/export/printing/RSlideShowJob.h"
+#include "Tintora/picker/RPicker.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/graphics/PrintSession.h"
 
@@ -20,7 +20,7 @@ namespace {
 std::optional<PrintJobKind> KindOfCurrentModule() {
     if (FindEasel()) return PrintJobKind::kPicture;
     // The picker has no page being edited, but has the project.
-    if (!App().GetCurrentModule() || App().GetCurrentModule()->GetName() != "Picker") return std::nullopt;
+    if (!FindPicker()) return std::nullopt;
     return PrintJobKind::kSlides;
 }
 
@@ -32,8 +32,8 @@ public:
         if (Menus* const menus = Menus::Find()) menus->LockMenus(true);
     }
     ~ModalTask() {
+        // Unlocking builds the menus of the current screen again.
         if (Menus* const menus = Menus::Find()) menus->LockMenus(false);
-        App().UpdateMenusForModule();
         TellApplication({AppMessage::kModalEnded});
         SwapUndoMenuItemText(mUndoText);
     }
@@ -45,7 +45,7 @@ private:
 };
 
 void UseCurrentUser(PrintSettings& settings) {
-    settings.SetPreferenceKey(App().GetPortfolio().GetUserName());
+    settings.SetPreferenceKey(UserPortfolio::Get().GetUserName());
     if (!settings.HasPageFormat()) (void)settings.LoadPageFormat();
 }
 

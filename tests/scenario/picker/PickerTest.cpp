@@ -331,7 +331,7 @@ TEST_F(Scenario, AShowFillsTheWholeScreenWithItsColourBeforeItsFirstTransitionRu
         ASSERT_NE(PixelAt(outsideTheSlides), showColor);
         // What the show does before its first slide comes in with a transition that holds the screen.
         RSlideShowModule show;
-        RSlideShowCanvas canvas(App().GetLayoutCanvasRect());
+        RSlideShowCanvas canvas(App().GetLayoutCanvasRect(), show);
         RTransition transition(show, App().GetLayoutCanvasRect());
         ASSERT_EQ(transition.Start(Project().GetPage(2), canvas), kNoError);
         EXPECT_EQ(PixelAt(outsideTheSlides), showColor);
