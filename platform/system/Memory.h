@@ -8,7 +8,7 @@ namespace platform {
 // started. The allocator would otherwise give the threads heaps of their own, up to eight for each core, and keep the
 // free space at the top of each for good, since it gives back only the top of the main heap: the threads of the
 // decoders and encoders of movies, of the sound and of the readers of files left some 10 MiB of such free space in an
-// hour of play. Threads allocate little here, so sharing the heap costs them nothing that shows.
+// hour of play. Sharing the heap costs nothing that the benchmarks of movies, sounds and photos show.
 void ShareOneHeapAmongThreads();
 
 // Gives the pages that the allocator holds free, in all of its arenas, back to the system. A large piece of work, such
