@@ -7,12 +7,11 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/RModule.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
+#include "Tintora/picker/RPicker.h"
 #include "Tintora/slideshow/SlideTransitions.h"
 #include "content/ids/TransSound.h"
 #include "platform/base/PropertyList.h"
@@ -170,7 +169,7 @@ bool RTransDialogue::HandleChar(char16_t key) {
             PostMessage({.code = DialogResult::kCancel, .target = this});
             return true;
         case platform::kBackspaceCharacter:
-            if (RModule* module = App().GetCurrentModule()) module->DrawBackground();
+            if (RPicker* const picker = FindPicker()) picker->DrawBackground();
             vdInvalScreen();
             return true;
         default:
@@ -190,7 +189,7 @@ void RTransDialogue::Preview() {
     const dcOwnedPort to(area.GetSize());
     DrawSlideInto(project, *mPage, to);
     RunTransitionEffect(from.View(), dcGetPixels(to.id()), mPictureIndex, mSoundIndex);
-    if (RModule* module = App().GetCurrentModule()) module->DrawBackground();
+    if (RPicker* const picker = FindPicker()) picker->DrawBackground();
     vdInvalScreen();
 }
 

@@ -1,6 +1,5 @@
 #include "Tintora/picker/UndoPicker.h"
 
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -11,7 +10,7 @@ namespace Tintora {
 UndoPicker::UndoPicker(RPicker& picker) : RSender("PUdo"_cc), mPicker(picker) {}
 
 UndoPicker::~UndoPicker() {
-    if (FindApp()) GetUndoManager().ForgetTarget(this);
+    if (UndoManager* const undo = FindUndoManager()) undo->ForgetTarget(this);
 }
 
 void UndoPicker::SetAction(PickerCommand* command, FourCC code) {
