@@ -17,6 +17,7 @@
 #include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -27,7 +28,6 @@
 namespace Tintora {
 namespace {
 
-constexpr int kEaselCoachingScreen = 777;
 constexpr int kCoachingUnchanged = -1;
 
 // A row makes its panel and then opens it. In between the panel becomes the easel's, since loading may ask for it.
@@ -70,19 +70,30 @@ void OpenLibraryPanel(REasel&, RPanel& panel) {
 }
 
 constexpr PanelRow kPanels[] = {
-    {EaselMessage::kEraserPanel, MakeToolPanel<REraserPanel>, OpenToolPanel, 897, 898},
-    {EaselMessage::kFillPanel, MakeToolPanel<RFillPanel>, OpenToolPanel, 847, 848},
-    {EaselMessage::kMixerPanel, MakeToolPanel<RMixerPanel>, OpenToolPanel, 857, 858},
-    {EaselMessage::kStickersPanel, MakeLibraryPanel<RStickersPanel>, OpenLibraryPanel<kFlashObject>, 797, 798},
-    {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, 807, 808},
-    {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>, 787, 788},
-    {EaselMessage::kSoundsPanel, MakeLibraryPanel<RAudioPanel>, OpenLibraryPanel<kSoundObject>, 817, 818},
-    {EaselMessage::kCutPanel, MakeToolPanel<RCutMovePanel>, OpenToolPanel, 887, 888},
-    {EaselMessage::kTextPanel, MakeTextPanel, OpenToolPanel, 877, 0},
+    {EaselMessage::kEraserPanel, MakeToolPanel<REraserPanel>, OpenToolPanel, coaching::kEraserTool,
+     coaching::kPlainEraserDetail},
+    {EaselMessage::kFillPanel, MakeToolPanel<RFillPanel>, OpenToolPanel, coaching::kFillTool,
+     coaching::kSolidFillDetail},
+    {EaselMessage::kMixerPanel, MakeToolPanel<RMixerPanel>, OpenToolPanel, coaching::kMixerTool,
+     coaching::kPictureEffectDetail},
+    {EaselMessage::kStickersPanel, MakeLibraryPanel<RStickersPanel>, OpenLibraryPanel<kFlashObject>,
+     coaching::kStickersTool, coaching::kStickersDetail},
+    {EaselMessage::kToonsPanel, MakeLibraryPanel<RLibPanel>, OpenLibraryPanel<kToonLibrary>, coaching::kToonsTool,
+     coaching::kToonsDetail},
+    {EaselMessage::kBackgroundsPanel, MakeLibraryPanel<RBackgroundPanel>, OpenLibraryPanel<kBitmapObject>,
+     coaching::kBackgroundsTool, coaching::kBackgroundsDetail},
+    {EaselMessage::kSoundsPanel, MakeLibraryPanel<RAudioPanel>, OpenLibraryPanel<kSoundObject>, coaching::kSoundsTool,
+     coaching::kSoundLibraryDetail},
+    {EaselMessage::kCutPanel, MakeToolPanel<RCutMovePanel>, OpenToolPanel, coaching::kCutMoveTool,
+     coaching::kMoveDetail},
+    {EaselMessage::kTextPanel, MakeTextPanel, OpenToolPanel, coaching::kTextTool, 0},
     {EaselMessage::kWackyPanel, MakeToolPanel<RWackyToolPanel>, OpenToolPanel},
-    {EaselMessage::kStampPanel, MakeToolPanel<RStampPanel>, OpenToolPanel, 867, 868},
-    {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, 827, 828},
-    {EaselMessage::kPaintPanel, MakeToolPanel<RRealMediaToolPanel>, OpenToolPanel, 837, 838},
+    {EaselMessage::kStampPanel, MakeToolPanel<RStampPanel>, OpenToolPanel, coaching::kStampTool,
+     coaching::kStampDetail},
+    {EaselMessage::kPencilPanel, MakeToolPanel<RPencilPanel>, OpenToolPanel, coaching::kPencilsTool,
+     coaching::kFirstPencilDetail},
+    {EaselMessage::kPaintPanel, MakeToolPanel<RRealMediaToolPanel>, OpenToolPanel, coaching::kPaintTool,
+     coaching::kBrushDetail},
 };
 
 const PanelRow* FindPanelRow(EaselMessage message) {
@@ -118,7 +129,7 @@ void REasel::OpenPanel(EaselMessage message) {
     mOpenPanel.reset();
     EnableButton(ids::Easel::kWash, true);
 
-    SetCoachingScreen(kEaselCoachingScreen);
+    SetCoachingScreen(coaching::kEaselScreen);
     if (row->coachingTool != kCoachingUnchanged) {
         // The letters of small-kids mode have no coaching of their own.
         const bool letters = message == EaselMessage::kTextPanel && IsSmallKidsMode();

@@ -22,6 +22,7 @@
 #include "Tintora/application/help/RAutoHelpHandler.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/hosts/Menus.h"
@@ -113,8 +114,8 @@ Status RPicker::Load() {
     mStars->Start();
     DrawBackground();
     vdInvalScreen();
-    SetCoachingScreen(2000);
-    SetCoachingTool(2002);
+    SetCoachingScreen(coaching::kPickerScreen);
+    SetCoachingTool(coaching::kPickerAdvancedTool);
     SetCoachingDetail(0);
 
     CreateHotSpotsAndButtons();

@@ -11,6 +11,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/CurrentDocuments.h"
@@ -201,7 +202,7 @@ void RPicker::PostCommand(std::unique_ptr<PickerCommand> command) {
 void RPicker::ToggleDetails() {
     if (!mSlideStrip) return;
     mStripInactive = !mStripInactive;
-    SetCoachingTool(mStripInactive ? 2001 : 2002);
+    SetCoachingTool(mStripInactive ? coaching::kPickerBasicTool : coaching::kPickerAdvancedTool);
     if (mStripInactive)
         mSlideStrip->Deactivate();
     else

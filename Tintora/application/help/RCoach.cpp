@@ -15,6 +15,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/IHelpOwner.h"
 #include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/settings/PreferenceKeys.h"
 #include "Tintora/application/settings/Settings.h"
@@ -29,10 +30,6 @@ constexpr int kDefaultDelayMs = 15000;
 constexpr int kPauseBetweenRounds = 10;
 constexpr std::uint32_t kNextTipAtOnce = 3;
 constexpr int kLastFirstPartAnimation = 18020;
-constexpr int kSoundsDetail = 818;
-constexpr int kVoiceBrushDetail = 839;
-constexpr int kPatternBrushDetail = 840;
-constexpr int kMoveDetail = 888;
 // What the voice brushes' second tip says instead of the paint panel's own.
 constexpr int kVoiceBrushTipSound = 116;
 
@@ -41,13 +38,13 @@ int sTipIndex = 0;
 
 std::string LibraryContext(int coachingTool) {
     switch (coachingTool) {
-        case 787:
+        case coaching::kBackgroundsTool:
             return "Backgrounds";
-        case 797:
+        case coaching::kStickersTool:
             return "Stickers";
-        case 807:
+        case coaching::kToonsTool:
             return "Animations";
-        case 867:
+        case coaching::kStampTool:
             return "Stamp";
         default:
             return {};
@@ -71,7 +68,7 @@ std::string EaselContext(const REasel& easel) {
         case EaselMessage::kTextPanel:
             return easel.GetOpenPanelAs<RAlphaPanel>() ? "KidText" : "Text";
         case EaselMessage::kSoundsPanel:
-            return App().GetCoachingDetail() == kSoundsDetail ? "Sounds" : "SoundRec";
+            return App().GetCoachingDetail() == coaching::kSoundLibraryDetail ? "Sounds" : "SoundRec";
         default:
             return LibraryContext(App().GetCoachingTool());
     }
@@ -106,7 +103,8 @@ bool IsEaselBusy(const REasel& easel) {
 
 std::string RCoach::ContextKey() {
     if (const REasel* easel = App().GetCurrentModuleAs<REasel>()) return EaselContext(*easel);
-    if (App().GetCurrentModuleAs<RPicker>()) return App().GetCoachingTool() == 2001 ? "Picker" : "PickerAdv";
+    if (App().GetCurrentModuleAs<RPicker>())
+        return App().GetCoachingTool() == coaching::kPickerBasicTool ? "Picker" : "PickerAdv";
     return {};
 }
 
@@ -271,10 +269,11 @@ RCoach::Result RCoach::PrepareTip() {
         // piece that is only moved, rubbing with an eraser that wipes the whole picture.
         const int detail = App().GetCoachingDetail();
         const REraserPanel* eraser = easel->GetOpenPanelAs<REraserPanel>();
-        if (sTipIndex == 1 && detail == kVoiceBrushDetail)
+        if (sTipIndex == 1 && detail == coaching::kVoiceBrushDetail)
             soundId = kVoiceBrushTipSound;
         else if ((sTipIndex == 1 && eraser && !eraser->DragsAnEraser()) ||
-                 (sTipIndex == 2 && detail == kPatternBrushDetail) || (sTipIndex == 1 && detail == kMoveDetail))
+                 (sTipIndex == 2 && detail == coaching::kPatternBrushDetail) ||
+                 (sTipIndex == 1 && detail == coaching::kMoveDetail))
             return Result::kSkip;
     }
     Rect target = PlaceOf(number(0));

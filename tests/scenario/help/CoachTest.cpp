@@ -178,7 +178,10 @@ TEST_F(Scenario, EveryContextHasTipsThatPointAndSpeak) {
                                              {"Erase", "Eraser"},
                                              {"Cut", "Grab"},
                                              {"Stamp", "Stamp"},
-                                             {"Stickers", "Stickers"}}) {
+                                             {"Stickers", "Stickers"},
+                                             {"Scenes", "Backgrounds"},
+                                             {"Toons", "Animations"},
+                                             {"Sounds", "Sounds"}}) {
             Click(panel);
             Wait();
             EXPECT_EQ(RCoach::ContextKey(), context) << panel;

@@ -12,6 +12,7 @@
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
 #include "Tintora/easel/frames/RGraphicClip.h"
@@ -33,8 +34,6 @@ using enum CutPanelMessage;
 
 constexpr int kFirstThumbnail = 13000;
 constexpr int kVariantHelp = 98;
-constexpr int kMoveCoaching = 888;
-constexpr int kCutCoaching = 889;
 constexpr const char* kSoundSections[] = {"CutShapePosSnd", "CutShapeActiveSnd", "CutShapeDragSnd", "CutShapeEndSnd"};
 
 }  // namespace
@@ -130,7 +129,7 @@ void RCutMovePanel::SetMode(CutPanelMessage mode) {
 }
 
 void RCutMovePanel::EnterCutMode() {
-    SetCoachingDetail(kCutCoaching);
+    SetCoachingDetail(coaching::kCutDetail);
     mFramesShown = false;
     mFrameMaker->ClearFrames();
     ChooseTool(tool::kMarchingAnts);
@@ -142,7 +141,7 @@ void RCutMovePanel::EnterCutMode() {
 
 // Pressing the button again takes the frames away, or brings them back.
 void RCutMovePanel::EnterMoveMode() {
-    SetCoachingDetail(kMoveCoaching);
+    SetCoachingDetail(coaching::kMoveDetail);
     ReleaseTool();
     mStrip->Hide();
     mDisplayObjectID = vdNewObject(vObject::kStopAtEnd, ids::Easel::kMoveAdvice);

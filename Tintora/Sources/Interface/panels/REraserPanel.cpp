@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/tools/erasers/RDFirecracker.h"
 #include "Tintora/tools/erasers/REraserTool.h"
 #include "Tintora/tools/erasers/RFullCutEraser.h"
@@ -22,8 +23,6 @@ using enum EraserMessage;
 constexpr int kEffectCount = tool::kVanish - tool::kClockFace + 1;
 constexpr int kItemHelp = 148;
 constexpr int kSizeHelp = 101;
-constexpr int kPlainCoachingDetail = 898;
-constexpr int kEffectCoachingDetail = 899;
 
 constexpr std::int16_t Word(EraserMessage message) {
     return static_cast<std::int16_t>(message);
@@ -101,7 +100,7 @@ void REraserPanel::SetMode(EraserMessage mode) {
 }
 
 void REraserPanel::EnterPlainMode() {
-    SetCoachingDetail(kPlainCoachingDetail);
+    SetCoachingDetail(coaching::kPlainEraserDetail);
     mEffect.reset();
     ChooseTool(tool::kEraser);
     SetShape(static_cast<EraserMessage>(mChoices.shape));
@@ -109,7 +108,7 @@ void REraserPanel::EnterPlainMode() {
 }
 
 void REraserPanel::EnterEffectMode() {
-    SetCoachingDetail(kEffectCoachingDetail);
+    SetCoachingDetail(coaching::kEffectEraserDetail);
     std::vector<int> icons;
     for (int i = 0; i < kEffectCount; ++i) icons.push_back(MakeEffect(this, tool::kClockFace + i)->GetIconID());
     mStrip->SetBitmapIDs(icons);

@@ -8,6 +8,7 @@
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/tools/fills/RFill.h"
 #include "content/ids/Easel.h"
 #include "content/ids/ToolPanels.h"
@@ -25,9 +26,9 @@ struct Mode {
 };
 
 constexpr Mode kModes[RFillPanel::kModeCount] = {
-    {tool::kFillSolid, 848, 21500, 20500},
-    {tool::kFillGradient, 849, 21300, 21300},
-    {tool::kFillPattern, 850, 21400, 20400},
+    {tool::kFillSolid, coaching::kSolidFillDetail, 21500, 20500},
+    {tool::kFillGradient, coaching::kGradientFillDetail, 21300, 21300},
+    {tool::kFillPattern, coaching::kPatternFillDetail, 21400, 20400},
 };
 constexpr int kFirstMode = static_cast<int>(FillMessage::kSolid);
 constexpr int kItemHelp = 73;

@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RBitmapScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "content/ids/Easel.h"
@@ -25,8 +26,8 @@ struct Mode {
 };
 
 constexpr Mode kModes[] = {
-    {tool::kXRay, tool::kMosaic + 1, CursorID::kMixer, 76, 858},
-    {tool::kSmearBrush, tool::kMosaicBrush + 1, CursorID::kEffectBrush, 202, 859},
+    {tool::kXRay, tool::kMosaic + 1, CursorID::kMixer, 76, coaching::kPictureEffectDetail},
+    {tool::kSmearBrush, tool::kMosaicBrush + 1, CursorID::kEffectBrush, 202, coaching::kEffectBrushDetail},
 };
 constexpr int kFirstMode = static_cast<int>(MixerMessage::kPictureEffects);
 constexpr int kSizeHelp = 77;

@@ -4,6 +4,7 @@
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/shapes/RCurve.h"
@@ -23,7 +24,6 @@ constexpr int kFirstShape = static_cast<int>(PencilMessage::kFirstShape);
 constexpr int kFreehand = static_cast<int>(PencilMessage::kFreehand);
 
 constexpr int kPencilCursors[] = {CursorID::kPencil, CursorID::kChalk, CursorID::kCrayon, CursorID::kMarker};
-constexpr int kFirstCoachingDetail = 828;
 
 template <typename Shape>
 std::unique_ptr<RToolModifier> MakeShape(CListener* listener) {
@@ -98,7 +98,7 @@ void RPencilPanel::ChoosePencil(int index) {
         ChooseTool(tool::kCircle + index);
     }
     if (!mTool) return RemoveToolCursor();
-    SetCoachingDetail(kFirstCoachingDetail + index);
+    SetCoachingDetail(coaching::kFirstPencilDetail + index);
     ShowToolCursor(kPencilCursors[index]);
 }
 

@@ -12,6 +12,7 @@
 #include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/tools/framework/RToolMgr.h"
 #include "Tintora/tools/stamps/RSprayGun.h"
 #include "content/ids/Easel.h"
@@ -33,9 +34,9 @@ struct CategoryRow {
 };
 
 constexpr CategoryRow kCategories[] = {
-    {ids::ToolPanels::kBrushKindButtons, CursorID::kBrush, 838, 66},
-    {ids::ToolPanels::kVoiceKindButtons, CursorID::kPointingHand, 839, 133},
-    {ids::ToolPanels::kPatternKindButtons, CursorID::kSpray, 840, RToolPanel::kNoHelp},
+    {ids::ToolPanels::kBrushKindButtons, CursorID::kBrush, coaching::kBrushDetail, 66},
+    {ids::ToolPanels::kVoiceKindButtons, CursorID::kPointingHand, coaching::kVoiceBrushDetail, 133},
+    {ids::ToolPanels::kPatternKindButtons, CursorID::kSpray, coaching::kPatternBrushDetail, RToolPanel::kNoHelp},
 };
 
 struct KindRow {

@@ -25,6 +25,7 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/hosts/Coaching.h"
+#include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/UserPortfolio.h"
@@ -114,7 +115,7 @@ void RAudioPanel::LoadChooserButtons() {
 
 Status RAudioPanel::Load() {
     const Status status = RLibPanel::Load();
-    SetCoachingDetail(818);
+    SetCoachingDetail(coaching::kSoundLibraryDetail);
     vdDrawAnimationOnce(ids::Easel::kSoundsTray);
     LoadDefaultButtons(ids::LibraryPanels::kSoundButtons);
     mThumbnail = LoadBitmapResource(ids::LibraryPanels::kRecordedSound);
@@ -269,7 +270,7 @@ void RAudioPanel::ToggleView() {
 
 void RAudioPanel::ShowRecorder() {
     if (mView != View::kBrowse) return;
-    SetCoachingDetail(819);
+    SetCoachingDetail(coaching::kSoundRecorderDetail);
     mView = View::kRecorder;
     SetItemName({});
     if (mItemNameDisplay) mItemNameDisplay->SetVisible(false);
@@ -284,7 +285,7 @@ void RAudioPanel::ShowRecorder() {
 }
 
 void RAudioPanel::ShowBrowseView() {
-    SetCoachingDetail(818);
+    SetCoachingDetail(coaching::kSoundLibraryDetail);
     Reset();
     mView = View::kBrowse;
     ShowGroup(kRecorderGroup, false);
