@@ -18,12 +18,22 @@ struct PrintJobOptions {
     enum class Job { kPicture = 1, kSlides = 2 };
     static constexpr int kTileCount = 9;
 
+    // How a picture lies on its sheets, or how many slides go on one.
+    static constexpr int kOneSheet = 1;
+    static constexpr int kPoster2x2 = 2;
+    static constexpr int kPoster3x3 = 3;
+    static constexpr int kOneSlide = 4;
+    static constexpr int kSixSlides = 5;
+    static constexpr int kFourSlides = 6;
+    static constexpr int kTwentyFourSlides = 7;
+    static constexpr int kTwoSlides = 8;
+
     Job job = Job::kPicture;
     int copies = 0;  // 0 leaves the print settings alone.
     bool collate = false;
     bool fitToPage = true;
     bool mirror = false;
-    int option = 1;                        // 1 to 3 for pictures, 4 to 8 for slides.
+    int option = kOneSheet;
     std::array<bool, kTileCount> tiles{};  // None chosen means all.
     int firstSlide = 0;
     int lastSlide = 0;
@@ -47,6 +57,9 @@ inline constexpr FourCC kMirror = "4022"_cc;
 inline constexpr FourCC kSetUp = "4099"_cc;
 inline constexpr FourCC kRedraw = "4100"_cc;
 }  // namespace PrintPaneCommand
+
+// The option of `PrintJobOptions` that a choice of the pane stands for; 0 for any other command.
+int OptionOfCommand(FourCC command);
 
 class PrintExtensionPane {
 public:

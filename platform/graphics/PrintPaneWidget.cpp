@@ -26,21 +26,20 @@ using Job = PrintJobOptions::Job;
 
 struct Choice {
     FourCC command;
-    int option;
     const char* text;
 };
 
 constexpr Choice kPictureChoices[] = {
-    {PrintPaneCommand::kOneSheet, 1, "On one sheet"},
-    {PrintPaneCommand::kPoster2x2, 2, "Big poster: 4 sheets"},
-    {PrintPaneCommand::kPoster3x3, 3, "Giant poster: 9 sheets"},
+    {PrintPaneCommand::kOneSheet, "On one sheet"},
+    {PrintPaneCommand::kPoster2x2, "Big poster: 4 sheets"},
+    {PrintPaneCommand::kPoster3x3, "Giant poster: 9 sheets"},
 };
 constexpr Choice kSlideChoices[] = {
-    {PrintPaneCommand::kOneSlide, 4, "1 slide on a sheet"},
-    {PrintPaneCommand::kTwoSlides, 8, "2 slides on a sheet"},
-    {PrintPaneCommand::kFourSlides, 6, "4 slides, for a folded card"},
-    {PrintPaneCommand::kSixSlides, 5, "6 slides on a sheet"},
-    {PrintPaneCommand::kTwentyFourSlides, 7, "24 slides on a sheet"},
+    {PrintPaneCommand::kOneSlide, "1 slide on a sheet"},
+    {PrintPaneCommand::kTwoSlides, "2 slides on a sheet"},
+    {PrintPaneCommand::kFourSlides, "4 slides, for a folded card"},
+    {PrintPaneCommand::kSixSlides, "6 slides on a sheet"},
+    {PrintPaneCommand::kTwentyFourSlides, "24 slides on a sheet"},
 };
 
 // The preview answers clicks in its own coordinates.
@@ -87,7 +86,7 @@ private:
     void AddChoices(QVBoxLayout& controls, std::span<const Choice> choices) {
         for (const Choice& choice : choices) {
             auto* radio = new QRadioButton(QString::fromUtf8(choice.text));
-            mChoices.emplace_back(radio, choice.option);
+            mChoices.emplace_back(radio, OptionOfCommand(choice.command));
             controls.addWidget(radio);
             connect(radio, &QRadioButton::clicked, this, [this, command = choice.command] { mPane.Send(command); });
         }

@@ -66,9 +66,11 @@ void PrintSettings::StorePrintSettings(const platform::PrintSession& session, Pr
 }
 
 void PrintSettings::StoreJobOptions(const platform::PrintJobOptions& options) {
-    if (options.option >= kFirstPictureOption && options.option <= kLastPictureOption)
+    using Options = platform::PrintJobOptions;
+    // Two slides to a sheet is not kept.
+    if (options.option >= Options::kOneSheet && options.option <= Options::kPoster3x3)
         mPictureOption = options.option;
-    else if (options.option >= kFirstSlideLayout && options.option <= kLastStoredSlideLayout)
+    else if (options.option >= Options::kOneSlide && options.option <= Options::kTwentyFourSlides)
         mSlideLayout = options.option;
 }
 

@@ -22,11 +22,6 @@ enum class PrintJobKind { kPicture = 150, kSlides = 151 };
 
 class PrintSettings {
 public:
-    static constexpr int kFirstPictureOption = 1;
-    static constexpr int kLastPictureOption = 3;
-    static constexpr int kFirstSlideLayout = 4;
-    static constexpr int kLastStoredSlideLayout = 7;
-
     PrintSettings();
     PrintSettings(const PrintSettings&) = delete;
     PrintSettings& operator=(const PrintSettings&) = delete;
@@ -75,8 +70,8 @@ private:
     std::string mPictureSettings;
     std::string mSlideSettings;
     std::string mKey;
-    int mPictureOption = kFirstPictureOption;
-    int mSlideLayout = kFirstSlideLayout;
+    int mPictureOption = platform::PrintJobOptions::kOneSheet;
+    int mSlideLayout = platform::PrintJobOptions::kOneSlide;
 };
 
 }  // namespace Tintora

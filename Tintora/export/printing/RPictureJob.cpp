@@ -36,7 +36,8 @@ RPictureJob::RPictureJob(int option) : RPrintJob(1) {
 
 void RPictureJob::SetMode(int option) {
     mMode = option;
-    mTilesPerSide = option == 2 ? 2 : option == 3 ? 3 : 1;
+    using Options = platform::PrintJobOptions;
+    mTilesPerSide = option == Options::kPoster2x2 ? 2 : option == Options::kPoster3x3 ? 3 : 1;
     mTileCount = mTilesPerSide * mTilesPerSide;
     SetFirstPage(1);
     SetLastPage(mTileCount);

@@ -24,6 +24,7 @@ namespace {
 
 namespace Command = platform::PrintPaneCommand;
 using Field = platform::PrintExtensionPane::Field;
+using Options = platform::PrintJobOptions;
 
 // Halves away from zero, as the sheet's size is measured.
 int Rounded(double value) {
@@ -46,13 +47,13 @@ int NumberIn(const std::string& text) {
 
 int SlidesPerSheet(int layout) {
     switch (layout) {
-        case 5:
+        case Options::kSixSlides:
             return 6;
-        case 6:
+        case Options::kFourSlides:
             return 4;
-        case 7:
+        case Options::kTwentyFourSlides:
             return 24;
-        case 8:
+        case Options::kTwoSlides:
             return 2;
         default:
             return 0;
@@ -170,7 +171,8 @@ void RPrintJob::StoreSettings(PrintJobKind kind) {
     settings.StoreJobOptions(mOptions);
     settings.StorePrintSettings(*Session(), kind);
     settings.SavePrintSettings();
-    if (mOptions.option == 4 || mOptions.option == 7) Session()->SetLandscape(mLandscape);
+    if (mOptions.option == Options::kOneSlide || mOptions.option == Options::kTwentyFourSlides)
+        Session()->SetLandscape(mLandscape);
     settings.StorePageFormat(*Session());
     settings.SavePageFormat();
 }
@@ -332,7 +334,7 @@ void RPrintJob::Command(platform::PrintExtensionPane& pane, FourCC command) {
         case Command::kOneSheet:
         case Command::kPoster2x2:
         case Command::kPoster3x3:
-            if (const int option = static_cast<int>(command - Command::kOneSheet) + 1; option != options.option) {
+            if (const int option = platform::OptionOfCommand(command); option != options.option) {
                 options.option = option;
                 options.tiles = {};
                 redraw();
@@ -343,9 +345,7 @@ void RPrintJob::Command(platform::PrintExtensionPane& pane, FourCC command) {
         case Command::kFourSlides:
         case Command::kTwentyFourSlides:
         case Command::kTwoSlides:
-            if (const int layout =
-                    command == Command::kTwoSlides ? 8 : static_cast<int>(command - Command::kOneSlide) + 4;
-                layout != options.option) {
+            if (const int layout = platform::OptionOfCommand(command); layout != options.option) {
                 options.option = layout;
                 LayoutChanged(pane);
                 redraw();
@@ -375,14 +375,14 @@ void RPrintJob::Command(platform::PrintExtensionPane& pane, FourCC command) {
 void RPrintJob::RangeChanged(platform::PrintExtensionPane& pane) {
     const int from = NumberIn(pane.FieldText(Field::kFrom));
     int to = NumberIn(pane.FieldText(Field::kTo));
-    if (pane.Options().option == 4) to = from;
+    if (pane.Options().option == Options::kOneSlide) to = from;
     if (from > 0) SetFirstSlide(&pane, from, false);
     if (to >= from) SetLastSlide(&pane, to, false);
     DrawPreview(pane);
 }
 
 void RPrintJob::RangeLeft(platform::PrintExtensionPane& pane) {
-    if (pane.Options().job != platform::PrintJobOptions::Job::kSlides || pane.Options().option == 4) return;
+    if (pane.Options().job != Options::Job::kSlides || pane.Options().option == Options::kOneSlide) return;
     const int from = NumberIn(pane.FieldText(Field::kFrom));
     int to = NumberIn(pane.FieldText(Field::kTo));
     const int most = SlidesPerSheet(pane.Options().option);

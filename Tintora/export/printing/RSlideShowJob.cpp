@@ -15,6 +15,7 @@ namespace Tintora {
 namespace {
 
 using Field = platform::PrintExtensionPane::Field;
+using Options = platform::PrintJobOptions;
 
 struct Layout {
     int slides;
@@ -24,13 +25,13 @@ struct Layout {
 
 Layout LayoutOf(int layout) {
     switch (layout) {
-        case 5:
+        case Options::kSixSlides:
             return {6, 3, 2, 2, 3};
-        case 6:
+        case Options::kFourSlides:
             return {4, 2, 2, 2, 2};
-        case 7:
+        case Options::kTwentyFourSlides:
             return {24, 6, 4, 6, 4};
-        case 8:
+        case Options::kTwoSlides:
             return {2, 2, 1, 1, 2};
         default:
             return {1, 1, 1, 1, 1};
@@ -39,7 +40,7 @@ Layout LayoutOf(int layout) {
 
 // With four to a sheet the second, third and fourth slides go round the sheet so that it folds into a card.
 int CellOf(int layout, int position) {
-    if (layout != 6) return position;
+    if (layout != Options::kFourSlides) return position;
     constexpr int kFoldedCells[] = {1, 3, 4, 2};
     return kFoldedCells[(position - 1) % 4];
 }
@@ -65,11 +66,11 @@ void RSlideShowJob::LayoutChanged(platform::PrintExtensionPane& pane) {
     const int first = FirstSlide();
     int last = 0;
     switch (mLayout) {
-        case 4:
+        case Options::kOneSlide:
             SetOrientation(&pane, 2);
             pane.EnableOrientation(false);
             break;
-        case 7:
+        case Options::kTwentyFourSlides:
             SetOrientation(&pane, 1);
             pane.EnableOrientation(false);
             last = first + 23;

@@ -12,7 +12,7 @@ class RSlideShowJob final : public RPrintJob {
 public:
     static constexpr int kMostSlides = 96;
 
-    // Layouts 4 to 8.
+    // One of the slide layouts of `PrintJobOptions`.
     explicit RSlideShowJob(int layout);
 
     void SetLayout(int layout);
@@ -29,7 +29,9 @@ public:
     // Where the slide at `position` (from 1) of a sheet lies on `sheet`.
     Rect SlideRect(const Rect& sheet, int position) const;
     // Whether the slide at `position` is printed upside down.
-    bool IsTurned(int position) const { return mLayout == 6 && (position == 1 || position == 4); }
+    bool IsTurned(int position) const {
+        return mLayout == platform::PrintJobOptions::kFourSlides && (position == 1 || position == 4);
+    }
 
 protected:
     void SetSourceRect() override;
@@ -44,7 +46,7 @@ private:
     // The first slide typed or set for the range, kept across changes of layout; 0 for the slide selected in the
     // picker.
     int mChosenFirstSlide = 0;
-    int mLayout = 4;
+    int mLayout = platform::PrintJobOptions::kOneSlide;
     int mSlidesPerSheet = 1;
     int mRows = 1;
     int mColumns = 1;
