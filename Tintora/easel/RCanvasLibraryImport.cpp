@@ -35,12 +35,12 @@ bool Readable(const tFilePath& file) {
 }
 
 PictureLayout LayoutOfPlacement(std::int32_t placement) {
-    switch (placement) {
-        case 1:
+    switch (static_cast<ImportOptions>(placement)) {
+        case ImportOptions::kStretch:
             return PictureLayout::kStretch;
-        case 2:
+        case ImportOptions::kFit:
             return PictureLayout::kFit;
-        case 4:
+        case ImportOptions::kTile:
             return PictureLayout::kTile;
         default:
             return PictureLayout::kCenter;
@@ -74,7 +74,7 @@ void RCanvas::ImportPhotoFromLibrary() {
         OfferToOpen(kMissing, AlertKind::kLaunchPhotos, platform::PicturesFolder(), kNotFound);
         return;
     }
-    if (importAs == kPhotoAsBackground) {
+    if (static_cast<ImportAs>(importAs) == ImportAs::kAsBackground) {
         AddPictureToLibrary(file, addToLibrary != 0, LayoutOfPlacement(placement), &options);
     } else {
         PlacePictureFile(file, LayoutOfPlacement(placement));

@@ -11,6 +11,7 @@
 #include "frameworks/QNDiAppsImport/iAppsImportPanelBase.h"
 #include "frameworks/QNDiAppsImport/iAppsWindowController.h"
 #include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
+#include "frameworks/QNDiAppsImport/iPhotoImportOptions.h"
 #include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 
@@ -30,11 +31,6 @@ public:
     // The bundle's main window, which it builds in code; it reads this identity, which must outlive it.
     XNibReference mainNibReference() const;
 };
-
-// The items of the import-as menu: onto the page (over a picture of it), or behind everything as the background.
-enum class ImportAs { kOntoPage = 1, kAsBackground = 2 };
-// The items of the placement menu, which are the preview's placements.
-enum class ImportOptions { kStretch = 1, kFit = 2, kOwnSize = 3, kTile = 4 };
 
 class iPhotoModelController : public iAppsModelController {
 public:

@@ -104,15 +104,15 @@ QRectF XIconPreview::pictureRect(QSizeF area, QSizeF* tile) const {
         const double scale = std::min(area.width() / w, area.height() / h);
         return QRectF((area.width() - w * scale) / 2, (area.height() - h * scale) / 2, w * scale, h * scale);
     };
-    switch (mPlacement) {
-        case 1:
+    switch (static_cast<ImportOptions>(mPlacement)) {
+        case ImportOptions::kStretch:
             return {QPointF(), area};
-        case 2:
+        case ImportOptions::kFit:
             return Outward(fitted());
-        case 3:
+        case ImportOptions::kOwnSize:
             if (w > area.width() || h > area.height()) return Outward(fitted());
             return Outward(QRectF((area.width() - w) / 2, (area.height() - h) / 2, w, h));
-        case 4: {
+        case ImportOptions::kTile: {
             const double shrink = mImage.width() > 200 || mImage.height() > 200 ? 0.25 : 1.0;
             if (tile) *tile = QSizeF(w * shrink, h * shrink);
             return {QPointF(), area};
@@ -145,7 +145,7 @@ void XIconPreview::onDraw(QPaintDevice* port) {
     if (mShowsBackground && !mBackground.isNull()) painter.drawImage(whole, mBackground);
     QSizeF tile;
     const QRectF rect = pictureRect(area.size(), &tile);
-    if (mPlacement == 4 && !rect.isEmpty() && !tile.isEmpty()) {
+    if (static_cast<ImportOptions>(mPlacement) == ImportOptions::kTile && !rect.isEmpty() && !tile.isEmpty()) {
         const QImage cell = mImage.scaled(std::max(1, static_cast<int>(std::lround(tile.width()))),
                                           std::max(1, static_cast<int>(std::lround(tile.height()))),
                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "frameworks/QNDiAppsImport/XControl.h"
+#include "frameworks/QNDiAppsImport/iPhotoImportOptions.h"
 
 class XIconPreview : public XControl {
 public:
-    // 1 stretched over the page, 2 fitted and centred, 3 at its size and centred (fitted when too large), 4 tiled;
-    // any other value shows no picture.
+    // One of `ImportOptions`, as the panel's placement menu numbers it; the picture at its own size is fitted when it
+    // is too large, and any other value shows no picture.
     using EImagePlacement = int;
 
     // Draws into the window's control "SIGN:id"; throws kErrUnknownControl without one.
@@ -42,8 +43,8 @@ public:
     void setShowsBackground(bool shows);
     void setImagePlacement(EImagePlacement placement);
 
-    // The rectangle the picture takes in an area of that size; empty for none. For placement 4 it is the area, and
-    // `tile` gets the size of one repeat.
+    // The rectangle the picture takes in an area of that size; empty for none. Tiled it is the area, and `tile` gets
+    // the size of one repeat.
     QRectF pictureRect(QSizeF area, QSizeF* tile = nullptr) const;
     // The control is drawn again soon. The window system cannot take back a pending redraw, so false changes
     // nothing.
@@ -59,7 +60,7 @@ private:
     QImage mBackground;
     std::optional<std::filesystem::path> mImageURL;
     std::optional<std::filesystem::path> mBackgroundURL;
-    EImagePlacement mPlacement = 3;
+    EImagePlacement mPlacement = static_cast<EImagePlacement>(ImportOptions::kOwnSize);
     bool mShowsPreview = false;
     bool mShowsBackground = true;
 };

@@ -144,7 +144,7 @@ bool ImportFromIPhoto(tFilePath& file, std::int16_t& addToLibrary, std::int32_t&
         file = *chosen;
         importAs = as.AsInt();
         importHow = how.AsInt();
-        addToLibrary = importAs == kPhotoOntoPage ? 0 : (library.AsBool() ? 1 : 0);
+        addToLibrary = static_cast<ImportAs>(importAs) == ImportAs::kOntoPage ? 0 : (library.AsBool() ? 1 : 0);
         if (options) *options = taken;
         SetUserSetting(taken, kPhotoOptionsKey);
         return true;

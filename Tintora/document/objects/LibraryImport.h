@@ -7,6 +7,7 @@
 
 #include "Gravix/BasicTypes.h"
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "frameworks/QNDiAppsImport/iPhotoImportOptions.h"
 #include "platform/base/Value.h"
 
 namespace Tintora {
@@ -17,16 +18,12 @@ inline constexpr Status kPhotoLibraryMissing = -7775;
 inline constexpr Status kPageImageNotWritten = -7776;
 inline constexpr Status kMusicLibraryMissing = -7778;
 
-// Where a chosen photo goes: onto the page, or behind it as the background.
-inline constexpr std::int32_t kPhotoOntoPage = 1;
-inline constexpr std::int32_t kPhotoAsBackground = 2;
-
 // Loads the panel bundles of the program's plug-ins once; false when they cannot be.
 bool LoadImportPanels();
 
-// True when the child chose a picture. `importHow` is the panel's placement: 1 stretched, 2 fitted, 3 at its own
-// size, 4 tiled. Throws the missing application, the missing library and the page image that cannot be written;
-// every other failure and a cancel answer false.
+// True when the child chose a picture, with where it goes (`ImportAs`) and how it lies there (`ImportOptions`). Throws
+// the missing application, the missing library and the page image that cannot be written; every other failure and a
+// cancel answer false.
 bool ImportFromIPhoto(tFilePath& file, std::int16_t& addToLibrary, std::int32_t& importAs, std::int32_t& importHow,
                       platform::Value* options);
 // The same for a song; the options also carry the range, fade and loop the child chose.
