@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RChalk : public RRealMedia {
 public:
-    RChalk() : RRealMedia(tool::kChalk, 3500) {}
+    RChalk() : RRealMedia(tool::kChalk, ResourceIDOf(tool::kRealBrush)) {}
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override {
         RRealMedia::MouseDown(point, dirty, settings);

@@ -7,7 +7,7 @@ namespace Tintora {
 
 class RMarker : public RRealMedia {
 public:
-    RMarker() : RRealMedia(tool::kMarker, 3500) {}
+    RMarker() : RRealMedia(tool::kMarker, ResourceIDOf(tool::kRealBrush)) {}
 
     ToolResult Activate(dcPortID port, const Rect& area) override;
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
