@@ -1,5 +1,7 @@
 #include "Tintora/export/ExportDocument.h"
 
+#include <cerrno>
+
 #include "Gravix/Sources/OS/files/fileErrors.h"
 #include "Gravix/graphics/dcGraphics.h"
 #include "Gravix/graphics/dcScopes.h"
@@ -85,7 +87,8 @@ Status ExportPicture(const tFilePath& destination, FourCC exportType) {
 Status FlashFailureCode(Status status) {
     if (status == kNoError || status == platform::kUserCancelledError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
-    if (IsDiskFull(status) || status == 28 || status == 2) return kExportPictureDiskFull;
+    // The Flash writer's streams hand on the system's own error numbers.
+    if (IsDiskFull(status) || status == ENOSPC || status == ENOENT) return kExportPictureDiskFull;
     switch (status) {
         case kExportTargetChanged:
         case kAlreadyReported:

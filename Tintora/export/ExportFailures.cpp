@@ -14,7 +14,9 @@ bool IsNoAccess(Status status) {
 }
 
 bool IsDiskFull(Status status) {
-    constexpr Status kDiskFull[] = {kFileDiskFull, platform::kDiskFullError, -33, platform::kInputOutputError};
+    // A folder that holds no more names, as some volumes report it.
+    constexpr Status kFolderFull = -33;
+    constexpr Status kDiskFull[] = {kFileDiskFull, platform::kDiskFullError, kFolderFull, platform::kInputOutputError};
     return std::ranges::find(kDiskFull, status) != std::end(kDiskFull);
 }
 

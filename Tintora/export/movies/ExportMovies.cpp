@@ -30,6 +30,9 @@ using namespace FileFailure;
 
 using Components = std::vector<std::unique_ptr<RMovieComponent>>;
 
+// A locked file ends a movie's export without an alert, as a cancel does.
+constexpr Status kFileLocked = -45;
+
 struct PageSounds {
     std::int64_t milliseconds = 0;  // Of the longest.
     bool repeats = false;           // Of the last, as the page plays them.
@@ -166,7 +169,7 @@ ExportMovieRecord MakeRecord() {
 
 void ReportPageMovieFailure(Status status, const tFilePath& destination) {
     const AlertArgument file("file", destination.getFileName());
-    if (status == kNoError || status == platform::kUserCancelledError || status == -45) return;
+    if (status == kNoError || status == platform::kUserCancelledError || status == kFileLocked) return;
     SettleSetAsideFile();
     if (IsNoAccess(status)) {
         ReportFileError(kExportNoAccess);
@@ -185,7 +188,7 @@ void ReportPageMovieFailure(Status status, const tFilePath& destination) {
 
 void ReportProjectMovieFailure(Status status, const tFilePath& destination) {
     const AlertArgument file("file", destination.getFileName());
-    if (status == kNoError || status == platform::kUserCancelledError || status == -45) return;
+    if (status == kNoError || status == platform::kUserCancelledError || status == kFileLocked) return;
     SettleSetAsideFile();
     if (IsNoAccess(status))
         ReportFileError(kExportNoAccess);

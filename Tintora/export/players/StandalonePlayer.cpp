@@ -1,5 +1,6 @@
 #include "Tintora/export/players/StandalonePlayer.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "Gravix/Sources/OS/files/fileErrors.h"
@@ -31,7 +32,7 @@ std::uint32_t LittleEndianAt(ByteSpan bytes, std::size_t at) {
 Status PlayerFailureCode(Status status) {
     if (status == kNoError || status == platform::kUserCancelledError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
-    if (IsDiskFull(status) || status == 28) return kExportPictureDiskFull;
+    if (IsDiskFull(status) || status == ENOSPC) return kExportPictureDiskFull;
     switch (status) {
         case kPictureCaptureFailed:
             return kSavePictureMemory;
