@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frameworks/QNDiAppsImport/XController.h"
+#include "platform/base/FourCC.h"
 
 class QWidget;
 class XWindow;
@@ -27,7 +28,7 @@ std::string ControlObjectName(UInt32 signature, UInt32 id);
 // The four-character code of a text of four characters; 0 otherwise.
 UInt32 CommandOfText(std::string_view text);
 // The window's close command.
-inline constexpr UInt32 kHICommandClose = 0x436C6F73;  // 'Clos'
+inline constexpr UInt32 kHICommandClose = "Clos"_cc;
 
 class XControl;
 

@@ -14,14 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/FourCC.h"
 #include "platform/base/Value.h"
 
 using UInt16 = std::uint16_t;
 using UInt32 = std::uint32_t;
 
 // The standard commands of a panel window.
-inline constexpr UInt32 kHICommandOK = 0x6F6B2020;      // 'ok  '
-inline constexpr UInt32 kHICommandCancel = 0x6E6F7421;  // 'not!'
+inline constexpr UInt32 kHICommandOK = "ok  "_cc;
+inline constexpr UInt32 kHICommandCancel = "not!"_cc;
 // What a missing control of a window throws.
 inline constexpr long kErrUnknownControl = -30584;
 // What a handler answers for an event it leaves to the next one.

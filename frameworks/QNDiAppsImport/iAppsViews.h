@@ -13,6 +13,7 @@
 
 #include "frameworks/QNDiAppsImport/XDataBrowser.h"
 #include "frameworks/QNDiAppsImport/iAppsLibraryTree.h"
+#include "platform/base/FourCC.h"
 
 // A view of the files of one folder: a grid of pictures, or a table of songs.
 class iAppsFileView {
@@ -70,7 +71,7 @@ private:
 // The folders of a library in a list, the one with the highest sort weight (the whole library) on top.
 class iAppsFolderView : public XDataBrowser {
 public:
-    static constexpr UInt32 kFolderProperty = 0x464C4452;  // 'FLDR'
+    static constexpr UInt32 kFolderProperty = "FLDR"_cc;
 
     class Folder : public XDataBrowser::Item {
     public:

@@ -9,6 +9,7 @@
 #include "frameworks/QNDiAppsImport/IconRegistrar.h"
 #include "frameworks/QNDiAppsImport/iAppsModelController.h"
 #include "frameworks/QNDiAppsImport/iAppsViews.h"
+#include "platform/base/FourCC.h"
 
 // What the folder list shows: a library. Each panel kind's library source derives from it.
 class iAppsWindowControllerDataSource : public iAppsFolderView::DataSource {};
@@ -21,8 +22,8 @@ public:
 
 class iAppsWindowController : public XWindowController, public iAppsFileView::Delegate {
 public:
-    static constexpr UInt32 kBrowserSignature = 0x42575352;  // 'BWSR'
-    static constexpr UInt32 kButtonSignature = 0x4255544E;   // 'BUTN'
+    static constexpr UInt32 kBrowserSignature = "BWSR"_cc;
+    static constexpr UInt32 kButtonSignature = "BUTN"_cc;
 
     iAppsWindowController(const XNibReference& nib, std::string_view windowName, iAppsModelController* model);
     ~iAppsWindowController() override;

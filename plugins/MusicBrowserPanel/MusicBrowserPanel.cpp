@@ -15,17 +15,18 @@
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iAppsImport.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
+#include "platform/base/FourCC.h"
 #include "platform/windows/Application.h"
 #include "plugins/MusicBrowserPanel/MusicPanelWindow.h"
 
 namespace {
 
 // The owner of the panel's icons, and its icons by type.
-constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
+constexpr std::uint32_t kIconCreator = "CNS3"_cc;
 constexpr IconRegistrar::IconFile kIcons[] = {
-    {0x504C4159, "Play.svg"},          {0x53544F50, "Stop.svg"},    {0x4E455854, "Next.svg"},
-    {0x50524556, "Previous.svg"},      {0x4C4C5354, "Library.svg"}, {0x554C5354, "Playlist.svg"},
-    {0x534C5354, "SmartPlaylist.svg"}, {0x54464C52, "Folder.svg"},  {0x49544943, "Music.svg"},
+    {"PLAY"_cc, "Play.svg"},          {"STOP"_cc, "Stop.svg"},    {"NEXT"_cc, "Next.svg"},
+    {"PREV"_cc, "Previous.svg"},      {"LLST"_cc, "Library.svg"}, {"ULST"_cc, "Playlist.svg"},
+    {"SLST"_cc, "SmartPlaylist.svg"}, {"TFLR"_cc, "Folder.svg"},  {"ITIC"_cc, "Music.svg"},
 };
 iAppsBundleIcons gIcons(kIcons, kIconCreator);
 
@@ -33,11 +34,10 @@ std::filesystem::path RegisteredIconFile(std::uint32_t type) {
     return IconRegistrar::registeredIcon(kIconCreator, type).value_or(std::filesystem::path());
 }
 
-constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
-constexpr UInt32 kRangeSignature = 0x52414E47;        // 'RANG'
-constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
-constexpr UInt32 kName = 0x4E414D45, kArtist = 0x41525454, kAlbum = 0x414C424D, kNumber = 0x4E554D42,
-                 kTime = 0x54494D45;
+constexpr UInt32 kOptionSignature = "OPT "_cc;
+constexpr UInt32 kRangeSignature = "RANG"_cc;
+constexpr UInt32 kApplicationSignature = "iApp"_cc;
+constexpr UInt32 kName = "NAME"_cc, kArtist = "ARTT"_cc, kAlbum = "ALBM"_cc, kNumber = "NUMB"_cc, kTime = "TIME"_cc;
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -304,7 +304,7 @@ public:
     }
 
     std::uint32_t iAppIconCreator() const override { return kIconCreator; }
-    std::uint32_t iAppIconType() const override { return 0x49544943; }  // 'ITIC'
+    std::uint32_t iAppIconType() const override { return "ITIC"_cc; }
 
     iTunesModelController* Model() const { return dynamic_cast<iTunesModelController*>(GetModelController()); }
 
@@ -351,25 +351,25 @@ public:
 
     bool DoCommand(UInt32 command) override {
         switch (command) {
-            case 0x504C4159:  // 'PLAY'
+            case "PLAY"_cc:
                 TogglePlaySound();
                 return true;
-            case 0x4E455854:  // 'NEXT'
+            case "NEXT"_cc:
                 GetFileView()->SetItemSelectedAtIndex(GetFileView()->GetSelectedItemIndex() + 1);
                 return true;
-            case 0x50524556:  // 'PREV'
+            case "PREV"_cc:
                 GetFileView()->SetItemSelectedAtIndex(std::max(0L, GetFileView()->GetSelectedItemIndex() - 1));
                 return true;
-            case 0x46414445:  // 'FADE'
+            case "FADE"_cc:
                 if (Model()) Model()->SetApplyFadeState(mFade->GetValue() != 0);
                 return true;
-            case 0x4C4F4F50:  // 'LOOP'
+            case "LOOP"_cc:
                 if (Model()) Model()->SetIsSoundLoopedInPreview(mLoop->GetValue() == 1);
                 return true;
-            case 0x4F695475:  // 'OiTu'
+            case "OiTu"_cc:
                 open_iTunesApplication();
                 return true;
-            case 0x41544C54:  // 'ATLT'
+            case "ATLT"_cc:
                 if (Model()) Model()->SetOptionsBoolForKey(kAddToLibraryKey, mAddToLibrary->GetValue() != 0);
                 return true;
             default:
@@ -457,7 +457,7 @@ private:
 
     void ShowPlayIcon(bool playing) {
         if (!mPlay) return;
-        mPlay->SetIcon(RegisteredIconFile(playing ? 0x53544F50 : 0x504C4159));  // 'STOP', 'PLAY'
+        mPlay->SetIcon(RegisteredIconFile(playing ? "STOP"_cc : "PLAY"_cc));
         mPlay->SetTitle(CopyLocalizedString(playing ? "Stop" : "Listen"));
     }
     void UpdateTimeLabel() {

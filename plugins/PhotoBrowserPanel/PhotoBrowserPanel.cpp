@@ -9,15 +9,16 @@
 #include "frameworks/QNDCarbonKit/CKImages.h"
 #include "frameworks/QNDiAppsImport/iAppsHelper.h"
 #include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
+#include "platform/base/FourCC.h"
 #include "plugins/PhotoBrowserPanel/PhotoPanelWindow.h"
 
 namespace {
 
 // The owner of the panel's icons.
-constexpr std::uint32_t kIconCreator = 0x434E5333;  // 'CNS3'
+constexpr std::uint32_t kIconCreator = "CNS3"_cc;
 
-constexpr UInt32 kOptionSignature = 0x4F505420;       // 'OPT '
-constexpr UInt32 kApplicationSignature = 0x69417070;  // 'iApp'
+constexpr UInt32 kOptionSignature = "OPT "_cc;
+constexpr UInt32 kApplicationSignature = "iApp"_cc;
 
 QImage QImageOf(const platform::Image& image) {
     const platform::PixelView view = image.View();
@@ -238,27 +239,27 @@ void iPhotoWindowController::FileViewSelectionDidChange() {
 bool iPhotoWindowController::DoCommand(UInt32 command) {
     iPhotoModelController* model = GetModelController();
     switch (command) {
-        case 0x41544C54:  // 'ATLT'
+        case "ATLT"_cc:
             if (model) model->SetAlsoAddToLibrary(mAddToLibrary->GetValue() != 0);
             return true;
-        case 0x494D4153:  // 'IMAS'
+        case "IMAS"_cc:
             if (model) model->SetImportAsOptions(mImportAs->GetValue());
             return true;
-        case 0x494D4F50:  // 'IMOP'
+        case "IMOP"_cc:
             if (model) model->SetImportOptions(mImportHow->GetValue());
             return true;
-        case 0x4F695068:  // 'OiPh'
+        case "OiPh"_cc:
             open_iPhotoApplication();
             return true;
-        case 0x504D4158:  // 'PMAX'
+        case "PMAX"_cc:
             mSlider->SetValue(mSlider->GetMaximum());
             SliderChanged();
             return true;
-        case 0x504D494E:  // 'PMIN'
+        case "PMIN"_cc:
             mSlider->SetValue(mSlider->GetMinimum());
             SliderChanged();
             return true;
-        case 0x50524556:  // 'PREV'
+        case "PREV"_cc:
             if (model) model->SetPreviewOn(mPreviewOn->GetValue());
             return true;
         default:
@@ -347,10 +348,10 @@ XNibReference PhotoBrowserPanelBundleID::mainNibReference() const {
 namespace {
 
 constexpr IconRegistrar::IconFile kIcons[] = {
-    {0x504C4943, "Library.svg"},   {0x50554943, "Album.svg"},      {0x50534943, "LastImport.svg"},
-    {0x504C3449, "Library.svg"},   {0x50534149, "SmartAlbum.svg"}, {0x50534D49, "Month.svg"},
-    {0x504D494E, "ZoomMin.svg"},   {0x504D4158, "ZoomMax.svg"},    {0x5035424B, "Book.svg"},
-    {0x50355353, "Slideshow.svg"}, {0x50464C52, "Folder.svg"},     {0x49504943, "Photos.svg"},
+    {"PLIC"_cc, "Library.svg"},   {"PUIC"_cc, "Album.svg"},      {"PSIC"_cc, "LastImport.svg"},
+    {"PL4I"_cc, "Library.svg"},   {"PSAI"_cc, "SmartAlbum.svg"}, {"PSMI"_cc, "Month.svg"},
+    {"PMIN"_cc, "ZoomMin.svg"},   {"PMAX"_cc, "ZoomMax.svg"},    {"P5BK"_cc, "Book.svg"},
+    {"P5SS"_cc, "Slideshow.svg"}, {"PFLR"_cc, "Folder.svg"},     {"IPIC"_cc, "Photos.svg"},
 };
 iAppsBundleIcons gIcons(kIcons, kIconCreator);
 

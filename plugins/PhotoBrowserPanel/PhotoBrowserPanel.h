@@ -12,6 +12,7 @@
 #include "frameworks/QNDiAppsImport/iAppsWindowController.h"
 #include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
 #include "frameworks/QNDiAppsImport/iPhotoImportOptions.h"
+#include "platform/base/FourCC.h"
 #include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 
@@ -123,8 +124,8 @@ public:
     bool DoCommand(UInt32 command) override;
     void PostConstructor() override;
     void RestoreUIState() override;
-    std::uint32_t iAppIconCreator() const override { return 0x434E5333; }  // 'CNS3'
-    std::uint32_t iAppIconType() const override { return 0x49504943; }     // 'IPIC'
+    std::uint32_t iAppIconCreator() const override { return "CNS3"_cc; }
+    std::uint32_t iAppIconType() const override { return "IPIC"_cc; }
     std::unique_ptr<iAppsFileView> NewFileView() override;
     void SetFileViewContentsFromFolder(iAppsFolderView::Folder* folder) override;
     void FileViewSelectionDidChange() override;

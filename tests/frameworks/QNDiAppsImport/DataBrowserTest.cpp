@@ -4,12 +4,13 @@
 #include <QTreeWidget>
 
 #include "frameworks/QNDiAppsImport/XDataBrowser.h"
+#include "platform/base/FourCC.h"
 #include "platform/windows/Application.h"
 
 namespace {
 
-constexpr UInt32 kList = 0x4C495354;  // 'LIST'
-constexpr UInt32 kName = 0x4E414D45;  // 'NAME'
+constexpr UInt32 kList = "LIST"_cc;
+constexpr UInt32 kName = "NAME"_cc;
 
 class Row : public XDataBrowser::Item {
 public:
@@ -105,7 +106,7 @@ TEST_F(DataBrowserTest, SwitchingSelectionOffEmptiesItAndOnBringsThePolicyBack) 
     names.SetSortOrderAndProperty(2, kName);
     names.GetSetItemData(0, XDataBrowser::kContainerIsSortableProperty, data, false);
     EXPECT_TRUE(data.boolean);
-    EXPECT_EQ(names.GetSetItemData(0, 0x46414B45, data, false), XDataBrowser::kPropertyNotSupported);
+    EXPECT_EQ(names.GetSetItemData(0, "FAKE"_cc, data, false), XDataBrowser::kPropertyNotSupported);
     // Rows know their parent once shown.
     EXPECT_EQ(names.root.children[2]->GetSuperitem(), &names.root);
 }

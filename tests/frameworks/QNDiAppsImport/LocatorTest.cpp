@@ -7,6 +7,7 @@
 #include "frameworks/QNDiAppsImport/iPhotoDataProvider.h"
 #include "frameworks/QNDiAppsImport/iTunesDataProvider.h"
 #include "platform/audio/SoundFile.h"
+#include "platform/base/FourCC.h"
 #include "platform/base/PropertyList.h"
 #include "platform/files/Folders.h"
 #include "tests/support/Folders.h"
@@ -67,7 +68,7 @@ TEST(LocatorTest, IconsAreFoundByCreatorAndTypeUntilTheirOwnIconIsUnregistered) 
     test::TemporaryFolder folder;
     test::WriteFile(folder / "a.svg", "<svg/>");
     test::WriteFile(folder / "b.svg", "<svg/>");
-    constexpr std::uint32_t creator = 0x54455354, type = 0x49434F4E;
+    constexpr std::uint32_t creator = "TEST"_cc, type = "ICON"_cc;
     EXPECT_EQ(IconRegistrar::registerIconWithURL(folder / "missing.svg", creator, type), std::nullopt);
     EXPECT_EQ(IconRegistrar::registerIconWithURL(std::nullopt, creator, type), std::nullopt);
     EXPECT_EQ(IconRegistrar::registeredIcon(creator, type), std::nullopt);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "frameworks/QNDiAppsImport/iAppsWindowController.h"
+#include "platform/base/FourCC.h"
 #include "platform/windows/Application.h"
 
 namespace {
@@ -102,8 +103,8 @@ public:
     explicit Window(iAppsModelController* model) : iAppsWindowController(&BuildWindow, "MainWindow", model) {
         PostConstructor();
     }
-    std::uint32_t iAppIconCreator() const override { return 0x54455354; }  // 'TEST'
-    std::uint32_t iAppIconType() const override { return 0x4150504C; }     // 'APPL'
+    std::uint32_t iAppIconCreator() const override { return "TEST"_cc; }
+    std::uint32_t iAppIconType() const override { return "APPL"_cc; }
     std::unique_ptr<iAppsFileView> NewFileView() override {
         auto view = std::make_unique<Pictures>(*GetWindow(), kBrowserSignature, 1);
         view->PostConstructor();

@@ -8,13 +8,14 @@
 #include <QWheelEvent>
 #include <set>
 
+#include "platform/base/FourCC.h"
 #include "platform/windows/Application.h"
 #include "plugins/PhotoBrowserPanel/XIconBrowser.h"
 
 namespace {
 
-constexpr UInt32 kGrid = 0x42575352;  // 'BWSR'
-constexpr UInt32 kOpen = 0x6F70656E;  // 'open'
+constexpr UInt32 kGrid = "BWSR"_cc;
+constexpr UInt32 kOpen = "open"_cc;
 
 // A window whose grid has an interior of 300 x `interiorHeight` points: three cells of 100 a row.
 XNibReference GridWindow(int interiorHeight) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "platform/base/FourCC.h"
 #include "platform/windows/Application.h"
 #include "plugins/PhotoBrowserPanel/XIconPreview.h"
 #include "plugins/PhotoBrowserPanel/XStSavers.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr UInt32 kOption = 0x4F505420;  // 'OPT '
+constexpr UInt32 kOption = "OPT "_cc;
 
 void PreviewWindow(QDialog& window, std::string_view) {
     auto* preview = new QWidget(&window);
