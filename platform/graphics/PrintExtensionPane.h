@@ -27,6 +27,10 @@ struct PrintJobOptions {
     static constexpr int kFourSlides = 6;
     static constexpr int kTwentyFourSlides = 7;
     static constexpr int kTwoSlides = 8;
+    // The orientation of the slides' sheets.
+    static constexpr int kNoOrientation = 0;
+    static constexpr int kPortrait = 1;
+    static constexpr int kLandscape = 2;
 
     Job job = Job::kPicture;
     int copies = 0;  // 0 leaves the print settings alone.
@@ -37,7 +41,7 @@ struct PrintJobOptions {
     std::array<bool, kTileCount> tiles{};  // None chosen means all.
     int firstSlide = 0;
     int lastSlide = 0;
-    int orientation = 0;  // 0 none, 1 portrait, 2 landscape.
+    int orientation = kNoOrientation;
 };
 
 // The commands of the pane's controls.

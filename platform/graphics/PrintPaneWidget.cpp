@@ -155,7 +155,7 @@ private:
             edit->setEnabled(mPane.IsFieldEnabled(field));
         }
         if (mOrientation) {
-            mOrientation->setCurrentIndex(options.orientation == 1 ? 0 : 1);
+            mOrientation->setCurrentIndex(options.orientation == PrintJobOptions::kPortrait ? 0 : 1);
             mOrientation->setEnabled(mPane.IsOrientationEnabled());
         }
         if (!mPane.Preview().GetSize().IsEmpty())

@@ -137,7 +137,7 @@ void RPrintJob::Run(PrintJobKind kind) {
     mOptions.job = kind == PrintJobKind::kPicture ? platform::PrintJobOptions::Job::kPicture
                                                   : platform::PrintJobOptions::Job::kSlides;
     mOptions.option = kind == PrintJobKind::kPicture ? settings.GetPictureOption() : settings.GetSlideLayout();
-    mOptions.orientation = session.IsLandscape() ? 2 : 1;
+    mOptions.orientation = session.IsLandscape() ? Options::kLandscape : Options::kPortrait;
     SetOrientation(nullptr, mOptions.orientation);
     platform::PrintExtensionPane pane(*this, mOptions);
     session.SetPane(&pane);
@@ -147,7 +147,8 @@ void RPrintJob::Run(PrintJobKind kind) {
     mRecord->firstPage = mRecord->lastPage = mRecord->pageCount = kDcAnyPage;
 
     mOptions = pane.Options();
-    if (kind == PrintJobKind::kSlides && mOptions.orientation > 0) session.SetLandscape(mOptions.orientation != 1);
+    if (kind == PrintJobKind::kSlides && mOptions.orientation != Options::kNoOrientation)
+        session.SetLandscape(mOptions.orientation != Options::kPortrait);
     mCurrentPage = mFirstPage;
     mSheetPosition = 1;
 
@@ -353,7 +354,8 @@ void RPrintJob::Command(platform::PrintExtensionPane& pane, FourCC command) {
             return;
         case Command::kPortrait:
         case Command::kLandscape:
-            if (const int orientation = command == Command::kPortrait ? 1 : 2; orientation != options.orientation) {
+            if (const int orientation = command == Command::kPortrait ? Options::kPortrait : Options::kLandscape;
+                orientation != options.orientation) {
                 options.orientation = orientation;
                 SetOrientation(nullptr, orientation);
                 SetOrientation(&pane, orientation);

@@ -67,16 +67,16 @@ void RSlideShowJob::LayoutChanged(platform::PrintExtensionPane& pane) {
     int last = 0;
     switch (mLayout) {
         case Options::kOneSlide:
-            SetOrientation(&pane, 2);
+            SetOrientation(&pane, Options::kLandscape);
             pane.EnableOrientation(false);
             break;
         case Options::kTwentyFourSlides:
-            SetOrientation(&pane, 1);
+            SetOrientation(&pane, Options::kPortrait);
             pane.EnableOrientation(false);
             last = first + 23;
             break;
         default:
-            SetOrientation(&pane, options.orientation == 1 ? 1 : 2);
+            SetOrientation(&pane, options.orientation == Options::kPortrait ? Options::kPortrait : Options::kLandscape);
             pane.EnableOrientation(true);
             last = first + mSlidesPerSheet - 1;
             break;
@@ -113,11 +113,11 @@ void RSlideShowJob::SetLastSlide(platform::PrintExtensionPane* pane, int slide, 
 }
 
 void RSlideShowJob::SetOrientation(platform::PrintExtensionPane* pane, int orientation) {
-    SetLandscape(orientation != 1);
+    SetLandscape(orientation != Options::kPortrait);
     SetLayout(mLayout);
     if (!pane) return;
     pane->Options().orientation = orientation;
-    if (platform::PrintSession* session = Session()) session->SetLandscape(orientation != 1);
+    if (platform::PrintSession* session = Session()) session->SetLandscape(orientation != Options::kPortrait);
 }
 
 Rect RSlideShowJob::SlideRect(const Rect& sheet, int position) const {
