@@ -356,7 +356,7 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
     }
 
     const bool portable = mStandardID == iMovieExportVideoStandardiPod;
-    SetMovieExportPurpose(portable ? 100 : 0);
+    SetMovieExportPurpose(portable ? kMoviesForPlayer : kMoviesForMovieEditor);
     TempExport movies(projectName, 0);
     movies.Export();
     // A movie that the child declined or cancelled is no failure of this export.
@@ -396,10 +396,10 @@ void MovieEditorExportJob::Export(const fs::path& destination) {
 
     if (portable) {
         ExportToIPodProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
-        SetMovieExportPurpose(102);
+        SetMovieExportPurpose(kMoviesMadeForPlayer);
     } else {
         ExportToIMovieProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
-        SetMovieExportPurpose(2);
+        SetMovieExportPurpose(kMoviesMadeForMovieEditor);
     }
     if (dropBox) {
         std::error_code error;
@@ -430,7 +430,10 @@ Status RunMovieEditorExport(const fs::path& destination, std::uint32_t standardI
         CloseProgress();
         // The movies are done with, made or not: a later movie has its own progress.
         const std::uint32_t purpose = GetMovieExportPurpose();
-        if (purpose == 0 || purpose == 100) SetMovieExportPurpose(purpose + 2);
+        if (purpose == kMoviesForMovieEditor)
+            SetMovieExportPurpose(kMoviesMadeForMovieEditor);
+        else if (purpose == kMoviesForPlayer)
+            SetMovieExportPurpose(kMoviesMadeForPlayer);
     }
     if (job) {
         const Status deleted = CatchStatus([job] { DeleteMovieEditorExportJob(job); });

@@ -31,8 +31,12 @@ struct MovieExportSettings {
     bool useHDFormat = false;
 };
 
-// Which progress display a temporary export of movies shows: 0 or 100 while the movies are made for the movie editor
-// or the player, 2 or 102 after.
+// Which progress display a temporary export of movies shows: that of the movie editor's or the player's export while
+// their movies are made, and a progress of its own after.
+inline constexpr std::uint32_t kMoviesForMovieEditor = 0;
+inline constexpr std::uint32_t kMoviesForPlayer = 100;
+inline constexpr std::uint32_t kMoviesMadeForMovieEditor = 2;
+inline constexpr std::uint32_t kMoviesMadeForPlayer = 102;
 void SetMovieExportPurpose(std::uint32_t purpose);
 std::uint32_t GetMovieExportPurpose();
 

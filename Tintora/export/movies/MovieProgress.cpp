@@ -5,18 +5,12 @@
 #include "Tintora/export/movieeditor/MovieEditorExport.h"
 
 namespace Tintora {
-namespace {
-
-constexpr std::uint32_t kForMovieEditor = 0;
-constexpr std::uint32_t kForPlayer = 100;
-
-}  // namespace
 
 MovieProgress::MovieProgress(const tString& message) {
     const std::uint32_t purpose = GetMovieExportPurpose();
-    if (purpose == kForMovieEditor || purpose == kForPlayer) {
+    if (purpose == kMoviesForMovieEditor || purpose == kMoviesForPlayer) {
         // The first report opens the export's progress with its own message.
-        if (purpose == kForMovieEditor)
+        if (purpose == kMoviesForMovieEditor)
             (void)ExportToIMovieProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationBegin, 0, nullptr);
         else
             (void)ExportToIPodProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationBegin, 0, nullptr);
@@ -44,12 +38,12 @@ bool MovieProgress::Update(double done) {
 
 void EndMovieExportProgressAfterFailure() {
     const std::uint32_t purpose = GetMovieExportPurpose();
-    if (purpose == kForMovieEditor) {
+    if (purpose == kMoviesForMovieEditor) {
         (void)ExportToIMovieProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
-        SetMovieExportPurpose(2);
-    } else if (purpose == kForPlayer) {
+        SetMovieExportPurpose(kMoviesMadeForMovieEditor);
+    } else if (purpose == kMoviesForPlayer) {
         (void)ExportToIPodProgressProc(nullptr, 0, {}, {}, iMovieExportNotificationDone, 0, nullptr);
-        SetMovieExportPurpose(102);
+        SetMovieExportPurpose(kMoviesMadeForPlayer);
     }
 }
 
