@@ -26,7 +26,7 @@ int FileAlert(const char* text, AlertKind kind = AlertKind::kNotice) {
 
 // The missing library's alert offers to open the folder the family keeps them in.
 void OfferToOpen(const char* missing, AlertKind kind, const std::filesystem::path& folder, const char* notFound) {
-    if (FileAlert(missing, kind) == 16 && !platform::OpenFolder(folder)) FileAlert(notFound);
+    if (FileAlert(missing, kind) == AlertResult::kYes && !platform::OpenFolder(folder)) FileAlert(notFound);
 }
 
 bool Readable(const tFilePath& file) {
