@@ -1,8 +1,12 @@
-#include "Tintora/Sources/Utility/ResetToolPanelPrefs.h"
+#include "Tintora/Sources/Interface/panels/ResetToolPanelPrefs.h"
 
 #include <array>
 
 #include "Gravix/BasicTypes.h"
+#include "Tintora/Sources/Interface/panels/RCutMovePanel.h"
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/RPencilPanel.h"
+#include "Tintora/Sources/Interface/panels/paint/PaintMessage.h"
 #include "Tintora/application/settings/Settings.h"
 
 namespace Tintora {
@@ -14,13 +18,20 @@ struct PanelRecord {
     std::array<int, 5> firstWords{};
 };
 
+template <typename Message>
+constexpr int Word(Message message) {
+    return static_cast<int>(message);
+}
+
 constexpr PanelRecord kPanels[] = {
-    {"PencilPanel", 3, {0, 1, 18458}},
-    {"RealMediaPanel", 11, {0, 1, 18003, 18006, 18007}},
+    {"PencilPanel", 3, {0, 1, Word(PencilMessage::kFreehand)}},
+    {"RealMediaPanel",
+     11,
+     {0, 1, Word(PaintMessage::kPlainBrushes), Word(PaintMessage::kVoiceBrushes), Word(PaintMessage::kRollers)}},
     {"FillPanel", 4},
     {"MixerPanel", 4, {0, 1}},
-    {"CutPanel", 2, {22301}},
-    {"EraserPanel", 4, {18501, 3, 18201}},
+    {"CutPanel", 2, {Word(CutPanelMessage::kMoveMode)}},
+    {"EraserPanel", 4, {Word(EraserMessage::kPlainMode), 3, Word(EraserMessage::kCircle)}},
     {"StampPanel", 52},
     {"AlphaPanel", 1},
 };
