@@ -21,7 +21,15 @@ constexpr std::array<std::size_t, 4> kLongestOfText{44, 84, 144, 214};
 // The text sits a little above the middle of its box, clear of the balloon's lower rim.
 constexpr int kTextRaise = 5;
 
-int sLastOrientation = RShapeInfo::kFirstTail;
+int sLastOrientation = RShapeInfo::kTailRightAndDown;
+
+bool IsLeft(int tail) {
+    return tail >= RShapeInfo::kTailLeftAndDown;
+}
+
+bool IsUp(int tail) {
+    return tail == RShapeInfo::kTailRightAndUp || tail == RShapeInfo::kTailLeftAndUp;
+}
 
 int TextShapeOf(std::size_t length) {
     for (int i = 0; i < std::ssize(kLongestOfText); ++i)
@@ -51,7 +59,7 @@ RShapeInfo::RShapeInfo(const IShapeIndexSize& shapeSource, const Rect& screen, s
 
 void RShapeInfo::Compute() {
     mTextShape = TextShapeOf(mTextLength);
-    mBodyShape = mTextShape - 10;
+    mBodyShape = mTextShape - (kFirstText - kFirstBody);
     Size body;
     mShapeSource.GetShapeSize(mBodyShape, body);
     const Point center{Half(mTargetRect.left + mTargetRect.right), Half(mTargetRect.top + mTargetRect.bottom)};
@@ -61,8 +69,8 @@ void RShapeInfo::Compute() {
     mShapeSource.GetShapeSize(mTailShape, tail);
     mShapeSource.GetShapeSize(mTextShape, text);
 
-    const bool left = mTailShape >= 12;
-    const bool up = mTailShape == 11 || mTailShape == 13;
+    const bool left = IsLeft(mTailShape);
+    const bool up = IsUp(mTailShape);
     const Point corner{left ? center.x - body.width : center.x, up ? center.y - body.height : center.y};
     mBodyRect = {corner.x, corner.y, corner.x + body.width, corner.y + body.height};
     mTailOffset = {left ? body.width - tail.width : 0, up ? body.height - tail.height : 0};
@@ -71,18 +79,18 @@ void RShapeInfo::Compute() {
 
 int RShapeInfo::ChooseQuadrant(Point center, Size body) const {
     const auto spaces = [&](int code) {
-        const bool left = code >= 12;
-        const bool up = code == 11 || code == 13;
+        const bool left = IsLeft(code);
+        const bool up = IsUp(code);
         const int across = left ? center.x - mScreenRect.left - body.width : mScreenRect.right - center.x - body.width;
         const int down = up ? center.y - mScreenRect.top - body.height : mScreenRect.bottom - center.y - body.height;
         return std::pair{across, down};
     };
     if (const auto [across, down] = spaces(sLastOrientation); across > 0 && down > 0) return sLastOrientation;
-    const auto [across, down] = spaces(kFirstTail);
+    const auto [across, down] = spaces(kTailRightAndDown);
     if (across > 0)
-        sLastOrientation = down > 0 ? 10 : 11;
+        sLastOrientation = down > 0 ? kTailRightAndDown : kTailRightAndUp;
     else
-        sLastOrientation = down > 0 ? 12 : 13;
+        sLastOrientation = down > 0 ? kTailLeftAndDown : kTailLeftAndUp;
     return sLastOrientation;
 }
 

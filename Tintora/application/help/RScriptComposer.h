@@ -18,7 +18,12 @@ public:
 // screen. The side it last took is kept for the next balloon.
 class RShapeInfo {
 public:
-    static constexpr int kFirstTail = 10;
+    // The side of its target that a balloon takes, which is also the shape of its tail.
+    static constexpr int kTailRightAndDown = 10;
+    static constexpr int kTailRightAndUp = 11;
+    static constexpr int kTailLeftAndDown = 12;
+    static constexpr int kTailLeftAndUp = 13;
+    // The bodies and texts go by the length of the text, a body for each text.
     static constexpr int kFirstBody = 14;
     static constexpr int kFirstText = 24;
 
@@ -44,7 +49,7 @@ private:
     Rect mScreenRect;
     Rect mTargetRect;
     std::size_t mTextLength = 0;
-    int mTailShape = kFirstTail;
+    int mTailShape = kTailRightAndDown;
     int mBodyShape = kFirstBody;
     int mTextShape = kFirstText;
     Rect mBodyRect;

@@ -41,7 +41,7 @@ TEST(HelpBalloon, TurnsAwayFromTheEdgeAndKeepsThatSide) {
         {{690, 540, 710, 560}, 10, 13, 14, 24, {410, 438, 700, 550}, {250, 72}},
         {{90, 540, 110, 560}, 215, 11, 18, 28, {100, 438, 390, 550}, {0, 72}},
     };
-    RShapeInfo::SetLastOrientation(RShapeInfo::kFirstTail);
+    RShapeInfo::SetLastOrientation(RShapeInfo::kTailRightAndDown);
     for (const Case& c : cases) {
         const RShapeInfo info(shapes, screen, c.length, c.target);
         EXPECT_EQ(info.GetTailShape(), c.tail) << c.target.left << "," << c.target.top;
