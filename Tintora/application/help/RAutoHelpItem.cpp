@@ -142,7 +142,7 @@ const tString* RAutoHelpItem::ShowingHintText() {
 
 bool RAutoHelpItem::PlaceBalloon(const Rect& itemRect) {
     const int sizeClass = SizeClassOf(mHintText.length());
-    mBalloonId = kBalloonBaseId + sizeClass;
+    mBalloonId = ids::AutoHelp::kHintBalloon + sizeClass;
     const std::vector<Rect> parts = vdGetAnimationPartRects(mBalloonId);
     if (parts.empty()) return false;
     const Size size{parts.front().Width(), parts.front().Height()};

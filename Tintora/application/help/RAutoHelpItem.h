@@ -4,6 +4,7 @@
 #include "Gravix/Sources/OS/tString.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RTimer.h"
+#include "content/ids/AutoHelp.h"
 
 namespace Tintora {
 
@@ -14,7 +15,6 @@ class vObject;
 class RAutoHelpItem : public CListener {
 public:
     static constexpr int kNoHelp = -1;
-    static constexpr int kBalloonBaseId = 22000;
 
     // Where a balloon goes for a text of some length, with the mouse at a point.
     struct BalloonPlacement {
@@ -64,7 +64,7 @@ private:
     RTimer mTimer{this, RTimer::kOneShot, "TOut"_cc};
     tString mHintText;
     Rect mTextRect;
-    int mBalloonId = kBalloonBaseId;
+    int mBalloonId = ids::AutoHelp::kHintBalloon;
     int mHelpId = kNoHelp;
     int mHelpState = 0;
     Rect mHelpRect;

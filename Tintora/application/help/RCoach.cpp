@@ -22,6 +22,7 @@
 #include "Tintora/easel/REasel.h"
 #include "Tintora/picker/RPicker.h"
 #include "Tintora/tools/framework/RToolMgr.h"
+#include "content/ids/EaselHelp.h"
 
 namespace Tintora {
 namespace {
@@ -231,7 +232,7 @@ bool RCoach::OnTimeout() {
             break;
     }
     mCoachObject = vdNewObjectWithDoneProc(
-        vObject::kStopAtEnd, kCoachSequence, [this](vObject&, int notice) { CoachDone(notice); }, this);
+        vObject::kStopAtEnd, ids::EaselHelp::kCoach, [this](vObject&, int notice) { CoachDone(notice); }, this);
     mShowing = true;
     App().Receive({AppMessage::kActivityBegan});
     return true;
@@ -284,7 +285,7 @@ RCoach::Result RCoach::PrepareTip() {
 }
 
 RCoach::Result RCoach::AimCoach(const Rect& target, int frameIndex, int soundId) {
-    const std::optional<vdFrameRecord> record = vdFindFrameRecord(kCoachSequence);
+    const std::optional<vdFrameRecord> record = vdFindFrameRecord(ids::EaselHelp::kCoach);
     if (!record) return Result::kCannotAim;
     record->setRect(target);
     record->forEachCommand([&](const vdFrameRecord::Command& command) {

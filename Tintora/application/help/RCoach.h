@@ -15,7 +15,6 @@ namespace Tintora {
 class RCoach : public CListener, public RInputObject {
 public:
     enum class Result { kReady = 3710, kNoTips, kCannotAim, kAllShown, kBusy, kSkip };
-    static constexpr int kCoachSequence = 20002;
 
     RCoach();
     ~RCoach() override;

@@ -12,6 +12,7 @@
 #include "Tintora/application/help/RScriptComposer.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/tools/framework/RToolMgr.h"
+#include "content/ids/EaselHelp.h"
 
 namespace Tintora {
 namespace {
@@ -46,10 +47,10 @@ bool RExtendedHelpItem::canStartExtendedHelpAtPoint(Point point) const {
 bool RExtendedHelpItem::startExtendedHelp() {
     if (sCurrentItem == this && vdFindObject(sHelpObjectId)) return true;
     stopExtendedHelp();
-    RScriptComposer composer(mHelpId, GetHelpRect(), kExplanationSequence);
+    RScriptComposer composer(mHelpId, GetHelpRect(), ids::EaselHelp::kExplanation);
     if (!composer.Compose()) return false;
 
-    vObject* const balloon = vdFindObject(vdNewObject(0, kExplanationSequence));
+    vObject* const balloon = vdFindObject(vdNewObject(0, ids::EaselHelp::kExplanation));
     if (!balloon) return false;
     balloon->drawProc = [textRect = composer.GetTextRect(), text = composer.GetText()](vObject& self) {
         self.draw();

@@ -9,7 +9,6 @@ namespace Tintora {
 class RExtendedHelpItem {
 public:
     static constexpr int kNoHelp = -1;
-    static constexpr int kExplanationSequence = 20001;
 
     RExtendedHelpItem();
     RExtendedHelpItem(const RExtendedHelpItem&) = delete;

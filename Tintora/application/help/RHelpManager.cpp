@@ -10,13 +10,14 @@
 #include "Tintora/application/help/RCoach.h"
 #include "Tintora/application/help/RExtendedHelpHandler.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "content/ids/AutoHelp.h"
+#include "content/ids/EaselHelp.h"
 
 namespace Tintora {
 namespace {
 
 constexpr char kAutoHelpArchive[] = "AutoHelp";
 constexpr char kEaselHelpArchive[] = "EaselHelp";
-constexpr int kExplanationAnimation = 20000;
 
 }  // namespace
 
@@ -31,11 +32,11 @@ RHelpManager::~RHelpManager() {
 
 void RHelpManager::ReleaseHelpContent() {
     if (std::exchange(mAutoHelpContentOpen, false)) {
-        vdUnloadAnimation(RAutoHelpItem::kBalloonBaseId);
+        vdUnloadAnimation(ids::AutoHelp::kHintBalloon);
         (void)CloseContentArchive(kAutoHelpArchive);
     }
     if (std::exchange(mEaselHelpContentOpen, false)) {
-        vdUnloadAnimation(kExplanationAnimation);
+        vdUnloadAnimation(ids::EaselHelp::kHelpBalloon);
         (void)CloseContentArchive(kEaselHelpArchive);
     }
 }
@@ -64,7 +65,7 @@ bool RHelpManager::IsExtendedHelpEnabled() const {
 
 void RHelpManager::PrepareExtendedHelp() {
     if (!mEaselHelpContentOpen) mEaselHelpContentOpen = OpenContentArchive(kEaselHelpArchive) == kNoError;
-    if (vdFindAnimationSlot(kExplanationAnimation) < 0) vdLoadAnimation(kExplanationAnimation);
+    if (vdFindAnimationSlot(ids::EaselHelp::kHelpBalloon) < 0) vdLoadAnimation(ids::EaselHelp::kHelpBalloon);
 }
 
 RAutoHelpHandler& RHelpManager::GetAutoHelpHandler() {
@@ -74,7 +75,7 @@ RAutoHelpHandler& RHelpManager::GetAutoHelpHandler() {
 
 void RHelpManager::LoadAhead() {
     const ContentArchive hints(kAutoHelpArchive);
-    constexpr int kBalloons[] = {RAutoHelpItem::kBalloonBaseId};
+    constexpr int kBalloons[] = {ids::AutoHelp::kHintBalloon};
     if (hints.IsOpen()) LoadResourcesAhead(kFrameSetType, kBalloons);
 }
 
@@ -98,7 +99,7 @@ void RHelpManager::Stop() {
 void RHelpManager::PrepareAutoHelp() {
     // The sprite engine forgets its animations at each change of screen, so the balloons are loaded again each time.
     if (!mAutoHelpContentOpen) mAutoHelpContentOpen = OpenContentArchive(kAutoHelpArchive) == kNoError;
-    if (vdFindAnimationSlot(RAutoHelpItem::kBalloonBaseId) < 0) vdLoadAnimation(RAutoHelpItem::kBalloonBaseId);
+    if (vdFindAnimationSlot(ids::AutoHelp::kHintBalloon) < 0) vdLoadAnimation(ids::AutoHelp::kHintBalloon);
 }
 
 void RHelpManager::RefreshItemOrder() {

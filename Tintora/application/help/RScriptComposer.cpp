@@ -10,11 +10,11 @@
 #include "Tintora/application/help/HelpTextSettings.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "content/ids/EaselHelp.h"
 
 namespace Tintora {
 namespace {
 
-constexpr int kExplanationAnimation = 20000;
 constexpr dcColor kExplanationInk{0, 0, 155};
 constexpr int kNoSound = -1;
 constexpr std::array<std::size_t, 4> kLongestOfText{44, 84, 144, 214};
@@ -109,7 +109,7 @@ RScriptComposer::RScriptComposer(int helpId, const Rect& targetRect, int sequenc
       mShapeInfo(*this, App().GetLayout().GetFittedRect(), tString(mHelpText).length(), targetRect) {}
 
 bool RScriptComposer::GetShapeSize(int shape, Size& size) const {
-    const int slot = vdFindAnimationSlot(kExplanationAnimation);
+    const int slot = vdFindAnimationSlot(ids::EaselHelp::kHelpBalloon);
     if (slot < 0) return false;
     size = vdGetCelSize(slot, shape);
     return true;
@@ -123,7 +123,7 @@ Rect RScriptComposer::GetTextRect() const {
 }
 
 bool RScriptComposer::Compose() {
-    if (mSequenceId < kExplanationAnimation || mHelpText.empty()) return false;
+    if (mSequenceId < ids::EaselHelp::kHelpBalloon || mHelpText.empty()) return false;
     const std::optional<vdFrameRecord> record = vdFindFrameRecord(mSequenceId);
     if (!record) return false;
     record->setRect(mShapeInfo.GetBodyRect());

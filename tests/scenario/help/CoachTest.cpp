@@ -10,6 +10,7 @@
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/easel/frames/REditFrame.h"
+#include "content/ids/EaselHelp.h"
 #include "platform/system/Clock.h"
 #include "tests/scenario/objects/ObjectSteps.h"
 #include "tests/support/scenario/Scenario.h"
@@ -44,7 +45,7 @@ platform::Duration Nudge(Point where = OnCanvas(300, 200)) {
 
 // The sound that the coach's sequence has been aimed with.
 int CoachSound() {
-    const std::optional<vdFrameRecord> record = vdFindFrameRecord(RCoach::kCoachSequence);
+    const std::optional<vdFrameRecord> record = vdFindFrameRecord(ids::EaselHelp::kCoach);
     int sound = 0;
     record->forEachCommand([&](const vdFrameRecord::Command& command) {
         if (command.op == vdFrameRecord::Op::kSound)
@@ -147,7 +148,7 @@ TEST_F(Scenario, TheCoachPointsAtItsTipOnALargeScreen) {
         const platform::Value tips = LoadBundlePropertyList("CoachingTags.plist")["Draw"];
         const std::vector<Rect> parts = vdGetAnimationPartRects(tips.At(Coach().GetTipIndex()).At(0).AsInt());
         ASSERT_FALSE(parts.empty());
-        const std::optional<vdFrameRecord> coach = vdFindFrameRecord(RCoach::kCoachSequence);
+        const std::optional<vdFrameRecord> coach = vdFindFrameRecord(ids::EaselHelp::kCoach);
         ASSERT_TRUE(coach);
         EXPECT_NE(std::ranges::find(parts, coach->rect()), parts.end());
         EXPECT_TRUE(App().GetLayoutDesignRect().Contains(coach->rect()));

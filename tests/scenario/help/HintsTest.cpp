@@ -12,6 +12,7 @@
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/help/RScriptComposer.h"
 #include "Tintora/application/settings/Settings.h"
+#include "content/ids/EaselHelp.h"
 #include "platform/dialogs/FileDialog.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -42,7 +43,7 @@ bool FitsItsBalloon(const std::string& text) {
 // The same for help mode's explanation, in the words' frame of its balloon.
 bool FitsItsExplanation(int helpId) {
     App().GetHelpManager().PrepareExtendedHelp();
-    const RScriptComposer composer(helpId, Rect{100, 100, 140, 140}, RExtendedHelpItem::kExplanationSequence);
+    const RScriptComposer composer(helpId, Rect{100, 100, 140, 140}, ids::EaselHelp::kExplanation);
     const Rect frame = composer.GetTextRect();
     const dcPortScope port(gDriver->screenPort);
     const dcFontScope font(GetExtendedHelpFont() ? GetExtendedHelpFont() : dcGetFont());
