@@ -200,16 +200,17 @@ int MovieEditorExportDialogEvent(const zfxPutFileEvent& event, std::uint32_t* st
         // A project that exists is never replaced: the command says the name is taken and asks again.
         event.designator.ConfirmReplacing(false);
     } else if (event.code == Code::kStarted && dialog) {
-        dialog->SetValue(kNTSCItem, *standardID == 1);
-        dialog->SetValue(kPALItem, *standardID == 2);
+        dialog->SetValue(kNTSCItem, *standardID == iMovieExportVideoStandardNTSC);
+        dialog->SetValue(kPALItem, *standardID == iMovieExportVideoStandardPAL);
         dialog->SetValue(kHDItem, settings.mExportFlagB);
         ShowOpenAfter(*dialog);
     } else if (event.code == Code::kControlChanged && dialog) {
-        if (event.item == kNTSCItem || event.item == kPALItem) *standardID = event.item == kNTSCItem ? 1 : 2;
+        if (event.item == kNTSCItem || event.item == kPALItem)
+            *standardID = event.item == kNTSCItem ? iMovieExportVideoStandardNTSC : iMovieExportVideoStandardPAL;
         if (event.item == kHDItem) settings.mExportFlagB = dialog->GetValue(kHDItem) != 0;
         if (event.item == kOpenAfterItem) settings.mExportFlagA = dialog->GetValue(kOpenAfterItem) != 0;
-        dialog->SetValue(kNTSCItem, *standardID == 1);
-        dialog->SetValue(kPALItem, *standardID == 2);
+        dialog->SetValue(kNTSCItem, *standardID == iMovieExportVideoStandardNTSC);
+        dialog->SetValue(kPALItem, *standardID == iMovieExportVideoStandardPAL);
         ShowOpenAfter(*dialog);
     }
     return 1;
@@ -220,12 +221,13 @@ bool MovieEditorExportDialog(const std::string& name, fs::path& destination, std
                              bool& useHDFormat) {
     (void)ProbeMovieEditor();
     destination.clear();
-    standardID = 1;
+    standardID = iMovieExportVideoStandardNTSC;
     const PlainUndoItemScope undoItem;
     OpenDialogStuff& settings = MovieEditorExportSettings();
     tFilePath folder;
     const bool hasFolder = settings.GetFolder(folder) == kNoError;
-    std::uint32_t standard = settings.mVideoStandard == 2 ? 2 : 1;
+    std::uint32_t standard = settings.mVideoStandard == iMovieExportVideoStandardPAL ? iMovieExportVideoStandardPAL
+                                                                                     : iMovieExportVideoStandardNTSC;
     const bool savedOpenAfter = settings.mExportFlagA;
     const bool savedHD = settings.mExportFlagB;
     using Control = platform::FileDialogControl;
@@ -467,7 +469,7 @@ Status ExportToIMovie(tFilePath& file) {
     const std::string name = fs::path(file.getFileName()).stem().string();
     CopyCanvasIntoPage();
     fs::path destination;
-    std::uint32_t standard = 1;
+    std::uint32_t standard = iMovieExportVideoStandardNTSC;
     bool openAfter = false;
     bool hd = false;
     for (;;) {
