@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/events/Keys.h"
 #include "plugins/PhotoBrowserPanel/XStSavers.h"
 
 namespace {
@@ -26,21 +27,21 @@ UInt32 ModifiersOf(Qt::KeyboardModifiers modifiers) {
 char CharacterOf(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Home:
-            return 1;
+            return platform::kHomeCharacter;
         case Qt::Key_End:
-            return 4;
+            return platform::kEndCharacter;
         case Qt::Key_PageUp:
-            return 11;
+            return platform::kPageUpCharacter;
         case Qt::Key_PageDown:
-            return 12;
+            return platform::kPageDownCharacter;
         case Qt::Key_Left:
-            return 28;
+            return platform::kLeftCharacter;
         case Qt::Key_Right:
-            return 29;
+            return platform::kRightCharacter;
         case Qt::Key_Up:
-            return 30;
+            return platform::kUpCharacter;
         case Qt::Key_Down:
-            return 31;
+            return platform::kDownCharacter;
         default:
             return event.text().isEmpty() ? 0 : event.text().at(0).toLatin1();
     }
@@ -380,27 +381,27 @@ bool XIconBrowser::onKeyDown(char character) {
     const int visibleRows = numberOfRowsVisible();
     const QRectF visible = controlRectToCanvas(interiorBounds());
     switch (character) {
-        case 1:
+        case platform::kHomeCharacter:
             makeItemAtIndexVisible(0);
             return true;
-        case 4:
+        case platform::kEndCharacter:
             makeItemAtIndexVisible(count - 1);
             return true;
-        case 11: {
+        case platform::kPageUpCharacter: {
             const int bottom = rowAtCanvasPoint(visible.bottomLeft());
             makeItemAtIndexVisible(bottom > visibleRows ? itemIndexAtRowColumn(bottom - visibleRows - 1, 0) : 0);
             return true;
         }
-        case 12: {
+        case platform::kPageDownCharacter: {
             const int top = rowAtCanvasPoint(visible.topLeft());
             const int row = std::min(top + visibleRows + 1, std::max(0, numberOfRows() - 1));
             makeItemAtIndexVisible(itemIndexAtRowColumn(row, 0));
             return true;
         }
-        case 28:
-        case 29:
-        case 30:
-        case 31:
+        case platform::kLeftCharacter:
+        case platform::kRightCharacter:
+        case platform::kUpCharacter:
+        case platform::kDownCharacter:
             break;
         default:
             return false;
@@ -408,14 +409,14 @@ bool XIconBrowser::onKeyDown(char character) {
     if (count == 0) return true;
     int index = 0;
     if (!hasSelection()) {
-        index = character == 28 || character == 30 ? count - 1 : 0;
+        index = character == platform::kLeftCharacter || character == platform::kUpCharacter ? count - 1 : 0;
     } else {
         int row = rowForItemAtIndex(mSelectedIndex);
         int column = columnForItemAtIndex(mSelectedIndex);
-        if (character == 28) --column;
-        if (character == 29) ++column;
-        if (character == 30) --row;
-        if (character == 31) ++row;
+        if (character == platform::kLeftCharacter) --column;
+        if (character == platform::kRightCharacter) ++column;
+        if (character == platform::kUpCharacter) --row;
+        if (character == platform::kDownCharacter) ++row;
         if (column < 0) {
             --row;
             column = mItemsPerRow - 1;
@@ -426,7 +427,7 @@ bool XIconBrowser::onKeyDown(char character) {
         const int lastRow = numberOfRows() - 1;
         if (row < 0) {
             index = 0;
-        } else if (row > lastRow && character == 29) {
+        } else if (row > lastRow && character == platform::kRightCharacter) {
             // Past the end of a full last row: the last item, as in a row that is not full.
             index = count - 1;
         } else {
