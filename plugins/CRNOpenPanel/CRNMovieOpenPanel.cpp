@@ -165,17 +165,17 @@ std::optional<std::string> CRNMovieOpenPanel::fileAttribute(int code, const std:
     struct stat info {};
     const bool readable = ::stat(path.c_str(), &info) == 0;
     switch (code) {
-        case 1:
+        case kSizeAttribute:
             return readable ? CRNFileSizeText(static_cast<std::uint64_t>(info.st_size)) : std::string();
-        case 2: {
+        case kCreatedAttribute: {
             struct statx extended {};
             if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &extended) == 0 && (extended.stx_mask & STATX_BTIME))
                 return DateText(extended.stx_btime.tv_sec);
             return readable ? DateText(info.st_ctime) : std::string();
         }
-        case 4:
+        case kModifiedAttribute:
             return readable ? DateText(info.st_mtime) : std::string();
-        case 8: {
+        case kVolumeAttribute: {
             if (!readable) return std::string();
             const QStorageInfo volume(QString::fromStdString(path.string()));
             return volume.isValid() ? (volume.name().isEmpty() ? volume.rootPath() : volume.name()).toStdString()
@@ -394,9 +394,9 @@ void CRNMovieOpenPanel::setMoview(const QModelIndex& index) {
     if (kind.isEmpty()) kind = localizedStringForKey("DefaultItemKind", {});
     information->setItemName(QString::fromStdString(path.filename().string()));
     information->setItemKind(kind);
-    information->setItemSize(QString::fromStdString(fileAttribute(1, path).value_or("")));
-    information->setItemCreated(QString::fromStdString(fileAttribute(2, path).value_or("")));
-    information->setItemModified(QString::fromStdString(fileAttribute(4, path).value_or("")));
+    information->setItemSize(QString::fromStdString(fileAttribute(kSizeAttribute, path).value_or("")));
+    information->setItemCreated(QString::fromStdString(fileAttribute(kCreatedAttribute, path).value_or("")));
+    information->setItemModified(QString::fromStdString(fileAttribute(kModifiedAttribute, path).value_or("")));
     if (mMoviePreview) mMoviePreview->layOut();
     information->updateInformation();
     // Each item starts as tall as its own rows: the layout alone would only ever make the column taller.

@@ -47,8 +47,13 @@ public:
 
     void done(int code) override;
 
-    // Text of one attribute of a file: 1 its size, 2 when it was made, 4 when it was last changed, 8 the name of the
-    // disk that holds it. Nothing for other codes; an empty text when the file cannot be read.
+    // The attributes of a file that have a text: its size, when it was made, when it was last changed, and the name of
+    // the disk that holds it.
+    static constexpr int kSizeAttribute = 1;
+    static constexpr int kCreatedAttribute = 2;
+    static constexpr int kModifiedAttribute = 4;
+    static constexpr int kVolumeAttribute = 8;
+    // Text of one attribute of a file. Nothing for other codes; an empty text when the file cannot be read.
     static std::optional<std::string> fileAttribute(int code, const std::filesystem::path& path);
     // From the bundle's "Localizable" table, or the given text when the table has none for the key.
     static QString localizedStringForKey(const char* key, const QString& defaultValue);
