@@ -22,8 +22,8 @@ void StartToOutput(benchmark::State& state) {
     for (auto _ : state) {
         std::promise<void> heard;
         const audioHandle sound = audioNewFromHandle(data.get());
-        audioOpen(sound);
-        audioPlay(sound, [&](audioHandle, const audioNotice& notice) {
+        (void)audioOpen(sound);
+        (void)audioPlay(sound, [&](audioHandle, const audioNotice& notice) {
             if (notice.code == audioNotice::Code::kCue) heard.set_value();
         });
         heard.get_future().wait();
@@ -42,8 +42,8 @@ void SixteenSounds(benchmark::State& state) {
         std::array<audioHandle, kSounds> sounds{};
         for (audioHandle& sound : sounds) {
             sound = audioNewFromHandle(data.get(), kAudioStaysInPlace, Point{100, 0});
-            audioOpen(sound);
-            audioPlay(sound);
+            (void)audioOpen(sound);
+            (void)audioPlay(sound);
         }
         for (int slice = 0; slice < kSeconds * platform::kOutputSampleRate / 512; slice += 8) test::Listen(8);
         for (const audioHandle sound : sounds) audioDispose(sound);

@@ -27,7 +27,7 @@ struct PaintedPage {
         const dcPortScope backdrop(PageScreen::BackdropPort());
         for (int blob = 0; blob < 3000; ++blob) {
             const Point at = canvas.TopLeft() + Point{upTo(canvas.Width()) - 20, upTo(canvas.Height()) - 20};
-            dcPaintOval(Rect::At(at, {10 + upTo(50), 10 + upTo(50)}), {upTo(256), upTo(256), upTo(256)});
+            (void)dcPaintOval(Rect::At(at, {10 + upTo(50), 10 + upTo(50)}), {upTo(256), upTo(256), upTo(256)});
         }
         // Like a photograph or chalk, where hardly two neighbours are alike.
         const PixelView pixels = dcGetPixels(PageScreen::BackdropPort());
@@ -64,7 +64,7 @@ void OpenFullPage(benchmark::State& state) {
     for (auto _ : state) {
         RPage page(path);
         if (page.GetData().LoadAll() != kNoError) return state.SkipWithError("the page did not open");
-        page.GetData().Draw(PageScreen::BackdropPort(), true);
+        (void)page.GetData().Draw(PageScreen::BackdropPort(), true);
     }
 }
 BENCHMARK(OpenFullPage)->ArgName("grain")->Arg(kBlobs)->Arg(kGrain)->Unit(benchmark::kMillisecond);
@@ -75,13 +75,13 @@ void OpenProjectOf96Slides(benchmark::State& state) {
     const tFilePath path(painted.folder / "Show.cnp");
     {
         RDocument project(path, true);
-        project.AddPage(std::make_unique<RPage>(painted.page->GetPath(), nullptr, 1));
+        (void)project.AddPage(std::make_unique<RPage>(painted.page->GetPath(), nullptr, 1));
         for (int number = 2; number <= kSlides; ++number) project.DuplicatePage(1, number);
         if (!painted.ok || project.Save(true) != kNoError) return state.SkipWithError("the save failed");
     }
     for (auto _ : state) {
         RDocument project(path, false);
-        project.LoadSlides(true, false);
+        (void)project.LoadSlides(true, false);
         if (project.GetPageCount() != kSlides) return state.SkipWithError("slides are missing");
         for (RPage* slide : project.GetPages()) benchmark::DoNotOptimize(slide->GetData().ReadThumbnail());
     }

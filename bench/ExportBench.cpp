@@ -39,10 +39,10 @@ struct PaintedProject {
         for (int slide = 1; slide <= slides; ++slide) {
             {
                 const dcPortScope backdrop(PageScreen::BackdropPort());
-                dcPaintRect(canvas, kDcWhite);
+                (void)dcPaintRect(canvas, kDcWhite);
                 for (int blob = 0; blob < 400; ++blob) {
                     const Point at = canvas.TopLeft() + Point{upTo(canvas.Width()) - 20, upTo(canvas.Height()) - 20};
-                    dcPaintOval(Rect::At(at, {10 + upTo(50), 10 + upTo(50)}), {upTo(256), upTo(256), upTo(256)});
+                    (void)dcPaintOval(Rect::At(at, {10 + upTo(50), 10 + upTo(50)}), {upTo(256), upTo(256), upTo(256)});
                 }
             }
             auto page = RPage::CreateUntitled(tFilePath(folder.Path()));

@@ -44,7 +44,7 @@ BENCHMARK(MemcpyOfAPage)->Unit(benchmark::kMicrosecond);
 void CopyAPageBetweenPorts(benchmark::State& state) {
     const dcOwnedPort from = NoisyScreen();
     const dcOwnedPort to = NoisyScreen();
-    for (auto _ : state) dcCopyBits(to.id(), from.id(), kPage, kPage);
+    for (auto _ : state) (void)dcCopyBits(to.id(), from.id(), kPage, kPage);
 }
 BENCHMARK(CopyAPageBetweenPorts)->Unit(benchmark::kMicrosecond);
 
@@ -55,14 +55,14 @@ void BlendAPage(benchmark::State& state) {
     const Bytes bitmap = dcBuildBitmap(picture.View());
     const dcOwnedPort to = NoisyScreen();
     const dcPortScope scope(to);
-    for (auto _ : state) dcDrawBitmap(bitmap, kPage.left, kPage.top, dcMode::kTransparent);
+    for (auto _ : state) (void)dcDrawBitmap(bitmap, kPage.left, kPage.top, dcMode::kTransparent);
 }
 BENCHMARK(BlendAPage)->Unit(benchmark::kMicrosecond);
 
 void PresentTheWholeScreenAt1080(benchmark::State& state) {
     const dcOwnedPort from = NoisyScreen();
     const dcOwnedPort window({1920, 1080});
-    for (auto _ : state) dcPresentScaled(window.id(), from.id(), {240, 0, 1680, 1080}, from.rect());
+    for (auto _ : state) (void)dcPresentScaled(window.id(), from.id(), {240, 0, 1680, 1080}, from.rect());
 }
 BENCHMARK(PresentTheWholeScreenAt1080)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,7 @@ class CAException : public std::exception {
 public:
     explicit CAException(platform::Status status) : mStatus(status) {}
 
-    platform::Status GetError() const { return mStatus; }
+    [[nodiscard]] platform::Status GetError() const { return mStatus; }
     const char* what() const noexcept override { return "an operation failed with a status"; }
 
 private:
@@ -27,7 +27,7 @@ inline void ThrowIfError(platform::Status status) {
 // Runs the function and answers with what it threw: a status, a thrown integer as it is, and -1 for anything else, so
 // that nothing thrown passes the boundary.
 template <typename Function>
-platform::Status CatchStatus(Function&& function) {
+[[nodiscard]] platform::Status CatchStatus(Function&& function) {
     try {
         function();
         return platform::kNoError;

@@ -13,8 +13,8 @@ void* CAWeakLookup(const char* framework, const char* symbol);
 
 // A missing function is no error: the word then holds the substitute, which may be null.
 template <typename Function>
-Status CAWeakRegisterSubstitution(const char* framework, const char* symbol, std::type_identity_t<Function>* substitute,
-                                  Function** word) {
+[[nodiscard]] Status CAWeakRegisterSubstitution(const char* framework, const char* symbol,
+                                                std::type_identity_t<Function>* substitute, Function** word) {
     void* const found = CAWeakLookup(framework, symbol);
     *word = found ? reinterpret_cast<Function*>(found) : substitute;
     return kNoError;

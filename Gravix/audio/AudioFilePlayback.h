@@ -6,7 +6,7 @@
 class AudioFilePlayback {
 public:
     explicit AudioFilePlayback(const tFilePath& path) : mSound(audioNewFromFile(path)) {
-        if (audioOpen(mSound) == kNoError) audioPlay(mSound);
+        if (audioOpen(mSound) == kNoError) (void)audioPlay(mSound);
     }
     AudioFilePlayback(const AudioFilePlayback&) = delete;
     AudioFilePlayback& operator=(const AudioFilePlayback&) = delete;

@@ -24,7 +24,7 @@ audioModuleState& Module() {
 }
 
 template <typename Function>
-Status Guarded(Function function) {
+[[nodiscard]] Status Guarded(Function function) {
     return audioSetLastError(audioMapError(CatchStatus(function)));
 }
 
@@ -37,7 +37,7 @@ bool IsValid(audioHandle sound) {
 
 // Runs `function` on a valid handle with the object locked.
 template <typename Function>
-Status WithObject(audioHandle sound, Function function) {
+[[nodiscard]] Status WithObject(audioHandle sound, Function function) {
     if (!IsValid(sound)) return audioSetLastError(kAudioInvalidObject);
     if (sound->Lock(kWaitForever) != kNoError) return audioGetLastError();
     const Status status = Guarded([&] { std::invoke(function, *sound); });
@@ -61,13 +61,13 @@ audioHandle audioCreateObject(SourceKind kind, std::uint32_t startMs, Function l
     if (status != kNoError) {
         object->Dispose();
         delete object;
-        audioSetLastError(status);
+        (void)audioSetLastError(status);
         return nullptr;
     }
     object->mNext = Module().objects;
     if (object->mNext) object->mNext->mPrev = object;
     Module().objects = object;
-    audioSetLastError(kNoError);
+    (void)audioSetLastError(kNoError);
     return object;
 }
 
@@ -76,7 +76,7 @@ void Deactivate() {
     for (audioObj* object = Module().objects; object;) {
         const Status status = object->Lock(kDeactivationLockMs);
         if (status == kNoError) {
-            CatchStatus([object] { object->SetEnabled(false); });
+            (void)CatchStatus([object] { object->SetEnabled(false); });
             object->Unlock();
         }
         object = object->mNext;
@@ -85,7 +85,7 @@ void Deactivate() {
     Module().active = false;
 }
 
-Status Activate() {
+[[nodiscard]] Status Activate() {
     Module().outputReady = true;
     for (audioObj* object = Module().objects; object; object = object->mNext) {
         if (object->Lock(kWaitForever) != kNoError) {
@@ -129,8 +129,8 @@ Status audioInit() {
     audioTerminate();
     audioModuleState& module = Module();
     module = {};
-    iniGetBool(kEngineIniFile, "Audio", "fEnableMidi", module.fEnableMidi);
-    iniGetBool(kEngineIniFile, "Audio", "fTranslateWaveRateOnError", module.fTranslateWaveRateOnError);
+    (void)iniGetBool(kEngineIniFile, "Audio", "fEnableMidi", module.fEnableMidi);
+    (void)iniGetBool(kEngineIniFile, "Audio", "fTranslateWaveRateOnError", module.fTranslateWaveRateOnError);
     if (audioStartEngine() != kNoError) return audioSetLastError(kAudioStartFailed);
     module.outputReady = true;
     module.defaultMidiDevice = module.fEnableMidi ? kAudioDefaultDevice : 0;
@@ -143,9 +143,9 @@ Status audioInit() {
 
 void audioTerminate() {
     while (audioObj* object = Module().objects) {
-        CatchStatus([object] { object->Stop(); });
-        if (object->IsOpen()) CatchStatus([object] { object->Close(); });
-        audioDelete(object);
+        (void)CatchStatus([object] { object->Stop(); });
+        if (object->IsOpen()) (void)CatchStatus([object] { object->Close(); });
+        (void)audioDelete(object);
         // Nothing is heard any more: a deletion that waits for a fade-out is done now.
         if (Module().objects == object) {
             static_cast<audioGraphObj*>(object)->ReleasePendingDeletion();
@@ -198,7 +198,7 @@ audioHandle audioNewFromFile(const tFilePath& path, std::uint32_t startMs, int s
                              std::optional<Point> position) {
     const OwnedFile file = fileOpen(path, kFileRead);
     if (!file) {
-        audioSetLastError(fileGetLastError());
+        (void)audioSetLastError(fileGetLastError());
         return nullptr;
     }
     return audioCreateObject(SourceKind::kFile, startMs, [&](audioGraphObj& object) {
@@ -214,9 +214,9 @@ Status audioDelete(audioHandle sound) {
 }
 
 void audioDispose(audioHandle sound) {
-    audioStop(sound);
-    audioClose(sound);
-    audioDelete(sound);
+    (void)audioStop(sound);
+    (void)audioClose(sound);
+    (void)audioDelete(sound);
 }
 
 Status audioOpen(audioHandle sound, std::uint16_t device) {
@@ -294,7 +294,7 @@ Status audioSetPositionToCue(audioHandle sound, std::string_view name) {
         Require(!object.IsPaused(), kAudioPaused);
         Require(!object.IsPlaying(), kAudioPlaying);
         // An unknown cue leaves the sound where it was, and is no failure here.
-        static_cast<void>(object.SetPositionToCue(name));
+        (void)object.SetPositionToCue(name);
     });
 }
 
@@ -308,19 +308,19 @@ Status audioSetVolume(audioHandle sound, std::uint32_t volume) {
 
 unsigned audioGetStatus(audioHandle sound) {
     unsigned status = kAudioNoStatus;
-    WithObject(sound, [&](audioObj& object) { status = object.GetStatus(); });
+    (void)WithObject(sound, [&](audioObj& object) { status = object.GetStatus(); });
     return status;
 }
 
 std::int64_t audioGetDuration(audioHandle sound) {
     std::int64_t duration = -1;
-    WithObject(sound, [&](audioObj& object) { duration = object.GetDuration(); });
+    (void)WithObject(sound, [&](audioObj& object) { duration = object.GetDuration(); });
     return duration;
 }
 
 GXSoundPlayer* audioGetPlayer(audioHandle sound) {
     GXSoundPlayer* player = nullptr;
-    WithObject(sound, [&](audioObj& object) {
+    (void)WithObject(sound, [&](audioObj& object) {
         Require(object.IsEnabled(), kAudioDisabled);
         Require(object.IsOpen(), kAudioNotOpen);
         player = object.GetPlayer();

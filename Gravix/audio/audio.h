@@ -65,11 +65,11 @@ audioModuleState* audioGetModuleState();
 [[nodiscard]] Status audioInit();
 // Readies the engine beneath the interface: the deferred deletion, the plug-ins, a player of each kind and the
 // recording device. A code of the engine's.
-Status audioStartEngine();
+[[nodiscard]] Status audioStartEngine();
 // Deletes the sounds that are left.
 void audioTerminate();
 // While inactive, sounds are held where they are and none can be opened or played.
-Status audioSetActive(bool active);
+[[nodiscard]] Status audioSetActive(bool active);
 // Whether anything is playing.
 bool audioIsBusy();
 
@@ -81,25 +81,25 @@ audioHandle audioNewFromResource(const resObject& sound, std::uint32_t startMs =
 audioHandle audioNewFromFile(const tFilePath& path, std::uint32_t startMs = 0, int spatialType = kAudioPlain,
                              std::optional<Point> position = {});
 // No notice comes, and none of the sound's data is read, after this has succeeded.
-Status audioDelete(audioHandle sound);
+[[nodiscard]] Status audioDelete(audioHandle sound);
 // Stops, closes and deletes the sound, whatever its state. Null is allowed.
 void audioDispose(audioHandle sound);
 
-Status audioOpen(audioHandle sound, std::uint16_t device = kAudioDefaultDevice);
-Status audioClose(audioHandle sound);
-Status audioPlay(audioHandle sound, audioNotifyProc notify = {});
-Status audioPause(audioHandle sound);
-Status audioResume(audioHandle sound);
-Status audioStop(audioHandle sound);
+[[nodiscard]] Status audioOpen(audioHandle sound, std::uint16_t device = kAudioDefaultDevice);
+[[nodiscard]] Status audioClose(audioHandle sound);
+[[nodiscard]] Status audioPlay(audioHandle sound, audioNotifyProc notify = {});
+[[nodiscard]] Status audioPause(audioHandle sound);
+[[nodiscard]] Status audioResume(audioHandle sound);
+[[nodiscard]] Status audioStop(audioHandle sound);
 // The sound leaves its loop and plays on to its end.
-Status audioReleaseLoop(audioHandle sound);
+[[nodiscard]] Status audioReleaseLoop(audioHandle sound);
 // Position 0 also restores the loop.
-Status audioSetPosition(audioHandle sound, std::uint32_t milliseconds);
+[[nodiscard]] Status audioSetPosition(audioHandle sound, std::uint32_t milliseconds);
 // Case is ignored. An unknown cue changes nothing.
-Status audioSetPositionToCue(audioHandle sound, std::string_view name);
+[[nodiscard]] Status audioSetPositionToCue(audioHandle sound, std::string_view name);
 // Both are 16.16 fixed point. This pan is only kept; audioSetPlayerPan is the one that is heard.
-Status audioSetPan(audioHandle sound, std::uint32_t pan);
-Status audioSetVolume(audioHandle sound, std::uint32_t volume);
+[[nodiscard]] Status audioSetPan(audioHandle sound, std::uint32_t pan);
+[[nodiscard]] Status audioSetVolume(audioHandle sound, std::uint32_t volume);
 unsigned audioGetStatus(audioHandle sound);
 // In milliseconds; -1 for an invalid handle.
 std::int64_t audioGetDuration(audioHandle sound);

@@ -23,9 +23,9 @@ inline constexpr Status kAudioStartFailed = 10759;
 inline constexpr Status kAudioProtected = 10760;
 
 // The engine's code for a status of the layers beneath it.
-Status audioMapError(Status status);
+[[nodiscard]] Status audioMapError(Status status);
 
 // The outcome of the latest call on the main thread.
-Status audioGetLastError();
+[[nodiscard]] Status audioGetLastError();
 // Returns the code.
-Status audioSetLastError(Status code);
+[[nodiscard]] Status audioSetLastError(Status code);

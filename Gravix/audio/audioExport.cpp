@@ -11,8 +11,8 @@ namespace {
 
 // The wave is made inside, so that a sound that cannot be read gives its code like any other failure.
 template <typename MakeWave>
-Status ExportWaveObject(MakeWave makeWave, const std::filesystem::path& output, FourCC fileType, FourCC compression,
-                        GXExportProgressProc progress) {
+[[nodiscard]] Status ExportWaveObject(MakeWave makeWave, const std::filesystem::path& output, FourCC fileType,
+                                      FourCC compression, GXExportProgressProc progress) {
     return audioSetLastError(audioMapError(CatchStatus([&] {
         const std::unique_ptr<waveObj> wave = makeWave();
         if (!wave) throw CAException(kMissingObjectError);
@@ -30,9 +30,9 @@ int StoredBitsOf(const std::filesystem::path& source) {
     return file ? file->StoredBits() : 16;
 }
 
-Status ExportSoundFile(const std::filesystem::path& source, const std::filesystem::path& output, FourCC fileType,
-                       FourCC compression, GXExportProgressProc progress, double start, double end, double fadeIn,
-                       double fadeOut) {
+[[nodiscard]] Status ExportSoundFile(const std::filesystem::path& source, const std::filesystem::path& output,
+                                     FourCC fileType, FourCC compression, GXExportProgressProc progress, double start,
+                                     double end, double fadeIn, double fadeOut) {
     return audioSetLastError(audioMapError(CatchStatus([&] {
         GXExportFilePlayer player(fadeIn, fadeOut, StoredBitsOf(source));
         player.SetSource(source);

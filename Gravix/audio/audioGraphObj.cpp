@@ -166,7 +166,7 @@ void audioGraphObj::Attach(std::optional<Point> position) {
     mPlayer->SetTimeDelegate(mTranslator.get());
     mPlayer->SetGraphDelegate(mTranslator.get());
     // A sound that cannot be placed is still heard, from where it was.
-    audioSetSpatialFirstPosition(mPlayer.get(), position);
+    (void)audioSetSpatialFirstPosition(mPlayer.get(), position);
 
     if (mWave) {
         const waveHeader& header = mWave->GetHeader();

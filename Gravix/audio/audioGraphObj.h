@@ -31,7 +31,7 @@ public:
 
     void GraphStarted(AUGraphWrapperBase& /*graph*/) override {}
     void GraphStopped(AUGraphWrapperBase& graph, bool stoppedEarly) override;
-    Status TimeNotify(const AUTimeEvent& event) override;
+    [[nodiscard]] Status TimeNotify(const AUTimeEvent& event) override;
     // Every rendered slice, for the cues and the placement.
     std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered; }
 
@@ -58,7 +58,7 @@ public:
     // of its stop, the object is deleted later by the deferred-deletion service, and a sound read from the caller's
     // memory keeps a copy of what remains to be read, so that the caller may free the memory at once. Either way no
     // notice is given after this returns.
-    static Status destroy(audioObj* object);
+    [[nodiscard]] static Status destroy(audioObj* object);
     // Lets a deletion that waits for the player go ahead at the next round of the service.
     void ReleasePendingDeletion() {
         if (mTranslator) mTranslator->ReleasePendingDeleter();
@@ -86,13 +86,13 @@ public:
     void Pause() override;
     // Holds the player's action guard, so that the render thread's end notice never comes between a change of state
     // and its notice.
-    Status Lock(int timeout) override;
+    [[nodiscard]] Status Lock(int timeout) override;
     void Unlock() override;
     void ReleaseLoop() override;
     void Rewind() override;
     void Resume() override;
     void SetPosition(std::uint32_t milliseconds) override;
-    Status SetPositionToCue(std::string_view name) override;
+    [[nodiscard]] Status SetPositionToCue(std::string_view name) override;
     void SetLoop(int count, std::uint32_t startMs, std::uint32_t endMs) override;
 
 private:

@@ -36,7 +36,7 @@ public:
     virtual void Pause() = 0;
     void Open(std::uint16_t device);
     // Held around every call of the interface. Always granted.
-    virtual Status Lock(int timeout);
+    [[nodiscard]] virtual Status Lock(int timeout);
     virtual void Unlock() {}
     virtual void ReleaseLoop() = 0;
     // Restores the loop that ReleaseLoop left.
@@ -45,7 +45,7 @@ public:
     // kAudioEndPosition is the end of the sound.
     virtual void SetPosition(std::uint32_t milliseconds) = 0;
     // Case is ignored. kAudioNoSuchCue when no cue has the name, and nothing moves.
-    virtual Status SetPositionToCue(std::string_view name) = 0;
+    [[nodiscard]] virtual Status SetPositionToCue(std::string_view name) = 0;
     // 0xFFFF loops for ever.
     virtual void SetLoop(int count, std::uint32_t startMs, std::uint32_t endMs) = 0;
     void SetPan(std::uint32_t pan);

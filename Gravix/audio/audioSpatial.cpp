@@ -16,7 +16,7 @@ bool sSpatialEnabled = true;
 constexpr bool sForcePseudoMode = true;
 
 template <typename Function>
-Status Guarded(const GXSoundPlayer* player, Function function) {
+[[nodiscard]] Status Guarded(const GXSoundPlayer* player, Function function) {
     return player ? audioMapError(CatchStatus(function)) : kAudioNoPlayer;
 }
 
@@ -71,7 +71,7 @@ Status audioSetSpatialType(GXSoundPlayer* player, int type) {
 
 int audioGetSpatialType(GXSoundPlayer* player) {
     if (!player) {
-        audioSetLastError(kAudioNoPlayer);
+        (void)audioSetLastError(kAudioNoPlayer);
         return kAudioPlain;
     }
     return player->GetSpatialType();

@@ -36,7 +36,7 @@ dcContext& dcGetContext();
 
 // Runs `action` on a port and records the outcome: its status if it gives one, or kDcBadPort without the port.
 template <typename Action>
-Status dcWithPort(dcPortID id, Action action) {
+[[nodiscard]] Status dcWithPort(dcPortID id, Action action) {
     dcPort* port = dcGetContext().ports.find(id);
     if (!port) return dcSetLastError(kDcBadPort);
     if constexpr (std::is_void_v<decltype(action(*port))>) {
@@ -48,14 +48,14 @@ Status dcWithPort(dcPortID id, Action action) {
 }
 
 template <typename Action>
-Status dcWithCurrentPort(Action action) {
+[[nodiscard]] Status dcWithCurrentPort(Action action) {
     return dcWithPort(dcGetContext().currentPort, action);
 }
 
 // What `query` answers for a port, or `fallback` without the port.
 template <typename Result, typename Query>
 Result dcAskPort(dcPortID id, Result fallback, Query query) {
-    dcWithPort(id, [&](dcPort& port) { fallback = query(port); });
+    (void)dcWithPort(id, [&](dcPort& port) { fallback = query(port); });
     return fallback;
 }
 

@@ -25,8 +25,8 @@ bool checkDisplay(DisplayConfig& wanted, bool allowChange);
 bool setDisplay(DisplayConfig& wanted);
 
 // 0 when the screen lists exactly that mode, else -1.
-Status switchDisplayMode(int width, int height, int depth);
-Status restoreDisplayMode();
+[[nodiscard]] Status switchDisplayMode(int width, int height, int depth);
+[[nodiscard]] Status restoreDisplayMode();
 
 // Checks the screen and starts afresh, without ports or fonts. Off-screen drawing also works without it.
 [[nodiscard]] Status dcInit(const DisplayConfig& wanted, bool allowChange);

@@ -31,8 +31,8 @@ bool copiesDirectly(dcPort& destination, dcPort& source, const Rect& destination
     return !source.getPixMap().crop(sourceRect).overlaps(destination.getPixMap().crop(destinationRect));
 }
 
-Status dcCopyBits8Direct(dcPort& destination, dcPort& source, const Rect& destinationRect, const Rect& sourceRect,
-                         dcMode mode) {
+[[nodiscard]] Status dcCopyBits8Direct(dcPort& destination, dcPort& source, const Rect& destinationRect,
+                                       const Rect& sourceRect, dcMode mode) {
     const dcPixelMap from = source.getPixMap();
     const Point by = sourceRect.TopLeft() - destinationRect.TopLeft();
     const Rect visible = destinationRect.Intersection(sourceRect.Intersection(from.bounds()).Offset(-by));
@@ -46,8 +46,8 @@ Status dcCopyBits8Direct(dcPort& destination, dcPort& source, const Rect& destin
     return kNoError;
 }
 
-Status dcCopyBitsMasked(dcPort& destination, dcPortID source, const Rect& destinationRect, const Rect& sourceRect,
-                        dcMode mode) {
+[[nodiscard]] Status dcCopyBitsMasked(dcPort& destination, dcPortID source, const Rect& destinationRect,
+                                      const Rect& sourceRect, dcMode mode) {
     dcPort* from = dcGetContext().ports.find(source);
     if (!from) return kDcBadPort;
     if (!dcIsValidMode(mode)) return kDcBadMode;
@@ -154,7 +154,7 @@ Status dcDrawDottedRows(int x1, int x2, std::span<const int> rows, const Rect& c
 
 dcColor dcGetPixel(int x, int y) {
     dcColor color = kDcBlack;
-    dcWithCurrentPort([&](dcPort& port) {
+    (void)dcWithCurrentPort([&](dcPort& port) {
         color = port.getPixel({x, y});
         return port.getPixMap().isEmpty() ? kDcBadPort : kNoError;
     });

@@ -29,21 +29,21 @@ dcPortID dcCreateWindowPort(const Rect& rect, platform::Window* window);
 // the port.
 dcPortID dcCreateMemoryPort(int width, int height, int depth = 0, MutableByteSpan pixels = {});
 // Refused while the port is current or locked.
-Status dcClosePort(dcPortID port);
-Status dcLockPort(dcPortID port);
+[[nodiscard]] Status dcClosePort(dcPortID port);
+[[nodiscard]] Status dcLockPort(dcPortID port);
 // The last unlock of the current port leaves no port current.
-Status dcUnlockPort(dcPortID port);
+[[nodiscard]] Status dcUnlockPort(dcPortID port);
 // Gives the port that was current, or -1 when `port` is neither a locked port nor kNoPort.
 dcPortID dcSelectPort(dcPortID port);
 dcPortID dcGetCurrentPort();
 
-Status dcGetPortRect(Rect& rect);
-Status dcSetPortRect(const Rect& rect);
+[[nodiscard]] Status dcGetPortRect(Rect& rect);
+[[nodiscard]] Status dcSetPortRect(const Rect& rect);
 // The logical point that lies at the port rectangle's top left corner.
-Status dcSetOrigin(int x, int y);
-Status dcGetOrigin(Point& origin);
+[[nodiscard]] Status dcSetOrigin(int x, int y);
+[[nodiscard]] Status dcGetOrigin(Point& origin);
 // Stretches this many logical units over the port rectangle; 0 leaves an axis unscaled.
-Status dcSetLogicalSize(int width, int height);
+[[nodiscard]] Status dcSetLogicalSize(int width, int height);
 // kDcBadPort without a current port.
 int dcGetPortDepth();
 // The rectangle of any port; empty for a bad id.
@@ -51,21 +51,21 @@ Rect dcPortRect(dcPortID port);
 
 // Clipping.
 
-Status dcClipRect(const Rect& rect);
-Status dcClipToRegion(const dcRegion& region);
-Status dcSetClipRect(const Rect& rect);
-Status dcSetClipRegion(const dcRegion& region);
+[[nodiscard]] Status dcClipRect(const Rect& rect);
+[[nodiscard]] Status dcClipToRegion(const dcRegion& region);
+[[nodiscard]] Status dcSetClipRect(const Rect& rect);
+[[nodiscard]] Status dcSetClipRegion(const dcRegion& region);
 // Installs `region` and gives back the clip that it replaces.
 dcRegion dcSwapClipRegion(dcRegion region);
-Status dcGetClipRegion(dcRegion& region);
-Status dcBeginUpdate();
-Status dcEndUpdate();
+[[nodiscard]] Status dcGetClipRegion(dcRegion& region);
+[[nodiscard]] Status dcBeginUpdate();
+[[nodiscard]] Status dcEndUpdate();
 
 // Pen and colours. The setters give the previous value.
 
 // The position read is always 0, 0.
-Status dcGetPenState(dcPenState& pen);
-Status dcSetPenState(const dcPenState& pen);
+[[nodiscard]] Status dcGetPenState(dcPenState& pen);
+[[nodiscard]] Status dcSetPenState(const dcPenState& pen);
 dcColor dcSetPenColor(const dcColor& color);
 dcMode dcSetPenMode(dcMode mode);
 int dcSetPenSize(int size);
@@ -76,61 +76,64 @@ dcColor dcSetBackColor(const dcColor& color);
 
 // Shapes, with hard edges. For smooth ones see dcCanvasScope.
 
-Status dcEraseRect(const Rect& rect);
-Status dcFrameRect(const Rect& rect, const dcPattern* pattern = nullptr);
-Status dcFrameOval(const Rect& rect);
-Status dcInvertRect(const Rect& rect);
-Status dcInvertOval(const Rect& rect);
-Status dcPaintRect(const Rect& rect, const dcColor& color, dcMode mode = dcMode::kCopy);
-Status dcPaintOval(const Rect& rect, const dcColor& color, dcMode mode = dcMode::kCopy);
-Status dcMoveTo(int x, int y);
-Status dcLineTo(int x, int y);
+[[nodiscard]] Status dcEraseRect(const Rect& rect);
+[[nodiscard]] Status dcFrameRect(const Rect& rect, const dcPattern* pattern = nullptr);
+[[nodiscard]] Status dcFrameOval(const Rect& rect);
+[[nodiscard]] Status dcInvertRect(const Rect& rect);
+[[nodiscard]] Status dcInvertOval(const Rect& rect);
+[[nodiscard]] Status dcPaintRect(const Rect& rect, const dcColor& color, dcMode mode = dcMode::kCopy);
+[[nodiscard]] Status dcPaintOval(const Rect& rect, const dcColor& color, dcMode mode = dcMode::kCopy);
+[[nodiscard]] Status dcMoveTo(int x, int y);
+[[nodiscard]] Status dcLineTo(int x, int y);
 // A dotted line, dots of 2 by 2 pixels every 4, that starts at x1 on the first of `rows`, runs across `clip` and
 // ends at x2 on the last; no dot reaches past the clip's sides.
-Status dcDrawDottedRows(int x1, int x2, std::span<const int> rows, const Rect& clip, const dcColor& color);
+[[nodiscard]] Status dcDrawDottedRows(int x1, int x2, std::span<const int> rows, const Rect& clip,
+                                      const dcColor& color);
 // Black outside the port and below 16 bits.
 dcColor dcGetPixel(int x, int y);
-Status dcSetPixel(int x, int y, const dcColor& color);
-Status dcScrollRect(const Rect& rect, int dx, int dy, dcRegion* update = nullptr);
+[[nodiscard]] Status dcSetPixel(int x, int y, const dcColor& color);
+[[nodiscard]] Status dcScrollRect(const Rect& rect, int dx, int dy, dcRegion* update = nullptr);
 
 // Pixels and copies.
 
 // Stored (big-endian) rows in any unpacked format of dcBitmap.h.
-Status dcDrawPixels(int width, int height, int rowBytes, unsigned format, ByteSpan pixels, int x, int y, dcMode mode);
-Status dcDrawPixelsWithFlags(int width, int height, int rowBytes, unsigned format, ByteSpan pixels, int x, int y,
-                             dcMode mode, unsigned flags);
-Status dcDrawPixelsInRect(int width, int height, int rowBytes, unsigned format, ByteSpan pixels, const Rect& rect,
-                          dcMode mode, unsigned flags = 0);
+[[nodiscard]] Status dcDrawPixels(int width, int height, int rowBytes, unsigned format, ByteSpan pixels, int x, int y,
+                                  dcMode mode);
+[[nodiscard]] Status dcDrawPixelsWithFlags(int width, int height, int rowBytes, unsigned format, ByteSpan pixels, int x,
+                                           int y, dcMode mode, unsigned flags);
+[[nodiscard]] Status dcDrawPixelsInRect(int width, int height, int rowBytes, unsigned format, ByteSpan pixels,
+                                        const Rect& rect, dcMode mode, unsigned flags = 0);
 // Host-order pixels, scaled into `rect` as by dcCopyBits().
-Status dcDrawPixelMap(const dcPixelMap& pixels, const Rect& rect, dcMode mode = dcMode::kCopy);
+[[nodiscard]] Status dcDrawPixelMap(const dcPixelMap& pixels, const Rect& rect, dcMode mode = dcMode::kCopy);
 // Host-order pixels, scaled smoothly into `rect` and blended by their alpha.
-Status dcDrawImage(const platform::ImageView& image, const Rect& rect);
+[[nodiscard]] Status dcDrawImage(const platform::ImageView& image, const Rect& rect);
 
 // Neither port need be current or locked, and they may be the same. A plain copy that shrinks averages its pixels;
 // any other change of size repeats or drops them.
-Status dcCopyBits(dcPortID destination, dcPortID source, const Rect& destinationRect, const Rect& sourceRect,
-                  dcMode mode = dcMode::kCopy);
+[[nodiscard]] Status dcCopyBits(dcPortID destination, dcPortID source, const Rect& destinationRect,
+                                const Rect& sourceRect, dcMode mode = dcMode::kCopy);
 // The flags do not turn the picture over.
-Status dcCopyBitsScaled(dcPortID destination, dcPortID source, const Rect& destinationRect, const Rect& sourceRect,
-                        dcMode mode, unsigned flags);
+[[nodiscard]] Status dcCopyBitsScaled(dcPortID destination, dcPortID source, const Rect& destinationRect,
+                                      const Rect& sourceRect, dcMode mode, unsigned flags);
 // For 32-bit ports: shows all of `source` stretched smoothly over `destinationRect`, redoing only what depends on
 // `changed` of the source. Pieces presented at different times meet without seams.
-Status dcPresentScaled(dcPortID destination, dcPortID source, const Rect& destinationRect, const Rect& changed);
+[[nodiscard]] Status dcPresentScaled(dcPortID destination, dcPortID source, const Rect& destinationRect,
+                                     const Rect& changed);
 
 // Direct access. A memory port's pixels never move, and a window shows the changes when the access ends.
 
-Status dcLockPixels(dcPixelAccess& access);
-Status dcUnlockPixels(dcPixelAccess& access);
+[[nodiscard]] Status dcLockPixels(dcPixelAccess& access);
+[[nodiscard]] Status dcUnlockPixels(dcPixelAccess& access);
 // The pixels of any port, regardless of origin and clip; empty for a bad id or a printer.
 dcPixelMap dcGetPixelMap(dcPortID port);
 // The same for a 32-bit port.
 PixelView dcGetPixels(dcPortID port);
 // The pixels of a locked port, for drawing by other means; empty on failure.
 dcPixelMap dcBeginQuickDraw(dcPortID port);
-Status dcEndQuickDraw(dcPortID port);
+[[nodiscard]] Status dcEndQuickDraw(dcPortID port);
 // A canvas in the port's pixel coordinates (y downwards), with the port's clip when asked; null on failure.
 platform::Canvas* dcBeginCGContext(dcPortID port, bool clip = true);
-Status dcEndCGContext(dcPortID port, platform::Canvas* canvas);
+[[nodiscard]] Status dcEndCGContext(dcPortID port, platform::Canvas* canvas);
 // The live pixels of a 32-bit memory port as a picture for a canvas, premultiplied or opaque.
 std::optional<platform::ImageView> dcCreateCGImage(dcPortID port, bool alpha);
 
@@ -139,6 +142,6 @@ std::optional<platform::ImageView> dcCreateCGImage(dcPortID port, bool alpha);
 enum class dcTrackResult { kMouseDown = 1, kMouseUp = 2, kDragged = 5 };
 
 // In screen coordinates.
-Status dcGetMouse(Point& point);
+[[nodiscard]] Status dcGetMouse(Point& point);
 // Waits until the mouse moves or its button is released; `point` is in the current port's window.
-Status dcTrackMouse(Point& point, dcTrackResult& result);
+[[nodiscard]] Status dcTrackMouse(Point& point, dcTrackResult& result);

@@ -11,11 +11,11 @@
 namespace {
 
 dcPortID enter(std::unique_ptr<dcPort> port) {
-    dcSetLastError(port ? kNoError : kDcOutOfMemory);
+    (void)dcSetLastError(port ? kNoError : kDcOutOfMemory);
     return port ? dcGetContext().ports.add(std::move(port)) : kNoPort;
 }
 
-Status checkLocked(dcPort& port) {
+[[nodiscard]] Status checkLocked(dcPort& port) {
     return port.isLocked() ? kNoError : kDcPortNotLocked;
 }
 
@@ -107,7 +107,7 @@ Status dcSetClipRegion(const dcRegion& region) {
 }
 
 dcRegion dcSwapClipRegion(dcRegion region) {
-    dcWithCurrentPort([&](dcPort& port) { std::swap(port.editClip(), region); });
+    (void)dcWithCurrentPort([&](dcPort& port) { std::swap(port.editClip(), region); });
     return region;
 }
 
@@ -158,7 +158,7 @@ Status dcEndQuickDraw(dcPortID id) {
 
 platform::Canvas* dcBeginCGContext(dcPortID id, bool clip) {
     platform::Canvas* canvas = nullptr;
-    dcWithPort(id, [&](dcPort& port) {
+    (void)dcWithPort(id, [&](dcPort& port) {
         canvas = port.beginCGContext(clip);
         return canvas ? kNoError : kDcOutOfMemory;
     });
@@ -171,7 +171,7 @@ Status dcEndCGContext(dcPortID id, platform::Canvas* canvas) {
 
 std::optional<platform::ImageView> dcCreateCGImage(dcPortID id, bool alpha) {
     std::optional<platform::ImageView> image;
-    dcWithPort(id, [&](dcPort& port) {
+    (void)dcWithPort(id, [&](dcPort& port) {
         if (!port.isOffScreen() || port.depth() != 32) return kDcBadPort;
         image = {port.getPixMap().view().Crop(Rect::OfSize(port.coordinates().deviceRect.GetSize())),
                  alpha ? platform::AlphaKind::kPremultiplied : platform::AlphaKind::kIgnored};

@@ -7,7 +7,7 @@ namespace {
 
 // A guard's tidying up does not hide the outcome of the last call made under it.
 [[nodiscard]] auto keepLastError() {
-    return ScopeExit([error = dcGetLastError()] { dcSetLastError(error); });
+    return ScopeExit([error = dcGetLastError()] { (void)dcSetLastError(error); });
 }
 
 dcPort* findPort(dcPortID id) {
@@ -51,19 +51,19 @@ dcPortScope::dcPortScope(dcPortID port) : mPrevious(dcSelectPort(kNoPort)) {
 dcPortScope::~dcPortScope() {
     const auto kept = keepLastError();
     if (dcSelectPort(mPrevious) < 0) dcSelectPort(kNoPort);
-    dcUnlockPort(mPort);
+    (void)dcUnlockPort(mPort);
 }
 
 dcClipScope::dcClipScope() : mPort(dcGetCurrentPort()) {
-    dcGetClipRegion(mSaved);
+    (void)dcGetClipRegion(mSaved);
 }
 
 dcClipScope::dcClipScope(const Rect& rect) : dcClipScope() {
-    dcClipRect(rect);
+    (void)dcClipRect(rect);
 }
 
 dcClipScope::dcClipScope(const dcRegion& region) : dcClipScope() {
-    dcClipToRegion(region);
+    (void)dcClipToRegion(region);
 }
 
 dcClipScope::~dcClipScope() {
@@ -71,7 +71,7 @@ dcClipScope::~dcClipScope() {
 }
 
 dcPenScope::dcPenScope() : mPort(dcGetCurrentPort()) {
-    dcGetPenState(mSaved);
+    (void)dcGetPenState(mSaved);
 }
 
 dcPenScope::dcPenScope(const dcColor& color, int size, dcMode mode) : dcPenScope() {
@@ -94,7 +94,7 @@ dcFontScope::~dcFontScope() {
     const dcContext& context = dcGetContext();
     if (dcPort* port = findPort(mPort); port && mPrevious > 0)
         port->selectFont(context.fonts.find(mPrevious) ? mPrevious : context.defaultFont);
-    if (mCreated != kDefaultFont) dcDeleteFont(mCreated);
+    if (mCreated != kDefaultFont) (void)dcDeleteFont(mCreated);
 }
 
 dcCanvasScope::dcCanvasScope() : dcCanvasScope(dcGetCurrentPort()) {}
@@ -102,5 +102,5 @@ dcCanvasScope::dcCanvasScope() : dcCanvasScope(dcGetCurrentPort()) {}
 dcCanvasScope::dcCanvasScope(dcPortID port, bool clip) : mPort(port), mCanvas(dcBeginCGContext(port, clip)) {}
 
 dcCanvasScope::~dcCanvasScope() {
-    if (dcPort* port = findPort(mPort)) port->endCGContext(mCanvas);
+    if (dcPort* port = findPort(mPort)) (void)port->endCGContext(mCanvas);
 }

@@ -16,6 +16,6 @@ Status dcSetLastError(Status code) {
 }
 
 dcColor dcColor::resolve() const {
-    if (kind == kNone) dcSetLastError(kDcNoColor);
+    if (kind == kNone) (void)dcSetLastError(kDcNoColor);
     return kind == kNone || kind == kDefault ? dcColor() : *this;
 }

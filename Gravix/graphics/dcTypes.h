@@ -36,8 +36,8 @@ inline constexpr Status kDcNoUpdate = 10871;
 inline constexpr Status kDcNoDecompressor = 10874;
 
 // Every graphics call leaves its outcome here, so a caller may ignore the status that it also returns.
-Status dcGetLastError();
-Status dcSetLastError(Status code);
+[[nodiscard]] Status dcGetLastError();
+[[nodiscard]] Status dcSetLastError(Status code);
 
 using dcPortID = int;
 inline constexpr dcPortID kNoPort = 0;

@@ -150,16 +150,16 @@ private:
     };
 
     // RApplicationStartUp.cpp.
-    Status init(DocumentAction action, std::span<const std::string> documentPaths) override;
+    [[nodiscard]] Status init(DocumentAction action, std::span<const std::string> documentPaths) override;
     void shutdown() override;
-    Status OpenScreen();
+    [[nodiscard]] Status OpenScreen();
 
     // RApplication.cpp.
     void idle() override;
     bool canQuit() override;
-    Status openDocuments(const platform::Event& event) override;
-    Status printDocuments(const platform::Event& event) override;
-    Status TakeDocuments(Status gathered);
+    [[nodiscard]] Status openDocuments(const platform::Event& event) override;
+    [[nodiscard]] Status printDocuments(const platform::Event& event) override;
+    [[nodiscard]] Status TakeDocuments(Status gathered);
     void ReleaseDocuments();
 
     // RApplicationModules.cpp.

@@ -67,8 +67,8 @@ void RApplication::FitToWindow() {
     dcSetCursorScale(static_cast<double>(mLayout->GetMappedDisplayRect().Width()) / mLayout->GetDisplayRect().Width());
     if (mWindowPort.rect() != window->LocalBounds())
         mWindowPort = dcOwnedPort(dcCreateWindowPort(window->LocalBounds(), window));
-    audioSetSpatialSpace(&area);
-    sysSetPositionProvider(ApplicationTrackingPoint(mWindow->globalToLocal(Point())));
+    (void)audioSetSpatialSpace(&area);
+    (void)sysSetPositionProvider(ApplicationTrackingPoint(mWindow->globalToLocal(Point())));
     if (!mDriver) return;
     mDriver->windowPort = GetWindowPort();
     window->Erase(window->LocalBounds());

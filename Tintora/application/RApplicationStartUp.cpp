@@ -49,7 +49,7 @@ void LoadEaselAhead() {
     EndProgram();
 }
 
-Status StartEngineServices() {
+[[nodiscard]] Status StartEngineServices() {
     if (const Status status = memInit()) return status;
     sysAtExit(memShutdown);
     if (const Status status = fileInit()) return status;
@@ -62,8 +62,8 @@ Status StartEngineServices() {
 }
 
 Size ReadResolution(const char* section, Size size) {
-    iniGetLong(GetSettingsFile(), section, "width", size.width, 1, INT16_MAX);
-    iniGetLong(GetSettingsFile(), section, "height", size.height, 1, INT16_MAX);
+    (void)iniGetLong(GetSettingsFile(), section, "width", size.width, 1, INT16_MAX);
+    (void)iniGetLong(GetSettingsFile(), section, "height", size.height, 1, INT16_MAX);
     return size;
 }
 
@@ -86,7 +86,7 @@ Status RApplication::init(DocumentAction action, std::span<const std::string> do
     EnableFreeSpaceCheck();
     CheckFreeDiskSpace(false);
     mLocator = std::make_unique<GameFileMgr>();
-    OpenContentArchive("General");
+    (void)OpenContentArchive("General");
     LoadEaselAhead();
     if (const Status status = OpenScreen()) {
         ShowAlert(GetLocalizedString("HardwareStrings", "NoScreen"), AlertKind::kFatal);
@@ -123,7 +123,7 @@ void RApplication::shutdown() {
     ReleaseDocuments();
     ReleaseSharedObjects();
     DisableFreeSpaceCheck();
-    sysSetPositionProvider({});
+    (void)sysSetPositionProvider({});
     mSoundManager.reset();
     mDriver.reset();
     mOffscreenPort.reset();

@@ -110,13 +110,11 @@ void RApplication::LoadGlobalSettings() {
     GlobalUserSettings* const settings = GetGlobalUserSettings();
     if (!settings) return;
     // A user's older preferences file also holds the pronunciations that they taught the program.
-    static_cast<void>(RGlobalSave(*settings, [](const tFilePath& file) {
-                          static_cast<void>(RUserDict().ImportOldDictionary(file));
-                      }).Load());
+    (void)RGlobalSave(*settings, [](const tFilePath& file) { (void)RUserDict().ImportOldDictionary(file); }).Load();
 }
 
 void RApplication::SaveGlobalSettings() {
-    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) RGlobalSave(*settings).Save();
+    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) (void)RGlobalSave(*settings).Save();
 }
 
 std::string RApplication::GetABCString() const {

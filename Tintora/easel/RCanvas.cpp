@@ -32,7 +32,7 @@ constexpr FourCC kAnimationClip = 0x53574100;  // S, W, A and a zero.
 
 void PaintPictureWhite(const Rect& rect) {
     const dcPortScope picture(GetPicturePort());
-    dcPaintRect(rect, kDcWhite);
+    (void)dcPaintRect(rect, kDcWhite);
     vdInvalRect(rect);
 }
 

@@ -43,7 +43,7 @@ void RCanvas::RunImportCommand(int command) {
     if (row == std::end(kRows) || !page) return;
     if (row->command == OpenCommand::kAddMovie && FindEasel() && !FindEasel()->CheckObjectLimit(kMovieObject)) return;
     DisableHotSpot();
-    static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
+    (void)page->GetData().UpdateBitmapFromCanvas(false);
     const OwnedHandle pageImage = page->DrawImage();
     const std::optional<OpenDialogResult> chosen =
         RunOpenDialog(row->command, row->kind, pageImage ? memBytes(pageImage) : ByteSpan());
@@ -52,8 +52,7 @@ void RCanvas::RunImportCommand(int command) {
     } else if (chosen && row->command == OpenCommand::kImportBackground) {
         AddPictureToLibrary(chosen->path, chosen->addToLibrary, chosen->placement);
     } else if (chosen) {
-        static_cast<void>(
-            ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page, chosen->placement, true));
+        (void)ImportFile(chosen->path, chosen->fileType, chosen->addToLibrary, page, chosen->placement, true);
     }
     EnableHotSpot();
     if (REasel* easel = FindEasel()) easel->Receive({EaselMessage::kObjectsChanged});

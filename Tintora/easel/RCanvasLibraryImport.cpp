@@ -109,10 +109,10 @@ void RCanvas::ImportSongFromLibrary() {
     }
     RPage* page = GetCurrentPage();
     if (!page) return;
-    static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
+    (void)page->GetData().UpdateBitmapFromCanvas(false);
     // The sound import keeps the part of the song that the child chose, faded as asked; the panel marks a song of the
     // library as one that plays on and on where it lies, and the slide show lets it end when it waits for it.
-    static_cast<void>(ImportFile(file, "RMAP"_cc, addToLibrary != 0, page, PictureLayout::kCenter, true, &options));
+    (void)ImportFile(file, "RMAP"_cc, addToLibrary != 0, page, PictureLayout::kCenter, true, &options);
 }
 
 }  // namespace Tintora

@@ -37,7 +37,7 @@ void ReportRefusal(Status error, const std::string* fileName = nullptr) {
 // The page bitmap lags behind the screen, and it is what undo brings back.
 void KeepPaintingForUndo(RPageData& page) {
     page.NoteCleanBeforeEdit();
-    page.UpdateBitmapFromCanvas(true);
+    (void)page.UpdateBitmapFromCanvas(true);
 }
 
 }  // namespace
@@ -194,7 +194,8 @@ bool RCanvas::DeleteSelectedObject() {
 void RCanvas::RemoveFromPage(RPageObject& object) {
     object.StopPlaying();
     NotifyObjectRemoved(object);
-    App().GetCurrentPage()->GetData().DeleteObject(object);
+    // Refused only for an object that is no longer on the page.
+    (void)App().GetCurrentPage()->GetData().DeleteObject(object);
 }
 
 void RCanvas::NotifyObjectRemoved(RPageObject& object) {

@@ -44,7 +44,7 @@ public:
     REasel();
     ~REasel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     bool MouseDown(const MousePress& press) override;
     bool MouseUp(Point point) override;
     bool MouseMoved(Point point) override;
@@ -176,7 +176,7 @@ private:
     void ClosePage();
     void ChooseDocument(bool isTemplate);
     bool RunOpenDialog(bool isTemplate);
-    Status LoadPage(const tFilePath& path);
+    [[nodiscard]] Status LoadPage(const tFilePath& path);
     bool OpenInPicker(const tFilePath& path);
     static bool IsInTemplateFolder(const tFilePath& path);
 

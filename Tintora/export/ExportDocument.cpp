@@ -32,7 +32,7 @@ namespace {
 using namespace FileFailure;
 
 // What the user is told when a picture could not be written.
-Status PictureFailureCode(Status status) {
+[[nodiscard]] Status PictureFailureCode(Status status) {
     if (status == kNoError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
     if (IsDiskFull(status) || status == kPictureCaptureFailed) return kExportPictureDiskFull;
@@ -66,14 +66,14 @@ dcOwnedPort DrawPage(RPage& page) {
     if (!port) return port;
     {
         const dcPortScope scope(port);
-        dcPaintRect(canvas, kDcWhite);
+        (void)dcPaintRect(canvas, kDcWhite);
     }
     (void)page.GetData().UpdateBitmapFromCanvas(false);
-    page.GetData().Draw(port.id());
+    (void)page.GetData().Draw(port.id());
     return port;
 }
 
-Status ExportPicture(const tFilePath& destination, FourCC exportType) {
+[[nodiscard]] Status ExportPicture(const tFilePath& destination, FourCC exportType) {
     RPage* page = GetCurrentPage();
     if (!page) return kNoError;
     const dcOwnedPort port = DrawPage(*page);
@@ -84,7 +84,7 @@ Status ExportPicture(const tFilePath& destination, FourCC exportType) {
     return ExportPortRectToImageFile(destination, port.id(), canvas, ExportType::GetExporterSubtype(exportType));
 }
 
-Status FlashFailureCode(Status status) {
+[[nodiscard]] Status FlashFailureCode(Status status) {
     if (status == kNoError || status == platform::kUserCancelledError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
     // The Flash writer's streams hand on the system's own error numbers.
@@ -107,7 +107,7 @@ bool IsMovieOrPlayer(FourCC exportType) {
 }
 
 // Each reports its own failures.
-Status ExportMovieOrPlayer(const tFilePath& destination, FourCC exportType) {
+[[nodiscard]] Status ExportMovieOrPlayer(const tFilePath& destination, FourCC exportType) {
     using namespace ExportType;
     RPage* page = GetCurrentPage();
     const RDocument* project = GetCurrentProject();

@@ -27,7 +27,7 @@ public:
     ~SetAsideFile();
 
     // An error of the file layer when the old file could not be moved.
-    Status GetStatus() const { return mStatus; }
+    [[nodiscard]] Status GetStatus() const { return mStatus; }
     void Settle();
 
 private:

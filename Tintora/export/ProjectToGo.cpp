@@ -26,7 +26,7 @@ std::set<fs::path> ItemsIn(const fs::path& folder) {
     return items;
 }
 
-Status FailureCode(Status status) {
+[[nodiscard]] Status FailureCode(Status status) {
     // A folder that may not be written is no program's doing, so it is not blamed on one.
     if (IsNoAccess(status)) return kExportNoAccess;
     switch (status) {

@@ -21,7 +21,7 @@ namespace Tintora {
 class TempExportError : public std::runtime_error {
 public:
     explicit TempExportError(Status status) : std::runtime_error("temporary export failed"), mStatus(status) {}
-    Status GetStatus() const { return mStatus; }
+    [[nodiscard]] Status GetStatus() const { return mStatus; }
 
 private:
     Status mStatus;
@@ -52,7 +52,7 @@ public:
     // Throws TempExportError(kNothingExported) before a successful export.
     const std::vector<TempExportFile>& GetFiles() const;
     FourCC GetExportType() const { return mExportType; }
-    Status GetStatus() const { return mStatus; }
+    [[nodiscard]] Status GetStatus() const { return mStatus; }
 
 private:
     void Drop();

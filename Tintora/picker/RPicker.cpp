@@ -132,7 +132,7 @@ Status RPicker::Load() {
         mSelectedSlot = project->GetConfig().GetValue(ProjectConfigFile::Setting::kSelectedPage) - 1;
     } else {
         // Nothing of a project is cached now, so the configuration is read afresh from the disk.
-        static_cast<void>(iniInit());
+        (void)iniInit();
         RebuildTray(true, false);
     }
     if (!GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);

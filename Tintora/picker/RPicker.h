@@ -45,7 +45,7 @@ public:
     RPicker();
     ~RPicker() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     bool Quit() override;
     bool OpenDocument(const tFilePath& path) override;
@@ -69,11 +69,11 @@ public:
 
     // Project save prompts. RPickerSaving.cpp. The picker may be null, as for the slide show. Both answer kGoOn,
     // kCancelled or an error that has been shown.
-    static Status AskToSaveProject(RPicker* picker, RDocument* project);
-    Status AskToSaveProjectWithPicker(RDocument* project) { return AskToSaveProject(this, project); }
-    static Status SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog,
-                                  bool* savedElsewhere = nullptr);
-    Status SaveProject(RDocument& project, bool refreshPicker, bool forceDialog);
+    [[nodiscard]] static Status AskToSaveProject(RPicker* picker, RDocument* project);
+    [[nodiscard]] Status AskToSaveProjectWithPicker(RDocument* project) { return AskToSaveProject(this, project); }
+    [[nodiscard]] static Status SaveProjectFile(RPicker* picker, RDocument& project, bool forceDialog,
+                                                bool* savedElsewhere = nullptr);
+    [[nodiscard]] Status SaveProject(RDocument& project, bool refreshPicker, bool forceDialog);
 
     // Slots. RPickerStrip.cpp.
     RPage* RefreshSlot(int slot);
@@ -132,7 +132,7 @@ private:
     void SetCurrentProjectPath(const tFilePath& path);
     bool IsCurrentProjectEntry(const PortfolioEntry& entry) const;
     void ReloadProject();
-    Status SaveCurrentProject(bool forceDialog);
+    [[nodiscard]] Status SaveCurrentProject(bool forceDialog);
     void OpenProjectCommand();
     // As a movie, pictures, a player or a copy to take away, chosen in the export dialog.
     void ExportProject();

@@ -131,7 +131,7 @@ void RPicker::RemoveSlide(PickerCommand& command) {
     if (page->IsGreyPage()) return DropPendingCommand();
     command.sourceFile = page->GetPath();
     SetCurrentPage(nullptr);
-    static_cast<void>(project.RemovePage(command.sourceSlot + 1, true));
+    (void)project.RemovePage(command.sourceSlot + 1, true);
     ShowEmptySlot(command.sourceSlot);
     EnableProjectMenuItems(project.GetPageCount() > 0);
     mSlideStrip->SelectItem(command.sourceSlot, false);

@@ -98,7 +98,8 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
         case kSave:
         case kSaveCommand:
         case kSaveAsCommand:
-            SaveCurrentProject(code == kSaveAsCommand);
+            // The save tells the child of its own failures.
+            (void)SaveCurrentProject(code == kSaveAsCommand);
             break;
         case kTransitionDialogEnded:
         case kTimingDialogEnded:
@@ -180,7 +181,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
             SetLooping(GetButton(ids::Picker::kLoop) && GetButton(ids::Picker::kLoop)->LooksChosen());
             break;
         default:
-            static_cast<void>(extra);
+            (void)extra;
             break;
     }
 }

@@ -264,7 +264,7 @@ void RPicker::ReloadProject() {
         project->DeleteAllPages();
         OpenProjectEntry(*mCurrentEntry, false, true);
     } else {
-        static_cast<void>(project->LoadSlides(false, true));
+        (void)project->LoadSlides(false, true);
         RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
     }
 }

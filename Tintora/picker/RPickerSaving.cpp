@@ -45,7 +45,7 @@ public:
     }
 
     void Abandon() override {
-        if (mPath != mOldPath && !mExistedBefore && mPath.exists() == kNoError) static_cast<void>(mPath.remove());
+        if (mPath != mOldPath && !mExistedBefore && mPath.exists() == kNoError) (void)mPath.remove();
     }
 
 private:

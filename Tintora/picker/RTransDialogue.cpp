@@ -144,7 +144,8 @@ void RTransDialogue::SelectSoundTransition(int index) {
 bool RTransDialogue::Accept() {
     mPage->SetTransition(mPictureIndex);
     mPage->SetTransitionSound(mSoundIndex);
-    mPage->CommitToDocument();
+    // Refused only for a page whose line the project cannot hold; the page keeps the choice while it is open.
+    (void)mPage->CommitToDocument();
     return true;
 }
 

@@ -85,7 +85,7 @@ void RSlideShowModule::HandleMessage(const zfMessage& message, MessageWord) {
         mTransition.reset();
         SetCurrentPage(nullptr);
         if (RDocument* project = GetCurrentProject()) {
-            static_cast<void>(RPicker::AskToSaveProject(nullptr, project));
+            (void)RPicker::AskToSaveProject(nullptr, project);
             UserPortfolio::Get().SetProject(nullptr);
         }
     }

@@ -18,7 +18,7 @@ public:
     RSlideShowModule();
     ~RSlideShowModule() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     // No menu command works during a show.
     bool UpdateCommandStatus(int /*item*/) override { return false; }

@@ -159,7 +159,7 @@ RPage* RTransition::ShowCurrentSlide() {
 RPage* RTransition::ShowSlide(RPage& page) {
     mState = State::kDrawing;
     // A project opens its slides with their headers only; what waits for what depends on the objects.
-    if (!page.GetData().IsObjectListBuilt()) static_cast<void>(page.GetData().LoadAll());
+    if (!page.GetData().IsObjectListBuilt()) (void)page.GetData().LoadAll();
     if (!DrawSlideInto(mProject, page, mNextPicture)) {
         mState = State::kAdvance;
         return nullptr;

@@ -33,7 +33,7 @@ public:
     ~RTransition() override;
 
     // 0 when the show starts; 1 when there is nothing to show. With a page, the show is that page alone.
-    Status Start(RPage* page, RSlideShowCanvas& canvas);
+    [[nodiscard]] Status Start(RPage* page, RSlideShowCanvas& canvas);
     // The page newly brought in by this pass, or null.
     RPage* Step();
     int GetKind() const { return mKind; }

@@ -69,10 +69,10 @@ void PlayTransition(PixelView from, PixelView to, const Rect& area, int transiti
         return;
     }
     RSound music;
-    if (sounds) static_cast<void>(music.OpenResource(kFirstTransitionSound + sound, RSound::kStreamed, sounds));
+    if (sounds) (void)music.OpenResource(kFirstTransitionSound + sound, RSound::kStreamed, sounds);
     for (runner.Start(); !runner.IsFinished();) {
         const platform::Duration nextFrame = platform::Now() + platform::FromTicks(1);
-        if (sounds) static_cast<void>(music.Play(true));
+        if (sounds) (void)music.Play(true);
         runner.Step();
         gDriver->flushRequested = true;
         vdBlitToWindow(area);

@@ -20,7 +20,7 @@ int iAppsBundleIcons::registerWith(const QNDiAppsImportBundleID& bundle, void (*
     if (mRegistered) return 0;
     if (!bundle.registerIconsWithRelativePaths(mIcons, mCreator)) return -1;
     mRegistered = true;
-    static_cast<void>(std::atexit(atExit));
+    (void)std::atexit(atExit);
     return 0;
 }
 

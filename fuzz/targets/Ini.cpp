@@ -6,15 +6,15 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tFilePath file(AsFile({data, size}, "input.ini"));
     const ScopeExit forget(iniTerm);
     std::vector<std::string> sections;
-    iniGetSectionNames(&file, sections);
+    (void)iniGetSectionNames(&file, sections);
     for (const std::string& section : sections) {
         std::vector<std::string> keys;
-        iniGetKeyNames(&file, section, keys);
+        (void)iniGetKeyNames(&file, section, keys);
         std::int32_t number = 0;
         float real = 0;
         for (const std::string& key : keys) {
-            iniGetLong(&file, section, key, number);
-            iniGetReal(&file, section, key, real);
+            (void)iniGetLong(&file, section, key, number);
+            (void)iniGetReal(&file, section, key, real);
         }
     }
     return 0;

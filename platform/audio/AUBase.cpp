@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 template <typename Value>
-Status Read(const void* data, std::uint32_t size, Value& out) {
+[[nodiscard]] Status Read(const void* data, std::uint32_t size, Value& out) {
     if (!data || size < sizeof(Value)) return kParameterError;
     std::memcpy(&out, data, sizeof(Value));
     return kNoError;

@@ -90,7 +90,7 @@ public:
     // Only while the unit is not rendered.
     void SetInputCallback(const AURenderCallbackStruct& callback) { mInputCallback = callback; }
     // Silence when nothing feeds the input.
-    Status PullInput(AudioSlice& slice);
+    [[nodiscard]] Status PullInput(AudioSlice& slice);
 
 private:
     std::atomic<AUBase*> mConnection = nullptr;
@@ -109,7 +109,7 @@ public:
     virtual ~AUBase() = default;
 
     // Fills the whole slice, with silence where it fails.
-    Status Render(AudioSlice& slice) {
+    [[nodiscard]] Status Render(AudioSlice& slice) {
         AudioUnitRenderActionFlags flags = kAudioUnitRenderActionPreRender;
         if (mRenderNotify) mRenderNotify(mRenderNotifyRefCon, &flags, slice);
         const Status status = DoRender(slice);
@@ -120,26 +120,28 @@ public:
     // Forgets what it has played so far.
     virtual void Reset() {}
     // When its graph is initialized and uninitialized.
-    virtual Status Initialize() { return kNoError; }
+    [[nodiscard]] virtual Status Initialize() { return kNoError; }
     virtual void Cleanup() {}
 
     // The unit's properties. Each unit answers for its own and hands the rest to its base; this one knows the
     // stream format of every scope and the input's render callback.
-    virtual Status GetPropertyInfo(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
-                                   std::uint32_t& outSize, bool& outWritable);
-    virtual Status GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, void* outData);
-    virtual Status SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element, const void* data,
-                               std::uint32_t size);
+    [[nodiscard]] virtual Status GetPropertyInfo(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
+                                                 std::uint32_t& outSize, bool& outWritable);
+    [[nodiscard]] virtual Status GetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
+                                             void* outData);
+    [[nodiscard]] virtual Status SetProperty(AudioUnitPropertyID id, AudioUnitScope scope, AudioUnitElement element,
+                                             const void* data, std::uint32_t size);
 
     // Only while the unit is not rendered. A listener listed already is not listed twice.
-    Status AddPropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
-    Status RemovePropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
+    [[nodiscard]] Status AddPropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc, void* refCon);
+    [[nodiscard]] Status RemovePropertyListener(AudioUnitPropertyID id, AudioUnitPropertyListenerProc proc,
+                                                void* refCon);
 
     void SetInput(AUBase* input) { mInputElement.SetConnection(input); }
     // The unit's one input element; none for another element.
     AUInputElement* GetInput(AudioUnitElement element) { return element == 0 ? &mInputElement : nullptr; }
     // What a graph connects to an input of the unit; null disconnects it.
-    virtual Status SetInputConnection(AudioUnitElement element, AUBase* source) {
+    [[nodiscard]] virtual Status SetInputConnection(AudioUnitElement element, AUBase* source) {
         if (element != 0) return kAudioInvalidElement;
         SetInput(source);
         return kNoError;
@@ -149,13 +151,13 @@ public:
     virtual AudioUnitElement GetElementCount(AudioUnitScope /*scope*/) const { return 1; }
 
     // A unit has one render notification here; its host shares it out. Only while the unit is not being rendered.
-    Status AddRenderNotify(AURenderCallback proc, void* refCon) {
+    [[nodiscard]] Status AddRenderNotify(AURenderCallback proc, void* refCon) {
         if (!proc || mRenderNotify) return kParameterError;
         mRenderNotify = proc;
         mRenderNotifyRefCon = refCon;
         return kNoError;
     }
-    Status RemoveRenderNotify(AURenderCallback proc, void* refCon) {
+    [[nodiscard]] Status RemoveRenderNotify(AURenderCallback proc, void* refCon) {
         if (proc != mRenderNotify || refCon != mRenderNotifyRefCon) return kParameterError;
         mRenderNotify = nullptr;
         mRenderNotifyRefCon = nullptr;
@@ -163,23 +165,23 @@ public:
     }
 
     // From any thread at any time; a unit answers only for the parameters it has.
-    virtual Status SetParameter(AudioUnitParameterID /*id*/, AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
-                                float /*value*/) {
+    [[nodiscard]] virtual Status SetParameter(AudioUnitParameterID /*id*/, AudioUnitScope /*scope*/,
+                                              AudioUnitElement /*element*/, float /*value*/) {
         return kAudioInvalidParameter;
     }
-    virtual Status GetParameter(AudioUnitParameterID /*id*/, AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
-                                float& /*value*/) const {
+    [[nodiscard]] virtual Status GetParameter(AudioUnitParameterID /*id*/, AudioUnitScope /*scope*/,
+                                              AudioUnitElement /*element*/, float& /*value*/) const {
         return kAudioInvalidParameter;
     }
-    virtual Status GetParameterInfo(AudioUnitScope /*scope*/, AudioUnitParameterID /*id*/,
-                                    AudioUnitParameterInfo& /*outInfo*/) {
+    [[nodiscard]] virtual Status GetParameterInfo(AudioUnitScope /*scope*/, AudioUnitParameterID /*id*/,
+                                                  AudioUnitParameterInfo& /*outInfo*/) {
         return kAudioInvalidParameter;
     }
 
-    Status PullInput(AudioSlice& slice) { return mInputElement.PullInput(slice); }
+    [[nodiscard]] Status PullInput(AudioSlice& slice) { return mInputElement.PullInput(slice); }
 
 protected:
-    virtual Status DoRender(AudioSlice& slice) { return PullInput(slice); }
+    [[nodiscard]] virtual Status DoRender(AudioSlice& slice) { return PullInput(slice); }
 
     // A unit has one format for all its scopes unless it keeps its own for one of them.
     virtual bool StreamFormatWritable(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) { return true; }
@@ -191,8 +193,8 @@ protected:
     virtual AudioFormat GetStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/) {
         return mStreamFormat;
     }
-    virtual Status ChangeStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
-                                      const AudioFormat& /*oldFormat*/, const AudioFormat& newFormat) {
+    [[nodiscard]] virtual Status ChangeStreamFormat(AudioUnitScope /*scope*/, AudioUnitElement /*element*/,
+                                                    const AudioFormat& /*oldFormat*/, const AudioFormat& newFormat) {
         mStreamFormat = newFormat;
         return kNoError;
     }
@@ -232,15 +234,16 @@ inline Status AUInputElement::PullInput(AudioSlice& slice) {
 // Renders its input and changes its samples where they lie.
 class AUEffectBase : public AUBase {
 protected:
-    Status DoRender(AudioSlice& slice) override {
+    [[nodiscard]] Status DoRender(AudioSlice& slice) override {
         const Status status = PullInput(slice);
         if (status != kNoError) return status;
         AudioUnitRenderActionFlags flags = slice.silent ? kAudioUnitRenderActionOutputIsSilence : 0;
         return ProcessBufferLists(flags, slice, slice, static_cast<std::uint32_t>(slice.Frames()));
     }
     // In place here: the input and the output are the same slice.
-    virtual Status ProcessBufferLists(AudioUnitRenderActionFlags& ioActionFlags, const AudioSlice& inBuffer,
-                                      AudioSlice& outBuffer, std::uint32_t frames) = 0;
+    [[nodiscard]] virtual Status ProcessBufferLists(AudioUnitRenderActionFlags& ioActionFlags,
+                                                    const AudioSlice& inBuffer, AudioSlice& outBuffer,
+                                                    std::uint32_t frames) = 0;
 };
 
 // The end of a graph, which does the pulling.
@@ -255,7 +258,7 @@ public:
     float GetVolume() const { return mVolume; }
 
 protected:
-    Status DoRender(AudioSlice& slice) override {
+    [[nodiscard]] Status DoRender(AudioSlice& slice) override {
         const Status status = PullInput(slice);
         const float volume = mVolume;
         for (const std::span<float> channel : {slice.left, slice.right})

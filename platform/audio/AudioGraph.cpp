@@ -100,7 +100,7 @@ Status AudioGraph::Open() {
 }
 
 Status AudioGraph::Close() {
-    Uninitialize();
+    (void)Uninitialize();
     mOpen = false;
     mApplied.clear();
     for (Node& node : mNodes) node.unit.reset();
@@ -123,7 +123,7 @@ Status AudioGraph::Initialize() {
 }
 
 Status AudioGraph::Uninitialize() {
-    if (mRunning) Stop();
+    if (mRunning) (void)Stop();
     if (mInitialized)
         for (const Node& node : mNodes) node.unit->Cleanup();
     mInitialized = false;

@@ -22,37 +22,38 @@ inline constexpr Status kAUGraphErrCannotDoInCurrentContext = -10863;
 
 class AudioGraph {
 public:
-    Status NewNode(const ComponentDescription& description, AUNode& outNode);
-    Status RemoveNode(AUNode node);
+    [[nodiscard]] Status NewNode(const ComponentDescription& description, AUNode& outNode);
+    [[nodiscard]] Status RemoveNode(AUNode node);
     std::uint32_t GetNodeCount() const { return static_cast<std::uint32_t>(mNodes.size()); }
-    Status GetIndNode(std::uint32_t index, AUNode& outNode) const;
+    [[nodiscard]] Status GetIndNode(std::uint32_t index, AUNode& outNode) const;
     // Null pointers are skipped; the unit is null while the graph is closed.
-    Status GetNodeInfo(AUNode node, ComponentDescription* outDescription, AUBase** outUnit) const;
+    [[nodiscard]] Status GetNodeInfo(AUNode node, ComponentDescription* outDescription, AUBase** outUnit) const;
 
-    Status ConnectNodeInput(AUNode source, std::uint32_t sourceOutput, AUNode dest, std::uint32_t destInput);
-    Status DisconnectNodeInput(AUNode dest, std::uint32_t destInput);
+    [[nodiscard]] Status ConnectNodeInput(AUNode source, std::uint32_t sourceOutput, AUNode dest,
+                                          std::uint32_t destInput);
+    [[nodiscard]] Status DisconnectNodeInput(AUNode dest, std::uint32_t destInput);
     void ClearConnections() { mConnections.clear(); }
     std::uint32_t GetNumberOfConnections() const { return static_cast<std::uint32_t>(mConnections.size()); }
-    Status GetConnectionInfo(std::uint32_t index, AUNode* outSource, std::uint32_t* outSourceOutput, AUNode* outDest,
-                             std::uint32_t* outDestInput) const;
+    [[nodiscard]] Status GetConnectionInfo(std::uint32_t index, AUNode* outSource, std::uint32_t* outSourceOutput,
+                                           AUNode* outDest, std::uint32_t* outDestInput) const;
     // Hands the connections to the units; inputs that lost their connection are disconnected, the others left as
     // they are. Done at once.
-    Status Update(bool* outIsUpdated);
+    [[nodiscard]] Status Update(bool* outIsUpdated);
 
-    Status Open();
-    Status Close();
-    Status Initialize();
-    Status Uninitialize();
+    [[nodiscard]] Status Open();
+    [[nodiscard]] Status Close();
+    [[nodiscard]] Status Initialize();
+    [[nodiscard]] Status Uninitialize();
     // Starts the output units (of the output type); a graph without one only counts as running.
-    Status Start();
-    Status Stop();
+    [[nodiscard]] Status Start();
+    [[nodiscard]] Status Stop();
     bool IsOpen() const { return mOpen; }
     bool IsInitialized() const { return mInitialized; }
     bool IsRunning() const { return mRunning; }
 
     // On the head of the graph: its first output unit, else its first node.
-    Status AddRenderNotify(AURenderCallback proc, void* refCon);
-    Status RemoveRenderNotify(AURenderCallback proc, void* refCon);
+    [[nodiscard]] Status AddRenderNotify(AURenderCallback proc, void* refCon);
+    [[nodiscard]] Status RemoveRenderNotify(AURenderCallback proc, void* refCon);
 
 private:
     struct Node {

@@ -10,7 +10,7 @@ class DefaultOutput : public AUOutputBase {
 public:
     ~DefaultOutput() override { RemoveFromSpeaker(*this); }
 
-    Status Start() override {
+    [[nodiscard]] Status Start() override {
         AddToSpeaker(*this);
         mRunning = true;
         return kNoError;

@@ -16,7 +16,7 @@ public:
 
     // Null disconnects, which a unit may ask for from inside its own pull.
     void Connect(int bus, AUBase* source) { mBuses.at(bus).source = source; }
-    Status SetInputConnection(AudioUnitElement element, AUBase* source) override {
+    [[nodiscard]] Status SetInputConnection(AudioUnitElement element, AUBase* source) override {
         if (element >= kBusCount) return kAudioInvalidElement;
         Connect(static_cast<int>(element), source);
         return kNoError;
@@ -24,14 +24,15 @@ public:
     AudioUnitElement GetElementCount(AudioUnitScope scope) const override {
         return scope == kAudioUnitScopeInput ? kBusCount : 1;
     }
-    Status SetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element, float value) override;
-    Status GetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
-                        float& value) const override;
+    [[nodiscard]] Status SetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
+                                      float value) override;
+    [[nodiscard]] Status GetParameter(AudioUnitParameterID id, AudioUnitScope scope, AudioUnitElement element,
+                                      float& value) const override;
     // The last frames of a sound that is leaving its bus. They are heard at the start of the next slice.
     void AddTail(int bus, const AudioSlice& tail);
 
 protected:
-    Status DoRender(AudioSlice& slice) override;
+    [[nodiscard]] Status DoRender(AudioSlice& slice) override;
 
 private:
     struct Bus {

@@ -26,7 +26,7 @@ public:
     ~EventHandler();
 
     // Offers the event to the handlers at once.
-    static Status Send(const Event& event);
+    [[nodiscard]] static Status Send(const Event& event);
 
 private:
     bool IsForApplication() const { return !mWindow && mMenuId == 0; }

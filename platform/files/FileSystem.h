@@ -20,7 +20,7 @@ inline constexpr Status kDuplicateNameError = -48;
 inline constexpr Status kPermissionError = -54;
 inline constexpr Status kNotAFolderError = -1407;
 
-Status ToStatus(std::error_code error);
+[[nodiscard]] Status ToStatus(std::error_code error);
 // The current errno.
 std::error_code LastSystemError();
 

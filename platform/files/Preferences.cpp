@@ -31,8 +31,9 @@ std::error_code ReadDictionary(const std::filesystem::path& file, Value& diction
 
 }  // namespace
 
+// What cannot be read or written here is tried again at the next call: the changes wait in mUnwritten until then.
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {
-    Synchronize();
+    (void)Synchronize();
 }
 
 Preferences& Preferences::Shared() {
@@ -52,7 +53,7 @@ void Preferences::Set(std::string_view key, Value value) {
     if (mStored[key] == value) return;
     if (mBatches > 0) mStored.Set(key, value);
     mUnwritten.insert_or_assign(std::string(key), std::move(value));
-    if (mBatches == 0) Synchronize();
+    if (mBatches == 0) (void)Synchronize();
 }
 
 void Preferences::SetAll(const Value& values) {
@@ -61,7 +62,7 @@ void Preferences::SetAll(const Value& values) {
         if (mBatches > 0) mStored.Set(key, value);
         mUnwritten.insert_or_assign(key, value);
     }
-    if (!mUnwritten.empty() && mBatches == 0) Synchronize();
+    if (!mUnwritten.empty() && mBatches == 0) (void)Synchronize();
 }
 
 void Preferences::RegisterDefaults(const Value& defaults) {
@@ -101,7 +102,7 @@ Status Preferences::Synchronize() {
 }
 
 Preferences::Batch::~Batch() {
-    if (--mPreferences.mBatches == 0 && !mPreferences.mUnwritten.empty()) mPreferences.Synchronize();
+    if (--mPreferences.mBatches == 0 && !mPreferences.mUnwritten.empty()) (void)mPreferences.Synchronize();
 }
 
 }  // namespace platform

@@ -34,7 +34,7 @@ public:
     // Adds the keys of a dictionary to the defaults, which are never written.
     void RegisterDefaults(const Value& defaults);
     // Reads the file again and writes any change that could not be written before.
-    Status Synchronize();
+    [[nodiscard]] Status Synchronize();
 
     // While one lives, changes are kept and written together as the last one ends: each write is a trip to the disk,
     // and a user's first start-up makes many.

@@ -65,7 +65,7 @@ bool HasShortcut(const MenuItem& item, const Event& keyPress) {
     return item.key != Key::kNone && item.key == keyPress.key && item.modifiers == keyPress.modifiers;
 }
 
-Status SendCommandEvent(EventKind kind, MenuSelection place, FourCC command) {
+[[nodiscard]] Status SendCommandEvent(EventKind kind, MenuSelection place, FourCC command) {
     Event event = MakeEvent(kind);
     event.command = command;
     event.menuId = place.menuId;
@@ -75,7 +75,7 @@ Status SendCommandEvent(EventKind kind, MenuSelection place, FourCC command) {
 
 void UpdateCommands(const std::vector<Menu*>& menus) {
     for (const Entry& entry : EntriesOf(menus))
-        if (entry.item.command) SendCommandEvent(EventKind::kCommandStatus, entry.place, entry.item.command);
+        if (entry.item.command) (void)SendCommandEvent(EventKind::kCommandStatus, entry.place, entry.item.command);
 }
 
 MenuSelection Choose(MenuSelection selection) {
@@ -91,11 +91,11 @@ MenuSelection Choose(MenuSelection selection) {
 
 MenuSelection Track(const std::vector<Menu*>& menus, std::optional<std::string>& injectedChoice,
                     const std::function<MenuSelection()>& askUser) {
-    EventHandler::Send(MakeEvent(EventKind::kMenuBeginTracking));
+    (void)EventHandler::Send(MakeEvent(EventKind::kMenuBeginTracking));
     UpdateCommands(menus);
     const auto injected = std::exchange(injectedChoice, std::nullopt);
     const MenuSelection selection = injected ? FindByText(menus, *injected) : askUser();
-    EventHandler::Send(MakeEvent(EventKind::kMenuEndTracking));
+    (void)EventHandler::Send(MakeEvent(EventKind::kMenuEndTracking));
     return Choose(selection);
 }
 

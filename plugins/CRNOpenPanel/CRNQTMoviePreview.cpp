@@ -222,12 +222,12 @@ void CRNMovieView::startSound() {
         }
     }
     if (!mSound) return;
-    audioSetPosition(mSound, static_cast<std::uint32_t>(mPlayed * 1000));
-    audioPlay(mSound);
+    (void)audioSetPosition(mSound, static_cast<std::uint32_t>(mPlayed * 1000));
+    (void)audioPlay(mSound);
 }
 
 void CRNMovieView::stopSound() {
-    if (mSound) audioStop(mSound);
+    if (mSound) (void)audioStop(mSound);
 }
 
 void CRNMovieView::forgetSound() {

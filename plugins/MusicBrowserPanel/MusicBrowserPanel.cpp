@@ -761,8 +761,8 @@ void QTSoundPlayer::PlayCurrentSound() {
     if (!mSound || mPlaying) return;
     mPlayedFrom = mActive ? GetStartTimePercent() * mDurationSeconds : mPausedAt;
     auto* sound = static_cast<audioHandle>(mSound);
-    audioSetPosition(sound, static_cast<std::uint32_t>(mPlayedFrom * 1000));
-    audioSetVolume(sound, static_cast<std::uint32_t>(GainAt(mPlayedFrom) * 0x10000));
+    (void)audioSetPosition(sound, static_cast<std::uint32_t>(mPlayedFrom * 1000));
+    (void)audioSetVolume(sound, static_cast<std::uint32_t>(GainAt(mPlayedFrom) * 0x10000));
     if (CheckAudioFile() != platform::kNoError) return;
     if (audioPlay(sound) != platform::kNoError) return;
     mPlaying = true;
@@ -785,7 +785,7 @@ void QTSoundPlayer::StopCurrentSound() {
     const double now = GetCurrentTime();
     mPlaying = false;
     InstallTimer(false);
-    audioStop(static_cast<audioHandle>(mSound));
+    (void)audioStop(static_cast<audioHandle>(mSound));
     if (mActive) {
         Post(SoundDidStop);
     } else {
@@ -836,7 +836,7 @@ void QTSoundPlayer::Tick() {
     if (!mPlaying) return;
     const double now = GetCurrentTime();
     Post(kTimeDidChange);
-    audioSetVolume(static_cast<audioHandle>(mSound), static_cast<std::uint32_t>(GainAt(now) * 0x10000));
+    (void)audioSetVolume(static_cast<audioHandle>(mSound), static_cast<std::uint32_t>(GainAt(now) * 0x10000));
     if (now < GetStopTimePercent() * mDurationSeconds &&
         (audioGetStatus(static_cast<audioHandle>(mSound)) & kAudioIsPlaying))
         return;

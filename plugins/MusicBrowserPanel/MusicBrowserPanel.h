@@ -223,7 +223,7 @@ private:
     void PlayCurrentSound();
     void StopCurrentSound();
     // 0 when the song's sound can be decoded, -114 when it cannot.
-    platform::Status CheckAudioFile() const;
+    [[nodiscard]] platform::Status CheckAudioFile() const;
     void InstallTimer(bool install);
     void Tick();
     void Post(const char* name);

@@ -9,7 +9,7 @@ class SystemUI {
 public:
     SystemUI() = delete;
 
-    static Status bind();
+    [[nodiscard]] static Status bind();
     // A mode that comes with options replaces the standard modes.
     static void setMode(std::uint32_t mode, std::uint32_t options);
     static void apply();

@@ -51,7 +51,7 @@ Services& services() {
     return platform::Immortal<Services>();
 }
 
-Status report(Status status) {
+[[nodiscard]] Status report(Status status) {
     return sysGetGlobals().lastError = status;
 }
 
@@ -120,8 +120,8 @@ Status sysStartup() {
 
 void sysShutdown() {
     if (!sysGetGlobals().started) return;
-    sysSetActive(false);
-    while (!services().tasks.empty()) sysRemoveIdleTask(services().tasks.front().get());
+    (void)sysSetActive(false);
+    while (!services().tasks.empty()) (void)sysRemoveIdleTask(services().tasks.front().get());
 }
 
 Status sysCheckRequirements() {
@@ -177,7 +177,7 @@ void sysSetMainWindow(platform::Window* window) {
 
 platform::Window* sysGetMainWindow() {
     platform::Window* const window = sysGetGlobals().mainWindow;
-    report(window ? kNoError : kSysNoMainWindow);
+    (void)report(window ? kNoError : kSysNoMainWindow);
     return window;
 }
 
@@ -192,7 +192,7 @@ sysIdleTask* sysAddIdleTask(sysIdleFunction function, int period) {
     tasks.insert(tasks.begin(), std::make_shared<sysIdleTask>());
     sysIdleTask* const task = tasks.front().get();
     task->function = std::move(function);
-    sysScheduleIdleTask(task, period);
+    (void)sysScheduleIdleTask(task, period);
     return task;
 }
 

@@ -31,9 +31,9 @@ struct sysGlobals {
 
 sysGlobals& sysGetGlobals();
 
-Status sysStartup();
+[[nodiscard]] Status sysStartup();
 void sysShutdown();
-Status sysCheckRequirements();
+[[nodiscard]] Status sysCheckRequirements();
 std::uint16_t sysGetVersion();
 std::uint32_t sysGetSystemVersion();
 
@@ -45,11 +45,11 @@ void sysRunExitRoutines();
 std::uint32_t sysGetMilliseconds();
 
 // No idle task runs while the program is not active.
-Status sysSetActive(bool active);
+[[nodiscard]] Status sysSetActive(bool active);
 sysActivateCallback sysSetActivateCallback(sysActivateCallback callback);
 void sysSetMainWindow(platform::Window* window);
 platform::Window* sysGetMainWindow();
-Status sysSetPositionProvider(sysPositionProvider provider);
+[[nodiscard]] Status sysSetPositionProvider(sysPositionProvider provider);
 
 struct sysIdleTask;
 using sysIdleFunction = std::function<void(sysIdleTask*)>;
@@ -60,8 +60,8 @@ inline constexpr int kIdleDueAtOnce = -1;
 
 // The newest task runs first. A task may remove any task, itself included.
 sysIdleTask* sysAddIdleTask(sysIdleFunction function, int period);
-Status sysRemoveIdleTask(sysIdleTask* task);
-Status sysScheduleIdleTask(sysIdleTask* task, int period);
+[[nodiscard]] Status sysRemoveIdleTask(sysIdleTask* task);
+[[nodiscard]] Status sysScheduleIdleTask(sysIdleTask* task, int period);
 // Does nothing when called from inside a task.
 void sysRunIdleTasks(std::uint32_t now, bool runAll);
 // While the program is active, idle tasks run every 5 ms as long as each pass finds work to do; after a pass in which

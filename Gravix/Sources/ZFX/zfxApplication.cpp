@@ -107,7 +107,7 @@ zfxApplication::State zfxApplication::getState() {
 }
 
 void zfxApplication::setInFront(bool inFront) {
-    sysSetActive(inFront);
+    (void)sysSetActive(inFront);
     if (!inFront) zfxLayerManager::suspendAll();
     if (std::exchange(process().inFront, inFront) != inFront && get()) get()->activate(inFront);
 }

@@ -40,7 +40,7 @@ public:
     virtual zfxDisplayWindow* getDisplayWindow() = 0;
     // The previews of the font menu, as the preferences window shows them.
     virtual platform::Value getFontMenu() = 0;
-    virtual Status init(DocumentAction action, std::span<const std::string> documentPaths) = 0;
+    [[nodiscard]] virtual Status init(DocumentAction action, std::span<const std::string> documentPaths) = 0;
     virtual void shutdown() {}
     virtual void activate(bool inFront);
     virtual void idle() {}
@@ -49,18 +49,18 @@ public:
     // Sees each event of the loop first; true keeps it from being dispatched.
     virtual bool handleEvent(const platform::Event&) { return false; }
     // Sees keys, clicks, commands and menu tracking before the loop, and forwards them to the main window.
-    virtual Status handleCarbonEvent(const platform::Event& event);
+    [[nodiscard]] virtual Status handleCarbonEvent(const platform::Event& event);
 
     // Requests from the desktop. To open documents that arrive while the loop runs, override openDocuments, call the
     // base and read getDocumentPaths.
-    virtual Status handleAppleEvent(const platform::Event&) { return kRequestNotHandled; }
-    virtual Status openApplication(const platform::Event&) { return kNoError; }
-    virtual Status quitApplication(const platform::Event& event);
-    virtual Status openDocuments(const platform::Event& event);
-    virtual Status printDocuments(const platform::Event& event);
-    virtual Status displayConfigChanged(const platform::Event& event);
+    [[nodiscard]] virtual Status handleAppleEvent(const platform::Event&) { return kRequestNotHandled; }
+    [[nodiscard]] virtual Status openApplication(const platform::Event&) { return kNoError; }
+    [[nodiscard]] virtual Status quitApplication(const platform::Event& event);
+    [[nodiscard]] virtual Status openDocuments(const platform::Event& event);
+    [[nodiscard]] virtual Status printDocuments(const platform::Event& event);
+    [[nodiscard]] virtual Status displayConfigChanged(const platform::Event& event);
 
-    static Status startUp();
+    [[nodiscard]] static Status startUp();
     static void run();
     // Waits for one event and dispatches it. Modal loops call this.
     static void step();
@@ -72,7 +72,7 @@ public:
     static void notifyDisplayChanged(int depth, int width, int height);
 
     // On failure there are no documents.
-    static Status gatherDocuments(const platform::Event& event);
+    [[nodiscard]] static Status gatherDocuments(const platform::Event& event);
     static DocumentAction getDocumentAction();
     static const std::vector<std::string>& getDocumentPaths();
 
@@ -102,8 +102,8 @@ public:
     static void setConfig(const char* key, const char* value);
 
 private:
-    Status forwardToMainWindow(const platform::Event& event);
-    Status handleMouseDownEarly(const platform::Event& event);
+    [[nodiscard]] Status forwardToMainWindow(const platform::Event& event);
+    [[nodiscard]] Status handleMouseDownEarly(const platform::Event& event);
     void trackCursorModifiers(platform::Modifiers modifiers);
     void restoreSavedCursor();
 

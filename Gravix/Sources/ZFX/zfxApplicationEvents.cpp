@@ -221,8 +221,8 @@ void zfxApplication::trackCursorModifiers(platform::Modifiers modifiers) {
     constexpr platform::Modifiers kBoth = platform::kCommandKey | platform::kShiftKey;
     if ((modifiers & kBoth) != kBoth) return restoreSavedCursor();
     if (!cursorIsCustomActive()) return;
-    mRestoreCursor = [saved = dcGetCursor()] { dcSetCursor(saved); };
-    dcSetCursor(dcCursor::kArrow);
+    mRestoreCursor = [saved = dcGetCursor()] { (void)dcSetCursor(saved); };
+    (void)dcSetCursor(dcCursor::kArrow);
 }
 
 void zfxApplication::restoreSavedCursor() {

@@ -25,13 +25,14 @@ public:
     FileOutputUnit();
 
     // Setting the file creates it, empty.
-    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                     platform::AudioUnitElement element, std::uint32_t& outSize,
-                                     bool& outWritable) override;
-    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, void* outData) override;
-    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    [[nodiscard]] platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                                   platform::AudioUnitElement element, std::uint32_t& outSize,
+                                                   bool& outWritable) override;
+    [[nodiscard]] platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, void* outData) override;
+    [[nodiscard]] platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, const void* data,
+                                               std::uint32_t size) override;
     // Before Start: `format` gives the file's rate, channels and bits (8, or else 16) and `compression` its encoding;
     // the file takes the `frames` of the sound, every one of them, and no more. -10874 for more sound than the file's
     // sizes can tell.
@@ -58,7 +59,7 @@ public:
 
 private:
     // Pulls the chain for the slice's frames.
-    platform::Status GetRawData(platform::AudioSlice& slice);
+    [[nodiscard]] platform::Status GetRawData(platform::AudioSlice& slice);
     void RunExport();
 
     CAConditionGuard mRunGuard{"FileOutputUnit::mRunGuard", kIdle};

@@ -58,7 +58,7 @@ void GXExportPlayer::ExportToFile(const std::filesystem::path& path, FourCC file
     });
     if (status == kNoError && !mCancelled) return;
     Stop();
-    static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtPath(path); }));
+    (void)CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtPath(path); });
     throw CAException(mCancelled ? kExportCancelled : status);
 }
 

@@ -38,7 +38,7 @@ protected:
     void WillOpenGraph() override;
 
 private:
-    Status TimeNotify(const AUTimeEvent& event) override;
+    [[nodiscard]] Status TimeNotify(const AUTimeEvent& event) override;
     std::uint32_t GetNotifyInterval() const override { return AUTimeEvent::kRendered | AUTimeEvent::kPastEnd; }
 
     std::recursive_mutex mExportGuard;

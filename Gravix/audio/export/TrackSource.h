@@ -65,7 +65,7 @@ public:
 
     FourCC GetTrackType() const override { return "soun"_cc; }
     std::uint32_t GetTimeScale() const override;
-    Status GetData(TrackData& data) override;
+    [[nodiscard]] Status GetData(TrackData& data) override;
 
 private:
     platform::SliceBuffer mBuffer;
@@ -79,5 +79,5 @@ class HostAudioTrackSource final : public AudioTrackSource {
 public:
     using AudioTrackSource::AudioTrackSource;
 
-    Status GetProperty(FourCC type, std::uint32_t& value) override;
+    [[nodiscard]] Status GetProperty(FourCC type, std::uint32_t& value) override;
 };

@@ -11,7 +11,7 @@ template <platform::FourCC Selector>
 class AUAudioAliveListener : private AUDeviceNotifyPoster {
 public:
     // The hardware's callback: always 0. Only the listener's own selector counts.
-    static platform::Status HardwarePropertyListener(platform::FourCC selector, void* listener) {
+    [[nodiscard]] static platform::Status HardwarePropertyListener(platform::FourCC selector, void* listener) {
         auto* self = static_cast<AUAudioAliveListener*>(listener);
         if (!self || selector != Selector) return platform::kNoError;
         const bool wasAlive = self->mDeviceID != 0;

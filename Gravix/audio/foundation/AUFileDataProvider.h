@@ -16,7 +16,7 @@ public:
     static std::span<const std::string_view> GetSupportedFileTypes();
 
     explicit AUFileDataProvider(std::unique_ptr<platform::SoundFile> file);
-    Status ReadFrames(std::int64_t position, MutableByteSpan destination) override;
+    [[nodiscard]] Status ReadFrames(std::int64_t position, MutableByteSpan destination) override;
 
 private:
     std::unique_ptr<platform::SoundFile> mFile;

@@ -30,10 +30,10 @@ public:
 private:
     AUFormatConverterBase(AULimitedDataProvider& provider, int sampleRate) : mProvider(provider), mRate(sampleRate) {}
 
-    Status Seek(std::int64_t time);
-    Status ReadSource(std::span<float> samples);
-    Status Resample(std::span<float> samples);
-    Status Interpolate(std::int64_t time, std::span<float> samples);
+    [[nodiscard]] Status Seek(std::int64_t time);
+    [[nodiscard]] Status ReadSource(std::span<float> samples);
+    [[nodiscard]] Status Resample(std::span<float> samples);
+    [[nodiscard]] Status Interpolate(std::int64_t time, std::span<float> samples);
 
     AULimitedDataProvider& mProvider;
     int mRate = 0;

@@ -218,7 +218,7 @@ void AUComplexGraphBase::MixerFormatListener(void* refCon, platform::AUBase& /*u
                                              platform::AudioUnitElement /*element*/) {
     if (scope != platform::kAudioUnitScopeOutput || !refCon) return;
     // Nothing may be thrown back into the unit that tells.
-    static_cast<void>(CatchStatus([refCon] { static_cast<AUComplexGraphBase*>(refCon)->RefreshFormats(); }));
+    (void)CatchStatus([refCon] { static_cast<AUComplexGraphBase*>(refCon)->RefreshFormats(); });
 }
 
 // Waiters go on: with no slice counted on any more, starts and stops apply themselves.

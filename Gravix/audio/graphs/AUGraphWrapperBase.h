@@ -133,8 +133,9 @@ protected:
     CAConditionGuard mActionGuard{"AUGraphWrapperBase::mActionGuard", 0};
 
     // The graph's render notification; the wrapper is its refCon.
-    static platform::Status GraphRenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                                platform::AudioSlice& data);
+    [[nodiscard]] static platform::Status GraphRenderCallback(void* refCon,
+                                                              platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                                              platform::AudioSlice& data);
 
 private:
     struct GraphState {
@@ -143,8 +144,8 @@ private:
         bool running = false;
     };
 
-    platform::Status HandleRenderNotification(platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                              platform::AudioSlice& data);
+    [[nodiscard]] platform::Status HandleRenderNotification(platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                                            platform::AudioSlice& data);
     void DisposeOwnedGraph();
     void ResetPendingAction();
 

@@ -25,8 +25,9 @@ protected:
 
     // Calls every notifier in the order they came. One that throws keeps the rest from this pass, and what it threw
     // is the answer.
-    static platform::Status V2RenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                             platform::AudioSlice& data);
+    [[nodiscard]] static platform::Status V2RenderCallback(void* refCon,
+                                                           platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                                           platform::AudioSlice& data);
 
 private:
     std::vector<platform::AURenderCallbackStruct> mNotifiers;

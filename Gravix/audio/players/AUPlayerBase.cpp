@@ -446,7 +446,7 @@ void AUPlayerBase::FadeOut() {
     platform::SliceBuffer buffer;
     AudioSlice tail = buffer.Slice(0, mFadeFrames);
     mFadingOut = true;
-    TimeManager().Render(tail);
+    (void)TimeManager().Render(tail);
     mFadingOut = false;
     SetTimeParameter(TimeManagerUnit::kTimeManagerParam_CurrentTime, position);
     FadeToEnd(tail, mFadeFrames);

@@ -18,7 +18,7 @@ class AUTimeDelegate {
 public:
     virtual ~AUTimeDelegate() = default;
     // A status other than zero fails the render.
-    virtual Status TimeNotify(const AUTimeEvent& event) = 0;
+    [[nodiscard]] virtual Status TimeNotify(const AUTimeEvent& event) = 0;
     // The events (AUTimeEvent's bits) it wants to be told of, besides those that the player needs itself.
     virtual std::uint32_t GetNotifyInterval() const = 0;
 };
@@ -183,10 +183,11 @@ private:
         mTimeManagerUnit->SetParameter(id, platform::kAudioUnitScopeGlobal, 0, static_cast<float>(value), 0);
     }
     std::int64_t GetTimeParameter(platform::AudioUnitParameterID id) const;
-    static Status TimeManagerRenderNotify(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                          platform::AudioSlice& data);
+    [[nodiscard]] static Status TimeManagerRenderNotify(void* refCon,
+                                                        platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                                        platform::AudioSlice& data);
     TimeManagerUnit& TimeManager() const { return mTimeManagerUnit->GetTimeManager(); }
-    static Status TimeNotificationProc(void* refCon, const AUTimeEvent& event);
+    [[nodiscard]] static Status TimeNotificationProc(void* refCon, const AUTimeEvent& event);
     static void PropertyListenerProc(void* refCon, platform::AUBase& unit, platform::AudioUnitPropertyID id,
                                      platform::AudioUnitScope scope, platform::AudioUnitElement element);
     // A new output format gets a fader of its own, and a new source format new formats along the chain.
@@ -197,7 +198,7 @@ private:
     static std::uint32_t GetTimeNotificationMask() {
         return AUTimeEvent::kTimeSet | AUTimeEvent::kPastEnd | AUTimeEvent::kReachedEnd;
     }
-    Status HandleTimeNotification(const AUTimeEvent& event);
+    [[nodiscard]] Status HandleTimeNotification(const AUTimeEvent& event);
     // The time manager's position was set since the last slice.
     void PositionJumped(const AUTimeEvent& event);
     void FadeOut();

@@ -128,13 +128,13 @@ void GXWaveInDevice::Stop() {
 
 bool GXWaveInDevice::InstallIOProc() {
     bool installed = false;
-    static_cast<void>(CatchStatus([&] { installed = AUDefaultInputDevice::InstallIOProc(); }));
+    (void)CatchStatus([&] { installed = AUDefaultInputDevice::InstallIOProc(); });
     mIOProcInstalled = installed;
     return installed;
 }
 
 void GXWaveInDevice::RemoveIOProc() {
-    static_cast<void>(CatchStatus([&] { AUDefaultInputDevice::RemoveIOProc(); }));
+    (void)CatchStatus([&] { AUDefaultInputDevice::RemoveIOProc(); });
     mIOProcInstalled = false;
 }
 

@@ -25,8 +25,8 @@ public:
     virtual void Prepare() {}
 
     // The input callback that an input unit installs with the source as its reference value.
-    static Status RenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
-                                 platform::AudioSlice& ioData);
+    [[nodiscard]] static Status RenderCallback(void* refCon, platform::AudioUnitRenderActionFlags* ioActionFlags,
+                                               platform::AudioSlice& ioData);
 
 protected:
     platform::AudioFormat mUnitFormat;

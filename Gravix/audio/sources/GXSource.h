@@ -19,7 +19,7 @@ private:
         explicit DataProvider(waveObj& wave) : mDecoder(wave.GetDecoder()) {
             PostConstructor(wave.GetFormat(), wave.GetHeader().frameCount);
         }
-        Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
+        [[nodiscard]] Status ReadFrames(std::int64_t position, MutableByteSpan destination) override {
             return mDecoder.Read(destination, position);
         }
 

@@ -22,35 +22,38 @@ public:
     ~AUInputBase() override { DisconnectSource(); }
 
     // Makes the source when there is none yet; a source that fails leaves the unit silent.
-    platform::Status Initialize() override;
+    [[nodiscard]] platform::Status Initialize() override;
     void Cleanup() override;
     void Reset() override;
-    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                     platform::AudioUnitElement element, std::uint32_t& outSize,
-                                     bool& outWritable) override;
-    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, void* outData) override;
-    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    [[nodiscard]] platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                                   platform::AudioUnitElement element, std::uint32_t& outSize,
+                                                   bool& outWritable) override;
+    [[nodiscard]] platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, void* outData) override;
+    [[nodiscard]] platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, const void* data,
+                                               std::uint32_t size) override;
     // Nothing may be connected to the input.
-    platform::Status SetInputConnection(platform::AudioUnitElement element, platform::AUBase* source) override;
+    [[nodiscard]] platform::Status SetInputConnection(platform::AudioUnitElement element,
+                                                      platform::AUBase* source) override;
 
 protected:
-    platform::Status DoRender(platform::AudioSlice& slice) override;
+    [[nodiscard]] platform::Status DoRender(platform::AudioSlice& slice) override;
     bool StreamFormatWritable(platform::AudioUnitScope scope, platform::AudioUnitElement element) override;
     // The input scope's is the source's own.
     platform::AudioFormat GetStreamFormat(platform::AudioUnitScope scope, platform::AudioUnitElement element) override;
     // A source is made anew for the new format.
-    platform::Status ChangeStreamFormat(platform::AudioUnitScope scope, platform::AudioUnitElement element,
-                                        const platform::AudioFormat& oldFormat,
-                                        const platform::AudioFormat& newFormat) override;
+    [[nodiscard]] platform::Status ChangeStreamFormat(platform::AudioUnitScope scope,
+                                                      platform::AudioUnitElement element,
+                                                      const platform::AudioFormat& oldFormat,
+                                                      const platform::AudioFormat& newFormat) override;
 
     virtual std::unique_ptr<AUSourceBase> CreateSource() { return nullptr; }
     // After a new source, or none, was prepared.
     virtual void AttachSource(AUSourceBase* /*source*/) {}
 
     // A failure is the answer, and leaves the unit without a source.
-    platform::Status ConnectSource();
+    [[nodiscard]] platform::Status ConnectSource();
     void DisconnectSource();
 
     CAGuard mPropertyGuard{"AUInputBase::mPropertyGuard"};
@@ -69,10 +72,10 @@ public:
     // Of the global scope, in frames at the unit's rate.
     static constexpr platform::AudioUnitParameterID kLimitedInputParam_Duration = 0;
 
-    platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float& value) const override;
-    platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
-                                      platform::AudioUnitParameterInfo& outInfo) override;
+    [[nodiscard]] platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                                platform::AudioUnitElement element, float& value) const override;
+    [[nodiscard]] platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
+                                                    platform::AudioUnitParameterInfo& outInfo) override;
 
 protected:
     void AttachSource(AUSourceBase* source) override;

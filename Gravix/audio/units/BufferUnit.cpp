@@ -133,7 +133,7 @@ Status BufferUnit::Start() {
 }
 
 void BufferUnit::Stop() {
-    mQueue.StopPulling();
+    (void)mQueue.StopPulling();
     mRunning = false;
 }
 

@@ -16,29 +16,31 @@ inline constexpr platform::AudioUnitPropertyID kBufferProperty_KeepOnReset = 640
 // by its owner, it keeps its ring filled in the background.
 class BufferUnit : public platform::AUOutputBase {
 public:
-    platform::Status Initialize() override;
+    [[nodiscard]] platform::Status Initialize() override;
     void Cleanup() override;
     void Reset() override;
-    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                     platform::AudioUnitElement element, std::uint32_t& outSize,
-                                     bool& outWritable) override;
-    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, void* outData) override;
-    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    [[nodiscard]] platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                                   platform::AudioUnitElement element, std::uint32_t& outSize,
+                                                   bool& outWritable) override;
+    [[nodiscard]] platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, void* outData) override;
+    [[nodiscard]] platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, const void* data,
+                                               std::uint32_t size) override;
 
-    platform::Status Start() override;
+    [[nodiscard]] platform::Status Start() override;
     void Stop() override;
     bool IsRunning() const override { return mRunning; }
     // Fills the ring from the time on; 0 frames fills all of it. -50 without a time.
-    virtual platform::Status Prefetch(const std::int64_t* time, std::int64_t frames);
+    [[nodiscard]] virtual platform::Status Prefetch(const std::int64_t* time, std::int64_t frames);
     std::int64_t GetLatency() const { return 0; }
 
 protected:
-    platform::Status DoRender(platform::AudioSlice& slice) override;
-    platform::Status ChangeStreamFormat(platform::AudioUnitScope scope, platform::AudioUnitElement element,
-                                        const platform::AudioFormat& oldFormat,
-                                        const platform::AudioFormat& newFormat) override;
+    [[nodiscard]] platform::Status DoRender(platform::AudioSlice& slice) override;
+    [[nodiscard]] platform::Status ChangeStreamFormat(platform::AudioUnitScope scope,
+                                                      platform::AudioUnitElement element,
+                                                      const platform::AudioFormat& oldFormat,
+                                                      const platform::AudioFormat& newFormat) override;
 
 private:
     // The queue takes the input when it is a new one.

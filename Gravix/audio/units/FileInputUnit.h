@@ -12,13 +12,14 @@ inline constexpr platform::AudioUnitPropertyID kFileInputProperty_FilePath = 640
 // chain's rate.
 class FileInputUnit : public AULimitedInput {
 public:
-    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                     platform::AudioUnitElement element, std::uint32_t& outSize,
-                                     bool& outWritable) override;
-    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, void* outData) override;
-    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    [[nodiscard]] platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                                   platform::AudioUnitElement element, std::uint32_t& outSize,
+                                                   bool& outWritable) override;
+    [[nodiscard]] platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, void* outData) override;
+    [[nodiscard]] platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, const void* data,
+                                               std::uint32_t size) override;
 
 protected:
     // Every format is accepted.

@@ -11,22 +11,23 @@ public:
     // Of the global scope.
     static constexpr platform::AudioUnitParameterID kStereoPanParam_Pan = 0;
 
-    platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float value) override;
-    platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float& value) const override;
-    platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
-                                      platform::AudioUnitParameterInfo& outInfo) override;
-    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                     platform::AudioUnitElement element, std::uint32_t& outSize,
-                                     bool& outWritable) override;
-    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, void* outData) override;
-    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    [[nodiscard]] platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                                platform::AudioUnitElement element, float value) override;
+    [[nodiscard]] platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                                platform::AudioUnitElement element, float& value) const override;
+    [[nodiscard]] platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
+                                                    platform::AudioUnitParameterInfo& outInfo) override;
+    [[nodiscard]] platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                                   platform::AudioUnitElement element, std::uint32_t& outSize,
+                                                   bool& outWritable) override;
+    [[nodiscard]] platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, void* outData) override;
+    [[nodiscard]] platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, const void* data,
+                                               std::uint32_t size) override;
 
     // A processor is made for the format, when it is a stereo one.
-    platform::Status Initialize() override;
+    [[nodiscard]] platform::Status Initialize() override;
     void Cleanup() override;
     // Back to the middle at once, as a new sound starts there.
     void Reset() override;
@@ -37,12 +38,13 @@ protected:
                      const platform::AudioFormat& /*format*/) override {
         return true;
     }
-    platform::Status ProcessBufferLists(platform::AudioUnitRenderActionFlags& ioActionFlags,
-                                        const platform::AudioSlice& inBuffer, platform::AudioSlice& outBuffer,
-                                        std::uint32_t frames) override;
-    platform::Status ChangeStreamFormat(platform::AudioUnitScope scope, platform::AudioUnitElement element,
-                                        const platform::AudioFormat& oldFormat,
-                                        const platform::AudioFormat& newFormat) override;
+    [[nodiscard]] platform::Status ProcessBufferLists(platform::AudioUnitRenderActionFlags& ioActionFlags,
+                                                      const platform::AudioSlice& inBuffer,
+                                                      platform::AudioSlice& outBuffer, std::uint32_t frames) override;
+    [[nodiscard]] platform::Status ChangeStreamFormat(platform::AudioUnitScope scope,
+                                                      platform::AudioUnitElement element,
+                                                      const platform::AudioFormat& oldFormat,
+                                                      const platform::AudioFormat& newFormat) override;
     std::string CopyParameterName(platform::AudioUnitParameterID id) override;
 
 private:

@@ -41,7 +41,7 @@ void RoundBufferListQueue::SetCapacity(std::int64_t frames) {
 
 void RoundBufferListQueue::Allocate() {
     if (!mInput) return;
-    StopPulling();
+    (void)StopPulling();
     {
         const CAGuard::Locker locker(mDataGuard);
         mRingFrames = mCapacity;
@@ -51,7 +51,7 @@ void RoundBufferListQueue::Allocate() {
 }
 
 void RoundBufferListQueue::Deallocate() {
-    StopPulling();
+    (void)StopPulling();
     const CAGuard::Locker locker(mDataGuard);
     mBuffers.Deallocate();
     mRingFrames = 0;
@@ -151,7 +151,7 @@ void RoundBufferListQueue::Read(platform::AudioUnitRenderActionFlags& ioActionFl
     // Whether the frames are held is asked under the same guard that copies them, so that the puller cannot pass
     // over them in between.
     if (!HandOut(ioActionFlags, ioData, true)) {
-        StopPulling();
+        (void)StopPulling();
         mRunning = true;
         const CAGuard::Locker pulling(mPullGuard);
         EnsureData(ioData.time, WholeBlocks(2 * ioData.Frames()));

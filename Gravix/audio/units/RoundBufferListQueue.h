@@ -46,11 +46,11 @@ public:
 
     void StartPulling();
     // Returns when no fill of the queue runs any more.
-    platform::Status StopPulling();
+    [[nodiscard]] platform::Status StopPulling();
     // A time that is not held starts the ring there, rounded down to 16 frames.
     void Seek(std::int64_t time);
     // Fills the ring from the time on, on the calling thread; 0 frames means the whole capacity. -10863 while pulling.
-    platform::Status Prefetch(std::int64_t time, std::int64_t frames);
+    [[nodiscard]] platform::Status Prefetch(std::int64_t time, std::int64_t frames);
     // Fills the slice with the frames of its time. Render thread.
     void Read(platform::AudioUnitRenderActionFlags& ioActionFlags, platform::AudioSlice& ioData);
     // For the puller.

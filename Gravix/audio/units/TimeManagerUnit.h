@@ -53,19 +53,20 @@ public:
     // The end of a timeline that has none, as a parameter value.
     static constexpr float kNoEnd = std::numeric_limits<float>::max();
 
-    platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float value) override;
-    platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
-                                  platform::AudioUnitElement element, float& value) const override;
-    platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
-                                      platform::AudioUnitParameterInfo& outInfo) override;
-    platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                     platform::AudioUnitElement element, std::uint32_t& outSize,
-                                     bool& outWritable) override;
-    platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, void* outData) override;
-    platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
-                                 platform::AudioUnitElement element, const void* data, std::uint32_t size) override;
+    [[nodiscard]] platform::Status SetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                                platform::AudioUnitElement element, float value) override;
+    [[nodiscard]] platform::Status GetParameter(platform::AudioUnitParameterID id, platform::AudioUnitScope scope,
+                                                platform::AudioUnitElement element, float& value) const override;
+    [[nodiscard]] platform::Status GetParameterInfo(platform::AudioUnitScope scope, platform::AudioUnitParameterID id,
+                                                    platform::AudioUnitParameterInfo& outInfo) override;
+    [[nodiscard]] platform::Status GetPropertyInfo(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                                   platform::AudioUnitElement element, std::uint32_t& outSize,
+                                                   bool& outWritable) override;
+    [[nodiscard]] platform::Status GetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, void* outData) override;
+    [[nodiscard]] platform::Status SetProperty(platform::AudioUnitPropertyID id, platform::AudioUnitScope scope,
+                                               platform::AudioUnitElement element, const void* data,
+                                               std::uint32_t size) override;
 
     // The loop is played its full count again.
     void Reset() override { mLoopsDone = 0; }
@@ -76,15 +77,15 @@ protected:
                      const platform::AudioFormat& /*format*/) override {
         return true;
     }
-    platform::Status DoRender(platform::AudioSlice& slice) override;
+    [[nodiscard]] platform::Status DoRender(platform::AudioSlice& slice) override;
     std::string CopyParameterName(platform::AudioUnitParameterID id) override;
 
 private:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max() / 2;
 
     // Tells the callback when the mask shares a bit with the events.
-    platform::Status Notify(const AUTimeEvent& event) const;
-    platform::Status Play(platform::AudioSlice piece, const AUTimeEvent& event);
+    [[nodiscard]] platform::Status Notify(const AUTimeEvent& event) const;
+    [[nodiscard]] platform::Status Play(platform::AudioSlice piece, const AUTimeEvent& event);
 
     // Set before the graph renders; read at the start of each render.
     AUTimeCallback mTimeCallback = nullptr;

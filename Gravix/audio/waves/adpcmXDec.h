@@ -9,8 +9,8 @@ class adpcmXDec : public waveXDec {
 public:
     using waveXDec::waveXDec;
 
-    Status Init(platform::AudioFormat& format, std::uint32_t dataBytes) override;
-    Status Read(MutableByteSpan destination, std::int64_t position) override;
+    [[nodiscard]] Status Init(platform::AudioFormat& format, std::uint32_t dataBytes) override;
+    [[nodiscard]] Status Read(MutableByteSpan destination, std::int64_t position) override;
 
 private:
     struct SeekEntry {
@@ -19,11 +19,11 @@ private:
     };
 
     void ReadSeekTable(ByteSpan chunk);
-    Status Seek(std::int64_t position);
+    [[nodiscard]] Status Seek(std::int64_t position);
     // Decodes from mPosition into `destination`, or only moves on when it is null. Past the data comes silence.
-    Status Decode(std::uint8_t* destination, std::int64_t frames);
+    [[nodiscard]] Status Decode(std::uint8_t* destination, std::int64_t frames);
     // The buffered bytes from the one that holds the frame; empty past the data.
-    Status GetBytes(std::int64_t frame, ByteSpan& bytes);
+    [[nodiscard]] Status GetBytes(std::int64_t frame, ByteSpan& bytes);
 
     int mChannels = 1;
     int mFramesPerByte = 2;

@@ -7,8 +7,8 @@ class pcmXDec : public waveXDec {
 public:
     using waveXDec::waveXDec;
 
-    Status Init(platform::AudioFormat&, std::uint32_t) override { return kNoError; }
-    Status Read(MutableByteSpan destination, std::int64_t position) override {
+    [[nodiscard]] Status Init(platform::AudioFormat&, std::uint32_t) override { return kNoError; }
+    [[nodiscard]] Status Read(MutableByteSpan destination, std::int64_t position) override {
         return mWave.ReadBytes(destination, position * mWave.GetFormat().BytesPerFrame());
     }
 };

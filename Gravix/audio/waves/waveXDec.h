@@ -36,7 +36,7 @@ struct audioDecoderEntry {
 
 // Main thread only. The latest registration of an encoding wins.
 const audioDecoderEntry* audioRegisterDecoder(int encoding, audioDecoderFactory factory);
-Status audioUnregisterDecoder(const audioDecoderEntry* entry);
+[[nodiscard]] Status audioUnregisterDecoder(const audioDecoderEntry* entry);
 void audioRegisterStandardDecoders();
 void audioUnregisterAllDecoders();
 // Null when the encoding is unknown.

@@ -38,7 +38,7 @@ public:
     // Null when the tree has grown too deep or too large, as a movie that places itself makes it.
     displayEntry* findOrInsert(displayEntry& parent, int depth);
     // Gives the entry a character in place of the one it has.
-    Status place(displayEntry& entry, tagObject& character, movie& instance);
+    [[nodiscard]] Status place(displayEntry& entry, tagObject& character, movie& instance);
     void removeEntry(displayEntry& entry);
     // Removes what hangs under the entry.
     void clear(displayEntry& entry);

@@ -19,9 +19,9 @@ public:
 
     // At the end a playing movie starts over, unless it shows buttons or, being the root or a sprite of one frame,
     // sprites.
-    Status nextFrame();
-    Status gotoFrame(int frame);
-    Status gotoLabel(std::string_view label);
+    [[nodiscard]] Status nextFrame();
+    [[nodiscard]] Status gotoFrame(int frame);
+    [[nodiscard]] Status gotoLabel(std::string_view label);
     // Goes back to before the first frame.
     void rewind();
 
@@ -46,9 +46,9 @@ private:
 
     // When its next frame is due by the player's clock.
     bool isDue() const;
-    Status tick();
+    [[nodiscard]] Status tick();
     // Executes tags up to the end of a frame, or of the movie.
-    Status buildFrame(bool& ended);
+    [[nodiscard]] Status buildFrame(bool& ended);
     bool holdsLastFrame() const;
 
     movieData& mData;

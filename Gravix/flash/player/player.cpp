@@ -175,11 +175,11 @@ void player::runActionList(movie& instance, const actionList& actions) {
 void player::jump(movie& target, const action& step) {
     mstream body(step.body);
     if (step.code == actionCode::kGotoLabel)
-        target.gotoLabel(body.readString());
+        (void)target.gotoLabel(body.readString());
     else if (step.code == actionCode::kGotoFrame)
-        target.gotoFrame(body.readU16() + 1);
+        (void)target.gotoFrame(body.readU16() + 1);
     else
-        target.gotoFrame(std::max(target.getCurrentFrame() + (step.code == actionCode::kNextFrame ? 1 : -1), 1));
+        (void)target.gotoFrame(std::max(target.getCurrentFrame() + (step.code == actionCode::kNextFrame ? 1 : -1), 1));
     mActionQueue.clear();
 }
 

@@ -39,14 +39,14 @@ public:
     bool render(swfRenderingContext& context, std::uint32_t now);
     void forceDraw() { mForceDraw = true; }
     // The outcome of the last step that render() took.
-    Status getStatus() const { return mStatus; }
+    [[nodiscard]] Status getStatus() const { return mStatus; }
     // How often render() has moved the root timeline on since the player was made: to its next frame, or held on its
     // last one while its sprites play.
     int getFramesStepped() const { return mFramesStepped; }
     // A stopped movie shows its sprites only from the tick after they are placed. For a still of it as it plays, this
     // builds the first frame of every sprite that has yet to show one, and of those that these place in turn, without
     // moving the root on. Their sounds wait for the next start.
-    Status showFirstFrames();
+    [[nodiscard]] Status showFirstFrames();
 
     // Like play() and movie::stop(), but for the sounds too.
     void start(std::uint32_t now);
@@ -70,7 +70,7 @@ public:
     // For the tags.
     void setBackground(color background);
     void queueActions(movie& instance, const actionList& actions) { mActionQueue.push_back({&instance, &actions}); }
-    Status startSound(const movie& instance, const soundReference& info);
+    [[nodiscard]] Status startSound(const movie& instance, const soundReference& info);
     void addButton(displayEntry& entry, movie& instance);
 
 private:
@@ -97,7 +97,7 @@ private:
         const actionList* actions = nullptr;
     };
 
-    Status tickAll();
+    [[nodiscard]] Status tickAll();
     void runActions();
     void runActionList(movie& instance, const actionList& actions);
     void jump(movie& target, const action& step);

@@ -86,7 +86,7 @@ void player::moveButton(buttonPhase phase, int condition) {
     if (!button) return;
     mButtonPhase = phase;
     movie& instance = *shown->instance;
-    static_cast<void>(button->showState(*currentButton, instance, kStates[static_cast<int>(phase)]));
+    (void)button->showState(*currentButton, instance, kStates[static_cast<int>(phase)]);
     for (const conditionActions& entry : button->actions)
         if (entry.condition & condition) queueActions(instance, entry.actions);
     runActions();

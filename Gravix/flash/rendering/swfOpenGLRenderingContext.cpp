@@ -112,7 +112,7 @@ struct vertex {
 
 class swfOpenGLRenderingContext : public swfRenderingContext {
 public:
-    Status attachGWorld(PixelView pixels) override {
+    [[nodiscard]] Status attachGWorld(PixelView pixels) override {
         gl = platform::OpenGL::Load();
         if (gl && !mSurface) {
             mShared = sharedOpenGL::ofThisThread();

@@ -44,7 +44,7 @@ struct swfObjectCGPathCacheWrapper : objectCacheWrapper {
 
 class swfQuartzRenderingContext : public swfRenderingContext {
 public:
-    Status attachGWorld(PixelView pixels) override {
+    [[nodiscard]] Status attachGWorld(PixelView pixels) override {
         detach();
         mPixels = pixels;
         return pixels.IsEmpty() ? kNoSurface : kNoError;

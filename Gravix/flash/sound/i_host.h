@@ -20,7 +20,7 @@ public:
 class i_waveplay {
 public:
     virtual ~i_waveplay() = default;
-    virtual Status play(std::uint32_t offsetMs, int loops) = 0;
+    [[nodiscard]] virtual Status play(std::uint32_t offsetMs, int loops) = 0;
     virtual void stop() = 0;
     // Whether it has played to the end.
     virtual bool isFinished() const = 0;

@@ -19,7 +19,7 @@ public:
     void read(std::size_t frameOffset, std::span<std::int16_t> samples) override;
 
     // Plays from where the sound has got to by the present frame of its timeline.
-    Status update();
+    [[nodiscard]] Status update();
     void stopOutput() { mOutput.reset(); }
     bool isFinished() const { return mOutput && mOutput->isFinished(); }
 

@@ -16,11 +16,11 @@ class waveplayXDec : public waveXDec {
 public:
     waveplayXDec(const waveObj& wave, i_wavedata& source) : waveXDec(wave), mSource(source) {}
 
-    Status Init(platform::AudioFormat& format, std::uint32_t) override {
+    [[nodiscard]] Status Init(platform::AudioFormat& format, std::uint32_t) override {
         format.isBigEndian = std::endian::native == std::endian::big;
         return kNoError;
     }
-    Status Read(MutableByteSpan destination, std::int64_t position) override {
+    [[nodiscard]] Status Read(MutableByteSpan destination, std::int64_t position) override {
         mSource.read(position,
                      {reinterpret_cast<std::int16_t*>(destination.data()), destination.size() / sizeof(std::int16_t)});
         return kNoError;
@@ -59,7 +59,7 @@ Status waveplay::play(std::uint32_t offsetMs, int loops) {
         kMovieEncoding, [this](const waveObj& wave) { return std::make_unique<waveplayXDec>(wave, mSource); });
     mAudio = audioNewFromHandle(mSoundHandle.get());
     Status status = audioGetLastError();
-    audioUnregisterDecoder(decoder);
+    (void)audioUnregisterDecoder(decoder);
 
     const auto notify = [this](audioHandle, const audioNotice& notice) {
         if (notice.code == audioNotice::Code::kEnded) mFinished = true;

@@ -13,7 +13,7 @@ public:
     explicit waveplay(i_wavedata& source) : mSource(source) {}
     ~waveplay() override { waveplay::stop(); }
 
-    Status play(std::uint32_t offsetMs, int loops) override;
+    [[nodiscard]] Status play(std::uint32_t offsetMs, int loops) override;
     void stop() override;
     bool isFinished() const override { return mFinished; }
 

@@ -15,8 +15,8 @@ public:
     std::size_t getLength() const override { return mSize; }
 
 protected:
-    Status readAt(std::size_t offset, MutableByteSpan bytes) override;
-    Status writeAt(std::size_t offset, ByteSpan bytes) override;
+    [[nodiscard]] Status readAt(std::size_t offset, MutableByteSpan bytes) override;
+    [[nodiscard]] Status writeAt(std::size_t offset, ByteSpan bytes) override;
 
 private:
     std::error_code seekFile(std::int64_t offset) { return mFile.Seek(offset, SEEK_SET); }

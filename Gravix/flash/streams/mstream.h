@@ -19,8 +19,8 @@ public:
     Bytes detachBuffer();
 
 protected:
-    Status readAt(std::size_t offset, MutableByteSpan bytes) override;
-    Status writeAt(std::size_t offset, ByteSpan bytes) override;
+    [[nodiscard]] Status readAt(std::size_t offset, MutableByteSpan bytes) override;
+    [[nodiscard]] Status writeAt(std::size_t offset, ByteSpan bytes) override;
 
 private:
     Bytes mBuffer;

@@ -54,8 +54,8 @@ public:
     void writeColor(bool withAlpha, color c);
 
 protected:
-    virtual Status readAt(std::size_t offset, MutableByteSpan bytes) = 0;
-    virtual Status writeAt(std::size_t offset, ByteSpan bytes) = 0;
+    [[nodiscard]] virtual Status readAt(std::size_t offset, MutableByteSpan bytes) = 0;
+    [[nodiscard]] virtual Status writeAt(std::size_t offset, ByteSpan bytes) = 0;
 
 private:
     std::uint32_t readInteger(std::size_t size);

@@ -37,7 +37,7 @@ struct Lossless {
     Bytes expanded;  // The palette, then the rows.
 };
 
-Status inflateLossless(ByteSpan data, Lossless& bitmap) {
+[[nodiscard]] Status inflateLossless(ByteSpan data, Lossless& bitmap) {
     mstream in(data);
     bitmap.format = in.readU8();
     bitmap.size = {in.readU16(), in.readU16()};

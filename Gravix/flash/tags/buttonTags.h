@@ -25,9 +25,9 @@ public:
     using tagObject::tagObject;
 
     void visitIds(const idVisitor& visit) override;
-    Status place(displayEntry& entry, movie& instance) override;
+    [[nodiscard]] Status place(displayEntry& entry, movie& instance) override;
     // Fills the button's entry with the characters of the states in `mask`.
-    Status showState(displayEntry& entry, movie& instance, unsigned mask) const;
+    [[nodiscard]] Status showState(displayEntry& entry, movie& instance, unsigned mask) const;
     // Whether its hit area holds the point, given in the button's own coordinates.
     bool hitAreaContains(platform::PointF where) const;
 

@@ -16,7 +16,7 @@ public:
     explicit tagPlaceObject(tagCode kind = tagCode::kPlaceObject2) : tagAction(kind) {}
     void parse(stream& body) override;
     void visitIds(const idVisitor& visit) override;
-    Status execute(movie& instance) override;
+    [[nodiscard]] Status execute(movie& instance) override;
 
     int depth = 0;
     bool move = false;  // What the tag does not carry stays as it is at that depth.
@@ -38,7 +38,7 @@ public:
     explicit tagRemoveObject(tagCode kind = tagCode::kRemoveObject2) : tagAction(kind) {}
     void parse(stream& body) override;
     void visitIds(const idVisitor& visit) override;
-    Status execute(movie& instance) override;
+    [[nodiscard]] Status execute(movie& instance) override;
 
     int characterId = 0;  // Only in the first version.
     int depth = 0;
@@ -51,7 +51,7 @@ class tagDoAction : public tagAction {
 public:
     explicit tagDoAction(actionList list = {}) : tagAction(tagCode::kDoAction), actions(std::move(list)) {}
     void parse(stream& body) override { actions = readActions(body); }
-    Status execute(movie& instance) override;
+    [[nodiscard]] Status execute(movie& instance) override;
 
     actionList actions;
 
@@ -75,7 +75,7 @@ public:
     explicit tagSetBackgroundColor(swf::color background = {})
         : tagAction(tagCode::kSetBackgroundColor), color(background) {}
     void parse(stream& body) override { color = body.readColor(false); }
-    Status execute(movie& instance) override;
+    [[nodiscard]] Status execute(movie& instance) override;
 
     swf::color color;
 
@@ -89,7 +89,7 @@ public:
         : tagAction(tagCode::kStartSound), sound(std::move(reference)) {}
     void parse(stream& body) override { sound = soundReference::read(body); }
     void visitIds(const idVisitor& visit) override { visit(sound.soundId); }
-    Status execute(movie& instance) override;
+    [[nodiscard]] Status execute(movie& instance) override;
 
     soundReference sound;
 

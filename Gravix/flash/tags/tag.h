@@ -76,7 +76,7 @@ protected:
 class tagAction : public tag {
 public:
     using tag::tag;
-    virtual Status execute(movie& /*instance*/) { return kNoError; }
+    [[nodiscard]] virtual Status execute(movie& /*instance*/) { return kNoError; }
 };
 
 // A tag that the engine keeps as it is.
@@ -117,7 +117,7 @@ public:
     void parse(stream& body) final;
     void visitIds(const idVisitor& visit) override { visit(id); }
     // Makes whatever the character needs under an entry that has just been given it.
-    virtual Status place(displayEntry& /*entry*/, movie& /*instance*/) { return kNoError; }
+    [[nodiscard]] virtual Status place(displayEntry& /*entry*/, movie& /*instance*/) { return kNoError; }
 
     int id = 0;
     int lastPlacedFrame = 0;

@@ -10,7 +10,7 @@ public:
     tagDefineSprite() : tagObject(tagCode::kDefineSprite) {}
 
     void visitIds(const idVisitor& visit) override;
-    Status place(displayEntry& entry, movie& instance) override;
+    [[nodiscard]] Status place(displayEntry& entry, movie& instance) override;
 
     std::unique_ptr<movieData> timeline;
 

@@ -7,7 +7,7 @@
 namespace {
 
 std::int64_t unreadable() {
-    dcSetLastError(kDcBadBitmap);
+    (void)dcSetLastError(kDcBadBitmap);
     return kDcPixelOutside;
 }
 
@@ -118,7 +118,7 @@ platform::Image dcDecodeBitmap(ByteSpan block) {
     if (bitmap.depthCode() != dcFormat::k32Bit) return withCoverage(bitmap);
 
     platform::Image image(bitmap.size());
-    dcDrawBitmapRows(dcPixelMap::of(image.View()), bitmap, {}, dcMode::kCopy, 0);
+    (void)dcDrawBitmapRows(dcPixelMap::of(image.View()), bitmap, {}, dcMode::kCopy, 0);
     if (bitmap.format & dcFormat::kPremultiplied) image.View().Transform(platform::Unpremultiplied);
     return image;
 }

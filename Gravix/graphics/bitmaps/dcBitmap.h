@@ -79,12 +79,12 @@ std::optional<dcBitmap> dcExpandBitmap(ByteSpan bitmap, Bytes& storage);
 // Swaps the bytes of every pixel in 16-bit run-length rows.
 [[nodiscard]] Status dcSwapBitmapRows(MutableByteSpan rows, int height);
 
-Status dcDrawBitmap(ByteSpan bitmap, int x, int y, dcMode mode);
-Status dcDrawBitmapInRect(ByteSpan bitmap, const Rect& rect, dcMode mode, unsigned flags = 0);
+[[nodiscard]] Status dcDrawBitmap(ByteSpan bitmap, int x, int y, dcMode mode);
+[[nodiscard]] Status dcDrawBitmapInRect(ByteSpan bitmap, const Rect& rect, dcMode mode, unsigned flags = 0);
 
 // The three low bytes of a 32-bit mask pixel are, from the lowest, coverage, amount of `color` and amount of white.
 // Draws into a 32-bit port regardless of its clip, and keeps its alpha bytes.
-Status dcDrawTintedMask(int x, int y, ByteSpan mask, const dcColor& color, const Rect* clip = nullptr);
+[[nodiscard]] Status dcDrawTintedMask(int x, int y, ByteSpan mask, const dcColor& color, const Rect* clip = nullptr);
 constexpr Pixel dcMakeTintPixel(int coverage, int ink, int white) {
     return MakePixel(white, ink, coverage);
 }

@@ -16,7 +16,7 @@ Pixel tinted(Pixel under, const std::uint8_t* mask, const dcColor& color) {
                      AlphaOf(under));
 }
 
-Status drawTinted(dcPort& port, Point at, const dcBitmap& mask, const dcColor& color, const Rect* clip) {
+[[nodiscard]] Status drawTinted(dcPort& port, Point at, const dcBitmap& mask, const dcColor& color, const Rect* clip) {
     if (port.getPixMap().isEmpty()) return kDcNoPixelAccess;
     if (port.depth() != 32) return kDcBadPort;
 

@@ -22,7 +22,7 @@ constexpr std::size_t kMaxZlibRatio = 1032;
 
 constexpr unsigned kFormMask = dcFormat::kEncodingMask | dcFormat::kDepthMask;
 
-Status inflateRows(ByteSpan packed, Bytes& rows) {
+[[nodiscard]] Status inflateRows(ByteSpan packed, Bytes& rows) {
     BigEndianReader reader(packed);
     const std::size_t size = reader.U32();
     const ByteSpan stream = reader.Take(reader.U32());
@@ -33,7 +33,7 @@ Status inflateRows(ByteSpan packed, Bytes& rows) {
     return whole ? kNoError : kDcBadData;
 }
 
-Status unpackLZRows(ByteSpan packed, Bytes& rows) {
+[[nodiscard]] Status unpackLZRows(ByteSpan packed, Bytes& rows) {
     BigEndianReader reader(packed);
     const std::size_t size = reader.U32();
     reader.Skip(kUnusedLZBytes);
@@ -44,7 +44,7 @@ Status unpackLZRows(ByteSpan packed, Bytes& rows) {
 
 // Each of these steps leaves `bitmap` looking at `rows`.
 
-Status removePacking(dcBitmap& bitmap, Bytes& rows) {
+[[nodiscard]] Status removePacking(dcBitmap& bitmap, Bytes& rows) {
     // Decompressors that are called by name would be plug-ins, and there are none.
     if (bitmap.packing() == dcFormat::kPackedByName) return kDcNoDecompressor;
     if (bitmap.packing() != dcFormat::kPackedZlib && bitmap.packing() != dcFormat::kPackedLZ) return kNoError;
@@ -55,14 +55,14 @@ Status removePacking(dcBitmap& bitmap, Bytes& rows) {
     return status;
 }
 
-Status swapPixels(dcBitmap& bitmap, Bytes& rows) {
+[[nodiscard]] Status swapPixels(dcBitmap& bitmap, Bytes& rows) {
     rows = Bytes(bitmap.data.begin(), bitmap.data.end());
     bitmap.format &= ~dcFormat::kSwappedPixels;
     bitmap.data = rows;
     return dcSwapBitmapRows(rows, bitmap.height);
 }
 
-Status widenTo32(dcBitmap& bitmap, Bytes& rows) {
+[[nodiscard]] Status widenTo32(dcBitmap& bitmap, Bytes& rows) {
     if (!bitmap.holdsRawRows()) return kDcBadBitmap;
     Bytes wide(std::size_t{4} * bitmap.width * bitmap.height, 0xFF);
     for (std::size_t y = 0, out = 0; std::cmp_less(y, bitmap.height); ++y)
@@ -75,7 +75,7 @@ Status widenTo32(dcBitmap& bitmap, Bytes& rows) {
     return kNoError;
 }
 
-Status unpack(dcBitmap& bitmap, Bytes& rows) {
+[[nodiscard]] Status unpack(dcBitmap& bitmap, Bytes& rows) {
     if (const Status status = removePacking(bitmap, rows)) return status;
     if (bitmap.packing() != 0) return kNoError;
     const unsigned form = bitmap.format & (kFormMask | dcFormat::kSwappedPixels);

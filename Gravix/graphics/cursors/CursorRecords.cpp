@@ -46,7 +46,7 @@ std::optional<CursorImage> decodeImageCursor(ByteSpan record, const dcColor& tin
     const PixelView pixels = port.pixels();
     pixels.Fill(0);
     if (dcDrawBitmap(bitmap, 0, 0, dcMode::kCopy) != kNoError) return std::nullopt;
-    if (imageCount > 1) dcDrawTintedMask(0, 0, tintMask, tint);
+    if (imageCount > 1) (void)dcDrawTintedMask(0, 0, tintMask, tint);
 
     CursorImage image{.size = pixels.GetSize(), .hotSpot = hotSpot};
     for (int y = 0; y < pixels.height; ++y)

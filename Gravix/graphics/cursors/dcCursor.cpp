@@ -82,11 +82,11 @@ dcCursor dcGetCursor() {
 }
 
 void dcSetCursorColor(const dcColor& color) {
-    dcSetCursor(dcGetCursor(), &color);
+    (void)dcSetCursor(dcGetCursor(), &color);
 }
 
 void dcRefreshCursor() {
-    dcSetCursor(dcGetCursor());
+    (void)dcSetCursor(dcGetCursor());
 }
 
 void dcSetCursorScale(double scale) {

@@ -37,8 +37,8 @@ int dcShowCursor();
 
 // A colour, when given, becomes the one that image cursors are tinted with. They show over `window`, which is the main
 // window unless given. A damaged record changes nothing.
-Status dcSetCursor(const dcCursor& cursor, const dcColor* color = nullptr, platform::Window* window = nullptr,
-                   CursorRegion region = CursorRegion::kContent);
+[[nodiscard]] Status dcSetCursor(const dcCursor& cursor, const dcColor* color = nullptr,
+                                 platform::Window* window = nullptr, CursorRegion region = CursorRegion::kContent);
 dcCursor dcGetCursor();
 void dcSetCursorColor(const dcColor& color);
 // Installs the current cursor anew, after something else has changed the pointer.
@@ -53,10 +53,10 @@ Bytes dcBuildImageCursor(Point hotSpot, ByteSpan image, ByteSpan tintMask = {});
 // Shows a cursor for a while, then the one from before.
 class [[nodiscard]] dcCursorScope {
 public:
-    explicit dcCursorScope(const dcCursor& cursor) : mPrevious(dcGetCursor()) { dcSetCursor(cursor); }
+    explicit dcCursorScope(const dcCursor& cursor) : mPrevious(dcGetCursor()) { (void)dcSetCursor(cursor); }
     dcCursorScope(const dcCursorScope&) = delete;
     dcCursorScope& operator=(const dcCursorScope&) = delete;
-    ~dcCursorScope() { dcSetCursor(mPrevious); }
+    ~dcCursorScope() { (void)dcSetCursor(mPrevious); }
 
 private:
     dcCursor mPrevious;

@@ -16,7 +16,8 @@ private:
     dcMemoryPort(Size size, int depth, MutableByteSpan pixels);
 
     dcColor recorded(const dcColor& color) const override;
-    Status drawRows(const dcPixelMap& part, const dcBitmap& bitmap, Point from, dcMode mode, unsigned flags) override;
+    [[nodiscard]] Status drawRows(const dcPixelMap& part, const dcBitmap& bitmap, Point from, dcMode mode,
+                                  unsigned flags) override;
 
     dcPixelBuffer mOwnPixels;
     dcPixelMap mPixels;

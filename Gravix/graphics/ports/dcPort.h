@@ -32,8 +32,8 @@ public:
     virtual Point globalOrigin() const { return {}; }
     // Tells whoever shows the pixels.
     virtual void pixelsChanged(const Rect& /*deviceArea*/) {}
-    virtual Status beginUpdate() { return kDcBadPort; }
-    virtual Status endUpdate() { return kNoError; }
+    [[nodiscard]] virtual Status beginUpdate() { return kDcBadPort; }
+    [[nodiscard]] virtual Status endUpdate() { return kNoError; }
 
     int depth() const { return mDepth; }
     bool isLocked() const { return mLockCount > 0; }
@@ -71,8 +71,8 @@ public:
     void moveTo(Point to) { mPenPosition = mCoordinates.toDevice(to); }
     void lineTo(Point to);
     dcColor getPixel(Point at);
-    Status scrollRect(const Rect& rect, Point by);
-    Status drawPixels(const dcBitmap& bitmap, const Rect& rect, dcMode mode, unsigned flags);
+    [[nodiscard]] Status scrollRect(const Rect& rect, Point by);
+    [[nodiscard]] Status drawPixels(const dcBitmap& bitmap, const Rect& rect, dcMode mode, unsigned flags);
 
     // In device coordinates, and clipped.
     virtual void fill(std::span<const Rect> shape, const dcInk& ink);
@@ -85,7 +85,7 @@ public:
 
     // Null when the port cannot be drawn on now.
     platform::Canvas* beginCGContext(bool clipped);
-    Status endCGContext(platform::Canvas* canvas);
+    [[nodiscard]] Status endCGContext(platform::Canvas* canvas);
 
 protected:
     dcPort(const Rect& rect, int depth);
@@ -93,14 +93,15 @@ protected:
     // How a colour is remembered.
     virtual dcColor recorded(const dcColor& color) const { return color; }
     // Unscaled drawing of a checked bitmap into a part of the pixels.
-    virtual Status drawRows(const dcPixelMap& part, const dcBitmap& bitmap, Point from, dcMode mode, unsigned flags);
+    [[nodiscard]] virtual Status drawRows(const dcPixelMap& part, const dcBitmap& bitmap, Point from, dcMode mode,
+                                          unsigned flags);
     // A canvas over `pixels`, which are the port's own or a 32-bit copy of them.
     virtual std::unique_ptr<platform::Canvas> createCGContext(PixelView pixels);
 
 private:
     struct OpenCanvas;
 
-    Status drawPixelsInRect(const dcBitmap& bitmap, const Rect& placed, dcMode mode, unsigned flags);
+    [[nodiscard]] Status drawPixelsInRect(const dcBitmap& bitmap, const Rect& placed, dcMode mode, unsigned flags);
 
     int mDepth = 0;
     int mLockCount = 0;

@@ -14,8 +14,8 @@ public:
     dcPixelMap getPixMap() override;
     Point globalOrigin() const override;
     void pixelsChanged(const Rect& deviceArea) override;
-    Status beginUpdate() override;
-    Status endUpdate() override;
+    [[nodiscard]] Status beginUpdate() override;
+    [[nodiscard]] Status endUpdate() override;
 
 private:
     platform::Window& mWindow;

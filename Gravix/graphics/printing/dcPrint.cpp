@@ -22,7 +22,7 @@ struct dcPrintJob {
     std::uintptr_t value = 0;
     dcPrintCallback callback;
 
-    Status status() const {
+    [[nodiscard]] Status status() const {
         if (record->failed) return kDcPrintFailed;
         if (record->cancelled) return kDcPrintCancelled;
         return record->done ? kDcPrintDone : kNoError;
@@ -40,7 +40,7 @@ struct dcPrintJob {
     }
 
     // `reason` is the record's failed or cancelled flag.
-    Status stop(bool& reason) {
+    [[nodiscard]] Status stop(bool& reason) {
         record->session->AbortDocument();
         reason = true;
         record->currentPage = 0;
@@ -62,12 +62,12 @@ dcPrintJob& job() {
     return platform::Immortal<dcPrintJob>();
 }
 
-Status checkDocument() {
+[[nodiscard]] Status checkDocument() {
     if (!job().record) return kDcBadData;
     return job().active ? kNoError : kDcNoDocument;
 }
 
-Status checkWithoutPort(const dcPrintRecord& record) {
+[[nodiscard]] Status checkWithoutPort(const dcPrintRecord& record) {
     if (!record.isOpen()) return kDcPrintNotOpen;
     return record.port == kNoPort ? kNoError : kDcPrintHasPort;
 }
@@ -97,7 +97,7 @@ void clearProgress(dcPrintRecord& record) {
 }  // namespace
 
 dcPrintRecord::~dcPrintRecord() {
-    if (isOpen()) dcPrintClose(*this);
+    if (isOpen()) (void)dcPrintClose(*this);
 }
 
 Status dcPrintOpen(dcPrintRecord& record, const char* name, int firstPage, int lastPage, int pageCount, int copies,
@@ -140,7 +140,7 @@ bool dcPrintDialog(dcPrintRecord& record) {
     }
     record.copies = job().repeats = settings.copies;
     readPageFormat(record);
-    dcSetLastError(kNoError);
+    (void)dcSetLastError(kNoError);
     return true;
 }
 
@@ -216,6 +216,6 @@ Status dcPrintEndDocument() {
 
 Status dcPrintAbort() {
     if (const Status status = checkDocument()) return dcSetLastError(status);
-    job().stop(job().record->cancelled);
+    (void)job().stop(job().record->cancelled);
     return dcSetLastError(kNoError);
 }

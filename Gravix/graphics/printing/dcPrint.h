@@ -54,18 +54,18 @@ struct dcPrintMessage {
 using dcPrintCallback = std::function<bool(dcPrintRecord&, const dcPrintMessage&)>;
 
 // A null name gives "Untitled".
-Status dcPrintOpen(dcPrintRecord& record, const char* name, int firstPage, int lastPage, int pageCount, int copies,
-                   int value1 = 0, int value2 = 0);
-Status dcPrintClose(dcPrintRecord& record);
+[[nodiscard]] Status dcPrintOpen(dcPrintRecord& record, const char* name, int firstPage, int lastPage, int pageCount,
+                                 int copies, int value1 = 0, int value2 = 0);
+[[nodiscard]] Status dcPrintClose(dcPrintRecord& record);
 // True when accepted.
 bool dcPrintDialog(dcPrintRecord& record);
 dcPortID dcPrintCreatePort(dcPrintRecord& record);
 void dcPrintSetBestResolution(platform::PrintSession& session);
 
-Status dcPrintBeginDocument(std::uintptr_t value = 0, dcPrintCallback callback = {});
-Status dcPrintBeginPage();
+[[nodiscard]] Status dcPrintBeginDocument(std::uintptr_t value = 0, dcPrintCallback callback = {});
+[[nodiscard]] Status dcPrintBeginPage();
 // `lastPage` ends a range that was left open.
-Status dcPrintEndPage(bool lastPage);
+[[nodiscard]] Status dcPrintEndPage(bool lastPage);
 // The record's port must be current.
-Status dcPrintEndDocument();
-Status dcPrintAbort();
+[[nodiscard]] Status dcPrintEndDocument();
+[[nodiscard]] Status dcPrintAbort();

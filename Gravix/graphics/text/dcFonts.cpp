@@ -22,7 +22,7 @@ platform::Font describe(std::string family, int size, unsigned style) {
 dcFontID dcCreateFont(const char* name, int size, unsigned style) {
     const std::string_view family = name ? name : platform::kSystemFontFamily;
     const dcFontRecord record{describe(std::string(family.substr(0, kMaxNameLength)), size, style)};
-    dcSetLastError(kNoError);
+    (void)dcSetLastError(kNoError);
     return dcGetContext().fonts.add(std::make_unique<dcFontRecord>(record));
 }
 
@@ -39,7 +39,7 @@ Status dcDeleteFont(dcFontID font) {
 dcFontID dcSelectFont(dcFontID font) {
     if (font == kDefaultFont) font = dcGetContext().defaultFont;
     dcFontID previous = -1;
-    dcWithCurrentPort([&](dcPort& port) {
+    (void)dcWithCurrentPort([&](dcPort& port) {
         if (!dcGetContext().fonts.find(font)) return kDcBadFont;
         previous = port.fontID();
         port.selectFont(font);

@@ -55,10 +55,10 @@ private:
 };
 
 template <typename Draw>
-Status withCanvas(dcPort& port, Draw draw) {
+[[nodiscard]] Status withCanvas(dcPort& port, Draw draw) {
     Canvas* canvas = port.beginCGContext(true);
     if (!canvas) return kDcOutOfMemory;
-    const ScopeExit end([&] { port.endCGContext(canvas); });
+    const ScopeExit end([&] { (void)port.endCGContext(canvas); });
     draw(*canvas);
     return kNoError;
 }

@@ -44,11 +44,11 @@ struct dcFontInfo {
 // A null or unknown name gives the system font.
 dcFontID dcCreateFont(const char* name, int size, unsigned style = 0);
 // Refused while a port has the font selected.
-Status dcDeleteFont(dcFontID font);
+[[nodiscard]] Status dcDeleteFont(dcFontID font);
 // Gives the font selected before, or -1.
 dcFontID dcSelectFont(dcFontID font);
 dcFontID dcGetFont();
-Status dcGetFontInfo(dcFontInfo& info);
+[[nodiscard]] Status dcGetFontInfo(dcFontInfo& info);
 // The current port's font, for laying out a platform::TextLine.
 platform::Font dcGetPortFont();
 
@@ -59,17 +59,19 @@ int dcGetTextHeight(std::u16string_view text, int wrapWidth);
 // These three place their rectangle in the port's pixels, regardless of its origin.
 
 // UTF-8 text, wrapped or cut to one line with an ellipsis.
-Status dcDrawTextBox(const Rect& rect, unsigned alignment, std::string_view text, bool truncate = false);
-Status dcDrawUnicodeTextBox(std::u16string_view text, const Rect& rect, dcJustification justification);
+[[nodiscard]] Status dcDrawTextBox(const Rect& rect, unsigned alignment, std::string_view text, bool truncate = false);
+[[nodiscard]] Status dcDrawUnicodeTextBox(std::u16string_view text, const Rect& rect, dcJustification justification);
 // One line, clipped to `rect`.
-Status dcDrawTruncatedText(std::u16string_view text, const Rect& rect, dcJustification justification,
-                           dcTruncation truncation);
+[[nodiscard]] Status dcDrawTruncatedText(std::u16string_view text, const Rect& rect, dcJustification justification,
+                                         dcTruncation truncation);
 
 // Text in a logical rectangle and a colour of its own, wrapped unless truncated. `color` has straight alpha.
-Status dcDrawThemeText(std::u16string_view text, const Rect& rect, Pixel color, unsigned alignment,
-                       dcThemeFont font = dcThemeFont::kCurrentPort, dcTruncation truncation = dcTruncation::kNone);
+[[nodiscard]] Status dcDrawThemeText(std::u16string_view text, const Rect& rect, Pixel color, unsigned alignment,
+                                     dcThemeFont font = dcThemeFont::kCurrentPort,
+                                     dcTruncation truncation = dcTruncation::kNone);
 
 // A shaped line with its baseline starting at x, y of the port's pixels, also clipped to `clip` when given.
-Status dcDrawATSUText(const platform::TextLine& line, double x, double y, const dcRegion* clip = nullptr);
+[[nodiscard]] Status dcDrawATSUText(const platform::TextLine& line, double x, double y, const dcRegion* clip = nullptr);
 // The area behind `length` units from `start` of a line drawn there.
-Status dcGetATSUHighlight(const platform::TextLine& line, double x, double y, int start, int length, dcRegion& region);
+[[nodiscard]] Status dcGetATSUHighlight(const platform::TextLine& line, double x, double y, int start, int length,
+                                        dcRegion& region);

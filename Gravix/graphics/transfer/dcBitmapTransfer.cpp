@@ -76,31 +76,32 @@ int decodedDepth(const dcBitmap& bitmap) {
 // The paths into off-screen pixels that need no decoding first. Each fills all of `destination` with the part of the
 // bitmap that starts at `from`; 0 is the index that transparent modes leave out.
 
-Status drawMask1To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, std::uint8_t maskValue) {
+[[nodiscard]] Status drawMask1To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
+                                  std::uint8_t maskValue) {
     blitMask1To8(destination, rawAddress(bitmap, from), bitmap.rowBytes, from.x % 8, maskValue);
     return kNoError;
 }
 
-Status drawTransparent8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+[[nodiscard]] Status drawTransparent8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
     blitCopy8Transparent(destination, rawAddress(bitmap, from), bitmap.rowBytes);
     return kNoError;
 }
 
-Status drawCopy8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+[[nodiscard]] Status drawCopy8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
     blitCopy8(destination, rawAddress(bitmap, from), bitmap.rowBytes);
     return kNoError;
 }
 
-Status drawRunLength8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
-                         unsigned flags) {
+[[nodiscard]] Status drawRunLength8To8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                                       unsigned flags) {
     const auto decoder = flags & kDcMirror ? blitRunLength8Mirrored : blitRunLength8;
     return decoder(destination, bitmap, from, mode, flags);
 }
 
 // Raw 8-bit rows through the palette, by the kernel for the destination's depth.
 template <typename Kernel16, typename Kernel32>
-Status lookUpRaw8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, Kernel16 kernel16,
-                  Kernel32 kernel32) {
+[[nodiscard]] Status lookUpRaw8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, Kernel16 kernel16,
+                                Kernel32 kernel32) {
     const dcPalette palette = paletteOf(bitmap);
     const std::uint8_t* source = rawAddress(bitmap, from);
     if (destination.depth == 16)
@@ -110,16 +111,17 @@ Status lookUpRaw8(const dcPixelMap& destination, const dcBitmap& bitmap, Point f
     return kNoError;
 }
 
-Status drawPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+[[nodiscard]] Status drawPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
     return lookUpRaw8(destination, bitmap, from, blitLookup8To16, blitLookup8To32);
 }
 
-Status drawPalettedTransparent8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from) {
+[[nodiscard]] Status drawPalettedTransparent8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap,
+                                                      Point from) {
     return lookUpRaw8(destination, bitmap, from, blitLookup8To16Transparent, blitLookup8To32Transparent);
 }
 
-Status drawRunLengthPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
-                                      unsigned flags) {
+[[nodiscard]] Status drawRunLengthPaletted8ToDirect(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
+                                                    dcMode mode, unsigned flags) {
     const dcPalette palette = paletteOf(bitmap);
     return destination.depth == 16
                ? blitRunLength8Lookup16(destination, bitmap, from, dcPaletteTo16Table(palette), mode, flags)

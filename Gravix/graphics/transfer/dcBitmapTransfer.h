@@ -9,7 +9,7 @@
 #include "Gravix/graphics/transfer/dcTransfer.h"
 
 // Whether the format makes sense and the palette and raw rows lie inside the data. The calls below rely on it.
-Status dcCheckBitmapRows(const dcBitmap& bitmap);
+[[nodiscard]] Status dcCheckBitmapRows(const dcBitmap& bitmap);
 
 // Whether drawing in this mode lays the bitmap over the destination by its alpha.
 bool dcIsBlended(const dcBitmap& bitmap, dcMode mode);
@@ -19,7 +19,7 @@ class dcDecodedRows {
 public:
     dcDecodedRows(const dcBitmap& bitmap, const Rect& part, dcMode mode, unsigned flags);
 
-    Status status() const { return mStatus; }
+    [[nodiscard]] Status status() const { return mStatus; }
     dcPixelMap map() { return mPixels.map(); }
     dcTransfer into(const Rect& destinationRect) { return {map(), map().bounds(), destinationRect, mMode, mIsMask}; }
 
@@ -31,7 +31,8 @@ private:
 };
 
 // Fills `destination` with the part of the bitmap that starts at `from`.
-Status dcDrawBitmapRows(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode, unsigned flags);
+[[nodiscard]] Status dcDrawBitmapRows(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                                      unsigned flags);
 
 // The same straight from the stored rows, for the forms that have such a path into off-screen pixels, where index 0
 // is what is transparent. Nothing for the others. `maskValue` is what a 1-bit mask stamps.

@@ -33,8 +33,8 @@ bool decodeRow8(Word* out, ByteSpan row, const Rect& part, int width, bool mirro
 }
 
 template <typename Word, typename Lookup, typename IsClear>
-Status decodeRows8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, unsigned flags, Lookup lookup,
-                   IsClear isClear) {
+[[nodiscard]] Status decodeRows8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, unsigned flags,
+                                 Lookup lookup, IsClear isClear) {
     const bool mirrored = flags & kDcMirror;
     const bool flipped = flags & kDcFlip;
     // The row bytes of a run-length picture are the length of its rows in pixels.
@@ -55,8 +55,8 @@ Status decodeRows8(const dcPixelMap& destination, const dcBitmap& bitmap, Point 
 }
 
 template <typename Word>
-Status lookUpRows8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
-                   const std::array<Word, 256>& table, dcMode mode, unsigned flags) {
+[[nodiscard]] Status lookUpRows8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
+                                 const std::array<Word, 256>& table, dcMode mode, unsigned flags) {
     return decodeRows8<Word>(
         destination, bitmap, from, flags, [&](std::uint8_t index) { return table[index]; },
         [&](std::uint8_t index) { return mode == dcMode::kTransparent && table[index] == 0; });

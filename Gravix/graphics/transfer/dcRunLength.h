@@ -19,15 +19,16 @@
 
 // In any mode but kCopy, runs of 0 are transparent. The first leaves kDcMirror out of `flags`; the second draws the
 // picture mirrored whatever they say. Callers choose between them by kDcMirror.
-Status blitRunLength8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode, unsigned flags);
-Status blitRunLength8Mirrored(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
-                              unsigned flags);
+[[nodiscard]] Status blitRunLength8(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, dcMode mode,
+                                    unsigned flags);
+[[nodiscard]] Status blitRunLength8Mirrored(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
+                                            dcMode mode, unsigned flags);
 // In kTransparent, runs whose table entry is 0 are transparent.
-Status blitRunLength8Lookup16(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, const dcTable16& table,
-                              dcMode mode, unsigned flags);
-Status blitRunLength8Lookup32(const dcPixelMap& destination, const dcBitmap& bitmap, Point from, const dcTable32& table,
-                              dcMode mode, unsigned flags);
-Status blitRunLength16(const dcPixelMap& destination, const dcBitmap& bitmap, Point from);
+[[nodiscard]] Status blitRunLength8Lookup16(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
+                                            const dcTable16& table, dcMode mode, unsigned flags);
+[[nodiscard]] Status blitRunLength8Lookup32(const dcPixelMap& destination, const dcBitmap& bitmap, Point from,
+                                            const dcTable32& table, dcMode mode, unsigned flags);
+[[nodiscard]] Status blitRunLength16(const dcPixelMap& destination, const dcBitmap& bitmap, Point from);
 
 struct dcPacket16 {
     Point start;
@@ -42,4 +43,5 @@ struct dcPacket16 {
 };
 
 // Visits the packets of the rows from `top` to before `bottom`.
-Status dcForEachPacket16(ByteSpan rows, int top, int bottom, const std::function<void(const dcPacket16&)>& visit);
+[[nodiscard]] Status dcForEachPacket16(ByteSpan rows, int top, int bottom,
+                                       const std::function<void(const dcPacket16&)>& visit);

@@ -23,6 +23,6 @@ LoadedResource::~LoadedResource() {
     // Leaving a scope must not hide the error that ended it.
     const Status error = resGetLastError();
     const resMapEntry* entry = resFindEntry(mResource);
-    if (entry && entry->data.get() == mData) resReleaseData(mResource, true);
-    resSetLastError(error);
+    if (entry && entry->data.get() == mData) (void)resReleaseData(mResource, true);
+    (void)resSetLastError(error);
 }

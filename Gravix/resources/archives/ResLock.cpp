@@ -3,7 +3,7 @@
 #include "Gravix/resources/archives/resManager.h"
 
 ResLock::ResLock(resArchive archive, FourCC type, resId id) {
-    static_cast<void>(lock(archive, type, id));
+    (void)lock(archive, type, id);
 }
 
 ResLock::~ResLock() {

@@ -44,11 +44,11 @@ resArchive Adopt(OwnedFile file, bool readOnly, bool servesImmediately) {
     manager.current = map.get();
     manager.archives.insert(manager.archives.begin(), std::move(map));
     Preload(manager.current);
-    resSetLastError(kNoError);
+    (void)resSetLastError(kNoError);
     return manager.current;
 }
 
-Status CheckUnused(resMap& archive) {
+[[nodiscard]] Status CheckUnused(resMap& archive) {
     for (const resMapEntry& entry : archive.entries()) {
         if (!entry.data) continue;
         if (entry.useCount > 0) return kResInUse;
@@ -84,7 +84,7 @@ resArchive resCurrentArchive() {
 
 resMapEntry* resFindEntry(const resObject& resource) {
     resMapEntry* entry = resIsOpen(resource.archive) ? resource.archive->entry(resource.index) : nullptr;
-    resSetLastError(entry ? kNoError : kResInvalidResource);
+    (void)resSetLastError(entry ? kNoError : kResInvalidResource);
     return entry;
 }
 
@@ -97,7 +97,7 @@ Status resInit() {
 
 void resShutdown() {
     for (auto& archives = TheManager().archives; !archives.empty();)
-        resCloseArchive(archives.front().get(), false, true);
+        (void)resCloseArchive(archives.front().get(), false, true);
 }
 
 resArchive resOpenArchive(const tFilePath& path, bool readOnly) {
@@ -105,7 +105,7 @@ resArchive resOpenArchive(const tFilePath& path, bool readOnly) {
         // A file that was replaced since is another archive.
         if (archive->file().getPath() != path || !archive->file().isAtItsPath()) continue;
         ++archive->openCount;
-        resSetLastError(kNoError);
+        (void)resSetLastError(kNoError);
         return archive.get();
     }
 
@@ -115,13 +115,13 @@ resArchive resOpenArchive(const tFilePath& path, bool readOnly) {
         file = fileOpen(path, kFileRead);
     }
     if (file) return Adopt(std::move(file), readOnly, false);
-    resSetLastError(fileGetLastError());
+    (void)resSetLastError(fileGetLastError());
     return nullptr;
 }
 
 resArchive resOpenArchiveFile(OwnedFile file, bool readOnly) {
     if (file) return Adopt(std::move(file), readOnly, true);
-    resSetLastError(kFileBadRecord);
+    (void)resSetLastError(kFileBadRecord);
     return nullptr;
 }
 
@@ -162,12 +162,12 @@ resObject resGetResource(FourCC type, resId id, resArchive archive) {
     Manager& manager = TheManager();
     for (auto map = PositionOf(archive ? archive : manager.current); map != manager.archives.end(); ++map) {
         if (const std::uint16_t index = (*map)->directory().find(type, static_cast<std::uint16_t>(id))) {
-            resSetLastError(kNoError);
+            (void)resSetLastError(kNoError);
             return {index, map->get()};
         }
         if (archive) break;
     }
-    resSetLastError(kResNotFound);
+    (void)resSetLastError(kResNotFound);
     return {};
 }
 
@@ -180,7 +180,7 @@ std::optional<resId> resFindNamed(FourCC type, std::string_view name, resArchive
         }
         if (archive) break;
     }
-    resSetLastError(kResNotFound);
+    (void)resSetLastError(kResNotFound);
     return {};
 }
 
@@ -197,7 +197,7 @@ Status resCreateArchiveFile(const tFilePath& path) {
     if (!file) return resSetLastError(fileGetLastError());
     Status result = file->write(resEmptyArchive());
     if (result == kNoError) result = file->close();
-    if (result != kNoError) static_cast<void>(fileDelete(path));
+    if (result != kNoError) (void)fileDelete(path);
     return resSetLastError(result);
 }
 

@@ -16,13 +16,13 @@ memHandle Load(const resObject& resource, bool takeUse, Loader load) {
     resMapEntry* entry = resFindEntry(resource);
     if (entry && !entry->loaded) {
         if (resSetLastError(load(*entry)) != kNoError) return nullptr;
-        resCompleteRequests(resource);
+        (void)resCompleteRequests(resource);
         entry = resFindEntry(resource);
     }
     if (!entry || !entry->loaded) return nullptr;
     if (takeUse) {
         if (entry->useCount == std::numeric_limits<std::uint8_t>::max()) {
-            resSetLastError(kResInUse);
+            (void)resSetLastError(kResInUse);
             return nullptr;
         }
         ++entry->useCount;
@@ -48,7 +48,7 @@ resMapEntry* Vacate(const resObject& resource) {
     const resMapEntry* entry = resFindEntry(resource);
     if (!entry || resSetLastError(entry->checkChangeable()) != kNoError) return nullptr;
     if (resSetLastError(entry->useCount > 0 ? kResInUse : kNoError) != kNoError) return nullptr;
-    resCancelRequests(resource);
+    (void)resCancelRequests(resource);
     return resFindEntry(resource);
 }
 

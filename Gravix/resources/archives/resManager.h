@@ -5,7 +5,7 @@
 #include "Gravix/resources/archives/resMap.h"
 
 // Stores and returns the code.
-Status resSetLastError(Status code);
+[[nodiscard]] Status resSetLastError(Status code);
 bool resIsOpen(resArchive archive);
 // Null when the resource is not valid. Sets the last error either way. Adding a resource may move the entry.
 resMapEntry* resFindEntry(const resObject& resource);

@@ -6,7 +6,7 @@
 
 struct resUnmapper {
     std::size_t length = 0;
-    void operator()(const std::uint8_t* pages) const { static_cast<void>(fileUnmapFile(pages, length)); }
+    void operator()(const std::uint8_t* pages) const { (void)fileUnmapFile(pages, length); }
 };
 
 // A file-table entry and what the manager holds of its resource.
@@ -23,7 +23,7 @@ struct resMapEntry : resFileEntry {
     std::uint32_t size() const { return loaded ? memGetHandleSize(data.get()) : length; }
     bool dataIsMapped() const { return pages && data && memBytes(data).data() == view.data(); }
     // Why the resource may not be changed, if it may not.
-    Status checkChangeable() const;
+    [[nodiscard]] Status checkChangeable() const;
     // Fails while the handle is locked.
     [[nodiscard]] Status freeData();
     void unmap();
@@ -61,13 +61,14 @@ public:
     bool servesImmediately = false;
 
 private:
-    Status readDirectory();
+    [[nodiscard]] Status readDirectory();
     std::uint32_t directoryEnd() const { return mDirectoryOffset + mDirectorySpace; }
-    Status makeRoom(const resMapEntry& entry, std::uint32_t offset, std::uint32_t& position);
-    Status resMoveData(std::uint32_t source, std::uint32_t length, const std::function<Status(ByteSpan)>& write);
+    [[nodiscard]] Status makeRoom(const resMapEntry& entry, std::uint32_t offset, std::uint32_t& position);
+    [[nodiscard]] Status resMoveData(std::uint32_t source, std::uint32_t length,
+                                     const std::function<Status(ByteSpan)>& write);
     Bytes serializeDirectory(resHeader& header) const;
-    Status resWriteMap();
-    Status writeLayout(const resHeader& header, ByteSpan directory);
+    [[nodiscard]] Status resWriteMap();
+    [[nodiscard]] Status writeLayout(const resHeader& header, ByteSpan directory);
     void dropDeletedEntries();
 
     OwnedFile mFile;

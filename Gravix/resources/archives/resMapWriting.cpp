@@ -174,7 +174,7 @@ Status resMap::writeLayout(const resHeader& header, ByteSpan directory) {
 
 // Nothing but compaction puts new data where live data was, so the last directory still describes the file.
 void resMap::restoreLastDirectory() {
-    if (mDirty) static_cast<void>(writeLayout(mLastHeader, mLastDirectory));
+    if (mDirty) (void)writeLayout(mLastHeader, mLastDirectory);
 }
 
 void resMap::dropDeletedEntries() {

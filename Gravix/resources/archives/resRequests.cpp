@@ -56,7 +56,7 @@ std::vector<Request> RequestsIn(resArchive archive) {
 
 Request Find(resRequestId id) {
     const auto found = Select([&](const resRequest& request) { return request.id == id; });
-    resSetLastError(found.empty() ? kResInvalidResource : kNoError);
+    (void)resSetLastError(found.empty() ? kResInvalidResource : kNoError);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -82,9 +82,9 @@ private:
 void Finish(resRequest& request, resPhase phase, Status error) {
     request.finished = true;
     if (std::exchange(request.buffer, nullptr)) request.callback(resPhase::kReleaseBuffer, request.resource);
-    resSetLastError(error);
+    (void)resSetLastError(error);
     request.callback(phase, request.resource);
-    resSetLastError(error);
+    (void)resSetLastError(error);
 }
 
 void Serve(resRequest& request, const Budget& budget) {
@@ -128,9 +128,9 @@ resRequestId Enqueue(resRequest fields) {
     const resMapEntry* entry = resFindEntry(fields.resource);
     if (!entry) return resRequestId::kNone;
     if (std::uint64_t{fields.offset} + fields.length > entry->size())
-        resSetLastError(kResRangeExceeded);
+        (void)resSetLastError(kResRangeExceeded);
     else if (RequestsOf(fields.resource).size() >= kMostRequestsPerResource)
-        resSetLastError(kResBadEntry);
+        (void)resSetLastError(kResBadEntry);
     if (resGetLastError() != kNoError) return resRequestId::kNone;
 
     fields.id = resRequestId{++lastId};

@@ -33,8 +33,8 @@ std::optional<bool> resServeRequests(resArchive archive, int milliseconds);
 // Whether the request is finished; nothing when there is no such request.
 std::optional<bool> resServeRequest(resRequestId request, int milliseconds);
 // Cancels it unless it is finished.
-Status resRemoveRequest(resRequestId request);
-Status resCancelRequests(const resObject& resource);
-Status resCompleteRequests(const resObject& resource);
+[[nodiscard]] Status resRemoveRequest(resRequestId request);
+[[nodiscard]] Status resCancelRequests(const resObject& resource);
+[[nodiscard]] Status resCompleteRequests(const resObject& resource);
 // Serves the archives that were opened from a file record, whose requests never wait.
 void resServeImmediateRequests();

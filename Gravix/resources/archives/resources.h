@@ -34,19 +34,19 @@ inline constexpr Status kResNotInUse = 10455;
 [[nodiscard]] Status resInit();
 // Closes every archive.
 void resShutdown();
-Status resGetLastError();
+[[nodiscard]] Status resGetLastError();
 
 // Archives. Opening makes an archive the current one; opening its path again only counts another user. A file that may
 // not be written is opened read-only. Null on failure.
 resArchive resOpenArchive(const tFilePath& path, bool readOnly);
 resArchive resOpenArchiveFile(std::unique_ptr<fileRec> file, bool readOnly);
 // The last close writes changes back. Without `force`, a failure or a resource in use leaves the archive open.
-Status resCloseArchive(resArchive archive, bool compact, bool force);
+[[nodiscard]] Status resCloseArchive(resArchive archive, bool compact, bool force);
 // Returns the archive that was current. Null stands for the one opened last.
 resArchive resUseArchive(resArchive archive);
 
 struct resArchiveCloser {
-    void operator()(resArchive archive) const { resCloseArchive(archive, false, true); }
+    void operator()(resArchive archive) const { (void)resCloseArchive(archive, false, true); }
 };
 // One opening of an archive. A writer calls resUpdateArchive first, to learn of errors.
 using OwnedArchive = std::unique_ptr<resMap, resArchiveCloser>;
@@ -68,7 +68,8 @@ resObject resGetResource(FourCC type, resId id, resArchive archive = nullptr);
 // Names are compared without regard to the case of ASCII letters, as the archive orders them.
 std::optional<resId> resFindNamed(FourCC type, std::string_view name, resArchive archive = nullptr);
 // In ascending order of the unsigned ids. The callback answers true to stop.
-Status resForEachId(resArchive archive, FourCC type, const std::function<bool(resId, const resObject&)>& callback);
+[[nodiscard]] Status resForEachId(resArchive archive, FourCC type,
+                                  const std::function<bool(resId, const resObject&)>& callback);
 
 struct resInfo {
     FourCC type = 0;
@@ -94,7 +95,7 @@ memHandle resLoadData(const resObject& resource, bool takeUse);
 memHandle resLoadDataMapped(const resObject& resource, bool takeUse);
 memHandle resGetLoadedData(const resObject& resource);
 // Frees the data unless someone else uses it.
-Status resReleaseData(const resObject& resource, bool dropUse);
+[[nodiscard]] Status resReleaseData(const resObject& resource, bool dropUse);
 // Swaps the resource's data with `data`; either may be null.
 [[nodiscard]] Status resExchangeData(const resObject& resource, OwnedHandle& data);
 // The resource's bytes in a handle of the caller's own, whoever else uses it. Null on failure or when it is empty.

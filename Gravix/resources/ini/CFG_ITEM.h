@@ -29,9 +29,9 @@ public:
 
 protected:
     // Empty text deletes the key.
-    Status writeText(const std::string& text);
+    [[nodiscard]] Status writeText(const std::string& text);
     template <typename Number>
-    Status finishRead(Status result, Number& value);
+    [[nodiscard]] Status finishRead(Status result, Number& value);
 
     tFilePath mFile;
     std::string mSection;
@@ -44,9 +44,9 @@ public:
     using CFG_ITEM::CFG_ITEM;
 
     std::int32_t getValue() const { return mValue; }
-    Status setValue(std::int32_t value, bool writeNow);
-    Status write() override;
-    Status read() override;
+    [[nodiscard]] Status setValue(std::int32_t value, bool writeNow);
+    [[nodiscard]] Status write() override;
+    [[nodiscard]] Status read() override;
 
 private:
     std::int32_t mValue = 0;
@@ -58,9 +58,9 @@ public:
     using CFG_ITEM::CFG_ITEM;
 
     float getValue() const { return mValue; }
-    Status setValue(float value, bool writeNow);
-    Status write() override;
-    Status read() override;
+    [[nodiscard]] Status setValue(float value, bool writeNow);
+    [[nodiscard]] Status write() override;
+    [[nodiscard]] Status read() override;
 
 private:
     float mValue = 0;

@@ -34,7 +34,7 @@ std::size_t AfterTwoComponents(const std::string& path) {
     return slash;
 }
 
-Status DeletionResult(Status result) {
+[[nodiscard]] Status DeletionResult(Status result) {
     return result == kIniNotFound ? kNoError : result;
 }
 
@@ -129,7 +129,8 @@ Status INI_LIST::setFile(const tFilePath& file, bool saveFirst, bool reload) {
 void INI_LIST::setHighNumber(int number, bool writeNow) {
     if (std::exchange(mHighNumber, number) == number) return;
     mHighNumberChanged = true;
-    if (writeNow) writeHighNumber();
+    // A number that is not written stays changed, so that the next save writes it.
+    if (writeNow) (void)writeHighNumber();
 }
 
 bool INI_LIST::isDirty() const {
@@ -159,14 +160,15 @@ Status INI_LIST::setItem(std::string text, int number, bool writeNow) {
     if (isNew) item = mItems.insert(mItems.begin(), {number});
     item->value = std::move(text);
     item->changed = true;
-    if (writeNow) writeItem(*item);
+    // An item that is not written stays changed, so that the next save writes it.
+    if (writeNow) (void)writeItem(*item);
     if (isNew && number > mHighNumber) setHighNumber(number, writeNow);
     dropDeletedItems();
     return kNoError;
 }
 
 void INI_LIST::removeItem(int number, bool writeNow) {
-    setItem({}, number, writeNow);
+    (void)setItem({}, number, writeNow);
 }
 
 void INI_LIST::moveItem(int from, int to, bool writeNow) {
@@ -181,7 +183,7 @@ Status INI_LIST::moveItemShifting(int from, int to, bool writeNow) {
     const WriteModeScope mode(mFile, mWriteMode);
     const std::string moved = valueOf(from);
     const int step = from < to ? 1 : -1;
-    for (int number = from; number != to; number += step) setItem(valueOf(number + step), number, writeNow);
+    for (int number = from; number != to; number += step) (void)setItem(valueOf(number + step), number, writeNow);
     return setItem(moved, to, writeNow);
 }
 

@@ -45,20 +45,20 @@ public:
     int countItems() const;
 
     // Empty text deletes the item.
-    Status setItem(std::string text, int number, bool writeNow);
+    [[nodiscard]] Status setItem(std::string text, int number, bool writeNow);
     void removeItem(int number, bool writeNow);
     // Replaces what is at `to`.
     void moveItem(int from, int to, bool writeNow);
     // Shifts the items in between to close the gap.
-    Status moveItemShifting(int from, int to, bool writeNow);
+    [[nodiscard]] Status moveItemShifting(int from, int to, bool writeNow);
 
 private:
     bool accepts(int number) const;
     std::string keyOf(int number) const;
     std::string valueOf(int number) const;
     std::string repairedPath(const std::string& path);
-    Status writeItem(INI_LIST_NODE& item);
-    Status writeHighNumber();
+    [[nodiscard]] Status writeItem(INI_LIST_NODE& item);
+    [[nodiscard]] Status writeHighNumber();
     void dropDeletedItems();
 
     tFilePath mFile;

@@ -36,7 +36,7 @@ Module& TheModule() {
     return *module;
 }
 
-Status Report(Status code) {
+[[nodiscard]] Status Report(Status code) {
     return TheModule().lastError = code;
 }
 
@@ -50,7 +50,7 @@ const tFilePath& EngineFile() {
     return file;
 }
 
-Status ReadText(const tFilePath& path, iniText& text) {
+[[nodiscard]] Status ReadText(const tFilePath& path, iniText& text) {
     std::uint64_t size = 0;
     Bytes content;
     if (const Status error = path.getTreeSize(size)) return error == kFileNotFound ? kIniFileMissing : error;
@@ -67,7 +67,7 @@ CachedFile* iniOpen(const tFilePath* file) {
     const tFilePath& path = file ? *file : EngineFile();
     auto& cache = TheModule().cache;
     if (const auto found = cache.find(path.getPath()); found != cache.end()) {
-        Report(kNoError);
+        (void)Report(kNoError);
         if (!found->second.reload && fileExists(path) == kNoError) return &found->second;
         cache.erase(found);
     }
@@ -76,7 +76,7 @@ CachedFile* iniOpen(const tFilePath* file) {
     return &(cache[path.getPath()] = std::move(cached));
 }
 
-Status Flush(CachedFile& file) {
+[[nodiscard]] Status Flush(CachedFile& file) {
     if (!file.writeThrough) return Report(kNoError);
     const Status result = fileWriteAll(file.path, AsBytes(file.text.text()));
     if (result == kNoError) file.dirty = false;
@@ -84,7 +84,7 @@ Status Flush(CachedFile& file) {
 }
 
 // Every edit ends here: the edited text takes the cached one's place, is written or marked dirty, and is announced.
-Status iniReplaceText(CachedFile& file, iniText edited) {
+[[nodiscard]] Status iniReplaceText(CachedFile& file, iniText edited) {
     if (edited.text().size() > iniText::kLongest) return Report(kIniTooLong);
     const bool changed = edited.text() != file.text.text();
     file.text = std::move(edited);
@@ -110,8 +110,8 @@ bool GetWord(const tFilePath* file, std::string_view section, std::string_view k
 }
 
 template <typename Integer>
-Status GetInteger(const tFilePath* file, std::string_view section, std::string_view key, Integer& value,
-                  std::int64_t minimum, std::int64_t maximum) {
+[[nodiscard]] Status GetInteger(const tFilePath* file, std::string_view section, std::string_view key, Integer& value,
+                                std::int64_t minimum, std::int64_t maximum) {
     std::string word;
     if (!GetWord(file, section, key, word)) return iniGetLastError();
     char* end = nullptr;
@@ -230,7 +230,8 @@ std::optional<bool> iniSetWriteThrough(const tFilePath* file, bool writeThrough)
     CachedFile* cached = iniOpen(file);
     if (!cached) return {};
     const bool previous = std::exchange(cached->writeThrough, writeThrough);
-    if (cached->dirty) Flush(*cached);
+    // A file that is not flushed stays dirty, and the last error says why.
+    if (cached->dirty) (void)Flush(*cached);
     return previous;
 }
 

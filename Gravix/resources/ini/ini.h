@@ -26,31 +26,32 @@ inline constexpr Status kIniBadValue = 10603;
 inline constexpr Status kIniNotFound = 10604;
 inline constexpr Status kIniTooLong = 10606;
 
-Status iniInit();
+[[nodiscard]] Status iniInit();
 // Drops the cache.
 void iniTerm();
-Status iniGetLastError();
+[[nodiscard]] Status iniGetLastError();
 
 // On failure `value` becomes `fallback`. A value longer than `maxLength` is cut, with kIniTooLong.
-Status iniGetString(const tFilePath* file, std::string_view section, std::string_view key, std::string& value,
-                    std::string_view fallback = {}, std::size_t maxLength = std::string::npos);
-Status iniGetSectionNames(const tFilePath* file, std::vector<std::string>& names);
-Status iniGetKeyNames(const tFilePath* file, std::string_view section, std::vector<std::string>& names);
+[[nodiscard]] Status iniGetString(const tFilePath* file, std::string_view section, std::string_view key,
+                                  std::string& value, std::string_view fallback = {},
+                                  std::size_t maxLength = std::string::npos);
+[[nodiscard]] Status iniGetSectionNames(const tFilePath* file, std::vector<std::string>& names);
+[[nodiscard]] Status iniGetKeyNames(const tFilePath* file, std::string_view section, std::vector<std::string>& names);
 
 // Integers are decimal, hexadecimal after "0x" or octal after "0".
-Status iniGetLong(const tFilePath* file, std::string_view section, std::string_view key, std::int32_t& value,
-                  std::int32_t minimum = std::numeric_limits<std::int32_t>::min(),
-                  std::int32_t maximum = std::numeric_limits<std::int32_t>::max());
-Status iniGetShort(const tFilePath* file, std::string_view section, std::string_view key, std::int16_t& value,
-                   std::int32_t minimum, std::int32_t maximum);
-Status iniGetULong(const tFilePath* file, std::string_view section, std::string_view key, std::uint32_t& value,
-                   std::uint32_t minimum, std::uint32_t maximum);
-Status iniGetUShort(const tFilePath* file, std::string_view section, std::string_view key, std::uint16_t& value,
-                    std::uint32_t minimum, std::uint32_t maximum);
+[[nodiscard]] Status iniGetLong(const tFilePath* file, std::string_view section, std::string_view key,
+                                std::int32_t& value, std::int32_t minimum = std::numeric_limits<std::int32_t>::min(),
+                                std::int32_t maximum = std::numeric_limits<std::int32_t>::max());
+[[nodiscard]] Status iniGetShort(const tFilePath* file, std::string_view section, std::string_view key,
+                                 std::int16_t& value, std::int32_t minimum, std::int32_t maximum);
+[[nodiscard]] Status iniGetULong(const tFilePath* file, std::string_view section, std::string_view key,
+                                 std::uint32_t& value, std::uint32_t minimum, std::uint32_t maximum);
+[[nodiscard]] Status iniGetUShort(const tFilePath* file, std::string_view section, std::string_view key,
+                                  std::uint16_t& value, std::uint32_t minimum, std::uint32_t maximum);
 // Text that is no number reads as 0.
-Status iniGetReal(const tFilePath* file, std::string_view section, std::string_view key, float& value);
+[[nodiscard]] Status iniGetReal(const tFilePath* file, std::string_view section, std::string_view key, float& value);
 // A value that begins with true, yes, on or 1, or with false, no, off or 0.
-Status iniGetBool(const tFilePath* file, std::string_view section, std::string_view key, bool& value);
+[[nodiscard]] Status iniGetBool(const tFilePath* file, std::string_view section, std::string_view key, bool& value);
 
 // A null value deletes the key, a null key the section, a null section everything. The file must exist. Text that holds
 // a line end or Ctrl-Z is refused with kIniBadValue.
@@ -69,4 +70,4 @@ bool iniSetReloadFlag(const tFilePath* file, bool reload);
 // A callback after each change of a file's text. It ends when it is closed or the file leaves the cache.
 enum class iniNotifier { kNone };
 iniNotifier iniOpenNotifier(const tFilePath* file, std::function<void()> callback);
-Status iniCloseNotifier(iniNotifier notifier);
+[[nodiscard]] Status iniCloseNotifier(iniNotifier notifier);

@@ -11,5 +11,5 @@ void* OpNew::operator new(std::size_t size) {
 }
 
 void OpNew::operator delete(void* pointer) {
-    if (pointer) memFreePtr(pointer);
+    if (pointer) (void)memFreePtr(pointer);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-Status CopyToHandle(OwnedHandle& handle, ByteSpan bytes, std::uint32_t size) {
+[[nodiscard]] Status CopyToHandle(OwnedHandle& handle, ByteSpan bytes, std::uint32_t size) {
     handle.reset();
     if (!bytes.data()) return kMemInvalidHandle;
     handle = memMakeHandle(bytes.first(std::min<std::size_t>(size, bytes.size())));
@@ -51,7 +51,7 @@ PolyBufMem::PolyBufMem(std::uint32_t size) : PolyBufMem(memAllocPtr(size)) {}
 PolyBufMem::PolyBufMem(void* lockedPointer) : PolyBufAddr(memBytes(memHandleFromPtr(lockedPointer))) {}
 
 void PolyBufMem::free() {
-    if (mBytes.data()) memFreePtr(mBytes.data());
+    if (mBytes.data()) (void)memFreePtr(mBytes.data());
     detach();
 }
 
@@ -61,12 +61,12 @@ MutableByteSpan PolyBufMemH::lock() {
 }
 
 void PolyBufMemH::unlock() {
-    if (std::exchange(mLocked, false)) memUnlockHandle(mHandle.get());
+    if (std::exchange(mLocked, false)) (void)memUnlockHandle(mHandle.get());
 }
 
 void PolyBufMemH::detach() {
     unlock();
-    static_cast<void>(mHandle.release());
+    (void)mHandle.release();
 }
 
 void PolyBufMemH::free() {

@@ -37,7 +37,7 @@ public:
     MutableByteSpan lock() override { return mBytes; }
     void unlock() override {}
     void detach() override { mBytes = {}; }
-    Status toMemHandle(OwnedHandle& handle, std::uint32_t size, bool handOver) override;
+    [[nodiscard]] Status toMemHandle(OwnedHandle& handle, std::uint32_t size, bool handOver) override;
 
 protected:
     MutableByteSpan mBytes;
@@ -85,7 +85,7 @@ public:
     void unlock() override;
     void detach() override;
     void free() override;
-    Status toMemHandle(OwnedHandle& handle, std::uint32_t size, bool handOver) override;
+    [[nodiscard]] Status toMemHandle(OwnedHandle& handle, std::uint32_t size, bool handOver) override;
 
 private:
     OwnedHandle mHandle;

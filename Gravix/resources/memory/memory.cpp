@@ -53,13 +53,13 @@ memManager& Manager() {
 
 thread_local Status gLastError = kNoError;
 
-Status Report(Status code) {
+[[nodiscard]] Status Report(Status code) {
     return gLastError = code;
 }
 
 // Leaves the last error alone for a good handle.
 bool Exists(memHandle handle) {
-    if (!handle) Report(kMemInvalidHandle);
+    if (!handle) (void)Report(kMemInvalidHandle);
     return handle != nullptr;
 }
 
@@ -72,7 +72,7 @@ void memHandleDeleter::operator()(memHandle handle) const {
 
 OwnedHandle memMakeHandle(std::size_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max()) {
-        Report(platform::kOutOfMemoryError);
+        (void)Report(platform::kOutOfMemoryError);
         return {};
     }
     return OwnedHandle(memAllocHandle(static_cast<std::uint32_t>(size)));
@@ -93,7 +93,7 @@ MutableByteSpan memBytes(memHandle handle) {
 HandleLock::HandleLock(memHandle handle) : mHandle(memLockHandle(handle) ? handle : nullptr) {}
 
 HandleLock::~HandleLock() {
-    if (mHandle) memUnlockHandle(mHandle);
+    if (mHandle) (void)memUnlockHandle(mHandle);
 }
 
 Status memInit() {
@@ -133,7 +133,7 @@ Status memFreeHandle(memHandle handle) {
 
 std::uint32_t memGetHandleSize(memHandle handle) {
     if (!Exists(handle)) return 0;
-    Report(kNoError);
+    (void)Report(kNoError);
     return handle->getSize();
 }
 
@@ -157,7 +157,7 @@ bool memIsHandleValid(memHandle handle) {
 void* memGetHandlePtr(memHandle handle) {
     if (!Exists(handle)) return nullptr;
     void* data = handle->getData();
-    if (!data) Report(platform::kOutOfMemoryError);
+    if (!data) (void)Report(platform::kOutOfMemoryError);
     return data;
 }
 
@@ -165,7 +165,7 @@ void* memLockHandle(memHandle handle) {
     if (!Exists(handle)) return nullptr;
     // One more lock than the count can hold would wrap it to 0 and free the handle for anyone to dispose of.
     if (handle->getLockCount() == std::numeric_limits<std::uint16_t>::max()) {
-        Report(kMemHandleLocked);
+        (void)Report(kMemHandleLocked);
         return nullptr;
     }
     if (memSetLockCount(handle, handle->getLockCount() + 1) == 0) return nullptr;
@@ -184,7 +184,7 @@ Status memUnlockHandle(memHandle handle) {
 
 std::uint16_t memGetLockCount(memHandle handle) {
     if (!Exists(handle)) return kMemInvalidHandle;
-    Report(kNoError);
+    (void)Report(kNoError);
     return handle->getLockCount();
 }
 
@@ -198,7 +198,7 @@ std::uint16_t memSetLockCount(memHandle handle, std::uint16_t count) {
         Manager().leave(handle->getData(), handle);
     }
     handle->setLockCount(count);
-    Report(kNoError);
+    (void)Report(kNoError);
     return count;
 }
 
@@ -212,13 +212,13 @@ void* memAllocPtr(std::uint32_t size) {
 Status memFreePtr(const void* pointer) {
     memHandle handle = memHandleFromPtr(pointer);
     if (!handle) return gLastError;
-    memUnlockHandle(handle);
+    (void)memUnlockHandle(handle);
     return memFreeHandle(handle);
 }
 
 memHandle memHandleFromPtr(const void* pointer) {
     memHandle handle = Manager().find(pointer);
-    if (!handle) Report(kMemInvalidPointer);
+    if (!handle) (void)Report(kMemInvalidPointer);
     return handle;
 }
 
@@ -237,7 +237,7 @@ void* memReallocPtr(void* pointer, std::uint32_t size) {
     Manager().leave(pointer, handle);
     const bool resized = handle->resize(size);
     Manager().enter(handle->getData(), handle);
-    if (!resized) Report(platform::kOutOfMemoryError);
+    if (!resized) (void)Report(platform::kOutOfMemoryError);
     return resized ? handle->getData() : nullptr;
 }
 

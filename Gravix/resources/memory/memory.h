@@ -46,17 +46,17 @@ private:
     memHandle mHandle = nullptr;
 };
 
-Status memInit();
+[[nodiscard]] Status memInit();
 // Forgets the locked pointers; handles are not freed.
 void memShutdown();
 unsigned memGetVersion();
 // Meaningful right after a call that failed.
-Status memGetLastError();
+[[nodiscard]] Status memGetLastError();
 
 memHandle memAllocHandle(std::uint32_t size);
 // A handle over the caller's block, which it never frees.
 memHandle memAllocHandleFromPtr(void* block, std::uint32_t size);
-Status memFreeHandle(memHandle handle);
+[[nodiscard]] Status memFreeHandle(memHandle handle);
 std::uint32_t memGetHandleSize(memHandle handle);
 [[nodiscard]] Status memReallocHandle(memHandle handle, std::uint32_t size);
 [[nodiscard]] Status memSwapHandles(memHandle a, memHandle b);
@@ -66,7 +66,7 @@ void* memGetHandlePtr(memHandle handle);
 void* memLockHandle(memHandle handle);
 // memLockHandle, for a pointer that is held as long as the handle lives.
 void* memGetLockedPtr(memHandle handle);
-Status memUnlockHandle(memHandle handle);
+[[nodiscard]] Status memUnlockHandle(memHandle handle);
 // For null, the error code.
 std::uint16_t memGetLockCount(memHandle handle);
 std::uint16_t memSetLockCount(memHandle handle, std::uint16_t count);
@@ -74,7 +74,7 @@ std::uint16_t memSetLockCount(memHandle handle, std::uint16_t count);
 // The data pointer of a new handle that is locked once.
 void* memAllocPtr(std::uint32_t size);
 // Unlocks once and frees the handle unless it is still locked.
-Status memFreePtr(const void* pointer);
+[[nodiscard]] Status memFreePtr(const void* pointer);
 memHandle memHandleFromPtr(const void* pointer);
 bool memIsValidPtr(const void* pointer);
 // For a pointer that is not null and not known, the error code.

@@ -39,7 +39,7 @@ RTextDrawerOwner::RTextDrawerOwner(const tString& sectionName, const platform::V
 
 RTextDrawerOwner::~RTextDrawerOwner() {
     for (vObject*& object : mTextObjects) vdDeleteObjectPtr(object);
-    for (const dcFontID font : mFonts) dcDeleteFont(font);
+    for (const dcFontID font : mFonts) (void)dcDeleteFont(font);
 }
 
 vObject* RTextDrawerOwner::CreateTextObject(std::string_view name) {

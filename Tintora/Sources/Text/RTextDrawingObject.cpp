@@ -56,7 +56,7 @@ void RTextDrawingObject::Draw() {
     if (mText.isEmpty() || mColor.isNone() || mFont == 0) return;
     const dcFontScope font(mFont);
     const dcPenScope pen(mColor);
-    dcDrawTextBox(GetTextRect().Offset(mOffset), mAlignment, mText.bytes());
+    (void)dcDrawTextBox(GetTextRect().Offset(mOffset), mAlignment, mText.bytes());
 }
 
 }  // namespace Tintora

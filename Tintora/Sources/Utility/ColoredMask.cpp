@@ -77,7 +77,7 @@ Status DrawColoredMask(int x, int y, ByteSpan block, const dcColor& color, dcMod
 
     dcPixelAccess access;
     if (const Status status = dcLockPixels(access)) return status;
-    const ScopeExit unlock([&] { dcUnlockPixels(access); });
+    const ScopeExit unlock([&] { (void)dcUnlockPixels(access); });
     if (access.pixels.depth != 32) return kDcBadPort;
     Rect area = mask->bounds().Offset(x, y).Intersection(access.logicalRect);
     if (clip) area = area.Intersection(*clip);

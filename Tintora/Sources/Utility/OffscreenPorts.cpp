@@ -9,8 +9,8 @@ dcOwnedPort CreateOffscreenPort(const Rect& rect, int depth, MutableByteSpan pix
     dcOwnedPort port(dcCreateMemoryPort(rect.Width(), rect.Height(), depth, pixels));
     if (port) {
         const dcPortScope current(port);
-        dcSetOrigin(rect.left, rect.top);
-        dcSetClipRect(rect);
+        (void)dcSetOrigin(rect.left, rect.top);
+        (void)dcSetClipRect(rect);
     }
     return port;
 }

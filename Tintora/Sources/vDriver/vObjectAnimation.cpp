@@ -93,7 +93,7 @@ void vObject::draw() {
             break;
         }
         if (part.cel == Part::kSkipped) continue;
-        dcDrawBitmap(vdGetCelBitmap(slotIndex, part.cel), part.position.x, part.position.y, dcMode::kTransparent);
+        (void)dcDrawBitmap(vdGetCelBitmap(slotIndex, part.cel), part.position.x, part.position.y, dcMode::kTransparent);
     }
     if (flags & kHasText && textObject) textObject->Draw();
 }

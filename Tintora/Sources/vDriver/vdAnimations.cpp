@@ -72,7 +72,7 @@ Rect vdDrawAnimationFrame(int slot, Point position, int cel) {
     const ByteSpan bitmap = vdGetCelBitmap(slot, cel);
     if (bitmap.empty()) return {};
     const Point corner = position - gDriver->animations->registration(slot, cel);
-    dcDrawBitmap(bitmap, corner.x, corner.y, dcMode::kTransparent);
+    (void)dcDrawBitmap(bitmap, corner.x, corner.y, dcMode::kTransparent);
     return Rect::At(corner, dcGetBitmapSize(bitmap));
 }
 

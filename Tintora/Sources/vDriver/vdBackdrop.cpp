@@ -30,13 +30,13 @@ void TilePattern(int patternId, const Rect& display) {
         } while (cell % columns == columns - 1 || cell / columns == rows - 1 || used[cell]);
         used[cell] = true;
         placed.push_back(cellRect(cell));
-        dcDrawBitmap(bitmap, placed.back().left, placed.back().top, dcMode::kCopy);
+        (void)dcDrawBitmap(bitmap, placed.back().left, placed.back().top, dcMode::kCopy);
     }
 
     for (int cell = 0; cell < columns * rows && !placed.empty(); ++cell) {
         if (used[cell]) continue;
         const Rect& source = placed[random.NextUpTo(static_cast<int>(placed.size()) - 1)];
-        dcCopyBits(gDriver->screenPort, gDriver->screenPort, cellRect(cell), source);
+        (void)dcCopyBits(gDriver->screenPort, gDriver->screenPort, cellRect(cell), source);
     }
 }
 
@@ -56,8 +56,8 @@ void vdDrawBackdrop(ByteSpan picture, int patternId) {
     if (patternId != 0 && leavesBorder) TilePattern(patternId, display);
 
     const dcPortScope port(gDriver->screenPort);
-    dcDrawBitmap(picture, design.left, design.top, dcMode::kCopy);
-    dcCopyBits(gDriver->backdropPort, gDriver->screenPort, gDriver->screenRect, gDriver->screenRect);
+    (void)dcDrawBitmap(picture, design.left, design.top, dcMode::kCopy);
+    (void)dcCopyBits(gDriver->backdropPort, gDriver->screenPort, gDriver->screenRect, gDriver->screenRect);
 }
 
 }  // namespace Tintora

@@ -31,7 +31,7 @@ vdDriverState::vdDriverState(dcPortID window, dcPortID screen, RSmartLayout& scr
       mBackdrop(screenRect.GetSize(), dcGetPixelMap(screen).depth) {
     if (!mBackdrop) throw std::runtime_error("cannot make the backdrop");
     backdropPort = mBackdrop.id();
-    dcCopyBits(backdropPort, screenPort, screenRect, screenRect);
+    (void)dcCopyBits(backdropPort, screenPort, screenRect, screenRect);
 
     headSentinel = NewSentinel(vObject::kHeadId, vObject::kBackLayer);
     tailSentinel = NewSentinel(vObject::kTailId, vObject::kFrontMark);

@@ -28,9 +28,9 @@ void vdMessageDraw(const vObject& object, const std::string& text) {
     const dcPortScope port(gDriver->screenPort);
     const dcFontScope font(kDefaultFont);
     const dcPenScope pen(kDcBlack);
-    dcPaintRect(object.bounds, kDcWhite);
-    dcFrameRect(object.bounds);
-    dcDrawTextBox(object.bounds, kDcAlignCentered, text);
+    (void)dcPaintRect(object.bounds, kDcWhite);
+    (void)dcFrameRect(object.bounds);
+    (void)dcDrawTextBox(object.bounds, kDcAlignCentered, text);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void DrawObjects(const SettledAreas& settled) {
             if (object->changed && (area == settled.end() || area->second != CoveredRect(*object))) {
                 object->addAreaTo(dirty);
             }
-            dcSetClipRegion(dirty);
+            (void)dcSetClipRegion(dirty);
             object->call(object->drawProc);
         }
         object->changed = false;
@@ -89,9 +89,9 @@ void DrawObjects(const SettledAreas& settled) {
 void vdComposeFrame() {
     StepObjects();
     const SettledAreas settled = SettleDirtyArea();
-    dcSetClipRect(gDriver->screenRect);
+    (void)dcSetClipRect(gDriver->screenRect);
     for (const Rect& rect : gDriver->frameDirty.rects()) {
-        dcCopyBits(gDriver->screenPort, gDriver->backdropPort, rect, rect);
+        (void)dcCopyBits(gDriver->screenPort, gDriver->backdropPort, rect, rect);
     }
     DrawObjects(settled);
 }
@@ -119,7 +119,7 @@ std::vector<Rect> PiecesToPresent(const dcRegion& dirty) {
 void Present(std::span<const Rect> pieces) {
     if (!gDriver || gDriver->windowPort == kNoPort || gDriver->blitSuppressed) return;
     for (const Rect& piece : pieces) {
-        dcPresentScaled(gDriver->windowPort, gDriver->screenPort, gDriver->layout.GetMappedDisplayRect(), piece);
+        (void)dcPresentScaled(gDriver->windowPort, gDriver->screenPort, gDriver->layout.GetMappedDisplayRect(), piece);
     }
     platform::Window* const window = sysGetMainWindow();
     if (std::exchange(gDriver->flushRequested, false) && window) window->Present();
@@ -142,7 +142,7 @@ void RunFrame(bool blit) {
     gDriver->updating = true;
     const ScopeExit finish([] {
         gDriver->frameDirty = {};
-        dcSetClipRect(gDriver->screenRect);
+        (void)dcSetClipRect(gDriver->screenRect);
         gDriver->updating = false;
     });
 

@@ -172,7 +172,7 @@ void RAutoHelpItem::DrawHint(vObject& balloon) const {
     const dcFontID font = GetAutoHelpFont();
     const dcFontScope chosen(font ? font : dcGetFont());
     const dcPenScope pen(kHintInk);
-    dcDrawTextBox(mTextRect, kDcAlignCentered, mHintText.bytes());
+    (void)dcDrawTextBox(mTextRect, kDcAlignCentered, mHintText.bytes());
 }
 
 void RAutoHelpItem::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {

@@ -162,7 +162,7 @@ void RScriptComposer::RenderText(const Rect& textRect, const std::string& text) 
     const dcFontID font = GetExtendedHelpFont();
     const dcFontScope chosen(font ? font : dcGetFont());
     const dcPenScope pen(kExplanationInk);
-    dcDrawTextBox(textRect, kDcAlignCentered, text);
+    (void)dcDrawTextBox(textRect, kDcAlignCentered, text);
 }
 
 }  // namespace Tintora

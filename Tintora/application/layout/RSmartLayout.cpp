@@ -74,7 +74,7 @@ RSmartLayout& RSmartLayout::GetCurrent() {
 
 void RSmartLayout::Load(const std::string& sectionName) {
     const auto read = [&](const char* key, int value) {
-        iniGetLong(GetSettingsFile(), sectionName, key, value, INT16_MIN, INT16_MAX);
+        (void)iniGetLong(GetSettingsFile(), sectionName, key, value, INT16_MIN, INT16_MAX);
         return value;
     };
     const Rect last = mZoneList.GetZoneForRect(mCanvasRect).UnmapRect(mCanvasRect);

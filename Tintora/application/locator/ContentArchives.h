@@ -12,8 +12,8 @@ namespace Tintora {
 
 // Opens for reading; each open needs its own close. An archive that is missing or damaged ends the program after an
 // alert, so the only failure that callers see is that there is no locator.
-Status OpenContentArchive(const std::string& name);
-Status CloseContentArchive(const std::string& name);
+[[nodiscard]] Status OpenContentArchive(const std::string& name);
+[[nodiscard]] Status CloseContentArchive(const std::string& name);
 std::optional<tFilePath> LocateContentFile(const std::string& name);
 
 // Keeps an archive open for as long as it lives.
@@ -23,7 +23,7 @@ public:
     ContentArchive(const ContentArchive&) = delete;
     ContentArchive& operator=(const ContentArchive&) = delete;
     ~ContentArchive() {
-        if (IsOpen()) CloseContentArchive(mName);
+        if (IsOpen()) (void)CloseContentArchive(mName);
     }
 
     bool IsOpen() const { return mStatus == kNoError; }

@@ -31,7 +31,7 @@ public:
     static tContents* get();
 
     // A file that is in none of the places is asked for on the disc, whatever the settings say.
-    Status open(const std::string& name);
+    [[nodiscard]] Status open(const std::string& name);
     // Undoes the latest open of that name, in any case.
     void close(const std::string& name);
     std::optional<tFilePath> locateFile(const std::string& name) const;
@@ -47,7 +47,7 @@ private:
         std::string name;
         std::vector<OwnedArchive> handles;
     };
-    Status attempt(const std::string& name);
+    [[nodiscard]] Status attempt(const std::string& name);
     std::vector<std::string> readFileNames(const std::string& name) const;
     std::optional<std::vector<tFilePath>> collectFiles(const std::vector<std::string>& fileNames) const;
     bool promptForDisc(int discNumber);

@@ -10,7 +10,7 @@ public:
     using PathsScope::PathsScope;
 
     void reload() override;
-    Status prepare() override;
+    [[nodiscard]] Status prepare() override;
     int count() const;
     void volumeMounted(const std::filesystem::path& root);
 

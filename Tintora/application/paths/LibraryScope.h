@@ -9,7 +9,7 @@ class LibraryScope : public PathsScope {
 public:
     LibraryScope(Organization& organization, PathsScope& container) : PathsScope(organization), mContainer(container) {}
 
-    Status prepare() override;
+    [[nodiscard]] Status prepare() override;
 
 protected:
     // Null for a kind that has no such item.
@@ -26,7 +26,7 @@ class LibraryDefaultItemScope : public LibraryScope {
 public:
     using LibraryScope::LibraryScope;
 
-    Status prepare() override { return kNoError; }
+    [[nodiscard]] Status prepare() override { return kNoError; }
 
 private:
     const char* keyName(Identifier id) const override;

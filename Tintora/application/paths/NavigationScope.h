@@ -9,7 +9,7 @@ class NavigationScope : public PathsScope {
 public:
     using PathsScope::PathsScope;
 
-    Status prepare() override;
+    [[nodiscard]] Status prepare() override;
 
 private:
     std::filesystem::path readValue(Identifier id) override;

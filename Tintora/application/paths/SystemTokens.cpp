@@ -59,7 +59,7 @@ std::string ExpandTokens(const tFilePath* file, std::string_view section, std::s
 
 std::string ReadPathSetting(const tFilePath* file, std::string_view section, std::string_view key) {
     std::string value;
-    iniGetString(file, section, key, value);
+    (void)iniGetString(file, section, key, value);
     return ExpandTokens(file, section, value);
 }
 

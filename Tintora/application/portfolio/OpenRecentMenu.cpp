@@ -124,7 +124,7 @@ bool OpenRecentMenu::HandleMenuEvent(int item) {
         mList.clear();
         ListChanged();
     } else {
-        OpenItem(item - kClearRecentItem);
+        (void)OpenItem(item - kClearRecentItem);
     }
     return true;
 }

@@ -27,7 +27,7 @@ public:
 
     // Items count from 1.
     void RemoveItem(int itemNumber);
-    Status OpenItem(int itemNumber);
+    [[nodiscard]] Status OpenItem(int itemNumber);
     void RebuildMenu() const;
     // False for an item of another menu.
     bool HandleMenuEvent(int item);

@@ -35,7 +35,7 @@ bool IsProjectName(const std::string& name) {
 
 std::string ReadPathsText(const char* key, std::size_t maxLength) {
     std::string text;
-    iniGetString(GetConfigFile(), "Paths", key, text, {}, maxLength);
+    (void)iniGetString(GetConfigFile(), "Paths", key, text, {}, maxLength);
     return text;
 }
 
@@ -54,7 +54,7 @@ std::string PrintableCode(FourCC code) {
 }  // namespace
 
 RPortfolio::RPortfolio() {
-    iniGetLong(GetConfigFile(), "PortfolioSettings", "MaxProjectSize", mMaxProjectSize);
+    (void)iniGetLong(GetConfigFile(), "PortfolioSettings", "MaxProjectSize", mMaxProjectSize);
 }
 
 RPortfolio::~RPortfolio() {
@@ -73,7 +73,7 @@ Status RPortfolio::SetUserName(const std::string& userName) {
     if (CheckUserName(userName) != UserNameProblem::kNone) return kFileBadName;
     const std::string previous = GetUserName();
     const Status status = ApplyUserName(userName);
-    if (status != kNoError) static_cast<void>(ApplyUserName(previous));
+    if (status != kNoError) (void)ApplyUserName(previous);
     return status;
 }
 
@@ -177,10 +177,10 @@ void RPortfolio::LoadSavedSlideShows() {
 
 void RPortfolio::ScanProjectsFolder() {
     // A folder that cannot be read has no projects to offer.
-    static_cast<void>(fileEnumDirectory(mProjectsFolder, [this](const FILE_ENTRY& file) {
+    (void)fileEnumDirectory(mProjectsFolder, [this](const FILE_ENTRY& file) {
         AddProjectFile(file.path);
         return false;
-    }));
+    });
     SetUserSetting(true, kProjectsFolderScannedKey);
 }
 

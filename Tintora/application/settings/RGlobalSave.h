@@ -18,8 +18,8 @@ public:
 
     explicit RGlobalSave(GlobalUserSettings& settings, DictionaryImport importDictionary = {});
 
-    Status Load() override;
-    Status Save() override;
+    [[nodiscard]] Status Load() override;
+    [[nodiscard]] Status Save() override;
 
 private:
     bool ReadFlag(const char* key, bool fallback) const;

@@ -15,7 +15,7 @@ int IntegerValueOf(const std::string& text) {
         std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
 }
 
-Status ReadInteger(const platform::Value& stored, int& value) {
+[[nodiscard]] Status ReadInteger(const platform::Value& stored, int& value) {
     if (stored.IsNull()) return RUserFile::kMissingKey;
     if (!stored.IsNumber() && !stored.IsString()) return RUserFile::kBadValue;
     value = stored.IsString() ? IntegerValueOf(stored.AsString()) : stored.AsInt();
@@ -60,7 +60,7 @@ std::optional<std::string> RUserFile::GetString(std::string_view section, std::s
 }
 
 void RUserFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
-    SetSectionValue(section, key, value);
+    (void)SetSectionValue(section, key, value);
 }
 
 Status RUserFile::GetShort(std::string_view section, std::string_view key, int& value) const {
@@ -77,7 +77,7 @@ std::optional<bool> RUserFile::GetBool(std::string_view section, std::string_vie
 }
 
 void RUserFile::SetBool(std::string_view section, std::string_view key, bool value) {
-    SetSectionValue(section, key, value);
+    (void)SetSectionValue(section, key, value);
 }
 
 Status RUserFile::GetLong(std::string_view section, std::string_view key, int& value, int min, int max) const {

@@ -23,22 +23,22 @@ public:
     virtual ~RUserFile();
 
     // Before a pass of reads or of writes. Here both only catch up with what other processes wrote.
-    virtual Status Load();
-    virtual Status Save();
+    [[nodiscard]] virtual Status Load();
+    [[nodiscard]] virtual Status Save();
 
     platform::Value CopySectionValue(std::string_view section, std::string_view key) const;
-    Status SetSectionValue(std::string_view section, std::string_view key, const platform::Value& value);
+    [[nodiscard]] Status SetSectionValue(std::string_view section, std::string_view key, const platform::Value& value);
 
     // Nothing when the value is missing, is no string, or has more than `maxLength` bytes.
     std::optional<std::string> GetString(std::string_view section, std::string_view key,
                                          std::size_t maxLength = std::string::npos) const;
     void SetString(std::string_view section, std::string_view key, std::string_view value);
     // A string reads as 1 when it spells a number other than zero.
-    Status GetShort(std::string_view section, std::string_view key, int& value) const;
+    [[nodiscard]] Status GetShort(std::string_view section, std::string_view key, int& value) const;
     std::optional<bool> GetBool(std::string_view section, std::string_view key) const;
     void SetBool(std::string_view section, std::string_view key, bool value);
     // `value` comes in as the default, and is clamped whatever the status.
-    Status GetLong(std::string_view section, std::string_view key, int& value, int min, int max) const;
+    [[nodiscard]] Status GetLong(std::string_view section, std::string_view key, int& value, int min, int max) const;
 
 protected:
     const std::string& GetUserKey() const { return mUserKey; }

@@ -24,7 +24,7 @@ void SetAppPreference(const Value& value, std::string_view key) {
 }
 
 void SynchronizePreferences() {
-    Preferences::Shared().Synchronize();
+    (void)Preferences::Shared().Synchronize();
 }
 
 bool IsAppPreferenceKey(std::string_view key) {

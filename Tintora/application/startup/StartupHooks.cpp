@@ -17,8 +17,8 @@ int SeedRandom() {
 int StartAudio() {
     if (const Status status = audioInit()) return status;
     sysAtExit(audioTerminate);
-    audioSetSpatialEnabled(true);
-    sysSetActivateCallback([](bool active) { audioSetActive(active); });
+    (void)audioSetSpatialEnabled(true);
+    sysSetActivateCallback([](bool active) { (void)audioSetActive(active); });
     swf::setHost(&swf::getAudioHost());
     return 0;
 }

@@ -51,7 +51,7 @@ public:
     void SetSpellCheckingOn(bool on);
 
 private:
-    Status handleCarbonEvent(const platform::Event& event) override;
+    [[nodiscard]] Status handleCarbonEvent(const platform::Event& event) override;
     void draw(const Rect& rect) override;
     void onActivate(bool active) override;
     void onIdle() override;

@@ -70,7 +70,7 @@ platform::Image PicturePreview(const tFilePath& file, Size size, PictureLayout p
 }
 
 // The movie's poster: its first picture, at the movie's own size.
-Status MoviePosterToGWorld(const tFilePath& file, platform::Image& poster) {
+[[nodiscard]] Status MoviePosterToGWorld(const tFilePath& file, platform::Image& poster) {
     Status status = kNoError;
     const std::unique_ptr<platform::MovieReader> movie = platform::OpenMovieFile(file.native(), status);
     if (!movie) return status == kNoError ? kFileFailed : status;

@@ -138,7 +138,7 @@ void OpenDialogPreview::Select(platform::FileDialog& dialog, const tFilePath& se
     if (IsSoundDialog()) {
         if (mShowPreview) PlaySoundPreview(selection);
     } else if (DescribeOpenCommand(mCommand).previewsDocuments) {
-        static_cast<void>(DrawDocumentPreview(dialog, selection));
+        (void)DrawDocumentPreview(dialog, selection);
     } else {
         UpdatePreviewControl(dialog, selection);
     }

@@ -42,7 +42,7 @@ Proposal Propose(const RPage& page) {
     }
     if (!onDisk) {
         proposal.name = GetLocalizedString("PaintMode", "DefaultPageName").bytes();
-        static_cast<void>(MakeUniqueFileName(proposal.folder, proposal.name, ".cnt", nullptr, 0, {}, true));
+        (void)MakeUniqueFileName(proposal.folder, proposal.name, ".cnt", nullptr, 0, {}, true);
     }
     proposal.name = ApplyFileTypeExtension(proposal.name, kTemplateFileType, true);
     return proposal;
@@ -81,8 +81,7 @@ Outcome CopyToIdeas(const tFilePath& file) {
             ShowFileAlert("CanrReplaceTemplate_Busy", file.getFileName(), AlertKind::kSaveAs) == AlertResult::kOK)
             return Outcome::kAskAgain;
     }
-    if (std::uint16_t mode = 0; copy.getMode(mode) == kNoError)
-        static_cast<void>(copy.setMode(mode | kIdeaPermissions));
+    if (std::uint16_t mode = 0; copy.getMode(mode) == kNoError) (void)copy.setMode(mode | kIdeaPermissions);
     return Outcome::kSaved;
 }
 

@@ -12,7 +12,7 @@ class FileException : public std::exception {
 public:
     FileException(Status error, tFilePath file) : mError(error), mFile(std::move(file)) {}
 
-    Status GetError() const { return mError; }
+    [[nodiscard]] Status GetError() const { return mError; }
     const tFilePath& GetFile() const { return mFile; }
     const char* what() const noexcept override { return "a file cannot be used"; }
 

@@ -111,7 +111,7 @@ private:
 };
 
 // A folder cannot be copied into itself or into one of its own folders.
-Status CheckDestinationInsideSource(const tFilePath& source, const tFilePath& folder) {
+[[nodiscard]] Status CheckDestinationInsideSource(const tFilePath& source, const tFilePath& folder) {
     return *folder.native().lexically_relative(source.native()).begin() != ".." ? kDestinationInsideSource : kNoError;
 }
 

@@ -27,8 +27,8 @@ struct CopyParams {
 [[nodiscard]] Status CopyFileSystemObject(const tFilePath& source, const tFilePath& folder,
                                           const CopyParams& params = {}, tFilePath* copy = nullptr);
 // These two delete locked items too, and stop at the first error.
-Status DeleteFileSystemObject(const tFilePath& item);
-Status DeleteFolderContents(const tFilePath& folder);
+[[nodiscard]] Status DeleteFileSystemObject(const tFilePath& item);
+[[nodiscard]] Status DeleteFolderContents(const tFilePath& folder);
 [[nodiscard]] Status CountTreeFiles(const tFilePath& folder, int& count);
 
 }  // namespace Tintora

@@ -31,7 +31,7 @@ std::string ResourceName(int id, FourCC type) {
 RGVXFile::RGVXFile(tFilePath path, bool readOnly) : RFile(std::move(path)), mReadOnly(readOnly) {}
 
 RGVXFile::~RGVXFile() {
-    Close();
+    (void)Close();
 }
 
 Status RGVXFile::Open() {
@@ -61,7 +61,7 @@ Status RGVXFile::Close(bool commit) {
     if (closed == kNoError)
         RecordModDate();
     else if (!mReadOnly)
-        resCloseArchive(archive, false, true);  // Left open, it would be handed to the next opener of this path.
+        (void)resCloseArchive(archive, false, true);  // Left open, it would be handed to the next opener of this path.
     return result ? result : closed;
 }
 
@@ -71,7 +71,7 @@ Status RGVXFile::Commit() {
 }
 
 Status RGVXFile::ReopenIfChanged(bool commit) {
-    if (mArchive && HasChangedOnDisk(true)) Close(commit);
+    if (mArchive && HasChangedOnDisk(true)) (void)Close(commit);
     return Open();
 }
 
@@ -111,7 +111,7 @@ Status RGVXFile::ReadResourcePart(int id, FourCC type, MutableByteSpan buffer, s
 int RGVXFile::GetNextResourceId(FourCC type) {
     if (RGVXFile::Open() != kNoError) return 0;
     int highest = 0;
-    resForEachId(mArchive, type, [&](resId id, const resObject&) {
+    (void)resForEachId(mArchive, type, [&](resId id, const resObject&) {
         highest = id;
         return false;
     });

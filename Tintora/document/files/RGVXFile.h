@@ -23,11 +23,11 @@ public:
     explicit RGVXFile(tFilePath path, bool readOnly = false);
     ~RGVXFile() override;
 
-    Status Open() override;
+    [[nodiscard]] Status Open() override;
     // Fails when the file exists.
     [[nodiscard]] virtual Status Create();
     // Always closes. kRefused when resources were still locked.
-    Status Close(bool commit = true);
+    [[nodiscard]] Status Close(bool commit = true);
     // Writes the changes so far to the disk.
     [[nodiscard]] Status Commit();
     // Picks up what another writer did to the file.
@@ -65,19 +65,19 @@ public:
     // A locked resource stays at its place in the file, so that it can be played from there.
     [[nodiscard]] Status LockResource(int id, FourCC type, resObject& resource);
     // kRefused when it holds no lock.
-    Status UnlockResource(const resObject& resource);
+    [[nodiscard]] Status UnlockResource(const resObject& resource);
     [[nodiscard]] static Status GetResourceDataOffset(resArchive archive, int id, FourCC type, std::uint32_t& offset);
 
 private:
     using ChunkReader = std::function<Status(MutableByteSpan chunk, std::uint32_t offset)>;
 
-    Status OpenForWriting();
-    Status Find(int id, FourCC type, resObject& resource);
-    Status FindOrAdd(int id, FourCC type, resObject& resource, std::string_view name = {});
-    Status Remove(const resObject& resource);
-    Status Truncate(int id, FourCC type, std::uint32_t size);
-    Status WriteChunks(int id, FourCC type, std::uint32_t offset, std::uint32_t size, bool shrink,
-                       const ChunkReader& read);
+    [[nodiscard]] Status OpenForWriting();
+    [[nodiscard]] Status Find(int id, FourCC type, resObject& resource);
+    [[nodiscard]] Status FindOrAdd(int id, FourCC type, resObject& resource, std::string_view name = {});
+    [[nodiscard]] Status Remove(const resObject& resource);
+    [[nodiscard]] Status Truncate(int id, FourCC type, std::uint32_t size);
+    [[nodiscard]] Status WriteChunks(int id, FourCC type, std::uint32_t offset, std::uint32_t size, bool shrink,
+                                     const ChunkReader& read);
 
     resArchive mArchive = nullptr;
     bool mReadOnly = false;

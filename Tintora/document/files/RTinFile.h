@@ -12,11 +12,11 @@ public:
     using RGVXFile::RGVXFile;
 
     // Reads the header anew each time. Entries behind a damaged one are lost, but the file opens.
-    Status Open() override;
+    [[nodiscard]] Status Open() override;
     // False when the last Open() met a damaged entry.
     bool IsHeaderWhole() const { return mHeaderWhole; }
-    Status Create() override;
-    Status RemoveResource(int id, FourCC type) override;
+    [[nodiscard]] Status Create() override;
+    [[nodiscard]] Status RemoveResource(int id, FourCC type) override;
 
     const TinHeader& GetHeader() const { return mHeader; }
     bool IsHeaderLoaded() const { return mHeaderLoaded; }

@@ -8,8 +8,8 @@ namespace Tintora {
 
 RTinTempFile::~RTinTempFile() {
     SetReadOnly(true);
-    Close();
-    if (mOwnsFile) static_cast<void>(GetPath().remove());
+    (void)Close();
+    if (mOwnsFile) (void)GetPath().remove();
 }
 
 Status RTinTempFile::Create() {

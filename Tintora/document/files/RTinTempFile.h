@@ -12,7 +12,7 @@ public:
     using RTinFile::RTinFile;
     ~RTinTempFile() override;
 
-    Status Create() override;
+    [[nodiscard]] Status Create() override;
     bool OwnsFile() const { return mOwnsFile; }
 
 private:

@@ -28,7 +28,7 @@ public:
     static constexpr int kResourceId = 1;
 
     // Stops with -1 at a damaged or missing entry, keeping the entries before it.
-    Status Read(ByteSpan data, const RDocumentTransformer& transformer);
+    [[nodiscard]] Status Read(ByteSpan data, const RDocumentTransformer& transformer);
     Bytes Write(const RDocumentTransformer& transformer) const;
     void Clear() { mEntries.clear(); }
 

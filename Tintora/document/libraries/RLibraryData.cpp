@@ -42,10 +42,11 @@ tFilePath MakeWorkFile(const tFilePath& library, platform::File& content, platfo
 }
 
 // Puts the finished work file in the library's place, or removes it.
-Status Finish(const tFilePath& work, const tFilePath& library, Status status, const platform::WorkFileLock& lock) {
+[[nodiscard]] Status Finish(const tFilePath& work, const tFilePath& library, Status status,
+                            const platform::WorkFileLock& lock) {
     if (status == kNoError) status = fileMapErrno(platform::MoveOver(work.native(), library.native()));
     // A file that was taken before it could be locked is no longer this one's to remove.
-    if (status != kNoError && lock.IsHeld()) static_cast<void>(work.remove());
+    if (status != kNoError && lock.IsHeld()) (void)work.remove();
     return status;
 }
 
@@ -55,7 +56,7 @@ RLibraryData::RLibraryData(const tFilePath& path, FourCC type, bool readOnly, bo
     : mArchive(path, readOnly), mGivenType(type), mUserLibrary(userLibrary) {}
 
 RLibraryData::~RLibraryData() {
-    static_cast<void>(Close());
+    (void)Close();
 }
 
 Status RLibraryData::ReadHeader() {
@@ -84,7 +85,7 @@ Status RLibraryData::Create() {
         const LibraryWriteGuard lock(GetPath());
         RemoveLeftoverSaves(GetPath().parent());
         // The file that was open has been deleted, or creating fails.
-        mArchive.Close();
+        (void)mArchive.Close();
         const tFilePath library = GetPath();
         if (library.exists() == kNoError) return fileMapErrno(std::make_error_code(std::errc::file_exists));
         const tFilePath work(platform::UnusedName(library.getParentPath(), std::string(platform::kReplacementPrefix)));
@@ -112,7 +113,7 @@ Status RLibraryData::Guarded(const std::function<Status()>& write) {
     const LibraryWriteGuard lock(GetPath());
     // A library is made anew beside itself when closing packs it (resources.h).
     RemoveLeftoverSaves(GetPath().parent());
-    mArchive.Close();
+    (void)mArchive.Close();
     const tFilePath library = GetPath();
     platform::File source;
     if (const std::error_code error = source.Open(library.native(), platform::File::kRead)) return fileMapErrno(error);

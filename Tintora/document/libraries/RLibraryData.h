@@ -61,9 +61,9 @@ public:
     [[nodiscard]] Status DeleteItem(int id);
 
 private:
-    Status Guarded(const std::function<Status()>& write);
-    Status WriteItem(int id, ByteSpan data, ByteSpan thumbnail, std::string_view name);
-    Status WriteCompanion(int itemId, int resourceId, Companion kind, ByteSpan data);
+    [[nodiscard]] Status Guarded(const std::function<Status()>& write);
+    [[nodiscard]] Status WriteItem(int id, ByteSpan data, ByteSpan thumbnail, std::string_view name);
+    [[nodiscard]] Status WriteCompanion(int itemId, int resourceId, Companion kind, ByteSpan data);
 
     RGVXFile mArchive;
     FourCC mGivenType = 0;

@@ -30,7 +30,7 @@ RLibraryMgr::RLibraryMgr()
 }
 
 void RLibraryMgr::LoadExtension() {
-    iniGetString(GetConfigFile(), "Paths", "UserLibPostFix", mExtension, {}, kExtensionLength + 1);
+    (void)iniGetString(GetConfigFile(), "Paths", "UserLibPostFix", mExtension, {}, kExtensionLength + 1);
 }
 
 std::optional<LibraryFile> RLibraryMgr::GetNextLibrary(FourCC type, RIterator& iterator) {
@@ -87,13 +87,13 @@ void RLibraryMgr::ScanCurrentDirectory(const tFilePath& folder, LibraryPlacement
                                        std::vector<LibraryFile>& list) const {
     if (!folder.isFolder()) return;
     // A folder that cannot be read holds no libraries.
-    static_cast<void>(fileEnumDirectory(folder, [&](const FILE_ENTRY& file) {
+    (void)fileEnumDirectory(folder, [&](const FILE_ENTRY& file) {
         const std::string name = file.path.getFileName();
         if (name.size() > kExtensionLength &&
             strncasecmp(&name[name.size() - kExtensionLength], mExtension.c_str(), kExtensionLength) == 0)
             list.push_back({name, placement, file.path});
         return false;
-    }));
+    });
 }
 
 bool RLibraryMgr::ScanDisc(FourCC type, std::vector<LibraryFile>& list) const {

@@ -23,18 +23,18 @@ Bytes Unpacked(Bytes stamp) {
     return dcUnpackBitmap(stamp) == kNoError && dcBitmap::parse(stamp) ? std::move(stamp) : Bytes{};
 }
 
-Status ReadStamps(const tFilePath& path, StampsById& stamps) {
+[[nodiscard]] Status ReadStamps(const tFilePath& path, StampsById& stamps) {
     RGVXFile file(path, true);
     Status status = file.Open();
     if (status != kNoError) return status;
-    resForEachId(file.GetArchive(), kBitmapObject, [&](resId id, const resObject& resource) {
+    (void)resForEachId(file.GetArchive(), kBitmapObject, [&](resId id, const resObject& resource) {
         status = resReadAll(resource, stamps[id]);
         return status != kNoError;
     });
     return status;
 }
 
-Status WriteStamps(const tFilePath& path, const StampsById& stamps, platform::WorkFileLock& lock) {
+[[nodiscard]] Status WriteStamps(const tFilePath& path, const StampsById& stamps, platform::WorkFileLock& lock) {
     RGVXFile file(path);
     if (const Status status = file.Create()) return status;
     if (const std::error_code error = lock.Take(path.native())) return fileMapErrno(error);
@@ -49,7 +49,7 @@ Status StampSet::LoadStamps(std::vector<Bytes>& stamps) const {
     StampsById originals;
     if (const Status status = ReadStamps(mLibrary, originals)) return status;
     StampsById changed;
-    if (mUserCopy.isFile()) static_cast<void>(ReadStamps(mUserCopy, changed));
+    if (mUserCopy.isFile()) (void)ReadStamps(mUserCopy, changed);
 
     stamps.clear();
     for (int id = kFirstStampId; originals.contains(id); ++id) {
@@ -86,7 +86,7 @@ Status StampSet::SaveStamp(int index, ByteSpan picture) const {
     Status status = WriteStamps(unfinished, stamps, unfinishedLock);
     if (status == kNoError) status = fileMapErrno(platform::MoveOver(unfinished.native(), mUserCopy.native()));
     // A file that was taken before it could be locked is no longer this one's to remove.
-    if (status != kNoError && unfinishedLock.IsHeld()) static_cast<void>(unfinished.remove());
+    if (status != kNoError && unfinishedLock.IsHeld()) (void)unfinished.remove();
     return status;
 }
 

@@ -209,8 +209,8 @@ OwnedHandle ReadBackground(const tFilePath& path, Size canvas, PictureLayout lay
     const bool reachesEdges =
         picture.layoutRect.Width() == canvas.width || picture.layoutRect.Height() == canvas.height;
     const dcPortScope drawing(port);
-    dcPaintRect(area, kDcWhite);
-    dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
+    (void)dcPaintRect(area, kDcWhite);
+    (void)dcDrawImage({pixels.View(), platform::AlphaKind::kStraight}, reachesEdges ? picture.layoutRect : area);
     return CompressGWorldToJPEG(port.pixelMap(), kLosslessQuality);
 }
 
@@ -218,7 +218,7 @@ namespace {
 
 // On the easel the picture waits in a frame for the child to place it; any other page takes it as its painting,
 // laid over the whole canvas as a background is.
-Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement) {
+[[nodiscard]] Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement) {
     if (GetImportScreen().showsPage(page))
         return GetImportScreen().placePicture(path, placement) ? kNoError : kFileFailed;
     RPage* target = page ? page : GetCurrentPage();
@@ -234,7 +234,7 @@ Status ImportPicture(const tFilePath& path, RPage* page, PictureLayout placement
 }
 
 // On the easel's page the canvas frames it for the child to place; any other page takes it as it is.
-Status PlaceImportedObject(const RPageObject& object, const tFilePath& path, RPage* page, bool loadFlag) {
+[[nodiscard]] Status PlaceImportedObject(const RPageObject& object, const tFilePath& path, RPage* page, bool loadFlag) {
     RPageObject* placed = nullptr;
     if (GetImportScreen().showsPage(page)) {
         placed = GetImportScreen().placeObject(object, path);

@@ -35,7 +35,7 @@ struct PanelScope {
     iAppsImportPanelRef panel = nullptr;
     std::optional<std::filesystem::path> pageImage;
     ~PanelScope() {
-        if (panel) static_cast<void>(iAppsImportPanelDispose(panel));
+        if (panel) (void)iAppsImportPanelDispose(panel);
         RemovePageImage();
     }
     void RemovePageImage() {
@@ -87,7 +87,7 @@ bool LoadImportPanels() {
 std::optional<std::filesystem::path> WritePageImageForImport() {
     RPage* page = GetCurrentPage();
     if (!page) return std::nullopt;
-    static_cast<void>(page->GetData().UpdateBitmapFromCanvas(false));
+    (void)page->GetData().UpdateBitmapFromCanvas(false);
     const OwnedHandle capture = page->DrawImage();
     if (!capture) return std::nullopt;
     const ByteSpan jpeg = GetJPEGData(memBytes(capture));

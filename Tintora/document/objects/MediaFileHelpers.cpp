@@ -33,7 +33,7 @@ double Fraction(const platform::Value* options, const char* key, double fallback
 }
 
 // Told before anything is played, so that the child hears why at once.
-Status CheckSound(const RFile& source, tString* errorText) {
+[[nodiscard]] Status CheckSound(const RFile& source, tString* errorText) {
     Status status = kNoError;
     const std::unique_ptr<platform::SoundFile> file = platform::SoundFile::Open(source.GetPath().native(), status);
     // A protected sound is told by its caller, which has words of its own for it.
@@ -81,7 +81,7 @@ Status ImportAudioAsAIFF(const RFile& source, ImportedMedia& media, std::uint32_
     const RFile converted{tFilePath(aiff)};
     const bool loops = options && (*options)["kIsSoundLoopedKey"].AsBool();
     const Status status = ImportAiffFile(converted, media, size, errorText, loops);
-    static_cast<void>(CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(aiff); }));
+    (void)CatchStatus([&] { CAFileManager::GetDefaultManager().RemoveFileAtURL(aiff); });
     // The child knows the sound by its own name, not by that of the temporary file.
     if (status != kNoError) Tell(errorText, "CantImportFile_Invalid");
     return status;
@@ -96,7 +96,7 @@ Status OpenMovieFromArchive(RGVXFile& archive, int id, std::unique_ptr<platform:
     if (status == kNoError && LoadEmbeddedMovie(archive.GetPath().native(), offset, offset, movie) != kNoError)
         status = 1;
     if (status == kNoError) return kNoError;
-    if (lock) static_cast<void>(archive.UnlockResource(lock));
+    if (lock) (void)archive.UnlockResource(lock);
     lock = {};
     movie.reset();
     return status;

@@ -60,11 +60,11 @@ void Tell(tString* errorText, const char* key) {
 
 using Reader = Status (*)(const RFile&, ImportedMedia&, Rect&, std::uint32_t&, tString*);
 
-Status ReadWave(const RFile& file, ImportedMedia& media, Rect&, std::uint32_t& size, tString* errorText) {
+[[nodiscard]] Status ReadWave(const RFile& file, ImportedMedia& media, Rect&, std::uint32_t& size, tString* errorText) {
     return ImportWaveFile(file, media, size, errorText);
 }
 
-Status ReadAiff(const RFile& file, ImportedMedia& media, Rect&, std::uint32_t& size, tString* errorText) {
+[[nodiscard]] Status ReadAiff(const RFile& file, ImportedMedia& media, Rect&, std::uint32_t& size, tString* errorText) {
     return ImportAiffFile(file, media, size, errorText);
 }
 
@@ -95,8 +95,8 @@ Size StoredMovieSize(Size natural) {
 }
 
 // The whole file, as the engine's sound, by the converter's own reading.
-Status ConvertSoundFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText,
-                        bool loops = false) {
+[[nodiscard]] Status ConvertSoundFile(const RFile& file, ImportedMedia& media, std::uint32_t& size, tString* errorText,
+                                      bool loops = false) {
     const std::int64_t length = file.GetFileSize();
     if (length < 0) {
         Tell(errorText, "CantOpenFile_NoAccess");

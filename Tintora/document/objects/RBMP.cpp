@@ -34,7 +34,7 @@ void RBMP::DrawAt(const MovableBitmapRecord& record, Point at) const {
 }
 
 void RBMP::DrawInRect(const MovableBitmapRecord& record, const Rect& rect) const {
-    if (!record.image.IsEmpty()) dcDrawImage({record.image.View(), platform::AlphaKind::kStraight}, rect);
+    if (!record.image.IsEmpty()) (void)dcDrawImage({record.image.View(), platform::AlphaKind::kStraight}, rect);
 }
 
 RBMP& GetSharedMovableBitmap() {

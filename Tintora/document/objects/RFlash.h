@@ -90,8 +90,8 @@ public:
     void StopMovie(RFlashMovie* record);
     void RewindMovie(RFlashMovie* record);
     // Each stops it first. Stepping goes round all frames but the last, which in a loop is the first again.
-    Status StepForward(RFlashMovie* record);
-    Status StepBack(RFlashMovie* record);
+    [[nodiscard]] Status StepForward(RFlashMovie* record);
+    [[nodiscard]] Status StepBack(RFlashMovie* record);
     void SetHidden(RFlashMovie* record, bool hidden);
     // The frame is drawn again: after it was moved, turned or stepped.
     void Redraw(RFlashMovie* record);

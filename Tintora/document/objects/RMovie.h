@@ -87,8 +87,8 @@ public:
     void StartMovie(MovieObj* record);
     void StopMovie(MovieObj* record);
     void RewindMovie(MovieObj* record);
-    Status StepForward(MovieObj* record);
-    Status StepBack(MovieObj* record);
+    [[nodiscard]] Status StepForward(MovieObj* record);
+    [[nodiscard]] Status StepBack(MovieObj* record);
     void SetHidden(MovieObj* record, bool hidden);
     bool IsPlaying(const MovieObj* record) const { return record && record->mPlaying; }
 

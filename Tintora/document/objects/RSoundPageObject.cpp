@@ -32,7 +32,7 @@ void RSoundPageObject::UnloadData() {
 // The player reads the sound only once it plays, and would then stay silent without a word.
 bool RSoundPageObject::IsDataDamaged() const {
     const OwnedHandle data = CopyData();
-    return CatchStatus([&] { static_cast<void>(waveObjCreate(data.get(), {}, nullptr, 0)); }) != kNoError;
+    return CatchStatus([&] { (void)waveObjCreate(data.get(), {}, nullptr, 0); }) != kNoError;
 }
 
 void RSoundPageObject::Hide() {
@@ -43,7 +43,7 @@ void RSoundPageObject::Hide() {
 void RSoundPageObject::RestartSound(bool play) {
     if (!mSound) return;
     mSound->Stop();
-    if (play) mSound->Play(true);
+    if (play) (void)mSound->Play(true);
 }
 
 bool RSoundPageObject::IsPlaying() const {

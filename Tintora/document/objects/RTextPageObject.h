@@ -32,8 +32,8 @@ public:
     void LoadData(bool onScreen) override;
     void UnloadData() override;
     bool IsDataDamaged() const override;
-    Status WriteToFile(RTinFile& file) override;
-    Status WriteToPage(RTinFile& file) override;
+    [[nodiscard]] Status WriteToFile(RTinFile& file) override;
+    [[nodiscard]] Status WriteToPage(RTinFile& file) override;
 
     bool Draw(const Rect& rect, dcPortID port) override;
     bool PrepareToFlatten() override;

@@ -78,7 +78,7 @@ void RVectorGraphicPageObject::LoadData(bool onScreen) {
     flash.SetViewRect(PageScreen::CanvasRect());
     if (mFlashRecord && !onScreen) return;
     if (!mFlashRecord && !ReadData()) return;
-    static_cast<void>(flash.AttachMovie(memBytes(mData), *this, onScreen));
+    (void)flash.AttachMovie(memBytes(mData), *this, onScreen);
 }
 
 bool RVectorGraphicPageObject::IsDataDamaged() const {
@@ -146,11 +146,11 @@ void RVectorGraphicPageObject::Rewind() {
 }
 
 void RVectorGraphicPageObject::StepForward() {
-    static_cast<void>(RFlash::GetInstance(true)->StepForward(mFlashRecord));
+    (void)RFlash::GetInstance(true)->StepForward(mFlashRecord);
 }
 
 void RVectorGraphicPageObject::StepBack() {
-    static_cast<void>(RFlash::GetInstance(true)->StepBack(mFlashRecord));
+    (void)RFlash::GetInstance(true)->StepBack(mFlashRecord);
 }
 
 bool RVectorGraphicPageObject::TrackPointer(swf::player::pointerEvent event, Point where) {

@@ -43,8 +43,8 @@ Size GetImageSize(memHandle image) {
 void DrawPainting(memHandle picture, dcPortID port) {
     const dcPortScope scope(port);
     // Also under a picture, which may be damaged or partly clear.
-    dcPaintRect(CanvasRect(), kDcWhite);
-    if (picture) DrawImageBlock(memBytes(picture), port, CanvasRect(), Rect::OfSize(GetImageSize(picture)));
+    (void)dcPaintRect(CanvasRect(), kDcWhite);
+    if (picture) (void)DrawImageBlock(memBytes(picture), port, CanvasRect(), Rect::OfSize(GetImageSize(picture)));
 }
 
 bool IsEaselShowing() {

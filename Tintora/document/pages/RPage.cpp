@@ -91,7 +91,7 @@ Status RPage::SaveUnderNewPath(const tFilePath& path, bool onScreen) {
     if (mData.use_count() > 1) mData->SetObjectsLoaded(false);
     mData = std::move(saved);
 
-    if (mDocument) mDocument->BeginChange().ChangePagePath(path, mNumber, false);
+    if (mDocument) (void)mDocument->BeginChange().ChangePagePath(path, mNumber, false);
     mData->SetObjectsLoaded(loaded, onScreen);
     mData->SetModifiedAll(false);
     return kNoError;

@@ -58,7 +58,7 @@ public:
     // With `renameEntry`, its line in the project file follows, undoably.
     void SetNumber(int number, bool renameEntry);
     // Writes its path and slide settings into its project.
-    Status CommitToDocument();
+    [[nodiscard]] Status CommitToDocument();
 
     const SlideEntry& GetSlideEntry() const { return mSlide; }
     void ResetSlideEntry() { mSlide.SetDefaults(); }
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    Status SaveUnderNewPath(const tFilePath& path, bool onScreen);
+    [[nodiscard]] Status SaveUnderNewPath(const tFilePath& path, bool onScreen);
 
     std::shared_ptr<RPageData> mData;
     RDocument* mDocument = nullptr;

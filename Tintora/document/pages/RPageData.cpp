@@ -23,7 +23,7 @@ RPageData::~RPageData() {
 Status RPageData::Load(bool loadObjects) {
     if (!mOpen) {
         if (const Status status = mFile.Open()) {
-            mFile.Close();
+            (void)mFile.Close();
             return status;
         }
         mFile.RecordModDate();

@@ -68,7 +68,7 @@ public:
     [[nodiscard]] Status Load(bool loadObjects = false);
     // Opens the file and makes its objects anew, without their media.
     [[nodiscard]] Status LoadAll();
-    Status Close();
+    [[nodiscard]] Status Close();
     bool IsOpen() const { return mOpen; }
     // Some of the file could not be read when it was opened: its header, an object's resource or an object's bytes.
     // What could be read may be shown, but a save needs another file.
@@ -119,9 +119,9 @@ public:
     void PlaceNewObject(Rect& rect);
 
     // Undoable edits. RPageDataEdits.cpp. The painting itself is never deleted or flattened.
-    Status DeleteObject(RPageObject& object, bool keepModified = false);
+    [[nodiscard]] Status DeleteObject(RPageObject& object, bool keepModified = false);
     void DeleteAllObjects();
-    Status FlattenObject(RPageObject& object);
+    [[nodiscard]] Status FlattenObject(RPageObject& object);
     void FlattenObjectsOfType(FourCC type);
     // Called before the painting changes. An empty `rect` means the whole canvas. Answers the area recorded.
     Rect RecordBitmapChange(const Rect& rect, PageAction action);
@@ -131,7 +131,7 @@ public:
 
     // The removed objects. Neither hides nor shows. RemoveFromList answers whether it was removed already.
     bool RemoveFromList(RPageObject& object);
-    Status Undelete(RPageObject& object);
+    [[nodiscard]] Status Undelete(RPageObject& object);
     bool IsRemoved(const RPageObject& object) const;
     void PurgeRemoved();
 
@@ -152,12 +152,12 @@ public:
 
     // Pictures of the page. RPageDataDrawing.cpp.
     // Takes the painting from the screen. kFailed when the page is unmodified and `force` is not set.
-    Status UpdateBitmapFromCanvas(bool force);
+    [[nodiscard]] Status UpdateBitmapFromCanvas(bool force);
     // The painting as the easel holds it, which the next save writes. It leaves the page's modified state alone.
     [[nodiscard]] Status TakePainting(OwnedHandle picture);
     // With `onScreen`, only the painting is drawn and the objects are left to their screen objects. kFailed when a
     // text could not be drawn.
-    Status Draw(dcPortID port, bool onScreen = false, bool playSounds = false);
+    [[nodiscard]] Status Draw(dcPortID port, bool onScreen = false, bool playSounds = false);
     // The whole page as one image block: as stored, or with `fresh` at the present size of the canvas.
     [[nodiscard]] Status GetCompositeImage(OwnedHandle& image, bool fresh);
 
@@ -209,18 +209,18 @@ private:
     void HideAndRemove(RPageObject& object);
     void Flatten(PageAction action, std::vector<RPageObject*> objects);
 
-    Status DrawComposite();
+    [[nodiscard]] Status DrawComposite();
 
     MovieFileState SuspendFile();
-    Status ResumeFile(const MovieFileState& suspended);
+    [[nodiscard]] Status ResumeFile(const MovieFileState& suspended);
     // The whole page in a new file of `folder`, which goes away with `workFile`: the file's own is replaced only when
     // all of it is written.
-    Status WriteWorkFile(const tFilePath& folder, std::unique_ptr<RTinTempFile>& workFile);
-    Status WriteToFile(RTinFile& file);
-    Status WritePainting(RTinFile& file);
-    Status WritePreviews(RTinFile& file);
-    Status ReadFromSavedFile();
-    Status MoveToFile(const tFilePath& path);
+    [[nodiscard]] Status WriteWorkFile(const tFilePath& folder, std::unique_ptr<RTinTempFile>& workFile);
+    [[nodiscard]] Status WriteToFile(RTinFile& file);
+    [[nodiscard]] Status WritePainting(RTinFile& file);
+    [[nodiscard]] Status WritePreviews(RTinFile& file);
+    [[nodiscard]] Status ReadFromSavedFile();
+    [[nodiscard]] Status MoveToFile(const tFilePath& path);
 
     RTinFile mFile;
     std::string mName;

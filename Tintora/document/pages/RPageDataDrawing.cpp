@@ -49,7 +49,7 @@ Status RPageData::Draw(dcPortID port, bool onScreen, bool playSounds) {
 Status RPageData::GetCompositeImage(OwnedHandle& image, bool fresh) {
     if (!fresh || !mComposite) {
         const ScopeExit closeAgain([this, wasOpen = mFile.IsOpen()] {
-            if (!wasOpen) Close();
+            if (!wasOpen) (void)Close();
         });
         if (!mOpen) {
             if (const Status status = Load()) return status;

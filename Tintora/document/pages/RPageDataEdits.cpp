@@ -87,7 +87,7 @@ void RPageData::Flatten(PageAction action, std::vector<RPageObject*> objects) {
         HideAndRemove(*object);
         const dcPortScope frame(PageScreen::FramePort());
         object->DrawFlattened(rect);
-        dcCopyBits(PageScreen::BackdropPort(), PageScreen::FramePort(), onCanvas, onCanvas);
+        (void)dcCopyBits(PageScreen::BackdropPort(), PageScreen::FramePort(), onCanvas, onCanvas);
     }
     SetModified(true);
 
@@ -99,8 +99,8 @@ void RPageData::Flatten(PageAction action, std::vector<RPageObject*> objects) {
 
 Rect RPageData::RecordBitmapChange(const Rect& rect, PageAction action) {
     const Rect area = rect.IsEmpty() ? PageScreen::CanvasRect() : rect;
-    dcCopyBits(PageScreen::UndoPort(), PageScreen::BackdropPort(), area, area);
-    UpdateBitmapFromCanvas(false);
+    (void)dcCopyBits(PageScreen::UndoPort(), PageScreen::BackdropPort(), area, area);
+    (void)UpdateBitmapFromCanvas(false);
     const bool clears = action == PageAction::kClearPicture;
     mUndo->Record(action, clears ? WithoutBitmaps(GetLiveObjects()) : std::vector<RPageObject*>{}, area);
     SetModified(true);

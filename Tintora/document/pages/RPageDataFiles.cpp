@@ -20,7 +20,7 @@ constexpr int kThumbnailDepth = 16;
 constexpr int kCompositeDepth = 32;
 constexpr int kNormalQuality = 0x200;
 
-Status WriteCapture(RTinFile& file, dcPortID port, const TinHeaderEntry& entry, int quality, int depth) {
+[[nodiscard]] Status WriteCapture(RTinFile& file, dcPortID port, const TinHeaderEntry& entry, int quality, int depth) {
     const Rect canvas = PageScreen::CanvasRect();
     const OwnedHandle image = CapturePortRectToBitmap(port, &canvas, entry.mRect, quality, depth);
     return image ? file.WriteObject(entry, memBytes(image)) : kPictureCaptureFailed;
@@ -121,7 +121,7 @@ Status RPageData::WritePreviews(RTinFile& file) {
     const dcOwnedPort port = CanvasPort();
     if (!port) return kPictureCaptureFailed;
     // The previews show what could be drawn.
-    static_cast<void>(Draw(port.id()));
+    (void)Draw(port.id());
     const TinHeaderEntry thumbnail{kThumbnailResource, kPageThumbnailId, kThumbnailRect};
     if (const Status status = WriteCapture(file, port.id(), thumbnail, kLosslessQuality, kThumbnailDepth))
         return status;
@@ -145,7 +145,7 @@ RPageData::MovieFileState RPageData::SuspendFile() {
         object->UnloadData();
         suspended.players.push_back(object.get());
     }
-    mFile.Close();
+    (void)mFile.Close();
     return suspended;
 }
 
@@ -160,13 +160,13 @@ Status RPageData::ResumeFile(const MovieFileState& suspended) {
 void RPageData::RereadIfChanged() {
     if (!mFile.HasChangedOnDisk(false)) return;
     mComposite.reset();
-    ResumeFile(SuspendFile());
+    (void)ResumeFile(SuspendFile());
 }
 
 Status RPageData::Reload() {
     mUndo->Drop();
     ReleaseAllObjects();
-    Close();
+    (void)Close();
     mComposite.reset();
     mModified = false;
     mPristine = false;

@@ -23,12 +23,12 @@ bool HasBytes(const MediaSource& media) {
     return hasBytes;
 }
 
-Status TakeBytes(const MediaSource& media, OwnedHandle& bytes) {
+[[nodiscard]] Status TakeBytes(const MediaSource& media, OwnedHandle& bytes) {
     return media.buffer ? media.buffer->toMemHandle(bytes, media.size, media.release) : RPageData::kFailed;
 }
 
 // Sounds and movies play from a file, and the page's own is not written before the page is saved.
-Status MoveIntoWorkFile(RPageObject& object) {
+[[nodiscard]] Status MoveIntoWorkFile(RPageObject& object) {
     Status error = kNoError;
     std::shared_ptr<RTinTempFile> workFile = CreateTempPageFile(fileGetTempFolder(), error);
     if (!workFile) return kFileDiskFull;

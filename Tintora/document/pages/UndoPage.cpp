@@ -104,14 +104,14 @@ void UndoPage::TakeSnapshot() {
     if (mRect.IsEmpty()) return;
     // It reaches back to the origin, so that the area has the same coordinates in every port.
     mSnapshot = dcOwnedPort(Size{mRect.right, mRect.bottom});
-    dcCopyBits(mSnapshot.id(), PageScreen::BackdropPort(), mRect, mRect);
+    (void)dcCopyBits(mSnapshot.id(), PageScreen::BackdropPort(), mRect, mRect);
 }
 
 void UndoPage::ExchangePainting(dcPortID other) {
     if (other == kNoPort) return;
-    dcCopyBits(PageScreen::FramePort(), PageScreen::BackdropPort(), mRect, mRect);
-    dcCopyBits(PageScreen::BackdropPort(), other, mRect, mRect);
-    dcCopyBits(other, PageScreen::FramePort(), mRect, mRect);
+    (void)dcCopyBits(PageScreen::FramePort(), PageScreen::BackdropPort(), mRect, mRect);
+    (void)dcCopyBits(PageScreen::BackdropPort(), other, mRect, mRect);
+    (void)dcCopyBits(other, PageScreen::FramePort(), mRect, mRect);
     vdInvalRect(mRect);
 }
 

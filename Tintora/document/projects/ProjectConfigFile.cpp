@@ -69,7 +69,7 @@ ProjectConfigFile::ProjectConfigFile(const tFilePath& file, bool ignoreErrors)
     if (check == kNoError && !ignoreErrors && !ReadsWhole()) throw static_cast<std::int16_t>(kIniBadValue);
     if (check != kIniFileMissing) {
         // One that is no number stays 0.
-        for (const auto setting : kSettings) static_cast<void>((this->*setting).read());
+        for (const auto setting : kSettings) (void)(this->*setting).read();
     }
     RecordModDate();
 }
@@ -85,7 +85,7 @@ int ProjectConfigFile::GetValue(Setting setting) const {
 void ProjectConfigFile::SetValue(Setting setting, int value) {
     const bool isPickerPosition = setting == Setting::kTopLeftPage || setting == Setting::kSelectedPage;
     if (value != GetValue(setting) && !isPickerPosition) mModified = true;
-    (this->*kSettings[static_cast<int>(setting)]).setValue(value, false);
+    (void)(this->*kSettings[static_cast<int>(setting)]).setValue(value, false);
 }
 
 Status ProjectConfigFile::SetPageEntry(const tFilePath& picture, const SlideEntry& entry, int number) {
@@ -267,7 +267,7 @@ Status ProjectConfigFile::WriteInto(const tFilePath& file) const {
         if (othersKeys.contains(section)) continue;
         auto& keys = othersKeys[section];
         std::vector<std::string> names;
-        static_cast<void>(iniGetKeyNames(&file, section, names));
+        (void)iniGetKeyNames(&file, section, names);
         for (const std::string& name : names) {
             const bool ours = std::ranges::any_of(kSettings, [&](const auto item) {
                 return SameName((copy.*item).getSection(), section) && SameName((copy.*item).getKey(), name);

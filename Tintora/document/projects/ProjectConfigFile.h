@@ -29,9 +29,9 @@ public:
     int GetValue(Setting setting) const;
     void SetValue(Setting setting, int value);
 
-    Status SetPageEntry(const tFilePath& picture, const SlideEntry& entry, int number);
+    [[nodiscard]] Status SetPageEntry(const tFilePath& picture, const SlideEntry& entry, int number);
     // Keeps the slide's settings. With `relative`, the path is written from the project's folder.
-    Status ChangePagePath(const tFilePath& picture, int number, bool relative);
+    [[nodiscard]] Status ChangePagePath(const tFilePath& picture, int number, bool relative);
     // In order of the numbers, with the paths as they are written.
     void ForEachPage(const std::function<void(const PageLine& line, int number)>& callback) const;
     // A picture that is not where the line says is looked for where its project has moved; when it is found nowhere,
@@ -41,9 +41,9 @@ public:
     // Replaces what is at `to`.
     void RenamePage(int from, int to);
     // The slides in between close the gap.
-    Status MovePage(int from, int to);
+    [[nodiscard]] Status MovePage(int from, int to);
     // Overwrites the slides in the way.
-    Status ShiftPages(int first, int last, int delta);
+    [[nodiscard]] Status ShiftPages(int first, int last, int delta);
     // Whether pictures were found in a folder that had moved.
     bool WerePathsRepaired() const { return mPages.pathsRepaired(); }
 
@@ -58,9 +58,9 @@ public:
 
 private:
     bool ReadsWhole() const;
-    Status SetLine(const PageLine& line, int number);
-    Status Bind(const tFilePath& file);
-    Status WriteInto(const tFilePath& file) const;
+    [[nodiscard]] Status SetLine(const PageLine& line, int number);
+    [[nodiscard]] Status Bind(const tFilePath& file);
+    [[nodiscard]] Status WriteInto(const tFilePath& file) const;
     void RecordModDate();
     // The six settings in the order of Setting, which is the order they are read and written in.
     static const std::array<CFG_LONG ProjectConfigFile::*, 6> kSettings;

@@ -126,7 +126,7 @@ RPage* RDocument::CreatePage(const tFilePath& picture, int number, const SlideEn
     RPage* page = mSlides.emplace_back(std::make_unique<RPage>(picture, this, number, entry)).get();
     UpdateNextNumber();
     // A failure leaves the data closed, which is what callers look at.
-    static_cast<void>(loadAll ? page->GetData().LoadAll() : page->GetData().Load());
+    (void)(loadAll ? page->GetData().LoadAll() : page->GetData().Load());
     return page;
 }
 
@@ -263,7 +263,8 @@ Status RDocument::ChangePageNumber(int number, int newNumber, int last) {
         return ProjectConfigFile::kRefused;
     BeginChange().RemovePage(number);
     page->SetNumber(kUnnumbered, false);
-    Shift(newNumber, last, 1);
+    // The numbers are checked above.
+    (void)Shift(newNumber, last, 1);
     if (RPage* overwritten = FindPage(newNumber)) DestroyPage(overwritten);
     page->SetNumber(newNumber, false);
     return StorePageEntry(*page);
@@ -309,7 +310,7 @@ void RDocument::SwitchConfig(ProjectConfigFile*& from, ProjectConfigFile*& to) {
         from = nullptr;
     }
     DeleteAllPages();
-    LoadSlides(true, true);
+    (void)LoadSlides(true, true);
 }
 
 }  // namespace Tintora

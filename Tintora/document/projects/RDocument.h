@@ -57,27 +57,27 @@ public:
     void UnloadAllObjects();
 
     // Changes. Each that touches the project file is one undo step.
-    Status AddPage(std::unique_ptr<RPage> page);
+    [[nodiscard]] Status AddPage(std::unique_ptr<RPage> page);
     // Writes no line. The page is added even when its file does not open.
     RPage* CreatePage(const tFilePath& picture, int number, const SlideEntry& entry, bool loadAll);
     // Without a destination the copy lies beside its source. Null when it cannot be made.
     RPage* DuplicatePage(int from, int to, const tFilePath* destination = nullptr);
-    Status RemovePage(int number, bool removeEntry);
+    [[nodiscard]] Status RemovePage(int number, bool removeEntry);
     // Leaves the project file alone.
     void DeleteAllPages();
-    Status MovePage(int from, int to);
+    [[nodiscard]] Status MovePage(int from, int to);
     // As one undo step each, for slides dragged in the picker: a slide at `to` moves up, with those after it up to the
     // first free number; without one up to `last`, the slides between the two numbers close up instead. A copy has a
     // picture file of its own beside the original's, and fails when no number up to `last` is free.
-    Status MoveSlide(int from, int to, int last);
+    [[nodiscard]] Status MoveSlide(int from, int to, int last);
     RPage* CopySlide(int from, int to, int last);
     // Moves each slide down into the first free number before it, keeping their order. One undo step.
     void CloseGaps(int last);
-    Status ShiftPages(int first, int last, int delta);
+    [[nodiscard]] Status ShiftPages(int first, int last, int delta);
     // The slides from `newNumber` to `last` move up by one to make room.
-    Status ChangePageNumber(int number, int newNumber, int last);
-    Status StorePageEntry(const RPage& page);
-    Status StorePageEntryUndoable(const RPage& page);
+    [[nodiscard]] Status ChangePageNumber(int number, int newNumber, int last);
+    [[nodiscard]] Status StorePageEntry(const RPage& page);
+    [[nodiscard]] Status StorePageEntryUndoable(const RPage& page);
     // A free path in the user's pictures folder.
     [[nodiscard]] static Status MakeNewPagePath(std::string name, tFilePath& path);
 
@@ -91,7 +91,7 @@ public:
 
     // Files. RDocumentFiles.cpp. With `allowLocate` the user is asked about each missing picture; without, its slide
     // is dropped. With `check`, a file that someone else has changed throws a FileException.
-    Status LoadSlides(bool loadAll, bool allowLocate);
+    [[nodiscard]] Status LoadSlides(bool loadAll, bool allowLocate);
     [[nodiscard]] Status Save(bool check);
     [[nodiscard]] Status SaveAs(const tFilePath& destination, bool check);
     // Writes a copy of the project whose pictures lie in `folder`. The open project stays as it is.
@@ -104,14 +104,14 @@ private:
     int FindGap(int first, int last, int vacated) const;
     RPage* AddDuplicate(RPage& source, int to, const tFilePath* destination);
     void DestroyPage(RPage* page);
-    Status Shift(int first, int last, int delta);
+    [[nodiscard]] Status Shift(int first, int last, int delta);
     void SwitchConfig(ProjectConfigFile*& from, ProjectConfigFile*& to);
     ProjectConfigFile& GetInactiveConfig() { return mActiveConfig == &mConfig1 ? mConfig2 : mConfig1; }
     void SortPages();
 
     void SettleMissingSlides(bool loadAll, bool allowLocate);
     bool LocateSlide(int number, bool loadAll);
-    Status SaveWithPages(const tFilePath& destination, const tFilePath& folder);
+    [[nodiscard]] Status SaveWithPages(const tFilePath& destination, const tFilePath& folder);
 
     // Two copies of the project file. Outside a change both hold the same; a change is made in the first, so that the
     // second keeps the state before it. Undo and redo only swap which copy is active.

@@ -49,7 +49,7 @@ void RDocument::SettleMissingSlides(bool loadAll, bool allowLocate) {
         // comes back once it is mended, and nothing else is lost when the project is saved.
         if (allowLocate && slide->GetPath().isFile()) {
             TellOfDamagedSlide(*slide);
-            RemovePage(number, false);
+            (void)RemovePage(number, false);
             continue;
         }
         bool found = false;
@@ -59,7 +59,7 @@ void RDocument::SettleMissingSlides(bool loadAll, bool allowLocate) {
             ask = answer != MissingSlideAnswer::kRemoveAll;
             found = answer == MissingSlideAnswer::kFind && LocateSlide(number, loadAll);
         }
-        if (!found) RemovePage(number, true);
+        if (!found) (void)RemovePage(number, true);
     }
 }
 

@@ -59,9 +59,9 @@ void DrawFrameButton(const Rect& rect, FrameButton button, bool pressed) {
 
 void DrawFrameOutline(const Rect& rect, bool bold) {
     const dcPenScope pen(kDcWhite, bold ? 2 : 1);
-    dcFrameRect(rect);
+    (void)dcFrameRect(rect);
     dcSetPenColor(bold ? kInk : kGrey);
-    dcFrameRect(rect, &kDashes);
+    (void)dcFrameRect(rect, &kDashes);
 }
 
 }  // namespace Tintora

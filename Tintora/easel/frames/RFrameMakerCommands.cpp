@@ -60,7 +60,8 @@ void RFrameMaker::DeleteEdited(bool withPuff) {
     if (withPuff) PlayPuffAt(GetPuffEffects(), object->GetScreenRect());
     // First, so that the undo which the deletion records is not that of a frame about to close.
     RemoveObjectFrame(*object);
-    GetCurrentPage()->GetData().DeleteObject(*object);
+    // Refused only for an object that is no longer on the page.
+    (void)GetCurrentPage()->GetData().DeleteObject(*object);
 }
 
 void RFrameMaker::FlattenSelected(FourCC type) {
@@ -68,7 +69,7 @@ void RFrameMaker::FlattenSelected(FourCC type) {
     if (!object || object->GetType() != type || type == kBitmapObject) return;
     GetUndoManager().Clear();
     PlayInterfaceSound(InterfaceSound::kFlattened);
-    GetCurrentPage()->GetData().FlattenObject(*object);
+    (void)GetCurrentPage()->GetData().FlattenObject(*object);
 }
 
 void RFrameMaker::FlattenType(FourCC type) {

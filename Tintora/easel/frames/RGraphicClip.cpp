@@ -96,7 +96,7 @@ dcOwnedPort RGraphicClip::CreatePixelPort() const {
 
 void RGraphicClip::Lift() {
     mPixelPort = CreatePixelPort();
-    dcCopyBits(mPixelPort.id(), GetPicturePort(), mPixelPort.rect(), GetBounds());
+    (void)dcCopyBits(mPixelPort.id(), GetPicturePort(), mPixelPort.rect(), GetBounds());
     MarkPageModified();
 }
 
@@ -105,7 +105,7 @@ void RGraphicClip::EraseUnder() {
     MarkPageModified();
     const dcPortScope picture(GetPicturePort());
     const dcClipScope clip(mRegion);
-    dcPaintRect(GetBounds(), kDcWhite);
+    (void)dcPaintRect(GetBounds(), kDcWhite);
     vdInvalRect(GetBounds());
 }
 
@@ -197,7 +197,7 @@ void RGraphicClip::DrawInto(dcPortID port) const {
     if (!mPixelPort) return;
     const dcPortScope selected(port);
     const dcClipScope clip(mRegion);
-    dcCopyBits(port, mPixelPort.id(), GetBounds(), mPixelPort.rect());
+    (void)dcCopyBits(port, mPixelPort.id(), GetBounds(), mPixelPort.rect());
 }
 
 void RGraphicClip::DrawHatch() const {

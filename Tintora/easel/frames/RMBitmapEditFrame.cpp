@@ -29,7 +29,7 @@ void RMBitmapEditFrame::DrawOutline(const Rect& bounds) {
 
 void RMBitmapEditFrame::DrawPicture(const Rect& bounds) const {
     if (!mPicture.IsEmpty() && !bounds.IsEmpty())
-        dcDrawImage({mPicture.View(), platform::AlphaKind::kStraight}, bounds);
+        (void)dcDrawImage({mPicture.View(), platform::AlphaKind::kStraight}, bounds);
 }
 
 }  // namespace Tintora

@@ -180,7 +180,7 @@ void RTextEditFrame::ResumeEditing() {
 
 void RTextEditFrame::DrawOutline(const Rect& bounds) {
     DrawFrameOutline(bounds, true);
-    if (mEditable) dcPaintRect({bounds.left, bounds.top, bounds.right, bounds.top + kBarHeight}, kBarColor);
+    if (mEditable) (void)dcPaintRect({bounds.left, bounds.top, bounds.right, bounds.top + kBarHeight}, kBarColor);
 }
 
 void RTextEditFrame::AddHotSpots() {

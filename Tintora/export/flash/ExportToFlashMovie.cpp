@@ -22,13 +22,13 @@ namespace {
 constexpr Status kNotConverted = 10103;
 
 // The painting, with the texts and then the movies drawn on it, as the child sees them.
-Status AddFlattenedPicture(RPageData& page, RPageObject& bitmap, swf::movieWriter& writer, int depth) {
+[[nodiscard]] Status AddFlattenedPicture(RPageData& page, RPageObject& bitmap, swf::movieWriter& writer, int depth) {
     const Rect canvas = PageScreen::CanvasRect();
     const dcOwnedPort port(Size{canvas.right, canvas.bottom});
     if (!port) return kNotConverted;
     {
         const dcPortScope scope(port);
-        dcPaintRect(canvas, kDcWhite);
+        (void)dcPaintRect(canvas, kDcWhite);
     }
     PageScreen::DrawPainting(bitmap.GetData(), port.id());
     for (const FourCC type : {kTextObject, kMovieObject}) {
@@ -42,7 +42,7 @@ Status AddFlattenedPicture(RPageData& page, RPageObject& bitmap, swf::movieWrite
     return writer.addBitmap(port.pixels().Crop(canvas), swf::makeMatrix(whole, 0, 0), depth);
 }
 
-Status AddAnimation(RVectorGraphicPageObject& object, swf::movieWriter& writer, int depth, bool synced) {
+[[nodiscard]] Status AddAnimation(RVectorGraphicPageObject& object, swf::movieWriter& writer, int depth, bool synced) {
     const RFlashMovie* record = object.GetRecord();
     if (!record) return kNotConverted;
     swf::mstream copy;

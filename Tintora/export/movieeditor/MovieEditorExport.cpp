@@ -143,7 +143,7 @@ bool CheckDestination(const std::string& name, fs::path& destination, Status& an
 }
 
 // The application is told that a modal window is up for as long as the export runs.
-Status RunAsModal(const std::function<Status()>& run) {
+[[nodiscard]] Status RunAsModal(const std::function<Status()>& run) {
     TellApplication({AppMessage::kModalBegan});
     const platform::ScopeExit ended([] { TellApplication({AppMessage::kModalEnded}); });
     return run();

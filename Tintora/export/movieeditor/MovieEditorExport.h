@@ -102,6 +102,7 @@ struct AddMovieEvent {
 [[nodiscard]] Status MakeAddMovieToITunesEvent(AddMovieEvent& event, const char* path);
 // Runs the call. A script that fails says the music library was not found, naming `fileName`, and answers -1753.
 // `resultText`, when given, takes what the script answered.
-Status RunAddMovieScript(const AddMovieEvent& event, std::string* resultText, const std::string& fileName);
+[[nodiscard]] Status RunAddMovieScript(const AddMovieEvent& event, std::string* resultText,
+                                       const std::string& fileName);
 
 }  // namespace Tintora

@@ -39,7 +39,7 @@ struct PageSounds {
     std::vector<const RPageObject*> silent;
 };
 
-Status ScanSounds(RPageData& data, PageSounds& found) {
+[[nodiscard]] Status ScanSounds(RPageData& data, PageSounds& found) {
     RIterator iterator;
     for (RPageObject* object = nullptr; data.NextExistingObject(iterator, object, kSoundObject);) {
         const OwnedHandle stored = object->CopyData();
@@ -138,13 +138,13 @@ private:
     std::vector<Saved> mSaved;
 };
 
-Status AddComponents(const Components& components) {
+[[nodiscard]] Status AddComponents(const Components& components) {
     for (const auto& component : components)
         if (const Status status = component->AddToMovie()) return status;
     return kNoError;
 }
 
-Status Flatten(ExportMovieRecord& record, bool withProgress) {
+[[nodiscard]] Status Flatten(ExportMovieRecord& record, bool withProgress) {
     if (ExportTargetChanged(record.destination)) return kExportTargetChanged;
     if (!withProgress) return FlattenExportMovie(record, [](double) { return true; });
     MovieProgress progress(GetLocalizedString("Localizable", "Exporting to QuickTime movie..."));

@@ -91,7 +91,7 @@ int GetSlideTransition(int slideNumber) {
 void ClearGWorldRect(dcPortID port, const Rect& rect) {
     if (port == kNoPort) return;
     const dcPortScope scope(port);
-    dcPaintRect(rect, kDcWhite);
+    (void)dcPaintRect(rect, kDcWhite);
 }
 
 std::unique_ptr<RMovieComponent> MakeSoundComponent(ExportMovieRecord& record, const RPageObject& sound,

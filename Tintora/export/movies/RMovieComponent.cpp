@@ -33,7 +33,7 @@ int LayerOf(int option) {
 }
 
 void RemoveMediaFile(const tFilePath& file) {
-    if (file.isValid()) static_cast<void>(fileDelete(file));
+    if (file.isValid()) (void)fileDelete(file);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ Status RMovieComponent::AddTransition() {
         return status;
     // A shorter sound is stretched over the transition, as the show plays it; its failure leaves the transition silent.
     if (std::shared_ptr<const platform::SoundSamples> sound = ReadTransitionSound(); sound && mDuration > 0)
-        static_cast<void>(InsertMediaFileTrack(*mTarget, std::move(sound), mStart, mDuration, true));
+        (void)InsertMediaFileTrack(*mTarget, std::move(sound), mStart, mDuration, true);
     return kNoError;
 }
 

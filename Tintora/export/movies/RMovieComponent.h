@@ -68,8 +68,8 @@ public:
 private:
     // A fresh name in the private temporary folder, numbered across all components of the run.
     static tFilePath MakeTempMediaPath(std::string_view extension);
-    Status PrepareSound(ByteSpan sound);
-    Status AddTransition();
+    [[nodiscard]] Status PrepareSound(ByteSpan sound);
+    [[nodiscard]] Status AddTransition();
     // The sound of the transition's slide, as the transition sound export writes it; null when it has none.
     std::shared_ptr<const platform::SoundSamples> ReadTransitionSound();
 

@@ -29,7 +29,7 @@ std::uint32_t LittleEndianAt(ByteSpan bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
-Status PlayerFailureCode(Status status) {
+[[nodiscard]] Status PlayerFailureCode(Status status) {
     if (status == kNoError || status == platform::kUserCancelledError) return kNoError;
     if (IsNoAccess(status)) return kExportNoAccess;
     if (IsDiskFull(status) || status == ENOSPC) return kExportPictureDiskFull;

@@ -46,7 +46,7 @@ PrintSettings* PrintSettings::Instance() {
 void PrintSettings::SetPreferenceKey(const std::string& userName) {
     if (userName.empty() || userName == mKey) return;
     mKey = userName;
-    if (LoadPageFormat() == kNoError) LoadPrintSettings();
+    if (LoadPageFormat() == kNoError) (void)LoadPrintSettings();
 }
 
 void PrintSettings::CopyPageFormatTo(platform::PrintSession& session) const {
@@ -118,7 +118,7 @@ void PrintSettings::WriteEntries(std::initializer_list<std::pair<const char*, co
     for (const auto& [entry, text] : entries)
         if (!text->empty()) stored.Set(entry, Bytes(text->begin(), text->end()));
     preferences.Set(mKey, std::move(stored));
-    preferences.Synchronize();
+    (void)preferences.Synchronize();
 }
 
 }  // namespace Tintora

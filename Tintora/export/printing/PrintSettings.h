@@ -41,10 +41,10 @@ public:
     void StorePrintSettings(const platform::PrintSession& session, PrintJobKind kind);
     void StoreJobOptions(const platform::PrintJobOptions& options);
 
-    Status LoadPageFormat();
-    Status SavePageFormat();
-    Status LoadPrintSettings();
-    Status SavePrintSettings();
+    [[nodiscard]] Status LoadPageFormat();
+    [[nodiscard]] Status SavePageFormat();
+    [[nodiscard]] Status LoadPrintSettings();
+    [[nodiscard]] Status SavePrintSettings();
 
     int GetPictureOption() const { return mPictureOption; }
     int GetSlideLayout() const { return mSlideLayout; }

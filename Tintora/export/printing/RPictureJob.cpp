@@ -17,7 +17,7 @@ constexpr dcColor kFaintInk = dcColor::fromPixel(platform::theme::kFaintInk);
 void FrameRect(const Rect& rect, const dcColor& color, int width) {
     for (int i = 0; i < width; ++i) {
         const dcPenScope pen(color);
-        dcFrameRect(rect.Inset(-1 - i, -1 - i));
+        (void)dcFrameRect(rect.Inset(-1 - i, -1 - i));
     }
 }
 
@@ -91,17 +91,17 @@ void RPictureJob::DrawPreview(platform::PrintExtensionPane& pane) {
 
     const dcOwnedPort preview(platform::PrintExtensionPane::kPreviewSize);
     const dcPortScope scope(preview);
-    dcPaintRect(preview.rect(), kTray);
+    (void)dcPaintRect(preview.rect(), kTray);
     const Rect page = PreviewPage();
     const bool anyChosen = std::ranges::any_of(options.tiles, std::identity{});
     const int current = mCurrentPage;
     for (int tile = 1; tile <= mTileCount; ++tile) {
         mCurrentPage = tile;
         const Rect cell = TileRectOf(page, tile).Inset(kCellInset, kCellInset);
-        dcPaintRect(cell, kDcWhite);
+        (void)dcPaintRect(cell, kDcWhite);
         Rect source = TileOfScreen(tile), destination = cell;
         if (!options.fitToPage) GetTileRects(cell, source, destination);
-        if (!source.IsEmpty()) dcCopyBits(preview.id(), mScreenPort.id(), destination, source);
+        if (!source.IsEmpty()) (void)dcCopyBits(preview.id(), mScreenPort.id(), destination, source);
         const bool chosen = options.tiles[static_cast<std::size_t>(tile - 1)];
         if (anyChosen && !chosen) preview.pixels().Crop(cell).Transform(Faded);
         FrameRect(cell, chosen ? kChosen : kFaintInk, chosen ? 3 : 1);

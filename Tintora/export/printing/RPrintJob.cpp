@@ -122,9 +122,9 @@ void RPrintJob::Run(PrintJobKind kind) {
     mRecord = std::make_unique<dcPrintRecord>();
     const platform::ScopeExit closeRecord([this] {
         if (mRecord->isOpen()) {
-            dcPrintAbort();
+            (void)dcPrintAbort();
             CloseSheetPort();
-            dcPrintClose(*mRecord);
+            (void)dcPrintClose(*mRecord);
         }
         mRecord.reset();
     });
@@ -171,11 +171,11 @@ void RPrintJob::StoreSettings(PrintJobKind kind) {
     PrintSettings& settings = PrintSettings::Shared();
     settings.StoreJobOptions(mOptions);
     settings.StorePrintSettings(*Session(), kind);
-    settings.SavePrintSettings();
+    (void)settings.SavePrintSettings();
     if (mOptions.option == Options::kOneSlide || mOptions.option == Options::kTwentyFourSlides)
         Session()->SetLandscape(mLandscape);
     settings.StorePageFormat(*Session());
-    settings.SavePageFormat();
+    (void)settings.SavePageFormat();
 }
 
 RPage* RPrintJob::PageToPrint(PrintJobKind kind) const {
@@ -258,7 +258,7 @@ bool RPrintJob::BeginSheet() {
     if (dcPrintBeginPage() != kNoError) return false;
     mSheetPort = dcOwnedPort(dcPrintCreatePort(*mRecord));
     if (!mSheetPort) return false;
-    dcLockPort(mSheetPort.id());
+    (void)dcLockPort(mSheetPort.id());
     dcSelectPort(mSheetPort.id());
     SetUpPrintableArea();
     return true;
@@ -267,7 +267,7 @@ bool RPrintJob::BeginSheet() {
 void RPrintJob::CloseSheetPort() {
     if (!mSheetPort) return;
     if (dcGetCurrentPort() == mSheetPort.id()) dcSelectPort(kNoPort);
-    dcUnlockPort(mSheetPort.id());
+    (void)dcUnlockPort(mSheetPort.id());
     mSheetPort.reset();
 }
 
@@ -299,7 +299,7 @@ void RPrintJob::PrintPage(RPage& page, PrintJobKind kind) {
     if (!mScreenPort) return;
     {
         const dcPortScope scope(mScreenPort);
-        dcPaintRect(mScreenRect, kDcWhite);
+        (void)dcPaintRect(mScreenRect, kDcWhite);
     }
     RPageData& data = page.GetData();
     if (kind == PrintJobKind::kSlides) {
@@ -308,7 +308,7 @@ void RPrintJob::PrintPage(RPage& page, PrintJobKind kind) {
         if (data.GetCompositeImage(image, false) == kNoError && image)
             ImageHandleToGWorld(memBytes(image), mScreenPort.id(), mScreenRect);
     } else {
-        data.Draw(mScreenPort.id());
+        (void)data.Draw(mScreenPort.id());
     }
 }
 
@@ -317,7 +317,7 @@ void RPrintJob::CopyToPrinter() {
 }
 
 void RPrintJob::CopyToSheet(const Rect& destination, const Rect& source) const {
-    dcCopyBits(mSheetPort.id(), mScreenPort.id(), destination, source);
+    (void)dcCopyBits(mSheetPort.id(), mScreenPort.id(), destination, source);
 }
 
 void RPrintJob::Command(platform::PrintExtensionPane& pane, FourCC command) {

@@ -143,9 +143,9 @@ void RSlideShowJob::DrawPreview(platform::PrintExtensionPane& pane) {
     SetLayout(pane.Options().option);
     const dcOwnedPort preview(platform::PrintExtensionPane::kPreviewSize);
     const dcPortScope scope(preview);
-    dcPaintRect(preview.rect(), dcColor::fromPixel(platform::theme::kTray));
+    (void)dcPaintRect(preview.rect(), dcColor::fromPixel(platform::theme::kTray));
     const Rect page = PreviewPage();
-    dcPaintRect(page, kDcWhite);
+    (void)dcPaintRect(page, kDcWhite);
     const RDocument* project = GetCurrentProject();
     for (int slide = mFirstPage, position = 1; project && slide <= mLastPage && position <= mSlidesPerSheet;
          ++slide, ++position) {
@@ -153,12 +153,12 @@ void RSlideShowJob::DrawPreview(platform::PrintExtensionPane& pane) {
         if (!shown || shown->IsGreyPage()) continue;
         PrintPage(*shown, PrintJobKind::kSlides);
         if (IsTurned(position)) RotateScreenImage();
-        dcCopyBits(preview.id(), mScreenPort.id(), MapRect(SlideRect(SheetRect(), position), SheetRect(), page),
-                   mScreenRect);
+        (void)dcCopyBits(preview.id(), mScreenPort.id(), MapRect(SlideRect(SheetRect(), position), SheetRect(), page),
+                         mScreenRect);
     }
     {
         const dcPenScope pen(dcColor::fromPixel(platform::theme::kFaintInk));
-        dcFrameRect(page.Inset(-1, -1));
+        (void)dcFrameRect(page.Inset(-1, -1));
     }
     pane.SetPreview(platform::Image(preview.pixels()));
 }

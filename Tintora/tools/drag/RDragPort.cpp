@@ -18,12 +18,12 @@ ToolResult RDragPort::CreateBackup(const Rect& rect) {
 
 void RDragPort::Save(const Rect& rect) {
     const Rect area = rect.Intersection(mPortRect);
-    if (mBackupPort && !area.IsEmpty()) dcCopyBits(mBackupPort.id(), mTargetPort, area, area);
+    if (mBackupPort && !area.IsEmpty()) (void)dcCopyBits(mBackupPort.id(), mTargetPort, area, area);
 }
 
 void RDragPort::Restore(const Rect& rect) {
     const Rect area = rect.Intersection(mPortRect);
-    if (mBackupPort && !area.IsEmpty()) dcCopyBits(mTargetPort, mBackupPort.id(), area, area);
+    if (mBackupPort && !area.IsEmpty()) (void)dcCopyBits(mTargetPort, mBackupPort.id(), area, area);
 }
 
 }  // namespace Tintora

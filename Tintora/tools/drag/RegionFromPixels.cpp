@@ -11,7 +11,7 @@ std::optional<dcRegion> RegionFromPixels(dcPortID port, const Rect& rect, std::o
     const dcPortScope selected(port);
     dcPixelAccess access;
     if (!selected || dcLockPixels(access) != kNoError) return {};
-    const ScopeExit unlock([&access] { dcUnlockPixels(access); });
+    const ScopeExit unlock([&access] { (void)dcUnlockPixels(access); });
 
     const Rect area = rect.Intersection(access.logicalRect);
     const Point toDevice = access.deviceRect.TopLeft() - access.logicalRect.TopLeft();

@@ -40,7 +40,7 @@ void RDFirecracker::Step() {
     {
         const dcPortScope port(gDriver->screenPort);
         const dcClipScope clip(mArea);
-        dcInvertOval(mBurst);
+        (void)dcInvertOval(mBurst);
     }
     vdBlitToWindow(mBurst.Intersection(mArea));
     if (mBurst.Contains(mArea) && ++mStepsCovering > kExtraSteps) Stop();

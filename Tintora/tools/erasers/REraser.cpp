@@ -94,7 +94,7 @@ void REraser::Run(Point /*point*/) {
 void REraser::PlayStartSound() {
     if (!mStartSound || !ToolSounds::AreOn()) return;
     mStartSound->Stop();
-    mStartSound->Play();
+    (void)mStartSound->Play();
 }
 
 void REraser::Stop() {
@@ -113,7 +113,7 @@ void REraser::Finish() {
 
 // Wiping a saved picture leaves nothing to ask about, and the next save wants a new name: the file keeps the old one.
 void REraser::SettlePage(RPageData& page) const {
-    page.UpdateBitmapFromCanvas(false);
+    (void)page.UpdateBitmapFromCanvas(false);
     page.SetModified(mWasModified);
     if (!mCleanAndSaved) return;
     page.SetModifiedAll(false);

@@ -36,9 +36,9 @@ void REraserTool::PaintAt(int dx, int dy, dcRegion& dirty) {
         clip.emplace(mClipRegion);
     }
     if (mShape == EraserShape::kCircle)
-        dcPaintOval(mBrushRect, kDcWhite);
+        (void)dcPaintOval(mBrushRect, kDcWhite);
     else
-        dcPaintRect(mBrushRect, kDcWhite);
+        (void)dcPaintRect(mBrushRect, kDcWhite);
     dcRegionBoundsUnionRect(dirty, mBrushRect.Inset(-mScaledSizeCeil, -mScaledSizeCeil));
 }
 

@@ -27,7 +27,7 @@ void RPatternFill::RenderSource(Point pointer, const Rect& box) {
 }
 
 void RPatternFill::DrawTile(Point at) {
-    dcDrawBitmap(mPattern, at.x, at.y, dcMode::kDitherCopy);
+    (void)dcDrawBitmap(mPattern, at.x, at.y, dcMode::kDitherCopy);
 }
 
 }  // namespace Tintora

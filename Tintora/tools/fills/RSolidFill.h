@@ -11,7 +11,9 @@ public:
     RSolidFill() : RPatternFill(tool::kFillSolid) {}
 
 protected:
-    void DrawTile(Point at) override { DrawColoredMask(at.x, at.y, mPattern, mSettings.colour, dcMode::kDitherCopy); }
+    void DrawTile(Point at) override {
+        (void)DrawColoredMask(at.x, at.y, mPattern, mSettings.colour, dcMode::kDitherCopy);
+    }
 };
 
 }  // namespace Tintora

@@ -122,9 +122,9 @@ void RTool::AnimateFeedback(vObject& sprite, dcRegion& dirty) {
 void RTool::DrawImage(vObject& sprite) {
     if (mOutlineImage.IsEmpty()) {
         const dcPenScope pen(kDcBlack);
-        dcFrameRect(mBrushRect.Inset(-1, -1));
+        (void)dcFrameRect(mBrushRect.Inset(-1, -1));
         dcSetPenColor(kDcWhite);
-        dcFrameRect(mBrushRect);
+        (void)dcFrameRect(mBrushRect);
         return;
     }
 

@@ -199,7 +199,7 @@ void RToolMgr::ClickAutomatically() {
 
 void RToolMgr::SaveUndoState(const Rect& rect, CListener* listener) {
     SettleTool();
-    dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
+    (void)dcCopyBits(mUndoPort.id(), GetPicturePort(), rect, rect);
     GetUndoManager().Register(this, ToolMessage::kUndo);
     mUndoListener = listener;
     if (RPage* page = GetCurrentPage())

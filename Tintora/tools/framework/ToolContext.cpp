@@ -43,7 +43,7 @@ bool SpeakerToolSounds::IsOn() const {
 }
 
 void SpeakerToolSounds::Play(RSpatialSound& sound) {
-    sound.Play();
+    (void)sound.Play();
 }
 
 const ToolContext& ToolContext::Unattached() {

@@ -37,7 +37,7 @@ void ToolSection::Read(const char* key, int& field) const {
 }
 
 void ToolSection::Read(const char* key, bool& field) const {
-    if (!mName.empty()) iniGetBool(&mFile, mName, key, field);
+    if (!mName.empty()) (void)iniGetBool(&mFile, mName, key, field);
 }
 
 }  // namespace Tintora

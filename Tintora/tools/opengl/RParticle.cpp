@@ -56,7 +56,7 @@ void RParticle::PrepareStroke() {
 
 void RParticle::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
     RTool::MouseDown(point, dirty, settings);
-    dcCopyBits(mSavedPort.id(), mWorkPort, mClipBounds, mClipBounds);
+    (void)dcCopyBits(mSavedPort.id(), mWorkPort, mClipBounds, mClipBounds);
     Emit(point);
     PlayFeedback(ToolFeedback::kBrush);
 }
@@ -95,8 +95,8 @@ void RParticle::AddParticle(Point point) {
 
 bool RParticle::UpdateParticle(Particle& particle) {
     if (particle.life <= 0 || particle.position[kHeight] <= 0) {
-        dcSetPixel(static_cast<int>(particle.position[kX]), static_cast<int>(particle.position[kY]),
-                   ToColor(particle.color));
+        (void)dcSetPixel(static_cast<int>(particle.position[kX]), static_cast<int>(particle.position[kY]),
+                         ToColor(particle.color));
         return false;
     }
     for (std::size_t i = 0; i < particle.position.size(); ++i) {
@@ -124,7 +124,7 @@ void RParticle::Animate() {
             if (UpdateParticle(particle)) *kept++ = particle;
         mParticles.erase(kept, mParticles.end());
     }
-    dcCopyBits(mWorkPort, mSavedPort.id(), mClipBounds, mClipBounds);
+    (void)dcCopyBits(mWorkPort, mSavedPort.id(), mClipBounds, mClipBounds);
     if (!mParticles.empty()) DrawParticles();
     vdInvalRect(mClipBounds);
 }

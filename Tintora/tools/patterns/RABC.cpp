@@ -68,7 +68,7 @@ void RABC::PaintAt(int x, int y, dcRegion& dirty) {
         const dcClipScope clip(box.Intersection(mClipBounds));
         const dcPenScope pen(mSettings.colour);
         const dcFontScope font(kFontName, GetFontSize());
-        dcDrawUnicodeTextBox(letter, box, dcJustification::kLeft);
+        (void)dcDrawUnicodeTextBox(letter, box, dcJustification::kLeft);
         dcRegionBoundsUnionRect(dirty, box);
     }
     mLetterIndex += letter.size();

@@ -40,7 +40,7 @@ void RAlignedStamp::PaintAt(int x, int y, dcRegion& dirty) {
 
     const dcClipScope clip(mClipRegion);
     const Bytes& picture = mPictures[Random().InRange(0, static_cast<int>(mPictures.size()) - 1)];
-    dcDrawBitmap(picture, cell.x, cell.y, dcMode::kTransparent);
+    (void)dcDrawBitmap(picture, cell.x, cell.y, dcMode::kTransparent);
     dcRegionBoundsUnionRect(dirty, Rect::At(cell, mCellSize));
     mSounds.Play(ToolSound::kSpecialFx);
 }

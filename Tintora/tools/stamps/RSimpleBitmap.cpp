@@ -78,7 +78,7 @@ void RSimpleBitmap::PaintAt(int /*x*/, int /*y*/, dcRegion& dirty) {
 }
 
 void RSimpleBitmap::DrawStamp(const Rect& rect) {
-    dcDrawImage({mPicture.View(), platform::AlphaKind::kStraight}, rect);
+    (void)dcDrawImage({mPicture.View(), platform::AlphaKind::kStraight}, rect);
 }
 
 }  // namespace Tintora

@@ -46,7 +46,7 @@ public:
         }
     }
 
-    Status Open(const MovieOpening& opening) {
+    [[nodiscard]] Status Open(const MovieOpening& opening) {
         mData = opening.data;
         AVDictionary* options = nullptr;
         av_dict_set(&options, "format_whitelist", kContainers, 0);
@@ -130,7 +130,7 @@ class FfmpegMovie final : public MovieReader {
 public:
     explicit FfmpegMovie(MovieOpening opening) : mOpening(std::move(opening)) {}
 
-    Status Open() {
+    [[nodiscard]] Status Open() {
         if (const Status status = mContainer.Open(mOpening)) return status;
         AVFormatContext* format = mContainer.Get();
         const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

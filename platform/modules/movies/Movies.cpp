@@ -32,7 +32,7 @@ struct Free : FfmpegFree {
 template <typename Object>
 using Owned = std::unique_ptr<Object, Free>;
 
-Status Failed(int error) {
+[[nodiscard]] Status Failed(int error) {
     return error == AVERROR(ENOSPC) ? -34 : error == AVERROR(EACCES) ? -54 : kEncodingFailed;
 }
 
@@ -90,7 +90,7 @@ class Encoder {
 public:
     explicit Encoder(const MovieEncoding& job) : mJob(job), mShape(ShapeOf(job)) {}
 
-    Status Run() {
+    [[nodiscard]] Status Run() {
         if (const Status status = Open()) return status;
         for (std::int64_t frame = 0; frame < mJob.frameCount; ++frame) {
             if (const Status status = WriteSoundUntil(frame)) return status;
@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    Status Open() {
+    [[nodiscard]] Status Open() {
         AVFormatContext* file = nullptr;
         if (avformat_alloc_output_context2(&file, nullptr, mShape.container, mJob.file.c_str()) < 0)
             return kEncodingFailed;
@@ -199,7 +199,7 @@ private:
         return av_rescale_q(frame, av_inv_q(mShape.frameRate), mShape.timeBase);
     }
 
-    Status WriteFrame(std::int64_t frame) {
+    [[nodiscard]] Status WriteFrame(std::int64_t frame) {
         const std::int64_t time = TimeOfFrame(frame);
         mJob.renderFrame(frame, PixelsOf(*mPicture));
         if (av_frame_make_writable(mFrame.get()) < 0) return kEncodingFailed;
@@ -212,7 +212,7 @@ private:
     // Sound up to the start of `frame`. The last piece of the movie's sound is only as long as what is left of it, so
     // that the sound ends with the pictures: the encoder tells the file of the frames it holds back at the start and
     // of those it pads at the end, and the file's edit list leaves both out.
-    Status WriteSoundUntil(std::int64_t frame) {
+    [[nodiscard]] Status WriteSoundUntil(std::int64_t frame) {
         const std::int64_t until = av_rescale_q(frame, av_inv_q(mShape.frameRate), {1, mShape.soundRate});
         while (mSoundWritten < until) {
             if (av_frame_make_writable(mSamples.get()) < 0) return kEncodingFailed;
@@ -239,7 +239,7 @@ private:
     }
 
     // Sends a frame, or the end when there is none, and writes every packet that comes out.
-    Status Drain(AVCodecContext& encoder, AVStream* stream, const AVFrame* frame) {
+    [[nodiscard]] Status Drain(AVCodecContext& encoder, AVStream* stream, const AVFrame* frame) {
         if (avcodec_send_frame(&encoder, frame) < 0) return kEncodingFailed;
         for (;;) {
             const int received = avcodec_receive_packet(&encoder, mPacket.get());

@@ -42,7 +42,7 @@ struct MovieEncoding {
 extern "C" {
 // H.264 video, or MPEG-4 where that encoder is missing, and AAC sound, in a ".mov" whose index comes first. The file
 // is left incomplete on failure; the caller removes it. -128 when the progress said stop.
-Status CrayoniaEncodeMovie(const MovieEncoding& encoding);
+[[nodiscard]] Status CrayoniaEncodeMovie(const MovieEncoding& encoding);
 }
 
 }  // namespace platform

@@ -46,7 +46,7 @@ public:
         av_frame_free(&mFrame);
     }
 
-    Status OpenAtStart() {
+    [[nodiscard]] Status OpenAtStart() {
         Close();
         if (OpenInput(&mFile, mPath.c_str()) < 0 || avformat_find_stream_info(mFile, nullptr) < 0)
             return kAudioFormatNotSupported;
@@ -59,7 +59,7 @@ public:
     std::int64_t FrameCount() const override { return mFrameCount; }
     int StoredBits() const override { return mStoredBits; }
 
-    Status Read(std::int64_t position, std::span<float> samples) override {
+    [[nodiscard]] Status Read(std::int64_t position, std::span<float> samples) override {
         std::ranges::fill(samples, 0.0F);
         // Decoding anew from the start is exact in every format, which seeking is not.
         if ((position < mDecodedStart || !mConverter) && OpenAtStart() != kNoError) return kInputOutputError;
@@ -202,7 +202,8 @@ public:
         av_frame_free(&mFrame);
     }
 
-    Status Open(const char* path, FourCC fileType, FourCC compression, int sampleRate, int channels, int bits) {
+    [[nodiscard]] Status Open(const char* path, FourCC fileType, FourCC compression, int sampleRate, int channels,
+                              int bits) {
         const bool wave = fileType == "WAVE"_cc;
         const auto* encoding = std::ranges::find(kEncodings, compression, &Encoding::compression);
         if ((!wave && fileType != kAiffFileType) || encoding == kEncodings.end() || channels < 1 || channels > 2 ||
@@ -232,7 +233,7 @@ public:
         return kNoError;
     }
 
-    Status Write(std::span<const float> samples) override {
+    [[nodiscard]] Status Write(std::span<const float> samples) override {
         mPending.insert(mPending.end(), samples.begin(), samples.end());
         const std::size_t frameSamples = static_cast<std::size_t>(mFrameSize) * mChannels;
         std::size_t used = 0;
@@ -242,7 +243,7 @@ public:
         return kNoError;
     }
 
-    Status Finish() override {
+    [[nodiscard]] Status Finish() override {
         // An encoder of fixed blocks gets its last one padded with silence; the sound still ends where it ends, as a
         // WAV file's count of frames tells.
         mSoundEnd = mNextTime + static_cast<std::int64_t>(mPending.size()) / mChannels;
@@ -256,7 +257,7 @@ public:
     }
 
 private:
-    Status Encode(std::span<const float> samples) {
+    [[nodiscard]] Status Encode(std::span<const float> samples) {
         const int frames = static_cast<int>(samples.size()) / mChannels;
         av_frame_unref(mFrame);
         mFrame->nb_samples = frames;
@@ -281,7 +282,7 @@ private:
         return Send(mFrame);
     }
 
-    Status Send(AVFrame* frame) {
+    [[nodiscard]] Status Send(AVFrame* frame) {
         if (avcodec_send_frame(mEncoder, frame) < 0) return kAudioFormatNotSupported;
         int result = 0;
         while ((result = avcodec_receive_packet(mEncoder, mPacket)) >= 0) {

@@ -39,7 +39,7 @@ public:
     void RenderSlice() {
         platform::SliceBuffer buffer;
         AudioSlice slice = buffer.Slice();
-        GetNodeUnit(GetOutputNode()).Render(slice);
+        (void)GetNodeUnit(GetOutputNode()).Render(slice);
     }
     std::vector<std::uint32_t> AllocateAll() {
         std::vector<std::uint32_t> buses;

@@ -87,10 +87,10 @@ TEST_F(GraphFactory, PlacesSpatialPlayersBelowStereoRootsInPseudoSpatialMode) {
     EXPECT_EQ(spatial->GetSpatialType(), kAudioFollowsPointer);
     EXPECT_TRUE(spatial->mPseudoMode);
     EXPECT_NE(dynamic_cast<GXPlayerRoot*>(spatial->GetRoot()), nullptr);
-    audioSetSpatialEnabled(false);
+    (void)audioSetSpatialEnabled(false);
     const Player plain = GXPlayerFactory::GetPlayer(kAudioStaysInPlace, 0);
     EXPECT_EQ(plain->GetSpatialType(), kAudioPlain);
-    audioSetSpatialEnabled(true);
+    (void)audioSetSpatialEnabled(true);
     GXPlayerFactory::ReleasePlayer(nullptr);
 }
 

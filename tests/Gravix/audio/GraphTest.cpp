@@ -66,7 +66,7 @@ public:
     float RenderOnce() {
         platform::SliceBuffer buffer;
         AudioSlice slice = buffer.Slice();
-        GetNodeUnit(0).Render(slice);
+        (void)GetNodeUnit(0).Render(slice);
         return slice.left[0];
     }
 

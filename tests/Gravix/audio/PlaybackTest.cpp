@@ -97,7 +97,7 @@ TEST_F(AudioPlayback, ASoundFadesInPlaysExactlyFadesOutAndReportsItsEnd) {
     EXPECT_THAT(mNotices, ElementsAre(Code::kStarted, Code::kEnded));
     EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen);
     EXPECT_FALSE(audioIsBusy());
-    audioPlay(sound);
+    (void)audioPlay(sound);
     EXPECT_EQ(Listen(5).left, heard.left);
 }
 
@@ -172,8 +172,8 @@ TEST_F(AudioPlayback, AResampledLoopHasNoSeam) {
 
 TEST_F(AudioPlayback, SoundsAreMixedAndAReusedBusForgetsItsSettings) {
     const audioHandle loud = Play(SteadySound(44100));
-    audioSetVolume(loud, 2 * kAudioUnityGain);
-    audioSetPlayerPan(audioGetPlayer(loud), 0.25F);
+    (void)audioSetVolume(loud, 2 * kAudioUnityGain);
+    (void)audioSetPlayerPan(audioGetPlayer(loud), 0.25F);
     Play({.data = Bytes(44100, 0x90), .frames = 44100, .bits = 8});
     EXPECT_EQ(Levels(), std::pair(0.625F, 0.375F));
     audioDispose(loud);
@@ -245,17 +245,17 @@ TEST_F(AudioPlayback, PausingAndDeactivatingFadeOutAndKeepThePosition) {
     const audioHandle sound = Play(Tone(44100, 44100));
     Listen(2);
     // The slice being rendered plays on and fades out over its last 256 frames, and the position stays after it.
-    audioPause(sound);
+    (void)audioPause(sound);
     const platform::HeardSound tail = Listen(2);
     EXPECT_LT(ToneError(tail, 0, 256, 1024), 0.001);
     EXPECT_GT(Peak(std::span(tail.left).subspan(256, 128)), Peak(std::span(tail.left).subspan(384, 128)));
     EXPECT_EQ(Peak(std::span(tail.left).subspan(512)), 0);
-    audioResume(sound);
+    (void)audioResume(sound);
     EXPECT_LT(ToneError(Listen(2), 256, 1024, 1536), 0.001);
-    audioSetActive(false);
+    (void)audioSetActive(false);
     EXPECT_EQ(Levels().first, 0);
     EXPECT_EQ(audioPause(sound), kAudioDisabled);
-    audioSetActive(true);
+    (void)audioSetActive(true);
     EXPECT_LT(ToneError(Listen(2), 256, 1024, 3072), 0.001);
     audioDispose(sound);
     Listen(100);
@@ -286,8 +286,8 @@ TEST_F(AudioPlayback, ASoundDisposedWhilePlayingFadesOutWholeFromACopyAndIsSilen
 
 TEST_F(AudioPlayback, AWaitingDeletionIsDoneOnceAfterTheFadeOutOrByTheEnd) {
     const auto stopAndDelete = [](audioHandle sound) {
-        audioStop(sound);
-        audioClose(sound);
+        (void)audioStop(sound);
+        (void)audioClose(sound);
         EXPECT_EQ(audioDelete(sound), kNoError);
         EXPECT_EQ(audioDelete(sound), kNoError);
     };
@@ -317,18 +317,18 @@ TEST_F(AudioPlayback, AStopIsTakenBackByAStartBeforeTheRenderThreadAndCompletedA
     Listen(2);
     GXSoundPlayer* player = audioGetPlayer(sound);
     // Asked for, the stop waits for the render thread; a start before that leaves the sound as it was.
-    audioPause(sound);
+    (void)audioPause(sound);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(audioIsBusy());
-    audioResume(sound);
+    (void)audioResume(sound);
     EXPECT_LT(ToneError(Listen(2), 0, 1024, 1024), 0.001);
     // A new position does not wait: the stop is done with a fade of its own, and the sound goes on from there.
-    audioStop(sound);
+    (void)audioStop(sound);
     ASSERT_EQ(audioSetPosition(sound, 500), kNoError);
     const platform::HeardSound tail = Listen(2);
     EXPECT_LT(ToneError(tail, 0, 2, 2048), 0.01);
     EXPECT_EQ(Peak(std::span(tail.left).subspan(256)), 0);
-    audioPlay(sound);
+    (void)audioPlay(sound);
     // Times are kept in steps of 16 frames.
     EXPECT_LT(ToneError(Listen(2), 256, 1024, 22048), 0.001);
 }
@@ -339,7 +339,7 @@ TEST_F(AudioPlayback, ASoundRestartedAtEveryClickStartsAfreshAtOnceWithoutAJumpO
     std::vector<std::chrono::steady_clock::duration> restarts;
     const auto restart = [&restarts](audioHandle sound) {
         const auto clicked = std::chrono::steady_clock::now();
-        audioStop(sound);
+        (void)audioStop(sound);
         EXPECT_EQ(audioSetPosition(sound, 0), kNoError);
         EXPECT_EQ(audioPlay(sound), kNoError);
         restarts.push_back(std::chrono::steady_clock::now() - clicked);
@@ -587,12 +587,12 @@ TEST_F(AudioPlayback, AnEndlessLoopPlaysUntilReleasedAndReportsItsCues) {
     recipe.chunks = {'C', 'u', 'e', '#', 0, 0, 0, 16, 0, 2, 0, 0, 0, 10, 2, 'g', 'o', 0, 0, 0, 6, 0, 1, '!'};
     const audioHandle sound = Play(recipe);
     EXPECT_EQ(Levels(6).first, 0.25F);
-    audioReleaseLoop(sound);
+    (void)audioReleaseLoop(sound);
     Listen(5);
     EXPECT_EQ(mCues, "gogogogo!");
     EXPECT_EQ(audioGetStatus(sound), kAudioIsOpen | kAudioIsLooping | kAudioLoopIsReleased);
-    audioSetPositionToCue(sound, "!");
-    audioPlay(sound);
+    (void)audioSetPositionToCue(sound, "!");
+    (void)audioPlay(sound);
     EXPECT_EQ(Levels(2).first, 0);
 }
 
@@ -605,10 +605,10 @@ TEST_F(AudioPlayback, ASoundMovesToTheCueOfItsNameInAnyCaseAndStaysForAnyOtherNa
         EXPECT_EQ(audioSetPositionToCue(sound, other), kNoError) << other;
     Play(sound);
     EXPECT_LT(ToneError(Listen(4), 300, 1500), 0.001);
-    audioStop(sound);
+    (void)audioStop(sound);
     Listen(2);
     EXPECT_EQ(audioSetPositionToCue(sound, "hELLO"), kNoError);
-    audioPlay(sound);
+    (void)audioPlay(sound);
     EXPECT_LT(ToneError(Listen(4), 300, 1500, 4000), 0.001);
 }
 
@@ -655,21 +655,21 @@ TEST_F(AudioPlayback, ASoundThatLacksItsDataIsSilentThereAndEnds) {
 
 TEST_F(AudioPlayback, SoundsAreHeardFromWhereTheyArePlaced) {
     const Rect space{0, 0, 800, 600};
-    audioSetSpatialSpace(&space);
+    (void)audioSetSpatialSpace(&space);
     const audioHandle placed = Play(SteadySound(10240), kAudioStaysInPlace, Point{-50, 0});
     EXPECT_EQ(Levels(2), std::pair(0.25F, 0.0625F));
-    audioSetSpatialSecondPosition(audioGetPlayer(placed), Point{1600, 0});
+    (void)audioSetSpatialSecondPosition(audioGetPlayer(placed), Point{1600, 0});
     const auto [left, right] = Levels(16);
     EXPECT_LT(left, right);
     EXPECT_EQ(audioSetSpatialType(nullptr, kAudioPlain), 5);
     // The stopped sound keeps its player, so the next one gets a new player, placed as a parked one would be.
-    audioStop(placed);
+    (void)audioStop(placed);
 
-    sysSetPositionProvider([] { return Point{800, 0}; });
+    (void)sysSetPositionProvider([] { return Point{800, 0}; });
     Play(SteadySound(44100), kAudioFollowsPointer);
     // The bus and the pan unit both follow it.
     EXPECT_EQ(Levels(8), std::pair(0.0625F, 0.25F));
-    sysSetPositionProvider({});
+    (void)sysSetPositionProvider({});
 }
 
 TEST_F(AudioPlayback, TheOutputRestsTwoSecondsAfterTheLastSound) {
@@ -693,7 +693,7 @@ TEST_F(AudioPlayback, FilesOfEveryKindPlayFromAnyPosition) {
         const std::string path = mFolder / name;
         const audioHandle sound = audioNewFromFile(tFilePath(path));
         EXPECT_NEAR(audioGetDuration(sound), 1000, 100) << name;
-        audioSetPosition(sound, 640);
+        (void)audioSetPosition(sound, 640);
         Play(sound);
         EXPECT_LT(ToneError(Listen(10), 1000, 5000, 28224), 0.05) << name;
         Listen(40);
@@ -796,8 +796,8 @@ protected:
     void PlayToTheEnd(const SoundRecipe& recipe) {
         std::promise<void> ended;
         const audioHandle sound = Create(recipe.Build());
-        audioOpen(sound);
-        audioPlay(sound, [&](audioHandle, const audioNotice& notice) {
+        (void)audioOpen(sound);
+        (void)audioPlay(sound, [&](audioHandle, const audioNotice& notice) {
             if (notice.code == Code::kEnded) ended.set_value();
         });
         ended.get_future().wait();
@@ -920,14 +920,14 @@ TEST_F(AudioDevice, SoundsMayBeRestartedAndFreedWhileTheyAreRendered) {
     for (int round = 0; round < 100; ++round) {
         const auto alive = std::make_unique<int>(0);
         const audioHandle sound = Create(tone, round % 3, Point{round, 0});
-        audioOpen(sound);
+        (void)audioOpen(sound);
         for (int i = 0; i < 10; ++i) {
             ASSERT_EQ(audioSetPosition(sound, i * 150), kNoError);
             ASSERT_EQ(audioPlay(sound, [count = alive.get()](audioHandle, const audioNotice&) { ++*count; }), kNoError);
-            audioSetVolume(sound, i * 1000);
-            audioSetSpatialSecondPosition(audioGetPlayer(sound), Point{i, 0});
+            (void)audioSetVolume(sound, i * 1000);
+            (void)audioSetSpatialSecondPosition(audioGetPlayer(sound), Point{i, 0});
             std::this_thread::yield();
-            audioStop(sound);
+            (void)audioStop(sound);
         }
         audioDispose(sound);
         mData.clear();
@@ -944,7 +944,7 @@ TEST_F(AudioDevice, ASoundRestartedAtEveryClickNeverWaitsForTheRenderThread) {
     for (int click = 0; click < 21; ++click) {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         const auto clicked = std::chrono::steady_clock::now();
-        audioStop(sound);
+        (void)audioStop(sound);
         ASSERT_EQ(audioSetPosition(sound, 0), kNoError);
         ASSERT_EQ(audioPlay(sound), kNoError);
         restarts.push_back(std::chrono::steady_clock::now() - clicked);

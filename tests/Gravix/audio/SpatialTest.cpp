@@ -31,7 +31,7 @@ public:
     }
     float Pan(int bus) const {
         float pan = -1;
-        GetParameter(kStereoMixerParam_Pan, platform::kAudioUnitScopeInput, bus, pan);
+        (void)GetParameter(kStereoMixerParam_Pan, platform::kAudioUnitScopeInput, bus, pan);
         return pan;
     }
 };
@@ -115,13 +115,13 @@ protected:
     void SetUp() override {
         platform::UseTestClock();
         ASSERT_EQ(audioInit(), kNoError);
-        audioSetSpatialEnabled(true);
+        (void)audioSetSpatialEnabled(true);
         const Rect space{0, 0, 800, 600};
-        audioSetSpatialSpace(&space);
+        (void)audioSetSpatialSpace(&space);
     }
     void TearDown() override {
-        audioSetSpatialEnabled(true);
-        sysSetPositionProvider({});
+        (void)audioSetSpatialEnabled(true);
+        (void)sysSetPositionProvider({});
         audioTerminate();
     }
 
@@ -159,17 +159,17 @@ TEST_F(SpatialSound, ASoundGlidesToItsSecondPositionInStepsOfMoreThan1024Frames)
 
 TEST_F(SpatialSound, ASoundThatFollowsThePointerFollowsTheProvider) {
     // The player that plays it next glided before.
-    audioSetSpatialSecondPosition(Play(10240, kAudioStaysInPlace, Point{0, 0}), Point{100, 0});
+    (void)audioSetSpatialSecondPosition(Play(10240, kAudioStaysInPlace, Point{0, 0}), Point{100, 0});
     Listen(6);
     audioDispose(mSounds.back());
-    sysSetPositionProvider([] { return Point{800, 0}; });
+    (void)sysSetPositionProvider([] { return Point{800, 0}; });
     GXSoundPlayer* player = Play(44100, kAudioFollowsPointer);
     Listen(3);
     EXPECT_FLOAT_EQ(player->GetPan(), 0.75F);
     Point point{7, 7};
     EXPECT_EQ(audioGetTrackingPoint(&point), kNoError);
     EXPECT_EQ(point, (Point{800, 0}));
-    sysSetPositionProvider({});
+    (void)sysSetPositionProvider({});
     EXPECT_EQ(audioGetTrackingPoint(&point), kAudioNoTrackingPoint);
     EXPECT_EQ(point, (Point{800, 0}));
 }
@@ -196,7 +196,7 @@ TEST_F(SpatialSound, APlainSoundKeepsItsPositionsWithoutBeingPlaced) {
 }
 
 TEST_F(SpatialSound, CallsWithoutAPlayerGiveFive) {
-    audioSetLastError(kNoError);
+    (void)audioSetLastError(kNoError);
     EXPECT_EQ(audioSetSpatialType(nullptr, kAudioFollowsPointer), kAudioNoPlayer);
     EXPECT_EQ(audioSetSpatialFirstPosition(nullptr, Point{}), kAudioNoPlayer);
     EXPECT_EQ(audioSetSpatialSecondPosition(nullptr, Point{}), kAudioNoPlayer);
@@ -209,7 +209,7 @@ TEST_F(SpatialSound, SwitchingSpatialSoundOffTellsThePlayersOnceAndTakesThemOutO
     int told = 0;
     const platform::NotificationObserver observer(std::string(kGXSpatialEnableDidChange), "",
                                                   [&](const platform::Notification&) { ++told; });
-    sysSetPositionProvider([] { return Point{800, 0}; });
+    (void)sysSetPositionProvider([] { return Point{800, 0}; });
     GXSoundPlayer* player = Play(44100, kAudioFollowsPointer);
     ASSERT_EQ(audioSetSpatialType(player, kAudioFollowsPointer), kNoError);
     Listen(8);
@@ -218,8 +218,8 @@ TEST_F(SpatialSound, SwitchingSpatialSoundOffTellsThePlayersOnceAndTakesThemOutO
     EXPECT_TRUE(AU2DHalfMixer::sDefaultFlipped);
     DeliverNotifications();
     EXPECT_EQ(told, 0);
-    audioSetSpatialEnabled(false);
-    audioSetSpatialEnabled(false);
+    (void)audioSetSpatialEnabled(false);
+    (void)audioSetSpatialEnabled(false);
     DeliverNotifications();
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(audioIsSpatialEnabled());
@@ -232,7 +232,7 @@ TEST_F(SpatialSound, SwitchingSpatialSoundOffTellsThePlayersOnceAndTakesThemOutO
     EXPECT_EQ(heard.right.back(), 0.25F);
     EXPECT_EQ(audioSetSpatialType(player, kAudioFollowsPointer), kNoError);
     EXPECT_EQ(audioGetSpatialType(player), kAudioPlain);
-    audioSetSpatialEnabled(true);
+    (void)audioSetSpatialEnabled(true);
     DeliverNotifications();
     EXPECT_EQ(told, 2);
     EXPECT_EQ(audioGetSpatialType(player), kAudioPlain);  // Until its owner sets a type again.

@@ -98,7 +98,7 @@ TEST(AUUnitWrapper, ThrowsWhatTheUnitRefusesAndKeepsItsFirstUnit) {
     float value = 0;
     wrapper.GetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, &value);
     EXPECT_EQ(value, 0.25F);
-    other.GetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, value);
+    (void)other.GetParameter(QNDStereoPanUnit::kStereoPanParam_Pan, platform::kAudioUnitScopeGlobal, 0, value);
     EXPECT_EQ(value, QNDStereoPanUnit::kCentre);
 
     try {
@@ -114,13 +114,14 @@ TEST(AUUnitWrapper, ThrowsWhatTheUnitRefusesAndKeepsItsFirstUnit) {
 
 TEST(AUMixerWrapper, DrivesItsOwnBusOfTheStereoMixerOnlyWhenApplied) {
     platform::StereoMixer mixer;
-    mixer.SetParameter(platform::StereoMixer::kStereoMixerParam_Volume, platform::kAudioUnitScopeInput, 3, 0.2F);
+    (void)mixer.SetParameter(platform::StereoMixer::kStereoMixerParam_Volume, platform::kAudioUnitScopeInput, 3, 0.2F);
     AUMixerWrapper bus(mixer, 3);
     EXPECT_EQ(bus.mBus, 3U);
     EXPECT_EQ(bus.mPan, 0.5F);
     EXPECT_EQ(bus.mVolume, 1.0F);
     float volume = 0;
-    mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Volume, platform::kAudioUnitScopeInput, 3, volume);
+    (void)mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Volume, platform::kAudioUnitScopeInput, 3,
+                             volume);
     EXPECT_EQ(volume, 0.2F);  // Nothing sent yet.
 
     bus.mVolume = 1.5F;
@@ -128,11 +129,12 @@ TEST(AUMixerWrapper, DrivesItsOwnBusOfTheStereoMixerOnlyWhenApplied) {
     bus.mPan = 0.9F;
     bus.ApplyPan();
     float pan = 0;
-    mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Volume, platform::kAudioUnitScopeInput, 3, volume);
-    mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Pan, platform::kAudioUnitScopeInput, 3, pan);
+    (void)mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Volume, platform::kAudioUnitScopeInput, 3,
+                             volume);
+    (void)mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Pan, platform::kAudioUnitScopeInput, 3, pan);
     EXPECT_EQ(volume, 1.5F);
     EXPECT_EQ(pan, 0.9F);
-    mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Pan, platform::kAudioUnitScopeInput, 2, pan);
+    (void)mixer.GetParameter(platform::StereoMixer::kStereoMixerParam_Pan, platform::kAudioUnitScopeInput, 2, pan);
     EXPECT_EQ(pan, 0.5F);  // Its neighbour is left alone.
 
     AUMixerWrapper outside(mixer, platform::StereoMixer::kBusCount);

@@ -139,7 +139,7 @@ TEST(AudioUnits, TheTimelineLoopsItsCountAndSkipsLoopsThatCannotBePlayed) {
         platform::SliceBuffer buffer;
         for (int i = 0; i < 8; ++i) {
             platform::AudioSlice slice = buffer.Slice();
-            unit.Render(slice);
+            (void)unit.Render(slice);
         }
         EXPECT_EQ(buffer.left.back(), one.expected) << one.start << " to " << one.end;
     }
@@ -156,7 +156,7 @@ TEST(AudioUnits, TheBufferGivesTheRightFramesAfterAnyJumpAndMayGoWhileItIsFilled
         for (const int time : {0, 500, 1000, 1500, 2000, 100, 441000, 441500, 7}) {
             platform::SliceBuffer buffer;
             platform::AudioSlice slice = buffer.Slice(time, 500);
-            unit->Render(slice);
+            (void)unit->Render(slice);
             for (int i = 0; i < 500; ++i) ASSERT_EQ(slice.right[i], time + i) << round;
         }
     }

@@ -241,7 +241,7 @@ TEST(FlashFormat, EveryShippedMovieReadsWholeAsShippedAndAsTheWriterWritesItAgai
             EXPECT_EQ(readWhole(fileOf(movie)), kNoError);
             ++checked;
         }
-        resCloseArchive(archive, false, true);
+        (void)resCloseArchive(archive, false, true);
     }
     EXPECT_GT(checked, 100);
 }

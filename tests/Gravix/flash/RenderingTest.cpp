@@ -129,7 +129,7 @@ TEST(FlashOpenGL, DrawsGradientsAndTextAndFindsWhatIsUnderAPoint) {
     EXPECT_EQ(picture.View().At(6, 16), kPaper);
 
     player showing(*movie);
-    showing.nextFrame();
+    (void)showing.nextFrame();
     const auto context = createOpenGLRenderingContext();
     ASSERT_TRUE(context->attachGWorld(picture.View()) == kNoError && context->beginDraw(movie->frameRect));
     EXPECT_EQ(context->hitTest(showing.getDisplayList(), {11, 16})->glyph, 2);

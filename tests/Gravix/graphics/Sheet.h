@@ -10,9 +10,9 @@ inline constexpr dcColor kRedColor{255, 0, 0};
 // A memory port that is current while it lives.
 class Sheet {
 public:
-    explicit Sheet(Size size, int depth = 32) : mPort(size, depth), mScope(mPort) { dcEraseRect(mPort.rect()); }
+    explicit Sheet(Size size, int depth = 32) : mPort(size, depth), mScope(mPort) { (void)dcEraseRect(mPort.rect()); }
     explicit Sheet(std::string_view sketch, int depth = 32) : Sheet(test::PictureFromSketch(sketch).GetSize(), depth) {
-        dcDrawPixelMap(dcPixelMap::of(test::PictureFromSketch(sketch).View()), mPort.rect());
+        (void)dcDrawPixelMap(dcPixelMap::of(test::PictureFromSketch(sketch).View()), mPort.rect());
     }
 
     dcPortID id() const { return mPort.id(); }
@@ -26,7 +26,7 @@ public:
     std::string sketch() const {
         const dcOwnedPort copy(rect().GetSize());
         const dcPortScope scope(copy);
-        dcDrawPixelMap(mPort.pixelMap(), copy.rect());
+        (void)dcDrawPixelMap(mPort.pixelMap(), copy.rect());
         return test::Sketch(copy.pixels());
     }
 

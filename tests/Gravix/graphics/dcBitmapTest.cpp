@@ -98,8 +98,8 @@ TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedMirroredAndScaled) {
             const Sheet clipped("yyy/yyy");
             dcRegion clip(clipped.rect());
             dcDiffRegionRect(clip, {0, 0, 1, 1});
-            dcSetClipRegion(clip);
-            dcDrawBitmap(bitmap, -1, 0, mode);
+            (void)dcSetClipRegion(clip);
+            (void)dcDrawBitmap(bitmap, -1, 0, mode);
             EXPECT_EQ(clipped.sketch(), "y" + expected.substr(2, 1) + "y/" + expected.substr(5) + "y");
 
             // Only 8-bit run-length rows turn over.
@@ -112,7 +112,7 @@ TEST(Bitmaps, EveryFormDrawsInEveryModePlainClippedMirroredAndScaled) {
             // Blending scales smoothly.
             if (mode == kTransparent && header.bitsPerPixel() == 32) continue;
             const Sheet scaled("yyyyyy/yyyyyy");
-            dcDrawBitmapInRect(bitmap, scaled.rect(), mode);
+            (void)dcDrawBitmapInRect(bitmap, scaled.rect(), mode);
             // Scaling draws the picture into a port of its own first, and the copy from there takes the mode.
             EXPECT_EQ(scaled.sketch(), doubled(isPaletted8 ? kOverYellow[number] : expected));
         }
@@ -123,7 +123,7 @@ TEST(Bitmaps, EveryFormDrawsIntoShallowerPorts) {
     for (const auto& [name, stored] : everyForm()) {
         for (const int depth : {8, 16}) {
             const Sheet sheet({4, 2}, depth);
-            dcDrawBitmap(unpacked(stored), 1, 0, kCopy);
+            (void)dcDrawBitmap(unpacked(stored), 1, 0, kCopy);
             EXPECT_EQ(sheet.sketch(), ".r.b/.##r") << name << " at " << depth;
         }
     }
@@ -137,11 +137,11 @@ TEST(Bitmaps, PalettedPicturesHaveTheirOwnTransparency) {
     for (const auto& [bitmap, expected] : cases) {
         for (const int depth : {16, 32}) {
             const Sheet sheet("yyy/yyy", depth);
-            dcDrawBitmap(bitmap, 0, 0, kTransparent);
+            (void)dcDrawBitmap(bitmap, 0, 0, kTransparent);
             EXPECT_EQ(sheet.sketch(), expected);
         }
         const Sheet scaled("yyyyyy/yyyyyy");
-        dcDrawBitmapInRect(bitmap, scaled.rect(), kTransparent);
+        (void)dcDrawBitmapInRect(bitmap, scaled.rect(), kTransparent);
         EXPECT_EQ(scaled.sketch(), doubled(expected));
     }
 }
@@ -149,12 +149,12 @@ TEST(Bitmaps, PalettedPicturesHaveTheirOwnTransparency) {
 TEST(Bitmaps, OneBitPicturesAreWhiteOnBlackOrStampThePenIndex) {
     const Bytes mask = block(10, 1, 2, 0, {0x12, 0x80});
     const Sheet sheet("yyyyyy/yyyyyy");
-    dcDrawBitmap(mask, -3, 0, kCopy);
-    dcDrawBitmap(mask, -3, 1, kTransparent);
+    (void)dcDrawBitmap(mask, -3, 0, kCopy);
+    (void)dcDrawBitmap(mask, -3, 1, kTransparent);
     EXPECT_EQ(sheet.sketch(), ".##.#./.yy.y.");
 
     const Sheet indexed({6, 1}, 8);
-    dcDrawBitmap(mask, -3, 0, kTransparent);
+    (void)dcDrawBitmap(mask, -3, 0, kTransparent);
     EXPECT_EQ(indexed.bytes(), (Bytes{2, 0, 0, 2, 0, 2}));
 }
 
@@ -167,7 +167,7 @@ TEST(Bitmaps, RunLengthPicturesTurnOverAlsoWhenClipped) {
     for (const int depth : {8, 32}) {
         for (const auto& [flags, at, expected] : cases) {
             const Sheet sheet("yyy/yyy", depth);
-            dcDrawBitmapInRect(bitmap, Rect::At(at, {3, 2}), kCopy, flags);
+            (void)dcDrawBitmapInRect(bitmap, Rect::At(at, {3, 2}), kCopy, flags);
             EXPECT_EQ(sheet.sketch(), expected) << depth;
         }
     }
@@ -181,10 +181,10 @@ TEST(Bitmaps, AlphaBlendsExactly) {
     for (const bool premultiplied : {false, true}) {
         const Sheet stored(source.GetSize());
         platform::CopyPixels(stored.pixels(), under.View());
-        dcDrawBitmap(dcBuildBitmap(source.View(), premultiplied), 0, 0, kTransparent);
+        (void)dcDrawBitmap(dcBuildBitmap(source.View(), premultiplied), 0, 0, kTransparent);
         const Sheet host(source.GetSize());
         platform::CopyPixels(host.pixels(), under.View());
-        dcDrawImage(
+        (void)dcDrawImage(
             {source.View(), premultiplied ? platform::AlphaKind::kPremultiplied : platform::AlphaKind::kStraight},
             host.rect());
         EXPECT_EQ(host.bytes(), stored.bytes());
@@ -246,7 +246,7 @@ TEST(Bitmaps, BuiltBitmapsDecodeToTheirPictures) {
     Bytes indices(600, 7);
     for (int i = 140; i < 400; ++i) indices[i] = i % 251;
     const Sheet sheet({300, 2}, 8);
-    dcDrawBitmap(dcBuildRunLength8(indices, {300, 2}), 0, 0, kCopy);
+    (void)dcDrawBitmap(dcBuildRunLength8(indices, {300, 2}), 0, 0, kCopy);
     EXPECT_EQ(sheet.bytes(), indices);
 
     const Pixel palette[] = {0, kRed};
@@ -307,19 +307,19 @@ TEST(Bitmaps, DamagedOnesStayInsideTheClip) {
     for (const int depth : {8, 16, 32}) {
         const Sheet sheet({6, 4}, depth);
         const Rect inner{1, 1, 5, 3};
-        dcSetClipRect(inner);
+        (void)dcSetClipRect(inner);
         for (const Form& form : everyForm()) {
             for (int round = 0; round < 200; ++round) {
                 Bytes bitmap = form.bitmap;
                 for (int i = 0; i < 2; ++i) bitmap[random() % bitmap.size()] = random() % 2 ? random() : random() % 8;
                 if (dcUnpackBitmap(bitmap) != 0) continue;
                 const auto mode = static_cast<dcMode>(random() % 10);
-                dcDrawBitmap(bitmap, 1, 0, mode);
-                dcDrawBitmapInRect(bitmap, sheet.rect(), mode, random() & 0x30);
+                (void)dcDrawBitmap(bitmap, 1, 0, mode);
+                (void)dcDrawBitmapInRect(bitmap, sheet.rect(), mode, random() & 0x30);
                 dcGetBitmapPixel(bitmap, 2, 1);
             }
         }
-        dcEraseRect(inner);
+        (void)dcEraseRect(inner);
         EXPECT_EQ(sheet.sketch(), "....../....../....../......");
     }
 }
@@ -339,7 +339,7 @@ TEST(Bitmaps, TintedMasksMixInkAndWhiteAndStayInsideTheBuffer) {
 
     // With this origin the logical rectangle reaches past the last column, where the next row begins.
     const Bytes before = sheet.bytes();
-    dcSetOrigin(2, 0);
+    (void)dcSetOrigin(2, 0);
     EXPECT_EQ(dcDrawTintedMask(5, 0, mask, kRedColor), 0);
     EXPECT_EQ(sheet.bytes(), before);
 

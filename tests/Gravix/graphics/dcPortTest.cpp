@@ -12,11 +12,11 @@ TEST(Ports, AreLockedSelectedUnlockedAndClosedInThatOrder) {
     EXPECT_EQ(dcGetLastError(), 10869);
     EXPECT_EQ(dcEraseRect({0, 0, 1, 1}), 10867);
 
-    dcLockPort(port);
+    (void)dcLockPort(port);
     EXPECT_EQ(dcClosePort(port), 10868);
     EXPECT_EQ(dcSelectPort(port), kNoPort);
     EXPECT_EQ(dcClosePort(port), 10867);
-    dcUnlockPort(port);
+    (void)dcUnlockPort(port);
     EXPECT_EQ(dcGetCurrentPort(), kNoPort);
     EXPECT_EQ(dcUnlockPort(port), 10869);
 
@@ -35,7 +35,7 @@ TEST(Ports, ColoursKnowTheirPaletteEntryAndNoColourIsReported) {
     const dcColor none;
     EXPECT_TRUE(dcColor(none).isNone());
 
-    dcSetLastError(0);
+    (void)dcSetLastError(0);
     EXPECT_EQ(dcColor(7, 7, 7, dcColor::kDefault).resolve(), dcColor());
     EXPECT_EQ(dcGetLastError(), 0);
     EXPECT_EQ(dcColor().resolve(), dcColor());
@@ -56,29 +56,29 @@ TEST(Ports, ScopesPutThingsBackAndKeepTheLastError) {
     {
         const dcPenScope pen(kRedColor, 9, dcMode::kXor);
         const dcClipScope clip(Rect{1, 0, 2, 1});
-        dcPaintRect(sheet.rect(), kRedColor);
+        (void)dcPaintRect(sheet.rect(), kRedColor);
         const dcPortScope nowhere(999);
-        dcPaintRect(sheet.rect(), kDcBlack);
+        (void)dcPaintRect(sheet.rect(), kDcBlack);
     }
     EXPECT_EQ(dcGetLastError(), 10867);
     EXPECT_EQ(sheet.sketch(), ".r.");
-    dcFrameRect(sheet.rect());
+    (void)dcFrameRect(sheet.rect());
     EXPECT_EQ(sheet.sketch(), "###");
 }
 
 TEST(Ports, OriginAndLogicalSizeMapDrawingAndClip) {
     const Sheet sheet({8, 3});
-    dcSetPortRect({2, 0, 8, 3});
-    dcSetLogicalSize(3, 0);
-    dcSetOrigin(10, 20);
-    dcSetClipRect({0, 0, 12, 22});
-    dcPaintRect({9, 21, 99, 99}, kRedColor);
+    (void)dcSetPortRect({2, 0, 8, 3});
+    (void)dcSetLogicalSize(3, 0);
+    (void)dcSetOrigin(10, 20);
+    (void)dcSetClipRect({0, 0, 12, 22});
+    (void)dcPaintRect({9, 21, 99, 99}, kRedColor);
     EXPECT_EQ(test::Sketch(sheet.pixels()), "......../..rrrr../........");
 
     dcPixelAccess access;
     ASSERT_EQ(dcLockPixels(access), 0);
     EXPECT_EQ(access.logicalRect, (Rect{10, 20, 13, 23}));
-    dcUnlockPixels(access);
+    (void)dcUnlockPixels(access);
     EXPECT_TRUE(access.pixels.isEmpty());
 }
 
@@ -86,28 +86,28 @@ TEST(Ports, ShapesHaveTheSamePixelsAtEveryDepth) {
     static constexpr dcPattern kStripes{0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
     const auto line = [](int size, Point from, Point to) {
         dcSetPenSize(size);
-        dcMoveTo(from.x, from.y);
-        dcLineTo(to.x, to.y);
+        (void)dcMoveTo(from.x, from.y);
+        (void)dcLineTo(to.x, to.y);
     };
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] {
-             dcFrameRect({0, 0, 4, 3});
+             (void)dcFrameRect({0, 0, 4, 3});
          },
          "####./#..#./####./...../....."},
         {[] {
-             dcSetPenMode(dcMode::kXor), dcFrameRect({0, 0, 5, 3}, &kStripes);
+             dcSetPenMode(dcMode::kXor), (void)dcFrameRect({0, 0, 5, 3}, &kStripes);
          },
          "#.#.#/#...#/#.#.#/...../....."},
         {[] {
-             dcPaintOval({0, 0, 5, 5}, kRedColor);
+             (void)dcPaintOval({0, 0, 5, 5}, kRedColor);
          },
          ".rrr./rrrrr/rrrrr/rrrrr/.rrr."},
         {[] {
-             dcFrameOval({0, 0, 5, 5});
+             (void)dcFrameOval({0, 0, 5, 5});
          },
          ".###./#...#/#...#/#...#/.###."},
         {[] {
-             dcInvertRect({0, 0, 2, 2}), dcInvertOval({1, 1, 3, 3});
+             (void)dcInvertRect({0, 0, 2, 2}), (void)dcInvertOval({1, 1, 3, 3});
          },
          "##.../#.#../.##../...../....."},
         {[&] {
@@ -123,15 +123,15 @@ TEST(Ports, ShapesHaveTheSamePixelsAtEveryDepth) {
          },
          "...../####./####./...../....."},
         {[] {
-             dcDrawDottedRows(2, 1, std::array{0, 3}, {0, 0, 5, 5}, kRedColor);
+             (void)dcDrawDottedRows(2, 1, std::array{0, 3}, {0, 0, 5, 5}, kRedColor);
          },
          "..rr./..rr./...../rr.../rr..."},
         {[] {
-             dcDrawDottedRows(1, 9, std::array{1}, {0, 0, 2, 5}, kRedColor);
+             (void)dcDrawDottedRows(1, 9, std::array{1}, {0, 0, 2, 5}, kRedColor);
          },
          "...../.r.../.r.../...../....."},
         {[] {
-             dcSetPixel(0, 0, kRedColor), dcScrollRect({0, 0, 5, 5}, 2, 1);
+             (void)dcSetPixel(0, 0, kRedColor), (void)dcScrollRect({0, 0, 5, 5}, 2, 1);
          },
          "...../..r../...../...../....."},
         {[] {
@@ -153,22 +153,22 @@ TEST(Ports, PixelsOnTheFarEdgesReadAsBlackInsteadOfPastTheBuffer) {
     EXPECT_EQ(dcGetPixel(1, 1), kRedColor);
     EXPECT_EQ(dcGetPixel(2, 0), kDcBlack);
     EXPECT_EQ(dcGetPixel(1, 2), kDcBlack);
-    dcSetPortRect({0, 0, 1, 1});
+    (void)dcSetPortRect({0, 0, 1, 1});
     EXPECT_EQ(dcGetPixel(1, 1), kRedColor);
 }
 
 TEST(Ports, CopiesAreClippedScaledAndSafeFromOverlap) {
     const Sheet source("r.b/g#y");
     const Sheet sheet({6, 2});
-    dcCopyBits(sheet.id(), source.id(), {0, 0, 6, 1}, {0, 0, 3, 1});
-    dcCopyBits(sheet.id(), source.id(), {0, 1, 6, 2}, {-1, 1, 5, 2});
+    (void)dcCopyBits(sheet.id(), source.id(), {0, 0, 6, 1}, {0, 0, 3, 1});
+    (void)dcCopyBits(sheet.id(), source.id(), {0, 1, 6, 2}, {-1, 1, 5, 2});
     EXPECT_EQ(sheet.sketch(), "rr..bb/.g#y..");
-    dcCopyBits(sheet.id(), sheet.id(), {1, 0, 7, 2}, {0, 0, 6, 2}, dcMode::kTransparent);
+    (void)dcCopyBits(sheet.id(), sheet.id(), {1, 0, 7, 2}, {0, 0, 6, 2}, dcMode::kTransparent);
     EXPECT_EQ(sheet.sketch(), "rrr.bb/.gg#y.");
 
     EXPECT_EQ(dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect(), dcMode{10}), 10860);
     EXPECT_EQ(dcCopyBits(sheet.id(), 999, sheet.rect(), source.rect()), 10867);
-    dcClipRect({});
+    (void)dcClipRect({});
     EXPECT_EQ(dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect()), 0);
     EXPECT_EQ(sheet.sketch(), "rrr.bb/.gg#y.");
 }
@@ -176,9 +176,9 @@ TEST(Ports, CopiesAreClippedScaledAndSafeFromOverlap) {
 TEST(Ports, TransparentCopiesBetweenIndexedPortsLeaveWhiteOut) {
     const Sheet source("r.#", 8);
     const Sheet sheet("yyy", 8);
-    dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect(), dcMode::kTransparent);
+    (void)dcCopyBits(sheet.id(), source.id(), sheet.rect(), source.rect(), dcMode::kTransparent);
     const Sheet copied("yyy", 8);
-    dcCopyBits(copied.id(), source.id(), copied.rect(), source.rect());
+    (void)dcCopyBits(copied.id(), source.id(), copied.rect(), source.rect());
     EXPECT_EQ(sheet.sketch(), "ry#");
     EXPECT_EQ(copied.sketch(), "r.#");
 }
@@ -186,14 +186,14 @@ TEST(Ports, TransparentCopiesBetweenIndexedPortsLeaveWhiteOut) {
 TEST(Ports, CopiesBetweenIndexedPortsKeepToTheClipAndTheSource) {
     const Sheet source("r.#/g#y", 8);
     const Sheet sheet("yyyy/yyyy", 8);
-    dcClipRect({1, 0, 4, 2});
-    dcCopyBits(sheet.id(), source.id(), source.rect(), source.rect(), dcMode::kTransparent);
+    (void)dcClipRect({1, 0, 4, 2});
+    (void)dcCopyBits(sheet.id(), source.id(), source.rect(), source.rect(), dcMode::kTransparent);
     EXPECT_EQ(sheet.sketch(), "yy#y/y#yy");
-    dcCopyBits(sheet.id(), source.id(), {1, 0, 4, 1}, {-1, 0, 2, 1});
+    (void)dcCopyBits(sheet.id(), source.id(), {1, 0, 4, 1}, {-1, 0, 2, 1});
     EXPECT_EQ(sheet.sketch(), "yyr./y#yy");
     // Within one port the rows overlap, and each pixel is still moved from where it was.
-    dcClipRect(sheet.rect());
-    dcCopyBits(sheet.id(), sheet.id(), {1, 0, 4, 2}, {0, 0, 3, 2});
+    (void)dcClipRect(sheet.rect());
+    (void)dcCopyBits(sheet.id(), sheet.id(), {1, 0, 4, 2}, {0, 0, 3, 2});
     EXPECT_EQ(sheet.sketch(), "yyyr/yy#y");
 }
 
@@ -201,8 +201,8 @@ TEST(Ports, CopiesKeepAlphaAndAverageWhenShrinking) {
     const Sheet source("#.");
     source.pixels().Transform([](Pixel p) { return WithAlpha(p, 128); });
     const Sheet sheet({2, 1});
-    dcCopyBits(sheet.id(), source.id(), {0, 0, 1, 1}, {0, 0, 1, 1});
-    dcCopyBits(sheet.id(), source.id(), {1, 0, 2, 1}, source.rect());
+    (void)dcCopyBits(sheet.id(), source.id(), {0, 0, 1, 1}, {0, 0, 1, 1});
+    (void)dcCopyBits(sheet.id(), source.id(), {1, 0, 2, 1}, source.rect());
     EXPECT_EQ(sheet.pixels().At(0, 0), 0x80000000);
     EXPECT_NEAR(RedOf(sheet.pixels().At(1, 0)), 128, 1);
 }
@@ -212,7 +212,7 @@ TEST(Ports, AWindowPortDrawsIntoItsPartOfTheWindow) {
     window.Pixels().Fill(test::kWhite);
     const dcOwnedPort port(dcCreateWindowPort({1, 0, 5, 2}, &window));
     const Sheet source("r");
-    dcPresentScaled(port.id(), source.id(), {0, 0, 9, 1}, source.rect());
+    (void)dcPresentScaled(port.id(), source.id(), {0, 0, 9, 1}, source.rect());
     EXPECT_EQ(test::Sketch(window.Pixels()), ".rrrr./......");
 
     const dcPortScope scope(port);
@@ -224,7 +224,7 @@ TEST(Ports, AWindowPortDrawsIntoItsPartOfTheWindow) {
 
 TEST(Ports, StartUpRefusesAScreenThatIsTooSmall) {
     // The shipped configuration turns the check off. This change stays in the cache.
-    iniInit();
+    (void)iniInit();
     const ScopeExit forget(iniTerm);
     if (iniSetWriteThrough(kEngineIniFile, false)) {
         ASSERT_EQ(iniSetString(kEngineIniFile, "Graphics", "fEnableDisplayChange", "false"), 0);
@@ -249,7 +249,7 @@ TEST(Text, FontsInUseCannotBeDeleted) {
         EXPECT_EQ(dcDeleteFont(standard), 0);
 
         dcFontInfo info;
-        dcGetFontInfo(info);
+        (void)dcGetFontInfo(info);
         EXPECT_EQ(info.name, "Andika");
         EXPECT_EQ(info.face, kDcBold);
         const int large = dcGetTextWidth(u"Sun");
@@ -262,8 +262,8 @@ TEST(Text, FontsInUseCannotBeDeleted) {
 
 TEST(Ports, PathsRawPixelsAndTextShareThePortsPixels) {
     const Sheet sheet({60, 20});
-    dcSetOrigin(100, 0);
-    dcSetClipRect({100, 0, 140, 20});
+    (void)dcSetOrigin(100, 0);
+    (void)dcSetClipRect({100, 0, 140, 20});
     platform::Canvas* canvas = dcBeginCGContext(sheet.id());
     ASSERT_NE(canvas, nullptr);
     canvas->FillRect({0, 0, 60, 20}, test::kRed);
@@ -272,15 +272,15 @@ TEST(Ports, PathsRawPixelsAndTextShareThePortsPixels) {
     dcPixelAccess access;
     ASSERT_EQ(dcLockPixels(access), 0);
     access.pixels.view().At(50, 10) = test::kBlue;
-    dcUnlockPixels(access);
+    (void)dcUnlockPixels(access);
 
     const dcFontScope font(nullptr, 16);
     // Text boxes are placed in the port's pixels, whatever its origin.
-    dcDrawTextBox({0, 0, 40, 20}, kDcAlignCentered, "HH");
+    (void)dcDrawTextBox({0, 0, 40, 20}, kDcAlignCentered, "HH");
     // What the canvas drew before is still seen by the next one.
     canvas = dcBeginCGContext(sheet.id(), false);
     canvas->FillRect({55, 0, 60, 20}, test::kBlue);
-    dcEndCGContext(sheet.id(), canvas);
+    (void)dcEndCGContext(sheet.id(), canvas);
 
     const PixelView pixels = sheet.pixels();
     EXPECT_EQ(pixels.At(1, 1), test::kRed);
@@ -299,7 +299,7 @@ TEST(Text, BoxesAlignWrapAndTruncate) {
     const auto marked = [](unsigned alignment, const char* text, bool truncate = false) {
         const Sheet sheet({140, 100});
         const dcFontScope font(nullptr, 20);
-        dcDrawTextBox({20, 0, 120, 100}, alignment, text, truncate);
+        (void)dcDrawTextBox({20, 0, 120, 100}, alignment, text, truncate);
         return test::MarkedBounds(sheet.pixels());
     };
     const Rect plain = marked(0, "HH");

@@ -55,16 +55,16 @@ TEST_F(Printing, AJobWritesEachPageAsOftenAsAsked) {
 
 TEST_F(Printing, PicturesShapesAndTextLandWhereTheyAreDrawn) {
     open(kDcAnyPage, kDcAnyPage, 1);
-    dcPrintBeginDocument();
-    dcPrintBeginPage();
-    dcSetLogicalSize(400, 200);
-    dcSetClipRect({0, 0, 300, 200});
+    (void)dcPrintBeginDocument();
+    (void)dcPrintBeginPage();
+    (void)dcSetLogicalSize(400, 200);
+    (void)dcSetClipRect({0, 0, 300, 200});
     const dcOwnedPort source({8, 8});
     source.pixels().Fill(WithAlpha(test::kBlue, 0));
-    dcCopyBits(port.id(), source.id(), {200, 0, 400, 100}, source.rect());
-    dcPaintRect({0, 0, 100, 100}, kRedColor);
+    (void)dcCopyBits(port.id(), source.id(), {200, 0, 400, 100}, source.rect());
+    (void)dcPaintRect({0, 0, 100, 100}, kRedColor);
     const dcFontScope font(nullptr, 50);
-    dcDrawThemeText(u"HELLO", {100, 100, 300, 200}, test::kBlack, kDcAlignCentered);
+    (void)dcDrawThemeText(u"HELLO", {100, 100, 300, 200}, test::kBlack, kDcAlignCentered);
     EXPECT_EQ(dcPrintEndPage(true), 10805);
     ASSERT_EQ(dcPrintEndDocument(), 0);
 
@@ -83,8 +83,8 @@ TEST_F(Printing, PicturesShapesAndTextLandWhereTheyAreDrawn) {
 
 TEST_F(Printing, ACancelledJobPrintsNothing) {
     open(1, 3, 1);
-    dcPrintBeginDocument(0, [](dcPrintRecord& r, const dcPrintMessage&) { return r.pagesDone == 0; });
-    dcPrintBeginPage();
+    (void)dcPrintBeginDocument(0, [](dcPrintRecord& r, const dcPrintMessage&) { return r.pagesDone == 0; });
+    (void)dcPrintBeginPage();
     EXPECT_EQ(dcPrintEndPage(false), 0);
     EXPECT_EQ(dcPrintBeginPage(), 10804);
     EXPECT_EQ(dcPrintEndDocument(), 10804);
@@ -94,7 +94,7 @@ TEST_F(Printing, ACancelledJobPrintsNothing) {
 TEST_F(Printing, APageThePrinterRefusesEndsTheJobButKeepsThePagesBefore) {
     open(1, 3, 1);
     platform::PrintSession::SetPageAnswer([](int page) { return page == 1; });
-    dcPrintBeginDocument();
+    (void)dcPrintBeginDocument();
     ASSERT_EQ(dcPrintBeginPage(), 0);
     EXPECT_EQ(dcPrintEndPage(false), 0);
     EXPECT_EQ(dcPrintBeginPage(), kDcPrintFailed);
@@ -105,9 +105,9 @@ TEST_F(Printing, APageThePrinterRefusesEndsTheJobButKeepsThePagesBefore) {
 TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {
     file = folder / "missing" / "out.pdf";
     open(1, 1, 1);
-    dcPrintBeginDocument();
-    dcPrintBeginPage();
-    dcPrintEndPage(true);
+    (void)dcPrintBeginDocument();
+    (void)dcPrintBeginPage();
+    (void)dcPrintEndPage(true);
     EXPECT_EQ(dcPrintEndDocument(), 10807);
 }
 
@@ -123,14 +123,14 @@ TEST_F(Printing, CallsOutOfOrderAreRefused) {
     EXPECT_EQ(dcPrintOpen(second, nullptr, 1, 3, 3, 1), 10850);
     EXPECT_EQ(dcPrintCreatePort(record), kNoPort);
     EXPECT_EQ(dcPrintBeginPage(), 10858);
-    dcPrintBeginDocument();
+    (void)dcPrintBeginDocument();
     EXPECT_EQ(dcPrintBeginDocument(), 10859);
     EXPECT_EQ(dcPrintEndPage(false), 10861);
     {
         const Sheet other({1, 1});
         EXPECT_EQ(dcPrintEndDocument(), 10867);
     }
-    dcPrintBeginPage();
+    (void)dcPrintBeginPage();
     EXPECT_EQ(dcPrintBeginPage(), 10862);
     EXPECT_EQ(dcPrintEndDocument(), 10862);
 

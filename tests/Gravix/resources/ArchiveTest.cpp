@@ -109,7 +109,7 @@ TEST_F(Archive, WhateverOpensAfterOneChangedByteCanBeEditedAndOpenedAgain) {
             Add(9, "new", "Name");
             archive = Reopen(archive);
             EXPECT_EQ(Read(9), "new");
-            resCloseArchive(archive, false, true);
+            (void)resCloseArchive(archive, false, true);
         }
     }
 }
@@ -156,10 +156,10 @@ TEST_F(Archive, LookupStartsAtTheCurrentArchiveAndGoesOnToOlderOnes) {
         EXPECT_EQ(Read(2) + Read(-3), "hidden(missing)");
     }
     EXPECT_EQ(resOpenArchive(PathOf("Newer.gvx"), true), newer);
-    resCloseArchive(newer, false, false);
+    (void)resCloseArchive(newer, false, false);
     EXPECT_EQ(Read(2), "new");
     const resObject stale = resGetResource(kText, 2);
-    resCloseArchive(newer, false, false);
+    (void)resCloseArchive(newer, false, false);
     EXPECT_EQ(Read(2), "hidden");
     EXPECT_EQ(resGetSize(stale), -1);
     EXPECT_EQ(resGetLastError(), kResInvalidResource);
@@ -189,9 +189,9 @@ TEST_F(Archive, MappedDataOutlivesOtherUsersAndCanBeTakenAway) {
     const resObject resource = resGetResource(kText, 5);
     memHandle mapped = resLoadDataMapped(resource, true);
     resLoadDataMapped(resource, true);
-    resReleaseData(resource, true);
+    (void)resReleaseData(resource, true);
     EXPECT_EQ(AsText(memBytes(mapped)), "abc");
-    resReleaseData(resource, true);
+    (void)resReleaseData(resource, true);
 
     OwnedHandle mine;
     resLoadDataMapped(resource, false);

@@ -46,9 +46,9 @@ TEST_F(Ini, ValuesAreFoundWhateverTheLayout) {
     EXPECT_EQ(value, "las");
 
     std::vector<std::string> names;
-    iniGetSectionNames(&mFile, names);
+    (void)iniGetSectionNames(&mFile, names);
     EXPECT_THAT(names, ElementsAre("First", "second"));
-    iniGetKeyNames(&mFile, "first", names);
+    (void)iniGetKeyNames(&mFile, "first", names);
     EXPECT_THAT(names, ElementsAre("Key One", "b", "z", "B", "c"));
 }
 
@@ -59,25 +59,25 @@ TEST_F(Ini, TypedValuesAreParsedAndAFailureKeepsThePreset) {
     EXPECT_EQ(iniGetLong(&mFile, "s", "word", number), kIniBadValue);
     EXPECT_EQ(iniGetLong(&mFile, "s", "none", number), kIniNotFound);
     EXPECT_EQ(number, 7);
-    iniGetLong(&mFile, "s", "hex", number);
+    (void)iniGetLong(&mFile, "s", "hex", number);
     EXPECT_EQ(number, 16);
-    iniGetLong(&mFile, "s", "oct", number);
+    (void)iniGetLong(&mFile, "s", "oct", number);
     EXPECT_EQ(number, 8);
 
     std::uint16_t word = 0;
-    iniGetUShort(&mFile, "s", "big", word, 0, 70000);
+    (void)iniGetUShort(&mFile, "s", "big", word, 0, 70000);
     EXPECT_EQ(iniGetUShort(&mFile, "s", "minus", word, 0, 70000), kIniBadValue);
     EXPECT_EQ(word, 4464);
 
     bool flag = false;
-    iniGetBool(&mFile, "s", "prefix", flag);
+    (void)iniGetBool(&mFile, "s", "prefix", flag);
     EXPECT_EQ(iniGetBool(&mFile, "s", "big", flag), kIniBadValue);
     EXPECT_TRUE(flag);
-    iniGetBool(&mFile, "s", "word", flag);
+    (void)iniGetBool(&mFile, "s", "word", flag);
     EXPECT_FALSE(flag);
 
     float real = 0;
-    iniGetReal(&mFile, "s", "real", real);
+    (void)iniGetReal(&mFile, "s", "real", real);
     EXPECT_EQ(real, 15);
 }
 
@@ -182,10 +182,10 @@ TEST_F(Ini, ChangesWaitForWriteThroughAndOutsideChangesForAReload) {
 
     test::WriteFile(mFile.native(), "[s]\rk=3\r");
     std::int32_t number = 0;
-    iniGetLong(&mFile, "s", "k", number);
+    (void)iniGetLong(&mFile, "s", "k", number);
     EXPECT_EQ(number, 2);
     iniSetReloadFlag(&mFile, true);
-    iniGetLong(&mFile, "s", "k", number);
+    (void)iniGetLong(&mFile, "s", "k", number);
     EXPECT_EQ(number, 3);
     EXPECT_EQ(iniCloseNotifier(notifier), kIniBadNotifier);
 }
@@ -193,10 +193,10 @@ TEST_F(Ini, ChangesWaitForWriteThroughAndOutsideChangesForAReload) {
 TEST_F(Ini, BoundValuesReadAsZeroWhenMissingAndWriteOnlyChanges) {
     CFG_LONG count(mFile, "s", "count", true);
     CFG_FLOAT pause(mFile, "s", "pause", true);
-    count.setValue(5, false);
+    (void)count.setValue(5, false);
     ASSERT_EQ(count.read(), kNoError);
     EXPECT_EQ(count.getValue(), 0);
-    pause.setValue(1.26F, false);
+    (void)pause.setValue(1.26F, false);
     EXPECT_EQ(count.save(false) + pause.save(false), kNoError);
     EXPECT_EQ(OnDisk(), "[s]\rpause=1.3\r");
     ASSERT_EQ(pause.read(), kNoError);
@@ -214,11 +214,11 @@ TEST_F(Ini, ListItemsMoveAndAreSaved) {
     const std::pair<std::function<void(INI_LIST&)>, const char*> kCases[] = {
         {[](INI_LIST&) {}, "a-cd"},
         {[](INI_LIST& list) { list.removeItem(1, false); }, "--cd"},
-        {[](INI_LIST& list) { list.setItem("/C", 3, false); }, "a-Cd"},
+        {[](INI_LIST& list) { (void)list.setItem("/C", 3, false); }, "a-Cd"},
         {[](INI_LIST& list) { EXPECT_EQ(list.setItem("/f", 6, false), INI_LIST::kRefused); }, "a-cd"},
         {[](INI_LIST& list) { list.moveItem(1, 5, false); }, "--cda"},
-        {[](INI_LIST& list) { list.moveItemShifting(1, 4, false); }, "-cda"},
-        {[](INI_LIST& list) { list.moveItemShifting(4, 1, true); }, "da-c"},
+        {[](INI_LIST& list) { (void)list.moveItemShifting(1, 4, false); }, "-cda"},
+        {[](INI_LIST& list) { (void)list.moveItemShifting(4, 1, true); }, "da-c"},
     };
     for (const auto& [edit, expected] : kCases) {
         Given("[Pages]\rPage_highnumber=4\rPage1=/a\rPage3=/c\rPage4=/d\rPage5=\r");
@@ -236,7 +236,7 @@ TEST_F(Ini, AListThatCouldNotBeSavedSaysSoAndTriesAgain) {
     for (const bool writeMode : {false, true}) {
         Given("");
         INI_LIST list(mFile, "Pages", "Page", true, 0, writeMode);
-        list.setItem("/a", 1, false);
+        (void)list.setItem("/a", 1, false);
         {
             const platform::WriteFault fault(1, std::errc::no_space_on_device,
                                              platform::WriteFault::Duration::kFromThenOn);

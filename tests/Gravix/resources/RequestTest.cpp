@@ -48,7 +48,7 @@ TEST_F(Requests, AreCompletedFromMemoryOnceTheResourceIsLoaded) {
 }
 
 TEST_F(Requests, NeverWaitInAnArchiveOpenedFromAFileRecord) {
-    resCloseArchive(mArchive, false, false);
+    (void)resCloseArchive(mArchive, false, false);
     resOpenArchiveFile(fileOpen(mPath, kFileRead), true);
     EXPECT_EQ(resQueueRead(resGetResource(kText, 3), Recorder(), 3, 0), resRequestId::kNone);
     EXPECT_EQ(AsText(mBuffer), "thi");
@@ -63,7 +63,7 @@ TEST_F(Requests, AreLimitedAndAreCancelledWithTheirResourceOrArchive) {
     EXPECT_EQ(mPhases, std::vector(31, kCancelled));
 
     const resRequestId request = resQueueRead(mSecond, Recorder(), 1, 0);
-    resCloseArchive(mArchive, false, false);
+    (void)resCloseArchive(mArchive, false, false);
     EXPECT_EQ(mPhases.size(), 32U);
     EXPECT_EQ(resRemoveRequest(request), kResInvalidResource);
 }
@@ -74,7 +74,7 @@ TEST_F(Requests, ReportAFailedReadAndMayBeRemovedByTheirOwnCallback) {
     request = resQueueLoad(mThird, [&](resPhase phase, const resObject&) {
         mPhases.push_back(phase);
         error = resGetLastError();
-        resRemoveRequest(request);
+        (void)resRemoveRequest(request);
     });
     std::filesystem::resize_file(mPath.native(), 30);
     EXPECT_EQ(resServeRequest(request, kResNoTimeLimit), true);

@@ -50,7 +50,7 @@ TEST_F(ContentLocator, GathersAnArchiveFromSeveralPlacesAndCountsItsOpens) {
     ASSERT_EQ(OpenContentArchive("Farm"), kNoError);
     { const ContentArchive again("Farm"); }
     EXPECT_TRUE(Has(1) && Has(2));
-    CloseContentArchive("FARM");
+    (void)CloseContentArchive("FARM");
     EXPECT_FALSE(Has(1) || Has(2));
     EXPECT_THROW(Locator(tFilePath(installed / "toc.cfg")), tContents::Problem);
 }

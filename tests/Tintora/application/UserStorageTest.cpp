@@ -110,7 +110,7 @@ TEST_F(UserStorage, SectionsConvertAndClampTheirValues) {
     SetUserSetting("not a section", "S");
     RUserFile file;
     file.SetString("S", "twelve", "12");
-    file.SetSectionValue("S", "list", platform::Value::Array{});
+    (void)file.SetSectionValue("S", "list", platform::Value::Array{});
     int value = 9;
     EXPECT_EQ(file.GetLong("S", "missing", value, 1, 5), RUserFile::kMissingKey);
     EXPECT_EQ(value, 5);

@@ -68,7 +68,7 @@ TEST_F(DocumentScenario, RuinedPaintingIsRefusedAndTheOpenPictureStays) {
         SaveAs("Sun");
         RGVXFile ruined{tFilePath(PicturesOf() / "Ruined.crn")};
         EXPECT_EQ(ruined.WriteResourcePart(kPageBitmapId, kBitmapObject, Bytes(2000, 0x55), 24), kNoError);
-        ruined.Close();
+        (void)ruined.Close();
 
         Open(PicturesOf() / "Ruined.crn");
         EXPECT_THAT(AlertText(), HasSubstr("may be damaged"));
@@ -135,9 +135,9 @@ TEST_F(DocumentScenario, MissingSlidesCanBeFoundOrRemoved) {
         WriteFile(PicturesOf() / "Bad.crn", "scribble");
         RDocument project(tFilePath(folder, "Show.cnp"), true);
         for (int number = 1; number <= 4; ++number)
-            project.GetConfig().SetPageEntry(tFilePath(folder, "Gone.crn"), {.mTransition = 9}, number);
+            (void)project.GetConfig().SetPageEntry(tFilePath(folder, "Gone.crn"), {.mTransition = 9}, number);
 
-        Do([&] { project.LoadSlides(true, true); });
+        Do([&] { (void)project.LoadSlides(true, true); });
         EXPECT_THAT(AlertText(), HasSubstr("“Gone.crn” for slide 1"));
         Answer("Remove");
         Answer("Find");

@@ -55,7 +55,7 @@ TEST_F(FileTrees, ACopyNeverGoesIntoItselfOrOverAnotherItem) {
 TEST_F(FileTrees, DepthAndFilterLimitACopy) {
     ASSERT_EQ(CopyFileSystemObject(mSource, mTarget, {.maxLevels = 1}), kNoError);
     EXPECT_EQ(CopiedFiles(), 3);
-    DeleteFolderContents(mTarget);
+    (void)DeleteFolderContents(mTarget);
 
     std::vector<std::string> heard;
     const auto stopAtOnce = [&](const fs::path& copy, bool, int, Status) {

@@ -35,10 +35,10 @@ TEST_F(PageEdit, UndoBringsBackOnlyWhatTheLastEditRemoved) {
     RPageObject& first = AddBox(mData, kFlashObject);
     RPageObject& second = AddBox(mData, kFlashObject);
     RPageObject& third = AddBox(mData, kFlashObject);
-    mData.DeleteObject(third);
+    (void)mData.DeleteObject(third);
     EXPECT_EQ(mData.GetSelectedObject(), nullptr);
     EXPECT_EQ(mData.GetNextFreeId(kFlashObject), 4);
-    mData.DeleteObject(second);
+    (void)mData.DeleteObject(second);
     Undo();
     EXPECT_EQ(mData.GetExistingObjects(kFlashObject), (Objects{&first, &second}));
 
@@ -95,7 +95,7 @@ TEST_F(PageEdit, FlatteningPaintsTheObjectsIntoTheCanvasAndSkipsEmptyOnes) {
     RPageObject& empty = AddBox(mData, kTextObject);
     RPageObject& text = AddBox(mData, kTextObject, {200, 190, 250, 220});
     RPageObject& sticker = AddBox(mData, kFlashObject, {240, 200, 300, 300});
-    mData.DeleteObject(AddBox(mData, kFlashObject, {240, 200, 300, 300}));
+    (void)mData.DeleteObject(AddBox(mData, kFlashObject, {240, 200, 300, 300}));
 
     mData.FlattenObjectsOfType(kTextObject);
     EXPECT_EQ(PaintedAt({230, 200}), 0U);

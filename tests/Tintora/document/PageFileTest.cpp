@@ -36,7 +36,7 @@ TEST_F(PageFile, HoldsThePaintingItsPreviewsAndItsObjectsInOrder) {
     EXPECT_FALSE(page->IsModified());
     EXPECT_TRUE(Listing().empty());
     AddBox(page->GetData(), kTextObject, {320, 150, 330, 170});
-    page->GetData().DeleteObject(AddBox(page->GetData(), kTextObject));
+    (void)page->GetData().DeleteObject(AddBox(page->GetData(), kTextObject));
     AddBox(page->GetData(), kSoundObject, kCanvas, "moo");
     ASSERT_EQ(page->SaveInPlace(true), kNoError);
 
@@ -231,7 +231,7 @@ TEST_F(PageFile, MovablePictureSurvivesSavesLoadedOrNotAndAnUnsavedDeletion) {
     page.reset();
     page = std::make_unique<RPage>(PathOf("Sun.crn"));
     ASSERT_EQ(page->SaveInPlace(true), kNoError);
-    page->GetData().DeleteObject(*page->GetData().FindObject(kMovableBitmapObject));
+    (void)page->GetData().DeleteObject(*page->GetData().FindObject(kMovableBitmapObject));
     App().GetUndoManager().Clear();
     EXPECT_EQ(page->GetData().FindObject(kMovableBitmapObject), nullptr);
 

@@ -75,7 +75,7 @@ protected:
 TEST_F(Project, IsStoredAsTextAndComesBackWhole) {
     const auto project = Make("a.b");
     project->GetPage(3)->SetSlideTiming(2.5F, SlideEntry::TimingMode::kAfterSound);
-    project->GetPage(3)->CommitToDocument();
+    (void)project->GetPage(3)->CommitToDocument();
     project->GetConfig().SetValue(Setting::kLooping, 1);
     ASSERT_EQ(project->Save(true), kNoError);
     project->GetConfig().SetValue(Setting::kSelectedPage, 3);
@@ -114,13 +114,13 @@ TEST_F(Project, EveryChangeCanBeUndoneAndRedone) {
         void (*change)(RDocument&);
         const char* slides;
     } kCases[] = {
-        {[](RDocument& p) { p.MovePage(1, 4); }, "bc.ad"},
-        {[](RDocument& p) { p.MovePage(5, 2); }, "adbc"},
-        {[](RDocument& p) { p.ShiftPages(2, 3, 2); }, "a..bc"},
-        {[](RDocument& p) { p.ShiftPages(1, 3, -1); }, "abc.d"},
-        {[](RDocument& p) { p.ChangePageNumber(3, 1, 2); }, "cab.d"},
-        {[](RDocument& p) { p.ChangePageNumber(5, 2, 3); }, "adbc"},
-        {[](RDocument& p) { p.RemovePage(2, true); }, "a.c.d"},
+        {[](RDocument& p) { (void)p.MovePage(1, 4); }, "bc.ad"},
+        {[](RDocument& p) { (void)p.MovePage(5, 2); }, "adbc"},
+        {[](RDocument& p) { (void)p.ShiftPages(2, 3, 2); }, "a..bc"},
+        {[](RDocument& p) { (void)p.ShiftPages(1, 3, -1); }, "abc.d"},
+        {[](RDocument& p) { (void)p.ChangePageNumber(3, 1, 2); }, "cab.d"},
+        {[](RDocument& p) { (void)p.ChangePageNumber(5, 2, 3); }, "adbc"},
+        {[](RDocument& p) { (void)p.RemovePage(2, true); }, "a.c.d"},
         {[](RDocument& p) { p.DuplicatePage(1, 4); }, "abcad"},
     };
     const auto project = Make("abc.d");
@@ -138,7 +138,7 @@ TEST_F(Project, EveryChangeCanBeUndoneAndRedone) {
 TEST_F(Project, RemovingTheCurrentSlideMakesTheFirstCurrent) {
     const auto project = Make("abc");
     project->SetCurrentPage(project->GetPage(3));
-    project->RemovePage(3, true);
+    (void)project->RemovePage(3, true);
     EXPECT_EQ(project->GetCurrentPage(), project->GetPage(1));
     EXPECT_NE(project->GetPreviousPage(), nullptr);
 }
@@ -148,7 +148,7 @@ TEST_F(Project, SaveFailingAtAnyStepKeepsTheOldFile) {
     ASSERT_EQ(project->Save(true), kNoError);
     const Bytes before = test::ReadFile(mFolder / "Show.cnp");
     const auto listing = Listing();
-    project->RemovePage(1, true);
+    (void)project->RemovePage(1, true);
 
     int step = 1;
     for (;; ++step) {
@@ -166,7 +166,7 @@ TEST_F(Project, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPro
     constexpr int kLastSlide = 3;
     test::StepInterrupter interrupter([this] {
         const auto project = Load(PathOf("Show.cnp"));
-        project->RemovePage(kLastSlide, true);
+        (void)project->RemovePage(kLastSlide, true);
         static_cast<void>(project->Save(true));
     });
     const auto project = Make("abc");
@@ -179,7 +179,7 @@ TEST_F(Project, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPro
     int slide = 1;
     for (const std::errc error : {std::errc::io_error, std::errc::no_space_on_device}) {
         const std::string before = stored();
-        project->RemovePage(slide++, true);
+        (void)project->RemovePage(slide++, true);
         for (int step = 1;; ++step) {
             const platform::WriteFault fault(step, error);
             const Status status = project->Save(true);
@@ -192,7 +192,7 @@ TEST_F(Project, ASaveCutShortAtAnyStepByAnErrorOrTheProgramsDeathLeavesTheOldPro
     }
 
     const std::string before = stored();
-    project->RemovePage(kLastSlide, true);
+    (void)project->RemovePage(kLastSlide, true);
     const std::string after = Slides(*project);
     // Beside the project, and the drafts of its text.
     const auto workFiles = [&] {

@@ -20,7 +20,7 @@ public:
     Rect GetScreenRect() const override { return mRect; }
     std::string GetSpokenText() const override { return std::string(AsText(memBytes(mData))); }
     bool PrepareToFlatten() override { return !mRect.IsEmpty(); }
-    void DrawFlattened(const Rect& rect) override { dcPaintRect(rect, kDcBlack); }
+    void DrawFlattened(const Rect& rect) override { (void)dcPaintRect(rect, kDcBlack); }
     bool Draw(const Rect& rect, dcPortID) override { return dcPaintRect(rect, kDcBlack) == kNoError; }
 };
 

@@ -84,7 +84,7 @@ TEST_F(Scenario, ASoundObjectLoopsFadesPansAndPlaysToItsEndWhenAsked) {
         recipe.loopEnd = 2048;
         RSound sound;
         ASSERT_EQ(sound.LoadFromSource(memMakeHandle(recipe.Build()).release(), true), kNoError);
-        sound.Play();
+        (void)sound.Play();
         sound.SetPan(-1000);
         sound.SetVolume(kAudioUnityGain);
         const platform::HeardSound heard = Listen(20);
@@ -98,7 +98,7 @@ TEST_F(Scenario, ASoundObjectLoopsFadesPansAndPlaysToItsEndWhenAsked) {
         EXPECT_EQ(Peak(Listen(2).left), 0);
         EXPECT_FALSE(sound.IsCompleted());
         sound.Stop();
-        sound.Play(true);
+        (void)sound.Play(true);
         Listen(6);
         EXPECT_TRUE(sound.IsCompleted());
     });
@@ -107,7 +107,7 @@ TEST_F(Scenario, ASoundObjectLoopsFadesPansAndPlaysToItsEndWhenAsked) {
 TEST_F(Scenario, SoundsWaitWhileTheProgramIsInTheBackground) {
     Run([] {
         RSound sound(kRefusal, RSound::kStreamed);
-        sound.Play();
+        (void)sound.Play();
         platform::InjectApplicationFront(false);
         Wait(5s);
         EXPECT_FALSE(sound.IsCompleted());
@@ -122,14 +122,14 @@ TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainOrGoesWithoutIt) {
         WaitForQuiet();
         // Switched off, the audio opens no sound.
         Do([] {
-            audioSetActive(false);
+            (void)audioSetActive(false);
             static_cast<void>(vdPlaySound(kClick, {.owner = 7}));
         });
         EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
         Answer("Try Again");
         EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
         // The grown-up mends it while the alert waits.
-        Do([] { audioSetActive(true); });
+        Do([] { (void)audioSetActive(true); });
         platform::TakeHeardSound();
         Answer("Try Again");
         Wait(300ms);
@@ -139,7 +139,7 @@ TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainOrGoesWithoutIt) {
         // Closing the alert goes on without the sound.
         WaitForQuiet();
         Do([] {
-            audioSetActive(false);
+            (void)audioSetActive(false);
             static_cast<void>(vdPlaySound(kRefusal, {.owner = 7}));
         });
         EXPECT_THAT(AlertText(), testing::HasSubstr("can't play its sounds"));
@@ -148,7 +148,7 @@ TEST_F(Scenario, ASoundThatFindsNoOutputAsksToTryAgainOrGoesWithoutIt) {
         Wait(300ms);
         EXPECT_EQ(AlertText(), "");
         EXPECT_EQ(vdFindSoundChannel(kRefusal), -1);
-        Do([] { audioSetActive(true); });
+        Do([] { (void)audioSetActive(true); });
     });
 }
 

@@ -139,7 +139,7 @@ TEST_F(Scenario, SavedWordsThatSelectNothingTakeTheirDefaults) {
         EXPECT_THAT(prefs.GetData(), ElementsAre(0, -25536, -1));
 
         RPencilPanel panel(FindEasel());
-        panel.Load();
+        (void)panel.Load();
         Wait();
         std::vector<std::string> chosen;
         for (int i = 0; i < panel.GetHotSpotList()->GetItemCount(); ++i)
@@ -173,7 +173,7 @@ private:
 TEST_F(Scenario, AStripShowsItsToolsWithoutGapsAndCountsItsPages) {
     Run([] {
         StripPanel panel(FindEasel());
-        panel.LoadStrip(ids::Easel::kBrushStrip, 1);
+        (void)panel.LoadStrip(ids::Easel::kBrushStrip, 1);
         Wait();
         EXPECT_EQ(panel.Strip().GetItemCount(), 9);
         EXPECT_FALSE(panel.Strip().GetBitmap(8).empty());

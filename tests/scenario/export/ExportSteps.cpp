@@ -41,7 +41,7 @@ void OpenProjectOfColors(const std::filesystem::path& folder, std::span<const Pi
         Click("New");
         Do([&] {
             const dcPortScope scope(gDriver->backdropPort);
-            dcPaintRect(GetCanvasRect(), dcColor::fromPixel(colors[slide]));
+            (void)dcPaintRect(GetCanvasRect(), dcColor::fromPixel(colors[slide]));
             Page().SetModified(true);
         });
         pictures.push_back(folder / ("Slide" + std::to_string(slide) + ".crn"));

@@ -297,7 +297,7 @@ TEST_F(PrintingFromTheEasel, AFloatingPieceIsPrintedWhereItLies) {
     Run([&] {
         Do([] {
             const dcPortScope picture(Tintora::GetPicturePort());
-            dcPaintRect(Rect::Between(OnCanvas(100, 100), OnCanvas(200, 200)), dcColor::fromPixel(0x0000FF));
+            (void)dcPaintRect(Rect::Between(OnCanvas(100, 100), OnCanvas(200, 200)), dcColor::fromPixel(0x0000FF));
             Tintora::vdInvalScreen();
         });
         Click("Cut");

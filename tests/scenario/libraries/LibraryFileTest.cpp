@@ -96,7 +96,7 @@ TEST_F(LibraryFiles, TwoProgramsWritingAtOnceLoseNothing) {
         int exitStatus = -1;
         waitpid(other, &exitStatus, 0);
         EXPECT_TRUE(added && exitStatus == 0);
-        library.GetFile()->Close();
+        (void)library.GetFile()->Close();
         ASSERT_EQ(library.ReadHeader(), kNoError);
         ASSERT_EQ(ListedItems(library).size(), 2U * kEach);
         for (const auto& item : ListedItems(library)) EXPECT_EQ(library.ReadItemName(item.itemId), "Hi");
@@ -176,7 +176,7 @@ TEST_F(LibraryFiles, AtLeastEightHundredStampsAreShippedAndNoneIsBlank) {
 int MostRunsInARow(const platform::Image& stamp, int side) {
     const dcOwnedPort port(Size{side, side});
     const dcPortScope drawing(port);
-    dcPaintRect(port.rect(), kDcWhite);
+    (void)dcPaintRect(port.rect(), kDcWhite);
     EXPECT_EQ(dcDrawImage({stamp.View(), platform::AlphaKind::kStraight}, port.rect()), kNoError);
     int most = 0;
     for (int y = 0; y < side; ++y) {
@@ -201,7 +201,7 @@ TEST_F(LibraryFiles, EveryShippedStampIsAPresetSquareInAnUnbrokenRunOfIdsAndKeep
             RGVXFile archive(file->path, true);
             ASSERT_EQ(archive.Open(), kNoError) << file->fileName;
             std::vector<int> ids;
-            resForEachId(archive.GetArchive(), kBitmapObject, [&](resId id, const resObject& /*resource*/) {
+            (void)resForEachId(archive.GetArchive(), kBitmapObject, [&](resId id, const resObject& /*resource*/) {
                 ids.push_back(id);
                 return false;
             });

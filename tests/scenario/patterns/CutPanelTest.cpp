@@ -24,7 +24,7 @@ constexpr int kKeysOnAPage = 7;
 void Begin(int variant) {
     Do([] {
         const dcPortScope picture(GetPicturePort());
-        dcPaintRect(Rect::Between(OnCanvas(100, 100), OnCanvas(200, 200)), dcColor::fromPixel(kPatchBlue));
+        (void)dcPaintRect(Rect::Between(OnCanvas(100, 100), OnCanvas(200, 200)), dcColor::fromPixel(kPatchBlue));
         vdInvalScreen();
     });
     Click("Cut");

@@ -176,7 +176,7 @@ TEST_F(Projects, AProjectTooLongToSaveIsReportedOnceAndStaysOpen) {
         fs::create_directories(folder);
         Do([&] {
             for (int number = 3; number <= 60; ++number)
-                Project().AddPage(std::make_unique<Tintora::RPage>(tFilePath(folder / "x.crn"), nullptr, number));
+                (void)Project().AddPage(std::make_unique<Tintora::RPage>(tFilePath(folder / "x.crn"), nullptr, number));
         });
         Click("Save");
         EXPECT_THAT(AlertText(), HasSubstr("couldn't be saved"));

@@ -85,7 +85,7 @@ TEST_F(Scenario, ALoopingShowGoesRoundUntilStoppedAndAClickAdvancesBySlide) {
         PutIntoSlot(1, "Apple");
         PutIntoSlot(2, "Apple");
         Project().GetPage(2)->SetSlideTiming(3, SlideEntry::TimingMode::kOnInput);
-        Project().GetPage(2)->CommitToDocument();
+        (void)Project().GetPage(2)->CommitToDocument();
         Click("Loop");
         Click("Play");
         auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
@@ -123,7 +123,7 @@ TEST_F(Scenario, SlidesWaitForTheirSoundTheirWordsAndAClick) {
         Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kAfterSound);
         Project().GetPage(2)->SetSlideTiming(60, SlideEntry::TimingMode::kAfterReading);
         Project().GetPage(3)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
-        for (int number = 1; number <= 3; ++number) Project().GetPage(number)->CommitToDocument();
+        for (int number = 1; number <= 3; ++number) (void)Project().GetPage(number)->CommitToDocument();
 
         Click("Play");
         auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
@@ -170,7 +170,7 @@ TEST_F(Scenario, AClickOnAButtonOfAnAnimationInASlideShowIsTheAnimationsAndTheSl
         PutIntoSlot(1, "Buttons");
         PutIntoSlot(2, "Apple");
         Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
-        Project().GetPage(1)->CommitToDocument();
+        (void)Project().GetPage(1)->CommitToDocument();
 
         Click("Play");
         auto* show = App().GetCurrentModuleAs<RSlideShowModule>();
@@ -251,7 +251,7 @@ TEST_F(Scenario, ThePointerSaysWhetherASlideWaitsForAClickOrAKey) {
         MakeTrip();
         Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
         Project().GetPage(2)->SetSlideTiming(60, static_cast<SlideEntry::TimingMode>(RTransition::kOnKey));
-        for (int number = 1; number <= 2; ++number) Project().GetPage(number)->CommitToDocument();
+        for (int number = 1; number <= 2; ++number) (void)Project().GetPage(number)->CommitToDocument();
         const auto look = [](int cursorID) {
             Do([cursorID] { ShowCursor(cursorID); });
             return platform::ShownCursor();
@@ -281,7 +281,7 @@ TEST_F(Scenario, DuringAShowTheMenusTakeNothingAndClosingTheWindowAsksToKeepTheS
         MakeTrip();
         PutIntoSlot(3, "Apple");
         Project().GetPage(1)->SetSlideTiming(60, SlideEntry::TimingMode::kOnInput);
-        Project().GetPage(1)->CommitToDocument();
+        (void)Project().GetPage(1)->CommitToDocument();
         Click("Play");
         ASSERT_EQ(ScreenName(), "SlideShow");
         auto* show = App().GetCurrentModuleAs<RSlideShowModule>();

@@ -188,7 +188,7 @@ TEST_F(Scenario, DamagedPreferencesAreSetAside) {
 
 TEST_F(Scenario, AMissingArchiveEndsTheProgramAfterAnAlert) {
     Run({.exitStatus = 1}, [] {
-        Do([] { Tintora::OpenContentArchive("NeverInstalled"); });
+        Do([] { (void)Tintora::OpenContentArchive("NeverInstalled"); });
         EXPECT_THAT(AlertText(), testing::Not(HasSubstr("disc")));
         Answer("Quit");
     });

@@ -222,7 +222,7 @@ TEST(SpellingMarks, AreKeptOnePerStartInOrderAndSurviveBeingSavedAndRead) {
     marks.SetFrame(frame);
     const std::array ys{80};
     const auto check = [&](std::u16string_view word, int start, int caret = 0) {
-        marks.CheckWord(word, start, start + static_cast<int>(word.size()), 110, 150, ys, caret);
+        (void)marks.CheckWord(word, start, start + static_cast<int>(word.size()), 110, 150, ys, caret);
     };
     const auto words = [&] {
         std::vector<std::u16string> found;
@@ -248,13 +248,13 @@ TEST(SpellingMarks, AreKeptOnePerStartInOrderAndSurviveBeingSavedAndRead) {
     EXPECT_EQ(marks.GetNthWord(3), nullptr);
     EXPECT_EQ(marks.GetNthWord(0), nullptr);
 
-    marks.AddWord(u"wrld", 30, 34, 200, 180, std::array{80, 110});
+    (void)marks.AddWord(u"wrld", 30, 34, 200, 180, std::array{80, 110});
     Bytes saved;
     ASSERT_EQ(marks.SaveMarks(saved), kNoError);
     EXPECT_EQ(saved.size(), 3 * 278u + 2 * (5 + 6 + 4));
     EXPECT_EQ(saved[272 + 3], 5);
     EXPECT_EQ(saved[277], 'f');
-    marks.ClearMarks();
+    (void)marks.ClearMarks();
     EXPECT_EQ(marks.CountWords(), 0);
     ASSERT_EQ(marks.RestoreMarks(saved), kNoError);
     EXPECT_EQ(words(), (std::vector<std::u16string>{u"frogz@4", u"elefnt@20", u"wrld@30"}));

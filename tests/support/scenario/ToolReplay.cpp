@@ -151,7 +151,7 @@ void ToolReplay::Prepare(RTool& tool, const RecordedStroke& stroke, unsigned see
     mContext.colour = stroke.colour;
     mContext.keys = stroke.keys;
     tool.PrepareStroke();
-    dcCopyBits(mSnapshot.id(), mPicture.id(), mCanvas, mCanvas);
+    (void)dcCopyBits(mSnapshot.id(), mPicture.id(), mCanvas, mCanvas);
 }
 
 Rect ToolReplay::Paint(RTool& tool, const RecordedStroke& stroke) {

@@ -186,7 +186,7 @@ QImage FilmStrip(ByteSpan file, QSize room, int count) {
     player.clearOptions(swf::player::kOpaqueBackground);
     for (int i = 0; i < count; ++i) {
         // Steps that do not divide the loop evenly show a repeated movement in several poses.
-        player.gotoFrame(1 + i * movie.frameCount / (count + count / 2 + 1));
+        (void)player.gotoFrame(1 + i * movie.frameCount / (count + count / 2 + 1));
         player.forceDraw();
         const PixelView cell = strip.View().Crop(Rect::At({i * size.width(), 0}, {size.width(), size.height()}));
         if (context->attachGWorld(cell) != kNoError || !context->beginDraw(movie.frameRect)) break;

@@ -16,8 +16,9 @@ bool IsPackage(const fs::path& folder) {
     return std::ranges::count(kExtensions, folder.extension().native()) > 0;
 }
 
-Status WalkFolder(const tFilePath& folder, const std::function<bool(const fs::path&, bool isFolder)>& wanted,
-                  const fileEnumCallback& callback) {
+[[nodiscard]] Status WalkFolder(const tFilePath& folder,
+                                const std::function<bool(const fs::path&, bool isFolder)>& wanted,
+                                const fileEnumCallback& callback) {
     if (!folder.isValid()) return fileSetLastError(kFileInvalidPath);
     std::error_code error;
     std::vector<fs::path> items;

@@ -35,15 +35,15 @@ enum class fileErrorClass { kUnclassified, kOrdinary, kAccessControl, kOffLine, 
 // Answers true to have the operation tried again.
 using fileErrorHandler = std::function<bool(fileErrorClass)>;
 
-Status fileGetLastError();
-Status fileSetLastError(Status code);
+[[nodiscard]] Status fileGetLastError();
+[[nodiscard]] Status fileSetLastError(Status code);
 // Stores and returns the code for the outcome of a system call.
-Status fileSetLastError(std::error_code error);
+[[nodiscard]] Status fileSetLastError(std::error_code error);
 // Returns the previous handler.
 fileErrorHandler fileSetErrorHandler(fileErrorHandler handler);
 
-Status fileMapErrno(std::error_code error);
+[[nodiscard]] Status fileMapErrno(std::error_code error);
 // Maps a status of the platform layer; one that has no code here passes through.
-Status fileMapOSErr(Status result);
+[[nodiscard]] Status fileMapOSErr(Status result);
 // Tells the error handler of a failure; true when it wants another try.
 bool fileReportOSErr(Status result);

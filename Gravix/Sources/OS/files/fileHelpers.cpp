@@ -135,7 +135,7 @@ Status CopyFileContents(const tFilePath& source, const tFilePath& destination) {
     OwnedFile to = fileOpen(destination, kFileRead | kFileWrite | kFileTruncate);
     Status result = to && content ? to->write({content, static_cast<std::size_t>(size)}) : kFileHelperFailed;
     // The copy is made or not by now; a mapping that will not go away costs address space only.
-    if (content) static_cast<void>(fileUnmapFile(content, mappedLength));
+    if (content) (void)fileUnmapFile(content, mappedLength);
     if (result == kNoError) result = fileClose(std::move(to));
     return fileSetLastError(result);
 }

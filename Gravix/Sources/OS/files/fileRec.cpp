@@ -7,7 +7,7 @@
 
 namespace {
 
-Status BadRecord() {
+[[nodiscard]] Status BadRecord() {
     return fileSetLastError(kFileBadRecord);
 }
 
@@ -39,7 +39,7 @@ std::int64_t fileRec::tell() {
 
 std::int64_t fileRec::seek(std::int64_t offset, fileWhence whence) {
     const int origin = whence == fileWhence::kStart ? SEEK_SET : whence == fileWhence::kCurrent ? SEEK_CUR : SEEK_END;
-    fileSetLastError(mFile.Seek(offset, origin));
+    (void)fileSetLastError(mFile.Seek(offset, origin));
     return offset;
 }
 
@@ -91,7 +91,7 @@ Status fileWrite(fileRec* file, ByteSpan bytes) {
 
 std::int64_t fileSeek(fileRec* file, std::int64_t offset, fileWhence whence) {
     if (file) return file->seek(offset, whence);
-    BadRecord();
+    (void)BadRecord();
     return -1;
 }
 
@@ -112,14 +112,14 @@ Status fileGetPath(fileRec* file, tFilePath& path) {
 
 const std::uint8_t* fileMapFile(fileRec* file, std::size_t& length, std::int64_t& offset) {
     if (!file || !file->isOpen() || length == 0 || offset < 0) {
-        fileSetLastError(file && file->isOpen() ? kFileBadArgument : kFileBadRecord);
+        (void)fileSetLastError(file && file->isOpen() ? kFileBadArgument : kFileBadRecord);
         return nullptr;
     }
     const std::int64_t page = sysconf(_SC_PAGESIZE);
     length = ((length + offset % page) / page + 1) * page;
     offset -= offset % page;
     const void* address = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, file->getDescriptor(), offset);
-    fileSetLastError(address == MAP_FAILED ? platform::LastSystemError() : std::error_code());
+    (void)fileSetLastError(address == MAP_FAILED ? platform::LastSystemError() : std::error_code());
     return address == MAP_FAILED ? nullptr : static_cast<const std::uint8_t*>(address);
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-Status Unavailable() {
+[[nodiscard]] Status Unavailable() {
     return fileSetLastError(kFileVolumeUnavailable);
 }
 

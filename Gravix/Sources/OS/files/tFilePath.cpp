@@ -21,18 +21,18 @@ constexpr std::uint64_t kBlockSize = 512;
 constexpr unsigned kKindBits = kFileKindFile | kFileKindFolder;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
-Status Invalid() {
+[[nodiscard]] Status Invalid() {
     return fileSetLastError(kFileInvalidPath);
 }
 
-Status Stat(const tFilePath& path, struct stat& status) {
+[[nodiscard]] Status Stat(const tFilePath& path, struct stat& status) {
     if (!path.isValid()) return Invalid();
     const bool failed = TEMP_FAILURE_RETRY(stat(path.getPath().c_str(), &status)) != 0;
     return fileSetLastError(failed ? platform::LastSystemError() : std::error_code());
 }
 
 // Follows no links and stays on the folder's volume.
-Status MeasureTree(std::string folder, std::uint64_t& size) {
+[[nodiscard]] Status MeasureTree(std::string folder, std::uint64_t& size) {
     const std::array<char*, 2> roots{folder.data(), nullptr};
     FTS* walk = fts_open(roots.data(), FTS_PHYSICAL | FTS_XDEV | FTS_NOCHDIR, nullptr);
     if (!walk) return fileSetLastError(platform::LastSystemError());
@@ -52,7 +52,7 @@ tFilePath::tFilePath(const char* path) {
     if (path)
         resolve(path);
     else
-        Invalid();
+        (void)Invalid();
 }
 
 tFilePath::tFilePath(const std::string& path) {
@@ -67,7 +67,7 @@ tFilePath::tFilePath(const tFilePath& base, std::string_view relative) {
     if (base.isValid())
         resolve(base.mPath + '/' + std::string(relative));
     else
-        Invalid();
+        (void)Invalid();
 }
 
 tFilePath::tFilePath(fileVolume volume) {
@@ -77,7 +77,7 @@ tFilePath::tFilePath(fileVolume volume) {
 
 void tFilePath::resolve(const fs::path& path) {
     mPath = platform::ResolvePath(path).value_or(fs::path());
-    fileSetLastError(isValid() ? kNoError : kFileFailed);
+    (void)fileSetLastError(isValid() ? kNoError : kFileFailed);
 }
 
 Status tFilePath::compare(const tFilePath& other) const {
@@ -206,7 +206,7 @@ Status tFilePath::create(unsigned attributes) const {
     if (made) return fileSetLastError(made);
     const Status result = setAttributes(attributes);
     // The failure to report is the first one.
-    if (result != kNoError) static_cast<void>(remove());
+    if (result != kNoError) (void)remove();
     return fileSetLastError(result);
 }
 

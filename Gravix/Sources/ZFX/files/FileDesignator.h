@@ -11,7 +11,7 @@ public:
     // Off for a caller that answers an existing file itself; on at first.
     void ConfirmReplacing(bool confirms) { mConfirmsReplacing = confirms; }
     // The first of `folder`, the user's documents and the user's home that exists; kBadLocation when none does.
-    Status MakeDefaultLocationOrFallBack(const tFilePath& folder);
+    [[nodiscard]] Status MakeDefaultLocationOrFallBack(const tFilePath& folder);
     void Run() { RunDialog(platform::FileDialog::Mode::kSave); }
 
 protected:

@@ -35,7 +35,7 @@ public:
 
     platform::FileDialogOptions& Options() { return mCreationOptions; }
     // The folder that the dialog opens in; kBadLocation when it is none.
-    Status MakeDefaultLocation(const tFilePath& folder);
+    [[nodiscard]] Status MakeDefaultLocation(const tFilePath& folder);
     // Nothing until the user has chosen. The path is invalid when its folder has gone since.
     const std::optional<tFilePath>& GetResult() const { return mResult; }
     const std::string& GetChosenName() const { return mChosenName; }

@@ -10,7 +10,7 @@ zfxCustomGetFile::zfxCustomGetFile(std::vector<platform::FileDialogControl> cont
     mCreationOptions.controls = std::move(controls);
     mCallback({Code::kWillStart, mCreationOptions});
     if (startFolder && MakeDefaultLocation(*startFolder) != kNoError)
-        MakeDefaultLocation(tFilePath(platform::DocumentsFolder()));
+        (void)MakeDefaultLocation(tFilePath(platform::DocumentsFolder()));
     Run();
     mCallback({Code::kEnding, mCreationOptions});
     if (mResult && mResult->exists() != kNoError) {

@@ -10,7 +10,7 @@ zfxCustomPutFile::zfxCustomPutFile(std::string defaultName, std::vector<platform
     mCreationOptions.saveName = defaultName.empty() ? Host().defaultFileName() : std::move(defaultName);
     mCreationOptions.controls = std::move(controls);
     mCallback({Code::kWillStart, *this});
-    if (startFolder) MakeDefaultLocationOrFallBack(*startFolder);
+    if (startFolder) (void)MakeDefaultLocationOrFallBack(*startFolder);
     Run();
     mCallback({Code::kEnded, *this});
 }

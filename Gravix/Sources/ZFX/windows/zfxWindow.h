@@ -139,10 +139,10 @@ public:
     void setMouseInside(bool inside, Point globalPoint);
     // The main window is offered every key press, click and command here first. One that wants the hooks below to be
     // called must answer platform::kEventNotHandled.
-    virtual Status handleCarbonEvent(const platform::Event&) { return kNoError; }
-    virtual Status mouseEntered(const platform::Event&) { return kNoError; }
-    virtual Status mouseExited(const platform::Event&) { return kNoError; }
-    virtual Status mouseWheelMoved(const platform::Event& event);
+    [[nodiscard]] virtual Status handleCarbonEvent(const platform::Event&) { return kNoError; }
+    [[nodiscard]] virtual Status mouseEntered(const platform::Event&) { return kNoError; }
+    [[nodiscard]] virtual Status mouseExited(const platform::Event&) { return kNoError; }
+    [[nodiscard]] virtual Status mouseWheelMoved(const platform::Event& event);
 
     // Hooks. Their points are local.
     virtual void draw(const Rect&) {}
@@ -185,7 +185,7 @@ protected:
     bool mSuspendHidden = false;
 
 private:
-    Status handleWindowEvent(const platform::Event& event);
+    [[nodiscard]] Status handleWindowEvent(const platform::Event& event);
     zfxControl* mouseControl(Point globalPoint) const;
 
     zfxWindow* mParent = nullptr;

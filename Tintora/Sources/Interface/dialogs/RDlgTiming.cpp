@@ -73,7 +73,8 @@ void RDlgTiming::HandleMessage(const zfMessage& message, MessageWord extra) {
 
 bool RDlgTiming::Accept() {
     mPage->SetSlideTiming(static_cast<float>(GetSeconds()), mMode);
-    mPage->CommitToDocument();
+    // Refused only for a page whose line the project cannot hold; the page keeps the choice while it is open.
+    (void)mPage->CommitToDocument();
     return true;
 }
 

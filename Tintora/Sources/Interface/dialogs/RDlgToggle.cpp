@@ -26,7 +26,8 @@ Status RDlgToggle::Open(RPage* page) {
 
 bool RDlgToggle::Accept() {
     mPage->SetSlideSwitches(GetButtons()[kSoundButton].LooksChosen(), GetButtons()[kReadButton].LooksChosen());
-    mPage->CommitToDocument();
+    // Refused only for a page whose line the project cannot hold; the page keeps the choice while it is open.
+    (void)mPage->CommitToDocument();
     return true;
 }
 

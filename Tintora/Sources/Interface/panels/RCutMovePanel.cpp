@@ -272,7 +272,7 @@ void RCutMovePanel::PlayCutSound(int kind) {
         if (sound && sound->IsPlaying()) sound->Stop();
     if (kind != kSilence && mCutSounds[kind] && ToolSounds::AreOn()) {
         mCutSounds[kind]->SetPosition(RSmartLayout::GetCurrent().LayoutToWindow(GetMouseInLayout()));
-        mCutSounds[kind]->Play();
+        (void)mCutSounds[kind]->Play();
     }
     ShowToolCursor(kind == kAtRest || kind == kDragged ? CursorID::kCutting : CursorID::kScissors);
 }

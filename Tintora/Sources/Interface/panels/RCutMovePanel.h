@@ -30,7 +30,7 @@ public:
     explicit RCutMovePanel(CListener* owner);
     ~RCutMovePanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     void UpdateButtonStates() override;
 

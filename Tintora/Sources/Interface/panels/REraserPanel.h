@@ -24,7 +24,7 @@ public:
     explicit REraserPanel(CListener* owner);
     ~REraserPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
     // False while the strip of erasers that wipe the whole picture is out.

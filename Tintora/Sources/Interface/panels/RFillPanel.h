@@ -22,7 +22,7 @@ public:
     explicit RFillPanel(CListener* owner);
     ~RFillPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

@@ -22,7 +22,7 @@ public:
     explicit RMixerPanel(CListener* owner) : RScrollToolPanel(owner) {}
     ~RMixerPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

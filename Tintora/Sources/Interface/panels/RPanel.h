@@ -27,7 +27,7 @@ public:
     ~RPanel() override;
 
     // An override calls this first, then loads its buttons, and last restores its settings.
-    virtual Status Load();
+    [[nodiscard]] virtual Status Load();
     // An inactive panel ignores the mouse.
     virtual void SetActive(bool active);
     virtual bool IsActive() const { return mActive; }
@@ -51,9 +51,9 @@ public:
     virtual int FindButtonIndex(int bitmapID) const;
 
 protected:
-    virtual Status LoadDefaultButtons(int resourceID) { return LoadButtons(resourceID, mButtons); }
+    [[nodiscard]] virtual Status LoadDefaultButtons(int resourceID) { return LoadButtons(resourceID, mButtons); }
     // A failure leaves `buttons` as it was.
-    virtual Status LoadButtons(int resourceID, RButtonSet& buttons);
+    [[nodiscard]] virtual Status LoadButtons(int resourceID, RButtonSet& buttons);
     // Shows a button as the chosen one of its family, without its message. Does nothing for a missing button.
     static void SelectButton(const RButtonSet& buttons, int index);
     // Gives them one help text; each keeps its own hint.

@@ -21,9 +21,9 @@ public:
 
     explicit RPanelPrefs(std::string sectionName) : mSectionName(std::move(sectionName)) {}
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     // Does nothing before the block has been loaded.
-    Status Save() override;
+    [[nodiscard]] Status Save() override;
     virtual int GetCount() const = 0;
     // Loads the block on first use.
     std::span<std::int16_t> GetData();

@@ -12,8 +12,8 @@ public:
     using RScrollToolPanel::RScrollToolPanel;
     ~RPatternSubPanel() override;
 
-    Status Load() override { return LoadWithVariant(0); }
-    virtual Status LoadWithVariant(int index);
+    [[nodiscard]] Status Load() override { return LoadWithVariant(0); }
+    [[nodiscard]] virtual Status LoadWithVariant(int index);
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

@@ -27,7 +27,7 @@ public:
     explicit RPencilPanel(CListener* owner) : RToolPanel(owner) {}
     ~RPencilPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

@@ -15,7 +15,7 @@ public:
 
     // Takes the place of RToolPanel::Load. The strip's cells are the parts of the sequence; an index of -1 selects
     // none.
-    virtual Status LoadStrip(int layoutAnimationID, int initialIndex);
+    [[nodiscard]] virtual Status LoadStrip(int layoutAnimationID, int initialIndex);
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

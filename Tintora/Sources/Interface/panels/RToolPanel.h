@@ -17,7 +17,7 @@ public:
     explicit RToolPanel(CListener* owner, std::string archiveName = {});
     ~RToolPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     RPanel* GetSubPanel() const override { return mSubPanel.get(); }
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 

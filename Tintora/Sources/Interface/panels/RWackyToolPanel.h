@@ -11,7 +11,7 @@ public:
     explicit RWackyToolPanel(CListener* owner) : RScrollToolPanel(owner) {}
     ~RWackyToolPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

@@ -10,7 +10,7 @@ void ShowCursor(int cursorID) {
     constexpr int kFirstCursorResource = 10000;
     if (cursorID == CursorID::kUnchanged) return;
     const LoadedResource record("tCUR"_cc, kFirstCursorResource + cursorID);
-    dcSetCursor(record ? dcCursor(record.bytes()) : dcCursor(), &GetCurrentColor());
+    (void)dcSetCursor(record ? dcCursor(record.bytes()) : dcCursor(), &GetCurrentColor());
 }
 
 }  // namespace Tintora

@@ -151,8 +151,8 @@ void DrawCaption(std::u16string_view text, const Rect& rect, int size, Pixel col
     if (text.empty()) return;
     const dcFontScope font(GetFittingHouseFont(text, size, rect.Width()));
     // The font's lines are far taller than its letters, and the text is clipped to its rectangle.
-    dcDrawThemeText(text, rect.Inset(0, -size), color, kDcAlignCentered, dcThemeFont::kCurrentPort,
-                    dcTruncation::kAtEnd);
+    (void)dcDrawThemeText(text, rect.Inset(0, -size), color, kDcAlignCentered, dcThemeFont::kCurrentPort,
+                          dcTruncation::kAtEnd);
 }
 
 }  // namespace Tintora

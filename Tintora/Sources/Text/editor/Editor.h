@@ -143,7 +143,7 @@ public:
     bool TypeChar(char16_t character);
     // The main window's handler of typed text: offers it to the input objects, front first, and leaves menu keys to
     // the menus. A Control key beeps.
-    static Status TextInputEventHandler(const platform::Event& event);
+    [[nodiscard]] static Status TextInputEventHandler(const platform::Event& event);
 
     // Mouse. EditorMouse.cpp. A single line follows the mouse by itself until the release, and scrolls while the
     // pointer is held at one of its ends.
@@ -178,8 +178,8 @@ public:
     // After characters editStart..editEnd were replaced, changing the length by `delta`: with `removeInside` the marks
     // of the words they touched go and those after them move. Every mark is then put where its word lies now.
     void UpdateSpellingMarks(int delta, int editStart, bool removeInside, int editEnd, bool redraw);
-    Status SaveSpellingMarks(Bytes& handle) const { return mSpeller.SaveMarks(handle); }
-    Status RestoreSpellingMarks(ByteSpan handle);
+    [[nodiscard]] Status SaveSpellingMarks(Bytes& handle) const { return mSpeller.SaveMarks(handle); }
+    [[nodiscard]] Status RestoreSpellingMarks(ByteSpan handle);
     // From 1, in the text's order; null past the last.
     const WordSpellInfo* GetSpellingMark(int index) const { return mSpeller.GetNthWord(index); }
     // For a Control-click. Carries out the choice, but for kCheckSpelling, which is the owner's. The frame may grow.

@@ -111,7 +111,7 @@ bool Editor::Paste() {
 
 Editor::Snapshot Editor::TakeSnapshot() const {
     Snapshot snapshot{mBuffer, CopyStyleRuns(), GetSelection(), mJustification, mModified};
-    SaveSpellingMarks(snapshot.spellingMarks);
+    (void)SaveSpellingMarks(snapshot.spellingMarks);
     snapshot.spellingRevision = SpellCheckerBridge::Shared().GetRevision();
     return snapshot;
 }
@@ -123,7 +123,7 @@ void Editor::Restore(Snapshot snapshot) {
     mModified = snapshot.modified;
     LayoutLines();
     if (snapshot.spellingRevision == SpellCheckerBridge::Shared().GetRevision())
-        RestoreSpellingMarks(snapshot.spellingMarks);
+        (void)RestoreSpellingMarks(snapshot.spellingMarks);
     else
         CheckAllSpelling(false);
     Select(snapshot.selection.start, snapshot.selection.end);

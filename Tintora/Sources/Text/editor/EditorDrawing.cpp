@@ -51,7 +51,7 @@ void Editor::Draw(bool erase, dcPortID port) {
     if (!IsShown()) return;
     if (port == kNoPort) port = mPort;
     const dcPortScope drawing(port);
-    if (erase) dcEraseRect(VisibleArea(mFrame, port).Inset(1, 1));
+    if (erase) (void)dcEraseRect(VisibleArea(mFrame, port).Inset(1, 1));
 
     // On a page the highlight lies under the text; in a field it inverts the text. Lines outside the part of the port
     // being drawn are left out, since a frame may hold a page of text.
@@ -63,7 +63,7 @@ void Editor::Draw(bool erase, dcPortID port) {
     if (highlighted && mTextObject) DrawHighlight(clip);
     DrawLines(mFrame, clip);
     if (highlighted && !mTextObject) DrawHighlight(clip);
-    if (mActive && port == mPort && IsSpellingAsYouTypeOn()) mSpeller.DrawMarks();
+    if (mActive && port == mPort && IsSpellingAsYouTypeOn()) (void)mSpeller.DrawMarks();
 }
 
 void Editor::DrawTextInRect(const Rect& rect) const {
@@ -94,9 +94,9 @@ void Editor::DrawHighlight(const Rect& clip) const {
             Rect{across.left, baseline - metrics.ascent - metrics.leading, across.right, baseline + metrics.descent}
                 .Intersection(clip);
         if (mTextObject)
-            dcPaintRect(band, kPageHighlight);
+            (void)dcPaintRect(band, kPageHighlight);
         else
-            dcInvertRect(band);
+            (void)dcInvertRect(band);
     }
 }
 
@@ -116,7 +116,7 @@ void Editor::HideCaret() {
 void Editor::BlinkCaret() {
     if (!mActive || !mCaretEnabled || !mCaretLit || !mInsertionPoint.IsCaret() || mSuspendDraw) return;
     const dcPortScope drawing(mPort);
-    dcPaintRect(VisibleArea(CaretRect(), mPort), mTextObject ? kDcBlack : kFieldCaret);
+    (void)dcPaintRect(VisibleArea(CaretRect(), mPort), mTextObject ? kDcBlack : kFieldCaret);
 }
 
 // The caret stays lit while the child types or moves it.

@@ -31,7 +31,7 @@ void Editor::SetSpellingAsYouType(bool on, bool redraw) {
     if (on)
         CheckAllSpelling(true);
     else
-        mSpeller.ClearMarks();
+        (void)mSpeller.ClearMarks();
     if (redraw) Invalidate();
 }
 
@@ -59,8 +59,8 @@ Editor::SpellGeometry Editor::WordSpellGeometry(Selection word) const {
 
 void Editor::CheckSpellingOf(Selection word, int caretOffset) {
     const SpellGeometry place = WordSpellGeometry(word);
-    mSpeller.CheckWord(std::u16string_view(mBuffer).substr(place.word.start, place.word.Length()), place.word.start,
-                       place.word.end, place.left, place.right, place.lineYs, caretOffset);
+    (void)mSpeller.CheckWord(std::u16string_view(mBuffer).substr(place.word.start, place.word.Length()),
+                             place.word.start, place.word.end, place.left, place.right, place.lineYs, caretOffset);
 }
 
 void Editor::CheckWordsIn(Selection range, int skippedStart) {
@@ -73,7 +73,7 @@ void Editor::CheckWordsIn(Selection range, int skippedStart) {
 }
 
 void Editor::CheckAllSpelling(bool skipCaretWord) {
-    mSpeller.ClearMarks();
+    (void)mSpeller.ClearMarks();
     mSpellingRevision = SpellCheckerBridge::Shared().GetRevision();
     // A caret just after a word counts as in it.
     CheckWordsIn({0, GetLength()}, skipCaretWord ? SpellingWordAt(mInsertionPoint.mSelStart).start : -1);
@@ -88,14 +88,14 @@ void Editor::RecheckWordsAtCaret(bool invalidate) {
         return;
     }
     Bytes before;
-    if (invalidate) SaveSpellingMarks(before);
+    if (invalidate) (void)SaveSpellingMarks(before);
     const int caret = mInsertionPoint.mSelStart;
     const Selection left = SpellingWordAt(mSpeller.GetLastCheckOffset());
     CheckSpellingOf(left, caret);
     if (left.end < GetLength()) CheckSpellingOf(SpellingWordAt(left.end + 1), caret);
     if (!invalidate) return;
     Bytes after;
-    SaveSpellingMarks(after);
+    (void)SaveSpellingMarks(after);
     if (after != before) Invalidate();
 }
 
@@ -104,7 +104,7 @@ void Editor::UpdateSpellingMarks(int delta, int editStart, bool removeInside, in
     for (int index = 1; WordSpellInfo* mark = mSpeller.GetNthWord(index);) {
         // A word that the edit touched, even at one of its ends, has become another word.
         if (removeInside && mark->mStart <= editEnd && mark->mEnd >= editStart) {
-            mSpeller.RemoveWordAt(mark->mStart);
+            (void)mSpeller.RemoveWordAt(mark->mStart);
             continue;
         }
         if (mark->mStart >= editStart) {
@@ -112,7 +112,7 @@ void Editor::UpdateSpellingMarks(int delta, int editStart, bool removeInside, in
             mark->mEnd += delta;
         }
         if (mark->mEnd > GetLength()) {
-            mSpeller.RemoveWordAt(mark->mStart);
+            (void)mSpeller.RemoveWordAt(mark->mStart);
             continue;
         }
         // An edit leaves most lines as they were, and their marks with them, which keeps typing quick.
@@ -171,11 +171,13 @@ SpellingCommand Editor::SpellingMenu(Point point) {
             ReplaceWord(GetSelection(), guess);
             break;
         case SpellingCommand::kIgnore:
-            mSpeller.IgnoreWord(text);
+            // The check that follows shows whether the word took.
+            (void)mSpeller.IgnoreWord(text);
             CheckAllSpelling(false);
             break;
         case SpellingCommand::kLearn:
-            mSpeller.LearnWord(text);
+            // The check that follows shows whether the word took.
+            (void)mSpeller.LearnWord(text);
             CheckAllSpelling(false);
             break;
         case SpellingCommand::kCut:

@@ -35,13 +35,13 @@ void DrawTextObject(vObject& object, Editor& editor) {
     if (object.hidden) return;
     dcRegion saved;
     if (dcGetClipRegion(saved) != kNoError) return;
-    const ScopeExit restore([&] { dcSetClipRegion(saved); });
+    const ScopeExit restore([&] { (void)dcSetClipRegion(saved); });
     dcRegion clip = object.clipRect.IsEmpty() ? dcRegion() : saved;
     dcSectRegionRect(clip, object.clipRect);
     const Rect& canvas = RSmartLayout::GetCurrent().GetCanvasRect();
     if (clip.isEmpty() || !clip.bounds().Intersects(canvas)) return;
     dcSectRegionRect(clip, canvas);
-    dcSetClipRegion(clip);
+    (void)dcSetClipRegion(clip);
     editor.Draw();
     // Only the text being edited shows its caret.
     if (IsSelectedOnCurrentPage(object.owner<RTextPageObject>()) && editor.IsActive()) editor.BlinkCaret();

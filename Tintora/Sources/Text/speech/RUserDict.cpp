@@ -39,7 +39,7 @@ int RUserDict::ReadCount() {
 
 Status RUserDict::ImportOldDictionary(const tFilePath& file) {
     std::int32_t count = 0;
-    iniGetLong(&file, kCountSection, kCountKey, count);
+    (void)iniGetLong(&file, kCountSection, kCountKey, count);
     if (count == 0) return kNothingToImport;
     std::vector<std::string> words;
     if (const Status status = iniGetKeyNames(&file, kSection, words)) return status;

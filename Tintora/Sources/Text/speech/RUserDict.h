@@ -15,7 +15,7 @@ public:
     // How many entries have been added, counting those that replaced another.
     int ReadCount();
     // Copies the entries of an older settings file. What was copied before a failure stays.
-    Status ImportOldDictionary(const tFilePath& file);
+    [[nodiscard]] Status ImportOldDictionary(const tFilePath& file);
 };
 
 }  // namespace Tintora

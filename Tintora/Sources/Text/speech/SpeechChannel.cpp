@@ -100,14 +100,14 @@ void SpeechChannel::Play(const platform::SpokenSound& sound) {
     mSoundEnd = platform::Now() + platform::FromSeconds(static_cast<double>(sound.samples.size()) / sound.rate);
     mSoundData = memMakeHandle(ToEngineSound(sound));
     mSound = audioNewFromHandle(mSoundData.get());
-    if (mSound && audioOpen(mSound) == kNoError) audioPlay(mSound);
+    if (mSound && audioOpen(mSound) == kNoError) (void)audioPlay(mSound);
 }
 
 void SpeechChannel::ReleaseSound() {
     if (const audioHandle sound = std::exchange(mSound, nullptr)) {
-        audioStop(sound);
-        audioClose(sound);
-        audioDelete(sound);
+        (void)audioStop(sound);
+        (void)audioClose(sound);
+        (void)audioDelete(sound);
     }
     mSoundData.reset();
     mSoundEnd = {};

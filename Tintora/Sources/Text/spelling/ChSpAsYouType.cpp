@@ -90,9 +90,9 @@ Status ChSpAsYouType::CheckWord(std::u16string_view chars, int start, int end, i
     mLastCheckOffset = caretOffset;
     if (!mSpeller || !mEnabled || chars.size() < 2) return kNoError;
     if (IsMisspelled(chars))
-        AddWord(std::u16string(chars), start, end, left, right, lineYs);
+        (void)AddWord(std::u16string(chars), start, end, left, right, lineYs);
     else
-        RemoveWordAt(start);
+        (void)RemoveWordAt(start);
     return kNoError;
 }
 
@@ -104,7 +104,7 @@ Status ChSpAsYouType::AddMisspelledWord(std::u16string_view chars, int start, in
 
 Status ChSpAsYouType::AddWord(std::u16string word, int start, int end, int left, int right,
                               std::span<const int> lineYs) {
-    RemoveWordAt(start);
+    (void)RemoveWordAt(start);
     mWords.emplace_back(std::move(word), start, end, left, right, lineYs, mFrame);
     std::ranges::stable_sort(mWords, WordStartLess);
     return kNoError;
@@ -211,7 +211,7 @@ Status ChSpAsYouType::SaveMarks(Bytes& handle) const {
 }
 
 Status ChSpAsYouType::RestoreMarks(ByteSpan handle) {
-    ClearMarks();
+    (void)ClearMarks();
     platform::BigEndianReader reader(handle);
     while (reader.Remaining() > 0) {
         const int start = static_cast<int>(reader.U32());

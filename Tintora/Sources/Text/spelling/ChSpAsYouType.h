@@ -56,31 +56,32 @@ public:
     int GetLastCheckOffset() const { return mLastCheckOffset; }
 
     // Marks the word, or takes its mark away when it is right. Words of one letter are left as they are.
-    Status CheckWord(std::u16string_view chars, int start, int end, int left, int right, std::span<const int> lineYs,
-                     int caretOffset);
-    Status AddMisspelledWord(std::u16string_view chars, int start, int end, int left, int right,
-                             std::span<const int> lineYs);
+    [[nodiscard]] Status CheckWord(std::u16string_view chars, int start, int end, int left, int right,
+                                   std::span<const int> lineYs, int caretOffset);
+    [[nodiscard]] Status AddMisspelledWord(std::u16string_view chars, int start, int end, int left, int right,
+                                           std::span<const int> lineYs);
     // In place of any mark at `start`.
-    Status AddWord(std::u16string word, int start, int end, int left, int right, std::span<const int> lineYs);
+    [[nodiscard]] Status AddWord(std::u16string word, int start, int end, int left, int right,
+                                 std::span<const int> lineYs);
     // The first mark at `start`, if there is one.
-    Status RemoveWordAt(int start);
-    Status ClearMarks();
+    [[nodiscard]] Status RemoveWordAt(int start);
+    [[nodiscard]] Status ClearMarks();
     int CountWords() const { return static_cast<int>(mWords.size()); }
     // From 1; null past the last.
     WordSpellInfo* GetNthWord(int index);
     const WordSpellInfo* GetNthWord(int index) const;
-    Status IgnoreWord(std::u16string_view chars);
-    Status LearnWord(std::u16string_view chars);
+    [[nodiscard]] Status IgnoreWord(std::u16string_view chars);
+    [[nodiscard]] Status LearnWord(std::u16string_view chars);
 
     // Into the current port: pure red, inside the frame and the canvas.
-    Status DrawMarks();
+    [[nodiscard]] Status DrawMarks();
     // The guesses for `chars` and the spelling commands, at a global point.
     MenuChoice ShowContextMenu(Point where, std::u16string_view chars);
 
     // One big-endian record for each mark, which RestoreMarks reads back.
-    Status SaveMarks(Bytes& handle) const;
+    [[nodiscard]] Status SaveMarks(Bytes& handle) const;
     // The positions are those of the marks when they were saved; the editor puts them right afterwards.
-    Status RestoreMarks(ByteSpan handle);
+    [[nodiscard]] Status RestoreMarks(ByteSpan handle);
 
 private:
     bool IsMisspelled(std::u16string_view word);

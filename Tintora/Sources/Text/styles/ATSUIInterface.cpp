@@ -173,7 +173,7 @@ int ATSUIInterface::RightwardCursorPosition(int offset, Movement movement) const
 }
 
 void ATSUIInterface::DrawText(int line, Point at, const dcRegion& clip) const {
-    dcDrawATSUText(mLines[line].shaped, at.x + mLines[line].indent, at.y, &clip);
+    (void)dcDrawATSUText(mLines[line].shaped, at.x + mLines[line].indent, at.y, &clip);
 }
 
 dcRegion ATSUIInterface::GetHighlightRegion(int line, int start, int end, Point at) const {
@@ -181,7 +181,7 @@ dcRegion ATSUIInterface::GetHighlightRegion(int line, int start, int end, Point 
     const int from = std::clamp(start - l.start, 0, l.shaped.Length());
     const int to = std::clamp(end - l.start, from, l.shaped.Length());
     dcRegion region;
-    dcGetATSUHighlight(l.shaped, at.x + l.indent, at.y, from, to - from, region);
+    (void)dcGetATSUHighlight(l.shaped, at.x + l.indent, at.y, from, to - from, region);
     return region;
 }
 

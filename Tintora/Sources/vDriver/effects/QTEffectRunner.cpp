@@ -61,7 +61,7 @@ void QTEffectRunner::DrawFrame(int frame) {
     if (!mFrame) return;
     RenderTransition(mEffectDescription, mSourceA, mSourceB,
                      static_cast<float>(frame) / static_cast<float>(mFrameCount), mFrame.pixels());
-    dcCopyBits(mDestPort, mFrame.id(), mDestRect, mFrame.rect());
+    (void)dcCopyBits(mDestPort, mFrame.id(), mDestRect, mFrame.rect());
 }
 
 }  // namespace Tintora

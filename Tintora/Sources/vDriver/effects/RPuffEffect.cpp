@@ -28,7 +28,7 @@ void vdPuffDone(vObject& object, int) {
 
 RPuffEffect::~RPuffEffect() {
     vdUnloadAnimation(kPuff);
-    if (mArchiveOpen) CloseContentArchive(kArchive);
+    if (mArchiveOpen) (void)CloseContentArchive(kArchive);
 }
 
 bool RPuffEffect::Open() {

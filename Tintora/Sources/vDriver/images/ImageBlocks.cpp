@@ -66,7 +66,7 @@ OwnedHandle Converted(ByteSpan image, unsigned fromCode, unsigned toCode, Conver
     return HandleOf(dcBitmap{from->width, from->height, rowBytes, toCode, rows}.toBlock());
 }
 
-Status DrawJPEG(ByteSpan image, const Rect& destRect, const Rect& srcRect) {
+[[nodiscard]] Status DrawJPEG(ByteSpan image, const Rect& destRect, const Rect& srcRect) {
     const platform::Image picture = DecodeImage(image);
     if (picture.IsEmpty() || srcRect.IsEmpty()) return dcSetLastError(kDcBadBitmap);
     const auto scaled = [](std::int64_t length, int to, int from) { return static_cast<int>(length * to / from); };
@@ -150,7 +150,7 @@ Status DrawImageBlock(ByteSpan image, dcPortID port, const Rect& destRect, const
 
 OwnedHandle ImageHandleToGWorld(ByteSpan image, dcPortID port, const Rect& destRect, const Rect& srcRect) {
     if (port != kNoPort) {
-        DrawImageBlock(image, port, destRect, srcRect);
+        (void)DrawImageBlock(image, port, destRect, srcRect);
         return nullptr;
     }
     const dcOwnedPort own(destRect.GetSize());

@@ -38,12 +38,12 @@ OwnedHandle CapturePortRectToBitmap(dcPortID port, const Rect* sourceRect, const
 
 // Draws a block into `destRect` of a port. A raw block fills the rectangle, in the sprite mode; a JPEG is scaled as
 // the size of `srcRect` is to that of `destRect`.
-Status DrawImageBlock(ByteSpan image, dcPortID port, const Rect& destRect, const Rect& srcRect);
+[[nodiscard]] Status DrawImageBlock(ByteSpan image, dcPortID port, const Rect& destRect, const Rect& srcRect);
 // The same, with the outcome in dcGetLastError(). With kNoPort the result is a new raw block of destRect's size.
 OwnedHandle ImageHandleToGWorld(ByteSpan image, dcPortID port, const Rect& destRect, const Rect& srcRect);
 OwnedHandle ImageHandleToGWorld(ByteSpan image, dcPortID port, const Rect& rect);
 // Into the current port, in the sprite mode.
-Status DrawPixMapAt(const dcPixelMap& pixels, Point at);
+[[nodiscard]] Status DrawPixMapAt(const dcPixelMap& pixels, Point at);
 
 // New raw blocks from raw blocks of the other depth.
 OwnedHandle ConvertImageTo32(ByteSpan image);

@@ -36,11 +36,11 @@ Rect Placement(PictureLayout layout, Size picture, const Rect& area, const Rect&
     return Rect::OfSize(shown).CenteredIn(area);
 }
 
-Status DrawTiles(ByteSpan image, const Rect& imageRect, Size tile, const Rect& area) {
+[[nodiscard]] Status DrawTiles(ByteSpan image, const Rect& imageRect, Size tile, const Rect& area) {
     const dcOwnedPort one(tile);
     if (const Status status = DrawImageBlock(image, one.id(), one.rect(), imageRect)) return status;
     for (int x = 0; x < area.right; x += tile.width)
-        for (int y = 0; y < area.bottom; y += tile.height) DrawPixMapAt(one.pixelMap(), {x, y});
+        for (int y = 0; y < area.bottom; y += tile.height) (void)DrawPixMapAt(one.pixelMap(), {x, y});
     return kNoError;
 }
 
@@ -87,12 +87,12 @@ Status DrawImageInWindowArea(ByteSpan image, dcPortID window, const Rect& imageR
     const Rect whole = offscreen.rect();
     const Rect page = frame.IsEmpty() ? whole : frame;
     const dcPortScope scope(offscreen);
-    dcEraseRect(whole);
+    (void)dcEraseRect(whole);
 
     Status drawn = kNoError;
     if (!image.empty()) {
         if (!background.empty())
-            DrawImageBlock(background, offscreen.id(), whole, Rect::OfSize(dcGetBitmapSize(background)));
+            (void)DrawImageBlock(background, offscreen.id(), whole, Rect::OfSize(dcGetBitmapSize(background)));
         const Size size = imageRect.GetSize();
         drawn = layout == PictureLayout::kTile
                     ? DrawTiles(image, imageRect, TileSize(size, whole.GetSize(), page.GetSize()), whole)

@@ -22,14 +22,15 @@ Size TileSize(Size picture, Size area = {1, 1}, Size frame = {1, 1});
 
 // Shows in `area` of a port how a picture would lie on a page of the size of `frame`. `image` and `background` are
 // image blocks, or empty.
-Status DrawImageInWindowArea(ByteSpan image, dcPortID window, const Rect& imageRect, const Rect& area,
-                             const Rect& frame, PictureLayout layout, ByteSpan background = {});
+[[nodiscard]] Status DrawImageInWindowArea(ByteSpan image, dcPortID window, const Rect& imageRect, const Rect& area,
+                                           const Rect& frame, PictureLayout layout, ByteSpan background = {});
 
 inline constexpr Status kNoDrawingPortError = -8803;
 
 // One line of UTF-8 in the current port's font, shortened in the middle to fit. Without a colour it takes the port's
 // foreground colour. Of `alignment`, kDcAlignCenter and kDcAlignRight count.
-Status DrawThemeTextInRect(const Rect& rect, unsigned alignment, std::optional<dcColor> color, std::string_view text);
+[[nodiscard]] Status DrawThemeTextInRect(const Rect& rect, unsigned alignment, std::optional<dcColor> color,
+                                         std::string_view text);
 
 // A rectangle of pixels as a Flash movie measures it.
 constexpr swf::rect RectToTwips(const Rect& r) {

@@ -28,7 +28,7 @@ constexpr ExportType kExportTypes[] = {
     {"PNGf"_cc, PictureFormat::kPng},  {"PICT"_cc, PictureFormat::kPict}, {"TIFF"_cc, PictureFormat::kTiff},
 };
 
-Status ReadPicture(const tFilePath& file, DecodedPicture& picture) {
+[[nodiscard]] Status ReadPicture(const tFilePath& file, DecodedPicture& picture) {
     Bytes data;
     if (platform::ReadWholeFile(file.native(), data)) return platform::kUnknownPictureFormatError;
     const Status status = platform::DecodePicture(data, picture);
@@ -50,7 +50,8 @@ void ReportUnreadable(const tFilePath& file, Status status) {
 
 void Draw(const DecodedPicture& picture, const Rect& rect) {
     using platform::AlphaKind;
-    dcDrawImage({picture.image.View(), picture.hasAlpha ? AlphaKind::kStraight : AlphaKind::kPremultiplied}, rect);
+    (void)dcDrawImage({picture.image.View(), picture.hasAlpha ? AlphaKind::kStraight : AlphaKind::kPremultiplied},
+                      rect);
 }
 
 void DrawTiled(const DecodedPicture& picture, const Rect& area) {
@@ -59,14 +60,14 @@ void DrawTiled(const DecodedPicture& picture, const Rect& area) {
     if (const dcPortScope scope(tile); scope) Draw(picture, tile.rect());
     const Size step = tile.rect().GetSize();
     for (int y = area.top; y < area.bottom; y += step.height)
-        for (int x = area.left; x < area.right; x += step.width) DrawPixMapAt(tile.pixelMap(), {x, y});
+        for (int x = area.left; x < area.right; x += step.width) (void)DrawPixMapAt(tile.pixelMap(), {x, y});
 }
 
 // A new white port with the picture on it.
 dcOwnedPort PortWith(const DecodedPicture& picture) {
     dcOwnedPort port(picture.image.GetSize());
     const dcPortScope scope(port);
-    dcEraseRect(picture.image.Bounds());
+    (void)dcEraseRect(picture.image.Bounds());
     Draw(picture, picture.image.Bounds());
     return port;
 }
@@ -103,10 +104,10 @@ ImportedPicture ImportPictureFile(const tFilePath& file, bool scale, const Rect&
     if (!scope) return {};
 
     if (background != kNoPort) {
-        dcCopyBits(port.id(), background, whole, area);
+        (void)dcCopyBits(port.id(), background, whole, area);
         port.pixels().Transform([](Pixel p) { return WithAlpha(p, 255); });
     } else if (makeJPEG) {
-        dcEraseRect(port.rect());
+        (void)dcEraseRect(port.rect());
     }
     if (layout == PictureLayout::kTile)
         DrawTiled(picture, whole);

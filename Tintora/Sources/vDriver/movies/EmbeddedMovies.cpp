@@ -23,7 +23,7 @@ std::span<std::uint8_t> Contents(std::span<std::uint8_t> atom) {
     return atom.subspan(kHeaderSize);
 }
 
-Status MoveChunkOffsets(std::span<std::uint8_t> atom, std::int64_t baseOffset) {
+[[nodiscard]] Status MoveChunkOffsets(std::span<std::uint8_t> atom, std::int64_t baseOffset) {
     constexpr std::size_t kTableStart = kHeaderSize + 8;
     if (atom.size() < kTableStart) return kBadAtom;
     const std::uint32_t count = ReadWord(atom.subspan(kHeaderSize + 4));
@@ -38,7 +38,7 @@ Status MoveChunkOffsets(std::span<std::uint8_t> atom, std::int64_t baseOffset) {
 }
 
 // trak, mdia, minf, stbl: each is walked for the next, and the sample table for its chunk offsets.
-Status MoveTrackOffsets(std::span<std::uint8_t> track, std::int64_t baseOffset) {
+[[nodiscard]] Status MoveTrackOffsets(std::span<std::uint8_t> track, std::int64_t baseOffset) {
     const AtomHandlerEntry tables[] = {
         {[baseOffset](std::span<std::uint8_t> atom) { return MoveChunkOffsets(atom, baseOffset); }, "stco"_cc},
         {[](std::span<std::uint8_t>) { return kWideChunkOffsets; }, "co64"_cc}};
@@ -52,7 +52,7 @@ Status MoveTrackOffsets(std::span<std::uint8_t> track, std::int64_t baseOffset) 
 }
 
 // The 'moov' atom of the movie from `offset`.
-Status FindMovieAtom(platform::File& file, std::int64_t offset, std::uint64_t fileSize, Bytes& atom) {
+[[nodiscard]] Status FindMovieAtom(platform::File& file, std::int64_t offset, std::uint64_t fileSize, Bytes& atom) {
     auto position = static_cast<std::uint64_t>(std::max<std::int64_t>(offset, 0));
     while (position + kHeaderSize <= fileSize) {
         std::array<std::uint8_t, kHeaderSize> header{};

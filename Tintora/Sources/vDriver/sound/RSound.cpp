@@ -19,7 +19,8 @@ RSound::RSound() : mVolume(VolumeTableGain(kFadedInLevel)) {
 }
 
 RSound::RSound(resId id, int streamOption, resArchive archive) : RSound() {
-    OpenResource(id, streamOption, archive);
+    // A sound that cannot be opened stays closed, and playing it does nothing.
+    (void)OpenResource(id, streamOption, archive);
 }
 
 RSound::RSound(const RSound& other) : RSound(other.mResourceId, other.mStreamOption, other.mArchive) {
@@ -74,7 +75,7 @@ Status RSound::LoadFromSource(memHandle sound, bool owns) {
 Status RSound::OpenPlayer(audioHandle player) {
     if (!player) return audioGetLastError() != kNoError ? audioGetLastError() : kNoSound;
     if (const Status status = audioOpen(player); status != kNoError) {
-        audioDelete(player);
+        (void)audioDelete(player);
         return status;
     }
     mPlayer = player;
@@ -121,7 +122,7 @@ Status RSound::Play(bool toEnd, std::uint32_t fromMilliseconds) {
             mCompleted = true;
             return placed;
         }
-        if (toEnd) audioReleaseLoop(mPlayer);
+        if (toEnd) (void)audioReleaseLoop(mPlayer);
         // Set first: a short sound may end before audioPlay returns.
         mCompleted = false;
         mPlaying = true;
@@ -144,7 +145,7 @@ void RSound::MarkStopped() {
 }
 
 void RSound::Stop() {
-    if (mPlaying.exchange(false)) audioStop(mPlayer);
+    if (mPlaying.exchange(false)) (void)audioStop(mPlayer);
 }
 
 void RSound::Pause() {
@@ -164,8 +165,8 @@ void RSound::SetVolume(std::int32_t level) {
 
 void RSound::ApplyPlayerVolume(std::int32_t level) {
     if (mPlayer)
-        audioSetVolume(mPlayer,
-                       static_cast<std::uint32_t>(level * kVolumeBoost / kUnityGain * mSecondLevel / kUnityGain));
+        (void)audioSetVolume(mPlayer,
+                             static_cast<std::uint32_t>(level * kVolumeBoost / kUnityGain * mSecondLevel / kUnityGain));
 }
 
 void RSound::SetSecondLevel(std::uint32_t level) {
@@ -175,7 +176,7 @@ void RSound::SetSecondLevel(std::uint32_t level) {
 
 void RSound::SetEnginePan(std::int32_t value) {
     mEnginePan = value;
-    if (mPlayer) audioSetPan(mPlayer, value);
+    if (mPlayer) (void)audioSetPan(mPlayer, value);
 }
 
 void RSound::SetPan(int pan) {
@@ -185,7 +186,7 @@ void RSound::SetPan(int pan) {
 
 void RSound::ApplyPan(int pan) {
     if (GXSoundPlayer* player = mPlayer ? audioGetPlayer(mPlayer) : nullptr)
-        audioSetPlayerPan(player, static_cast<float>(kFullPan + pan) / (2 * kFullPan));
+        (void)audioSetPlayerPan(player, static_cast<float>(kFullPan + pan) / (2 * kFullPan));
 }
 
 void RSound::SetFade(int direction) {

@@ -24,17 +24,17 @@ public:
     RSound& operator=(const RSound&) = delete;
     virtual ~RSound();
 
-    Status OpenResource(resId id, int streamOption = 0, resArchive archive = nullptr);
-    Status SetResource(const resObject& resource, int streamOption);
+    [[nodiscard]] Status OpenResource(resId id, int streamOption = 0, resArchive archive = nullptr);
+    [[nodiscard]] Status SetResource(const resObject& resource, int streamOption);
     // Zero only when this call loaded the sound; ask IsLoaded() for the state.
-    virtual Status Load();
+    [[nodiscard]] virtual Status Load();
     // A handle that is not owned must last until the sound is unloaded.
-    virtual Status LoadFromSource(memHandle sound, bool owns);
+    [[nodiscard]] virtual Status LoadFromSource(memHandle sound, bool owns);
     void Unload();
 
     // A sound with a loop repeats it until stopped, unless `toEnd` is set. A sound that is not playing starts at
     // `fromMilliseconds`. Zero when the sound plays, also when it was playing already; else why it cannot.
-    Status Play(bool toEnd = false, std::uint32_t fromMilliseconds = 0);
+    [[nodiscard]] Status Play(bool toEnd = false, std::uint32_t fromMilliseconds = 0);
     void Stop();
     void Pause();
     void Resume();
@@ -68,7 +68,7 @@ private:
     static void PlaybackCallback(const audioNotice& notice, RSound* sound);
     void Reset();
     void MarkStopped();
-    Status OpenPlayer(audioHandle player);
+    [[nodiscard]] Status OpenPlayer(audioHandle player);
     void ApplyPlayerVolume(std::int32_t level);
     void ApplyPan(int pan);
 

@@ -7,7 +7,8 @@ RSpatialSound::RSpatialSound(const SpatialRecord& placement) : mPlacement(placem
 // Opened here and not by the base's constructor, which would make a plain player.
 RSpatialSound::RSpatialSound(resId id, const SpatialRecord& placement, int streamOption, resArchive archive)
     : mPlacement(placement) {
-    OpenResource(id, streamOption, archive);
+    // A sound that cannot be opened stays closed, and playing it does nothing.
+    (void)OpenResource(id, streamOption, archive);
 }
 
 Status RSpatialSound::Load() {
@@ -31,7 +32,7 @@ Status RSpatialSound::LoadFromHandleAt(memHandle sound, const SpatialRecord& pla
 
 void RSpatialSound::SetPosition(std::optional<Point> position) {
     mPlacement.firstPosition = position;
-    ApplySpatial();
+    (void)ApplySpatial();
 }
 
 Status RSpatialSound::ApplySpatial() {

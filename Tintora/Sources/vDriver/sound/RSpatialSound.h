@@ -21,13 +21,13 @@ public:
     explicit RSpatialSound(resId id, const SpatialRecord& placement = {}, int streamOption = 0,
                            resArchive archive = nullptr);
 
-    Status Load() override;
-    Status LoadFromSource(memHandle sound, bool owns) override;
-    Status LoadFromSourceAt(memHandle sound, bool owns, const SpatialRecord& placement);
-    Status LoadFromHandleAt(memHandle sound, const SpatialRecord& placement);
+    [[nodiscard]] Status Load() override;
+    [[nodiscard]] Status LoadFromSource(memHandle sound, bool owns) override;
+    [[nodiscard]] Status LoadFromSourceAt(memHandle sound, bool owns, const SpatialRecord& placement);
+    [[nodiscard]] Status LoadFromHandleAt(memHandle sound, const SpatialRecord& placement);
 
     void SetPosition(std::optional<Point> position);
-    Status ApplySpatial();
+    [[nodiscard]] Status ApplySpatial();
 
 protected:
     audioHandle CreatePlayerFromHandle(memHandle sound) override;

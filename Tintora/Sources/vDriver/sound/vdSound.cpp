@@ -100,7 +100,7 @@ bool FindsNoOutput(Status status) {
 
 // While no output takes the sound, the child's grown-up is asked to mend it and try again, to go on without the
 // sound, or to quit.
-Status OpenOnDefaultDevice(audioHandle audio) {
+[[nodiscard]] Status OpenOnDefaultDevice(audioHandle audio) {
     for (;;) {
         const Status status = audioOpen(audio);
         if (!FindsNoOutput(status)) return status;
@@ -171,7 +171,8 @@ void vdHaltChannel(int index) {
     channel.owner = 0;
     channel.isPlaying = false;
     Report(channel, kSoundInterrupted);
-    if (channel.audio && audioGetStatus(channel.audio) & (kAudioIsPaused | kAudioIsPlaying)) audioStop(channel.audio);
+    if (channel.audio && audioGetStatus(channel.audio) & (kAudioIsPaused | kAudioIsPlaying))
+        (void)audioStop(channel.audio);
 }
 
 void vdStopChannel(int index) {
@@ -198,7 +199,7 @@ int vdOpenChannel(int soundId, FourCC type, int spatialKind, std::optional<Point
     if (!channel.audio)
         CreateAudio(channel);
     else if (GXSoundPlayer* player = audioGetPlayer(channel.audio))
-        audioSetSpatialFirstPosition(player, position);
+        (void)audioSetSpatialFirstPosition(player, position);
     if (!channel.audio) {
         ResetChannel(index);
         return -1;
@@ -289,7 +290,7 @@ bool vdSoundsNeedService() {
 
 void vdApplyVolumeLevel(audioHandle sound) {
     const int level = gDriver ? gDriver->volumeLevel : 0;
-    if (level >= 1 && level <= kMaxVolumeLevel) audioSetVolume(sound, VolumeTableGain(level));
+    if (level >= 1 && level <= kMaxVolumeLevel) (void)audioSetVolume(sound, VolumeTableGain(level));
 }
 
 }  // namespace Tintora

@@ -74,7 +74,7 @@ void RDrippy::DrawDrip(vObject& drip) const {
     for (const vObject::Part& part : drip.listedParts()) {
         const platform::Image shape = dcDecodeBitmap(vdGetCelBitmap(drip.slotIndex, part.cel));
         shape.View().Transform([this](Pixel p) { return WithAlpha(mStrokeColor, AlphaOf(p)); });
-        dcDrawImage({shape.View(), platform::AlphaKind::kStraight}, drip.partRect(part));
+        (void)dcDrawImage({shape.View(), platform::AlphaKind::kStraight}, drip.partRect(part));
     }
 }
 

@@ -59,7 +59,7 @@ void RVoiceBrush::BeginListening(Point point, dcRegion& dirty, const ToolSetting
     if (!mUsesMicrophone) return;
     if (!mSampler) mSampler = std::make_unique<RSoundInputSampler>();
     // A brush that cannot open the microphone stands still, whatever an earlier stroke heard.
-    if (!mSampler->IsRecording()) static_cast<void>(mSampler->Start());
+    if (!mSampler->IsRecording()) (void)mSampler->Start();
 }
 
 bool RVoiceBrush::IsListening() const {

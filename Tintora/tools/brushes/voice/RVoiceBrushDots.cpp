@@ -15,7 +15,7 @@ int StepsOf(float value, float unit) {
 }
 
 Rect Invert(const Rect& oval) {
-    dcInvertOval(oval);
+    (void)dcInvertOval(oval);
     return oval;
 }
 
@@ -90,19 +90,19 @@ Rect RVoiceBrush::DrawLine() {
     const Point to = mBrushRect.TopLeft() + GetJitterOffset();
     const Point from = std::exchange(mPreviousPoint, to);
     const dcPenScope pen(dcColor::fromPixel(mVoiceColor));
-    dcMoveTo(from.x, from.y);
-    dcLineTo(to.x, to.y);
+    (void)dcMoveTo(from.x, from.y);
+    (void)dcLineTo(to.x, to.y);
     return Grown(Rect::Between(from, to), mSizeLevel);
 }
 
 Rect RVoiceBrush::PaintDot(const Rect& oval) const {
-    dcPaintOval(oval, dcColor::fromPixel(mVoiceColor));
+    (void)dcPaintOval(oval, dcColor::fromPixel(mVoiceColor));
     return oval;
 }
 
 Rect RVoiceBrush::FrameRing(const Rect& oval, int penSize) const {
     const dcPenScope pen(dcColor::fromPixel(mVoiceColor), penSize);
-    dcFrameOval(oval);
+    (void)dcFrameOval(oval);
     return oval;
 }
 

@@ -64,15 +64,15 @@ void RDoor::DrawFrame(const Rect& door) {
         gl->glVertex2d(door.left, door.bottom);
         gl->glEnd();
     }
-    dcFrameRect(door);
+    (void)dcFrameRect(door);
 }
 
 void RDoor::DrawPanels(const Rect& door) {
     const Size panel = GetPanelSize();
     if (panel.IsEmpty()) return;
     const Bytes& knob = mPictures.back();
-    dcDrawBitmap(knob, door.right - dcGetBitmapSize(knob).width - kGap, door.Center().y - panel.height,
-                 dcMode::kTransparent);
+    (void)dcDrawBitmap(knob, door.right - dcGetBitmapSize(knob).width - kGap, door.Center().y - panel.height,
+                       dcMode::kTransparent);
 
     const Size cell{panel.width + kGap, panel.height + kGap};
     const int columns = (door.Width() - kPlainWood.width) / cell.width;
@@ -80,8 +80,8 @@ void RDoor::DrawPanels(const Rect& door) {
     const Point first{door.left + (door.Width() - columns * cell.width + kGap) / 2, door.top + kTopMargin};
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            dcDrawBitmap(GetPanelPicture(), first.x + column * cell.width, first.y + row * cell.height,
-                         dcMode::kTransparent);
+            (void)dcDrawBitmap(GetPanelPicture(), first.x + column * cell.width, first.y + row * cell.height,
+                               dcMode::kTransparent);
 }
 
 }  // namespace Tintora

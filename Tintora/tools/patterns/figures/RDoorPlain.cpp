@@ -22,8 +22,8 @@ void RDoorPlain::LoadPictures() {
 }
 
 void RDoorPlain::DrawFrame(const Rect& door) {
-    dcPaintRect(door, kWood);
-    dcFrameRect(door);
+    (void)dcPaintRect(door, kWood);
+    (void)dcFrameRect(door);
 }
 
 void RDoorPlain::DrawPanels(const Rect& door) {
@@ -36,7 +36,7 @@ void RDoorPlain::DrawPanels(const Rect& door) {
         const int height = dcGetBitmapSize(panel).height;
         if (y + height >= door.bottom - kBottomMargin) return;
         for (int column = 0; column < columns; ++column)
-            dcDrawBitmap(panel, left + column * step, y, dcMode::kTransparent);
+            (void)dcDrawBitmap(panel, left + column * step, y, dcMode::kTransparent);
         y += height + kGap;
     }
 }

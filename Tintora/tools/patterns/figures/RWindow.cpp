@@ -18,7 +18,7 @@ ToolResult RWindow::ActivateInRegion(dcPortID port, const dcRegion& region) {
 Rect RWindow::DrawFigure(Point point) {
     const Rect window = Rect::Between(mAnchor, point);
     if (!window.IsEmpty() && !mPicture.IsEmpty())
-        dcDrawImage({mPicture.View(), platform::AlphaKind::kStraight}, window);
+        (void)dcDrawImage({mPicture.View(), platform::AlphaKind::kStraight}, window);
     return window;
 }
 

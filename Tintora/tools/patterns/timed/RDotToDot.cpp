@@ -48,8 +48,8 @@ void RDotToDot::PaintAt(int x, int y, dcRegion& dirty) {
 
 Rect RDotToDot::DrawNumberedDot(Point point) {
     const dcPenScope pen(mPen.color);
-    dcPaintOval(kDot.Offset(point), mPen.color);
-    dcDrawTextBox(kNumberBox.Offset(point), kDcAlignCentered, std::to_string(mDotNumber++));
+    (void)dcPaintOval(kDot.Offset(point), mPen.color);
+    (void)dcDrawTextBox(kNumberBox.Offset(point), kDcAlignCentered, std::to_string(mDotNumber++));
     return kNumberBox.Offset(point);
 }
 

@@ -23,7 +23,7 @@ class IdleTasks : public testing::Test {
 protected:
     IdleTasks() {
         platform::UseTestClock();
-        sysStartup();
+        (void)sysStartup();
     }
     ~IdleTasks() override { sysShutdown(); }
 };
@@ -31,8 +31,8 @@ protected:
 TEST_F(IdleTasks, APeriodicTaskRunsWhileTheLoopWaitsAndAcrossTheClocksWrap) {
     constexpr std::uint32_t kStart = 0xFFFFFF00;
     platform::AdvanceTestClock(std::chrono::milliseconds(kStart));
-    sysSetActive(false);
-    sysSetActive(true);
+    (void)sysSetActive(false);
+    (void)sysSetActive(true);
     std::vector<std::uint32_t> times;
     sysAddIdleTask([&](sysIdleTask*) { times.push_back(sysGetMilliseconds() - kStart); }, 100);
     platform::WaitNextEvent({}, 350ms);
@@ -75,8 +75,8 @@ TEST_F(IdleTasks, TasksMayRemoveTasksThrowAndIdleWithoutDisturbingThePass) {
     sysIdleTask* const victim = sysAddIdleTask([&](sysIdleTask*) { order += 'b'; }, kIdleEveryPass);
     sysAddIdleTask(
         [&](sysIdleTask* self) {
-            sysRemoveIdleTask(self);
-            sysRemoveIdleTask(victim);
+            (void)sysRemoveIdleTask(self);
+            (void)sysRemoveIdleTask(victim);
             sysIdle();
             order += 'c';
         },

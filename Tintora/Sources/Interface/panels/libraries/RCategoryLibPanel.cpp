@@ -36,7 +36,8 @@ RCategoryLibPanel::~RCategoryLibPanel() {
     CategoryPrefs prefs(GetBroadcasterKind(), mPositions.size());
     prefs.GetData()[0] = static_cast<std::int16_t>(GetCategory());
     std::ranges::copy(mPositions, prefs.GetData().begin() + 1);
-    prefs.Save();
+    // Where the panel was left is a convenience: it opens at its first category when this is lost.
+    (void)prefs.Save();
 }
 
 Status RCategoryLibPanel::Load() {

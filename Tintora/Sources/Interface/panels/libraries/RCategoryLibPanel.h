@@ -9,7 +9,7 @@ class RCategoryLibPanel : public RLibPanel {
 public:
     ~RCategoryLibPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

@@ -29,10 +29,10 @@ public:
 
     // The easel calls these two in turn. The first loads the panel; the second opens the library that this user saw
     // last.
-    virtual Status SetItemType(FourCC type);
+    [[nodiscard]] virtual Status SetItemType(FourCC type);
     void ShowLastLibrary();
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void SetActive(bool active) override;
     void ReloadContent() override;
     void ReleaseContent() override;

@@ -59,7 +59,7 @@ void RLibPanel::PlayPreview() {
     mPreview = std::make_unique<RSound>();
     mPreviewId = id;
     mPreview->LoadFromSource(data.release(), true);
-    mPreview->Play(true);
+    (void)mPreview->Play(true);
 }
 
 void RLibPanel::StopPreview() {
@@ -112,7 +112,7 @@ void RLibPanel::PlaceItem(int id, std::optional<Point> where) {
     const PanelHost* easel = PanelHost::Find();
     if (!easel || !mLibrary || !easel->CheckObjectLimit(GetLibrary()->GetStoredType())) return;
     // Another running program may have moved the items within the file.
-    static_cast<void>(GetLibrary()->ReadHeader());
+    (void)GetLibrary()->ReadHeader();
     const std::unique_ptr<RPageObject> object = GetLibrary()->CreateItemObject(id);
     OwnedHandle data = object ? object->CopyData() : nullptr;
     if (!data) return PlayInterfaceSound(InterfaceSound::kRefused);

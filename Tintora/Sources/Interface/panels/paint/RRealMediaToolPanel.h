@@ -26,7 +26,7 @@ public:
     explicit RRealMediaToolPanel(CListener* owner) : RToolPanel(owner) {}
     ~RRealMediaToolPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 protected:

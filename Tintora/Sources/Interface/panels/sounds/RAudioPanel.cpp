@@ -444,7 +444,7 @@ void RAudioPanel::PlayRecording() {
     mPlayer = std::make_unique<RSound>();
     if (mPlayer->LoadFromSource(memMakeHandle(mRecording).release(), true) == kNoError) {
         mPlayer->SetSecondLevel(mPlayLevel);
-        static_cast<void>(mPlayer->Play(true));
+        (void)mPlayer->Play(true);
     }
     if (!mPlayer->IsPlaying()) mPlayer.reset();
     LibraryLoaded();
@@ -523,7 +523,7 @@ bool RAudioPanel::SaveRecording(const std::string& name) {
     int id = 0;
     if (status == kNoError) status = target->AddItem(kSoundObject, mRecording, {}, name, &id);
     if (status == kNoError && id != 0)
-        static_cast<void>(target->SetItemCompanion(id, RLibraryData::Companion::kThumbnail, mThumbnail));
+        (void)target->SetItemCompanion(id, RLibraryData::Companion::kThumbnail, mThumbnail);
     if (status == kNoError) status = target->Close();
     if (status != kNoError) {
         ReportUnsaved(status, fileName);
@@ -562,7 +562,7 @@ void RAudioPanel::ShowViewHelp() {
 void RAudioPanel::RemovePageSound() {
     if (RPageObject* sound = FindPageSound()) {
         mOwner->Receive({CanvasMessage::kStopPlaying});
-        static_cast<void>(GetCurrentPage()->GetData().DeleteObject(*sound));
+        (void)GetCurrentPage()->GetData().DeleteObject(*sound);
     }
     UpdateSoundButtons();
 }

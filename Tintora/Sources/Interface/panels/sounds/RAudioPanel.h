@@ -21,7 +21,7 @@ public:
     RAudioPanel(CListener* owner, RLibraryMgr& manager);
     ~RAudioPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void UpdateButtonStates() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     void Idle(std::uint32_t now) override;

@@ -26,7 +26,7 @@ public:
     ~RStampPanel() override;
 
     // Fails when there are no sets; the panel then has no tool.
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void ReloadContent() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
     void Activate(bool active) override;

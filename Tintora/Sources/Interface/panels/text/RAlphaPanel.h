@@ -20,7 +20,7 @@ public:
     explicit RAlphaPanel(CListener* owner);
     ~RAlphaPanel() override;
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
 private:

@@ -58,7 +58,7 @@ public:
     // The font and size that every panel starts from: the painter's own choice, else the program's.
     static EditorTextStyle DefaultStyle();
 
-    Status Load() override;
+    [[nodiscard]] Status Load() override;
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
     // That of the text being edited; null when there is none.

@@ -126,7 +126,8 @@ void RTextPanel::DeleteTextObject() {
     RPageObject& text = GetFrame()->GetObject();
     PlayPuffAt(GetPuffEffects(), text.GetScreenRect());
     mFrameMaker->ForgetObject(text);
-    GetCurrentPage()->GetData().DeleteObject(text);
+    // Refused only for an object that is no longer on the page.
+    (void)GetCurrentPage()->GetData().DeleteObject(text);
 }
 
 bool RTextPanel::MouseDown(const MousePress& press) {

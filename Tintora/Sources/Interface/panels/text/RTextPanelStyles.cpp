@@ -194,7 +194,7 @@ void RTextPanel::DrawFontButtonLabel() {
     const platform::TextLine label(platform::TruncateText(name, font, box.Width(), platform::Truncation::kAtEnd), font,
                                    HouseColor::kInk);
     const dcClipScope clip(box);
-    dcDrawATSUText(label, box.Center().x - label.Width() / 2, box.Center().y + font.size / 3);
+    (void)dcDrawATSUText(label, box.Center().x - label.Width() / 2, box.Center().y + font.size / 3);
 }
 
 // Blank while the selection mixes sizes.

@@ -29,7 +29,7 @@ protected:
     Cursors() {
         InjectMouseMove({200, 200});
         Settle();
-        dcSetCursor(ByteSpan(Brush()), &kDcBlack);
+        (void)dcSetCursor(ByteSpan(Brush()), &kDcBlack);
     }
 };
 
@@ -50,9 +50,9 @@ TEST_F(Cursors, HidingNests) {
 }
 
 TEST_F(Cursors, TheImageGivesWayToMenusAndToCommandShift) {
-    EventHandler::Send({.kind = EventKind::kMenuBeginTracking});
+    (void)EventHandler::Send({.kind = EventKind::kMenuBeginTracking});
     EXPECT_EQ(ShownCursor(), Cursor(StandardCursor::kArrow));
-    EventHandler::Send({.kind = EventKind::kMenuEndTracking});
+    (void)EventHandler::Send({.kind = EventKind::kMenuEndTracking});
     EXPECT_TRUE(ShowsImage());
 
     for (const Modifiers held : {kCommandKey | kShiftKey, kShiftKey}) {
@@ -65,12 +65,12 @@ TEST_F(Cursors, TheImageGivesWayToMenusAndToCommandShift) {
 TEST_F(Cursors, SettingTheSameCursorAgainUndoesAWindowsArrow) {
     cursorSetSystemCursor(StandardCursor::kArrow);
     EXPECT_FALSE(cursorIsCustomActive());
-    dcSetCursor(ByteSpan(Brush()));
+    (void)dcSetCursor(ByteSpan(Brush()));
     EXPECT_TRUE(ShowsImage());
 }
 
 TEST_F(Cursors, EachSystemsManagerNoticesThePointerLeaving) {
-    dcSetCursor(dcCursor::kArrow);
+    (void)dcSetCursor(dcCursor::kArrow);
     const ScopeExit restore([] { SetSystemVersionForTesting(kSystemVersion); });
     for (const std::uint32_t version : {0x1015, 0x1028, 0x1039}) {
         SetSystemVersionForTesting(version);

@@ -107,7 +107,7 @@ TEST(ImageLayout, PreviewsShowEachLayoutOverTheBackground) {
                                                            {PictureLayout::kTile, ".rrrrrr/.rrrrrr/.rrrrrr/.rrrrrr"}};
     for (const auto& [layout, expected] : cases) {
         const Sheet window({7, 4});
-        DrawImageInWindowArea(image, window.id(), {0, 0, 4, 4}, {1, 0, 7, 4}, {0, 0, 12, 8}, layout, background);
+        (void)DrawImageInWindowArea(image, window.id(), {0, 0, 4, 4}, {1, 0, 7, 4}, {0, 0, 12, 8}, layout, background);
         EXPECT_EQ(window.sketch(), expected);
     }
 }
