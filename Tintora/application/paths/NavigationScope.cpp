@@ -74,8 +74,8 @@ path NavigationScope::fallbackValue(Identifier id) {
 
 bool NavigationScope::storeValue(Identifier id, const std::string& text) {
     if (!CanBeChosen(id)) return false;
-    RUserFile().SetString(mOrganization.section(), kKeys[id.value], text);
-    return true;
+    // A folder whose name is not UTF-8 is not remembered; the dialog starts where it started before.
+    return RUserFile().SetString(mOrganization.section(), kKeys[id.value], text) == kNoError;
 }
 
 path NavigationScope::configuredValue(Identifier id) const {

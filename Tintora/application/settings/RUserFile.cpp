@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Tintora/application/settings/Settings.h"
+#include "platform/base/TextEncoding.h"
 
 namespace Tintora {
 namespace {
@@ -59,8 +60,9 @@ std::optional<std::string> RUserFile::GetString(std::string_view section, std::s
     return value.AsString();
 }
 
-void RUserFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
-    (void)SetSectionValue(section, key, value);
+Status RUserFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
+    if (!platform::DecodeText(value, platform::TextEncoding::kUtf8)) return kNullValue;
+    return SetSectionValue(section, key, value);
 }
 
 Status RUserFile::GetShort(std::string_view section, std::string_view key, int& value) const {
@@ -76,8 +78,8 @@ std::optional<bool> RUserFile::GetBool(std::string_view section, std::string_vie
     return value != 0;
 }
 
-void RUserFile::SetBool(std::string_view section, std::string_view key, bool value) {
-    (void)SetSectionValue(section, key, value);
+Status RUserFile::SetBool(std::string_view section, std::string_view key, bool value) {
+    return SetSectionValue(section, key, value);
 }
 
 Status RUserFile::GetLong(std::string_view section, std::string_view key, int& value, int min, int max) const {

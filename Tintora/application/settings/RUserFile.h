@@ -32,11 +32,12 @@ public:
     // Nothing when the value is missing, is no string, or has more than `maxLength` bytes.
     std::optional<std::string> GetString(std::string_view section, std::string_view key,
                                          std::size_t maxLength = std::string::npos) const;
-    void SetString(std::string_view section, std::string_view key, std::string_view value);
+    // kNullValue for a value that is not UTF-8.
+    [[nodiscard]] Status SetString(std::string_view section, std::string_view key, std::string_view value);
     // A string reads as 1 when it spells a number other than zero.
     [[nodiscard]] Status GetShort(std::string_view section, std::string_view key, int& value) const;
     std::optional<bool> GetBool(std::string_view section, std::string_view key) const;
-    void SetBool(std::string_view section, std::string_view key, bool value);
+    [[nodiscard]] Status SetBool(std::string_view section, std::string_view key, bool value);
     // `value` comes in as the default, and is clamped whatever the status.
     [[nodiscard]] Status GetLong(std::string_view section, std::string_view key, int& value, int min, int max) const;
 

@@ -93,7 +93,7 @@ TEST_F(UserStorage, EachUserStartsFromTheFactorySettingsAndKeepsTheirOwn) {
     app.GetGlobalUserSettings()->toolSounds = false;
     RUserFile mias;
     LogIn("Tom");
-    mias.SetString("Pets", "Cat", "Tiger");
+    EXPECT_EQ(mias.SetString("Pets", "Cat", "Tiger"), kNoError);
     EXPECT_TRUE(CopyUserSetting(kDefaultFontNameKey).IsNull());
     EXPECT_EQ(CopyUserSetting(kCheckSpellingKey).AsString(), "Yes");
     EXPECT_FALSE(RUserFile().GetString("Pets", "Cat"));
@@ -109,8 +109,14 @@ TEST_F(UserStorage, SectionsConvertAndClampTheirValues) {
     LogIn("Mia");
     SetUserSetting("not a section", "S");
     RUserFile file;
-    file.SetString("S", "twelve", "12");
-    (void)file.SetSectionValue("S", "list", platform::Value::Array{});
+    EXPECT_EQ(file.SetString("S", "twelve", "12"), kNoError);
+    EXPECT_EQ(file.SetSectionValue("S", "list", platform::Value::Array{}), kNoError);
+    EXPECT_EQ(file.SetString("S", "twelve",
+                             "1\xff"
+                             "2"),
+              RUserFile::kNullValue);
+    EXPECT_EQ(file.SetBool("S", "on", true), kNoError);
+    EXPECT_EQ(file.GetBool("S", "on"), true);
     int value = 9;
     EXPECT_EQ(file.GetLong("S", "missing", value, 1, 5), RUserFile::kMissingKey);
     EXPECT_EQ(value, 5);
@@ -142,7 +148,7 @@ TEST_F(UserStorage, ADeletedUserStaysDeletedButKeepsTheirPictures) {
     DeleteUser("Mia");
     EXPECT_EQ(GetLastLoginUser(), "");
     LogIn("Tom");
-    openPanel.SetBool("GlobalUser", "ToolSnds", true);
+    EXPECT_EQ(openPanel.SetBool("GlobalUser", "ToolSnds", true), kNoError);
     EXPECT_THAT(ListUsers(), ElementsAre("Tom"));
     EXPECT_TRUE(picture.isFile());
 }
@@ -162,6 +168,9 @@ TEST_F(UserStorage, AChosenFolderIsTheUsersOwnAndGivesWayWhenItHasGone) {
     LogIn("Mia");
     const tFilePath stick = MakeFile("stick/x").parent();
     EXPECT_FALSE(app.GetPaths().SetNavigationPath(Location::kUser, stick));
+    EXPECT_FALSE(app.GetPaths().SetNavigationPath(Location::kEaselSaveDocument, MakeFile("st\xff"
+                                                                                         "ck/x")
+                                                                                    .parent()));
     EXPECT_TRUE(app.GetPaths().SetNavigationPath(Location::kEaselSaveDocument, stick));
     LogIn("Tom");
     EXPECT_EQ(Where(Location::kEaselSaveDocument), users / "Tom/My Pictures");

@@ -134,7 +134,8 @@ TEST_F(Scenario, ThePencilPanelRemembersEachChildsChoices) {
 TEST_F(Scenario, SavedWordsThatSelectNothingTakeTheirDefaults) {
     Run([] {
         const char* const kWords[] = {"abc", "40000"};
-        for (int i = 0; i < 2; ++i) RUserFile().SetString(RPencilPanel::kSectionName, std::to_string(i), kWords[i]);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(RUserFile().SetString(RPencilPanel::kSectionName, std::to_string(i), kWords[i]), kNoError);
         RPanelPrefsTmpl<RPencilPanel::tPencilPanelSaveData> prefs(RPencilPanel::kSectionName);
         EXPECT_THAT(prefs.GetData(), ElementsAre(0, -25536, -1));
 

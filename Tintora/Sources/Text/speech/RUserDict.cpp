@@ -26,8 +26,9 @@ std::optional<std::string> RUserDict::Lookup(std::string_view word) const {
 void RUserDict::AddEntry(std::string_view word, std::string_view pronunciation) {
     const long count = ReadCount();
     (void)Save();
-    SetString(kSection, word, pronunciation);
-    SetString(kCountSection, kCountKey, std::to_string(count + 1));
+    // A word that cannot be stored is said as it is written.
+    (void)SetString(kSection, word, pronunciation);
+    (void)SetString(kCountSection, kCountKey, std::to_string(count + 1));
 }
 
 int RUserDict::ReadCount() {
