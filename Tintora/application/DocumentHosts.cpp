@@ -1,5 +1,6 @@
 #include "Tintora/application/DocumentHosts.h"
 
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Tintora/Sources/Interface/panels/libraries/RBackgroundPanel.h"
 #include "Tintora/Sources/Interface/panels/sounds/RAudioPanel.h"
 #include "Tintora/application/RApplication.h"
@@ -19,9 +20,16 @@ namespace {
 
 // Gives the document model the portfolio, and what it shows through the screens above it: which screen shows and the
 // easel's page, panel and frames; the easel's canvas and panels for an import, the progress dialog of a long import,
-// and the easel's offer to save before the program ends.
+// and the easel's offer to save before the program ends. The portfolio is given the easel's way of ending when the
+// child gives up on the content disc.
 void InstallDocumentHosts() {
-    UserPortfolio::Install([]() -> UserPortfolio* { return FindApp() ? &App().GetPortfolio() : nullptr; });
+    UserPortfolio::Install([]() -> UserPortfolio* { return FindPortfolio(); });
+    SetContentDiscRefusal([] {
+        if (REasel* const easel = FindEasel())
+            easel->Receive({EaselMessage::kQuit});
+        else
+            zfxApplication::requestQuit();
+    });
     InstallPageScreenHost();
 
     ImportScreen& screen = GetImportScreen();

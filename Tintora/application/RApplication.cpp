@@ -27,12 +27,6 @@ namespace {
 
 RApplication* sApplication = nullptr;
 
-template <typename Service>
-Service& MadeOnFirstUse(std::unique_ptr<Service>& service) {
-    if (!service) service = std::make_unique<Service>();
-    return *service;
-}
-
 }  // namespace
 
 RApplication& App() {
@@ -119,7 +113,7 @@ Paths& RApplication::GetPaths() {
 }
 
 RPortfolio& RApplication::GetPortfolio() {
-    return MadeOnFirstUse(mPortfolio);
+    return mPortfolio.Get();
 }
 
 UndoManager& RApplication::GetUndoManager() {
@@ -149,7 +143,7 @@ void RApplication::SetCurrentProject(std::unique_ptr<RDocument> project) {
 void RApplication::ReleaseDocuments() {
     if (UndoManager* const undo = mUndoManager.Peek()) undo->Clear();
     if (Clipboard* const clipboard = mClipboard.Peek()) clipboard->Clear();
-    if (mPortfolio) mPortfolio->SetProject(nullptr);
+    if (RPortfolio* const portfolio = mPortfolio.Peek()) portfolio->SetProject(nullptr);
 }
 
 void RApplication::idle() {

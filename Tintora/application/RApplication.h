@@ -187,7 +187,7 @@ private:
     std::unique_ptr<RSoundManager> mSoundManager;
     // Outlives the portfolio, which makes its project current.
     ServiceHolder<CurrentDocuments> mCurrentDocuments;
-    std::unique_ptr<RPortfolio> mPortfolio;
+    ServiceHolder<RPortfolio> mPortfolio;
     ServiceHolder<UndoManager> mUndoManager;
     ServiceHolder<GlobalUserSettings> mUserSettings;
     std::unique_ptr<UpdateCheck> mUpdateCheck;

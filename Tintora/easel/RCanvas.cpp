@@ -144,7 +144,7 @@ void RCanvas::StartNewPage(int number) {
     if (RCutMovePanel* cut = easel->GetOpenPanelAs<RCutMovePanel>()) cut->Receive({CanvasMessage::kDropClip});
     GetClipboard().RemoveNonBitmapClips();
     GetUndoManager().Clear();
-    if (std::unique_ptr<RPage> page = App().GetPortfolio().NewPage()) {
+    if (std::unique_ptr<RPage> page = GetPortfolio().NewPage()) {
         page->SetNumber(number, true);
         easel->AdoptPage(std::move(page));
     }

@@ -30,7 +30,7 @@ const char* SmallKidsTextFor(Status status) {
 }
 
 tFilePath PathForName(const std::string& name) {
-    return {App().GetPortfolio().GetEaselDocumentsPath(), name + std::string(kPictureExtension)};
+    return {GetPortfolio().GetEaselDocumentsPath(), name + std::string(kPictureExtension)};
 }
 
 }  // namespace
@@ -121,8 +121,8 @@ Status REasel::WritePage(RPage& page, const tFilePath& path, bool checkOutside) 
 void REasel::AskForName() {
     if (mNameDialog) return;
     std::string name = mPage->GetData().GetName();
-    if (MakeUniqueFileName(App().GetPortfolio().GetEaselDocumentsPath(), name, kPictureExtension, nullptr,
-                           kMaxPageNameLength, {}, true) != kNoError)
+    if (MakeUniqueFileName(GetPortfolio().GetEaselDocumentsPath(), name, kPictureExtension, nullptr, kMaxPageNameLength,
+                           {}, true) != kNoError)
         name.clear();
 
     mNameDialog = std::make_unique<RDlgEnterName>(this, EaselMessage::kNameReply);

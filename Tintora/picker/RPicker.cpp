@@ -122,9 +122,9 @@ Status RPicker::Load() {
     CreateNameLabels();
     mEmptySlideText = GetLocalizedString("SlideShow", "EmptySlide").bytes();
     mLoadingText = GetLocalizedString("SlideShow", "LoadingSlideShow").bytes();
-    mSlotCount = App().GetPortfolio().GetMaxProjectSize();
+    mSlotCount = GetPortfolio().GetMaxProjectSize();
 
-    App().GetPortfolio().ReloadEntries();
+    GetPortfolio().ReloadEntries();
     if (RDocument* project = GetCurrentProject()) {
         SetCurrentProjectPath(project->GetPath());
         RebuildTray(false, false);
@@ -357,7 +357,7 @@ bool RPicker::LeaveProject(bool toEasel, bool ask) {
         mUndoTarget->SetAction(mSlideClip.get(), UndoPicker::kCleared);
         GetUndoManager().Clear();
         SetCurrentPage(nullptr);
-        App().SetCurrentProject(nullptr);
+        GetPortfolio().SetProject(nullptr);
     }
     if (toEasel) SendTo(&App(), AppMessage::kGoToEasel);
     return true;
@@ -365,7 +365,7 @@ bool RPicker::LeaveProject(bool toEasel, bool ask) {
 
 void RPicker::RememberProjectPath() {
     GlobalUserSettings* settings = FindGlobalUserSettings();
-    if (settings && App().GetPortfolio().HasEntry(mCurrentProjectPath))
+    if (settings && GetPortfolio().HasEntry(mCurrentProjectPath))
         settings->projectString = mCurrentProjectPath.getPath();
 }
 

@@ -235,7 +235,7 @@ void RPicker::ConfirmTrayRemoval(PickerCommand& command) {
 void RPicker::TrayRemovalConfirmed(const RDlgBase& dialog) {
     const std::unique_ptr<PickerCommand> command = std::move(mTrayCommand);
     if (dialog.GetResult() != DialogResult::kOK || !command || !command->trayEntry || !mTray || !mSlideStrip) return;
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     PortfolioEntry* entry = command->trayEntry;
     const bool wasOpen = IsCurrentProjectEntry(*entry);
     if (portfolio.DeleteDocumentFile(*entry) != kNoError) {
@@ -246,7 +246,7 @@ void RPicker::TrayRemovalConfirmed(const RDlgBase& dialog) {
         portfolio.RemoveEntry(entry);
         if (wasOpen) {
             SetCurrentPage(nullptr);
-            App().SetCurrentProject(nullptr);
+            portfolio.SetProject(nullptr);
             mCurrentEntry.reset();
             mCurrentProjectPath = {};
             mProjectName.clear();
@@ -310,7 +310,7 @@ void RPicker::ImportSlide(int kind) {
                                 : RunOpenDialog(OpenCommand::kAddGraphic, DialogKind::kLoadPage);
     if (!chosen) return;
 
-    std::unique_ptr<RPage> page = App().GetPortfolio().NewPage();
+    std::unique_ptr<RPage> page = GetPortfolio().NewPage();
     if (!page) return;
     if (isMovie) {
         page->GetData().EnsurePageBitmap();

@@ -13,6 +13,7 @@
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/CoachingIds.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/projects/RDocument.h"
@@ -27,7 +28,7 @@ void RPicker::HandleMessage(const zfMessage& message, MessageWord extra) {
     const MessageCode code = message.code;
     if (code == AppMessage::kGoToPicker || code == AppMessage::kGoToEasel) return LeaveForEasel();
     if (code == AppMessage::kCloseDocument) {
-        if (GetCurrentProject()) App().SetCurrentProject(nullptr);
+        if (GetCurrentProject()) GetPortfolio().SetProject(nullptr);
         return;
     }
     if (code == AppMessage::kLogIn) return SwitchUser();
@@ -236,7 +237,7 @@ void RPicker::CloseProjectForUserSwitch() {
     DropPendingCommand();
     GetUndoManager().Clear();
     SetCurrentPage(nullptr);
-    App().SetCurrentProject(nullptr);
+    GetPortfolio().SetProject(nullptr);
     mCurrentEntry.reset();
     mCurrentProjectPath = {};
     mTopLeftSlot = mSelectedSlot = 0;

@@ -82,7 +82,7 @@ bool ReportProjectMovieExport(Status status, bool forPlayer, const tFilePath& fi
 }  // namespace
 
 void RPicker::RebuildTray(bool openLast, bool reload) {
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     if (reload) portfolio.ReloadEntries();
     if (!mTray) {
         mTray = std::make_unique<RBBitmapScroller>(this);
@@ -114,7 +114,7 @@ void RPicker::RebuildTray(bool openLast, bool reload) {
 }
 
 void RPicker::OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool keepPositions) {
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     const AlertArgument file("file", entry.GetName());
     bool opened = portfolio.OpenProject(entry) == kNoError;
     if (!opened && entry.GetPath().exists() != kNoError) {
@@ -149,14 +149,14 @@ void RPicker::OpenProjectEntry(PortfolioEntry entry, bool selectInTray, bool kee
 }
 
 PortfolioEntry* RPicker::FindListedEntry(const PortfolioEntry& entry) const {
-    for (const PortfolioEntry& listed : App().GetPortfolio().GetEntries())
+    for (const PortfolioEntry& listed : GetPortfolio().GetEntries())
         if (listed == entry) return const_cast<PortfolioEntry*>(&listed);
     return nullptr;
 }
 
 // Asks where a project has gone. True when it was found and opened; without it, its entry leaves the tray.
 bool RPicker::LocateMissingProject(PortfolioEntry& entry) {
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     const int answer =
         ShowAlert(GetLocalizedString("FileStrings", "CantOpenSSFile_NotFound"), AlertKind::kRemoveOrFind);
     if (answer == kFind) {
@@ -208,7 +208,7 @@ void RPicker::OpenTrayEntry(const PortfolioEntry& entry, bool askToSave) {
 
 void RPicker::NewProject(bool askToSave) {
     if (askToSave && AskToSaveProjectWithPicker(GetCurrentProject()) != kGoOn) return;
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     std::string name = portfolio.GetUntitledProjectName();
     const tFilePath folder = portfolio.GetProjectPath(name).parent();
     if (MakeUniqueFileName(folder, name, kProjectExtension) != kNoError) name = portfolio.GetUntitledProjectName();
@@ -227,7 +227,7 @@ void RPicker::CreateProject(const std::string& name) {
     mTopLeftSlot = mSelectedSlot = 0;
     RebuildSlideStrip(0, 0);
     GetUndoManager().Clear();
-    if (GlobalUserSettings* settings = FindGlobalUserSettings(); settings && App().GetPortfolio().HasEntry(path))
+    if (GlobalUserSettings* settings = FindGlobalUserSettings(); settings && GetPortfolio().HasEntry(path))
         settings->projectString = path.getPath();
 }
 
@@ -240,10 +240,10 @@ void RPicker::SetCurrentProjectPath(const tFilePath& path) {
 
 // The new project becomes the current one; its file is written by its first save.
 bool RPicker::CreateProjectFile(const std::string& name) {
-    tFilePath path = App().GetPortfolio().GetProjectPath(name);
+    tFilePath path = GetPortfolio().GetProjectPath(name);
     // The shared temporary folder would let another account put a link where the project is written.
     if (!path.isValid()) path = tFilePath(fileGetTempFolder(), name + kProjectExtension);
-    App().SetCurrentProject(std::make_unique<RDocument>(path, true));
+    GetPortfolio().SetProject(std::make_unique<RDocument>(path, true));
     return GetCurrentProject() != nullptr;
 }
 
@@ -332,7 +332,7 @@ bool RPicker::OpenDocument(const tFilePath& path) {
         return true;
     }
     if (IsPageFileType(path.getType())) return OpenInEasel(path);
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     if (portfolio.HasEntry(path)) {
         OpenTrayEntry(PortfolioEntry(path), mAskBeforeOpen);
         // Only a show that is open now goes to the front of Open Recent, not one left shut by a cancel or damage.
@@ -347,7 +347,7 @@ bool RPicker::OpenDocument(const tFilePath& path) {
             if (const Status status = project->LoadSlides(false, true)) throw static_cast<std::int16_t>(status);
             DropPendingCommand();
             SetCurrentPage(nullptr);
-            App().SetCurrentProject(std::move(project));
+            portfolio.SetProject(std::move(project));
             SetCurrentProjectPath(path);
             if (mTray) mTray->DeselectItem();
             mTopLeftSlot = mSelectedSlot = 0;

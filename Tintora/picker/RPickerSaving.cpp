@@ -115,7 +115,7 @@ Status RPicker::SaveProjectFile(RPicker* picker, RDocument& project, bool forceD
 
     if (saved.path != oldPath && savedElsewhere) *savedElsewhere = true;
     if (saved.chosen) GetRecentFiles().Add(saved.path);
-    RPortfolio& portfolio = App().GetPortfolio();
+    RPortfolio& portfolio = GetPortfolio();
     if (!portfolio.HasEntry(saved.path)) {
         portfolio.RememberSavedSlideShow(saved.path);
         portfolio.AddEntry(PortfolioEntry(saved.path));

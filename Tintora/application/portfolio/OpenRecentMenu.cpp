@@ -3,9 +3,8 @@
 #include "Gravix/Sources/ZFX/menus/zfxPopup.h"
 #include "Tintora/Sources/Interface/alerts/AlertKind.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/settings/Settings.h"
-#include "Tintora/application/window/MenuCommands.h"
 #include "Tintora/document/dialogs/OpenDialogStuff.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "platform/windows/Menu.h"
@@ -93,17 +92,16 @@ void OpenRecentMenu::RemoveItem(int itemNumber) {
     ListChanged();
 }
 
-Status OpenRecentMenu::OpenItem(int itemNumber) {
+Status OpenRecentMenu::OpenItem(int itemNumber, const Host& host) {
     if (itemNumber < 1 || itemNumber > std::ssize(mList)) return kNotHandled;
     const std::string path = mList[itemNumber - 1];
     if (tFilePath(path).isFile()) {
-        App().RequestDocument(path);
+        host.openFile(path);
         return kNoError;
     }
     RemoveItem(itemNumber);
     const bool find = ReportFileError(FileFailure::kRecentFileMissing, NameOf(path)) == AlertResult::kSecondButton;
-    const MenuCommand* const open = FindMenuCommand(mKind == Kind::kPages ? kOpenPictureItem : kOpenProjectItem);
-    if (find && open) open->Run(*App().getDisplayWindow());
+    if (find) host.runCommand(mKind == Kind::kPages ? kOpenPictureItem : kOpenProjectItem);
     return kNotHandled;
 }
 
@@ -118,13 +116,13 @@ void OpenRecentMenu::RebuildMenu() const {
     Append(*menu, clear.bytes(), kClearRecentItem, !mList.empty());
 }
 
-bool OpenRecentMenu::HandleMenuEvent(int item) {
+bool OpenRecentMenu::HandleMenuEvent(int item, const Host& host) {
     if (item < kClearRecentItem || item > kClearRecentItem + kMaxCount) return false;
     if (item == kClearRecentItem) {
         mList.clear();
         ListChanged();
     } else {
-        (void)OpenItem(item - kClearRecentItem);
+        (void)OpenItem(item - kClearRecentItem, host);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ public:
     enum class Kind { kPages, kSlideShows };
     static constexpr Status kNotHandled = -9874;
 
+    // What choosing an item asks of the window that shows the menu: to open a file that is there, and to run one of
+    // its menu commands, the Open of the screen, to look for one that is gone.
+    struct Host {
+        std::function<void(const std::string& path)> openFile;
+        std::function<void(int menuItem)> runCommand;
+    };
+
     void SaveListIfSwitching(const std::string& userName, Kind kind);
     void SelectList(const std::string& userName, Kind kind);
     void SaveList() const;
@@ -27,10 +35,10 @@ public:
 
     // Items count from 1.
     void RemoveItem(int itemNumber);
-    [[nodiscard]] Status OpenItem(int itemNumber);
+    [[nodiscard]] Status OpenItem(int itemNumber, const Host& host);
     void RebuildMenu() const;
     // False for an item of another menu.
-    bool HandleMenuEvent(int item);
+    bool HandleMenuEvent(int item, const Host& host);
 
 private:
     void ListChanged() const;

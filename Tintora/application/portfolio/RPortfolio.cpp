@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include "Gravix/Sources/OS/files/fileAPI.h"
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/application/settings/Settings.h"
@@ -18,7 +18,6 @@
 #include "Tintora/document/libraries/RLibrary.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/projects/RDocument.h"
-#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -27,6 +26,8 @@ using Location = Paths::NavigationID;
 using platform::Value;
 
 constexpr std::string_view kProjectExtension = ".cnp";
+
+std::function<void()> sContentDiscRefusal;
 
 bool IsProjectName(const std::string& name) {
     return name.size() > kProjectExtension.size() &&
@@ -41,7 +42,7 @@ std::string ReadPathsText(const char* key, std::size_t maxLength) {
 
 tFilePath WritableFolder(tFilePath folder) {
     for (const Location next : {Location::kUserTemplate, Location::kTemporaryFolder})
-        if (folder.access(R_OK | W_OK) != kNoError) folder = App().GetPaths().GetNavigationPath(next);
+        if (folder.access(R_OK | W_OK) != kNoError) folder = GetPaths().GetNavigationPath(next);
     return folder;
 }
 
@@ -52,6 +53,18 @@ std::string PrintableCode(FourCC code) {
 }
 
 }  // namespace
+
+RPortfolio* FindPortfolio() {
+    return ServiceHolder<RPortfolio>::Find();
+}
+
+RPortfolio& GetPortfolio() {
+    return *FindPortfolio();
+}
+
+void SetContentDiscRefusal(std::function<void()> refuse) {
+    sContentDiscRefusal = std::move(refuse);
+}
 
 RPortfolio::RPortfolio() {
     (void)iniGetLong(GetConfigFile(), "PortfolioSettings", "MaxProjectSize", mMaxProjectSize);
@@ -86,7 +99,7 @@ void RPortfolio::ClearUser() {
 Status RPortfolio::ApplyUserName(const std::string& userName) {
     mUser.Get() = {userName, MakeUserSettingsKey(userName)};
     RegisterUserDefaults();
-    return App().GetPaths().RefreshForUser(GetUserKey());
+    return GetPaths().RefreshForUser(GetUserKey());
 }
 
 // The new project is current before the old one goes.
@@ -115,12 +128,12 @@ std::string RPortfolio::GetUntitledProjectName() const {
 
 tFilePath RPortfolio::GetProjectPath(const std::string& name) const {
     constexpr std::size_t kMaxLength = 507;
-    return {App().GetPaths().GetNavigationPath(Location::kPickerDocuments),
+    return {GetPaths().GetNavigationPath(Location::kPickerDocuments),
             name.substr(0, kMaxLength).append(kProjectExtension)};
 }
 
 tFilePath RPortfolio::GetEaselDocumentsPath() const {
-    return App().GetPaths().GetNavigationPath(Location::kEaselDocuments);
+    return GetPaths().GetNavigationPath(Location::kEaselDocuments);
 }
 
 void RPortfolio::AddProjectFile(const tFilePath& path) {
@@ -130,7 +143,7 @@ void RPortfolio::AddProjectFile(const tFilePath& path) {
 }
 
 std::unique_ptr<RPage> RPortfolio::NewPage() {
-    Paths& paths = App().GetPaths();
+    Paths& paths = GetPaths();
     if (const tFilePath lastUsed = paths.GetNavigationPath(Location::kEaselSaveDocument); lastUsed.isFolder()) {
         if (std::unique_ptr<RPage> page = RPage::CreateUntitled(WritableFolder(lastUsed))) return page;
         paths.SetNavigationPath(Location::kEaselSaveDocument, GetEaselDocumentsPath());
@@ -156,7 +169,7 @@ bool RPortfolio::RemoveEntry(const PortfolioEntry* entry) {
 
 void RPortfolio::ReloadEntries() {
     SynchronizePreferences();
-    mProjectsFolder = App().GetPaths().GetNavigationPath(Location::kPickerDocuments);
+    mProjectsFolder = GetPaths().GetNavigationPath(Location::kPickerDocuments);
     mEntries.clear();
     if (!mProjectsFolder.isFolder()) return;
     LoadSavedSlideShows();
@@ -208,7 +221,7 @@ void RPortfolio::ForgetSavedSlideShow(const PortfolioEntry& entry) {
 
 tFilePath RPortfolio::GetUserLibraryFile(FourCC objectType) const {
     constexpr std::size_t kMaxEnding = 63;
-    Paths& paths = App().GetPaths();
+    Paths& paths = GetPaths();
     const LibraryKind kind = LibraryKindOf(objectType);
     if (kind != LibraryKind::kOther) return paths.GetLibraryDefaultItemPath(kind, kUserLocation);
     return {paths.GetLibraryLocationPath(kUserLocation),
@@ -223,17 +236,17 @@ RLibrary RPortfolio::OpenUserLibrary(FourCC objectType) const {
 }
 
 tFilePath RPortfolio::GetLibraryPathForType(FourCC objectType) const {
-    return App().GetPaths().GetLibraryPath(LibraryKindOf(objectType), kUserLocation);
+    return GetPaths().GetLibraryPath(LibraryKindOf(objectType), kUserLocation);
 }
 
 Status RPortfolio::CheckLibraryVolume(FourCC objectType, tFilePath& path) {
-    Paths& paths = App().GetPaths();
+    Paths& paths = GetPaths();
     while (paths.CheckContentLibraries(true) != kNoError) {
         if (ShowAlert(GetLocalizedString("ContentStrings", "volNotPrsntTwo"), AlertKind::kRetry) !=
             AlertResult::kCancel)
             continue;
-        if (REasel* const easel = FindEasel())
-            easel->Receive({EaselMessage::kQuit});
+        if (sContentDiscRefusal)
+            sContentDiscRefusal();
         else
             zfxApplication::requestQuit();
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class RLibrary;
 class RPage;
 
 // The current user and what belongs to them: their projects, the open one among them, and the places of their
-// libraries and new pictures. The application owns the one portfolio, and a log-in switches it to another user.
+// libraries and new pictures. The application holds the one portfolio, and a log-in switches it to another user.
 class RPortfolio final : public UserPortfolio {
 public:
     RPortfolio();
@@ -72,5 +73,14 @@ private:
     tFilePath mProjectsFolder;
     std::unique_ptr<RDocument> mProject;
 };
+
+// The application's portfolio, made on first use. Null while no application holds one.
+RPortfolio* FindPortfolio();
+// The same, for code that runs only inside the application.
+RPortfolio& GetPortfolio();
+
+// What follows when the child gives up on the content disc. The application installs it as the program loads, so that
+// the easel ends in its own way; without it the program quits.
+void SetContentDiscRefusal(std::function<void()> refuse);
 
 }  // namespace Tintora

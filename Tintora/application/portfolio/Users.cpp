@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/Settings.h"
@@ -47,7 +46,7 @@ void DeleteUser(const std::string& name) {
     if (!IsUser(key)) return;
     GetRecentFiles().ForgetUser(name);
     if (key == GetLastLoginUser()) SetAppPreference({}, kLastLoginUserKey);
-    if (key == CopyUserSettingsKey()) App().GetPortfolio().ClearUser();
+    if (key == CopyUserSettingsKey()) GetPortfolio().ClearUser();
     SetAppPreference({}, key);
 }
 

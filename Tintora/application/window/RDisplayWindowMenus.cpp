@@ -161,7 +161,14 @@ void RDisplayWindow::doCommand(std::uint16_t item) {
     setMenuBarVisible(false);
     // A shortcut can come in the middle of a stroke.
     if (RToolMgr* const tools = App().GetToolManager()) tools->FinishStroke();
-    if (IsMenuItemEnabled(kOpenRecentItem) && GetRecentFiles().HandleMenuEvent(item)) return;
+    const OpenRecentMenu::Host recent{
+        .openFile = [](const std::string& path) { App().RequestDocument(path); },
+        .runCommand =
+            [this](int menuItem) {
+                if (const MenuCommand* const command = FindMenuCommand(menuItem)) command->Run(*this);
+            },
+    };
+    if (IsMenuItemEnabled(kOpenRecentItem) && GetRecentFiles().HandleMenuEvent(item, recent)) return;
     if (IsMenuItemEnabled(item)) FindMenuCommand(item)->Run(*this);
 }
 
