@@ -51,6 +51,10 @@ int vdFindAnimationSlot(int animationId) {
     return gDriver ? gDriver->animations->findSlot(animationId) : -1;
 }
 
+vdAnimationStore* vdGetAnimationStore() {
+    return gDriver ? gDriver->animations.get() : nullptr;
+}
+
 int vdGetCelCount(int slot) {
     return gDriver ? gDriver->animations->celCount(slot) : 0;
 }
@@ -69,9 +73,13 @@ std::optional<vdFrameRecord> vdFindFrameRecord(int sequenceId) {
 }
 
 Rect vdDrawAnimationFrame(int slot, Point position, int cel) {
-    const ByteSpan bitmap = vdGetCelBitmap(slot, cel);
+    return gDriver ? vdDrawAnimationFrame(*gDriver->animations, slot, position, cel) : Rect{};
+}
+
+Rect vdDrawAnimationFrame(vdAnimationStore& animations, int slot, Point position, int cel) {
+    const ByteSpan bitmap = animations.celBitmap(slot, cel);
     if (bitmap.empty()) return {};
-    const Point corner = position - gDriver->animations->registration(slot, cel);
+    const Point corner = position - animations.registration(slot, cel);
     (void)dcDrawBitmap(bitmap, corner.x, corner.y, dcMode::kTransparent);
     return Rect::At(corner, dcGetBitmapSize(bitmap));
 }

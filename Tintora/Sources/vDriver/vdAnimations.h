@@ -7,6 +7,8 @@
 
 namespace Tintora {
 
+class vdAnimationStore;
+
 inline constexpr int kAllFrames = -1;
 inline constexpr int kFromAnimationId = -1;
 
@@ -16,6 +18,8 @@ int vdLoadAnimation(int animationId, int frameCount = kAllFrames, int preloadCou
 // Also disposes of the objects that show it, and lowers the later slots. Id 0 unloads and disposes of everything.
 void vdUnloadAnimation(int animationId);
 int vdFindAnimationSlot(int animationId);
+// The screen's animations, into which vdLoadAnimation loads; null before there is a screen.
+vdAnimationStore* vdGetAnimationStore();
 
 int vdGetCelCount(int slot);
 // The cel's engine bitmap, which may be drawn into. Cels count from 1; one that is not there is empty.
@@ -26,6 +30,7 @@ std::optional<vdFrameRecord> vdFindFrameRecord(int sequenceId);
 
 // Draws into the current port and returns the rectangle covered.
 Rect vdDrawAnimationFrame(int slot, Point position, int cel);
+Rect vdDrawAnimationFrame(vdAnimationStore& animations, int slot, Point position, int cel);
 // Draws a sequence's first step into the backdrop and returns its bounds. `showNow` also marks them dirty.
 Rect vdDrawAnimationOnce(int animationId, bool showNow = true, vObject::Proc framePartProc = {},
                          void* userData1 = nullptr, std::intptr_t userData2 = 0);

@@ -1,6 +1,7 @@
 #include "Tintora/tools/stamps/RCyclic.h"
 
 #include "Gravix/graphics/dcScopes.h"
+#include "Tintora/Sources/vDriver/vdAnimationStore.h"
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 
 namespace Tintora {
@@ -10,14 +11,15 @@ constexpr int kFirstRollerSound = 120;
 
 }  // namespace
 
-void RCyclic::SetPattern(int animationID, int index) {
+void RCyclic::SetPattern(vdAnimationStore* animations, int animationID, int index) {
+    mAnimations = animations;
     mAnimationID = animationID;
     mFrame = kFirstFrame;
     mSounds.Set(ToolSound::kStart, kFirstRollerSound + index);
 }
 
 int RCyclic::FindAnimationSlot() const {
-    return vdFindAnimationSlot(mAnimationID);
+    return mAnimations ? mAnimations->findSlot(mAnimationID) : -1;
 }
 
 void RCyclic::MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) {
@@ -29,9 +31,9 @@ void RCyclic::PaintAt(int x, int y, dcRegion& dirty) {
     const int slot = FindAnimationSlot();
     if (slot < 0) return;
     const dcClipScope clip(mClipRegion);
-    mBrushRect = vdDrawAnimationFrame(slot, {x, y}, mFrame);
+    mBrushRect = vdDrawAnimationFrame(*mAnimations, slot, {x, y}, mFrame);
     dcRegionBoundsUnionRect(dirty, mBrushRect);
-    mFrame = Random().InRange(kFirstFrame, vdGetCelCount(slot));
+    mFrame = Random().InRange(kFirstFrame, mAnimations->celCount(slot));
 }
 
 }  // namespace Tintora

@@ -5,10 +5,13 @@
 
 namespace Tintora {
 
+class vdAnimationStore;
+
 class RCyclic : public RSimpleBitmap {
 public:
-    // `index` is the pattern's place in the strip, which chooses its sound.
-    void SetPattern(int animationID, int index);
+    // The animation is one of `animations`, which the panel keeps loaded while the roller has it; without them nothing
+    // is stamped. `index` is the pattern's place in the strip, which chooses its sound.
+    void SetPattern(vdAnimationStore* animations, int animationID, int index);
 
     void SetStampBitmap(ByteSpan /*picture*/) override {}
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
@@ -20,6 +23,7 @@ private:
     // Asked at every stamp, because slots move when other animations are unloaded.
     int FindAnimationSlot() const;
 
+    vdAnimationStore* mAnimations = nullptr;
     int mAnimationID = -1;
     int mFrame = kFirstFrame;
 };

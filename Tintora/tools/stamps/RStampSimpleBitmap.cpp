@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Interface/widgets/Cursors.h"
+#include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/layout/RSmartLayout.h"
-#include "Tintora/easel/RCanvas.h"
-#include "Tintora/easel/REasel.h"
 
 namespace Tintora {
 namespace {
@@ -77,8 +75,7 @@ void RStampSimpleBitmap::AnimateFeedback(vObject& sprite, dcRegion& dirty) {
 void RStampSimpleBitmap::DrawImage(vObject& sprite) {
     if (mPicture.IsEmpty() || sprite.bounds.IsEmpty()) return;
     // The preview stands in for the pointer, which shrinks to a dot, also after the canvas has shown another.
-    if (RCanvas* canvas = FindEaselCanvas())
-        canvas->Receive({.code = CanvasMessage::kSetCursor, .shortParam = CursorID::kDot});
+    if (mShowDotPointer) mShowDotPointer();
     const dcClipScope clip(mClipBounds);
     DrawStamp(sprite.bounds);
 }

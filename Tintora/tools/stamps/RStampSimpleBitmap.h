@@ -1,6 +1,8 @@
 // The rubber stamp. While it is in the child's hand it shows its picture under the pointer.
 #pragma once
 
+#include <functional>
+
 #include "Tintora/tools/stamps/RSimpleBitmap.h"
 
 namespace Tintora {
@@ -9,6 +11,8 @@ class RStampSimpleBitmap : public RSimpleBitmap {
 public:
     // After a blank picture nothing is stamped.
     void SetStampBitmap(ByteSpan picture) override;
+    // While the preview stands in for the pointer, this makes the pointer a dot; its panel gives it, for the canvas.
+    void SetDotPointer(std::function<void()> showDot) { mShowDotPointer = std::move(showDot); }
 
     void PaintAt(int x, int y, dcRegion& dirty) override;
     bool MouseUp(Point point, dcRegion& dirty) override;
@@ -28,6 +32,8 @@ protected:
 private:
     // Empty while there is nothing to show.
     Rect GetPreviewRect() const;
+
+    std::function<void()> mShowDotPointer;
 };
 
 }  // namespace Tintora

@@ -1,5 +1,10 @@
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/CanvasMessage.h"
+#include "Tintora/Sources/Interface/widgets/Cursors.h"
+#include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/easel/RCanvas.h"
+#include "Tintora/easel/REasel.h"
 #include "Tintora/tools/stamps/RStampSimpleBitmap.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/Pictures.h"
@@ -62,6 +67,25 @@ TEST_F(Scenario, AStampShowsUnderThePointerAndPrintsTenTimesASecond) {
         MoveMouse(OnCanvas(-20, 50));
         EXPECT_EQ(PaintedPixels(), 2 * 10 * 10);
         EXPECT_EQ(Painted(), (Rect{95, 45, 305, 55}));
+    });
+}
+
+// The preview stands in for the pointer, which the canvas shows as a dot, also after it has been given another.
+TEST_F(Scenario, WhileTheStampShowsItsPreviewThePointerIsADot) {
+    const auto pointer = [] {
+        const RHotSpotItem* canvas = RHotSpotList::Find("Canvas");
+        return canvas ? canvas->GetHoverCursor() : -1;
+    };
+    Run([&] {
+        Click("Stamp");
+        MoveMouse(OnCanvas(100, 100));
+        Do([&] {
+            EXPECT_EQ(pointer(), CursorID::kDot);
+            FindEaselCanvas()->Receive({.code = CanvasMessage::kSetCursor, .shortParam = CursorID::kPointingHand});
+            EXPECT_EQ(pointer(), CursorID::kPointingHand);
+        });
+        MoveMouse(OnCanvas(160, 120));
+        Do([&] { EXPECT_EQ(pointer(), CursorID::kDot); });
     });
 }
 

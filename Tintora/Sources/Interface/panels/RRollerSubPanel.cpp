@@ -1,6 +1,7 @@
 #include "Tintora/Sources/Interface/panels/RRollerSubPanel.h"
 
 #include "Tintora/Sources/Interface/widgets/strips/RScroller.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/tools/stamps/RCyclic.h"
 
 namespace Tintora {
@@ -28,7 +29,8 @@ std::unique_ptr<RTool> RRollerSubPanel::CreateTool(int /*toolNumber*/) {
 
 void RRollerSubPanel::ChoosePattern(int index) {
     if (!mTool) return;
-    static_cast<RCyclic&>(*mTool).SetPattern(LoadPattern(index), index);
+    const int animation = LoadPattern(index);
+    static_cast<RCyclic&>(*mTool).SetPattern(vdGetAnimationStore(), animation, index);
     Broadcast({.code = PatternMessage::kRollerChosen, .shortParam = index});
 }
 

@@ -89,6 +89,7 @@ void RStampPanel::BuildSetList() {
 
 void RStampPanel::CreateStampTool() {
     auto tool = std::make_unique<RStampSimpleBitmap>();
+    tool->SetDotPointer([this] { ShowToolCursor(CursorID::kDot); });
     mStampTool = tool.get();
     mTool = std::move(tool);
     ActivateTool(*mTool);
@@ -172,9 +173,13 @@ void RStampPanel::SelectSize(int size) {
     ShowPreview(true);
 }
 
+Bytes RStampPanel::MakeToolPicture(ByteSpan stamp) {
+    return dcBuildBitmap(CutOut(stamp).View());
+}
+
 void RStampPanel::SelectStamp(int index) {
     if (mChoices.setIndex < kRememberedSets) mChoices.stamps[mChoices.setIndex] = static_cast<std::int16_t>(index);
-    mStampTool->SetStampBitmap(dcBuildBitmap(CutOut(mStrip->GetBitmap(index)).View()));
+    mStampTool->SetStampBitmap(MakeToolPicture(mStrip->GetBitmap(index)));
     ShowPreview(true);
 }
 

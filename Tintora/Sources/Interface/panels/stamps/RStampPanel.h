@@ -41,6 +41,8 @@ public:
     void ReplaceStamp(bool changed, Bytes picture);
     // The file name of the set at that place in the chooser, before its "."; empty when there is none.
     std::string GetSetFileName(int index) const;
+    // What the stamp tool is given of one of a set's stamps.
+    static Bytes MakeToolPicture(ByteSpan stamp);
 
 private:
     std::unique_ptr<RBitmapScroller> CreateStrip() override;

@@ -79,6 +79,7 @@ Status RAlphaPanel::Load() {
     ReadAlphabet();
 
     auto tool = std::make_unique<RAlphaSimpleBitmap>();
+    tool->SetDotPointer([this] { ShowToolCursor(CursorID::kDot); });
     mLetterTool = tool.get();
     mTool = std::move(tool);
     ActivateTool(*mTool);
