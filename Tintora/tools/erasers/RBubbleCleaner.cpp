@@ -3,7 +3,6 @@
 #include <array>
 
 #include "Gravix/graphics/dcGraphics.h"
-#include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/tools/framework/ToolNumber.h"
@@ -60,7 +59,7 @@ void RBubbleCleaner::NextWave(platform::Duration elapsed) {
 }
 
 void RBubbleCleaner::DrawWave(int wave) const {
-    const dcCanvasScope canvas(GetPicturePort(), false);
+    const dcCanvasScope canvas(GetPicture(), false);
     if (!canvas) return;
     const Wave& p = kWaves[wave];
     canvas->ClipToRect(mArea);
@@ -69,7 +68,7 @@ void RBubbleCleaner::DrawWave(int wave) const {
     canvas->SetOpacity(kWaveOpacity);
     canvas->Fill(platform::Path().MoveTo(p[0]).LineTo(p[1]).CurveTo(p[2], p[3], p[4]).CurveTo(p[5], p[6], p[7]).Close(),
                  kDcWhite.pixel());
-    vdInvalRect(mArea);
+    if (IsOnTheScreen()) vdInvalRect(mArea);
 }
 
 void RBubbleCleaner::Finish() {

@@ -24,7 +24,7 @@ void RDFirecracker::Run(Point point) {
     mBurst = Rect::At(point, {});
     mStepsCovering = 0;
     if (mStartSound) mStartSound->SetPosition(RSmartLayout::GetCurrent().LayoutToWindow(point));
-    gDriver->updatesSuspended = true;
+    if (IsOnTheScreen() && gDriver) gDriver->updatesSuspended = true;
     REraser::Run(point);
     mTimer.Start(kPeriodMs);
     Step();
@@ -37,17 +37,17 @@ void RDFirecracker::HandleMessage(const zfMessage& message, MessageWord /*extra*
 void RDFirecracker::Step() {
     const int growth = std::max(static_cast<int>(kGrowth * RDocumentTransformer().GetMeanScale()), 1);
     mBurst = mBurst.Inset(-growth, -growth);
-    {
-        const dcPortScope port(gDriver->screenPort);
+    if (const dcPortID screen = GetScreen(); screen != kNoPort) {
+        const dcPortScope port(screen);
         const dcClipScope clip(mArea);
         (void)dcInvertOval(mBurst);
     }
-    vdBlitToWindow(mBurst.Intersection(mArea));
+    if (IsOnTheScreen()) vdBlitToWindow(mBurst.Intersection(mArea));
     if (mBurst.Contains(mArea) && ++mStepsCovering > kExtraSteps) Stop();
 }
 
 void RDFirecracker::Finish() {
-    if (gDriver) gDriver->updatesSuspended = false;
+    if (IsOnTheScreen() && gDriver) gDriver->updatesSuspended = false;
     mTimer.Stop();
     REraser::Finish();
 }

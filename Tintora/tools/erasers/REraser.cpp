@@ -6,6 +6,7 @@
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
@@ -14,7 +15,6 @@
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/document/pages/RPageData.h"
 #include "Tintora/tools/framework/ToolSection.h"
-#include "Tintora/tools/framework/ToolSounds.h"
 
 namespace Tintora {
 namespace {
@@ -45,6 +45,15 @@ void REraser::Install(const Rect& area) {
     LoadStartSound();
 }
 
+dcPortID REraser::GetPicture() const {
+    return mContext ? mContext->picture : GetPicturePort();
+}
+
+dcPortID REraser::GetScreen() const {
+    if (mContext) return mContext->screen;
+    return gDriver ? gDriver->screenPort : kNoPort;
+}
+
 void REraser::LoadStartSound() {
     int id = 0;
     ToolSection::Sounds(mEraserNumber).Read("startSoundID", id);
@@ -63,8 +72,10 @@ bool REraser::MouseDown(const MousePress& press) {
 
 bool REraser::Start(Point point) {
     if (std::exchange(mRunning, true)) return false;
-    LetChildWork(false);
-    if (RPage* page = GetCurrentPage()) ClearPage(page->GetData());
+    if (IsOnTheScreen()) {
+        LetChildWork(false);
+        if (RPage* page = GetCurrentPage()) ClearPage(page->GetData());
+    }
     mPendingPoint = point;
     mPendingIsDue = false;
     return true;
@@ -92,21 +103,23 @@ void REraser::Run(Point /*point*/) {
 }
 
 void REraser::PlayStartSound() {
-    if (!mStartSound || !ToolSounds::AreOn()) return;
+    ToolSoundSink& sounds = *(mContext ? mContext : &ToolContext::Unattached())->sounds;
+    if (!mStartSound || !sounds.IsOn()) return;
     mStartSound->Stop();
-    (void)mStartSound->Play();
+    sounds.Play(*mStartSound);
 }
 
 void REraser::Stop() {
     if (!mRunning) return;
-    dcGetPixels(GetPicturePort()).Crop(mArea).Fill(kDcWhite.pixel());
-    vdInvalRect(mArea);
+    dcGetPixels(GetPicture()).Crop(mArea).Fill(kDcWhite.pixel());
+    if (IsOnTheScreen()) vdInvalRect(mArea);
     Finish();
 }
 
 void REraser::Finish() {
     mRunning = false;
     mPendingPoint.reset();
+    if (!IsOnTheScreen()) return;
     if (RPage* page = GetCurrentPage()) SettlePage(page->GetData());
     LetChildWork(true);
 }

@@ -1,5 +1,6 @@
 // The base of the erasers that wipe the whole picture with a little show. They are not tools: each takes its click
-// from the input list. Wiping also removes the page's objects, and is one step to undo.
+// from the input list. Wiping also removes the page's objects, and is one step to undo. Unless it is handed a context,
+// an eraser wipes the picture of the screen, plays its show on the screen and its sound through the speakers.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/RSender.h"
+#include "Tintora/tools/framework/ToolContext.h"
 
 namespace Tintora {
 
@@ -19,6 +21,9 @@ public:
     REraser(CListener* owner, int eraserNumber) : RSender("dest"_cc), mOwner(owner), mEraserNumber(eraserNumber) {}
     ~REraser() override;
 
+    // The picture to wipe, where the show is seen and who hears it, in place of the screen and the speakers. The
+    // context outlives the eraser.
+    void SetContext(const ToolContext& context) { mContext = &context; }
     // From now on a click in the area erases it.
     virtual void Install(const Rect& area);
     virtual int GetIconID() const { return kIconIDBase + mEraserNumber; }
@@ -40,6 +45,12 @@ protected:
     virtual void Run(Point point);
     virtual void Finish();
     virtual int GetSoundKind() const { return SpatialRecord::kPlain; }
+    // False while a context stands in for the screen: the eraser then wipes only the context's picture, and leaves the
+    // page, its undo and the child's tools alone.
+    bool IsOnTheScreen() const { return mContext == nullptr; }
+    dcPortID GetPicture() const;
+    // Where the show is drawn; no port where nobody sees it.
+    dcPortID GetScreen() const;
 
     CListener* mOwner = nullptr;
     int mEraserNumber = 0;
@@ -55,6 +66,7 @@ private:
     void ClearPage(RPageData& page);
     void SettlePage(RPageData& page) const;
 
+    const ToolContext* mContext = nullptr;
     bool mRunning = false;
     // Run waits for the second idle pass, so that the page is first shown without its objects.
     std::optional<Point> mPendingPoint;

@@ -21,23 +21,25 @@ constexpr const char* kEffectFiles[] = {"Clock Face",   "Iris Heart", "Iris Star
 
 }  // namespace
 
-void RQuickTimeFX::Run(const Rect& area) const {
+void RQuickTimeFX::Run(dcPortID picture, dcPortID screen, const Rect& area) const {
     const int index = mEffectNumber - tool::kClockFace;
-    if (!gDriver || index < 0 || index >= std::ssize(kEffectFiles)) return;
+    if (picture == kNoPort || screen == kNoPort || index < 0 || index >= std::ssize(kEffectFiles)) return;
+    const bool onTheScreen = gDriver && screen == gDriver->screenPort;
     Bytes description = LoadEffectFile(kEffectFiles[index]);
     description.resize(std::min(description.size(), kLongestDescription));
 
-    const PixelView picture = dcGetPixels(gDriver->backdropPort).Crop(area);
     const platform::Image white(area.GetSize(), kDcWhite.pixel());
     QTEffectRunner runner;
-    if (runner.Setup(picture, white.View(), 0, kFrameCount, description) != kNoError) return;
-    if (runner.BeginSequence(gDriver->screenPort, area) != kNoError) return;
+    if (runner.Setup(dcGetPixels(picture).Crop(area), white.View(), 0, kFrameCount, description) != kNoError) return;
+    if (runner.BeginSequence(screen, area) != kNoError) return;
 
     for (runner.Start(); !runner.IsFinished();) {
         const platform::Duration nextFrame = platform::Now() + platform::FromTicks(1);
         runner.Step();
-        gDriver->flushRequested = true;
-        vdBlitToWindow(area);
+        if (onTheScreen) {
+            gDriver->flushRequested = true;
+            vdBlitToWindow(area);
+        }
         platform::Delay(std::max(nextFrame - platform::Now(), platform::Duration::zero()));
     }
 }

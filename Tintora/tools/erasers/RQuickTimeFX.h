@@ -1,7 +1,7 @@
 // Plays an eraser's transition from the picture to white on the screen, leaving the picture itself alone.
 #pragma once
 
-#include "Gravix/BasicTypes.h"
+#include "Gravix/graphics/dcTypes.h"
 
 namespace Tintora {
 
@@ -9,8 +9,9 @@ class RQuickTimeFX {
 public:
     explicit RQuickTimeFX(int effectNumber) : mEffectNumber(effectNumber) {}
 
-    // Returns when the transition is over, or at once when there is none to be had.
-    void Run(const Rect& area) const;
+    // Into `screen`, over `area` of both ports. Returns when the transition is over, or at once when there is none to
+    // be had. On the program's screen each frame is shown as soon as it is drawn.
+    void Run(dcPortID picture, dcPortID screen, const Rect& area) const;
 
 private:
     int mEffectNumber = 0;

@@ -101,6 +101,9 @@ struct ToolContext {
     // The picture as it was before the stroke, over the canvas rectangle with its origin at the rectangle's corner; no
     // port when there is no such copy.
     dcPortID snapshot = kNoPort;
+    // Where the screen is composed over the picture, for what is shown and not painted: the shows of the whole-picture
+    // erasers. No port where nothing is shown.
+    dcPortID screen = kNoPort;
     // The colour that the child chose; the paper's texture number, 0 for plain paper.
     dcColor colour = kDcBlack;
     int paper = 0;
