@@ -20,7 +20,7 @@ TEST_F(Scenario, ASampleOfTheFamiliesPaintsTheSameThroughTheEaselAsInAReplay) {
             tool::kCrayon,     tool::kCircle,          tool::kSmearBrush,       tool::kSplat,
             tool::kTree,       tool::kGarland,         tool::kRainbow,          tool::kXRay,
             tool::kPointilize, tool::kShear,           tool::kXRayBrush,        tool::kFillSolid,
-            tool::kEraser,     tool::kModifierFCircle,
+            tool::kEraser,     tool::kModifierFCircle, tool::kSimpleBitmap,     tool::kCyclicBitmap,
         };
         const Rect canvas = GetCanvasRect();
         const RecordedStroke stroke = TheStroke(canvas);

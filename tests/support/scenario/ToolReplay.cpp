@@ -1,18 +1,28 @@
 #include "tests/support/scenario/ToolReplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
+#include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Interface/panels/REraserPanel.h"
+#include "Tintora/Sources/Interface/panels/stamps/RStampPanel.h"
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
+#include "Tintora/Sources/vDriver/vdAnimationStore.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
 #include "Tintora/application/locator/GameFileMgr.h"
 #include "Tintora/application/locator/tContents.h"
 #include "Tintora/application/messaging/CListener.h"
+#include "Tintora/application/messaging/zfMessageQueue.h"
+#include "Tintora/document/libraries/StampSet.h"
 #include "Tintora/tools/cut/RCutCircle.h"
 #include "Tintora/tools/cut/RCutFree.h"
 #include "Tintora/tools/cut/RCutPoly.h"
 #include "Tintora/tools/cut/RCutSquare.h"
+#include "Tintora/tools/erasers/RBubbleCleaner.h"
 #include "Tintora/tools/fills/RFill.h"
 #include "Tintora/tools/framework/ToolFactory.h"
 #include "Tintora/tools/shapes/RCurve.h"
@@ -23,6 +33,9 @@
 #include "Tintora/tools/shapes/ROCircle.h"
 #include "Tintora/tools/shapes/ROPoly.h"
 #include "Tintora/tools/shapes/ROSquare.h"
+#include "Tintora/tools/stamps/RCyclic.h"
+#include "Tintora/tools/stamps/RStampSimpleBitmap.h"
+#include "tests/support/Folders.h"
 #include "tests/support/scenario/RecordedVoice.h"
 
 namespace test {
@@ -43,7 +56,41 @@ std::unique_ptr<RTool> Make() {
     return std::make_unique<Tool>(&panel);
 }
 
+// The stamp panel opens on the first stamp of its first set, which is the first by name of those shipped.
+std::unique_ptr<RTool> MakeStamp() {
+    static const Bytes kPicture = [] {
+        std::vector<std::filesystem::path> sets;
+        for (const auto& entry : std::filesystem::directory_iterator(BuildFolder() / "share/Crayonia/Libraries/Stamps"))
+            sets.push_back(entry.path());
+        std::vector<Bytes> stamps;
+        const Status status = StampSet(tFilePath(std::ranges::min(sets)), tFilePath()).LoadStamps(stamps);
+        return status == kNoError && !stamps.empty() ? RStampPanel::MakeToolPicture(stamps.front()) : Bytes{};
+    }();
+    auto stamp = std::make_unique<RStampSimpleBitmap>();
+    stamp->SetStampBitmap(kPicture);
+    return stamp;
+}
+
+// The roller panel opens on its first pattern.
+std::unique_ptr<RTool> MakeFirstRoller() {
+    return MakeRoller(0);
+}
+
 }  // namespace
+
+// The panel loads the pattern among the screen's animations, and this among animations of its own. The roller draws
+// the cels alone, so their sequences, which the layout places, are not read.
+std::unique_ptr<RTool> MakeRoller(int index) {
+    static vdAnimationStore patterns(RSmartLayout::GetCurrent());
+    const int animation = 24000 + 100 * index;
+    if (patterns.findSlot(animation) < 0) {
+        const ContentArchive archive("Cyclic");
+        patterns.loadSlot(animation, true);
+    }
+    auto roller = std::make_unique<RCyclic>();
+    roller->SetPattern(&patterns, animation, index);
+    return roller;
+}
 
 RecordedStroke TheStroke(const Rect& canvas, dcColor colour) {
     RecordedStroke stroke{.step = std::chrono::milliseconds(16), .settings = {.sizeLevel = 3}, .colour = colour};
@@ -57,12 +104,20 @@ RecordedStroke TheStroke(const Rect& canvas, dcColor colour) {
 std::unique_ptr<RTool> MakeToolAsItsPanelDoes(int number, std::unique_ptr<RTool>& pen) {
     using Maker = std::unique_ptr<RTool> (*)();
     static const std::map<int, Maker> kMakers = {
-        {tool::kModifierLine, Make<RLine>},           {tool::kModifierCurve, Make<RCurve>},
-        {tool::kModifierOSquare, Make<ROSquare>},     {tool::kModifierFSquare, Make<RFilledSquare>},
-        {tool::kModifierOCircle, Make<ROCircle>},     {tool::kModifierFCircle, Make<RFilledCircle>},
-        {tool::kModifierOPoly, Make<ROPoly>},         {tool::kModifierFPoly, Make<RFilledPoly>},
-        {tool::kModifierCutFree, Make<RCutFree>},     {tool::kModifierCutCircle, Make<RCutCircle>},
-        {tool::kModifierCutSquare, Make<RCutSquare>}, {tool::kModifierCutPoly, Make<RCutPoly>},
+        {tool::kModifierLine, Make<RLine>},
+        {tool::kModifierCurve, Make<RCurve>},
+        {tool::kModifierOSquare, Make<ROSquare>},
+        {tool::kModifierFSquare, Make<RFilledSquare>},
+        {tool::kModifierOCircle, Make<ROCircle>},
+        {tool::kModifierFCircle, Make<RFilledCircle>},
+        {tool::kModifierOPoly, Make<ROPoly>},
+        {tool::kModifierFPoly, Make<RFilledPoly>},
+        {tool::kModifierCutFree, Make<RCutFree>},
+        {tool::kModifierCutCircle, Make<RCutCircle>},
+        {tool::kModifierCutSquare, Make<RCutSquare>},
+        {tool::kModifierCutPoly, Make<RCutPoly>},
+        {tool::kSimpleBitmap, MakeStamp},
+        {tool::kCyclicBitmap, MakeFirstRoller},
     };
     // The fill panel's first key of each kind.
     static const std::map<int, int> kFillPatterns = {
@@ -74,21 +129,30 @@ std::unique_ptr<RTool> MakeToolAsItsPanelDoes(int number, std::unique_ptr<RTool>
             static_cast<RFill&>(*made).SetPatternID(pattern->second);
         return made;
     }
+    std::unique_ptr<RTool> made = maker->second();
+    if (number > tool::kModifierCutPoly) return made;
     // The shapes borrow the chalk, as the pencil panel gives them the slowest pencil, and the cuts the marching ants.
-    const bool cut = number >= tool::kModifierCutFree && number <= tool::kModifierCutPoly;
+    const bool cut = number >= tool::kModifierCutFree;
     pen = CreateTool(cut ? tool::kMarchingAnts : tool::kChalk);
-    std::unique_ptr<RTool> shape = maker->second();
-    static_cast<RToolModifier&>(*shape).SetInnerTool(pen.get());
-    return shape;
+    static_cast<RToolModifier&>(*made).SetInnerTool(pen.get());
+    return made;
+}
+
+std::unique_ptr<REraser> MakeEraserAsItsOwnerDoes(int number) {
+    if (number == tool::kWaterCleaner) return std::make_unique<RBubbleCleaner>(nullptr);
+    if (number >= tool::kFirecracker && number <= tool::kVanish) return REraserPanel::MakeEffect(nullptr, number);
+    return nullptr;
 }
 
 ToolReplay::ToolReplay(const Rect& canvas)
     : mCanvas(canvas),
       mPicture(CreateOffscreenPort({0, 0, canvas.right, canvas.bottom})),
       mSnapshot(CreateOffscreenPort(canvas)),
+      mScreen(CreateOffscreenPort({0, 0, canvas.right, canvas.bottom})),
       mContext{.picture = mPicture.id(),
                .canvas = canvas,
                .snapshot = mSnapshot.id(),
+               .screen = mScreen.id(),
                .random = &mRandom,
                .sounds = &mSounds} {
     platform::UseTestClock();
@@ -97,6 +161,7 @@ ToolReplay::ToolReplay(const Rect& canvas)
     mFills = std::make_unique<ContentArchive>("Fills");
     dcGetPixels(mPicture.id()).Fill(kBeside);
     LayPaper(false);
+    platform::CopyPixels(dcGetPixels(mScreen.id()), dcGetPixels(mPicture.id()));
 }
 
 void ToolReplay::LayPaper(bool picture) {
@@ -107,10 +172,12 @@ void ToolReplay::LayPaper(bool picture) {
 }
 
 bool ToolReplay::BesideTheCanvasIsUntouched() const {
-    const PixelView all = dcGetPixels(mPicture.id());
-    for (int y = 0; y < all.height; ++y)
-        for (int x = 0; x < all.width; ++x)
-            if (!mCanvas.Contains(Point{x, y}) && all.At(x, y) != kBeside) return false;
+    for (const dcPortID port : {mPicture.id(), mScreen.id()}) {
+        const PixelView all = dcGetPixels(port);
+        for (int y = 0; y < all.height; ++y)
+            for (int x = 0; x < all.width; ++x)
+                if (!mCanvas.Contains(Point{x, y}) && all.At(x, y) != kBeside) return false;
+    }
     return true;
 }
 
@@ -122,6 +189,12 @@ PixelView ToolReplay::Picture() const {
 
 platform::Image ToolReplay::Painting() const {
     platform::Image copy(Picture());
+    copy.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
+    return copy;
+}
+
+platform::Image ToolReplay::Screen() const {
+    platform::Image copy(dcGetPixels(mScreen.id()).Crop(mCanvas));
     copy.View().Transform([](Pixel p) { return WithAlpha(p, 255); });
     return copy;
 }
@@ -190,6 +263,31 @@ Rect ToolReplay::Paint(RTool& tool, const RecordedStroke& stroke) {
         tool.StopSound(last);
     });
     return mChanged;
+}
+
+void ToolReplay::Take(REraser& eraser) {
+    platform::CopyPixels(dcGetPixels(mScreen.id()).Crop(mCanvas), Picture());
+    eraser.SetContext(mContext);
+    eraser.Install(mCanvas);
+}
+
+bool ToolReplay::Wipe(REraser& eraser, const RecordedStroke& stroke, unsigned seed) {
+    constexpr auto kLongestShow = std::chrono::seconds(10);
+    mRandom.Seed(seed);
+    mContext.colour = stroke.colour;
+    mContext.keys = stroke.keys;
+    Take(eraser);
+    const Point click = stroke.points.front();
+    if (!eraser.MouseDown({.where = click})) eraser.Start(click);
+    eraser.MouseUp(click);
+    for (auto shown = platform::Duration::zero(); eraser.IsBusy() && shown < kLongestShow; shown += stroke.step) {
+        // As the main window's idle pass and the application's after it.
+        const std::uint32_t now = sysGetMilliseconds();
+        RInputObject::ForEach(RInputObject::kIdleEvents, [now](RInputObject& object) { object.Idle(now); });
+        PumpMessages();
+        platform::AdvanceTestClock(stroke.step);
+    }
+    return !eraser.IsBusy();
 }
 
 }  // namespace test

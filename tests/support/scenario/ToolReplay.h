@@ -16,6 +16,7 @@
 namespace Tintora {
 class ContentArchive;
 class GameFileMgr;
+class REraser;
 }  // namespace Tintora
 
 namespace test {
@@ -34,9 +35,14 @@ struct RecordedStroke {
 // The curve of the every-tool test, from the canvas's corner: a wave down and to the right, 16 ms a poll.
 RecordedStroke TheStroke(const Rect& canvas, dcColor colour = {200, 30, 60});
 
-// The tools that no table makes but a panel does, with what their panel gives them (a pen for a shape or a cut); the
-// others by their number. Null for a number without a tool.
+// The tools that no table makes but a panel does, with what their panel gives them (a pen for a shape or a cut, the
+// first stamp of the first set, the first roller's pattern); the others by their number. Null for a number without a
+// tool, and for the whole-picture erasers. Made while a replay is open, which finds the program's content.
 std::unique_ptr<Tintora::RTool> MakeToolAsItsPanelDoes(int number, std::unique_ptr<Tintora::RTool>& pen);
+// The roller of the pattern at that place in the roller panel's strip, as the panel makes it.
+std::unique_ptr<Tintora::RTool> MakeRoller(int index);
+// The whole-picture erasers, as the eraser panel makes them, and the Wash button's; null for any other number.
+std::unique_ptr<Tintora::REraser> MakeEraserAsItsOwnerDoes(int number);
 
 class ToolReplay {
 public:
@@ -52,10 +58,12 @@ public:
     PixelView Picture() const;
     // White paper, or a picture of coloured squares that every effect changes.
     void LayPaper(bool picture);
-    // Whether what lies beside the canvas, which no tool may touch, is as it was made.
+    // Whether what lies beside the canvas, in the picture and on the screen, is as it was made: no tool may touch it.
     bool BesideTheCanvasIsUntouched() const;
     // Copies of it, opaque.
     platform::Image Painting() const;
+    // What the screen shows of the canvas, opaque: the picture, as a wipe began, and what its show drew over it.
+    platform::Image Screen() const;
     const Rect& GetCanvas() const { return mCanvas; }
     Tintora::ToolContext& Context() { return mContext; }
     const Tintora::SilentToolSounds& Sounds() const { return mSounds; }
@@ -71,6 +79,14 @@ public:
     void Prepare(Tintora::RTool& tool, const RecordedStroke& stroke, unsigned seed);
     Rect Paint(Tintora::RTool& tool, const RecordedStroke& stroke);
 
+    // Hands a whole-picture eraser the replay's context, with a screen of the replay's own that shows the picture, and
+    // installs it on the canvas, as its owner does.
+    void Take(Tintora::REraser& eraser);
+    // A click at the stroke's first point (for the Wash button's eraser, which takes no clicks, the press of the
+    // button), and the show after it, with the idle passes of the program every `step` of the test clock until it is
+    // over. False when it was not over after ten seconds.
+    bool Wipe(Tintora::REraser& eraser, const RecordedStroke& stroke, unsigned seed);
+
 private:
     template <typename Step>
     void Call(Tintora::RTool& tool, Step step);
@@ -82,6 +98,7 @@ private:
     std::unique_ptr<Tintora::ContentArchive> mFills;
     dcOwnedPort mPicture;
     dcOwnedPort mSnapshot;
+    dcOwnedPort mScreen;
     Tintora::SeededToolRandom mRandom;
     Tintora::SilentToolSounds mSounds;
     Tintora::ToolContext mContext;

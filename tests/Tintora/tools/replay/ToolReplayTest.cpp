@@ -1,4 +1,5 @@
-// The stroke of the every-tool test, replayed through every tool with nothing of the program around it.
+// The stroke of the every-tool test, replayed through every tool with nothing of the program around it, and its first
+// point clicked with each whole-picture eraser.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "platform/events/TestDriver.h"
 #include "tests/support/scenario/ToolReplay.h"
@@ -22,13 +24,15 @@ enum class Unseen {
     kNothing,
     kPainting,    // A cut only marks out a piece, on the screen; sprays and sparks are sprites, laid by the screen.
     kRepetition,  // The spinning triangle goes on turning from where any earlier one stopped.
+    kShow,        // The plain wipe blanks the picture at once, and the wash floods the picture itself.
 };
 
 const std::map<int, Unseen> kUnseen = {
     {tool::kModifierCutFree, Unseen::kPainting},   {tool::kModifierCutCircle, Unseen::kPainting},
     {tool::kModifierCutSquare, Unseen::kPainting}, {tool::kModifierCutPoly, Unseen::kPainting},
     {tool::kSprayGun, Unseen::kPainting},          {tool::kParticle, Unseen::kPainting},
-    {tool::kTriSpin, Unseen::kRepetition},
+    {tool::kTriSpin, Unseen::kRepetition},         {tool::kVanish, Unseen::kShow},
+    {tool::kWaterCleaner, Unseen::kShow},
 };
 
 Unseen UnseenOf(int number) {
@@ -45,28 +49,35 @@ void Disturb(dcColor colour, unsigned seed, platform::Modifiers keys) {
 
 struct Painted {
     platform::Image painting;
+    platform::Image screen;
     Rect changed;
 };
 
-// A new tool each time, as a panel makes one, on the coloured squares.
+// A new tool or eraser each time, as its panel makes one, on the coloured squares. An eraser says nothing of what it
+// changes: it wipes the whole canvas.
 Painted ReplayAfresh(ToolReplay& replay, int number, unsigned seed) {
+    const RecordedStroke stroke = TheStroke(replay.GetCanvas());
+    replay.Seed(seed);
+    replay.LayPaper(true);
+    if (const std::unique_ptr<REraser> eraser = MakeEraserAsItsOwnerDoes(number)) {
+        EXPECT_TRUE(replay.Wipe(*eraser, stroke, seed)) << "wipes on and on";
+        return {replay.Painting(), replay.Screen(), replay.GetCanvas()};
+    }
     std::unique_ptr<RTool> pen;
     const std::unique_ptr<RTool> tool = MakeToolAsItsPanelDoes(number, pen);
-    replay.Seed(seed);
     if (pen) replay.Take(*pen);
     replay.Take(*tool);
-    replay.LayPaper(true);
-    const Rect changed = replay.Replay(*tool, TheStroke(replay.GetCanvas()), seed);
-    return {replay.Painting(), changed};
+    const Rect changed = replay.Replay(*tool, stroke, seed);
+    return {replay.Painting(), replay.Screen(), changed};
 }
 
-// The tools of the table, and those that only their panels make: 0 to 122, but for the stamp and the roller, which
-// lay the pictures of the stamp and pattern panels. The whole-picture erasers, 123 and above, are no tools.
+// The tools of the table, those that only their panels make and the whole-picture erasers: every number from 0 to
+// 139 but 138, which has no name.
 std::vector<int> EveryTool() {
     std::vector<int> numbers;
     for (int number = 0; number < tool::kCount; ++number) {
         std::unique_ptr<RTool> pen;
-        if (MakeToolAsItsPanelDoes(number, pen)) numbers.push_back(number);
+        if (MakeToolAsItsPanelDoes(number, pen) || MakeEraserAsItsOwnerDoes(number)) numbers.push_back(number);
     }
     return numbers;
 }
@@ -74,7 +85,7 @@ std::vector<int> EveryTool() {
 TEST(ToolReplay, EveryToolPaintsInsideWhatItSaysItChangedAndTheSameFromTheSameSeedWhateverTheWorldHolds) {
     ToolReplay replay;
     const std::vector<int> numbers = EveryTool();
-    ASSERT_EQ(numbers.size(), 121U);
+    ASSERT_EQ(numbers.size(), 139U);
     for (const int number : numbers) {
         SCOPED_TRACE(GetToolName(number));
         replay.LayPaper(true);
@@ -90,6 +101,7 @@ TEST(ToolReplay, EveryToolPaintsInsideWhatItSaysItChangedAndTheSameFromTheSameSe
         EXPECT_TRUE(replay.BesideTheCanvasIsUntouched()) << "paints outside the canvas";
         if (UnseenOf(number) == Unseen::kPainting) continue;
         EXPECT_TRUE(first.painting != paper) << "paints nothing";
+        EXPECT_TRUE(first.screen == second.screen) << "shows what it was not handed";
         const PixelView was = paper.View();
         const PixelView is = first.painting.View();
         int outside = 0;
@@ -100,6 +112,25 @@ TEST(ToolReplay, EveryToolPaintsInsideWhatItSaysItChangedAndTheSameFromTheSameSe
         EXPECT_EQ(outside, 0) << "changes pixels that it does not say it changed";
         if (UnseenOf(number) == Unseen::kRepetition) continue;
         EXPECT_TRUE(first.painting == second.painting) << "paints what it was not handed";
+    }
+}
+
+// Each leaves white paper, and all but the plain wipe and the wash play their show on the screen, over the picture as
+// it was.
+TEST(ToolReplay, EveryWholePictureEraserWipesThePictureWhiteAfterItsShow) {
+    ToolReplay replay;
+    const platform::Image white(replay.GetCanvas().GetSize(), kDcWhite.pixel());
+    for (int number = tool::kFirecracker; number < tool::kCount; ++number) {
+        const std::unique_ptr<REraser> eraser = MakeEraserAsItsOwnerDoes(number);
+        if (!eraser) continue;
+        SCOPED_TRACE(GetToolName(number));
+        replay.LayPaper(true);
+        const platform::Image paper = replay.Painting();
+        const int heard = replay.Sounds().GetPlayed();
+        EXPECT_TRUE(replay.Wipe(*eraser, TheStroke(replay.GetCanvas()), 1));
+        EXPECT_TRUE(replay.Painting() == white);
+        EXPECT_EQ(replay.Screen() != paper, UnseenOf(number) != Unseen::kShow) << "shows otherwise";
+        EXPECT_GT(replay.Sounds().GetPlayed(), heard) << "is silent";
     }
 }
 
