@@ -247,8 +247,12 @@ def desktop(run, table):
 def monkey_hour(run, table):
     hour = run.hour
     seconds = hour.get("played_seconds")
-    table.add("36", "growth over %s s of the monkey's play with media, after its fifth minute (floors %s to %s MiB)" % (
-        fmt(seconds), fmt(hour.get("fifth_minute_floor_MiB")), fmt(hour.get("end_floor_MiB"))),
+    held = ""
+    if hour.get("held_growth_after_fifth_minute_MiB") is not None:
+        held = "; held %s MiB, %s rests a minute" % (fmt(hour["held_growth_after_fifth_minute_MiB"]),
+                                                     fmt(hour.get("rests_a_minute")))
+    table.add("36", "growth over %s s of the monkey's play with media, after its fifth minute (floors %s to %s MiB%s)" % (
+        fmt(seconds), fmt(hour.get("fifth_minute_floor_MiB")), fmt(hour.get("end_floor_MiB")), held),
         hour.get("growth_after_fifth_minute_MiB"), 2, "MiB")
 
 

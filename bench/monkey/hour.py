@@ -13,7 +13,9 @@ for half a minute), and which page or project is open moves the rest by several 
 read as the floor of the five minutes that follow it, the least of their thirty samples: growth is the floor of the
 last five minutes less that of the five after the fifth minute. A leak raises every floor; work in progress and what
 is open at the moment do not. The same figures of the anonymous part of the resident size, which leaves out the pages
-of libraries read in at their first use (a voice of the speech synthesiser is some 3 MiB), are kept beside them.
+of libraries read in at their first use (a voice of the speech synthesiser is some 3 MiB), are kept beside them, and
+those of the bytes that the program holds from its allocator (`held_`), which leave out free memory not yet given
+back, with how many times a minute it came to rest and gave that back (`rests_a_minute`).
 """
 
 import argparse
@@ -87,14 +89,26 @@ def main():
             sys.exit("hour.py: the monkey's afternoon failed")
         samples = []
         anonymous = []
+        held = []
+        rests = []
         for line in samples_file.read_text().splitlines():
             at, resident, *parts = line.split()
             samples.append((float(at), int(resident) / 1024))
             if parts:
                 anonymous.append((float(at), int(parts[0]) / 1024))
+            if len(parts) >= 4:
+                held.append((float(at), int(parts[2]) / 1024))
+                rests.append((float(at), int(parts[3])))
     if not samples:
         sys.exit("hour.py: no samples")
-    print(json.dumps(figures_of(samples, options.seconds, anonymous)))
+    figures = figures_of(samples, options.seconds, anonymous)
+    if held:
+        held_figures = figures_of(held, options.seconds)
+        for key in ("fifth_minute_floor_MiB", "end_floor_MiB", "growth_after_fifth_minute_MiB", "MiB_every_10_s"):
+            figures["held_" + key] = held_figures[key]
+    if len(rests) > 1 and rests[-1][0] > rests[0][0]:
+        figures["rests_a_minute"] = round(60 * (rests[-1][1] - rests[0][1]) / (rests[-1][0] - rests[0][0]), 1)
+    print(json.dumps(figures))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,14 @@
 
 #include <malloc.h>
 
+#include <atomic>
+
 namespace platform {
+namespace {
+
+std::atomic<std::size_t> gReturns = 0;
+
+}  // namespace
 
 void ShareOneHeapAmongThreads() {
     mallopt(M_ARENA_MAX, 1);
@@ -10,6 +17,16 @@ void ShareOneHeapAmongThreads() {
 
 void ReturnFreeMemory() {
     malloc_trim(0);
+    ++gReturns;
+}
+
+std::size_t TimesFreeMemoryReturned() {
+    return gReturns;
+}
+
+std::size_t HeapBytesInUse() {
+    const struct mallinfo2 figures = mallinfo2();
+    return figures.uordblks + figures.hblkhd;
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 // The memory of the process as the system sees it.
 
+#include <cstddef>
+
 namespace platform {
 
 // Has every thread allocate from the one heap that ReturnFreeMemory empties, before any thread but the main one has
@@ -15,5 +17,12 @@ void ShareOneHeapAmongThreads();
 // as a fill of a ragged area, frees its temporaries below memory still in use, where the allocator would otherwise keep
 // them resident for good.
 void ReturnFreeMemory();
+
+// How many times ReturnFreeMemory has run: how often the program has come to rest.
+std::size_t TimesFreeMemoryReturned();
+
+// The bytes that the program holds from the allocator, in its heaps and in the large blocks mapped on their own. Unlike
+// the resident size, this leaves out free memory that the allocator has not given back.
+std::size_t HeapBytesInUse();
 
 }  // namespace platform

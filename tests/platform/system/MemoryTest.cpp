@@ -51,5 +51,24 @@ TEST(Memory, WhatAWorkerThreadFreedGoesBackAtRest) {
         << kept << " bytes of the worker's " << kBlocks * kBlockSize << " stay in the allocator's heaps";
 }
 
+// The figures that the long benchmark of memory reads: a block held counts until it is freed, in the heap or mapped on
+// its own, and each return of free memory is counted.
+TEST(Memory, CountsTheBytesHeldAndTheReturnsOfFreeMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    for (const std::size_t size : {std::size_t{64} << 10, std::size_t{8} << 20}) {
+        const std::size_t before = HeapBytesInUse();
+        auto block = std::make_unique<std::byte[]>(size);
+        std::memset(block.get(), 1, size);
+        EXPECT_GE(HeapBytesInUse(), before + size) << size;
+        block.reset();
+        EXPECT_LT(HeapBytesInUse(), before + size / 2) << size;
+    }
+    const std::size_t returns = TimesFreeMemoryReturned();
+    ReturnFreeMemory();
+    EXPECT_EQ(TimesFreeMemoryReturned(), returns + 1);
+}
+
 }  // namespace
 }  // namespace platform

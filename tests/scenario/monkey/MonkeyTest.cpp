@@ -1,7 +1,8 @@
 // A child who presses everything. MONKEY_SEED and MONKEY_MOVES choose another or a longer afternoon than CI's, and
 // MONKEY_TRACE prints each move and each new screen. MONKEY_SECONDS ends the afternoon after that many seconds of the
-// wall clock, and MONKEY_MEMORY names a file that the program's resident size is written to every ten seconds of it,
-// for the long benchmark of memory. Whatever would leave the program, a sheet for the printer, a mail or another
+// wall clock, and MONKEY_MEMORY names a file that the program's resident size, what it holds from
+// its allocator and how often it has come to rest are written to every ten seconds of it, for the long benchmark of
+// memory. Whatever would leave the program, a sheet for the printer, a mail or another
 // program, is caught and counted instead.
 
 #include <QAbstractButton>
@@ -42,6 +43,7 @@
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PrintExtensionPane.h"
 #include "platform/graphics/PrintSession.h"
+#include "platform/system/Memory.h"
 #include "platform/windows/Menu.h"
 #include "tests/scenario/monkey/Afternoons.h"
 #include "tests/scenario/monkey/Media.h"
@@ -572,13 +574,17 @@ public:
     }
 
 private:
-    static std::string ResidentKiB() {
+    static std::string MemoryFigures() {
         std::map<std::string, std::string> figures;
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
             if (const auto colon = line.find(':'); colon != std::string::npos)
                 figures[line.substr(0, colon)] = std::to_string(std::atol(line.c_str() + colon + 1));
-        return figures["VmRSS"] + ' ' + figures["RssAnon"] + ' ' + figures["RssFile"];
+        // Then what the program holds from the allocator, and how often it has come to rest and handed its free
+        // memory back: the resident size alone does not tell memory held from memory freed and kept.
+        return figures["VmRSS"] + ' ' + figures["RssAnon"] + ' ' + figures["RssFile"] + ' ' +
+               std::to_string(platform::HeapBytesInUse() / 1024) + ' ' +
+               std::to_string(platform::TimesFreeMemoryReturned());
     }
 
     void Sample() {
@@ -588,7 +594,7 @@ private:
         for (auto next = start; !mDone; next += std::chrono::seconds(10)) {
             if (mWake.wait_until(lock, next, [this] { return mDone; })) break;
             const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            out << seconds << ' ' << ResidentKiB() << std::endl;
+            out << seconds << ' ' << MemoryFigures() << std::endl;
         }
     }
 
