@@ -148,13 +148,14 @@ std::vector<fs::path> LibrariesToLoad(const fs::path& library) {
     return found;
 }
 
-void ReadAhead(const std::vector<fs::path>& files) {
+void ReadAhead(const std::vector<fs::path>& files, std::stop_token stop) {
     std::vector<char> buffer(1 << 20);
     for (const fs::path& path : files) {
+        if (stop.stop_requested()) return;
         const File file(path);
         if (!file.IsOpen()) continue;
         ::posix_fadvise(file.Descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
-        while (::read(file.Descriptor(), buffer.data(), buffer.size()) > 0) {
+        while (!stop.stop_requested() && ::read(file.Descriptor(), buffer.data(), buffer.size()) > 0) {
         }
     }
 }

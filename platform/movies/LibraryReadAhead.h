@@ -7,6 +7,7 @@
 // Read into memory first, from start to end and with no lock held, they open in a moment.
 
 #include <filesystem>
+#include <stop_token>
 #include <vector>
 
 namespace platform {
@@ -15,7 +16,7 @@ namespace platform {
 // would find in the folders the library names, or beside those already loaded.
 std::vector<std::filesystem::path> LibrariesToLoad(const std::filesystem::path& library);
 
-// Reads the files through once, so that the system keeps them in memory for a while.
-void ReadAhead(const std::vector<std::filesystem::path>& files);
+// Reads the files through once, so that the system keeps them in memory for a while. Ends early when it is stopped.
+void ReadAhead(const std::vector<std::filesystem::path>& files, std::stop_token stop = {});
 
 }  // namespace platform

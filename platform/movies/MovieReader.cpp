@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <utility>
 
+#include "platform/base/Immortal.h"
 #include "platform/files/Folders.h"
 #include "platform/modules/movies/Movies.h"
 #include "platform/movies/LibraryReadAhead.h"
@@ -24,17 +27,56 @@ void* FindOpenMovie() {
     return open;
 }
 
+// Where tests hold the opening of the library at its start.
+struct OpeningHold {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    int holds = 0;
+    bool waiting = false;
+    bool ended = false;
+};
+
+OpeningHold& TheOpeningHold() {
+    return Immortal<OpeningHold>();
+}
+
+// Opens the library on a thread of its own. The program may end meanwhile, as when a child quits just after the open
+// panel came up: the thread is then stopped between two reads, or waited for while the loader opens the library
+// (which has been read by then), so that it never goes on while the objects that it uses are destroyed. Those were
+// all made before this one, and so outlive it.
+class LibraryOpening {
+public:
+    explicit LibraryOpening(std::filesystem::path library)
+        : mThread([library = std::move(library)](std::stop_token stop) { Open(library, stop); }) {}
+
+private:
+    static void Open(const std::filesystem::path& library, std::stop_token stop) {
+        OpeningHold& hold = TheOpeningHold();
+        {
+            std::unique_lock lock(hold.mutex);
+            hold.waiting = hold.holds > 0;
+            hold.changed.notify_all();
+            hold.changed.wait(lock, stop, [&] { return hold.holds == 0; });
+            hold.waiting = false;
+        }
+        if (!stop.stop_requested()) ReadAhead(LibrariesToLoad(library), stop);
+        if (!stop.stop_requested()) FindOpenMovie();
+        const std::scoped_lock lock(hold.mutex);
+        hold.ended = true;
+    }
+
+    std::jthread mThread;
+};
+
 }  // namespace
 
 void PrepareMovieReading() {
     static std::once_flag started;
     std::call_once(started, [] {
         if (gMovieReadingReady) return;
-        std::thread([] {
-            // The file that the modules' loader opens for the module.
-            ReadAhead(LibrariesToLoad(LibrariesFolder() / ("lib" + std::string(kMoviesModule) + ".so")));
-            FindOpenMovie();
-        }).detach();
+        // The file that the modules' loader opens for the module, found before the opening starts so that the folders
+        // are still known when it stops.
+        static LibraryOpening opening(LibrariesFolder() / ("lib" + std::string(kMoviesModule) + ".so"));
     });
 }
 
@@ -48,6 +90,28 @@ MovieReadingHeldBack::MovieReadingHeldBack() {
 
 MovieReadingHeldBack::~MovieReadingHeldBack() {
     --gMovieReadingHeldBack;
+}
+
+MovieLibraryOpeningHeld::MovieLibraryOpeningHeld() {
+    const std::scoped_lock lock(TheOpeningHold().mutex);
+    ++TheOpeningHold().holds;
+}
+
+MovieLibraryOpeningHeld::~MovieLibraryOpeningHeld() {
+    OpeningHold& hold = TheOpeningHold();
+    const std::scoped_lock lock(hold.mutex);
+    --hold.holds;
+    hold.changed.notify_all();
+}
+
+bool MovieLibraryOpeningHeld::Waiting() {
+    const std::scoped_lock lock(TheOpeningHold().mutex);
+    return TheOpeningHold().waiting;
+}
+
+bool MovieLibraryOpeningHeld::Ended() {
+    const std::scoped_lock lock(TheOpeningHold().mutex);
+    return TheOpeningHold().ended;
 }
 
 std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error) {

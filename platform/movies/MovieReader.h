@@ -73,6 +73,19 @@ public:
     MovieReadingHeldBack(const MovieReadingHeldBack&) = delete;
     MovieReadingHeldBack& operator=(const MovieReadingHeldBack&) = delete;
 };
+// For tests: while one lives, the thread that opens the library waits before it reads anything, as on a disk that has
+// not answered yet, until the hold goes or the program ends.
+class MovieLibraryOpeningHeld {
+public:
+    MovieLibraryOpeningHeld();
+    ~MovieLibraryOpeningHeld();
+    MovieLibraryOpeningHeld(const MovieLibraryOpeningHeld&) = delete;
+    MovieLibraryOpeningHeld& operator=(const MovieLibraryOpeningHeld&) = delete;
+
+    // Whether the opening waits for a hold now, and whether it is over, whether the library opened or not.
+    static bool Waiting();
+    static bool Ended();
+};
 
 // The pictures of a movie as a source of an editable movie.
 class MovieFrames final : public PictureSource {

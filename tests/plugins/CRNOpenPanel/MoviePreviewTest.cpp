@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -65,6 +68,42 @@ TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLib
     ASSERT_TRUE(panel.moviePreview()) << "The movie never takes the place of the waiting file.";
     EXPECT_FALSE(panel.picturePreview());
     EXPECT_EQ(panel.moviePreview()->information().itemDimensions().toStdString(), "64 x 48");
+}
+
+// A child may close the panel and quit at once, while the movie library is still being opened on a thread of its
+// own: the program then ends cleanly, the opening stopped before the objects that it uses go. This runs again in a
+// process of its own, which ends after the test with the opening held up as by a disk that has not answered.
+TEST(OpenPanelMoviePreview, QuittingWhileTheMovieLibraryIsBeingOpenedStopsTheOpeningFirst) {
+    constexpr const char* kQuitting = "OPEN_PANEL_TEST_QUITS";
+    if (!std::getenv(kQuitting)) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const test::ProgramResult run =
+            test::RunProgram("env", {std::string(kQuitting) + "=1", std::filesystem::read_symlink("/proc/self/exe"),
+                                     std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+        EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+        return;
+    }
+    // Made before the panel starts the opening, and so destroyed after the program's objects that the opening uses;
+    // the opening is held until after the check.
+    struct OverByThen {
+        ~OverByThen() {
+            if (platform::MovieLibraryOpeningHeld::Ended()) return;
+            std::fputs("The movie library is still being opened as the program's objects are destroyed.\n", stderr);
+            std::_Exit(3);
+        }
+    };
+    static const platform::MovieLibraryOpeningHeld held;
+    static const OverByThen check;
+    platform::StartApplication();
+    {
+        CRNMovieOpenPanel panel(nullptr);
+        panel.show();
+        const auto until = platform::Now() + 20s;
+        platform::WaitUntil([&] { return platform::MovieLibraryOpeningHeld::Waiting() || platform::Now() > until; });
+        ASSERT_TRUE(platform::MovieLibraryOpeningHeld::Waiting());
+    }
+    EXPECT_FALSE(platform::MovieLibraryOpeningHeld::Ended());
 }
 
 // The column scrolls as far as the last row of the information, however many lines a long name or date takes.
