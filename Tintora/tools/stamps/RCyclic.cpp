@@ -33,7 +33,8 @@ void RCyclic::PaintAt(int x, int y, dcRegion& dirty) {
     const dcClipScope clip(mClipRegion);
     mBrushRect = vdDrawAnimationFrame(*mAnimations, slot, {x, y}, mFrame);
     dcRegionBoundsUnionRect(dirty, mBrushRect);
-    mFrame = Random().InRange(kFirstFrame, mAnimations->celCount(slot));
+    // The last cel is never stamped.
+    mFrame = Random().InRange(kFirstFrame, mAnimations->celCount(slot) - 1);
 }
 
 }  // namespace Tintora

@@ -80,9 +80,18 @@ std::unique_ptr<RTool> MakeFirstRoller() {
 
 // The panel loads the pattern among the screen's animations, and this among animations of its own. The roller draws
 // the cels alone, so their sequences, which the layout places, are not read.
-std::unique_ptr<RTool> MakeRoller(int index) {
+vdAnimationStore& RollerPatterns() {
     static vdAnimationStore patterns(RSmartLayout::GetCurrent());
-    const int animation = 24000 + 100 * index;
+    return patterns;
+}
+
+int RollerPatternID(int index) {
+    return 24000 + 100 * index;
+}
+
+std::unique_ptr<RTool> MakeRoller(int index) {
+    vdAnimationStore& patterns = RollerPatterns();
+    const int animation = RollerPatternID(index);
     if (patterns.findSlot(animation) < 0) {
         const ContentArchive archive("Cyclic");
         patterns.loadSlot(animation, true);

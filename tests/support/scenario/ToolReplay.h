@@ -15,6 +15,7 @@
 
 namespace Tintora {
 class ContentArchive;
+class vdAnimationStore;
 class GameFileMgr;
 class REraser;
 }  // namespace Tintora
@@ -41,6 +42,9 @@ RecordedStroke TheStroke(const Rect& canvas, dcColor colour = {200, 30, 60});
 std::unique_ptr<Tintora::RTool> MakeToolAsItsPanelDoes(int number, std::unique_ptr<Tintora::RTool>& pen);
 // The roller of the pattern at that place in the roller panel's strip, as the panel makes it.
 std::unique_ptr<Tintora::RTool> MakeRoller(int index);
+// The animations that hold the patterns of the rollers made so far, and the animation of the pattern at `index`.
+Tintora::vdAnimationStore& RollerPatterns();
+int RollerPatternID(int index);
 // The whole-picture erasers, as the eraser panel makes them, and the Wash button's; null for any other number.
 std::unique_ptr<Tintora::REraser> MakeEraserAsItsOwnerDoes(int number);
 

@@ -9,6 +9,8 @@
 
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
+#include "Tintora/Sources/vDriver/vdAnimationStore.h"
+#include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/tools/erasers/REraser.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "platform/events/TestDriver.h"
@@ -131,6 +133,42 @@ TEST(ToolReplay, EveryWholePictureEraserWipesThePictureWhiteAfterItsShow) {
         EXPECT_TRUE(replay.Painting() == white);
         EXPECT_EQ(replay.Screen() != paper, UnseenOf(number) != Unseen::kShow) << "shows otherwise";
         EXPECT_GT(replay.Sounds().GetPlayed(), heard) << "is silent";
+    }
+}
+
+// A roller's next cel is one from the first to the one before the last, by chance: at the top of the chance, that one.
+TEST(ToolReplay, TheRollerNeverStampsItsPatternsLastCel) {
+    struct Highest final : ToolRandom {
+        long NextWhole() override { return 0x7fffffff; }
+        float Next() override { return 1; }
+    } highest;
+    ToolReplay replay;
+    for (const int index : {0, 3}) {
+        SCOPED_TRACE(index);
+        const std::unique_ptr<RTool> roller = MakeRoller(index);
+        replay.Take(*roller);
+        replay.Context().random = &highest;
+        vdAnimationStore& patterns = RollerPatterns();
+        const int slot = patterns.findSlot(RollerPatternID(index));
+        const int count = patterns.celCount(slot);
+        ASSERT_GT(count, 2);
+        const Point at = replay.GetCanvas().Center();
+
+        replay.LayPaper(false);
+        {
+            const dcPortScope picture(replay.Context().picture);
+            dcRegion dirty;
+            roller->PaintAt(at.x, at.y, dirty);
+            roller->PaintAt(at.x, at.y, dirty);
+        }
+        const platform::Image stamped = replay.Painting();
+        replay.LayPaper(false);
+        {
+            const dcPortScope picture(replay.Context().picture);
+            (void)vdDrawAnimationFrame(patterns, slot, at, 1);
+            (void)vdDrawAnimationFrame(patterns, slot, at, count - 1);
+        }
+        EXPECT_TRUE(stamped == replay.Painting());
     }
 }
 
