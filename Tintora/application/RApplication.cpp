@@ -87,7 +87,8 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
             break;
         case AppMessage::kGoToSlideShow:
             SetModule(Screen::kSlideShow);
-            if (mScreen == Screen::kSlideShow) mModule->Receive({SlideShowMessage::kStart, {}, message.shortParam});
+            if (mScreen == Screen::kSlideShow)
+                GetCurrentModule()->Receive({SlideShowMessage::kStart, {}, message.shortParam});
             break;
         case AppMessage::kRestartCoach:
         case AppMessage::kSkipNextTip:
@@ -104,7 +105,8 @@ void RApplication::HandleMessage(const zfMessage& message, MessageWord extra) {
             GetHelpManager().HandleMessage(message, extra);
             break;
         default:
-            if (mModule && mScreen != Screen::kSplash) mModule->HandleMessage(message, extra);
+            if (RModule* const module = GetCurrentModule(); module && mScreen != Screen::kSplash)
+                module->HandleMessage(message, extra);
     }
 }
 
@@ -157,7 +159,7 @@ platform::Value RApplication::getFontMenu() {
 }
 
 bool RApplication::canQuit() {
-    return !mModule || mModule->Quit();
+    return !GetCurrentModule() || GetCurrentModule()->Quit();
 }
 
 Status RApplication::openDocuments(const platform::Event& event) {

@@ -9,12 +9,12 @@
 #include "Gravix/graphics/dcScopes.h"
 #include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/application/AppMessage.h"
+#include "Tintora/application/RModule.h"
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
 #include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/CurrentDocuments.h"
-#include "platform/files/FileType.h"
 
 namespace Tintora {
 
@@ -26,7 +26,6 @@ class Paths;
 class RDocument;
 class RHelpManager;
 class RLoginDialog;
-class RModule;
 class RPage;
 class RPortfolio;
 class RSmartLayout;
@@ -40,7 +39,7 @@ struct vdDriverState;
 
 // The program. It starts everything up, owns the main window, the one current screen module and the services that the
 // screens share, and switches between modules and between users. main() makes the one instance; App() finds it.
-class RApplication : public zfxApplication, public CListener, public RSender {
+class RApplication : public zfxApplication, public CListener, public RSender, public DocumentRequests {
 public:
     RApplication();
     ~RApplication() override;
@@ -48,7 +47,7 @@ public:
     void HandleMessage(const zfMessage& message, MessageWord extra) override;
 
     // Screens. RApplicationModules.cpp.
-    RModule* GetCurrentModule() const { return mModule.get(); }
+    RModule* GetCurrentModule() const { return mModule.Peek(); }
     // Null when the current module is another.
     template <typename Module>
     Module* GetCurrentModuleAs() const {
@@ -56,25 +55,19 @@ public:
     }
     // Null unless the easel is showing.
     RToolMgr* GetToolManager() const;
-    RTool* GetCurrentEaselTool() const;
     // Whether a kModalBegan that holds the tool still waits for its kModalEnded.
     bool IsModalTaskRunning() const { return mModalTasks > 0; }
 
     // Documents. The page belongs to the module that made it current; the project belongs to the portfolio.
     RPage* GetCurrentPage() const { return mCurrentDocuments.Get().page; }
-    RPage* SetCurrentPage(RPage* page) { return std::exchange(mCurrentDocuments.Get().page, page); }
     RDocument* GetCurrentProject();
     void SetCurrentProject(std::unique_ptr<RDocument> project);
     // Opens a picture, template or project on the screen that it belongs to, as soon as that is possible.
     void RequestDocument(const std::string& path, bool print = false);
-    // Next, once the picker, or the easel, has taken over.
-    void RequestDocumentInPicker(const std::string& path);
-    void RequestDocumentInEasel(const std::string& path);
-    bool IsHandlingDocumentRequest() const { return mHandlingDocumentRequest; }
-    void ClearDocumentRequest() { mHandlingDocumentRequest = false; }
-    static constexpr FourCC GetPictureFileType() { return platform::kPictureFileType; }
-    static constexpr FourCC GetProjectFileType() { return platform::kProjectFileType; }
-    static constexpr FourCC GetTemplateFileType() { return platform::kTemplateFileType; }
+    void RequestDocumentInPicker(const std::string& path) override;
+    void RequestDocumentInEasel(const std::string& path) override;
+    bool IsHandlingDocumentRequest() const override { return mHandlingDocumentRequest; }
+    void ClearDocumentRequest() override { mHandlingDocumentRequest = false; }
 
     // Shared services, made on first use.
     Paths& GetPaths();
@@ -94,21 +87,15 @@ public:
     GlobalUserSettings* GetGlobalUserSettings() const { return mUserSettings.Peek(); }
     bool IsSmallKidsMode() const;
     void LoadGlobalSettings();
-    void SaveGlobalSettings();
     std::string GetABCString() const;
     void SetABCString(const std::string& text);
-    static std::string GetDefaultProjectString();
     bool AreToolSoundsOn() const { return mToolSounds; }
     void SetToolSounds(bool on);
     void ApplyToolSoundsSetting();
 
     // What the child is looking at, for the coach.
-    int GetCoachingScreen() const { return mCoaching.Get().screen; }
     int GetCoachingTool() const { return mCoaching.Get().tool; }
     int GetCoachingDetail() const { return mCoaching.Get().detail; }
-    void SetCoachingScreen(int id) { mCoaching.Get().screen = id; }
-    void SetCoachingTool(int id) { mCoaching.Get().tool = id; }
-    void SetCoachingDetail(int id) { mCoaching.Get().detail = id; }
 
     // The screen. RApplicationScreen.cpp. Global coordinates are the main window's.
     RDisplayWindow* getDisplayWindow() override { return mWindow.get(); }
@@ -119,8 +106,6 @@ public:
     RSmartLayout& GetLayout();
     const Rect& GetLayoutCanvasRect();
     const Rect& GetLayoutDesignRect();
-    const Rect& GetLayoutDisplayRect();
-    const Rect& GetLayoutWindowRect();
     Point GetMouseInLayout();
     Point GlobalToLayoutPoint(Point point);
     Point LayoutToGlobalPoint(Point point);
@@ -131,12 +116,7 @@ public:
     void OpenWindow();
 
     // Menus. The items are those of MenuItems.h.
-    void EnableMenuItem(int item, bool enable = true);
-    void DisableMenuItem(int item) { EnableMenuItem(item, false); }
     void UpdateMenusForModule();
-    // Both answer the text that the item had.
-    tString ResetUndoMenuItemText();
-    tString SwapUndoMenuItemText(const tString& text);
     // The previews of the font menu; waits for the helper that draws them.
     platform::Value getFontMenu() override;
 
@@ -193,7 +173,8 @@ private:
     std::unique_ptr<UpdateCheck> mUpdateCheck;
     // Outlives the module, whose hot spots are its items.
     ServiceHolder<Help> mHelpManager;
-    std::unique_ptr<RModule> mModule;
+    // Given each module as it is made, never made on first use.
+    ModuleHolder mModule{[] { return nullptr; }};
     Screen mScreen = Screen::kSplash;
     std::optional<Screen> mNextScreen;
     bool mSwitchingModule = false;

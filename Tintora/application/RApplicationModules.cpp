@@ -12,6 +12,7 @@
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/application/splash/RSplash.h"
 #include "Tintora/easel/REasel.h"
 #include "Tintora/picker/RPicker.h"
@@ -25,11 +26,6 @@ namespace Tintora {
 RToolMgr* RApplication::GetToolManager() const {
     REasel* const easel = GetCurrentModuleAs<REasel>();
     return easel ? easel->GetToolManager() : nullptr;
-}
-
-RTool* RApplication::GetCurrentEaselTool() const {
-    RToolMgr* const tools = GetToolManager();
-    return tools ? tools->GetTool() : nullptr;
 }
 
 void RApplication::HoldTool(bool hold) {
@@ -63,7 +59,7 @@ void RApplication::ReplaceModule(Screen screen) {
     GetUndoManager().Clear();
     GetHelpManager().StopExtendedHelp();
     if (IsDocumentScreen()) GetHelpManager().Stop();
-    mModule.reset();
+    mModule.Reset();
     mModalTasks = 0;
     vdResetDriver();
 
@@ -72,11 +68,12 @@ void RApplication::ReplaceModule(Screen screen) {
     UpdateMenusForModule();
     // Before the module loads, since what it opens as it comes (the picker's show) goes to its own recent files.
     SelectRecentFiles();
-    mModule = MakeModule(mScreen);
-    mLayout->Load(mModule->GetName());
+    mModule.Reset(MakeModule(mScreen));
+    RModule& module = *GetCurrentModule();
+    mLayout->Load(module.GetName());
     // Marked before the module loads, so that a module that updates the screen as it loads composes it whole once.
     vdInvalScreen();
-    if (mModule->Load() != kNoError) EndProgram();
+    if (module.Load() != kNoError) EndProgram();
     if (IsDocumentScreen()) GetHelpManager().Start();
     if (IsDocumentScreen()) {
         DropBitmapAhead();
@@ -108,9 +105,9 @@ void RApplication::RequestDocumentInEasel(const std::string& path) {
 }
 
 bool RApplication::CanOpenDocuments() const {
-    return mModule && IsDocumentScreen() && !mSwitchingModule && !mHandlingDocumentRequest && !IsModalTaskRunning() &&
-           !mWindow->IsBusy() && mWindow->GetCommandDepth() == 0 && !VDriverDialog::GetFront() &&
-           !NavigationBase::IsDialogRunning() && !platform::StillDown();
+    return GetCurrentModule() && IsDocumentScreen() && !mSwitchingModule && !mHandlingDocumentRequest &&
+           !IsModalTaskRunning() && !mWindow->IsBusy() && mWindow->GetCommandDepth() == 0 &&
+           !VDriverDialog::GetFront() && !NavigationBase::IsDialogRunning() && !platform::StillDown();
 }
 
 void RApplication::HandleDocumentRequest() {
@@ -123,7 +120,7 @@ void RApplication::HandleDocumentRequest() {
     mHandlingDocumentRequest = true;
     mPrintingRequest = request.print;
     const ScopeExit handled([this] { mHandlingDocumentRequest = mPrintingRequest = false; });
-    if (mModule->OpenDocument(tFilePath(request.path)) && mPrintingRequest) mModule->Print();
+    if (GetCurrentModule()->OpenDocument(tFilePath(request.path)) && mPrintingRequest) GetCurrentModule()->Print();
 }
 
 }  // namespace Tintora

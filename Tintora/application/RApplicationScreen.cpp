@@ -33,14 +33,6 @@ const Rect& RApplication::GetLayoutDesignRect() {
     return GetLayout().GetDesignRect();
 }
 
-const Rect& RApplication::GetLayoutDisplayRect() {
-    return GetLayout().GetDisplayRect();
-}
-
-const Rect& RApplication::GetLayoutWindowRect() {
-    return GetLayout().GetWindowRect();
-}
-
 Point RApplication::GetMouseInLayout() {
     const Point mouse = platform::MousePosition();
     return GlobalToLayoutPoint(mWindow ? mWindow->globalToLocal(mouse) : mouse);
@@ -83,24 +75,12 @@ void RApplication::OpenWindow() {
     mWindow->validateRect(mWindow->getPortBounds());
 }
 
-void RApplication::EnableMenuItem(int item, bool enable) {
-    if (mWindow) mWindow->EnableMenuItem(item, enable);
-}
-
 void RApplication::UpdateMenusForModule() {
     if (!mWindow) return;
     const auto bar = mScreen == Screen::kEasel    ? kEaselMenus
                      : mScreen == Screen::kPicker ? kPickerMenus
                                                   : kMinimalMenus;
     mWindow->BuildMenus(bar);
-}
-
-tString RApplication::ResetUndoMenuItemText() {
-    return Tintora::ResetUndoMenuItemText();
-}
-
-tString RApplication::SwapUndoMenuItemText(const tString& text) {
-    return Tintora::SwapUndoMenuItemText(text);
 }
 
 }  // namespace Tintora

@@ -22,6 +22,7 @@
 #include "Tintora/application/locator/GameFileMgr.h"
 #include "Tintora/application/login/RLoginDialog.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/dialogs/FileDialogHost.h"
 #include "Tintora/easel/REasel.h"
 #include "content/ids/Easel.h"
@@ -119,7 +120,7 @@ void RApplication::shutdown() {
     SaveGlobalSettings();
     GetRecentFiles().SaveList();
     mLoginDialog.reset();
-    mModule.reset();
+    mModule.Reset();
     ReleaseDocuments();
     ReleaseSharedObjects();
     DisableFreeSpaceCheck();

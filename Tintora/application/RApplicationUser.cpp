@@ -73,13 +73,13 @@ void RApplication::BeginLogIn(MessageCode reply) {
 void RApplication::FinishLogIn(bool loggedIn) {
     mLoginDialog.reset();
     if (GetPortfolio().GetUserName().empty()) return requestQuit();
-    if (loggedIn || !mModule) SetModule(IsDocumentScreen() ? mScreen : Screen::kEasel);
-    if (mLogInReply) SendTo(mModule.get(), mLogInReply, {}, loggedIn ? kUserLoggedIn : 0);
+    if (loggedIn || !GetCurrentModule()) SetModule(IsDocumentScreen() ? mScreen : Screen::kEasel);
+    if (mLogInReply) SendTo(GetCurrentModule(), mLogInReply, {}, loggedIn ? kUserLoggedIn : 0);
 }
 
 Status RApplication::StartUserSession(const std::string& userName) {
     // A screen is built from its user's settings and stores their choices as it closes, so it cannot be handed on.
-    if (IsDocumentScreen()) mModule.reset();
+    if (IsDocumentScreen()) mModule.Reset();
     // A user's first session sets many preferences; they go to the disk together.
     const platform::Preferences::Batch batch(platform::Preferences::Shared());
     SaveGlobalSettings();
@@ -113,20 +113,12 @@ void RApplication::LoadGlobalSettings() {
     (void)RGlobalSave(*settings, [](const tFilePath& file) { (void)RUserDict().ImportOldDictionary(file); }).Load();
 }
 
-void RApplication::SaveGlobalSettings() {
-    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) (void)RGlobalSave(*settings).Save();
-}
-
 std::string RApplication::GetABCString() const {
     return Tintora::GetABCString();
 }
 
 void RApplication::SetABCString(const std::string& text) {
-    if (GlobalUserSettings* const settings = GetGlobalUserSettings()) settings->abcString = text;
-}
-
-std::string RApplication::GetDefaultProjectString() {
-    return Tintora::GetDefaultProjectString();
+    Tintora::SetABCString(text);
 }
 
 void RApplication::SetToolSounds(bool on) {

@@ -9,6 +9,11 @@
 #include "content/ids/General.h"
 
 namespace Tintora {
+namespace {
+
+DocumentRequests* sDocumentRequests = nullptr;
+
+}  // namespace
 
 RModule::RModule(std::string name) : RSender("EASL"_cc), mName(std::move(name)) {}
 
@@ -37,6 +42,22 @@ void RModule::DrawBackground() {
     else
         vdDrawBackdrop(mBackgroundId, ids::General::kNightSky);
     vdInvalScreen();
+}
+
+RModule* FindCurrentModule() {
+    return ModuleHolder::FindMade();
+}
+
+DocumentRequests::DocumentRequests() {
+    sDocumentRequests = this;
+}
+
+DocumentRequests::~DocumentRequests() {
+    sDocumentRequests = nullptr;
+}
+
+DocumentRequests* DocumentRequests::Find() {
+    return sDocumentRequests;
 }
 
 }  // namespace Tintora

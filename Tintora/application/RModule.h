@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Tintora/Sources/Interface/widgets/RButtonSet.h"
+#include "Tintora/Sources/Utility/ServiceHolder.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RSender.h"
 
@@ -55,6 +56,39 @@ protected:
 
 private:
     std::string mName;
+};
+
+// The screen that shows, which the application makes and gives to the one holder that it keeps; null while there is
+// none, and while there is no application.
+using ModuleHolder = ServiceHolder<RModule>;
+RModule* FindCurrentModule();
+// Null when the current module is another.
+template <typename Module>
+Module* FindCurrentModuleAs() {
+    return dynamic_cast<Module*>(FindCurrentModule());
+}
+
+// The documents that the program was asked to open, as the screens hand them on to each other. The application is the
+// one object of this class, and opens each on the screen that it belongs to, as soon as it can.
+class DocumentRequests {
+public:
+    DocumentRequests(const DocumentRequests&) = delete;
+    DocumentRequests& operator=(const DocumentRequests&) = delete;
+
+    // Null while there is no application.
+    static DocumentRequests* Find();
+
+    // Next, once the picker, or the easel, has taken the place of the screen that asks. A print that the request being
+    // handled asks for goes with it.
+    virtual void RequestDocumentInPicker(const std::string& path) = 0;
+    virtual void RequestDocumentInEasel(const std::string& path) = 0;
+    // Whether the current screen is opening one now; a screen that has taken it on says it is done.
+    virtual bool IsHandlingDocumentRequest() const = 0;
+    virtual void ClearDocumentRequest() = 0;
+
+protected:
+    DocumentRequests();
+    virtual ~DocumentRequests();
 };
 
 }  // namespace Tintora

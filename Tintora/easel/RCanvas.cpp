@@ -9,7 +9,6 @@
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
@@ -223,7 +222,7 @@ void RCanvas::HandleMessage(const zfMessage& message, MessageWord extra) {
             break;
         case CanvasMessage::kImportCommand:
             // The open panel may first have to ask about something the command would lose.
-            if (RModule* module = App().GetCurrentModule())
+            if (RModule* module = FindCurrentModule())
                 module->PassMessage({.code = CanvasMessage::kRunImportCommand,
                                      .param = message.param,
                                      .shortParam = message.shortParam},

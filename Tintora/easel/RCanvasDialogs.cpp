@@ -8,8 +8,8 @@
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/hosts/MenuItems.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/dialogs/OpenDialog.h"
 #include "Tintora/document/objects/ImportFile.h"
@@ -71,8 +71,8 @@ void RCanvas::EditABCText() {
 void RCanvas::ABCTextAnswered() {
     if (!mABCTextDialog) return;
     if (mABCTextDialog->GetResult() == DialogResult::kOK) {
-        App().SetABCString(mABCTextDialog->GetText());
-        App().SaveGlobalSettings();
+        SetABCString(mABCTextDialog->GetText());
+        SaveGlobalSettings();
     }
     mABCTextDialog.reset();
     EnableHotSpot();

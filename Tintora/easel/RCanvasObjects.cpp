@@ -3,14 +3,18 @@
 
 #include <utility>
 
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/effects/RPuffEffect.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/Menus.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/objects/ImportFile.h"
 #include "Tintora/document/pages/PageScreen.h"
@@ -44,7 +48,7 @@ void KeepPaintingForUndo(RPageData& page) {
 
 RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Point> where,
                                    const tFilePath* importedFrom) {
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     if (!page) return nullptr;
     RPageData& data = page->GetData();
     const FourCC type = original.GetType();
@@ -81,9 +85,9 @@ RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Po
 
 void RCanvas::SelectNewObject(std::unique_ptr<RPageObject> object, const tString& fileName) {
     RFrameMaker* frames = FindFrameMaker();
-    if (!object || !frames || !App().GetCurrentPage()) return;
+    if (!object || !frames || !GetCurrentPage()) return;
     FinishFramedObject(false);
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
 
     if (object->GetType() != kBitmapObject) object->LoadData(true);
     frames->AddObjectFrame(*object, true);
@@ -104,9 +108,9 @@ bool RCanvas::IsEditFrameOpen() const {
 }
 
 void RCanvas::SetObjectEditMode(bool on) {
-    App().Receive({AppMessage::kAllowCoaching, {}, !on});
-    App().Receive({AppMessage::kAllowHints, {}, !on});
-    App().getDisplayWindow()->LockMenus(on);
+    TellApplication({AppMessage::kAllowCoaching, {}, !on});
+    TellApplication({AppMessage::kAllowHints, {}, !on});
+    if (Menus* menus = Menus::Find()) menus->LockMenus(on);
 
     // Meanwhile every press comes here first. Afterwards the canvas is again just in front of its hot spots.
     if (on) ShowObjectMode(true);
@@ -120,11 +124,11 @@ void RCanvas::SetObjectEditMode(bool on) {
 void RCanvas::FinishFramedObject(bool discard) {
     std::unique_ptr<RPageObject> object = std::move(mFramedObject);
     if (!object) return;
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     object->StopPlaying();
 
     RFrameMaker* frames = FindFrameMaker();
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     const REditFrame* frame = frames && frames->GetEditedObject() == object.get() ? frames->GetEditFrame() : nullptr;
     const auto* pictureFrame = dynamic_cast<const RMBitmapEditFrame*>(frame);
     if (page && pictureFrame && !discard) CommitPicture(*pictureFrame);
@@ -138,7 +142,7 @@ void RCanvas::FinishFramedObject(bool discard) {
 }
 
 void RCanvas::CommitPicture(const RMBitmapEditFrame& frame) {
-    RPage& page = *App().GetCurrentPage();
+    RPage& page = *GetCurrentPage();
     KeepPaintingForUndo(page.GetData());
     frame.DrawIntoCanvas();
 
@@ -154,7 +158,7 @@ void RCanvas::CommitPicture(const RMBitmapEditFrame& frame) {
 }
 
 void RCanvas::CommitObject(std::unique_ptr<RPageObject> object) {
-    RPage& page = *App().GetCurrentPage();
+    RPage& page = *GetCurrentPage();
     const Rect rect = object->GetRect();
     const InsertResult result =
         page.GetData().InsertObject(object, {.offset = rect.TopLeft(), .recordUndo = true, .onScreen = true});
@@ -183,7 +187,7 @@ bool RCanvas::DeleteSelectedObject() {
         FinishFramedObject(true);
         return true;
     }
-    RPage* page = App().GetCurrentPage();
+    RPage* page = GetCurrentPage();
     RPageObject* object = page ? page->GetData().GetSelectedObject() : nullptr;
     if (!object || (object->GetType() != kFlashObject && object->GetType() != kMovieObject)) return false;
     PlayPuffAt(GetPuffEffects(), object->GetScreenRect());
@@ -195,7 +199,7 @@ void RCanvas::RemoveFromPage(RPageObject& object) {
     object.StopPlaying();
     NotifyObjectRemoved(object);
     // Refused only for an object that is no longer on the page.
-    (void)App().GetCurrentPage()->GetData().DeleteObject(object);
+    (void)GetCurrentPage()->GetData().DeleteObject(object);
 }
 
 void RCanvas::NotifyObjectRemoved(RPageObject& object) {

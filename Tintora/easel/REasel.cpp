@@ -14,12 +14,13 @@
 #include "Tintora/Sources/vDriver/effects/RStarsDraw.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/libraries/RLibraryMgr.h"
 #include "Tintora/document/pages/RPage.h"
@@ -42,7 +43,7 @@ constexpr int kUndoHint = 1094;
 }  // namespace
 
 REasel* FindEasel() {
-    return FindApp() ? App().GetCurrentModuleAs<REasel>() : nullptr;
+    return FindCurrentModuleAs<REasel>();
 }
 
 RCanvas* FindEaselCanvas() {
@@ -83,7 +84,7 @@ REasel::~REasel() {
 }
 
 Status REasel::Load() {
-    const ScopeExit applySounds([] { App().ApplyToolSoundsSetting(); });
+    const ScopeExit applySounds([] { TellApplication({AppMessage::kApplyToolSounds}); });
     if (const Status status = RModule::Load(); status != kNoError) return status;
 
     vdLoadAnimation(ids::Easel::kScreen);

@@ -11,10 +11,12 @@
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/MenuItems.h"
-#include "Tintora/application/window/RDisplayWindow.h"
+#include "Tintora/application/hosts/Menus.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/clipboard/Clipboard.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/RCanvas.h"
@@ -65,11 +67,11 @@ void REasel::AskToSave(MessageCode followUp, bool canCancel) {
     if (question == std::end(kSaveQuestions) || mWarningsDialog) return;
 
     StopActivity();
-    App().Receive({AppMessage::kModalBegan});
+    TellApplication({AppMessage::kModalBegan});
     mWarningsDialog = std::make_unique<RDlgWarnings>(this, question->reply);
     const bool forced = !canCancel && question->reply == EaselMessage::kQuitReply;
     mWarningsDialog->Show(forced ? Warning::kAboutToQuitNoCancel : question->warning);
-    App().Receive({AppMessage::kModalEnded});
+    TellApplication({AppMessage::kModalEnded});
 }
 
 void REasel::HandleSaveReply(EaselMessage reply) {
@@ -78,7 +80,7 @@ void REasel::HandleSaveReply(EaselMessage reply) {
     const int answer = mWarningsDialog->GetResult();
     mWarningsDialog.reset();
     // The menus were last drawn while the question still held them.
-    App().getDisplayWindow()->UpdateMenuStates();
+    if (Menus* menus = Menus::Find()) menus->UpdateMenuStates();
     vdUpdateScreen();
 
     if (answer == DialogResult::kSave) {
@@ -90,8 +92,8 @@ void REasel::HandleSaveReply(EaselMessage reply) {
             ClosePage();
         FollowUp(reply);
     } else if (reply == EaselMessage::kPickerReply) {
-        App().getDisplayWindow()->SetMenuItemText(kSwitchScreenItem,
-                                                  GetLocalizedString("MenuStrings", "GoToSlideShow"));
+        if (Menus* menus = Menus::Find())
+            menus->SetMenuItemText(kSwitchScreenItem, GetLocalizedString("MenuStrings", "GoToSlideShow"));
     }
     mCanvas->EnableHotSpot();
 }
@@ -102,14 +104,14 @@ void REasel::FollowUp(EaselMessage reply) {
             SendTo(this, EaselMessage::kChoosePicture);
             break;
         case EaselMessage::kOpenTemplateReply:
-            App().GetClipboard().RemoveNonBitmapClips();
+            GetClipboard().RemoveNonBitmapClips();
             SendTo(this, EaselMessage::kChooseTemplate);
             break;
         case EaselMessage::kLogOutReply:
             // A panel saves its choices when it goes, for whoever is logged in by then. The undo may still name it.
-            App().GetUndoManager().Clear();
+            GetUndoManager().Clear();
             mOpenPanel.reset();
-            App().Receive({AppMessage::kLogIn, EaselMessage::kUserChanged, 1});
+            TellApplication({AppMessage::kLogIn, EaselMessage::kUserChanged, 1});
             break;
         case EaselMessage::kQuitReply:
             QuitNow();
@@ -119,7 +121,7 @@ void REasel::FollowUp(EaselMessage reply) {
             break;
         case EaselMessage::kPickerReply:
             // The page and the panel go with the easel.
-            SendTo(&App(), AppMessage::kGoToPicker);
+            SendTo(FindApplicationListener(), AppMessage::kGoToPicker);
             break;
         default:
             break;
@@ -144,7 +146,7 @@ void REasel::RequestQuit(bool unconditional) {
 
 void REasel::QuitNow() {
     StopActivity();
-    App().GetClipboard().RemoveNonBitmapClips();
+    GetClipboard().RemoveNonBitmapClips();
     zfxApplication::requestQuit();
 }
 
@@ -159,7 +161,7 @@ bool REasel::Quit() {
 }
 
 void REasel::RequestPicker() {
-    if (App().getDisplayWindow()->IsBusy() || IsAsking()) return;
+    if (const MainWindow* window = MainWindow::Find(); (window && window->IsBusy()) || IsAsking()) return;
     StopActivity();
     mCanvas->Receive({CanvasMessage::kStopPlaying});
     if (IsPageModified())
@@ -193,7 +195,7 @@ void REasel::RequestNewPage() {
 
     if (!IsPageModified())
         mCanvas->Receive({CanvasMessage::kNewPage});
-    else if (App().IsSmallKidsMode())
+    else if (IsSmallKidsMode())
         AskForName();
     else
         AskToSave(EaselMessage::kNew);

@@ -2,8 +2,9 @@
 #include "Tintora/Sources/Interface/alerts/AlertArgument.h"
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
@@ -22,7 +23,7 @@ namespace Tintora {
 namespace {
 
 bool IsProject(const tFilePath& path) {
-    return path.getType() == RApplication::GetProjectFileType();
+    return path.getType() == kProjectFileType;
 }
 
 void ReportOpenFailure(Status status, const tFilePath& path) {
@@ -106,8 +107,8 @@ bool REasel::OpenDocument(const tFilePath& path) {
 // A project opens in the picker, which takes the easel's place once the picture has been saved or let go.
 bool REasel::OpenInPicker(const tFilePath& path) {
     if (AskSaveChanges(mPage.get())) return false;
-    App().RequestDocumentInPicker(path.getPath());
-    SendTo(&App(), AppMessage::kGoToPicker);
+    if (DocumentRequests* requests = DocumentRequests::Find()) requests->RequestDocumentInPicker(path.getPath());
+    SendTo(FindApplicationListener(), AppMessage::kGoToPicker);
     return true;
 }
 

@@ -5,10 +5,10 @@
 #include "Tintora/Sources/Interface/dialogs/RDlgEnterName.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
+#include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
 #include "Tintora/document/files/FileErrors.h"
 #include "Tintora/document/files/PageFileNames.h"
@@ -70,7 +70,7 @@ public:
     }
 
     Written Write(const tFilePath& path, bool chosen) override {
-        App().GetUndoManager().Clear();
+        GetUndoManager().Clear();
         mCanvas.Receive({CanvasMessage::kDropClip});
         try {
             // The dialog has already asked about replacing whatever is there.
@@ -155,7 +155,7 @@ void REasel::HandleNameReply() {
 
 void REasel::RecoverFromFailedNamedSave(Status status, const std::string& fileName) {
     // Small kids get no choice that could cost them their picture.
-    const bool offersChoice = !App().IsSmallKidsMode() && status != kPlatformAccessDenied;
+    const bool offersChoice = !IsSmallKidsMode() && status != kPlatformAccessDenied;
     const AlertArgument file("file", fileName);
     const int answer = ShowAlert(GetLocalizedString("SmallKidsUserMessages", SmallKidsTextFor(status)),
                                  offersChoice ? AlertKind::kSaveChanges : AlertKind::kNotice);

@@ -28,6 +28,7 @@
 #include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/layout/RLayoutZoneList.h"
 #include "Tintora/application/layout/RSmartLayout.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
 #include "Tintora/document/CurrentDocuments.h"
@@ -77,7 +78,7 @@ Rect InLayout(const Rect& designed) {
 }  // namespace
 
 RPicker* FindPicker() {
-    return FindApp() ? App().GetCurrentModuleAs<RPicker>() : nullptr;
+    return FindCurrentModuleAs<RPicker>();
 }
 
 RPicker::RPicker() : RModule("Picker"), mStars(std::make_unique<RStarsDraw>()) {
@@ -105,7 +106,7 @@ RPicker::~RPicker() {
 }
 
 Status RPicker::Load() {
-    const ScopeExit applySounds([] { App().ApplyToolSoundsSetting(); });
+    const ScopeExit applySounds([] { TellApplication({AppMessage::kApplyToolSounds}); });
     if (const Status status = RModule::Load(); status != kNoError) return status;
     mUndoTarget = std::make_unique<UndoPicker>(*this);
 
@@ -135,7 +136,8 @@ Status RPicker::Load() {
         (void)iniInit();
         RebuildTray(true, false);
     }
-    if (!GetCurrentProject() && !App().IsHandlingDocumentRequest()) NewProject(false);
+    const DocumentRequests* requests = DocumentRequests::Find();
+    if (!GetCurrentProject() && !(requests && requests->IsHandlingDocumentRequest())) NewProject(false);
     RebuildSlideStrip(mTopLeftSlot, mSelectedSlot);
     EnableProjectMenuItems(GetCurrentProject() && GetCurrentProject()->GetPageCount() > 0);
     if (const auto* clip = dynamic_cast<const PickerClip*>(GetClipboard().FindKind(kSlideClip))) {
@@ -287,13 +289,13 @@ void RPicker::PlayOnDecoration(int which, bool fromTimer) {
 }
 
 bool RPicker::Print() {
-    App().ClearDocumentRequest();
+    if (DocumentRequests* requests = DocumentRequests::Find()) requests->ClearDocumentRequest();
     PrintCurrentDocument(PrintSettings::Shared());
     return true;
 }
 
 bool RPicker::PageSetup() {
-    App().ClearDocumentRequest();
+    if (DocumentRequests* requests = DocumentRequests::Find()) requests->ClearDocumentRequest();
     ShowPageSetup(PrintSettings::Shared());
     return true;
 }
@@ -316,7 +318,7 @@ void RPicker::ShowHelp() {
     RHelpManager& helpManager = App().GetHelpManager();
     if (!helpManager.IsExtendedHelpActive()) helpManager.ShowExtendedHelp();
     // What is under the mouse is explained at once, without waiting for it to move.
-    if (RDisplayWindow* window = App().getDisplayWindow())
+    if (MainWindow* window = MainWindow::Find())
         window->Receive({.code = WindowMessage::kMouseMoved, .data = GetMouseInLayout()});
 }
 
@@ -329,7 +331,7 @@ void RPicker::Play() {
     ReloadProject();
     const RDocument* project = GetCurrentProject();
     if (!project || project->GetPageCount() == 0) return;
-    SendTo(&App(), AppMessage::kGoToSlideShow);
+    SendTo(FindApplicationListener(), AppMessage::kGoToSlideShow);
 }
 
 void RPicker::LeaveForEasel() {
@@ -359,7 +361,7 @@ bool RPicker::LeaveProject(bool toEasel, bool ask) {
         SetCurrentPage(nullptr);
         GetPortfolio().SetProject(nullptr);
     }
-    if (toEasel) SendTo(&App(), AppMessage::kGoToEasel);
+    if (toEasel) SendTo(FindApplicationListener(), AppMessage::kGoToEasel);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "Tintora/Sources/vDriver/images/ImageLayout.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/portfolio/RPortfolio.h"

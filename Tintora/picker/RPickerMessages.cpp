@@ -8,7 +8,7 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/CoachingIds.h"
@@ -215,7 +215,7 @@ void RPicker::ToggleDetails() {
 void RPicker::SetLooping(bool loop) {
     if (GlobalUserSettings* settings = FindGlobalUserSettings()) {
         settings->loopSlideShow = loop;
-        App().SaveGlobalSettings();
+        SaveGlobalSettings();
     }
 }
 

@@ -12,9 +12,10 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/help/RExtendedHelpItem.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
@@ -321,7 +322,7 @@ void RPicker::ExportProjectAsMovie(bool forPlayer) {
 
 bool RPicker::OpenDocument(const tFilePath& path) {
     if (path.exists() == kFileNotFound) return true;
-    App().ClearDocumentRequest();
+    if (DocumentRequests* requests = DocumentRequests::Find()) requests->ClearDocumentRequest();
     if (!path.isFile()) {
         ShowAlert(GetLocalizedString("FileStrings", "CantOpenAnyFile"), AlertKind::kNotice);
         return true;
@@ -366,8 +367,8 @@ bool RPicker::OpenDocument(const tFilePath& path) {
 // A picture or template opens in the easel, which takes the picker's place once the project has been saved or let go.
 bool RPicker::OpenInEasel(const tFilePath& path) {
     if (!LeaveProject(false, mAskBeforeOpen)) return false;
-    App().RequestDocumentInEasel(path.getPath());
-    SendTo(&App(), AppMessage::kGoToEasel);
+    if (DocumentRequests* requests = DocumentRequests::Find()) requests->RequestDocumentInEasel(path.getPath());
+    SendTo(FindApplicationListener(), AppMessage::kGoToEasel);
     return true;
 }
 

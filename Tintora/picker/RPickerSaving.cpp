@@ -2,9 +2,9 @@
 #include "Tintora/Sources/Interface/alerts/Alerts.h"
 #include "Tintora/Sources/Interface/widgets/strips/RBMOBitmapScroller.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/MenuItems.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
 #include "Tintora/document/dialogs/RSaveAs.h"
@@ -68,8 +68,8 @@ Status RPicker::AskToSaveProject(RPicker* picker, RDocument* project) {
             case kSave:
                 return picker ? picker->SaveProject(*project, false, false) : SaveProjectFile(nullptr, *project, false);
             case kCancel:
-                App().getDisplayWindow()->SetMenuItemText(kSwitchScreenItem,
-                                                          GetLocalizedString("MenuStrings", "GoToEasel"));
+                if (Menus* menus = Menus::Find())
+                    menus->SetMenuItemText(kSwitchScreenItem, GetLocalizedString("MenuStrings", "GoToEasel"));
                 return kCancelled;
             default:
                 return kGoOn;
@@ -94,7 +94,7 @@ Status RPicker::SaveProject(RDocument& project, bool refreshPicker, bool forceDi
     if (project.GetConfig().WerePathsRepaired()) forceDialog = true;
     if (const Status status = SaveProjectFile(this, project, forceDialog)) return status;
     mUndoTarget->SetAction(nullptr, UndoPicker::kCleared);
-    App().GetUndoManager().Clear();
+    GetUndoManager().Clear();
     if (refreshPicker) {
         SetCurrentProjectPath(project.GetPath());
         RebuildTray(false, false);

@@ -2,6 +2,7 @@
 
 #include "Gravix/BasicTypes.h"
 #include "Tintora/application/messaging/CBroadcaster.h"
+#include "Tintora/application/messaging/CListener.h"
 
 namespace Tintora {
 
@@ -9,9 +10,10 @@ namespace Tintora {
 // broadcast when a dialog opens over the screen and when the last one closes.
 enum class WindowMessage : FourCC { kMouseMoved = 55, kMouseDown = 60, kModalStateChanged = "dlgS"_cc };
 
-// The main window as every level reaches it: the dialogs drawn over its screen, the menu command that runs in it, and
-// what it broadcasts. RDisplayWindow is the one object of this class while it is open.
-class MainWindow : public CBroadcaster {
+// The main window as every level reaches it: the dialogs drawn over its screen, the menu command that runs in it, what
+// it broadcasts, and the mouse messages that it receives. RDisplayWindow is the one object of this class while it is
+// open.
+class MainWindow : public CBroadcaster, public CListener {
 public:
     // Null while no main window is open.
     static MainWindow* Find();

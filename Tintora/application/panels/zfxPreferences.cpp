@@ -158,7 +158,7 @@ void EditPreferences() {
     const Value edited = panel.runPanel();
     if (edited.IsNull()) return;
     StorePreferences(edited, shown, *settings);
-    App().SaveGlobalSettings();
+    SaveGlobalSettings();
     App().ApplyToolSoundsSetting();
     App().UpdateMenusForModule();
     for (const AppMessage message : {AppMessage::kRestartHints, AppMessage::kRestartCoach})

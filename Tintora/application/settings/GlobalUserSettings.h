@@ -36,6 +36,10 @@ GlobalUserSettings* FindGlobalUserSettings();
 bool IsSmallKidsMode();
 // The letters of the alphabet stamp: the user's own, else the program's.
 std::string GetABCString();
+// The user's own letters; nothing happens while nobody is logged in.
+void SetABCString(const std::string& text);
+// Stores the logged-in user's settings; nothing happens while nobody is logged in.
+void SaveGlobalSettings();
 // The text that a user's new projects are given until they choose their own.
 std::string GetDefaultProjectString();
 

@@ -88,7 +88,7 @@ constexpr MenuCommand kCommands[] = {
 void MenuCommand::Run(RDisplayWindow& window) const {
     if (Settings* const settings = App().GetGlobalUserSettings(); settings && setting) {
         settings->*setting = !(settings->*setting);
-        App().SaveGlobalSettings();
+        SaveGlobalSettings();
     }
     if (action) action();
     if (message) window.Broadcast({.code = message, .shortParam = sendsItem ? item : 0});

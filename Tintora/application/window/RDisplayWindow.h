@@ -12,7 +12,7 @@ namespace Tintora {
 
 // The main window, owned by the application. It hands the user's input to the input objects in layout coordinates,
 // keeps the menus, and broadcasts the messages of their commands to the current module and whoever else listens.
-class RDisplayWindow : public zfxDisplayWindow, public MainWindow, public Menus, public CListener {
+class RDisplayWindow : public zfxDisplayWindow, public MainWindow, public Menus {
 public:
     RDisplayWindow();
     ~RDisplayWindow() override;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "Gravix/Sources/ZFX/zfxApplication.h"
 #include "Gravix/Sources/ZFX/zfxKeyStroke.h"
 #include "Tintora/Sources/Interface/panels/CanvasArea.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/document/objects/RPageObject.h"
 #include "Tintora/easel/frames/REditFrame.h"
 #include "Tintora/easel/frames/RObjectFrame.h"
@@ -51,8 +52,9 @@ bool RFrameMaker::PressObjectFrame(const RHotSpotItem& item, Point point) {
     // The same press picks the object up, even where a handle or a button has just appeared. In a text it sets the
     // caret.
     const RHotSpotItem* body = RHotSpotList::Find("Frame");
-    if (!body || !body->Contains(point) || !mEditFrame->MouseDown(*body, point))
-        SendToWithData(App().getDisplayWindow(), WindowMessage::kMouseDown, {}, 0, point);
+    if (!body || !body->Contains(point) || !mEditFrame->MouseDown(*body, point)) {
+        if (MainWindow* window = MainWindow::Find()) SendToWithData(window, WindowMessage::kMouseDown, {}, 0, point);
+    }
     return true;
 }
 
