@@ -1,21 +1,28 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "Gravix/additions/CAAutoRemovableObject.h"
 #include "Gravix/audio/graphs/AUComplexGraphFactory.h"
 #include "Gravix/audio/players/GXSpatialSoundPlayer.h"
+#include "platform/audio/AudioFormat.h"
 #include "platform/base/Immortal.h"
 
 // The engine's factory over one class of root. Players that come back are parked, detached and stopped, for the next
 // request, by the identifier they carry or without one; once demand falls, no more than 32 players stay in being.
+// A parked player keeps the frames its buffer holds, up to 15 s of a long sound, so the parked ones together keep at
+// most kMostParkedBufferFrames: the longest parked first go, and a player whose buffer alone holds more is not parked.
 template <class Root>
 class GXGraphFactory : public AUComplexGraphFactory<Root, GXSpatialSoundPlayer> {
     using Base = AUComplexGraphFactory<Root, GXSpatialSoundPlayer>;
 
 public:
     static constexpr std::uint32_t kMostKeptChildren = 32;
+    // Four seconds: the short sounds of the screens, which play again at once from what their buffers hold.
+    static constexpr std::uint64_t kMostParkedBufferFrames = 4 * platform::kOutputSampleRate;
 
     // Made on first use, from the main thread.
     static GXGraphFactory& GetInstance() { return platform::Immortal<GXGraphFactory>(); }
@@ -68,9 +75,13 @@ public:
     // A parked player, taken out of the pool: one without an identifier first, else the smallest identifier's.
     GXSpatialSoundPlayer* TakeFreeChild() {
         const CAGuard::Locker locker(mFreeChildsGuard);
-        if (!mFreeChilds.empty()) return mFreeChilds.extract(mFreeChilds.begin()).value();
-        if (!mFreeChildsByID.empty()) return mFreeChildsByID.extract(mFreeChildsByID.begin()).mapped();
-        return nullptr;
+        GXSpatialSoundPlayer* player = nullptr;
+        if (!mFreeChilds.empty())
+            player = mFreeChilds.extract(mFreeChilds.begin()).value();
+        else if (!mFreeChildsByID.empty())
+            player = mFreeChildsByID.extract(mFreeChildsByID.begin()).mapped();
+        Unpark(player);
+        return player;
     }
 
     // The player parked under that identifier, taken out of the pool, or null.
@@ -78,7 +89,15 @@ public:
         const CAGuard::Locker locker(mFreeChildsGuard);
         const auto found = mFreeChildsByID.find(id);
         if (found == mFreeChildsByID.end()) return nullptr;
-        return mFreeChildsByID.extract(found).mapped();
+        GXSpatialSoundPlayer* player = mFreeChildsByID.extract(found).mapped();
+        Unpark(player);
+        return player;
+    }
+
+    // The frames that the buffers of the parked players hold.
+    std::uint64_t GetParkedBufferFrames() {
+        const CAGuard::Locker locker(mFreeChildsGuard);
+        return mParkedBufferFrames;
     }
 
     bool IsAnyChildPlaying() {
@@ -112,19 +131,42 @@ private:
         GXGraphFactory& mFactory;
     };
 
-    // A player displaced from its identifier's place is destroyed, as nothing else would find it again.
+    // A player displaced from its identifier's place is destroyed, as nothing else would find it again; so are those
+    // parked longest, while the parked buffers hold too many frames.
     void Park(GXSpatialSoundPlayer* player) {
-        GXSpatialSoundPlayer* displaced = nullptr;
+        const std::uint64_t frames = player->GetBufferFrames();
+        if (frames > kMostParkedBufferFrames) return Destroy(player);
+        std::vector<GXSpatialSoundPlayer*> gone;
         {
             const CAGuard::Locker locker(mFreeChildsGuard);
             if (player->mID == 0) {
                 mFreeChilds.insert(player);
             } else {
                 auto [entry, inserted] = mFreeChildsByID.try_emplace(player->mID, player);
-                if (!inserted) displaced = std::exchange(entry->second, player);
+                if (!inserted) {
+                    gone.push_back(std::exchange(entry->second, player));
+                    Unpark(gone.back());
+                }
+            }
+            mParked.push_back({player, frames});
+            mParkedBufferFrames += frames;
+            while (mParkedBufferFrames > kMostParkedBufferFrames) {
+                GXSpatialSoundPlayer* oldest = mParked.front().player;
+                if (!mFreeChilds.erase(oldest))
+                    std::erase_if(mFreeChildsByID, [&](const auto& entry) { return entry.second == oldest; });
+                Unpark(oldest);
+                gone.push_back(oldest);
             }
         }
-        if (displaced) Destroy(displaced);
+        for (GXSpatialSoundPlayer* displaced : gone) Destroy(displaced);
+    }
+
+    // Forgets a player taken out of the pool, or that goes. Under the pool's guard.
+    void Unpark(GXSpatialSoundPlayer* player) {
+        const auto found = std::ranges::find(mParked, player, &Parked::player);
+        if (found == mParked.end()) return;
+        mParkedBufferFrames -= found->frames;
+        mParked.erase(found);
     }
 
     void Destroy(GXSpatialSoundPlayer* player) {
@@ -140,11 +182,21 @@ private:
             const CAGuard::Locker locker(mFreeChildsGuard);
             anonymous.swap(mFreeChilds);
             byID.swap(mFreeChildsByID);
+            mParked.clear();
+            mParkedBufferFrames = 0;
         }
         for (GXSpatialSoundPlayer* player : anonymous) delete player;
         for (const auto& [id, player] : byID) delete player;
     }
 
+    struct Parked {
+        GXSpatialSoundPlayer* player;
+        std::uint64_t frames;
+    };
+
+    // Oldest first.
+    std::vector<Parked> mParked;
+    std::uint64_t mParkedBufferFrames = 0;
     std::set<GXSpatialSoundPlayer*> mFreeChilds;
     std::map<std::uint16_t, GXSpatialSoundPlayer*> mFreeChildsByID;
     CAGuard mFreeChildsGuard{"GXGraphFactory::mFreeChildsGuard"};

@@ -20,6 +20,7 @@
 #include "Gravix/audio/foundation/AUDeviceMonitor.h"
 #include "Gravix/audio/graphs/GXPlayerRoot.h"
 #include "Gravix/audio/players/AUSoundPlayer.h"
+#include "Gravix/audio/players/GXGraphFactory.h"
 #include "Gravix/audio/players/GXPlayerFactory.h"
 #include "Gravix/audio/players/GXSoundPlayer.h"
 #include "Gravix/audio/sources/GXSource.h"
@@ -127,6 +128,38 @@ TEST_F(AudioPlayback, AResourceSoundIsReadFromItsArchiveAndItsParkedPlayerPlaysI
         audioDispose(sound);
         CAAutoRemovableObject::RemoveReadyObjects();
     }
+    EXPECT_EQ(resCloseArchive(archive, false, true), kNoError);
+}
+
+// Long sounds of the screens, played together and let go, would otherwise leave a parked player each, with up to 15 s
+// of frames in its buffer, for good.
+TEST_F(AudioPlayback, TheParkedPlayersOfResourceSoundsKeepABoundedNumberOfFrames) {
+    using Factory = GXGraphFactory<GXPlayerRoot>;
+    const tFilePath archivePath(mFolder / "Sounds.gvx");
+    ASSERT_EQ(resCreateArchiveFile(archivePath), kNoError);
+    const resArchive archive = resOpenArchive(archivePath, false);
+    ASSERT_NE(archive, nullptr);
+    const auto add = [](int id, int seconds) {
+        const resObject tone = resAddResource("WAVE"_cc, id);
+        EXPECT_EQ(resWriteData(tone, Tone(seconds * 22050, 22050).Build()), kNoError);
+        return tone;
+    };
+    const auto playTogether = [&](const std::vector<resObject>& tones) {
+        std::vector<audioHandle> playing;
+        for (const resObject& tone : tones) playing.push_back(Play(audioNewFromResource(tone)));
+        Listen(20);
+        for (const audioHandle sound : playing) audioDispose(sound);
+        Listen(20);
+        CAAutoRemovableObject::RemoveReadyObjects();
+        CAAutoRemovableObject::RemoveReadyObjects();
+        return Factory::GetInstance().GetParkedBufferFrames();
+    };
+    // Three sounds of 3 s: one or more stay parked, to play again at once.
+    const std::uint64_t parked = playTogether({add(11, 3), add(12, 3), add(13, 3)});
+    EXPECT_LE(parked, Factory::kMostParkedBufferFrames);
+    EXPECT_GE(parked, 2 * std::uint64_t{platform::kOutputSampleRate});
+    // A sound whose buffer alone holds more leaves none of it.
+    EXPECT_LE(playTogether({add(14, 10)}), Factory::kMostParkedBufferFrames);
     EXPECT_EQ(resCloseArchive(archive, false, true), kNoError);
 }
 
