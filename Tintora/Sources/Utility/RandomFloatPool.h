@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace Tintora {
@@ -9,8 +10,8 @@ class RandomFloatPool {
 public:
     // From 0 to 1, both included.
     float Next();
-    // From 0 to `last`, rounded to the nearest.
-    int NextUpTo(int last) { return static_cast<int>(Next() * static_cast<float>(last) + 0.5F); }
+    // From 0 to `last`: the integer part of a half more, which is the nearest for a `last` above 0.
+    int NextUpTo(int last) { return static_cast<int>(std::trunc(Next() * static_cast<float>(last) + 0.5F)); }
 
     void TopUp();
     // Drops what was drawn ahead, so that the numbers that follow depend on the seed alone.

@@ -3,6 +3,7 @@
 // call of the tool; a replay fills it itself, and then the tool paints the same without the easel or a window.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -32,8 +33,8 @@ public:
     // From 0 to 1, both included.
     virtual float Next() = 0;
 
-    // From 0 to `last`, rounded to the nearest.
-    int NextUpTo(int last) { return static_cast<int>(Next() * static_cast<float>(last) + 0.5F); }
+    // From 0 to `last`: the integer part of a half more, which is the nearest for a `last` above 0.
+    int NextUpTo(int last) { return static_cast<int>(std::trunc(Next() * static_cast<float>(last) + 0.5F)); }
     // Both ends are included, each half as likely as the values between.
     int InRange(int low, int high) { return low + NextUpTo(high - low); }
     // From 0 to `count` - 1, each as likely.

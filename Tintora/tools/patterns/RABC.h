@@ -1,6 +1,7 @@
 // Types the user's alphabet text along the drag, one letter at a time and over and over.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ protected:
     void OpenContents() override {}
 
 private:
-    int GetFontSize() const { return static_cast<int>(mScaledSize + 0.5F); }
+    int GetFontSize() const { return static_cast<int>(std::trunc(mScaledSize + 0.5F)); }
     void MeasureLetters();
     std::u16string_view GetNextLetter() const;
     Size GetLetterBox() const;
