@@ -6,29 +6,32 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
+#include "Tintora/Sources/Interface/panels/RPanel.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotList.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/Utility/ResourceLoading.h"
-#include "Tintora/application/RApplication.h"
-#include "Tintora/application/RModule.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/locator/ContentArchives.h"
+#include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
 namespace Tintora {
 namespace {
 
+// The easel's canvas takes the mouse again, and the open panel's hot spots choose the cursor.
 void GiveCursorBack() {
     if (PanelCanvas* canvas = PanelHost::FindCanvas()) canvas->EnableHotSpot();
-    RModule* module = FindApp() ? App().GetCurrentModule() : nullptr;
-    if (RHotSpotList* list = module ? module->GetHotSpotList() : nullptr) list->Receive({HotSpotListMessage::kRefresh});
+    const PanelHost* easel = PanelHost::Find();
+    RPanel* panel = easel ? easel->GetOpenPanel() : nullptr;
+    if (RHotSpotList* list = panel ? panel->GetHotSpotList() : nullptr) list->Receive({HotSpotListMessage::kRefresh});
 }
 
 }  // namespace
 
 RTool::RTool(int toolNumber, int bitmapID) : mToolNumber(toolNumber), mBitmapID(bitmapID) {
-    if (FindApp()) mLastPoint = mAutoClickPoint = RSmartLayout::GetCurrent().GetCanvasRect().Center();
+    // Only the running program has a layout to start from.
+    if (FindApplicationListener()) mLastPoint = mAutoClickPoint = RSmartLayout::GetCurrent().GetCanvasRect().Center();
 }
 
 RTool::~RTool() {

@@ -10,10 +10,10 @@
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
 #include "Tintora/application/AppMessage.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
+#include "Tintora/application/hosts/MainWindow.h"
+#include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
-#include "Tintora/application/window/RDisplayWindow.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/tools/framework/HeldKeys.h"
@@ -184,8 +184,9 @@ void RToolMgr::EndStroke() {
     if (!mStroking) return;
     mStroking = false;
     Unregister();
-    if (RDisplayWindow* window = App().getDisplayWindow())
-        window->Receive({.code = WindowMessage::kMouseMoved, .data = App().GetMouseInLayout()});
+    // What lies under the mouse now sets the cursor.
+    if (MainWindow* window = MainWindow::Find())
+        window->Receive({.code = WindowMessage::kMouseMoved, .data = GetMouseInLayout()});
     dcShowCursor();
     if (mTool) mTool->StopSound(mMouse);
 }
