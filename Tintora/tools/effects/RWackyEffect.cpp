@@ -29,9 +29,4 @@ bool RWackyEffect::ApplyAt(const Click& click, dcRegion& dirty) {
     return true;
 }
 
-void RWackyEffect::StartSound(Point /*point*/) {
-    mSounds.Stop(ToolSound::kStart);
-    mSounds.Play(ToolSound::kStart);
-}
-
 }  // namespace Tintora

@@ -18,12 +18,12 @@ public:
         ToolRandom* random = ToolContext::Unattached().random;
     };
 
-    explicit RWackyEffect(int toolNumber) : RTool(toolNumber, kImageIDBase + toolNumber) {}
+    // A click sounds once, and plays out.
+    explicit RWackyEffect(int toolNumber) : RTool(toolNumber, kImageIDBase + toolNumber) {
+        mSoundSet.rules = {.pressSound = ToolSound::kStart, .followsTheMouse = false};
+    }
 
     void MouseDown(Point point, dcRegion& dirty, const ToolSettings& settings) override;
-    void StartSound(Point point) override;
-    void UpdateSound(Point) override {}
-    void StopSound(Point) override {}
 
     // `picture` starts as a copy of `source`.
     virtual void Apply(PixelView source, PixelView picture, const Click& click) = 0;

@@ -42,7 +42,7 @@ void REraserTool::PaintAt(int dx, int dy, dcRegion& dirty) {
     dcRegionBoundsUnionRect(dirty, mBrushRect.Inset(-mScaledSizeCeil, -mScaledSizeCeil));
 }
 
-void REraserTool::DrawFeedbackShape(platform::Canvas& canvas) {
+void REraserTool::DrawFeedbackShape(platform::Canvas& canvas) const {
     if (mShape == EraserShape::kCircle)
         DrawRoundOutline(canvas);
     else

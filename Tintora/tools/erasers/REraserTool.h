@@ -23,7 +23,7 @@ public:
 protected:
     void InitSizes() override { mSizePresets = {2, 10, 20}; }
     void OpenContents() override {}
-    void DrawFeedbackShape(platform::Canvas& canvas) override;
+    void DrawFeedbackShape(platform::Canvas& canvas) const override;
 
 private:
     void DrawRoundOutline(platform::Canvas& canvas) const;

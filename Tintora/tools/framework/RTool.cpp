@@ -35,7 +35,8 @@ RTool::RTool(int toolNumber, int bitmapID) : mToolNumber(toolNumber), mBitmapID(
 }
 
 RTool::~RTool() {
-    RTool::EndStrokeDisplay();
+    EndStrokeDisplay();
+    LeaveParts();
 }
 
 tString RTool::CopyName() const {
@@ -49,8 +50,37 @@ Bytes RTool::LoadBitmaps() {
 }
 
 void RTool::SetContext(const ToolContext& context) {
+    if (context.feedback != mContext->feedback || context.toolSounds != mContext->toolSounds) LeaveParts();
     mContext = &context;
-    mSounds.SetSink(*context.sounds);
+}
+
+void RTool::LeaveParts() {
+    if (ToolFeedbackSprite* sprite = mContext->feedback; sprite && sprite->IsShownFor(*this))
+        sprite->EndStrokeDisplay();
+    if (ToolSounds* sounds = mContext->toolSounds; sounds && sounds->IsHeldBy(*this)) sounds->Release();
+}
+
+ToolSounds& RTool::Sounds() const {
+    static ToolSounds silent;
+    ToolSounds* sounds = mContext->toolSounds;
+    return sounds && sounds->IsHeldBy(*this) ? *sounds : silent;
+}
+
+void RTool::SetSound(ToolSound which, int soundID) {
+    mSoundSet.Choose(which, soundID);
+    if (ToolSounds& sounds = Sounds(); sounds.IsHeldBy(*this)) sounds.Set(which, soundID);
+}
+
+void RTool::StartSound(Point /*point*/) {
+    Sounds().BeginStroke();
+}
+
+void RTool::UpdateSound(Point point) {
+    Sounds().FollowStroke(point - mLastPoint);
+}
+
+void RTool::StopSound(Point /*point*/) {
+    Sounds().EndStroke();
 }
 
 ToolResult RTool::Activate(dcPortID port, const Rect& area) {
@@ -79,7 +109,8 @@ void RTool::OpenContents() {
 }
 
 void RTool::LoadSoundSettings(int toolNumber) {
-    mSounds.Load(ToolSection::Sounds(toolNumber));
+    mSoundSet.Read(ToolSection::Sounds(toolNumber));
+    if (ToolSounds& sounds = Sounds(); sounds.IsHeldBy(*this)) sounds.TakeUp(*this);
 }
 
 void RTool::LoadSettings(int toolNumber) {
@@ -91,7 +122,7 @@ void RTool::MouseDown(Point point, dcRegion& /*dirty*/, const ToolSettings& sett
     mSettings = settings;
     mLastPoint = point;
     SelectSizePreset(static_cast<int>(settings.sizeLevel) - 1);
-    mSounds.ForgetDirection();
+    Sounds().ForgetDirection();
     OnStrokeBegin();
 }
 

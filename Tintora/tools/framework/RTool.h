@@ -10,11 +10,10 @@
 #include "Gravix/Sources/OS/tString.h"
 #include "Gravix/graphics/dcRegion.h"
 #include "Tintora/tools/framework/ToolContext.h"
+#include "Tintora/tools/framework/ToolFeedbackSprite.h"
 #include "Tintora/tools/framework/ToolNumber.h"
 #include "Tintora/tools/framework/ToolSettings.h"
 #include "Tintora/tools/framework/ToolSounds.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/Path.h"
 
 namespace platform {
 class Canvas;
@@ -23,26 +22,10 @@ class Canvas;
 namespace Tintora {
 
 class ContentArchive;
-class vObject;
 
 enum class ToolResult { kReady = 888, kCannotActivate = 889, kNoBackup = 890 };
 
 enum class OutlineShape { kRound, kSquare };
-
-// The 'tCUR' pictures that stand in for the cursor during a stroke.
-enum class ToolFeedback {
-    kOutlineOnly = 0,
-    kChalk = 10000,
-    kCrayon = 10001,
-    kMarker = 10002,
-    kPen = 10003,
-    kEraser = 10005,
-    kEffectBrush = 10011,
-    kScissors = 10013,
-    kBrush = 10015,
-    kStamp = 10017,
-    kVoiceBrush = 10021,
-};
 
 class RTool {
 public:
@@ -64,7 +47,7 @@ public:
     virtual Bytes LoadBitmaps();
 
     // What the strokes need of the world. The tool manager hands the tool its own, and fills it before each call; the
-    // context must outlive the tool or be taken back with ForgetContext.
+    // context must outlive the tool or be taken back with ForgetContext, which takes the tool's sprite and sounds away.
     virtual void SetContext(const ToolContext& context);
     void ForgetContext() { SetContext(ToolContext::Unattached()); }
     const ToolContext& GetContext() const { return *mContext; }
@@ -92,10 +75,12 @@ public:
     virtual void MoveBrushTo(Point point);
     const Rect& GetBrushRect() const { return mBrushRect; }
 
-    virtual void StartSound(Point /*point*/) { mSounds.BeginStroke(); }
-    virtual void UpdateSound(Point point) { mSounds.FollowStroke(point - mLastPoint); }
-    virtual void StopSound(Point /*point*/) { mSounds.EndStroke(); }
-    ToolSounds& GetSounds() { return mSounds; }
+    // The stroke's sounds, by the tool's rules, played by the sounds part of its context.
+    void StartSound(Point point);
+    void UpdateSound(Point point);
+    void StopSound(Point point);
+    // Which sounds the tool makes, and when.
+    const ToolSoundSet& GetSoundSet() const { return mSoundSet; }
 
     // 0 to 2; others are ignored.
     virtual void SelectSizePreset(int index);
@@ -109,11 +94,14 @@ public:
     virtual void Unlock();
     virtual bool IsLocked() const { return mLocked; }
 
-    // The feedback sprite, which carries the tool's picture and the brush's outline with the mouse. RToolFeedback.cpp.
-    virtual void PlayFeedback(ToolFeedback picture);
-    virtual void EndStrokeDisplay();
-    bool HasFeedback() const { return mFeedbackSprite != 0; }
-    virtual void SetOutlineShape(OutlineShape shape) { mOutlineShape = shape; }
+    // The feedback sprite of the context, which carries the tool's picture and the brush's outline with the mouse, or
+    // the tool's preview when it has one.
+    void PlayFeedback(ToolFeedback picture);
+    void EndStrokeDisplay();
+    bool HasFeedback() const;
+    void SetOutlineShape(OutlineShape shape) { mOutlineShape = shape; }
+    // What the sprite shows under the picture; the canvas has the brush's top left corner at 1, 1.
+    virtual void DrawFeedbackShape(platform::Canvas& /*canvas*/) const {}
 
 protected:
     // Read at each step, so that they work in mid-stroke.
@@ -123,27 +111,22 @@ protected:
     virtual void InitSizes();
     // A tool without an archive of its own overrides this to do nothing.
     virtual void OpenContents();
-    virtual void LoadSoundSettings(int toolNumber);
+    // Reads the tool's sound section into its sound set.
+    void LoadSoundSettings(int toolNumber);
     virtual void LoadSettings(int toolNumber);
+    // The sounds of the tool, while it holds its context's sounds part; else sounds that make no sound.
+    ToolSounds& Sounds() const;
+    // The tool's own choice of one of its sounds, which stands over the sound section's.
+    void SetSound(ToolSound which, int soundID);
 
     virtual void OnStrokeBegin() {}
     virtual void OnStrokeEnd() {}
     virtual void OnLockChanged(bool /*wasLocked*/) {}
 
-    // Makes the sprite over `bounds`, drawn by DrawImage, but does not set it moving. Null without a screen.
-    vObject* CreateFeedbackSprite(const Rect& bounds);
-    virtual void AnimateFeedback(vObject& sprite, dcRegion& dirty);
-    virtual void DrawImage(vObject& sprite);
-    // Where mFeedbackImage goes, from the sprite's top left corner, at the layout's scale.
-    virtual platform::RectF GetDrawRect(const vObject& sprite) const;
-    virtual Rect GetFeedbackLimitRect(const vObject& sprite) const;
-    virtual void ExtendFeedbackRect(vObject& sprite);
-    // The canvas has the brush's top left corner at 1, 1.
-    virtual void DrawFeedbackShape(platform::Canvas& /*canvas*/) {}
-    virtual void DrawCircleOutline(platform::Canvas& canvas);
-    virtual void DrawCrossOutline(platform::Canvas& canvas);
+    void DrawCircleOutline(platform::Canvas& canvas) const;
+    void DrawCrossOutline(platform::Canvas& canvas) const;
     // One of those two, by mOutlineShape: what DrawFeedbackShape is for most brushes.
-    void DrawBrushOutline(platform::Canvas& canvas);
+    void DrawBrushOutline(platform::Canvas& canvas) const;
 
     dcPortID mWorkPort = kNoPort;
     dcRegion mClipRegion;
@@ -164,24 +147,22 @@ protected:
     int mScaledSizeCeil = 0;  // and rounded up.
 
     OutlineShape mOutlineShape = OutlineShape::kRound;
-    int mFeedbackSprite = 0;
-    platform::Image mFeedbackImage;         // Premultiplied.
-    platform::PointF mFeedbackScale{1, 1};  // Of the layout, when the picture was made.
+    // Set by a tool that shows what it would print instead of its picture.
+    FeedbackPreview mPreview;
+    ToolSoundSet mSoundSet;
 
     std::unique_ptr<ContentArchive> mContents;
-    ToolSounds mSounds;
 
 private:
     void StepAlong(Point from, Point to, dcRegion& dirty);
-    void ShowOutlineAlone(vObject& sprite);
-    bool ShowPictureAndOutline(vObject& sprite, ToolFeedback picture);
+    // Takes the tool's sprite and sounds back from the parts of its context.
+    void LeaveParts();
 
     const ToolContext* mContext = &ToolContext::Unattached();
     int mToolNumber = tool::kNoNumber;
     int mBitmapID = kDefaultBitmapID;
     bool mLocked = false;
     Point mAutoClickPoint;
-    platform::Image mOutlineImage;  // Premultiplied, and as large as the sprite.
 };
 
 }  // namespace Tintora

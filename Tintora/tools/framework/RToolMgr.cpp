@@ -47,7 +47,10 @@ void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
             AbortStroke();
             mTool = message.param.As<RTool*>();
             FillContext();
-            if (mTool) mTool->SetContext(mContext);
+            if (mTool) {
+                mTool->SetContext(mContext);
+                mToolSounds.TakeUp(*mTool);
+            }
             break;
         case ToolMessage::kKilled:
             AbortStroke();

@@ -7,8 +7,10 @@
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/tools/framework/ToolContext.h"
+#include "Tintora/tools/framework/ToolFeedbackSprite.h"
 #include "Tintora/tools/framework/ToolMessage.h"
 #include "Tintora/tools/framework/ToolSettings.h"
+#include "Tintora/tools/framework/ToolSounds.h"
 
 namespace Tintora {
 
@@ -76,7 +78,10 @@ private:
     int mPaper = 0;
     SharedToolRandom mRandom;
     SpeakerToolSounds mSpeakers;
-    ToolContext mContext{.random = &mRandom, .sounds = &mSpeakers};
+    // The parts that show and play the tool in hand.
+    ToolFeedbackSprite mFeedback;
+    ToolSounds mToolSounds;
+    ToolContext mContext{.random = &mRandom, .sounds = &mSpeakers, .feedback = &mFeedback, .toolSounds = &mToolSounds};
 };
 
 }  // namespace Tintora

@@ -12,6 +12,8 @@
 namespace Tintora {
 
 class RSpatialSound;
+class ToolFeedbackSprite;
+class ToolSounds;
 
 // Held at the step being painted. Option chooses an effect's variant, Command and Shift widen and narrow a fill's
 // tolerance, Shift squares shapes and constrains lines, Control copies instead of cutting.
@@ -111,6 +113,10 @@ struct ToolContext {
     ToolModifiers keys;
     ToolRandom* random = nullptr;
     ToolSoundSink* sounds = nullptr;
+    // The parts that show and play the tool in hand: the sprite that follows the mouse, and its sounds. None where
+    // nothing shows them, as in a replay without a screen.
+    ToolFeedbackSprite* feedback = nullptr;
+    ToolSounds* toolSounds = nullptr;
 
     // What a tool that was never handed a context sees: the shared chance, the speakers, nothing held, black on plain
     // paper.

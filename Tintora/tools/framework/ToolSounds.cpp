@@ -6,6 +6,7 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Tintora/Sources/vDriver/sound/RSpatialSound.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"
+#include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolContext.h"
 #include "Tintora/tools/framework/ToolSection.h"
 
@@ -17,17 +18,37 @@ using enum ToolSound;
 constexpr const char* kSoundKeys[] = {
     "startSoundID",  "stopSoundID", "loopSoundID", "specialFxID", "directionNorth", "directionEast", "directionSouth",
     "directionWest", "fastSound",   "cruiseSound", "slowSound",   "bigSound",       "mediumSound",   "smallSound"};
-static_assert(std::size(kSoundKeys) == static_cast<int>(kCount));
+static_assert(std::size(kSoundKeys) == ToolSoundSet::kCount);
 
 constexpr ToolSound kDirections[] = {kNorth, kEast, kSouth, kWest};
 constexpr std::uint32_t kRestBeforePauseMs = 50;
 
 }  // namespace
 
-ToolSounds::ToolSounds() : mSink(ToolContext::Unattached().sounds) {}
+void ToolSoundSet::Read(const ToolSection& section) {
+    bool readContinuous = false;
+    bool readLingers = false;
+    section.Read("continuous", readContinuous);
+    section.Read("lingers", readLingers);
+    continuous |= readContinuous;
+    lingers |= readLingers;
+
+    for (int i = 0; i < kCount; ++i) {
+        int id = 0;
+        section.Read(kSoundKeys[i], id);
+        if (id != 0 && !mChosen[i]) mIDs[i] = id;
+    }
+}
+
+void ToolSoundSet::Choose(ToolSound which, int soundID) {
+    mIDs[static_cast<int>(which)] = soundID;
+    mChosen.set(static_cast<int>(which));
+}
+
+ToolSounds::ToolSounds() = default;
 
 ToolSounds::~ToolSounds() {
-    for (int i = 0; i < static_cast<int>(kCount); ++i) Stop(static_cast<ToolSound>(i));
+    Release();
 }
 
 bool ToolSounds::AreOn() {
@@ -35,30 +56,45 @@ bool ToolSounds::AreOn() {
     return !settings || settings->toolSounds;
 }
 
-void ToolSounds::Load(const ToolSection& section) {
-    bool continuous = false;
-    bool lingers = false;
-    section.Read("continuous", continuous);
-    section.Read("lingers", lingers);
-    mContinuous |= continuous;
-    mLingers |= lingers;
+void ToolSounds::TakeUp(const RTool& tool) {
+    Release();
+    mHolder = &tool;
+    mSink = tool.GetContext().sounds;
+    const ToolSoundSet& set = tool.GetSoundSet();
+    mContinuous = set.continuous;
+    mLingers = set.lingers;
+    mRules = set.rules;
+    for (int i = 0; i < ToolSoundSet::kCount; ++i) Set(static_cast<ToolSound>(i), set.GetID(static_cast<ToolSound>(i)));
+}
 
-    for (int i = 0; i < static_cast<int>(kCount); ++i) {
-        int id = 0;
-        section.Read(kSoundKeys[i], id);
-        if (id != 0) Set(static_cast<ToolSound>(i), id);
+void ToolSounds::Release() {
+    for (int i = 0; i < ToolSoundSet::kCount; ++i) {
+        Stop(static_cast<ToolSound>(i));
+        mSounds[i] = nullptr;
     }
+    mHolder = nullptr;
+    mSink = nullptr;
+    mContinuous = mLingers = false;
+    mRules = {};
+    mLastMoveTime = 0;
+    ForgetDirection();
 }
 
 void ToolSounds::Set(ToolSound which, int soundID) {
     Stop(which);
     auto& sound = mSounds[static_cast<int>(which)];
     sound = soundID != 0 ? std::make_unique<RSpatialSound>(soundID) : nullptr;
-    if (sound) sound->Load();
+    // A sound that cannot be read leaves the tool silent there.
+    if (sound) (void)sound->Load();
 }
 
 void ToolSounds::Play(ToolSound which) {
-    if (Get(which) && mSink->IsOn()) mSink->Play(*Get(which));
+    if (Get(which) && mSink && mSink->IsOn()) mSink->Play(*Get(which));
+}
+
+void ToolSounds::Restart(ToolSound which) {
+    Stop(which);
+    Play(which);
 }
 
 void ToolSounds::Stop(ToolSound which) {
@@ -75,12 +111,14 @@ void ToolSounds::ForgetDirection() {
 }
 
 void ToolSounds::BeginStroke() {
-    if (!mSink->IsOn() || !Get(kStart)) return;
+    if (mRules.pressSound) return Restart(*mRules.pressSound);
+    if (!mSink || !mSink->IsOn() || !Get(kStart)) return;
     for (const ToolSound sound : {kLoop, kStop, kSpecialFx}) Stop(sound);
     Play(kStart);
 }
 
 void ToolSounds::FollowStroke(Point movement) {
+    if (!mRules.followsTheMouse) return;
     Stop(kStop);
     if (Get(kLoop)) {
         if (IsPlaying(kStart)) return;
@@ -90,6 +128,10 @@ void ToolSounds::FollowStroke(Point movement) {
 }
 
 void ToolSounds::EndStroke() {
+    if (mRules.pressSound) {
+        if (mRules.releaseCutsPressSound) Stop(*mRules.pressSound);
+        return;
+    }
     if (mLingers) return;
     for (const ToolSound sound : kDirections) Stop(sound);
     for (const ToolSound sound : {kStart, kLoop, kSpecialFx}) Stop(sound);

@@ -73,12 +73,7 @@ void RABC::PaintAt(int x, int y, dcRegion& dirty) {
     }
     mLetterIndex += letter.size();
     if (mLetterIndex >= mText.size()) mLetterIndex = 0;
-    StartSound({x, y});
-}
-
-void RABC::StartSound(Point /*point*/) {
-    mSounds.Stop(ToolSound::kSpecialFx);
-    mSounds.Play(ToolSound::kSpecialFx);
+    Sounds().Restart(ToolSound::kSpecialFx);
 }
 
 std::u16string_view RABC::GetNextLetter() const {

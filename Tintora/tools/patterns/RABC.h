@@ -11,7 +11,10 @@ namespace Tintora {
 
 class RABC : public RTool {
 public:
-    RABC() : RTool(tool::kABC, ResourceIDOf(tool::kABC)) {}
+    // Each letter rings anew, and the release silences the last.
+    RABC() : RTool(tool::kABC, ResourceIDOf(tool::kABC)) {
+        mSoundSet.rules = {.pressSound = ToolSound::kSpecialFx, .releaseCutsPressSound = true};
+    }
 
     // The whole characters within the first 255 bytes.
     static std::u16string LettersOf(std::string_view utf8);
@@ -21,8 +24,6 @@ public:
     void Track(Point point, dcRegion& dirty) override;
     void MouseDrag(Point point, dcRegion& dirty) override;
     void PaintAt(int x, int y, dcRegion& dirty) override;
-    void StartSound(Point point) override;
-    void StopSound(Point /*point*/) override { mSounds.Stop(ToolSound::kSpecialFx); }
 
 protected:
     void InitSizes() override { mSizePresets = {16, 24, 32}; }

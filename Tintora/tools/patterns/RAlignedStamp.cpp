@@ -42,7 +42,7 @@ void RAlignedStamp::PaintAt(int x, int y, dcRegion& dirty) {
     const Bytes& picture = mPictures[Random().InRange(0, static_cast<int>(mPictures.size()) - 1)];
     (void)dcDrawBitmap(picture, cell.x, cell.y, dcMode::kTransparent);
     dcRegionBoundsUnionRect(dirty, Rect::At(cell, mCellSize));
-    mSounds.Play(ToolSound::kSpecialFx);
+    Sounds().Play(ToolSound::kSpecialFx);
 }
 
 }  // namespace Tintora

@@ -15,7 +15,7 @@ public:
     }
 
 protected:
-    void DrawFeedbackShape(platform::Canvas& canvas) override { DrawBrushOutline(canvas); }
+    void DrawFeedbackShape(platform::Canvas& canvas) const override { DrawBrushOutline(canvas); }
 };
 
 }  // namespace Tintora

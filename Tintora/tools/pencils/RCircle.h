@@ -18,7 +18,7 @@ public:
 protected:
     void InitSizes() override { mSizePresets = {2, 10, 20}; }
     void OpenContents() override {}
-    void DrawFeedbackShape(platform::Canvas& canvas) override { DrawBrushOutline(canvas); }
+    void DrawFeedbackShape(platform::Canvas& canvas) const override { DrawBrushOutline(canvas); }
 
 private:
     Point mPressPoint{-1, -1};

@@ -14,7 +14,7 @@ public:
 
 protected:
     int GetSpatter() const override { return 3; }
-    void DrawFeedbackShape(platform::Canvas& canvas) override { DrawBrushOutline(canvas); }
+    void DrawFeedbackShape(platform::Canvas& canvas) const override { DrawBrushOutline(canvas); }
 
 private:
     MixTable mWaxMixes;

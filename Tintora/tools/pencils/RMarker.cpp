@@ -34,7 +34,7 @@ void RMarker::BlendStamp(const Rect& stamp, Pass pass) {
     });
 }
 
-void RMarker::DrawFeedbackShape(platform::Canvas& canvas) {
+void RMarker::DrawFeedbackShape(platform::Canvas& canvas) const {
     constexpr double kNibTilt = 0.3490658700466156;
     constexpr double kNibThickness = 0.3;
     if (mOutlineShape == OutlineShape::kSquare) return DrawCrossOutline(canvas);

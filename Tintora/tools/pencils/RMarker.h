@@ -14,7 +14,7 @@ public:
 
 protected:
     void BlendStamp(const Rect& stamp, Pass pass) override;
-    void DrawFeedbackShape(platform::Canvas& canvas) override;
+    void DrawFeedbackShape(platform::Canvas& canvas) const override;
 
 private:
     MixTable mMixes;  // For the ink on plain paper.

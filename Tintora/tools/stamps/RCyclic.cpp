@@ -15,7 +15,7 @@ void RCyclic::SetPattern(vdAnimationStore* animations, int animationID, int inde
     mAnimations = animations;
     mAnimationID = animationID;
     mFrame = kFirstFrame;
-    mSounds.Set(ToolSound::kStart, kFirstRollerSound + index);
+    SetSound(ToolSound::kStart, kFirstRollerSound + index);
 }
 
 int RCyclic::FindAnimationSlot() const {

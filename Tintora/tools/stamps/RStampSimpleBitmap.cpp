@@ -4,7 +4,6 @@
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
-#include "Tintora/Sources/vDriver/vObject.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
@@ -13,6 +12,12 @@ namespace {
 constexpr int kStampSound = 7320;
 
 }  // namespace
+
+RStampSimpleBitmap::RStampSimpleBitmap() {
+    SetSound(ToolSound::kStart, kStampSound);
+    mPreview = {.where = [this] { return GetPreviewRect(); },
+                .draw = [this](const Rect& where) { DrawPreview(where); }};
+}
 
 void RStampSimpleBitmap::SetStampBitmap(ByteSpan picture) {
     mPicture = {};
@@ -26,15 +31,10 @@ Size RStampSimpleBitmap::GetStampSize() const {
     return mSize > 0 && isPreset(own.width) && isPreset(own.height) ? Size{mSize, mSize} : own;
 }
 
-void RStampSimpleBitmap::LoadSoundSettings(int toolNumber) {
-    RSimpleBitmap::LoadSoundSettings(toolNumber);
-    mSounds.Set(ToolSound::kStart, kStampSound);
-}
-
 void RStampSimpleBitmap::PaintAt(int x, int y, dcRegion& dirty) {
     if (IsLocked() || mPicture.IsEmpty()) return;
     RSimpleBitmap::PaintAt(x, y, dirty);
-    if (!mSounds.IsPlaying(ToolSound::kStart)) mSounds.Play(ToolSound::kStart);
+    if (!Sounds().IsPlaying(ToolSound::kStart)) Sounds().Play(ToolSound::kStart);
 }
 
 bool RStampSimpleBitmap::MouseUp(Point point, dcRegion& dirty) {
@@ -51,11 +51,6 @@ void RStampSimpleBitmap::OnLockChanged(bool /*wasLocked*/) {
         PlayFeedback(ToolFeedback::kOutlineOnly);
 }
 
-void RStampSimpleBitmap::PlayFeedback(ToolFeedback /*picture*/) {
-    if (HasFeedback()) EndStrokeDisplay();
-    if (vObject* sprite = CreateFeedbackSprite(GetPreviewRect())) sprite->invalidate();
-}
-
 // A preview left at the canvas's edge would look as if it had been stamped.
 Rect RStampSimpleBitmap::GetPreviewRect() const {
     const PanelCanvas* canvas = PanelHost::FindCanvas();
@@ -64,20 +59,12 @@ Rect RStampSimpleBitmap::GetPreviewRect() const {
     return !IsLocked() && mClipBounds.Contains(mouse) ? GetStampRect(mouse) : Rect{};
 }
 
-void RStampSimpleBitmap::AnimateFeedback(vObject& sprite, dcRegion& dirty) {
-    const Rect wanted = GetPreviewRect();
-    if (wanted == sprite.bounds) return;
-    dcRegionBoundsUnionRect(dirty, sprite.bounds.Union(wanted));
-    sprite.bounds = wanted;
-    sprite.changed = true;
-}
-
-void RStampSimpleBitmap::DrawImage(vObject& sprite) {
-    if (mPicture.IsEmpty() || sprite.bounds.IsEmpty()) return;
+void RStampSimpleBitmap::DrawPreview(const Rect& where) {
+    if (mPicture.IsEmpty() || where.IsEmpty()) return;
     // The preview stands in for the pointer, which shrinks to a dot, also after the canvas has shown another.
     if (mShowDotPointer) mShowDotPointer();
     const dcClipScope clip(mClipBounds);
-    DrawStamp(sprite.bounds);
+    DrawStamp(where);
 }
 
 }  // namespace Tintora

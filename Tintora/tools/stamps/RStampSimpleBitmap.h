@@ -9,6 +9,9 @@ namespace Tintora {
 
 class RStampSimpleBitmap : public RSimpleBitmap {
 public:
+    // Its feedback is the preview, whatever picture is asked for.
+    RStampSimpleBitmap();
+
     // After a blank picture nothing is stamped.
     void SetStampBitmap(ByteSpan picture) override;
     // While the preview stands in for the pointer, this makes the pointer a dot; its panel gives it, for the canvas.
@@ -16,22 +19,17 @@ public:
 
     void PaintAt(int x, int y, dcRegion& dirty) override;
     bool MouseUp(Point point, dcRegion& dirty) override;
-    // Shows the preview, whatever the picture asked for.
-    void PlayFeedback(ToolFeedback picture) override;
 
 protected:
     void InitSizes() override { mSizePresets = {32, 64, 128}; }
-    void LoadSoundSettings(int toolNumber) override;
     void OnLockChanged(bool wasLocked) override;
     // Only a picture whose sides are both among the sizes follows the size chosen.
     Size GetStampSize() const override;
 
-    void AnimateFeedback(vObject& sprite, dcRegion& dirty) override;
-    void DrawImage(vObject& sprite) override;
-
 private:
     // Empty while there is nothing to show.
     Rect GetPreviewRect() const;
+    void DrawPreview(const Rect& where);
 
     std::function<void()> mShowDotPointer;
 };

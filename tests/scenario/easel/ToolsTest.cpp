@@ -12,7 +12,6 @@ namespace test {
 namespace {
 
 using namespace Tintora;
-using testing::ElementsAre;
 
 class RecordingTool : public RTool {
 public:
@@ -45,34 +44,24 @@ TEST(RTool, ASegmentIsPaintedEveryThirdPixelAndAtItsEnd) {
     }
 }
 
-class FeedbackTool : public RTool {
-public:
-    using RTool::GetDrawRect;
-    using RTool::GetFeedbackLimitRect;
-
-    FeedbackTool(const Rect& brush, Size picture) : RTool(tool::kNoNumber) {
-        mBrushRect = brush;
-        mFeedbackImage = platform::Image(picture);
-    }
-    void OpenContents() override {}
-};
-
 TEST_F(Scenario, TheCursorPictureHangsFromTheMiddleOfItsSpriteAndTheSpriteMayPassTheCanvas) {
     Run([] {
         const auto where = [](const platform::RectF& r) { return std::array{r.x, r.y, r.width, r.height}; };
-        vObject sprite;
+        const Size picture{16, 16};
+        const platform::PointF unscaled{1, 1};
         // A brush wider than the picture: the picture starts at the middle.
-        const FeedbackTool wide({100, 100, 140, 140}, {16, 16});
-        sprite.bounds = {99, 85, 141, 141};
-        EXPECT_EQ(where(wide.GetDrawRect(sprite)), (std::array{21.0, 28.0, 16.0, 16.0}));
+        const Rect wide{100, 100, 140, 140};
+        Rect sprite{99, 85, 141, 141};
+        EXPECT_EQ(where(ToolFeedbackSprite::GetDrawRect(picture, unscaled, sprite.GetSize())),
+                  (std::array{21.0, 28.0, 16.0, 16.0}));
         const Rect canvas = GetCanvasRect();
-        EXPECT_EQ(wide.GetFeedbackLimitRect(sprite),
+        EXPECT_EQ(ToolFeedbackSprite::GetFeedbackLimitRect(canvas, wide, sprite.GetSize()),
                   (Rect{canvas.left - 22, canvas.top - 35, canvas.right + 21, canvas.bottom + 22}));
 
         // A narrow one: moved back so that the picture stays inside.
-        const FeedbackTool narrow({100, 100, 104, 104}, {16, 16});
-        sprite.bounds = {99, 90, 116, 106};
-        EXPECT_EQ(where(narrow.GetDrawRect(sprite)), (std::array{1.0, 0.0, 16.0, 16.0}));
+        sprite = {99, 90, 116, 106};
+        EXPECT_EQ(where(ToolFeedbackSprite::GetDrawRect(picture, unscaled, sprite.GetSize())),
+                  (std::array{1.0, 0.0, 16.0, 16.0}));
     });
 }
 
@@ -153,7 +142,7 @@ TEST_F(Scenario, BricksFillWholeCellsAndBondUnlessShiftIsHeld) {
         const HeldTool bricks(tool::kBricks);
         const struct {
             Point click;
-            platform::Modifiers modifiers;
+            platform::Modifiers modifiers{};
             Point cell;
         } kCases[] = {{{70, 20}, 0, {64, 16}}, {{70, 100}, 0, {48, 96}}, {{70, 200}, platform::kShiftKey, {64, 192}}};
         for (const auto& [click, modifiers, cell] : kCases) {

@@ -1,7 +1,9 @@
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/Utility/OffscreenPorts.h"
 #include "Tintora/tools/drag/RegionFromPixels.h"
 #include "Tintora/tools/drag/tPoly.h"
 #include "Tintora/tools/framework/RTimedTool.h"
+#include "Tintora/tools/stamps/RStampSimpleBitmap.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/scenario/HeldTool.h"
 
@@ -21,6 +23,45 @@ public:
 
 PixelView Paper() {
     return dcGetPixels(GetPicturePort()).Crop(GetCanvasRect());
+}
+
+// Where the screen over the canvas is not the picture: what the tool in hand shows there.
+int ShownOverThePicture() {
+    Wait(50ms);
+    const platform::Image screen = Screenshot(GetCanvasRect());
+    const PixelView picture = Paper();
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) count += RgbOf(screen.View().At(x, y)) != RgbOf(picture.At(x, y));
+    return count;
+}
+
+TEST_F(Scenario, TheToolInHandShowsItselfOverThePictureAndTakesThatAlongWhenItIsPutDown) {
+    Run([] {
+        {
+            const HeldTool chalk(tool::kChalk);
+            PressMouse(OnCanvas(100, 100));
+            MoveMouse(OnCanvas(140, 120));
+            EXPECT_GT(ShownOverThePicture(), 0) << "the chalk during a stroke";
+            ReleaseMouse();
+            EXPECT_EQ(ShownOverThePicture(), 0) << "the chalk after it";
+            PressMouse(OnCanvas(200, 100));
+            MoveMouse(OnCanvas(240, 120));
+        }
+        EXPECT_EQ(ShownOverThePicture(), 0) << "the chalk put down in a stroke";
+        ReleaseMouse();
+
+        {
+            const HeldTool<RStampSimpleBitmap> stamp(std::make_unique<RStampSimpleBitmap>());
+            const dcOwnedPort picture(Size{10, 10});
+            picture.pixels().Fill(MakePixel(0, 0, 255, 255));
+            stamp->SetStampBitmap(CopyPortToBitmapHandle(picture.id()));
+            stamp->PlayFeedback({});
+            MoveMouse(OnCanvas(300, 200));
+            EXPECT_EQ(ShownOverThePicture(), 100) << "the stamp's preview";
+        }
+        EXPECT_EQ(ShownOverThePicture(), 0) << "the stamp put down";
+    });
 }
 
 bool IsWhite(Point onCanvas) {
@@ -72,7 +113,7 @@ TEST(tPoly, HoldsAThousandPointsAndPinsThemIntoItsBounds) {
 
 TEST_F(Scenario, APolygonIsFilledByTheEvenOddRuleAndTwoPointsAreALine) {
     Run([] {
-        const auto drawn = [](std::vector<Point> points, bool outline) {
+        const auto drawn = [](const std::vector<Point>& points, bool outline) {
             Paper().Fill(kDcWhite.pixel());
             tPoly poly;
             poly.SetPort(GetPicturePort(), GetCanvasRect());

@@ -163,7 +163,8 @@ ToolReplay::ToolReplay(const Rect& canvas)
                .snapshot = mSnapshot.id(),
                .screen = mScreen.id(),
                .random = &mRandom,
-               .sounds = &mSounds} {
+               .sounds = &mSounds,
+               .toolSounds = &mToolSounds} {
     platform::UseTestClock();
     if (!tContents::get()) mContents = std::make_unique<GameFileMgr>();
     mPanels = std::make_unique<ContentArchive>("ToolPanels");
@@ -211,6 +212,7 @@ platform::Image ToolReplay::Screen() const {
 void ToolReplay::Take(RTool& tool) {
     tool.SetContext(mContext);
     tool.Activate(mPicture.id(), mCanvas);
+    mToolSounds.TakeUp(tool);
 }
 
 template <typename Step>

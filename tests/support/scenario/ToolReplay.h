@@ -10,6 +10,7 @@
 #include "Tintora/document/pages/RDocumentTransformer.h"
 #include "Tintora/tools/framework/RTool.h"
 #include "Tintora/tools/framework/ToolContext.h"
+#include "Tintora/tools/framework/ToolSounds.h"
 #include "platform/graphics/Image.h"
 #include "platform/system/Clock.h"
 
@@ -74,7 +75,8 @@ public:
     // A tool may take chances as it is activated, as the spiral chooses its colours.
     void Seed(unsigned seed) { mRandom.Seed(seed); }
 
-    // Hands `tool` the replay's context and activates it on the picture, as its panel does.
+    // Hands `tool` the replay's context and activates it on the picture, as its panel does, and takes up its sounds as
+    // the tool manager does.
     void Take(Tintora::RTool& tool);
     // The stroke, as the tool manager plays it: a snapshot of the picture, the press, the polls and the release, with
     // the context filled before each. Returns the bounds of what the tool said it changed.
@@ -105,6 +107,7 @@ private:
     dcOwnedPort mScreen;
     Tintora::SeededToolRandom mRandom;
     Tintora::SilentToolSounds mSounds;
+    Tintora::ToolSounds mToolSounds;
     Tintora::ToolContext mContext;
     Rect mChanged;
 };

@@ -56,7 +56,7 @@ void RDrippy::Drip(Point point) {
     drip->step(unused);
     mDrips.push_back(drip->id);
     SendTo(this, DripMessage::kStart, {}, drip->id);
-    if (!mSounds.IsPlaying(ToolSound::kSpecialFx)) mSounds.Play(ToolSound::kSpecialFx);
+    if (!Sounds().IsPlaying(ToolSound::kSpecialFx)) Sounds().Play(ToolSound::kSpecialFx);
 }
 
 void RDrippy::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {

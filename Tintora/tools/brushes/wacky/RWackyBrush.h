@@ -15,7 +15,7 @@ public:
     }
 
 protected:
-    void DrawFeedbackShape(platform::Canvas& canvas) override { DrawCircleOutline(canvas); }
+    void DrawFeedbackShape(platform::Canvas& canvas) const override { DrawCircleOutline(canvas); }
 };
 
 }  // namespace Tintora

@@ -43,7 +43,7 @@ void RDotToDot::PaintAt(int x, int y, dcRegion& dirty) {
     Rect joined = mPath.GetBounds();
     mPath.Draw(true, joined);
     dcRegionBoundsUnionRect(dirty, joined.Union(numbered));
-    mSounds.Play(ToolSound::kSpecialFx);
+    Sounds().Play(ToolSound::kSpecialFx);
 }
 
 Rect RDotToDot::DrawNumberedDot(Point point) {
