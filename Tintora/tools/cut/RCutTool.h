@@ -27,7 +27,7 @@ public:
     void PrepareStroke() override { this->mListener->Receive({CanvasMessage::kDropClip}); }
 
     void CancelStroke(Point point, dcRegion& dirty) override {
-        this->RToolModifier::MouseUp(point, dirty);
+        this->ReleaseWithInnerTool(point, dirty);
         EraseOutline(dirty);
     }
 

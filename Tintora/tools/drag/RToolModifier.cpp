@@ -38,6 +38,10 @@ void RToolModifier::MouseDown(Point point, dcRegion& dirty, const ToolSettings& 
 }
 
 bool RToolModifier::MouseUp(Point point, dcRegion& dirty) {
+    return ReleaseWithInnerTool(point, dirty);
+}
+
+bool RToolModifier::ReleaseWithInnerTool(Point point, dcRegion& dirty) {
     const bool finished = RTool::MouseUp(point, dirty);
     if (mInnerTool) mInnerTool->MouseUp(point, dirty);
     return finished;

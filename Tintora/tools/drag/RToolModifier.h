@@ -36,6 +36,8 @@ protected:
     virtual void RenderShape(Point point);
     virtual void AddShapePath(platform::Path& /*path*/, Point /*point*/) {}
 
+    // Ends this tool's press and the inner tool's, and nothing that a shape does besides at its release.
+    bool ReleaseWithInnerTool(Point point, dcRegion& dirty);
     // A press during which the inner tool shows a cross, which marks a corner better than its outline does.
     void PressWithCross(Point point, dcRegion& dirty, const ToolSettings& settings);
     // With Shift held, the corner of a square from the anchor.

@@ -101,7 +101,7 @@ std::unique_ptr<RTool> MakeRoller(int index) {
     return roller;
 }
 
-RecordedStroke TheStroke(const Rect& canvas, dcColor colour) {
+RecordedStroke TheStroke(const Rect& canvas, const dcColor& colour) {
     RecordedStroke stroke{.step = std::chrono::milliseconds(16), .settings = {.sizeLevel = 3}, .colour = colour};
     const Point corner = canvas.TopLeft();
     for (int i = 0; i <= 64; ++i)

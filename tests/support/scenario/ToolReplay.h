@@ -35,7 +35,7 @@ struct RecordedStroke {
 };
 
 // The curve of the every-tool test, from the canvas's corner: a wave down and to the right, 16 ms a poll.
-RecordedStroke TheStroke(const Rect& canvas, dcColor colour = {200, 30, 60});
+RecordedStroke TheStroke(const Rect& canvas, const dcColor& colour = {200, 30, 60});
 
 // The tools that no table makes but a panel does, with what their panel gives them (a pen for a shape or a cut, the
 // first stamp of the first set, the first roller's pattern); the others by their number. Null for a number without a

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "Gravix/BasicTypes.h"
@@ -102,7 +103,8 @@ public:
         mState ^= mState << 13;
         mState ^= mState >> 17;
         mState ^= mState << 5;
-        return static_cast<int>(static_cast<float>(mState >> 8) * (static_cast<float>(last) / kSteps) + 0.5F);
+        return static_cast<int>(
+            std::trunc(static_cast<float>(mState >> 8) * (static_cast<float>(last) / kSteps) + 0.5F));
     }
     // Always for 0, and otherwise once in twice `spatter` times.
 

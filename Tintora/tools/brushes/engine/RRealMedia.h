@@ -83,11 +83,11 @@ protected:
 
     // One row of pixels under a pad, from left to right. Some of its pad bytes may be 0.
     struct Run {
-        Pixel* pixels;
-        std::uint8_t* coverage;
+        Pixel* pixels = nullptr;
+        std::uint8_t* coverage = nullptr;
         Point place;  // Of the first pixel, on the picture.
         Point inPad;
-        int count;
+        int count = 0;
     };
 
     // Calls visit(Run) for each row of the picture that `pad` overlaps when laid at `stamp`, inside both `stamp` and
