@@ -24,14 +24,18 @@ FileDialog* gFront = nullptr;
 
 FileDialog::FileDialog(Mode mode, const FileDialogOptions& options) {
     StartApplication();
-    mView = std::make_unique<View>(mode, options);
+    mView = View::Obtain(mode, options);
 }
 
 FileDialog::~FileDialog() {
-    mView.reset();
-    // The style draws the dialog's parts through the toolkit's picture cache, under keys that no later dialog shares:
-    // some 140 KiB of pictures a dialog, up to the cache's 10 MiB, that nothing would draw again.
+    View::GiveBack(mView);
+    // The style draws the dialog's parts through the toolkit's picture cache: some 140 KiB of pictures a dialog, up to
+    // the cache's 10 MiB, that nothing draws again until the next dialog.
     QPixmapCache::clear();
+}
+
+void FileDialog::DestroyKeptDialogs() {
+    View::DestroyKept();
 }
 
 std::optional<fs::path> FileDialog::Run(Delegate& delegate) {

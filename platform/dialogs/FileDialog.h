@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@ struct FileDialogControl {
     Kind kind = Kind::kCaption;
     std::string text;
     std::vector<std::string> choices;  // Of a pop-up. "-" is a separator.
+
+    bool operator==(const FileDialogControl&) const = default;
 };
 
 // All texts are UTF-8.
@@ -35,7 +36,10 @@ struct FileDialogOptions {
     std::vector<FileDialogControl> controls;
 };
 
-// A modal dialog that asks for a file to open or a name to save under.
+// A modal dialog that asks for a file to open or a name to save under. The toolkit keeps a little of every dialog that
+// it has made, to the end, so one dialog is kept of each set of parts (mode, button, message, types and controls) and
+// set up afresh for each use, which it begins exactly as a new one would. Only a dialog opened while the kept one of
+// its parts is in use is made anew, and destroyed afterwards.
 class FileDialog {
 public:
     enum class Mode { kOpen, kSave };
@@ -59,6 +63,9 @@ public:
     };
 
     FileDialog(Mode mode, const FileDialogOptions& options);
+    // Takes the kept dialogs away, before the toolkit stops.
+    static void DestroyKeptDialogs();
+
     FileDialog(const FileDialog&) = delete;
     FileDialog& operator=(const FileDialog&) = delete;
     ~FileDialog();
@@ -106,7 +113,7 @@ public:
 
 private:
     class View;
-    std::unique_ptr<View> mView;
+    View* mView = nullptr;  // Lent by View::Obtain until the destructor gives it back.
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -34,9 +36,20 @@ constexpr QSize kIconSize(32, 32);
 constexpr int kSidebarWidth = 180;
 constexpr int kNameRow = 2;  // Of the toolkit's grid.
 constexpr int kCaptionPixelSize = 13;
+// The toolkit's dialog keeps each move from folder to folder, some 300 bytes, and every folder that it has listed, with
+// its items. A kept dialog is made anew, between uses, once it holds this much.
+constexpr int kMovesToWear = 100;
+constexpr qsizetype kItemsToWear = 5000;
+constexpr int kMostKept = 6;
+// Where the toolkit's list of shortcuts keeps each one's folder.
+constexpr int kShortcutUrlRole = Qt::UserRole + 1;
 
 QString ToQt(const fs::path& path) {
     return QString::fromStdString(path);
+}
+
+fs::path StartFolder(const FileDialogOptions& options) {
+    return options.folder.empty() ? HomeFolder() : options.folder;
 }
 
 bool IsFolder(const fs::path& path) {
@@ -96,10 +109,11 @@ private:
     View& mView;
 };
 
+// Given its folder at once, the toolkit's dialog does not first list the folder where the last one was.
 FileDialog::View::View(Mode mode, const FileDialogOptions& options)
-    : QFileDialog(Window::DialogParent(), QString::fromStdString(options.title)),
+    : QFileDialog(Window::DialogParent(), {}, ToQt(StartFolder(options))),
       mMode(mode),
-      mPackageExtensions(options.packageExtensions) {
+      mControlDescriptions(options.controls) {
     setOptions(DontUseNativeDialog | DontConfirmOverwrite);
     setAcceptMode(mode == Mode::kOpen ? AcceptOpen : AcceptSave);
     setFileMode(mode == Mode::kOpen ? ExistingFile : AnyFile);
@@ -118,13 +132,17 @@ FileDialog::View::View(Mode mode, const FileDialogOptions& options)
     mName = findChild<QLineEdit*>("fileNameEdit");
     mAcceptButton =
         findChild<QDialogButtonBox*>()->button(mode == Mode::kOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+    mDesktopShortcuts = sidebarUrls();
     Simplify();
-    SetShortcuts(options.shortcuts);
     AddOwnersParts(options);
-    setDirectory(ToQt(options.folder.empty() ? HomeFolder() : options.folder));
+    for (auto* popUp : findChildren<QComboBox*>()) mFirstChoices.emplace_back(popUp, popUp->currentIndex());
+    mNewFolderAtFirst = !findChild<QWidget*>("newFolderButton")->isHidden();
+    const auto* files = static_cast<const QFileSystemModel*>(mFilterModel->sourceModel());
+    connect(files, &QFileSystemModel::rootPathChanged, this, [this] { ++mMoves; });
+    connect(files, &QFileSystemModel::directoryLoaded, this,
+            [this, files](const QString& folder) { mItemsListed += files->rowCount(files->index(folder)); });
     FollowTheUser();
-    SetName(QString::fromStdString(options.saveName));
-    resize(kDialogSize);
+    SetUp(options);
 }
 
 FileDialog::View::~View() {
@@ -135,11 +153,144 @@ FileDialog::View::~View() {
     setSidebarUrls(mDesktopShortcuts);
 }
 
+std::vector<FileDialog::View::Kept>& FileDialog::View::KeptViews() {
+    return Immortal<std::vector<Kept>>();
+}
+
+FileDialog::View::Parts FileDialog::View::PartsOf(Mode mode, const FileDialogOptions& options) {
+    return {mode, options.actionButton, options.message, options.typeChoices, options.controls};
+}
+
+FileDialog::View* FileDialog::View::Obtain(Mode mode, const FileDialogOptions& options) {
+    std::vector<Kept>& kept = KeptViews();
+    Parts parts = PartsOf(mode, options);
+    auto found = std::ranges::find(kept, parts, &Kept::parts);
+    if (found == kept.end()) {
+        kept.push_back({std::move(parts)});
+        found = kept.end() - 1;
+    }
+    // The toolkit's new dialog first lists the folder where the last one went, and holds it. Any dialog that waits
+    // unseen can move there first.
+    const auto pointNextAtStart = [&] {
+        for (const Kept& other : kept)
+            if (other.view && !other.inUse) return other.view->setDirectory(ToQt(StartFolder(options)));
+    };
+    // A dialog opened from within one of the same parts.
+    if (found->inUse) {
+        pointNextAtStart();
+        return new View(mode, options);
+    }
+    found->inUse = true;
+    // A kept one may also have gone with the window that it belonged to.
+    if (found->view && !found->view->IsWorn()) {
+        found->view->SetUp(options);
+        return found->view;
+    }
+    found->inUse = false;
+    pointNextAtStart();
+    delete found->view;
+    found->view = new View(mode, options);
+    found->inUse = true;
+    return found->view;
+}
+
+void FileDialog::View::GiveBack(View* view) {
+    std::vector<Kept>& kept = KeptViews();
+    const auto found = std::ranges::find_if(kept, [view](const Kept& dialog) { return dialog.view == view; });
+    if (found == kept.end()) return delete view;
+    found->inUse = false;
+    static std::uint64_t uses = 0;
+    found->lastUse = ++uses;
+    view->Rest();
+    // Each kept dialog holds some 1.2 MiB: only those of the kinds used last stay.
+    for (;;) {
+        std::vector<Kept*> waiting;
+        for (Kept& dialog : kept)
+            if (dialog.view && !dialog.inUse) waiting.push_back(&dialog);
+        if (std::ssize(waiting) <= kMostKept) return;
+        delete std::ranges::min(waiting, {}, &Kept::lastUse)->view;
+    }
+}
+
+// What the hidden dialog holds until its next use: the picture of its window, as big as the dialog, and its pictures.
+void FileDialog::View::Rest() {
+    for (const FileDialogControl& description : mControlDescriptions)
+        if (description.kind == FileDialogControl::Kind::kPicture) Control<QLabel>(description.item)->clear();
+    destroy();
+}
+
+void FileDialog::View::DestroyKept() {
+    std::vector<Kept>& kept = KeptViews();
+    // One in use is its owner's to give back, and goes then.
+    for (Kept& dialog : kept)
+        if (!dialog.inUse) delete dialog.view;
+    kept.clear();
+}
+
+bool FileDialog::View::IsWorn() const {
+    return mMoves >= kMovesToWear || mItemsListed >= kItemsToWear;
+}
+
+void FileDialog::View::SetUp(const FileDialogOptions& options) {
+    if (QWidget* parent = Window::DialogParent(); parent != parentWidget()) setParent(parent, windowFlags());
+    setWindowTitle(QString::fromStdString(options.title));
+    mPackageExtensions = options.packageExtensions;
+    for (const auto& [popUp, choice] : mFirstChoices) {
+        const QSignalBlocker notTheUsersDoing(popUp);
+        popUp->setCurrentIndex(choice);
+    }
+    for (const FileDialogControl& description : mControlDescriptions) {
+        QWidget* control = Control(description.item);
+        control->setEnabled(true);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            // A radio button would not let go otherwise.
+            const bool exclusive = button->autoExclusive();
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(exclusive);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (description.kind == FileDialogControl::Kind::kPicture)
+                label->clear();
+            else
+                label->setText(QString::fromStdString(description.text));
+        }
+    }
+    findChild<QWidget*>("newFolderButton")->setVisible(mNewFolderAtFirst);
+    SetShortcuts(options.shortcuts);
+    const QString folder = QDir::cleanPath(ToQt(StartFolder(options)));
+    setDirectory(folder);
+    mSelection->clear();
+    // The toolkit marks the folder among the shortcuts only as it moves there, which a dialog that is already there
+    // does not.
+    QItemSelectionModel* shortcut = findChild<QListView*>("sidebar")->selectionModel();
+    shortcut->clear();
+    for (int row = 0; row < shortcut->model()->rowCount(); ++row)
+        if (const QModelIndex index = shortcut->model()->index(row, 0);
+            index.data(kShortcutUrlRole).toUrl() == QUrl::fromLocalFile(folder))
+            shortcut->select(index, QItemSelectionModel::Select);
+    for (const char* name : {"listView", "sidebar"}) findChild<QListView*>(name)->scrollToTop();
+    // Quietly: the toolkit would take an emptied name for the folder itself, and choose it.
+    {
+        const QSignalBlocker quiet(mName);
+        mName->clear();
+    }
+    SetName(QString::fromStdString(options.saveName));
+    // In the middle of its window, or of the screen, however the last use left it.
+    const QRect area = parentWidget() ? parentWidget()->window()->geometry() : screen()->availableGeometry();
+    setGeometry(QRect(
+        area.topLeft() + QPoint((area.width() - kDialogSize.width()) / 2, (area.height() - kDialogSize.height()) / 2),
+        kDialogSize));
+    actions.clear();
+}
+
 // No way to rename or delete anything, and nothing to press that a child has no use for.
 void FileDialog::View::Simplify() {
     for (const char* name :
          {"backButton", "forwardButton", "listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"})
         findChild<QWidget*>(name)->hide();
+    // Their pictures, the style's own, are some 70 KiB each.
+    for (const char* name : {"backButton", "forwardButton", "listModeButton", "detailModeButton"})
+        findChild<QToolButton*>(name)->setIcon({});
     for (QShortcut* shortcut : findChildren<QShortcut*>()) shortcut->setEnabled(false);
     for (const char* name : {"listView", "sidebar"}) {
         auto* list = findChild<QListView*>(name);
@@ -164,7 +315,6 @@ void FileDialog::View::Simplify() {
 }
 
 void FileDialog::View::SetShortcuts(const std::vector<fs::path>& shortcuts) {
-    mDesktopShortcuts = sidebarUrls();
     std::vector<fs::path> folders = shortcuts;
     folders.insert(folders.end(), {DocumentsFolder(), PicturesFolder(), DesktopFolder(), HomeFolder()});
     QList<QUrl> urls;

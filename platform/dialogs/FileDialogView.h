@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QPointer>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -9,6 +11,7 @@
 #include "platform/dialogs/NameOrder.h"
 
 class QBoxLayout;
+class QComboBox;
 class QItemSelectionModel;
 class QLabel;
 class QLineEdit;
@@ -30,6 +33,12 @@ public:
 
     View(Mode mode, const FileDialogOptions& options);
     ~View() override;
+
+    // The kept dialog of the parts that `options` ask for, set up as `options` say, or a new one while that is in use.
+    static View* Obtain(Mode mode, const FileDialogOptions& options);
+    // Hidden until its next use; one that is not kept is destroyed.
+    static void GiveBack(View* view);
+    static void DestroyKept();
 
     template <typename Widget = QWidget>
     Widget* Control(int item) const {
@@ -57,6 +66,30 @@ public:
 private:
     class FilterModel;
 
+    // What a dialog is made of, which its later uses cannot change.
+    struct Parts {
+        Mode mode = Mode::kOpen;
+        std::string actionButton;
+        std::string message;
+        std::vector<std::string> typeChoices;
+        std::vector<FileDialogControl> controls;
+
+        bool operator==(const Parts&) const = default;
+    };
+    struct Kept {
+        Parts parts;
+        QPointer<View> view;
+        bool inUse = false;
+        std::uint64_t lastUse = 0;
+    };
+    static Parts PartsOf(Mode mode, const FileDialogOptions& options);
+    static std::vector<Kept>& KeptViews();
+
+    bool IsWorn() const;
+    void Rest();
+    // Everything that a use may have changed, back as a new dialog has it, and then as `options` say.
+    void SetUp(const FileDialogOptions& options);
+
     void Simplify();
     void SetShortcuts(const std::vector<std::filesystem::path>& shortcuts);
     void AddOwnersParts(const FileDialogOptions& options);
@@ -74,6 +107,11 @@ private:
     std::function<bool(const std::filesystem::path&)> mFilter;
     std::map<int, QWidget*> mControls;
     QList<QUrl> mDesktopShortcuts;
+    std::vector<FileDialogControl> mControlDescriptions;
+    std::vector<std::pair<QPointer<QComboBox>, int>> mFirstChoices;
+    bool mNewFolderAtFirst = true;
+    int mMoves = 0;
+    qsizetype mItemsListed = 0;
     FilterModel* mFilterModel = nullptr;
     QItemSelectionModel* mSelection = nullptr;
     QLineEdit* mName = nullptr;

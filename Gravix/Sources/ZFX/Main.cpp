@@ -7,6 +7,7 @@
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/Sources/OS/zfxXcept.h"
 #include "Gravix/Sources/ZFX/zfxApplication.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/Font.h"
 #include "platform/system/Memory.h"
@@ -98,6 +99,7 @@ int Main(int argc, char** argv) {
     postLaunchEvent(std::move(documents));
     const bool succeeded = startUpAndRun(name);
     sysRunExitRoutines();
+    platform::FileDialog::DestroyKeptDialogs();
     platform::StopApplication();
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs/FileDialog.h"
@@ -59,6 +63,75 @@ TEST(FileDialog, PicksNoOtherFileWhenTheChosenOneGoes) {
     EXPECT_FALSE(couldOpen);
     EXPECT_FALSE(chosen.has_value()) << *chosen;
     EXPECT_EQ(std::ranges::count(recorder.selected, fs::path("Zebra.crn")), std::ssize(recorder.selected));
+}
+
+// Dialogs of the same parts are kept as one, but one opened while another waits is a dialog of its own: neither takes
+// the other's title, folder or name, and each closes by itself.
+TEST(FileDialog, ADialogOpenedFromWithinOneOfTheSamePartsIsADialogOfItsOwn) {
+    const test::TemporaryFolder outerFolder;
+    const test::TemporaryFolder innerFolder;
+    const platform::FileDialogOptions outer{.title = "Outer", .folder = outerFolder.Path(), .saveName = "Sun"};
+    const platform::FileDialogOptions inner{.title = "Inner", .folder = innerFolder.Path(), .saveName = "Moon"};
+    using Mode = platform::FileDialog::Mode;
+
+    using Seen = std::tuple<std::string, std::string, std::string>;  // Title, folder and name.
+    std::vector<Seen> seen;
+    const auto seeAndCancel = [&](platform::FileDialog& dialog) {
+        seen.emplace_back(dialog.GetTitle(), dialog.GetFolder(), dialog.GetName());
+        dialog.Cancel();
+    };
+    struct OpensAnother final : platform::FileDialog::Delegate {
+        void Started(platform::FileDialog&) override {
+            if (const auto* another = std::exchange(options, nullptr))
+                (void)platform::FileDialog(Mode::kSave, *another).Run(*this);
+        }
+        const platform::FileDialogOptions* options = nullptr;
+    } delegate;
+    delegate.options = &inner;
+    platform::SetWaitHook([&](platform::WaitReason) {
+        if (platform::FileDialog* front = platform::FileDialog::Front()) seeAndCancel(*front);
+    });
+    EXPECT_FALSE(platform::FileDialog(Mode::kSave, outer).Run(delegate));
+    EXPECT_FALSE(platform::FileDialog(Mode::kSave, outer).Run(delegate));
+    platform::SetWaitHook({});
+
+    const Seen outerSeen{"Outer", outerFolder.Path(), "Sun"};
+    EXPECT_EQ(seen, (std::vector<Seen>{{"Inner", innerFolder.Path(), "Moon"}, outerSeen, outerSeen}));
+    EXPECT_EQ(platform::FileDialog::Front(), nullptr);
+}
+
+// A kept dialog holds every folder that it has listed. Once that is many items, the next dialog is a new one, and the
+// listing goes with the old.
+TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    const test::TemporaryFolder start;
+    const test::TemporaryFolder crowded;
+    constexpr int kItems = 6000;
+    for (int item = 1; item <= kItems; ++item) test::WriteFile(crowded.Path() / ("Note " + std::to_string(item)), "");
+    const platform::FileDialogOptions options{.folder = start.Path()};
+    Recorder recorder;
+    const auto run = [&](const fs::path& wanderTo) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        platform::SetWaitHook([&](platform::WaitReason) {
+            platform::FileDialog* front = platform::FileDialog::Front();
+            if (!front) return;
+            if (!wanderTo.empty() && front->GetFolder() != wanderTo) front->GoTo(wanderTo);
+            // Listed to its end.
+            if (wanderTo.empty() || front->Shows("Note " + std::to_string(kItems)) ||
+                std::chrono::steady_clock::now() > giveUp)
+                front->Cancel();
+        });
+        (void)platform::FileDialog(platform::FileDialog::Mode::kOpen, options).Run(recorder);
+        platform::SetWaitHook({});
+        return mallinfo2().uordblks;
+    };
+    const std::size_t before = run({});
+    const std::size_t listed = run(crowded.Path());
+    const std::size_t after = run({});
+    EXPECT_GT(listed, before + 4'000'000) << "what the listing holds";
+    EXPECT_LT(after, before + 1'000'000) << after - before << " bytes held after the listing";
 }
 
 }  // namespace

@@ -1,5 +1,15 @@
 #include <malloc.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/paths/Paths.h"
 #include "Tintora/document/dialogs/ExportFormats.h"
@@ -353,9 +363,8 @@ std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
-// Each dialog's parts are drawn through the toolkit's picture cache, some 140 KiB of pictures that no later dialog
-// uses; they go with the dialog. What stays is the toolkit's style keeping a little of each pop-up it laid out, less
-// and less of it a dialog as more come.
+// Each dialog's parts are drawn through the toolkit's picture cache, some 140 KiB of pictures that nothing draws again
+// until the next dialog; they go as the dialog closes.
 TEST_F(FileDialogs, ADialogOpenedAndClosedAgainAndAgainTakesThePicturesOfItsPartsAway) {
     Run([] {
         const auto openAndClose = [](int times) {
@@ -371,6 +380,150 @@ TEST_F(FileDialogs, ADialogOpenedAndClosedAgainAndAgainTakesThePicturesOfItsPart
         openAndClose(kTimes);
         const auto grown = static_cast<std::ptrdiff_t>(HeapInUse()) - static_cast<std::ptrdiff_t>(before);
         EXPECT_LT(grown / kTimes, 40 * 1024) << grown << " bytes more after " << kTimes << " dialogs";
+    });
+}
+
+// The toolkit keeps some 5 KiB of every dialog that it makes, and a dialog that a child wanders through keeps each of
+// its moves. One dialog is kept of each kind, and made anew once it has held enough.
+TEST_F(FileDialogs, DialogsUsedAgainAndAgainKeepAlmostNothingOfEachUse) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    Run([] {
+        const fs::path photos = PicturesOf() / "Photos";
+        WriteRedSquare(photos / "Red.png");
+        const auto grownPerUse = [](int uses, const std::function<void()>& use) {
+            const std::size_t before = HeapInUse();
+            for (int time = 0; time < uses; ++time) use();
+            return (static_cast<std::ptrdiff_t>(HeapInUse()) - static_cast<std::ptrdiff_t>(before)) / uses;
+        };
+        const char* const kinds[] = {"Add a Picture…", "Open…", "Save As…", "Export…", "Add a Sound…"};
+        const auto openEachAndCancel = [&] {
+            for (const char* kind : kinds) {
+                Menu(kind);
+                CancelFileDialog();
+            }
+        };
+        // The toolkit's own first uses: what it takes, up to some hundred dialogs, does not grow afterwards.
+        for (int round = 0; round < 20; ++round) openEachAndCancel();
+        EXPECT_LT(grownPerUse(40, openEachAndCancel), 512 * std::ssize(kinds)) << "bytes for each round of the kinds";
+
+        // One after another, since the export keeps the page it would write until another dialog comes.
+        for (const char* kind : {"Add a Picture…", "Open…", "Save As…", "Add a Sound…"}) {
+            const auto wander = [&] {
+                Menu(kind);
+                Do([&] { Dialog().Select(photos / "Red.png"); });
+                CancelFileDialog();
+            };
+            for (int time = 0; time < 10; ++time) wander();
+            EXPECT_LT(grownPerUse(100, wander), 1024) << kind;
+        }
+    });
+}
+
+// The parts of the front dialog, each with what it shows, in the order of their making.
+std::vector<std::string> DialogParts() {
+    QFileDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QFileDialog*>(window)) dialog = static_cast<QFileDialog*>(window);
+    if (!dialog) throw std::runtime_error("No file dialog is shown. " + AlertText());
+    const auto said = [](const QString& text) { return " “" + text.toStdString() + "”"; };
+    const QRect frame = dialog->geometry();
+    const QWidget* focus = dialog->focusWidget();
+    std::vector<std::string> parts{
+        said(dialog->windowTitle()),
+        testing::PrintToString(std::tuple(frame.x(), frame.y(), frame.width(), frame.height())),
+        "focus on " + (focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : "nothing")};
+    for (const QWidget* part : dialog->findChildren<QWidget*>()) {
+        if (!part->isVisibleTo(dialog)) continue;
+        std::string line = std::string(part->metaObject()->className()) + " " + part->objectName().toStdString();
+        if (!part->isEnabled()) line += " disabled";
+        if (const auto* button = qobject_cast<const QAbstractButton*>(part))
+            line += said(button->text()) + (button->isChecked() ? " checked" : "");
+        if (const auto* button = qobject_cast<const QPushButton*>(part); button && button->isDefault())
+            line += " default";
+        if (const auto* popUp = qobject_cast<const QComboBox*>(part)) line += said(popUp->currentText());
+        if (const auto* field = qobject_cast<const QLineEdit*>(part))
+            line += said(field->text()) + " selected" + said(field->selectedText());
+        if (const auto* label = qobject_cast<const QLabel*>(part))
+            line += said(label->text()) + (label->pixmap().isNull() ? "" : " with a picture");
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(part))
+            line += said(list->rootIndex().data().toString()) + " current" +
+                    said(list->currentIndex().data().toString()) + " chosen" +
+                    said(list->selectionModel()->selectedRows().isEmpty()
+                             ? QString()
+                             : list->selectionModel()->selectedRows().first().data().toString()) +
+                    " of " + std::to_string(list->selectionModel()->selectedRows().size()) + ", scrolled " +
+                    std::to_string(list->verticalScrollBar()->value());
+        if (const auto* splitter = qobject_cast<const QSplitter*>(part)) {
+            const QList<int> sizes = splitter->sizes();
+            line += " " + testing::PrintToString(std::vector<int>(sizes.begin(), sizes.end()));
+        }
+        parts.push_back(line);
+    }
+    return parts;
+}
+
+// Whatever the child did in a dialog before cancelling it, the next dialog of its kind begins as a new one does.
+TEST_F(FileDialogs, ADialogOpenedAgainShowsNothingOfWhatWasDoneInItBefore) {
+    Run([] {
+        Drag({OnCanvas(50, 50), OnCanvas(550, 400)});
+        Menu("Save");
+        ChooseFile("Sun");
+        const fs::path photos = PicturesOf() / "Photos";
+        WriteRedSquare(photos / "Red.png");
+        // Enough to scroll through.
+        for (int number = 1; number <= 40; ++number) WriteFile(PicturesOf() / ("Note " + std::to_string(number)), "");
+        WriteFile(PicturesOf() / "Locked.crn", "precious");
+        fs::permissions(PicturesOf() / "Locked.crn", fs::perms::owner_read);
+        const auto placement = [](PictureLayout layout) { return std::pair(static_cast<int>(layout), 0); };
+        constexpr int kLastPictureType = 7;
+        struct Case {
+            const char* menuItem;
+            std::vector<std::pair<int, int>> operated;  // Item and choice.
+            int typeChosen = -1;
+            fs::path goneTo;  // Or where it opens.
+            fs::path selected;
+            const char* otherFirst = nullptr;  // Another dialog, which may be the same one, used in between.
+        };
+        const Case kCases[] = {
+            {"Add a Picture…",
+             {{OpenDialogPreview::kAddToLibraryItem, 0}, placement(PictureLayout::kTile)},
+             kLastPictureType,
+             photos,
+             photos / "Red.png"},
+            {"Open…", {}, -1, PicturesOf(), PicturesOf() / "Sun.crn"},
+            {"Open…", {}, -1, photos, {}, "Pick an Idea…"},
+            {"Save As…", {}, -1, {}, PicturesOf() / "Locked.crn"},
+            {"Add a Sound…", {{OpenDialogPreview::kAddToLibraryItem, 0}}, -1, photos, photos / "Red.png"},
+            {"Export…", {{kExportFormatItem, 3}}, -1, photos, photos / "Red.png"},
+        };
+        for (const Case& test : kCases) {
+            SCOPED_TRACE(test.menuItem);
+            Menu(test.menuItem);
+            const std::vector<std::string> asNew = DialogParts();
+            CancelFileDialog();
+            Menu(test.otherFirst ? test.otherFirst : test.menuItem);
+            Do([&] {
+                platform::FileDialog& dialog = Dialog();
+                for (const auto& [item, choice] : test.operated) dialog.Operate(item, choice);
+                if (test.typeChosen >= 0) dialog.ChooseType(test.typeChosen);
+                if (!test.goneTo.empty()) dialog.GoTo(test.goneTo);
+                if (!test.selected.empty()) dialog.Select(test.selected);
+                if (test.selected.empty()) dialog.SetName("Typed");
+            });
+            Do([] {
+                QWidget* shown = QApplication::activeModalWidget();
+                auto* list = shown->findChild<QAbstractItemView*>("listView");
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+                list->setFocus();
+                shown->setGeometry(shown->geometry().adjusted(-20, -10, 30, 40));
+            });
+            CancelFileDialog();
+            Menu(test.menuItem);
+            EXPECT_THAT(DialogParts(), testing::ElementsAreArray(asNew));
+            CancelFileDialog();
+        }
     });
 }
 
