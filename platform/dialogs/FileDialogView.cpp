@@ -202,7 +202,7 @@ void FileDialog::View::GiveBack(View* view) {
     static std::uint64_t uses = 0;
     found->lastUse = ++uses;
     view->Rest();
-    // Each kept dialog holds some 1.2 MiB: only those of the kinds used last stay.
+    // Each kept dialog holds some 1.3 MB: only those of the kinds used last stay.
     for (;;) {
         std::vector<Kept*> waiting;
         for (Kept& dialog : kept)

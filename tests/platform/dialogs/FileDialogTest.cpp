@@ -106,6 +106,8 @@ TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
 #endif
+    // As under memcheck.
+    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
     const test::TemporaryFolder start;
     const test::TemporaryFolder crowded;
     constexpr int kItems = 6000;
@@ -132,6 +134,33 @@ TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
     const std::size_t after = run({});
     EXPECT_GT(listed, before + 4'000'000) << "what the listing holds";
     EXPECT_LT(after, before + 1'000'000) << after - before << " bytes held after the listing";
+}
+
+// A dialog that waits for its next use holds some 1.3 MB: only the dialogs of the kinds used last wait, and one of a
+// new kind takes the place of the one used longest ago.
+TEST(FileDialog, OnlyTheDialogsOfTheKindsUsedLastAreKept) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    const test::TemporaryFolder folder;
+    Recorder recorder;
+    std::vector<std::size_t> heap;
+    platform::SetWaitHook([](platform::WaitReason) {
+        if (platform::FileDialog* front = platform::FileDialog::Front()) front->Cancel();
+    });
+    for (int kind = 1; kind <= 10; ++kind) {
+        const platform::FileDialogControl caption{.item = 1, .text = "Kind " + std::to_string(kind)};
+        (void)platform::FileDialog(platform::FileDialog::Mode::kOpen, {.folder = folder.Path(), .controls = {caption}})
+            .Run(recorder);
+        heap.push_back(mallinfo2().uordblks);
+    }
+    platform::SetWaitHook({});
+    const auto grown = [&](int kind) {  // By the dialog of that kind, from 1.
+        return static_cast<std::ptrdiff_t>(heap[kind - 1]) - static_cast<std::ptrdiff_t>(heap[kind - 2]);
+    };
+    EXPECT_GT(grown(3), 500'000) << "what a waiting dialog holds";
+    for (int kind = 8; kind <= 10; ++kind) EXPECT_LT(grown(kind), 300'000) << kind;
 }
 
 }  // namespace
