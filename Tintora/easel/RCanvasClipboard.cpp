@@ -7,7 +7,6 @@
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/images/PictureFiles.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
-#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/hosts/Help.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/clipboard/BitmapClip.h"

@@ -12,7 +12,6 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/MenuItems.h"

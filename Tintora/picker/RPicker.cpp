@@ -19,10 +19,9 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/help/RAutoHelpHandler.h"
-#include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/CoachingIds.h"
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/hosts/MainWindow.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/hosts/Menus.h"
@@ -264,8 +263,7 @@ void RPicker::EnableControls(bool on) {
         }
     }
     // A hint may be telling of a key that just changed.
-    if (RAutoHelpHandler* hints = App().GetHelpManager().FindAutoHelpHandler(); hints && hints->IsHintShowing())
-        hints->RestartTimer();
+    if (Help* const help = Help::Find()) help->RefreshShowingHint();
 }
 
 void RPicker::EnableStripsAndControls(bool on, bool tray) {
@@ -315,8 +313,7 @@ void RPicker::Paste() {
 // The Help key stays down while help mode lasts; the application says when it ends.
 void RPicker::ShowHelp() {
     if (RButton* help = GetButton(ids::Picker::kHelp)) help->HandleHotSpotMessage(ButtonMessage::kShowPressed);
-    RHelpManager& helpManager = App().GetHelpManager();
-    if (!helpManager.IsExtendedHelpActive()) helpManager.ShowExtendedHelp();
+    if (Help* const help = Help::Find(); help && !help->IsExtendedHelpActive()) help->ShowExtendedHelp();
     // What is under the mouse is explained at once, without waiting for it to move.
     if (MainWindow* window = MainWindow::Find())
         window->Receive({.code = WindowMessage::kMouseMoved, .data = GetMouseInLayout()});

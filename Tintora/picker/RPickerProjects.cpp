@@ -14,7 +14,7 @@
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -92,7 +92,7 @@ void RPicker::RebuildTray(bool openLast, bool reload) {
         mTray->SetOrder(CompareEntryNames);
         mTray->SetTrashRect(GetTrashRect());
         mTray->SetItemPicture(LoadBitmapResource(ids::Picker::kProjectKey));
-        mTray->SetItemHelp(RExtendedHelpItem::kNoHelp, kTrayHelp);
+        mTray->SetItemHelp(kNoHelp, kTrayHelp);
     } else {
         mTray->RemoveAllEntries();
     }

@@ -8,7 +8,7 @@
 #include "Tintora/Sources/vDriver/RDrawnSprite.h"
 #include "Tintora/Sources/vDriver/images/ImageBlocks.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/application/settings/Settings.h"
 #include "Tintora/document/CurrentDocuments.h"
@@ -108,7 +108,7 @@ void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
         mSlideStrip->SetScrollStep(kColumns);
         mSlideStrip->SetDetailMessages(PickerMessage::kEditTransition, PickerMessage::kEditTiming);
         mSlideStrip->SetTrashRect(GetTrashRect());
-        mSlideStrip->SetItemHelp(RExtendedHelpItem::kNoHelp, kSlotHelp);
+        mSlideStrip->SetItemHelp(kNoHelp, kSlotHelp);
         mStripInactive = sStripInactive;
         if (!mStripInactive) mSlideStrip->Activate();
         if (RButton* details = GetButton(ids::Picker::kDetails); details && !mStripInactive)

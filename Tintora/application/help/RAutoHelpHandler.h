@@ -1,17 +1,13 @@
 #pragma once
 
 #include "Tintora/application/RInputObject.h"
+#include "Tintora/application/help/HintBalloon.h"
 #include "Tintora/application/help/IHelpOwner.h"
-#include "Tintora/application/help/RAutoHelpItem.h"
+#include "Tintora/application/hosts/RAutoHelpItem.h"
 #include "Tintora/application/messaging/CListener.h"
 #include "Tintora/application/messaging/RTimer.h"
 
 namespace Tintora {
-
-struct HintSpeech {
-    bool speak = false;
-    int delaySeconds = 0;
-};
 
 using RAutoHelpOwner = IHelpOwner<RAutoHelpItem, &RAutoHelpItem::canStartAutoHelpAtPoint, &RAutoHelpItem::startAutoHelp,
                                   &RAutoHelpItem::stopAutoHelp>;

@@ -3,7 +3,7 @@
 #include "Tintora/Sources/Interface/widgets/Cursors.h"
 #include "Tintora/application/RInputObject.h"
 #include "Tintora/application/help/IHelpOwner.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
+#include "Tintora/application/hosts/RExtendedHelpItem.h"
 #include "Tintora/application/messaging/zfMessage.h"
 
 namespace Tintora {

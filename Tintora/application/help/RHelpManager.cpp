@@ -25,7 +25,12 @@ RHelpManager::RHelpManager() = default;
 
 RHelpManager::~RHelpManager() {
     mCoach.reset();
+    // The items no longer find the manager while it goes, so what the current ones show is taken down here.
+    if (mAutoHelpHandler)
+        if (RAutoHelpItem* const item = mAutoHelpHandler->GetCurrentItem()) HideHint(*item);
     mAutoHelpHandler.reset();
+    if (mExtendedHelpHandler)
+        if (RExtendedHelpItem* const item = mExtendedHelpHandler->GetCurrentItem()) HideExplanation(*item);
     mExtendedHelpHandler.reset();
     ReleaseHelpContent();
 }
@@ -61,6 +66,45 @@ bool RHelpManager::IsExtendedHelpActive() const {
 
 bool RHelpManager::IsExtendedHelpEnabled() const {
     return mExtendedHelpHandler && mExtendedHelpHandler->IsAllowed();
+}
+
+void RHelpManager::AddItem(RAutoHelpItem& item) {
+    GetAutoHelpHandler().AddItem(&item);
+}
+
+void RHelpManager::RemoveItem(RAutoHelpItem& item) {
+    mHint.Forget(item);
+    if (mAutoHelpHandler) mAutoHelpHandler->RemoveItem(&item);
+}
+
+void RHelpManager::AddItem(RExtendedHelpItem& item) {
+    GetExtendedHelpHandler().AddItem(&item);
+}
+
+void RHelpManager::RemoveItem(RExtendedHelpItem& item) {
+    mExplanation.Forget(item);
+    GetExtendedHelpHandler().RemoveItem(&item);
+}
+
+bool RHelpManager::ShowHint(RAutoHelpItem& item) {
+    return mHint.Show(item, GetAutoHelpHandler().GetSpeech());
+}
+
+void RHelpManager::HideHint(RAutoHelpItem& item) {
+    mHint.Hide(item);
+}
+
+bool RHelpManager::ShowExplanation(RExtendedHelpItem& item) {
+    return mExplanation.Show(item);
+}
+
+// Whichever item asks, as the explanation belongs to help mode rather than to its item.
+void RHelpManager::HideExplanation(RExtendedHelpItem& /*item*/) {
+    mExplanation.Hide();
+}
+
+void RHelpManager::RefreshShowingHint() {
+    if (mAutoHelpHandler && mAutoHelpHandler->IsHintShowing()) mAutoHelpHandler->RestartTimer();
 }
 
 void RHelpManager::PrepareExtendedHelp() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Tintora/application/help/ExplanationBalloon.h"
+#include "Tintora/application/help/HintBalloon.h"
 #include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/messaging/CListener.h"
 
@@ -39,6 +41,19 @@ public:
     bool IsExtendedHelpActive() const override;
     bool IsExtendedHelpEnabled() const;
 
+    void AddItem(RAutoHelpItem& item) override;
+    void RemoveItem(RAutoHelpItem& item) override;
+    void AddItem(RExtendedHelpItem& item) override;
+    void RemoveItem(RExtendedHelpItem& item) override;
+    bool ShowHint(RAutoHelpItem& item) override;
+    void HideHint(RAutoHelpItem& item) override;
+    bool ShowExplanation(RExtendedHelpItem& item) override;
+    void HideExplanation(RExtendedHelpItem& item) override;
+    void RefreshShowingHint() override;
+    // The text of the hint on the screen, and what the explanation on it says; null while there is none.
+    const tString* ShowingHintText() const { return mHint.ShowingText(); }
+    const std::string* ShowingExplanation() const { return mExplanation.ShowingText(); }
+
     void RefreshItemOrder();
     void PrepareAutoHelp();
     void PrepareExtendedHelp();
@@ -48,6 +63,9 @@ private:
     void CreateCoach();
     void ReleaseHelpContent();
 
+    // They outlive the handlers, which take down what they show as they go.
+    HintBalloon mHint;
+    ExplanationBalloon mExplanation;
     std::unique_ptr<RCoach> mCoach;
     std::unique_ptr<RAutoHelpHandler> mAutoHelpHandler;
     std::unique_ptr<RExtendedHelpHandler> mExtendedHelpHandler;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Tintora/Sources/vDriver/vHelpSpot.h"
-#include "Tintora/application/help/RAutoHelpItem.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
+#include "Tintora/application/hosts/RAutoHelpItem.h"
+#include "Tintora/application/hosts/RExtendedHelpItem.h"
 
 namespace Tintora {
 namespace {

@@ -1,7 +1,6 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/help/RScriptComposer.h"
 #include "Tintora/application/settings/GlobalUserSettings.h"

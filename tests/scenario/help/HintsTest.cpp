@@ -3,12 +3,12 @@
 #include "Tintora/Sources/Interface/alerts/VDriverDialog.h"
 #include "Tintora/Sources/Interface/widgets/RButton.h"
 #include "Tintora/Sources/Interface/widgets/RHotSpotItem.h"
+#include "Tintora/Sources/Text/speech/RSpeechHandler.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/HelpTextSettings.h"
 #include "Tintora/application/help/RAutoHelpHandler.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/application/help/RScriptComposer.h"
 #include "Tintora/application/settings/Settings.h"
@@ -23,7 +23,7 @@ using namespace Tintora;
 using namespace std::chrono_literals;
 
 std::string ShowingHint() {
-    const tString* text = RAutoHelpItem::ShowingHintText();
+    const tString* text = App().GetHelpManager().ShowingHintText();
     return text ? text->bytes() : std::string();
 }
 
@@ -34,7 +34,7 @@ std::string HintOf(int id) {
 // In the letters of the balloons, within the words' box of the balloon that their length chooses.
 bool FitsItsBalloon(const std::string& text) {
     const tString words(text);
-    const Size box = RAutoHelpItem::TextBoxOf(RAutoHelpItem::SizeClassOf(words.length()));
+    const Size box = HintBalloon::TextBoxOf(HintBalloon::SizeClassOf(words.length()));
     const dcPortScope port(gDriver->screenPort);
     const dcFontScope font(GetAutoHelpFont() ? GetAutoHelpFont() : dcGetFont());
     return dcGetTextHeight(words.utf16(), box.width) <= box.height;
@@ -72,7 +72,7 @@ TEST(HintBalloon, GoesWhereTheTableSays) {
         {{600, 500}, {580, 480, 620, 520}, 51, 4, 20, {343, 410, 464, 478}, {355, 417, 607, 471}},
     };
     for (const Case& c : cases) {
-        const auto placement = RAutoHelpItem::PlaceAt(c.mouse, c.item, screen, c.length, size);
+        const auto placement = HintBalloon::PlaceAt(c.mouse, c.item, screen, c.length, size);
         EXPECT_EQ(placement.sizeClass, c.sizeClass) << c.length;
         EXPECT_EQ(placement.index, c.index) << c.length;
         EXPECT_EQ(placement.balloon, c.balloon) << c.length;
@@ -165,6 +165,34 @@ TEST_F(Scenario, HintsCanBeSwitchedOffAndPaused) {
     });
 }
 
+// The child who wants it hears the hint a while after it shows, and never once it has gone.
+TEST_F(Scenario, AHintIsReadAloudAfterItsDelayWhileItShows) {
+    Run([] {
+        SetUserSetting(1, kSpeakHintsKey);
+        SetUserSetting("2", kDelayBeforeSpeakingHintsKey);
+        App().Receive({AppMessage::kRestartHints});
+        MoveMouse(CenterOf("Help"));
+        Wait(3100ms);
+        ASSERT_EQ(ShowingHint(), HintOf(1079));
+        // It came after three seconds.
+        Wait(1800ms);
+        EXPECT_FALSE(GetSharedSpeechHandler().IsBusy());
+        Wait(200ms);
+        EXPECT_TRUE(GetSharedSpeechHandler().IsBusy());
+
+        // Moving on takes the hint down and silences it; the next one goes before its time is up.
+        MoveMouse(CenterOf("Draw"));
+        EXPECT_FALSE(GetSharedSpeechHandler().IsBusy());
+        Wait(350ms);
+        ASSERT_EQ(ShowingHint(), HintOf(1001));
+        Wait(1500ms);
+        MoveMouse(OnCanvas(300, 200));
+        EXPECT_EQ(ShowingHint(), "");
+        Wait(3s);
+        EXPECT_FALSE(GetSharedSpeechHandler().IsBusy());
+    });
+}
+
 // Every button that a child can see, on every panel of the easel and on the picker, says what it does in a few
 // words that fit the largest balloon.
 TEST_F(Scenario, EveryButtonHasAHint) {
@@ -174,7 +202,7 @@ TEST_F(Scenario, EveryButtonHasAHint) {
             if (!hotSpot || !hotSpot->GetButton() || !hotSpot->GetList()) continue;
             const std::string name = screen + " " + hotSpot->GetInfo().name;
             const int id = item->GetHelpId();
-            EXPECT_NE(id, RAutoHelpItem::kNoHelp) << name;
+            EXPECT_NE(id, kNoHelp) << name;
             const std::string text = HintOf(id);
             EXPECT_NE(text, "HintStrings." + std::to_string(id)) << name;
             EXPECT_LE(tString(text).length(), 60U) << name << ": " << text;

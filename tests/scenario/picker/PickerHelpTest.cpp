@@ -6,7 +6,6 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/Sources/vDriver/sound/vdSound.h"
 #include "Tintora/application/help/RExtendedHelpHandler.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
 #include "Tintora/application/help/RHelpManager.h"
 #include "Tintora/picker/RPicker.h"
 #include "content/ids/Picker.h"
@@ -101,9 +100,9 @@ TEST_F(Scenario, EverythingOnThePickerWithHelpHasItsOwnSpokenWords) {
             const int id = item->GetHelpId();
             if (hotSpot->GetButton()) {
                 ++buttons;
-                EXPECT_NE(id, RExtendedHelpItem::kNoHelp) << name;
+                EXPECT_NE(id, kNoHelp) << name;
             }
-            if (id == RExtendedHelpItem::kNoHelp) continue;
+            if (id == kNoHelp) continue;
             const std::string text = HelpTextOf(id);
             EXPECT_NE(text, "HelpStrings." + std::to_string(id)) << name;
             EXPECT_LE(tString(text).length(), 214U) << name << ": " << text;

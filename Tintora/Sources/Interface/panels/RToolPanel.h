@@ -4,6 +4,7 @@
 
 #include "Tintora/Sources/Interface/panels/PanelMessage.h"
 #include "Tintora/Sources/Interface/panels/RPanel.h"
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/tools/framework/ToolSettings.h"
 
 namespace Tintora {
@@ -12,8 +13,6 @@ class RTool;
 
 class RToolPanel : public RPanel {
 public:
-    static constexpr int kNoHelp = -1;
-
     explicit RToolPanel(CListener* owner, std::string archiveName = {});
     ~RToolPanel() override;
 

@@ -4,8 +4,8 @@
 
 #include "Gravix/graphics/dcRegion.h"
 #include "Tintora/Sources/Interface/widgets/HSInfo.h"
-#include "Tintora/application/help/RAutoHelpItem.h"
-#include "Tintora/application/help/RExtendedHelpItem.h"
+#include "Tintora/application/hosts/RAutoHelpItem.h"
+#include "Tintora/application/hosts/RExtendedHelpItem.h"
 
 namespace Tintora {
 

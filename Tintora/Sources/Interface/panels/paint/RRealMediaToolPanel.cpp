@@ -36,7 +36,7 @@ struct CategoryRow {
 constexpr CategoryRow kCategories[] = {
     {ids::ToolPanels::kBrushKindButtons, CursorID::kBrush, coaching::kBrushDetail, 66},
     {ids::ToolPanels::kVoiceKindButtons, CursorID::kPointingHand, coaching::kVoiceBrushDetail, 133},
-    {ids::ToolPanels::kPatternKindButtons, CursorID::kSpray, coaching::kPatternBrushDetail, RToolPanel::kNoHelp},
+    {ids::ToolPanels::kPatternKindButtons, CursorID::kSpray, coaching::kPatternBrushDetail, kNoHelp},
 };
 
 struct KindRow {

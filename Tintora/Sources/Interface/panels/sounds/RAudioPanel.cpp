@@ -26,6 +26,7 @@
 #include "Tintora/Sources/vDriver/vdObjects.h"
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/CoachingIds.h"
+#include "Tintora/application/hosts/Help.h"
 #include "Tintora/application/hosts/MenuItems.h"
 #include "Tintora/document/CurrentDocuments.h"
 #include "Tintora/document/UserPortfolio.h"
@@ -93,11 +94,11 @@ int RAudioPanel::GetListLayoutId() const {
 }
 
 int RAudioPanel::GetListHelpNumber() const {
-    return mView == View::kRecorder ? RAutoHelpItem::kNoHelp : 47;
+    return mView == View::kRecorder ? kNoHelp : 47;
 }
 
 int RAudioPanel::GetNameHelpNumber() const {
-    return mView == View::kRecorder ? RAutoHelpItem::kNoHelp : 201;
+    return mView == View::kRecorder ? kNoHelp : 201;
 }
 
 // A library chosen while a recording is made or not kept waits for the save question.

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "Gravix/BasicTypes.h"
+#include "Tintora/application/hosts/Help.h"
 
 namespace Tintora {
 
 // Something on the screen that help mode can explain: pointed at, it gets a balloon with its explanation, read aloud.
-// Items register with the extended-help handler while they live.
+// Items register with the help of the shell while they live, which plays the explanation of one of them at a time.
 class RExtendedHelpItem {
 public:
-    static constexpr int kNoHelp = -1;
-
     RExtendedHelpItem();
     RExtendedHelpItem(const RExtendedHelpItem&) = delete;
     RExtendedHelpItem& operator=(const RExtendedHelpItem&) = delete;
@@ -30,9 +29,6 @@ public:
     // False when the explanation cannot be shown.
     bool startExtendedHelp();
     void stopExtendedHelp();
-
-    // What the balloon on the screen says, if one is there.
-    static const std::string* ShowingExplanation();
 
 private:
     int mHelpId = kNoHelp;

@@ -1,4 +1,4 @@
-#include "Tintora/application/help/RAutoHelpItem.h"
+#include "Tintora/application/help/HintBalloon.h"
 
 #include <array>
 
@@ -11,11 +11,9 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/help/HelpTextSettings.h"
-#include "Tintora/application/help/RAutoHelpHandler.h"
-#include "Tintora/application/help/RHelpManager.h"
+#include "Tintora/application/hosts/RAutoHelpItem.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "Tintora/easel/REasel.h"
 
@@ -40,35 +38,25 @@ constexpr std::array<std::array<Offsets, 4>, 5> kOffsets{{
 
 constexpr dcColor kHintInk{0, 0, 155};
 
-// At most one hint is on the screen.
-int sHintObjectId = 0;
-const RAutoHelpItem* sHintOwner = nullptr;
-tString sShowingText;
-
 int Half(int value) {
     return value / 2;
 }
 
-RAutoHelpHandler* FindHandler() {
-    RApplication* const application = FindApp();
-    return application ? &application->GetHelpManager().GetAutoHelpHandler() : nullptr;
-}
-
 }  // namespace
 
-int RAutoHelpItem::SizeClassOf(std::size_t textLength) {
+int HintBalloon::SizeClassOf(std::size_t textLength) {
     for (int sizeClass = 0; sizeClass < std::ssize(kLongestOfClass); ++sizeClass)
         if (textLength <= kLongestOfClass[sizeClass]) return sizeClass;
     return static_cast<int>(kLongestOfClass.size());
 }
 
-Size RAutoHelpItem::TextBoxOf(int sizeClass) {
+Size HintBalloon::TextBoxOf(int sizeClass) {
     return kTextBoxes.at(static_cast<std::size_t>(sizeClass));
 }
 
-RAutoHelpItem::BalloonPlacement RAutoHelpItem::PlaceAt(Point mouse, const Rect& item, const Rect& screen,
-                                                       std::size_t textLength, Size balloonSize) {
-    BalloonPlacement placement;
+HintBalloon::Placement HintBalloon::PlaceAt(Point mouse, const Rect& item, const Rect& screen, std::size_t textLength,
+                                            Size balloonSize) {
+    Placement placement;
     placement.sizeClass = SizeClassOf(textLength);
     const bool left = Half(item.left + item.right) < Half(screen.left + screen.right);
     const bool above = Half(item.top + item.bottom) < Half(screen.top + screen.bottom);
@@ -85,74 +73,70 @@ RAutoHelpItem::BalloonPlacement RAutoHelpItem::PlaceAt(Point mouse, const Rect& 
     return placement;
 }
 
-RAutoHelpItem::RAutoHelpItem() {
-    if (RAutoHelpHandler* handler = FindHandler()) handler->AddItem(this);
-}
-
-RAutoHelpItem::~RAutoHelpItem() {
-    if (sHintOwner == this) stopAutoHelp();
+HintBalloon::~HintBalloon() {
     mTimer.Stop();
-    if (RApplication* application = FindApp())
-        if (RAutoHelpHandler* handler = application->GetHelpManager().FindAutoHelpHandler()) handler->RemoveItem(this);
 }
 
-void RAutoHelpItem::SetHelpState(int state) {
-    mHelpState = state;
-    if (RApplication* application = FindApp()) application->Receive({AppMessage::kHelpStateChanged});
-}
-
-bool RAutoHelpItem::canStartAutoHelpAtPoint(Point point) const {
-    return mHelpId != kNoHelp && GetHelpRect().Contains(point);
-}
-
-bool RAutoHelpItem::startAutoHelp() {
-    if (vdFindObject(sHintObjectId)) return false;
-    const tString text = GetLocalizedString("HintStrings", std::to_string(mHelpId));
-    if (text.hasText()) mHintText = text;
-    if (!PlaceBalloon(GetHelpRect())) return false;
+bool HintBalloon::Show(RAutoHelpItem& item, HintSpeech speech) {
+    if (vdFindObject(mObjectId)) return false;
+    const tString text = GetLocalizedString("HintStrings", std::to_string(item.GetHelpId()));
+    mText = text;
+    if (!Place(item.GetHelpRect())) return false;
 
     vObject* const balloon = vdFindObject(vdNewObject(vObject::kStopAtEnd, mBalloonId));
     if (!balloon) return false;
-    balloon->userData1 = this;
-    balloon->drawProc = [this](vObject& self) { DrawHint(self); };
+    balloon->userData1 = &item;
+    // The balloon draws what it was shown with, so that it never reaches back into a help that has gone.
+    balloon->drawProc = [text = mText, textRect = mTextRect](vObject& self) {
+        if (text.isEmpty()) return;
+        self.draw();
+        const dcPortScope port(gDriver->screenPort);
+        const dcFontID font = GetAutoHelpFont();
+        const dcFontScope chosen(font ? font : dcGetFont());
+        const dcPenScope pen(kHintInk);
+        (void)dcDrawTextBox(textRect, kDcAlignCentered, text.bytes());
+    };
     balloon->setLayerRelativeTo(true, vObject::kTailId);
-    sHintObjectId = balloon->id;
-    sHintOwner = this;
-    sShowingText = mHintText;
+    mObjectId = balloon->id;
+    mOwner = &item;
 
-    const HintSpeech speech = FindHandler() ? FindHandler()->GetSpeech() : HintSpeech{};
     if (speech.speak) mTimer.Start(std::max<std::uint32_t>(1, speech.delaySeconds * 1000U));
     return true;
 }
 
-void RAutoHelpItem::stopAutoHelp() {
-    if (sHintOwner == this || !sHintOwner) {
-        vdRemoveObjectRef(&sHintObjectId);
-        sHintOwner = nullptr;
-        sShowingText = tString();
-    }
-    mTimer.Stop();
+void HintBalloon::Hide(const RAutoHelpItem& item) {
+    if (mOwner == &item || !mOwner) Hide();
     StopSpeaking();
-    mHintText = tString();
 }
 
-const tString* RAutoHelpItem::ShowingHintText() {
-    return vdFindObject(sHintObjectId) ? &sShowingText : nullptr;
+void HintBalloon::Hide() {
+    vdRemoveObjectRef(&mObjectId);
+    mOwner = nullptr;
+    mText = tString();
+    mTimer.Stop();
 }
 
-bool RAutoHelpItem::PlaceBalloon(const Rect& itemRect) {
-    const int sizeClass = SizeClassOf(mHintText.length());
+void HintBalloon::Forget(const RAutoHelpItem& item) {
+    if (mOwner == &item) Hide(item);
+}
+
+const tString* HintBalloon::ShowingText() const {
+    return vdFindObject(mObjectId) ? &mText : nullptr;
+}
+
+bool HintBalloon::Place(const Rect& itemRect) {
+    const int sizeClass = SizeClassOf(mText.length());
     mBalloonId = ids::AutoHelp::kHintBalloon + sizeClass;
     const std::vector<Rect> parts = vdGetAnimationPartRects(mBalloonId);
     if (parts.empty()) return false;
     const Size size{parts.front().Width(), parts.front().Height()};
-    const BalloonPlacement placement =
-        PlaceAt(App().GetMouseInLayout(), itemRect, App().GetLayout().GetFittedRect(), mHintText.length(), size);
+    const Placement placement =
+        PlaceAt(App().GetMouseInLayout(), itemRect, App().GetLayout().GetFittedRect(), mText.length(), size);
     mTextRect = placement.text;
-    return AimBalloon(mBalloonId, placement.balloon, placement.index);
+    return Aim(mBalloonId, placement.balloon, placement.index);
 }
 
-bool RAutoHelpItem::AimBalloon(int sequenceId, const Rect& balloonRect, int placementIndex) {
+bool HintBalloon::Aim(int sequenceId, const Rect& balloonRect, int placementIndex) {
     if (placementIndex == 0) return false;
     const std::optional<vdFrameRecord> record = vdFindFrameRecord(sequenceId);
     if (!record) return false;
@@ -165,32 +149,22 @@ bool RAutoHelpItem::AimBalloon(int sequenceId, const Rect& balloonRect, int plac
     return true;
 }
 
-void RAutoHelpItem::DrawHint(vObject& balloon) const {
-    if (mHintText.isEmpty()) return;
-    balloon.draw();
-    const dcPortScope port(gDriver->screenPort);
-    const dcFontID font = GetAutoHelpFont();
-    const dcFontScope chosen(font ? font : dcGetFont());
-    const dcPenScope pen(kHintInk);
-    (void)dcDrawTextBox(mTextRect, kDcAlignCentered, mHintText.bytes());
+void HintBalloon::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
+    if (message.code == "TOut"_cc && mOwner && vdFindObject(mObjectId)) Speak();
 }
 
-void RAutoHelpItem::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
-    if (message.code == "TOut"_cc && sHintOwner == this && vdFindObject(sHintObjectId)) SpeakHint();
-}
-
-void RAutoHelpItem::SpeakHint() {
+void HintBalloon::Speak() {
     if (!IsSpeechAvailable()) return;
     if (const REasel* easel = App().GetCurrentModuleAs<REasel>())
         if (const RAudioPanel* sounds = easel->GetOpenPanelAs<RAudioPanel>(); sounds && sounds->IsUsingTheAudio())
             return;
     StopSpeaking();
-    if (mHintText.isEmpty()) return;
+    if (mText.isEmpty()) return;
     RSpeechHandler& speech = GetSharedSpeechHandler();
-    if (!speech.IsBusy()) speech.Speak(mHintText.bytes());
+    if (!speech.IsBusy()) speech.Speak(mText.bytes());
 }
 
-void RAutoHelpItem::StopSpeaking() {
+void HintBalloon::StopSpeaking() {
     if (HasSharedSpeechHandler() && GetSharedSpeechHandler().IsBusy()) GetSharedSpeechHandler().Stop();
 }
 
