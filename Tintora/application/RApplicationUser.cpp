@@ -94,7 +94,7 @@ Status RApplication::StartUserSession(const std::string& userName) {
     ApplyToolSoundsSetting();
     SelectRecentFiles();
     OpenDialogStuff::ResetAll();
-    if (mWindow) mWindow->IsSpellCheckingOn(true);
+    if (mWindow) mWindow->ReadSpellCheckingSetting();
     ReloadSpeechUserData();
     GetFontMenuLoader().SetActive(true);
     GetFontMenuLoader().SetPacing(FontMenuLoader::Pacing::kFiveASecond);

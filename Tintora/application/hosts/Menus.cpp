@@ -31,4 +31,9 @@ tString SwapMenuItemText(int item, const tString& text) {
     return before;
 }
 
+bool IsSpellCheckingOn() {
+    const Menus* const menus = Menus::Find();
+    return menus && menus->IsSpellCheckingOn();
+}
+
 }  // namespace Tintora

@@ -37,6 +37,11 @@ public:
     virtual void BuildMenus(int menuSet) = 0;
     // Hides what small kids' mode leaves out, while it is on.
     virtual void SetSmallKidsMenus() = 0;
+    // Whether the texts mark their misspelt words as they are typed: the tick of the Check Spelling item, which is
+    // the user's choice.
+    virtual bool IsSpellCheckingOn() const = 0;
+    // Keeps the choice in the user's settings, and marks or clears the words of the texts on the easel's page.
+    virtual void SetSpellCheckingOn(bool on) = 0;
 
 protected:
     Menus() = default;
@@ -50,5 +55,7 @@ void EnableMenuItem(int item, bool enable = true);
 void DisableMenuItem(int item);
 // Gives the item that text and answers the text it had, or an empty text.
 tString SwapMenuItemText(int item, const tString& text);
+// False while there are no menus.
+bool IsSpellCheckingOn();
 
 }  // namespace Tintora

@@ -47,8 +47,10 @@ public:
     tString GetMenuItemText(int item) const override;
     EditMenuStates GetMenuItemStates() const override;
     void SetMenuItemStates(const EditMenuStates& states) override;
-    bool IsSpellCheckingOn(bool reread = false);
-    void SetSpellCheckingOn(bool on);
+    bool IsSpellCheckingOn() const override { return mSpellChecking; }
+    void SetSpellCheckingOn(bool on) override;
+    // For a user who has just logged in.
+    void ReadSpellCheckingSetting();
 
 private:
     [[nodiscard]] Status handleCarbonEvent(const platform::Event& event) override;

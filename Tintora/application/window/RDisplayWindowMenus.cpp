@@ -104,9 +104,8 @@ void RDisplayWindow::SetMenuItemStates(const EditMenuStates& states) {
     EnableMenuItem(kClearItem, states.clear);
 }
 
-bool RDisplayWindow::IsSpellCheckingOn(bool reread) {
-    if (reread) mSpellChecking = CopyUserSetting(kCheckSpellingKey).AsString() == "Yes";
-    return mSpellChecking;
+void RDisplayWindow::ReadSpellCheckingSetting() {
+    mSpellChecking = CopyUserSetting(kCheckSpellingKey).AsString() == "Yes";
 }
 
 void RDisplayWindow::SetSpellCheckingOn(bool on) {

@@ -44,6 +44,22 @@ TEST_F(Editing, LengthLimitsHold) {
     });
 }
 
+// A refusal is the program's own sound while the tool sounds are on, as help mode turns them on whatever the child
+// chose, and the system's beep while they are off.
+TEST_F(Editing, ARefusalBeepsOnlyWhileTheToolSoundsAreOff) {
+    Run([] {
+        Field field(1, 3);
+        field.TextInput(u"abc");
+        for (const bool on : {false, true}) {
+            App().SetToolSounds(on);
+            const int beeps = platform::BeepCount();
+            field.TextInput(u"d");
+            EXPECT_EQ(platform::BeepCount() - beeps, on ? 0 : 1) << on;
+        }
+        EXPECT_EQ(field.CopyTextChars(), u"abc");
+    });
+}
+
 TEST_F(Editing, LinesFollowTheTextHoweverManyOrNarrow) {
     Run([] {
         Field field(0);

@@ -1,8 +1,8 @@
 #include "Tintora/Sources/Text/editor/Editor.h"
 
 #include "Tintora/Sources/Interface/widgets/InterfaceSound.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/messaging/ApplicationListener.h"
 #include "platform/windows/Application.h"
@@ -118,8 +118,9 @@ bool Editor::Accepts(std::u16string_view text) const {
            CheckNumberEntry(GetSelection(), text);
 }
 
+// The sprite engine's sounds are on while the application has the tool sounds on.
 void Editor::Beep() {
-    if (App().AreToolSoundsOn())
+    if (gDriver && gDriver->soundEnabled)
         PlayInterfaceSound(InterfaceSound::kRefused);
     else
         platform::Beep();

@@ -4,8 +4,8 @@
 
 #include "Gravix/Sources/OS/sysServices.h"
 #include "Gravix/graphics/dcGraphics.h"
+#include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 #include "platform/events/EventLoop.h"
 
@@ -112,7 +112,8 @@ Editor::Selection Editor::ParagraphBounds(int offset) const {
 
 void Editor::TrackUntilRelease(Point press) {
     if (IsDoubleClick(press, false)) BeginTrack(press);
-    const dcPortScope window(App().GetWindowPort());
+    // The mouse is followed in the window that the sprite engine presents into.
+    const dcPortScope window(gDriver ? gDriver->windowPort : kNoPort);
     Point point;
     dcTrackResult result = dcTrackResult::kDragged;
     while (dcTrackMouse(point, result) == kNoError && result != dcTrackResult::kMouseUp) {

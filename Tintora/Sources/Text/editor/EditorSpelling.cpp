@@ -4,7 +4,7 @@
 #include "Tintora/Sources/Interface/widgets/UEditKeyFilters.h"
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/vDriver/vdScreen.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/layout/RSmartLayout.h"
 
 namespace Tintora {
@@ -22,7 +22,7 @@ bool IsWordSeparator(char16_t character) {
 
 void Editor::SetTextObjectMode(bool textObject) {
     mTextObject = textObject;
-    if (RDisplayWindow* window = App().getDisplayWindow()) SetSpellingAsYouType(window->IsSpellCheckingOn(), false);
+    if (const Menus* menus = Menus::Find()) SetSpellingAsYouType(menus->IsSpellCheckingOn(), false);
 }
 
 void Editor::SetSpellingAsYouType(bool on, bool redraw) {
@@ -190,7 +190,7 @@ SpellingCommand Editor::SpellingMenu(Point point) {
             Paste();
             break;
         case SpellingCommand::kToggleAsYouType:
-            App().getDisplayWindow()->SetSpellCheckingOn(!App().getDisplayWindow()->IsSpellCheckingOn());
+            if (Menus* menus = Menus::Find()) menus->SetSpellCheckingOn(!menus->IsSpellCheckingOn());
             break;
         case SpellingCommand::kNone:
         case SpellingCommand::kCheckSpelling:

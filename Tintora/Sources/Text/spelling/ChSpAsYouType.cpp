@@ -5,10 +5,9 @@
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Text/spelling/SpellCheckerBridge.h"
 #include "Tintora/Sources/Utility/LocalizedString.h"
-#include "Tintora/application/RApplication.h"
 #include "Tintora/application/hosts/MenuItems.h"
+#include "Tintora/application/hosts/Menus.h"
 #include "Tintora/application/layout/RSmartLayout.h"
-#include "Tintora/application/window/RDisplayWindow.h"
 #include "platform/base/BigEndian.h"
 #include "platform/base/TextEncoding.h"
 #include "platform/windows/Menu.h"
@@ -41,11 +40,6 @@ constexpr FixedItem kFixedItems[] = {
     {"CheckItem", SpellingCommand::kCheckSpelling},
     {"AsYouTypeItem", SpellingCommand::kToggleAsYouType},
 };
-
-bool IsSpellingAsYouTypeOn() {
-    RDisplayWindow* const window = App().getDisplayWindow();
-    return window && window->IsSpellCheckingOn();
-}
 
 }  // namespace
 
@@ -179,7 +173,7 @@ ChSpAsYouType::MenuChoice ChSpAsYouType::ShowContextMenu(Point where, std::u16st
         const bool wordItem = command == SpellingCommand::kIgnore || command == SpellingCommand::kLearn;
         menu.items.push_back({.text = key ? GetLocalizedString("SpellStrings", key).bytes() : "-",
                               .enabled = enableWordItems || !wordItem,
-                              .checked = command == SpellingCommand::kToggleAsYouType && IsSpellingAsYouTypeOn()});
+                              .checked = command == SpellingCommand::kToggleAsYouType && IsSpellCheckingOn()});
     }
 
     const int index = platform::TrackPopUpMenu(menu, where).item - 1;
