@@ -17,7 +17,7 @@
 #include "Tintora/Sources/vDriver/vdAnimations.h"
 #include "Tintora/Sources/vDriver/vdDriver.h"
 #include "Tintora/Sources/vDriver/vdObjects.h"
-#include "Tintora/application/RApplication.h"
+#include "Tintora/application/AppMessage.h"
 #include "Tintora/application/UndoManager.h"
 #include "Tintora/application/hosts/Coaching.h"
 #include "Tintora/application/hosts/CoachingIds.h"
