@@ -1,8 +1,16 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 
+#include <condition_variable>
+#include <filesystem>
 #include <future>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <utility>
 
 #include "Tintora/application/settings/Settings.h"
+#include "platform/base/Immortal.h"
+#include "platform/files/Folders.h"
 
 namespace Tintora {
 
@@ -14,21 +22,94 @@ namespace {
 
 constexpr char kStrings[] = "Localizable";
 
-std::future<platform::Value>& StringsAhead() {
-    static std::future<platform::Value> ahead;
+// Where tests hold the reading of the strings at its start.
+struct ReadingHold {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    int holds = 0;
+    bool waiting = false;
+    bool ended = false;
+};
+
+ReadingHold& TheReadingHold() {
+    return platform::Immortal<ReadingHold>();
+}
+
+// Reads the strings on a thread of their own. The program may end meanwhile, as when it only shows its version or
+// hands its documents to the copy that already runs: the thread is then stopped before it reads, or waited for while
+// it reads, so that it never goes on while the objects that it uses are destroyed. Those were all made before this
+// one, and so outlive it.
+class StringsReading {
+public:
+    explicit StringsReading(std::filesystem::path folder)
+        : mStrings(mRead.get_future()),
+          mThread([this, folder = std::move(folder)](std::stop_token stop) { Read(folder, stop); }) {}
+
+    platform::Value Take() { return mStrings.get(); }
+
+private:
+    void Read(const std::filesystem::path& folder, std::stop_token stop) {
+        ReadingHold& hold = TheReadingHold();
+        {
+            std::unique_lock lock(hold.mutex);
+            hold.waiting = hold.holds > 0;
+            hold.changed.notify_all();
+            hold.changed.wait(lock, stop, [&] { return hold.holds == 0; });
+            hold.waiting = false;
+        }
+        mRead.set_value(stop.stop_requested() ? platform::Value() : CopyPropertyListIn(folder, kStrings));
+        const std::scoped_lock lock(hold.mutex);
+        hold.ended = true;
+    }
+
+    std::promise<platform::Value> mRead;
+    std::future<platform::Value> mStrings;
+    // Last, so that it is stopped and joined before the rest goes.
+    std::jthread mThread;
+};
+
+// Not destroyed: the reading itself ends as the program does.
+StringsReading*& StringsAhead() {
+    static StringsReading* ahead = nullptr;
     return ahead;
 }
 
 }  // namespace
 
 tString GetLocalizedString(std::string_view key) {
-    static const platform::Value strings =
-        StringsAhead().valid() ? StringsAhead().get() : CopyBundlePropertyList(kStrings);
+    static const platform::Value strings = StringsAhead() ? StringsAhead()->Take() : CopyBundlePropertyList(kStrings);
     return strings[key].AsString(key);
 }
 
 void LoadLocalizedStringsAhead() {
-    if (!StringsAhead().valid()) StringsAhead() = std::async(std::launch::async, CopyBundlePropertyList, kStrings);
+    static std::once_flag started;
+    std::call_once(started, [] {
+        // The folder is found before the reading starts, so that it is still known when the reading stops.
+        static StringsReading reading(platform::ResourcesFolder());
+        StringsAhead() = &reading;
+    });
+}
+
+LocalizedStringsReadingHeld::LocalizedStringsReadingHeld() {
+    const std::scoped_lock lock(TheReadingHold().mutex);
+    ++TheReadingHold().holds;
+}
+
+LocalizedStringsReadingHeld::~LocalizedStringsReadingHeld() {
+    ReadingHold& hold = TheReadingHold();
+    const std::scoped_lock lock(hold.mutex);
+    --hold.holds;
+    hold.changed.notify_all();
+}
+
+bool LocalizedStringsReadingHeld::Waiting() {
+    const std::scoped_lock lock(TheReadingHold().mutex);
+    return TheReadingHold().waiting;
+}
+
+bool LocalizedStringsReadingHeld::Ended() {
+    const std::scoped_lock lock(TheReadingHold().mutex);
+    return TheReadingHold().ended;
 }
 
 }  // namespace Tintora

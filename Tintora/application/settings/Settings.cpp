@@ -34,9 +34,13 @@ bool IsAppPreferenceKey(std::string_view key) {
 }
 
 Value CopyBundlePropertyList(std::string_view name) {
+    return CopyPropertyListIn(platform::ResourcesFolder(), name);
+}
+
+Value CopyPropertyListIn(const std::filesystem::path& folder, std::string_view name) {
     for (const char* extension : {".plist", ".list"}) {
         Bytes content;
-        if (!platform::ReadWholeFile(platform::ResourcesFolder() / std::string(name).append(extension), content))
+        if (!platform::ReadWholeFile(folder / std::string(name).append(extension), content))
             return platform::ParsePropertyList(content).value_or(Value());
     }
     return {};

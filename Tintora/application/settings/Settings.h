@@ -4,6 +4,7 @@
 // settings key. A value that is missing reads as null, and storing null removes it. SynchronizePreferences catches up
 // with what other processes have written.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ bool IsAppPreferenceKey(std::string_view key);
 
 // The installed "<name>.plist" or "<name>.list".
 platform::Value CopyBundlePropertyList(std::string_view name);
+// The same from `folder`, which need not be the installed one.
+platform::Value CopyPropertyListIn(const std::filesystem::path& folder, std::string_view name);
 void RegisterPreferenceDefaults(const platform::Value& defaults);
 void RegisterGlobalDefaults();
 // The factory settings stand for the current user's whole dictionary, until the first write stores a copy of it.

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "Gravix/graphics/dcGraphics.h"
 #include "Tintora/Sources/Utility/ColoredMask.h"
@@ -12,11 +16,13 @@
 #include "Tintora/Sources/Utility/OffscreenPorts.h"
 #include "Tintora/Sources/Utility/Rectangles.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
 
 namespace Tintora {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 constexpr Pixel kBlue = 0xFF0000FF;
 
@@ -79,6 +85,39 @@ TEST(Utility, TextsReadAheadAreTheSameTexts) {
     LoadLocalizedStringsAhead();
     EXPECT_EQ(GetLocalizedString("OpenRecent", "EmptyMenu").bytes(), "Nothing Yet");
     EXPECT_EQ(GetLocalizedString("UndoStrings", "UndoMenuItem").bytes(), "Undo");
+}
+
+// The program may end at once, as when it only shows its version, while the strings are still being read on a thread
+// of their own: it then ends cleanly, the reading stopped before the objects that it uses go. This runs again in a
+// process of its own, which ends after the test with the reading held up as by a disk that has not answered.
+TEST(Utility, EndingWhileTheTextsAreReadAheadStopsTheReadingFirst) {
+    constexpr const char* kEnding = "UTILITY_TEST_ENDS";
+    if (!std::getenv(kEnding)) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const test::ProgramResult run =
+            test::RunProgram("env", {std::string(kEnding) + "=1", std::filesystem::read_symlink("/proc/self/exe"),
+                                     std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+        EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+        return;
+    }
+    // Made before the reading starts, and so destroyed after the objects that the reading uses; the reading is held
+    // until after the check.
+    struct OverByThen {
+        ~OverByThen() {
+            if (LocalizedStringsReadingHeld::Ended()) return;
+            std::fputs("The texts are still being read as the program's objects are destroyed.\n", stderr);
+            std::_Exit(3);
+        }
+    };
+    static const LocalizedStringsReadingHeld held;
+    static const OverByThen check;
+    LoadLocalizedStringsAhead();
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!LocalizedStringsReadingHeld::Waiting() && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    ASSERT_TRUE(LocalizedStringsReadingHeld::Waiting());
+    EXPECT_FALSE(LocalizedStringsReadingHeld::Ended());
 }
 
 // A text that is missing shows the child its key, so every table and key that the program names outright must exist.
