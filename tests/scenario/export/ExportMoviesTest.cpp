@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "Gravix/audio/waves/pcmXDec.h"
@@ -286,7 +288,7 @@ TEST_F(ExportingMovies, AMovieAndEachOfItsTracksLastExactlyItsLength) {
              // The same slides again, made anew.
              for (const char* slide : {"Slide0.crn", "Slide1.crn"}) fs::remove(PicturesOf() / slide);
              OpenProjectOfColors(PicturesOf(), colors, 7.0F);
-             Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
+             Do([&] { EXPECT_EQ(ExportProjectMovie(tFilePath(Home() / "Show.mov")), kNoError); });
              return Home() / "Show.mov";
          },
          16.0},
@@ -322,7 +324,7 @@ TEST_F(ExportingMovies, AProjectMovieShowsEachSlideForItsTimeWithTransitionsBetw
     Run([&] {
         const Pixel colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
         OpenProjectOfColors(PicturesOf(), colors);
-        Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
+        Do([&] { EXPECT_EQ(ExportProjectMovie(tFilePath(Home() / "Show.mov")), kNoError); });
         EXPECT_EQ(AlertText(), "");
         const fs::path file = Home() / "Show.mov";
         // Three slides of 1.5 seconds and one transition of 2 before the second.
@@ -542,32 +544,43 @@ TEST_F(ExportingMovies, APageSoundIsDecodedOnceByItsExportAndNotAgainToLearnItsL
     });
 }
 
-// The names of the sound files made in a folder while it lives.
+// The names of the sound files made in a folder while it lives. A watch that could not be set up or that lost events
+// fails the test as such, instead of reading as a folder where nothing was made.
 class MadeSoundFiles {
 public:
-    explicit MadeSoundFiles(const fs::path& folder)
-        : mNotify(inotify_init1(IN_NONBLOCK)),
-          mWatch(inotify_add_watch(mNotify, folder.c_str(), IN_CREATE | IN_MOVED_TO)) {}
-    ~MadeSoundFiles() { close(mNotify); }
+    explicit MadeSoundFiles(const fs::path& folder) : mNotify(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        const int refused = errno;
+        EXPECT_GE(mNotify, 0) << "no watch to be had: " << std::strerror(refused);
+        if (mNotify < 0) return;
+        const int watch = inotify_add_watch(mNotify, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+        const int missed = errno;
+        EXPECT_GE(watch, 0) << "no watch on " << folder << ": " << std::strerror(missed);
+    }
+    ~MadeSoundFiles() {
+        if (mNotify >= 0) close(mNotify);
+    }
     MadeSoundFiles(const MadeSoundFiles&) = delete;
     MadeSoundFiles& operator=(const MadeSoundFiles&) = delete;
 
     std::set<std::string> Names() const {
         std::set<std::string> names;
         alignas(inotify_event) char buffer[4096];
-        for (ssize_t got = 0; (got = read(mNotify, buffer, sizeof buffer)) > 0;)
+        ssize_t got = 0;
+        int error = 0;
+        while ((got = read(mNotify, buffer, sizeof buffer)) > 0 || (got < 0 && (error = errno) == EINTR))
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                EXPECT_FALSE(event->mask & (IN_Q_OVERFLOW | IN_IGNORED)) << "the watch lost events: " << event->mask;
                 const fs::path name = event->len ? event->name : "";
                 if (name.extension() == ".aif" || name.extension() == ".aiff") names.insert(name.string());
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
+        EXPECT_EQ(error, EAGAIN) << std::strerror(error);
         return names;
     }
 
 private:
     int mNotify = -1;
-    int mWatch = -1;
 };
 
 TEST_F(ExportingMovies, EachTransitionSoundIsWrittenIntoATemporaryFileOfItsOwn) {
@@ -577,7 +590,7 @@ TEST_F(ExportingMovies, EachTransitionSoundIsWrittenIntoATemporaryFileOfItsOwn) 
         Do([] { App().GetCurrentProject()->GetPage(3)->SetTransition(SlideEntry::kDefaultTransition); });
         fs::create_directories(platform::TemporaryItemsFolder());
         const MadeSoundFiles made(platform::TemporaryItemsFolder());
-        Do([&] { (void)ExportProjectMovie(tFilePath(Home() / "Show.mov")); });
+        Do([&] { EXPECT_EQ(ExportProjectMovie(tFilePath(Home() / "Show.mov")), kNoError); });
         EXPECT_EQ(AlertText(), "");
         EXPECT_GT(VolumeBetween(Home() / "Show.mov", 1.6, 3.4), -50);
         EXPECT_GT(VolumeBetween(Home() / "Show.mov", 5.1, 6.9), -50);
