@@ -10,8 +10,11 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -118,6 +121,17 @@ bool WritePdf(const std::filesystem::path& pdf, const std::vector<std::string>& 
                                        "1 0 0 setrgbcolor 0 0 60 90 rectfill 0 0 1 setrgbcolor 60 0 60 90 rectfill "
                                        "showpage 0 1 0 setrgbcolor 0 0 120 90 rectfill showpage"});
     return RunProgram("gs", arguments).exitStatus == 0;
+}
+
+bool InProcessOfItsOwn(const std::string& variable) {
+    if (std::getenv(variable.c_str())) return true;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const ProgramResult run =
+        RunProgram("env", {variable + "=1", std::filesystem::read_symlink("/proc/self/exe"),
+                           std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+    EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+    return false;
 }
 
 }  // namespace test

@@ -17,6 +17,10 @@ struct ProgramResult {
 // Runs a program to its end. Files that we write are checked this way, by someone else's reader.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// Whether this is the run of the current test alone in a process of its own, told apart by `variable` in its
+// environment. When it is not, that run is made here, and it must pass.
+bool InProcessOfItsOwn(const std::string& variable);
+
 // A PDF as Ghostscript writes it: pages of 120 by 90 points, the first red on its left half and blue on its right, the
 // second green. Ghostscript is also given `options` (a password, say). False when it fails.
 bool WritePdf(const std::filesystem::path& pdf, const std::vector<std::string>& options = {});

@@ -74,16 +74,7 @@ TEST(OpenPanelMoviePreview, TheFirstMovieOfARunShowsWithoutWaitingForTheMovieLib
 // own: the program then ends cleanly, the opening stopped before the objects that it uses go. This runs again in a
 // process of its own, which ends after the test with the opening held up as by a disk that has not answered.
 TEST(OpenPanelMoviePreview, QuittingWhileTheMovieLibraryIsBeingOpenedStopsTheOpeningFirst) {
-    constexpr const char* kQuitting = "OPEN_PANEL_TEST_QUITS";
-    if (!std::getenv(kQuitting)) {
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        const test::ProgramResult run =
-            test::RunProgram("env", {std::string(kQuitting) + "=1", std::filesystem::read_symlink("/proc/self/exe"),
-                                     std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
-        EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
-        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
-        return;
-    }
+    if (!test::InProcessOfItsOwn("OPEN_PANEL_TEST_QUITS")) return;
     // Made before the panel starts the opening, and so destroyed after the program's objects that the opening uses;
     // the opening is held until after the check.
     struct OverByThen {

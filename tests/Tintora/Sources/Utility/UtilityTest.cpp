@@ -91,16 +91,7 @@ TEST(Utility, TextsReadAheadAreTheSameTexts) {
 // of their own: it then ends cleanly, the reading stopped before the objects that it uses go. This runs again in a
 // process of its own, which ends after the test with the reading held up as by a disk that has not answered.
 TEST(Utility, EndingWhileTheTextsAreReadAheadStopsTheReadingFirst) {
-    constexpr const char* kEnding = "UTILITY_TEST_ENDS";
-    if (!std::getenv(kEnding)) {
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        const test::ProgramResult run =
-            test::RunProgram("env", {std::string(kEnding) + "=1", std::filesystem::read_symlink("/proc/self/exe"),
-                                     std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
-        EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
-        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
-        return;
-    }
+    if (!test::InProcessOfItsOwn("UTILITY_TEST_ENDS")) return;
     // Made before the reading starts, and so destroyed after the objects that the reading uses; the reading is held
     // until after the check.
     struct OverByThen {
