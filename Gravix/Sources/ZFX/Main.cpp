@@ -10,7 +10,6 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/Font.h"
-#include "platform/system/Memory.h"
 #include "platform/system/SystemVersion.h"
 #include "platform/windows/Application.h"
 
@@ -81,7 +80,6 @@ bool startUpAndRun(const char* name) {
 }  // namespace
 
 int Main(int argc, char** argv) {
-    platform::ShareOneHeapAmongThreads();
     if (!zfxApplication::get()) return EXIT_SUCCESS;
     const char* const name = zfxApplication::get()->getName().cString();
 
