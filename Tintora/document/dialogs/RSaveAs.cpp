@@ -49,11 +49,8 @@ std::optional<tFilePath> RSaveAs::SaveAs(DialogKind kind, std::string_view name,
 
     dialog.Run();
     const std::optional<tFilePath>& file = dialog.GetResult();
-    if (!file) return {};
-    if (!file->isValid()) {
-        ShowFileAlert("CantSaveFile", dialog.GetChosenName());
-        return {};
-    }
+    // A name that cannot be made into a path comes back invalid, for the save to tell why.
+    if (!file || !file->isValid()) return file;
     if (record && kind != DialogKind::kSaveTemplate) record->SetFolder(file->parent());
     return file;
 }

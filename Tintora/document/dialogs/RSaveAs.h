@@ -14,8 +14,8 @@ class RPage;
 
 class RSaveAs final : public FileDesignator {
 public:
-    // The chosen file, which has the document's extension and may be replaced; the caller writes it. With `quiet`,
-    // nothing is said when there is no folder to start in.
+    // The chosen file, which has the document's extension and may be replaced; the caller writes it. An invalid path
+    // when the chosen name cannot be made into one. With `quiet`, nothing is said when there is no folder to start in.
     static std::optional<tFilePath> SaveAs(DialogKind kind, std::string_view name, bool quiet = false);
 
     // Writes a page into a chosen file, as the screen that shows it saves it.

@@ -22,7 +22,7 @@ struct FileAlert {
 
 constexpr FileAlert kFileAlerts[] = {
     {kModifiedOutside, "CantSaveFile_ModifiedOutside", AlertKind::kSaveAs},
-    {kFileAccessRefused, "FileLocked", AlertKind::kSaveAs},
+    {kFileAccessRefused, "FileLocked"},
     {kProjectLocked, "CantSaveFile_FileAccess", AlertKind::kSaveAs},
     {kRecentFileMissing, "CannotFindRecentFile", AlertKind::kRemoveOrFind},
     {kFileDiskFull, "CantSaveFile_DiskFull"},

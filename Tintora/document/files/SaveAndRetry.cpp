@@ -21,7 +21,7 @@ SaveFailure JudgeFailure(SavedKind kind, Status status) {
             case platform::kFileBusyError:
                 return {kModifiedOutside, Offer::kAnotherName};
             case kFileAccessRefused:
-                return {kFileAccessRefused, Offer::kAnotherName};
+                return {kFileAccessRefused, Offer::kNameAfterTelling};
             case kPictureCaptureFailed:
                 return {kPictureCaptureFailed, Offer::kNameAfterRetry};
             case kFileDiskFull:
@@ -55,16 +55,16 @@ namespace {
 using End = SaveOutcome::End;
 
 // Whether the alert leads to the Save dialog again, rather than ending the save.
-bool AsksAgain(Offer offer, bool afterSaveAs) {
-    return offer == Offer::kAnotherName || (offer == Offer::kNameAfterRetry && afterSaveAs);
+bool AsksAgain(Offer offer) {
+    return offer == Offer::kAnotherName || offer == Offer::kNameAfterTelling;
 }
 
 // Runs the Save dialog into `path`; the end of the save when it gave no path to write.
-std::optional<SaveOutcome> AskForPath(SavedKind kind, SaveTarget& target, tFilePath& path) {
+std::optional<SaveOutcome> AskForPath(SaveTarget& target, tFilePath& path) {
     const std::optional<tFilePath> chosen = target.AskForPath(path);
     if (!chosen) return SaveOutcome{End::kCancelled};
-    // A project needs a path that can be made; a picture's write fails on it.
-    if (!chosen->isValid() && kind == SavedKind::kProject) {
+    // A name that cannot be made into a path is too long for the folder.
+    if (!chosen->isValid()) {
         target.Abandon();
         ReportFileError(kFileNameTooLong, path.getFileName());
         return SaveOutcome{End::kFailed, kFileNameTooLong};
@@ -77,12 +77,12 @@ std::optional<SaveOutcome> AskForPath(SavedKind kind, SaveTarget& target, tFileP
 
 SaveOutcome SaveAndRetry(SavedKind kind, SaveTarget& target, tFilePath path, bool askFirst) {
     bool ask = askFirst;
-    // Whether this write follows a Save As; one after someone else's change starts the save over.
-    bool afterSaveAs = false;
+    // Whether this write follows a Save As or a locked file; one after someone else's change starts the save over.
+    bool retried = false;
     bool wroteAgain = false;
     for (;;) {
         if (ask) {
-            if (std::optional<SaveOutcome> end = AskForPath(kind, target, path)) return *end;
+            if (std::optional<SaveOutcome> end = AskForPath(target, path)) return *end;
         }
         const SaveTarget::Written written = target.Write(path, ask);
         if (written.status == kNoError) return {End::kSaved, kNoError, path, ask};
@@ -93,13 +93,17 @@ SaveOutcome SaveAndRetry(SavedKind kind, SaveTarget& target, tFilePath path, boo
             target.Abandon();
             continue;
         }
-        const bool asksAgain = AsksAgain(failure.offer, afterSaveAs);
+        if (failure.offer == Offer::kNameAfterRetry && retried) {
+            ask = true;
+            continue;
+        }
+        const bool asksAgain = AsksAgain(failure.offer);
         if (!asksAgain) target.Abandon();
         const int answer = ReportFileError(failure.alert, (written.file.isValid() ? written.file : path).getFileName());
         if (!asksAgain) return {End::kFailed, failure.alert};
         if (failure.offer == Offer::kAnotherName && !IsSaveAsAnswer(answer)) return {End::kCancelled};
         ask = true;
-        afterSaveAs = written.status != kModifiedOutside;
+        retried = written.status != kModifiedOutside;
     }
 }
 

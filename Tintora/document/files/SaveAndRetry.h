@@ -14,10 +14,12 @@ enum class SavedKind { kPicture, kProject };
 
 // What the child is offered after a failed write.
 enum class SaveOffer {
-    kNothing,         // told, and the save ends
-    kAnotherName,     // told, with "Save As", which runs the Save dialog again, and "Cancel", which ends the save
-    kNameAfterRetry,  // told; when the write came after a Save As, the Save dialog runs again, else the save ends
-    kWriteAgain,      // written again once without a word; after that, as kNothing
+    kNothing,           // told, and the save ends
+    kAnotherName,       // told, with "Save As", which runs the Save dialog again, and "Cancel", which ends the save
+    kNameAfterTelling,  // told with a plain alert, after which the Save dialog runs again
+    kNameAfterRetry,    // after a Save As or a locked file, the Save dialog runs again without a word; else told, and
+                        // the save ends
+    kWriteAgain,        // written again once without a word; after that, as kNothing
 };
 
 struct SaveFailure {

@@ -118,8 +118,8 @@ TEST_F(DocumentScenario, EveryFileFailureHasItsOwnWords) {
             Do([&] { answer = ReportFileError(status, "Sun"); });
             // A key without a text shows as itself, which has no blanks.
             EXPECT_THAT(AlertText(), AllOf(HasSubstr(" "), Not(HasSubstr("Oops")))) << status;
-            const bool offersNewName =
-                status == kModifiedOutside || status == kFileAccessRefused || status == kProjectLocked;
+            // A locked file is told with a plain alert; the save that met it asks for another name itself.
+            const bool offersNewName = status == kModifiedOutside || status == kProjectLocked;
             Answer(offersNewName ? "Save As" : status == kRecentFileMissing ? "Remove" : "OK");
             EXPECT_EQ(answer, status == kRecentFileMissing ? AlertResult::kFirstButton : AlertResult::kOK) << status;
         }

@@ -185,12 +185,9 @@ TEST_F(Scenario, ASaveThatFailsSaysWhyAndKeepsBothTheFileAndThePage) {
             Click("New");
             Answer("Save");
             EXPECT_THAT(AlertText(), HasSubstr(words));
-            if (error == std::errc::permission_denied) {
-                Answer("Save As");
-                CancelFileDialog();
-            } else {
-                Answer("OK");
-            }
+            Answer("OK");
+            // A locked file is told, and then the Save dialog asks for another name.
+            if (error == std::errc::permission_denied) CancelFileDialog();
             EXPECT_EQ(ReadFile(PicturesOf() / "Sun.crn"), saved);
             EXPECT_TRUE(HasMark() && HasMark(100) && Page().IsModified());
         }
