@@ -1,8 +1,5 @@
 #include "Tintora/application/hosts/RAutoHelpItem.h"
 
-#include "Tintora/application/AppMessage.h"
-#include "Tintora/application/messaging/ApplicationListener.h"
-
 namespace Tintora {
 
 RAutoHelpItem::RAutoHelpItem() {
@@ -13,13 +10,8 @@ RAutoHelpItem::~RAutoHelpItem() {
     if (Help* const help = Help::Find()) help->RemoveItem(*this);
 }
 
-void RAutoHelpItem::SetHelpState(int state) {
-    mHelpState = state;
-    TellApplication({AppMessage::kHelpStateChanged});
-}
-
 bool RAutoHelpItem::canStartAutoHelpAtPoint(Point point) const {
-    return mHelpId != kNoHelp && GetHelpRect().Contains(point);
+    return HasHelpAt(point);
 }
 
 bool RAutoHelpItem::startAutoHelp() {

@@ -1,8 +1,5 @@
 #include "Tintora/application/hosts/RExtendedHelpItem.h"
 
-#include "Tintora/application/AppMessage.h"
-#include "Tintora/application/messaging/ApplicationListener.h"
-
 namespace Tintora {
 
 RExtendedHelpItem::RExtendedHelpItem() {
@@ -13,13 +10,8 @@ RExtendedHelpItem::~RExtendedHelpItem() {
     if (Help* const help = Help::Find()) help->RemoveItem(*this);
 }
 
-void RExtendedHelpItem::SetHelpState(int state) {
-    mHelpState = state;
-    TellApplication({AppMessage::kHelpStateChanged});
-}
-
 bool RExtendedHelpItem::canStartExtendedHelpAtPoint(Point point) const {
-    return mHelpId != kNoHelp && GetHelpRect().Contains(point);
+    return HasHelpAt(point);
 }
 
 bool RExtendedHelpItem::startExtendedHelp() {
