@@ -2,8 +2,10 @@
 // MONKEY_TRACE prints each move and each new screen. MONKEY_SECONDS ends the afternoon after that many seconds of the
 // wall clock, and MONKEY_MEMORY names a file that the program's resident size, what it holds from
 // its allocator and how often it has come to rest are written to every ten seconds of it, for the long benchmark of
-// memory. Whatever would leave the program, a sheet for the printer, a mail or another
-// program, is caught and counted instead.
+// memory. MONKEY_LOG names a file that gets a line, with the seconds since the samples began, for each change of what
+// is in front, each menu choice, each file chosen in a way in, each thing added and each sheet printed, so that a step
+// in the samples can be told by what the play did just before it. Whatever would leave the program, a sheet for the
+// printer, a mail or another program, is caught and counted instead.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,6 +86,27 @@ public:
 
 private:
     fs::path mFile;
+};
+
+// The lines of MONKEY_LOG, each after the seconds since `start`, written at once so that the file can be read while
+// the afternoon goes on. Without a file it writes nothing.
+class Timeline {
+public:
+    Timeline(const char* file, std::chrono::steady_clock::time_point start) : mStart(start) {
+        if (file) mOut.open(file, std::ios::trunc);
+    }
+
+    void Write(const std::string& line) {
+        if (!mOut.is_open()) return;
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count();
+        char at[32];
+        std::snprintf(at, sizeof at, "%.1f ", seconds);
+        mOut << at << line << std::endl;
+    }
+
+private:
+    std::chrono::steady_clock::time_point mStart;
+    std::ofstream mOut;
 };
 
 // Programs of the same names as the ones that would reach a mail program, a browser, a file manager or the system,
@@ -189,8 +212,8 @@ void ClickInside(QWidget& widget, QPoint where) {
 
 class Monkey {
 public:
-    Monkey(unsigned seed, const Logbook& logbook, fs::path home, fs::path printed)
-        : mDice(seed), mLogbook(logbook), mHome(std::move(home)), mPrinted(std::move(printed)) {
+    Monkey(unsigned seed, const Logbook& logbook, fs::path home, fs::path printed, Timeline* timeline = nullptr)
+        : mDice(seed), mLogbook(logbook), mHome(std::move(home)), mPrinted(std::move(printed)), mTimeline(timeline) {
         CatchPrinting();
     }
     Monkey(const Monkey&) = delete;
@@ -205,6 +228,10 @@ public:
             mScreens.insert(screen);
             Trace("screen " + screen);
             mLogbook.Write("screen " + screen);
+        }
+        if (const std::string front = FrontAsTold(); front != mFront) {
+            mFront = front;
+            Tell("front " + front + " (" + std::to_string(mEvents) + " events)");
         }
         platform::AnswerNextPopUpMenu({});
         if (!IsScreenClear()) return AnswerWhatIsAsked();
@@ -262,6 +289,7 @@ private:
             const fs::path file = NextPrintedFile();
             session.SendToPdfFile(file);
             mLogbook.Write("print " + file.filename().string());
+            Tell("print " + file.filename().string());
         }
         return true;
     }
@@ -283,6 +311,20 @@ private:
         if (std::getenv("MONKEY_TRACE")) std::fprintf(stderr, "%s\n", move.c_str());
     }
 
+    // A move that the timeline keeps too.
+    void Tell(const std::string& move) {
+        Trace(move);
+        if (mTimeline) mTimeline->Write(move);
+    }
+
+    // What is in front, a file dialog with its title.
+    static std::string FrontAsTold() {
+        if (!Tintora::VDriverDialog::GetFront())
+            if (const platform::FileDialog* dialog = platform::FileDialog::Front())
+                return "File dialog " + dialog->GetTitle();
+        return WhatIsInFront();
+    }
+
     // An open menu of the menu bar, which a press on the bar opens, takes the pointer as a dialog does.
     static bool IsScreenClear() {
         return IsRunning() && AlertText().empty() && !platform::FileDialog::Front() &&
@@ -299,7 +341,7 @@ private:
                     items.push_back(action);
         if (!items.empty() && Roll(2) == 0) {
             QAction* const item = OneOf(items);
-            Trace("menu bar " + item->text().toStdString());
+            Tell("menu bar " + item->text().toStdString());
             item->trigger();
         }
         popUp.close();
@@ -336,7 +378,7 @@ private:
             const auto earlier = before.find(type);
             if (earlier == before.end() || count <= earlier->second) continue;
             const std::string thing = AddedThing(type, way);
-            Trace("added " + thing + " through " + way);
+            Tell("added " + thing + " through " + way);
             if (mAdded.insert(thing).second) mLogbook.Write("added " + thing);
         }
     }
@@ -365,7 +407,7 @@ private:
         std::erase_if(names, [&](const std::string& name) { return fs::is_directory(dialog.GetFolder() / name); });
         if (names.empty()) return false;
         const std::string name = OneOf(names);
-        Trace("choose " + name);
+        Tell("choose " + name);
         return dialog.Choose(name);
     }
 
@@ -381,7 +423,7 @@ private:
                 std::ranges::find_if(files, [&](const fs::path& file) { return columns.IndexOf(file).isValid(); });
             if (shown == files.end()) return false;
             const QModelIndex item = columns.IndexOf(*shown);
-            Trace("choose " + shown->filename().string());
+            Tell("choose " + shown->filename().string());
             columns.columns->setCurrentIndex(item);
             QPushButton* add = panel.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
             if (!add->isEnabled()) return false;
@@ -523,7 +565,7 @@ private:
                                      ? OneOf(waysIn)
                                      : OneOf(untried.empty() || Roll(2) == 0 ? items : untried);
         mChosen.insert(item);
-        Trace("menu " + item);
+        Tell("menu " + item);
         platform::InjectMenuChoice(item);
         ++mEvents;
         Wait();
@@ -534,7 +576,9 @@ private:
     fs::path mHome;
     fs::path mPrinted;
     int mPrintJobs = 0;
+    Timeline* mTimeline;
     std::set<std::string> mScreens;
+    std::string mFront;
     // What it has pressed and chosen, which it is more curious about than the rest.
     std::set<std::string> mPressed;
     std::set<std::string> mChosen;
@@ -561,7 +605,8 @@ void KeepASlideShow() {
 // seconds of the wall clock, from a thread of its own, so that a long move does not delay a sample.
 class MemorySampler {
 public:
-    explicit MemorySampler(fs::path file) : mFile(std::move(file)), mThread([this] { Sample(); }) {}
+    MemorySampler(fs::path file, std::chrono::steady_clock::time_point start)
+        : mFile(std::move(file)), mStart(start), mThread([this] { Sample(); }) {}
     MemorySampler(const MemorySampler&) = delete;
     MemorySampler& operator=(const MemorySampler&) = delete;
     ~MemorySampler() {
@@ -588,17 +633,17 @@ private:
     }
 
     void Sample() {
-        const auto start = std::chrono::steady_clock::now();
         std::ofstream out(mFile, std::ios::trunc);
         std::unique_lock lock(mMutex);
-        for (auto next = start; !mDone; next += std::chrono::seconds(10)) {
+        for (auto next = mStart; !mDone; next += std::chrono::seconds(10)) {
             if (mWake.wait_until(lock, next, [this] { return mDone; })) break;
-            const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count();
             out << seconds << ' ' << MemoryFigures() << std::endl;
         }
     }
 
     fs::path mFile;
+    std::chrono::steady_clock::time_point mStart;
     std::mutex mMutex;
     std::condition_variable mWake;
     bool mDone = false;
@@ -629,9 +674,11 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         PutStandInsFirstOnPath(Home() / "Stand-ins", logbook);
         // No print server: the print dialog offers only a file.
         setenv("CUPS_SERVER", (Home() / "no print server").c_str(), 1);
-        Monkey monkey(seed, logbook, Home(), printed);
+        const auto start = std::chrono::steady_clock::now();
+        Timeline timeline(std::getenv("MONKEY_LOG"), start);
+        Monkey monkey(seed, logbook, Home(), printed, &timeline);
         std::optional<MemorySampler> sampler;
-        if (const char* const samples = std::getenv("MONKEY_MEMORY")) sampler.emplace(samples);
+        if (const char* const samples = std::getenv("MONKEY_MEMORY")) sampler.emplace(samples, start);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(Setting("MONKEY_SECONDS", 1 << 30));
         for (int moves = Setting("MONKEY_MOVES", monkey::kMoves);
              moves > 0 && IsRunning() && std::chrono::steady_clock::now() < end; --moves)
