@@ -249,15 +249,20 @@ def monkey_hour(run, table):
     seconds = hour.get("played_seconds")
     held = ""
     if hour.get("held_growth_after_fifth_minute_MiB") is not None:
-        held = "; held %s MiB, %s rests a minute" % (fmt(hour["held_growth_after_fifth_minute_MiB"]),
+        held = "; held %s MiB, %s rests a minute" % (tenths(hour["held_growth_after_fifth_minute_MiB"]),
                                                      fmt(hour.get("rests_a_minute")))
+    # Floors some 150 MiB high, to a tenth of a MiB, so that a growth of 2 MiB shows in them.
     table.add("36", "growth over %s s of the monkey's play with media, after its fifth minute (floors %s to %s MiB%s)" % (
-        fmt(seconds), fmt(hour.get("fifth_minute_floor_MiB")), fmt(hour.get("end_floor_MiB")), held),
-        hour.get("growth_after_fifth_minute_MiB"), 2, "MiB")
+        "?" if seconds is None else "%d" % seconds, tenths(hour.get("fifth_minute_floor_MiB")),
+        tenths(hour.get("end_floor_MiB")), held), hour.get("growth_after_fifth_minute_MiB"), 2, "MiB")
 
 
 def fmt(value):
     return "?" if value is None else "%.3g" % value
+
+
+def tenths(value):
+    return "?" if value is None else "%.1f" % value
 
 
 def main():
