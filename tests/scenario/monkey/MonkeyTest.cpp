@@ -2,9 +2,10 @@
 // MONKEY_TRACE prints each move and each new screen. MONKEY_SECONDS ends the afternoon after that many seconds of the
 // wall clock, and MONKEY_MEMORY names a file that the program's resident size, what it holds from
 // its allocator and how often it has come to rest are written to every ten seconds of it, for the long benchmark of
-// memory. MONKEY_LOG names a file that gets a line, with the seconds since the samples began, for each change of what
-// is in front, each menu choice, each file chosen in a way in, each thing added and each sheet printed, so that a step
-// in the samples can be told by what the play did just before it. Whatever would leave the program, a sheet for the
+// memory. MONKEY_LOG names a file that gets a line, with the seconds since the samples began and the KiB that the
+// program then holds from its allocator, for each change of what is in front, each menu choice, each file chosen in a
+// way in, each thing added and each sheet printed, so that a step in the samples can be told by what the play did
+// just before it. Whatever would leave the program, a sheet for the
 // printer, a mail or another program, is caught and counted instead.
 
 #include <QAbstractButton>
@@ -88,8 +89,8 @@ private:
     fs::path mFile;
 };
 
-// The lines of MONKEY_LOG, each after the seconds since `start`, written at once so that the file can be read while
-// the afternoon goes on. Without a file it writes nothing.
+// The lines of MONKEY_LOG, each after the seconds since `start` and the KiB held from the allocator, written at once so
+// that the file can be read while the afternoon goes on. Without a file it writes nothing.
 class Timeline {
 public:
     Timeline(const char* file, std::chrono::steady_clock::time_point start) : mStart(start) {
@@ -99,8 +100,8 @@ public:
     void Write(const std::string& line) {
         if (!mOut.is_open()) return;
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count();
-        char at[32];
-        std::snprintf(at, sizeof at, "%.1f ", seconds);
+        char at[48];
+        std::snprintf(at, sizeof at, "%.1f %zu ", seconds, platform::HeapBytesInUse() / 1024);
         mOut << at << line << std::endl;
     }
 
