@@ -237,9 +237,13 @@ void RPicker::TrayRemovalConfirmed(const RDlgBase& dialog) {
     RPortfolio& portfolio = GetPortfolio();
     PortfolioEntry* entry = command->trayEntry;
     const bool wasOpen = IsCurrentProjectEntry(*entry);
-    if (portfolio.DeleteDocumentFile(*entry) != kNoError) {
+    const Status deleted = portfolio.DeleteDocumentFile(*entry);
+    // A show whose file was taken away meanwhile has nothing left to delete, and goes as a deleted one does.
+    const bool gone = deleted == kNoError || entry->GetPath().exists() == kFileNotFound;
+    if (!gone) {
         SendTo(this, PickerMessage::kCannotDeleteProject);
     } else {
+        if (deleted != kNoError) portfolio.ForgetDocumentFile(*entry);
         PortfolioEntry* next = mTray->RemoveEntry(*entry);
         const std::optional<PortfolioEntry> shown = next ? std::optional(*next) : std::nullopt;
         portfolio.RemoveEntry(entry);

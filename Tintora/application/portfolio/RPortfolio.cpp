@@ -201,9 +201,13 @@ Status RPortfolio::DeleteDocumentFile(const PortfolioEntry& entry) {
     constexpr Status kNothingToDelete = 1;
     if (entry.GetPath().exists() != kNoError) return kNothingToDelete;
     if (const Status status = fileDelete(entry.GetPath())) return status;
+    ForgetDocumentFile(entry);
+    return kNoError;
+}
+
+void RPortfolio::ForgetDocumentFile(const PortfolioEntry& entry) {
     GetRecentFiles().Remove(entry.GetPath());
     ForgetSavedSlideShow(entry);
-    return kNoError;
 }
 
 void RPortfolio::RememberSavedSlideShow(const tFilePath& path) {

@@ -54,6 +54,8 @@ public:
     void ReloadEntries();
     // 1 when there is no such file. The entry itself stays.
     [[nodiscard]] Status DeleteDocumentFile(const PortfolioEntry& entry);
+    // Takes a file that was deleted, or that has gone, off the recent files and the saved slide shows.
+    void ForgetDocumentFile(const PortfolioEntry& entry);
     void RememberSavedSlideShow(const tFilePath& path);
     void ForgetSavedSlideShow(const PortfolioEntry& entry);
 

@@ -294,6 +294,49 @@ TEST_F(Projects, AShowThatLeftTheTrayComesBackWhenItIsOpenedAndSaved) {
     });
 }
 
+std::vector<std::string> TrayNames() {
+    std::vector<std::string> names;
+    const Tintora::RBBitmapScroller& tray = *Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetTray();
+    for (int i = 0; i < tray.GetItemCount(); ++i) names.push_back(tray.GetEntryAt(i)->GetName());
+    return names;
+}
+
+// A show whose file was taken away meanwhile has nothing left to delete: it goes from the tray and the lists of shows
+// as a deleted one does, and the child is not told that it could not be deleted.
+TEST_F(Projects, AShowWhoseFileHasGoneLeavesTheTrayWhenItIsDraggedToTheTrash) {
+    Run([] {
+        MakeTrip();
+        for (const char* name : {"Zoo", "Yak"}) {
+            Menu("Save As…");
+            ChooseFile(name);
+        }
+        const struct {
+            const char* show;
+            std::vector<std::string> left;
+            const char* open;
+        } cases[] = {{"Trip", {"Yak", "Zoo"}, "Yak"}, {"Yak", {"Zoo"}, "Zoo"}};
+        for (const auto& [show, left, open] : cases) {
+            SCOPED_TRACE(show);
+            const fs::path file = Shows() / (std::string(show) + ".cnp");
+            fs::remove(file);
+            const std::vector<std::string> names = TrayNames();
+            const auto index = std::ranges::find(names, show) - names.begin();
+            ASSERT_LT(index, std::ssize(names));
+            Drag(Middle("Tray." + std::to_string(index + 1)), Point{758, 300});
+            Answer("Delete");
+            Wait();
+            EXPECT_EQ(AlertText(), "");
+            EXPECT_THAT(TrayNames(), testing::UnorderedElementsAreArray(left));
+            EXPECT_EQ(Tintora::App().GetCurrentModuleAs<Tintora::RPicker>()->GetProjectName(), open);
+            EXPECT_THAT(Tintora::GetRecentFiles().CopyPathList(), testing::Not(testing::Contains(file.string())));
+            const platform::Value stored = Tintora::CopyUserSetting(Tintora::kSavedSlideShowKey);
+            std::vector<std::string> saved;
+            for (const platform::Value& path : stored.AsArray()) saved.push_back(path.AsString());
+            EXPECT_THAT(saved, testing::Not(testing::Contains(file.string())));
+        }
+    });
+}
+
 TEST_F(Projects, AShowThatThePickerOpensAsItComesGoesToTheRecentShowsOnly) {
     Run([] {
         MakeTrip();
