@@ -43,7 +43,7 @@ bool HeardAnything() {
 
 TEST_F(Scenario, ThePenSoundsOnlyWhileItMovesAndToolSoundsAreOn) {
     Run([] {
-        for (const bool on : {true, false}) {
+        for (const bool on : {true, false, true}) {
             Wait(5s);
             HeardAnything();
             PressMouse(OnCanvas(40, 50));
