@@ -32,6 +32,10 @@ void InstallPageScreenHost() {
         const RPage* page = Easel() ? App().GetCurrentPage() : nullptr;
         return page ? &page->GetData() : nullptr;
     };
+    host.painting = [] {
+        const REasel* easel = Easel();
+        return easel ? easel->CapturePainting() : PageScreen::CaptureBackdrop();
+    };
     host.undoPort = [] {
         const RToolMgr* tools = Easel() ? Easel()->GetToolManager() : nullptr;
         return tools ? tools->GetUndoPort() : kNoPort;

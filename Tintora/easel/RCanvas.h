@@ -37,6 +37,7 @@ class RHotSpotList;
 class RMBitmapEditFrame;
 class REasel;
 class RPage;
+class RPageData;
 class RPageObject;
 class RToolMgr;
 struct SpeakOptions;
@@ -149,6 +150,9 @@ private:
     void ImportPhotoFromLibrary();
     void ImportSongFromLibrary();
 
+    // Gives the page's picture the painting before a step that starts from it. False, having told the child, when the
+    // painting cannot be had; the step is then not taken. RCanvasObjects.cpp.
+    [[nodiscard]] bool RefreshPagePainting(RPageData& page);
     void SetObjectEditMode(bool on);
     bool PressWhilePlacing(const MousePress& press);
     void FramePicture(OwnedHandle image, const Rect& rect);

@@ -42,8 +42,9 @@ void RCanvas::RunImportCommand(int command) {
     RPage* page = GetCurrentPage();
     if (row == std::end(kRows) || !page) return;
     if (row->command == OpenCommand::kAddMovie && FindEasel() && !FindEasel()->CheckObjectLimit(kMovieObject)) return;
+    // The dialog's preview and what is added to the page start from the painting.
+    if (!RefreshPagePainting(page->GetData())) return;
     DisableHotSpot();
-    (void)page->GetData().UpdateBitmapFromCanvas(false);
     const OwnedHandle pageImage = page->DrawImage();
     const std::optional<OpenDialogResult> chosen =
         RunOpenDialog(row->command, row->kind, pageImage ? memBytes(pageImage) : ByteSpan());

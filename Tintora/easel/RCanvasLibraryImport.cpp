@@ -108,8 +108,7 @@ void RCanvas::ImportSongFromLibrary() {
         return;
     }
     RPage* page = GetCurrentPage();
-    if (!page) return;
-    (void)page->GetData().UpdateBitmapFromCanvas(false);
+    if (!page || !RefreshPagePainting(page->GetData())) return;
     // The sound import keeps the part of the song that the child chose, faded as asked; the panel marks a song of the
     // library as one that plays on and on where it lies, and the slide show lets it end when it waits for it.
     (void)ImportFile(file, "RMAP"_cc, addToLibrary != 0, page, PictureLayout::kCenter, true, &options);

@@ -38,13 +38,20 @@ void ReportRefusal(Status error, const std::string* fileName = nullptr) {
     ShowAlert(GetLocalizedString("FileStrings", text));
 }
 
-// The page bitmap lags behind the screen, and it is what undo brings back.
-void KeepPaintingForUndo(RPageData& page) {
+// The page bitmap lags behind the screen, and it is what undo brings back. Without the painting in it the change is
+// not made, since undo would bring back an older painting.
+[[nodiscard]] Status KeepPaintingForUndo(RPageData& page) {
     page.NoteCleanBeforeEdit();
-    (void)page.UpdateBitmapFromCanvas(true);
+    return page.UpdateBitmapFromCanvas(true);
 }
 
 }  // namespace
+
+bool RCanvas::RefreshPagePainting(RPageData& page) {
+    const Status status = page.RefreshPainting();
+    if (status != kNoError) ReportRefusal(status);
+    return status == kNoError;
+}
 
 RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Point> where,
                                    const tFilePath* importedFrom) {
@@ -54,7 +61,12 @@ RPageObject* RCanvas::InsertObject(const RPageObject& original, std::optional<Po
     const FourCC type = original.GetType();
     const bool fromLibrary = !original.BelongsToPage();
 
-    if (type == kBitmapObject) KeepPaintingForUndo(data);
+    if (type == kBitmapObject) {
+        if (const Status status = KeepPaintingForUndo(data)) {
+            ReportRefusal(status);
+            return nullptr;
+        }
+    }
     const InsertResult result = data.InsertObject(original, {.offset = where, .recordUndo = true, .onScreen = true});
     RPageObject* object = result.object;
     if (!object) {
@@ -143,7 +155,8 @@ void RCanvas::FinishFramedObject(bool discard) {
 
 void RCanvas::CommitPicture(const RMBitmapEditFrame& frame) {
     RPage& page = *GetCurrentPage();
-    KeepPaintingForUndo(page.GetData());
+    // The screen keeps the painting; the page's older picture is not drawn over it.
+    if (const Status status = KeepPaintingForUndo(page.GetData())) return ReportRefusal(status);
     frame.DrawIntoCanvas();
 
     const std::unique_ptr<RPageObject> picture = RPageObject::Create(0, kBitmapObject, mRect, 0, nullptr, nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Gravix/Sources/OS/files/tFilePath.h"
+#include "Gravix/resources/memory/memory.h"
 #include "Tintora/Sources/Interface/panels/EaselMessage.h"
 #include "Tintora/Sources/Interface/panels/PanelHost.h"
 #include "Tintora/application/RInputObject.h"
@@ -110,9 +111,11 @@ public:
     // These two answer whether the page was written. Both save through SaveAndRetry.
     bool SaveCurrentPage(bool forceDialog);
     bool SavePage(RPage& page, bool forceDialog);
-    // Hands the page the painting from the backdrop and writes it. Reports nothing; with `checkOutside`, a file that
+    // Hands the page the painting that the easel holds and writes it. Reports nothing; with `checkOutside`, a file that
     // someone else has changed throws RPage::PageModifiedOutside.
     [[nodiscard]] Status WritePage(RPage& page, const tFilePath& path, bool checkOutside);
+    // The painting under the page's objects, as the page takes it (PageScreen::CapturePainting); null on failure.
+    OwnedHandle CapturePainting() const;
     // Whether the page takes one more object of the type; if not, says so.
     bool CheckObjectLimit(FourCC type) const override;
 

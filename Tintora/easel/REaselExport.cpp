@@ -53,6 +53,10 @@ bool ReportPageMovieExport(Status status, bool forPlayer, const tFilePath& file)
         case FileFailure::kExportPathTooLong:
             ReportFileError(status);
             return false;
+        case kPictureCaptureFailed:
+            // The painting or a picture of the page could not be had; nothing was made of an older one.
+            FileAlert("CantExportPageAsMovie_Memory");
+            return false;
         case kNotEnoughSpace:
         case FileFailure::kExportMovieDiskFull:
             if (forPlayer) ReportFileError(FileFailure::kExportPictureDiskFull, file.getFileName());

@@ -105,15 +105,17 @@ bool REasel::SavePage(RPage& page, bool forceDialog) {
     return true;
 }
 
+OwnedHandle REasel::CapturePainting() const {
+    return PageScreen::CaptureExactly(GetPicturePort(), PageScreen::CanvasRect());
+}
+
 Status REasel::WritePage(RPage& page, const tFilePath& path, bool checkOutside) {
     const bool hadFrames = DropPanelFrames();
     const ScopeExit rebuild([this, hadFrames] {
         if (hadFrames) RebuildPanelFrames();
     });
     if (PageScreen::IsOnEasel(page.GetData())) {
-        const Status taken =
-            page.GetData().TakePainting(PageScreen::CaptureExactly(GetPicturePort(), PageScreen::CanvasRect()));
-        if (taken != kNoError) return taken;
+        if (const Status taken = page.GetData().TakePainting(PageScreen::CapturePainting())) return taken;
     }
     return page.Save(path, true, checkOutside);
 }

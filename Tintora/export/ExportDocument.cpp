@@ -59,25 +59,26 @@ void ReportPictureFailure(Status status, const tFilePath& destination) {
     ReportFileError(PictureFailureCode(status), destination.getFileName());
 }
 
-// The page with all its objects, on white, laid out as on the screen.
-dcOwnedPort DrawPage(RPage& page) {
+// The page with all its objects, on white, laid out as on the screen. Without the painting of the easel there is
+// nothing to draw: the page's older picture is not the child's.
+[[nodiscard]] Status DrawPage(RPage& page, dcOwnedPort& port) {
     const Rect canvas = PageScreen::CanvasRect();
-    dcOwnedPort port(Size{canvas.right, canvas.bottom});
-    if (!port) return port;
+    port = dcOwnedPort(Size{canvas.right, canvas.bottom});
+    if (!port) return kPictureCaptureFailed;
     {
         const dcPortScope scope(port);
         (void)dcPaintRect(canvas, kDcWhite);
     }
-    (void)page.GetData().UpdateBitmapFromCanvas(false);
+    if (const Status status = page.GetData().RefreshPainting()) return status;
     (void)page.GetData().Draw(port.id());
-    return port;
+    return kNoError;
 }
 
 [[nodiscard]] Status ExportPicture(const tFilePath& destination, FourCC exportType) {
     RPage* page = GetCurrentPage();
     if (!page) return kNoError;
-    const dcOwnedPort port = DrawPage(*page);
-    if (!port) return kPictureCaptureFailed;
+    dcOwnedPort port;
+    if (const Status status = DrawPage(*page, port)) return status;
     const Rect canvas = PageScreen::CanvasRect();
     if (exportType == ExportType::kPdf) return ExportPDF(destination, port.id(), canvas);
     if (ExportTargetChanged(destination)) return kExportTargetChanged;

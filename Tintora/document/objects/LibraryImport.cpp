@@ -86,8 +86,8 @@ bool LoadImportPanels() {
 
 std::optional<std::filesystem::path> WritePageImageForImport() {
     RPage* page = GetCurrentPage();
-    if (!page) return std::nullopt;
-    (void)page->GetData().UpdateBitmapFromCanvas(false);
+    // The panel previews the photo over the painting, not over an older picture of the page.
+    if (!page || page->GetData().RefreshPainting() != kNoError) return std::nullopt;
     const OwnedHandle capture = page->DrawImage();
     if (!capture) return std::nullopt;
     const ByteSpan jpeg = GetJPEGData(memBytes(capture));

@@ -26,9 +26,12 @@ void RBitMapPageObject::UnloadData() {
     mLoaded = false;
 }
 
-void RBitMapPageObject::CaptureFromCanvas(const Rect& rect) {
-    if (!mData) return;
-    if (OwnedHandle picture = PageScreen::CaptureExactly(PageScreen::BackdropPort(), rect)) mData = std::move(picture);
+bool RBitMapPageObject::CaptureFromCanvas() {
+    if (!mData) return true;
+    OwnedHandle picture = PageScreen::CapturePainting();
+    if (!picture) return false;
+    mData = std::move(picture);
+    return true;
 }
 
 }  // namespace Tintora

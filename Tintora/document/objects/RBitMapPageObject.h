@@ -18,8 +18,9 @@ public:
     // A page always keeps its painting, so it never counts as deleted.
     void Hide() override {}
 
-    // Replaces a picture in memory by that area of the painting on the screen.
-    void CaptureFromCanvas(const Rect& rect);
+    // Replaces a picture in memory by the painting on the screen (PageScreen::CapturePainting). False when the
+    // painting could not be had, and the picture stays as it was.
+    [[nodiscard]] bool CaptureFromCanvas();
 };
 
 }  // namespace Tintora

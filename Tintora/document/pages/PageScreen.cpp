@@ -35,6 +35,14 @@ OwnedHandle CaptureExactly(dcPortID port, const Rect& area) {
     return CapturePortRectToBitmap(port, &area, Rect::OfSize(area.GetSize()));
 }
 
+OwnedHandle CaptureBackdrop() {
+    return CaptureExactly(BackdropPort(), CanvasRect());
+}
+
+OwnedHandle CapturePainting() {
+    return GetHost().painting();
+}
+
 Size GetImageSize(memHandle image) {
     platform::BigEndianReader reader(memBytes(image));
     return {reader.U16(), reader.U16()};

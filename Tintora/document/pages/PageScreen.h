@@ -18,6 +18,9 @@ enum class PageObjectMessage { kObjectIsBack = 1250, kObjectWent = 1251 };
 
 namespace PageScreen {
 
+// The canvas of the sprite engine's backdrop, where the painting lies under the objects.
+OwnedHandle CaptureBackdrop();
+
 // What the screens above the model answer and do for it, which the application fills in at start-up. Until then no
 // screen is showing.
 struct Host {
@@ -25,6 +28,9 @@ struct Host {
     std::function<bool()> pickerShowing = [] { return false; };
     // The page that the easel shows; null without one.
     std::function<const RPageData*()> easelPage = [] { return nullptr; };
+    // The painting that the easel holds, without what is drawn over it; see CapturePainting. Without the easel, as
+    // in a screen in memory, the sprite engine's backdrop holds it.
+    std::function<OwnedHandle()> painting = CaptureBackdrop;
     // The easel's copy of the painting as it was before the last change.
     std::function<dcPortID()> undoPort = [] { return kNoPort; };
     std::function<void()> dropEditFrame = [] {};
@@ -50,6 +56,10 @@ dcPortID UndoPort();
 
 // The area as a lossless 32-bit image block; null on failure.
 OwnedHandle CaptureExactly(dcPortID port, const Rect& area);
+// The painting of the canvas as a lossless image block, without the objects, hints, frames or a tool's feedback over
+// it; null when it cannot be had. The one way a page takes its painting from the screen: the save and every copy of
+// the canvas into the page come here.
+OwnedHandle CapturePainting();
 Size GetImageSize(memHandle image);
 // Stretches an image block over the canvas; paints the canvas white for null.
 void DrawPainting(memHandle picture, dcPortID port);

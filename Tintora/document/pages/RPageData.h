@@ -151,8 +151,13 @@ public:
     void SetSaveState(bool state) { mSaveState = state; }
 
     // Pictures of the page. RPageDataDrawing.cpp.
-    // Takes the painting from the screen. kFailed when the page is unmodified and `force` is not set.
+    // Takes the painting that the screen holds (PageScreen::CapturePainting). kFailed, having done nothing, when the
+    // page is unmodified and `force` is not set; kPictureCaptureFailed when the painting could not be had, and then
+    // the page's picture is the older one, which nothing may take for the child's.
     [[nodiscard]] Status UpdateBitmapFromCanvas(bool force);
+    // The same without `force`, for those who only need the page's picture to be the painting: kNoError also when
+    // there was nothing to take.
+    [[nodiscard]] Status RefreshPainting();
     // The painting as the easel holds it, which the next save writes. It leaves the page's modified state alone.
     [[nodiscard]] Status TakePainting(OwnedHandle picture);
     // With `onScreen`, only the painting is drawn and the objects are left to their screen objects. kFailed when a

@@ -21,10 +21,15 @@ bool MayPlayPageSounds() {
 
 Status RPageData::UpdateBitmapFromCanvas(bool force) {
     if (!mModified && !force) return kFailed;
-    OwnedHandle picture = PageScreen::CaptureExactly(PageScreen::BackdropPort(), PageScreen::CanvasRect());
+    OwnedHandle picture = PageScreen::CapturePainting();
     if (!picture) return kPictureCaptureFailed;
     EnsurePageBitmap().SetMedia(std::move(picture));
     return kNoError;
+}
+
+Status RPageData::RefreshPainting() {
+    const Status status = UpdateBitmapFromCanvas(false);
+    return status == kFailed ? kNoError : status;
 }
 
 Status RPageData::Draw(dcPortID port, bool onScreen, bool playSounds) {

@@ -100,6 +100,8 @@ void RPageData::Flatten(PageAction action, std::vector<RPageObject*> objects) {
 Rect RPageData::RecordBitmapChange(const Rect& rect, PageAction action) {
     const Rect area = rect.IsEmpty() ? PageScreen::CanvasRect() : rect;
     (void)dcCopyBits(PageScreen::UndoPort(), PageScreen::BackdropPort(), area, area);
+    // The page is marked changed below, so a painting that cannot be had now is taken by the next save or export,
+    // which tell the child when it cannot.
     (void)UpdateBitmapFromCanvas(false);
     const bool clears = action == PageAction::kClearPicture;
     mUndo->Record(action, clears ? WithoutBitmaps(GetLiveObjects()) : std::vector<RPageObject*>{}, area);

@@ -49,12 +49,13 @@ void UndoPage::Discard(CListener* record) {
 void UndoPage::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
     // Taken first, because the objects that make the page modified may be about to leave it.
     const PageState before = ReadPageState();
+    bool paintingTaken = true;
     switch (message.code.As<PageAction>()) {
         case PageAction::kBackground:
-            ReversePaintingChange();
+            paintingTaken = ReversePaintingChange();
             break;
         case PageAction::kClearPicture:
-            ReverseClear();
+            paintingTaken = ReverseClear();
             break;
         case PageAction::kFlattenOne:
         case PageAction::kFlattenType:
@@ -73,6 +74,8 @@ void UndoPage::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
     }
     mUndone = !mUndone;
     SwapPageState(before);
+    // The page's picture is then an older one, so the page stays changed: the next save or export takes the painting.
+    if (!paintingTaken) mPage.mModified = true;
     PageScreen::ObjectsChanged();
 }
 
@@ -129,20 +132,22 @@ void UndoPage::ExchangePicture() {
     if (clean) mWasModified = false;
 }
 
-void UndoPage::ReversePaintingChange() {
+bool UndoPage::ReversePaintingChange() {
     ExchangePainting(PageScreen::UndoPort());
-    if (auto* bitmap = static_cast<RBitMapPageObject*>(mPage.GetPageBitmap())) {
-        bitmap->CaptureFromCanvas(PageScreen::CanvasRect());
-        // The page's own flag, which travels with the undo, says whether there is something to save.
-        bitmap->SetModified(false);
-    }
+    auto* bitmap = static_cast<RBitMapPageObject*>(mPage.GetPageBitmap());
+    if (!bitmap) return true;
+    const bool taken = bitmap->CaptureFromCanvas();
+    // The page's own flag, which travels with the undo, says whether there is something to save.
+    bitmap->SetModified(false);
+    return taken;
 }
 
-void UndoPage::ReverseClear() {
-    ReversePaintingChange();
+bool UndoPage::ReverseClear() {
+    const bool taken = ReversePaintingChange();
     if (mUndone) mFramesDropped = PageScreen::DropPanelFrames();
     for (RPageObject* object : mObjects) Toggle(*object);
     if (!mUndone && mFramesDropped) PageScreen::RebuildPanelFrames();
+    return taken;
 }
 
 bool UndoPage::ReverseAddOrDelete() {

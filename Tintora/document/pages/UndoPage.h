@@ -46,8 +46,9 @@ private:
     void TakeSnapshot();
     void ExchangePainting(dcPortID other);
     void ExchangePicture();
-    void ReversePaintingChange();
-    void ReverseClear();
+    // Both answer whether the page's picture took the painting that came back.
+    [[nodiscard]] bool ReversePaintingChange();
+    [[nodiscard]] bool ReverseClear();
     bool ReverseAddOrDelete();
     void ReverseFlatten();
     void Announce(PageObjectMessage what, RPageObject& object);

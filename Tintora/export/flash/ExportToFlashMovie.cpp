@@ -97,7 +97,9 @@ Status ExportToFlashMovie(RPage& page, Bytes& movie) {
     progress.SetProgress(10);
 
     RPageData& data = page.GetData();
-    if (data.IsModified()) (void)data.UpdateBitmapFromCanvas(true);
+    if (data.IsModified()) {
+        if (const Status status = data.UpdateBitmapFromCanvas(true)) return status;
+    }
     int pictureDepth = 0;
     int animationDepth = 1;
     RIterator iterator;

@@ -124,9 +124,10 @@ bool NothingToExport() {
     return !project || project->GetPages().empty();
 }
 
-void CopyCanvasIntoPage() {
-    if (!IsEasel()) return;
-    if (RPage* page = GetCurrentPage()) (void)page->GetData().UpdateBitmapFromCanvas(false);
+// The movie is made of the page's picture, which must first be the easel's painting.
+[[nodiscard]] Status CopyCanvasIntoPage() {
+    RPage* page = IsEasel() ? GetCurrentPage() : nullptr;
+    return page ? page->GetData().RefreshPainting() : kNoError;
 }
 
 // What both commands check once the destination is chosen. False when the export is not to run, with what to answer.
@@ -467,7 +468,7 @@ int ShowMovieExportDiskSpaceAlert(const std::string& objectName, double neededBy
 
 Status ExportToIMovie(tFilePath& file) {
     const std::string name = fs::path(file.getFileName()).stem().string();
-    CopyCanvasIntoPage();
+    if (const Status status = CopyCanvasIntoPage()) return status;
     fs::path destination;
     std::uint32_t standard = iMovieExportVideoStandardNTSC;
     bool openAfter = false;
@@ -533,7 +534,7 @@ Status RunAddMovieScript(const AddMovieEvent& event, std::string* resultText, co
 
 Status ExportMovieToITunes(tFilePath& file) {
     const std::string name = fs::path(file.getFileName()).stem().string();
-    CopyCanvasIntoPage();
+    if (const Status status = CopyCanvasIntoPage()) return status;
     tFilePath chosen(file.parent().native() / (name + ".m4v"));
     FourCC type = 0;
     const DialogKind kind = IsEasel() ? DialogKind::kExportPagePlayerMovie : DialogKind::kExportProjectPlayerMovie;

@@ -125,8 +125,8 @@ std::unique_ptr<RMovieComponent> MakeSlideImageComponent(ExportMovieRecord& reco
 std::unique_ptr<RMovieComponent> MakePageImageComponent(ExportMovieRecord& record, RPageData& page, RPageObject* bitmap,
                                                         std::int64_t start, std::int64_t duration) {
     if (!bitmap) return nullptr;
-    // The easel may hold strokes that the page's picture does not have yet.
-    (void)page.UpdateBitmapFromCanvas(false);
+    // The easel may hold strokes that the page's picture does not have yet, and without them it is not the child's.
+    if (const Status status = page.RefreshPainting()) throw CAException(status);
     const Rect canvas = PageScreen::CanvasRect();
     const dcOwnedPort port(Size{canvas.right, canvas.bottom});
     if (!port) throw CAException(kComponentUnavailable);

@@ -156,11 +156,14 @@ void RPrintJob::Run(PrintJobKind kind) {
         ShowAlert(GetLocalizedString("PrintStrings", "unableToPrint"), AlertKind::kNotice);
     } else {
         const bool printed = PrintSheets(kind);
+        // Aborting marks the record cancelled, so only a cancel before it is the child's own; a job that fails before
+        // its first sheet is aborted and told all the same.
+        const bool cancelled = mRecord->cancelled;
         // A sheet that fails ends the job, but the sheets before it are still printed.
         const bool begun = mSheetPort || mRecord->failed;
-        const Status ended = begun && !mRecord->cancelled ? dcPrintEndDocument() : dcPrintAbort();
+        const Status ended = begun && !cancelled ? dcPrintEndDocument() : dcPrintAbort();
         if (printed && ended == kNoError) StoreSettings(kind);
-        if ((!printed || ended != kNoError) && !mRecord->cancelled)
+        if ((!printed || ended != kNoError) && !cancelled)
             ShowAlert(GetLocalizedString("PrintStrings", "unableToPrint"), AlertKind::kNotice);
     }
     vdInvalScreen();
@@ -184,7 +187,8 @@ RPage* RPrintJob::PageToPrint(PrintJobKind kind) const {
         return project ? project->GetPage(mCurrentPage) : nullptr;
     }
     RPage* page = GetCurrentPage();
-    if (page && FindEasel()) (void)page->GetData().UpdateBitmapFromCanvas(false);
+    // Without the easel's painting the page's picture may be an older one, which is not printed.
+    if (page && FindEasel() && page->GetData().RefreshPainting() != kNoError) return nullptr;
     return page;
 }
 

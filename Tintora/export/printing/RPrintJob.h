@@ -68,7 +68,8 @@ protected:
     // The sheet's drawing area, or the paper's printable area while no sheet is open.
     Rect SheetRect() const;
     platform::PrintSession* Session() const { return mRecord ? mRecord->session.get() : nullptr; }
-    // The page being edited, with the painting taken from the canvas, or the project's current slide.
+    // The page being edited, with the painting taken from the canvas, or the project's current slide. Null when there
+    // is none, or the easel's painting could not be taken, and either ends the job.
     RPage* PageToPrint(PrintJobKind kind) const;
     // The page format's printable area fitted into the preview.
     Rect PreviewPage() const;

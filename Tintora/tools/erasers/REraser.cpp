@@ -126,7 +126,12 @@ void REraser::Finish() {
 
 // Wiping a saved picture leaves nothing to ask about, and the next save wants a new name: the file keeps the old one.
 void REraser::SettlePage(RPageData& page) const {
-    (void)page.UpdateBitmapFromCanvas(false);
+    // Without the wiped painting the page's picture is an older one: the page stays changed, so that the next save or
+    // export takes the painting again, and tells the child when it cannot.
+    if (page.RefreshPainting() != kNoError) {
+        page.SetModified(true);
+        return;
+    }
     page.SetModified(mWasModified);
     if (!mCleanAndSaved) return;
     page.SetModifiedAll(false);
