@@ -30,6 +30,19 @@ bool IsUsable(const Menu& menu) {
     return menu.enabled && (!menu.autoDisable || std::ranges::any_of(menu.items, isChoice));
 }
 
+// A menu whose window, and the picture behind it, can be let go of while it is closed. A closed menu of the bar keeps
+// them otherwise until the bar is next rebuilt: the picture is as big as the menu (some 850 KiB for the File menu),
+// shared with the display.
+class BarMenu : public QMenu {
+public:
+    BarMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+    void Rest() {
+        for (BarMenu* submenu : findChildren<BarMenu*>(Qt::FindDirectChildrenOnly)) submenu->Rest();
+        destroy();
+    }
+};
+
 void Fill(QMenu& widget, const Menu& menu, MenuSelection& picked, int depth = 0) {
     int number = 0;
     for (const MenuItem& item : menu.items) {
@@ -39,7 +52,8 @@ void Fill(QMenu& widget, const Menu& menu, MenuSelection& picked, int depth = 0)
         if (item.IsSeparator()) {
             action = widget.addSeparator();
         } else if (submenu) {
-            QMenu* const subwidget = widget.addMenu(Label(item.text));
+            auto* const subwidget = new BarMenu(Label(item.text), &widget);
+            widget.addMenu(subwidget);
             Fill(*subwidget, *submenu, picked, depth + 1);
             action = subwidget->menuAction();
         } else {
@@ -123,7 +137,8 @@ public:
     void Rebuild() {
         mMenus.clear();
         for (const Menu* menu : MenuBarMenus()) {
-            QMenu& widget = *mMenus.emplace_back(addMenu(Label(menu->title)));
+            BarMenu& widget = *mMenus.emplace_back(std::make_unique<BarMenu>(Label(menu->title), this));
+            addMenu(&widget);
             widget.menuAction()->setEnabled(IsUsable(*menu));
             Fill(widget, *menu, mPicked);
         }
@@ -135,6 +150,7 @@ public:
         mTracking = true;
         const ScopeExit finish([this] {
             setActiveAction(nullptr);
+            for (const auto& menu : mMenus) menu->Rest();
             mTracking = false;
             parentWidget()->setFocus();
         });
@@ -158,7 +174,7 @@ protected:
     }
 
 private:
-    std::vector<std::unique_ptr<QMenu>> mMenus;
+    std::vector<std::unique_ptr<BarMenu>> mMenus;
     MenuSelection mPicked;
     bool mTracking = false;
 };
