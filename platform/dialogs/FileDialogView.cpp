@@ -213,9 +213,14 @@ void FileDialog::View::GiveBack(View* view) {
 }
 
 // What the hidden dialog holds until its next use: the picture of its window, as big as the dialog, and its pictures.
+// The list of each pop-up, once opened, is a window of its own with a picture as big as itself (0.4 to 1 MiB for the
+// folder pop-up, as deep as the folder), which destroying the dialog's window leaves as it is.
 void FileDialog::View::Rest() {
     for (const FileDialogControl& description : mControlDescriptions)
         if (description.kind == FileDialogControl::Kind::kPicture) Control<QLabel>(description.item)->clear();
+    const auto destroyWindow = &View::destroy;
+    for (QWidget* part : findChildren<QWidget*>())
+        if (part->isWindow()) (part->*destroyWindow)(true, true);
     destroy();
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPointer>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -63,6 +68,52 @@ TEST(FileDialog, PicksNoOtherFileWhenTheChosenOneGoes) {
     EXPECT_FALSE(couldOpen);
     EXPECT_FALSE(chosen.has_value()) << *chosen;
     EXPECT_EQ(std::ranges::count(recorder.selected, fs::path("Zebra.crn")), std::ssize(recorder.selected));
+}
+
+// How many of the dialog's window and its parts that are windows of their own, such as the list of a pop-up, hold a
+// picture of what they show.
+int WindowsHoldingAPicture(const QWidget& dialog) {
+    int holding = dialog.backingStore() ? 1 : 0;
+    for (const QWidget* part : dialog.findChildren<QWidget*>())
+        if (part->isWindow() && part->backingStore()) ++holding;
+    return holding;
+}
+
+// On the display each picture is shared memory as big as its window. A kept dialog that waits for its next use holds
+// none, of its own window or of the lists of its pop-ups, opened or not, and they open again as before.
+TEST(FileDialog, AKeptDialogHoldsNoPictureOfItsWindowsWhileItWaits) {
+    const test::TemporaryFolder folder;
+    Recorder recorder;
+    for (const bool openThePopUps : {true, false, true}) {
+        QPointer<QFileDialog> seen;
+        int heldWhileOpen = 0;
+        platform::SetWaitHook([&](platform::WaitReason) {
+            platform::FileDialog* const front = platform::FileDialog::Front();
+            auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!front || !dialog || seen) return;
+            seen = dialog;
+            for (QComboBox* popUp : dialog->findChildren<QComboBox*>()) {
+                if (!openThePopUps || !popUp->isVisible()) continue;
+                popUp->showPopup();
+                QApplication::processEvents();
+                popUp->hidePopup();
+            }
+            heldWhileOpen = WindowsHoldingAPicture(*dialog);
+            front->Cancel();
+        });
+        const std::optional<fs::path> chosen =
+            platform::FileDialog(platform::FileDialog::Mode::kOpen,
+                                 {.title = "Pop-ups", .folder = folder.Path(), .typeChoices = {"Pictures", "Movies"}})
+                .Run(recorder);
+        platform::SetWaitHook({});
+
+        EXPECT_FALSE(chosen.has_value());
+        ASSERT_TRUE(seen) << "the dialog is kept for its next use";
+        // The dialog, and with its pop-ups opened the folder's and the types' lists.
+        EXPECT_EQ(heldWhileOpen, openThePopUps ? 3 : 1);
+        EXPECT_FALSE(seen->isVisible());
+        EXPECT_EQ(WindowsHoldingAPicture(*seen), 0) << (openThePopUps ? "pop-ups opened" : "pop-ups left closed");
+    }
 }
 
 // Dialogs of the same parts are kept as one, but one opened while another waits is a dialog of its own: neither takes
