@@ -237,6 +237,9 @@ bool FileDialog::View::IsWorn() const {
 }
 
 void FileDialog::View::SetUp(const FileDialogOptions& options) {
+    // What the last use left undone. What the setting up does is kept: the toolkit chooses the item of the proposed
+    // name, and the owner has to look at it as at any chosen item, to refuse a locked one.
+    actions.clear();
     if (QWidget* parent = Window::DialogParent(); parent != parentWidget()) setParent(parent, windowFlags());
     setWindowTitle(QString::fromStdString(options.title));
     mPackageExtensions = options.packageExtensions;
@@ -285,7 +288,6 @@ void FileDialog::View::SetUp(const FileDialogOptions& options) {
     setGeometry(QRect(
         area.topLeft() + QPoint((area.width() - kDialogSize.width()) / 2, (area.height() - kDialogSize.height()) / 2),
         kDialogSize));
-    actions.clear();
 }
 
 // No way to rename or delete anything, and nothing to press that a child has no use for.

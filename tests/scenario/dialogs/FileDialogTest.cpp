@@ -163,6 +163,38 @@ TEST_F(FileDialogs, ANameThatIsTakenOnceItHasItsExtensionIsNotReplacedUnasked) {
     });
 }
 
+// The name that a dialog proposes is checked as a chosen file is, whether the dialog is new or used again: otherwise
+// the child is asked to replace the locked picture and told again that it is locked, round and round.
+TEST_F(FileDialogs, ASaveDialogThatProposesALockedPictureRefusesItNewOrUsedAgain) {
+    Run([] {
+        const fs::path locked = PicturesOf() / "Mine.crn";
+        Drag({OnCanvas(50, 50), OnCanvas(550, 400)});
+        Menu("Save");
+        ChooseFile("Mine");
+        ASSERT_TRUE(fs::exists(locked));
+        fs::permissions(locked, fs::perms::owner_read);
+        const platform::Bytes bytes = ReadFile(locked);
+        Drag({OnCanvas(100, 300), OnCanvas(500, 100)});
+
+        for (const bool keptOne : {false, true}) {
+            SCOPED_TRACE(keptOne ? "used again" : "new");
+            if (!keptOne) Do([] { platform::FileDialog::DestroyKeptDialogs(); });
+            Menu("Save");
+            EXPECT_THAT(AlertText(), HasSubstr("locked"));
+            Answer("OK");
+            EXPECT_EQ(Dialog().GetName(), "Mine.crn");
+            EXPECT_THAT(Dialog().GetRefusal(), HasSubstr("“Mine.crn” is locked"));
+            ASSERT_FALSE(Dialog().Choose());
+            EXPECT_EQ(AlertText(), "");
+            if (!keptOne) CancelFileDialog();
+        }
+        // Another name is taken.
+        ChooseFile("Free");
+        EXPECT_TRUE(fs::exists(PicturesOf() / "Free.crn"));
+        EXPECT_EQ(ReadFile(locked), bytes);
+    });
+}
+
 TEST_F(FileDialogs, ImportingListsPicturesByKindAndRemembersTheChoices) {
     Run([] {
         std::optional<OpenDialogResult> result;
