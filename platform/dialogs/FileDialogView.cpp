@@ -12,7 +12,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
@@ -283,11 +282,13 @@ void FileDialog::View::SetUp(const FileDialogOptions& options) {
         mName->clear();
     }
     SetName(QString::fromStdString(options.saveName));
-    // In the middle of its window, or of the screen, however the last use left it.
-    const QRect area = parentWidget() ? parentWidget()->window()->geometry() : screen()->availableGeometry();
-    setGeometry(QRect(
-        area.topLeft() + QPoint((area.width() - kDialogSize.width()) / 2, (area.height() - kDialogSize.height()) / 2),
-        kDialogSize));
+    // Where the toolkit puts a new dialog over its window, or over the screen, however the last use left it. The
+    // toolkit would place it as it shows, but counting in the frame that the window manager gave it last time, which a
+    // new dialog does not have; so it is placed now, while it is off the screen, as the toolkit places a new one.
+    resize(kDialogSize);
+    adjustPosition(parentWidget());
+    // Its own place, not its frame's.
+    setGeometry(QRect(geometry().topLeft(), kDialogSize));
 }
 
 // No way to rename or delete anything, and nothing to press that a child has no use for.

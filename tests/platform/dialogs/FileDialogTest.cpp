@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -16,8 +17,13 @@
 #include <vector>
 
 #include "platform/dialogs/FileDialog.h"
+#include "platform/events/EventLoop.h"
 #include "platform/events/TestDriver.h"
+#include "platform/windows/Application.h"
+#include "platform/windows/Window.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Programs.h"
+#include "tests/support/XServer.h"
 
 namespace {
 
@@ -213,5 +219,90 @@ TEST(FileDialog, OnlyTheDialogsOfTheKindsUsedLastAreKept) {
     EXPECT_GT(grown(3), 500'000) << "what a waiting dialog holds";
     for (int kind = 8; kind <= 10; ++kind) EXPECT_LT(grown(kind), 300'000) << kind;
 }
+
+using Place = std::tuple<int, int, int, int>;  // Left, top, width and height on the screen.
+
+// Where the X server shows the window of that title, once it is shown.
+std::optional<Place> ShownAt(const std::string& title) {
+    const test::ProgramResult info = test::RunProgram("xwininfo", {"-name", title});
+    if (info.exitStatus != 0 || info.output.find("IsViewable") == std::string::npos) return {};
+    const auto value = [&](const std::string& label) {
+        const std::size_t at = info.output.find(label);
+        return at == std::string::npos ? -1 : std::stoi(info.output.substr(at + label.size()));
+    };
+    return Place(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"));
+}
+
+struct Desktop {
+    platform::Size screen;
+    platform::Rect window;  // Of the program, which the dialogs belong to.
+    bool windowManager = false;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.screen.width << "x" << desktop.screen.height << " screen"
+         << (desktop.windowManager ? " with a window manager" : "");
+}
+
+class FileDialogPlace : public testing::TestWithParam<Desktop> {};
+
+// A dialog shows where the toolkit puts every new dialog over the program's window, at its first use and when it is
+// used again, wherever it was left.
+TEST_P(FileDialogPlace, IsWhereTheToolkitPutsANewDialogEachTime) {
+    if (!test::InProcessOfItsOwn("FILE_DIALOG_PLACE_TEST")) return;
+    const Desktop desktop = GetParam();
+    test::StartXServer(desktop.screen, desktop.windowManager);
+    platform::StartApplication();
+    // Full-screen as the program's, where it fills the screen.
+    platform::Window window(desktop.window, "Easel",
+                            {.fullScreen = desktop.window == platform::Rect::OfSize(desktop.screen)});
+    window.SetVisible(true);
+    const test::TemporaryFolder folder;
+    const platform::FileDialogOptions options{.title = "Save Me", .folder = folder.Path(), .saveName = "Sun"};
+    Recorder recorder;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto timeIsUp = [&] { return std::chrono::steady_clock::now() > giveUp; };
+
+    const auto shownAt = [&](bool moved) {
+        std::optional<Place> place;
+        platform::SetWaitHook([&](platform::WaitReason) {
+            platform::FileDialog* front = platform::FileDialog::Front();
+            if (!front || place) return;
+            if (!(place = ShownAt("Save Me")) && !timeIsUp()) return;
+            // As a window manager lets the user.
+            if (moved) QApplication::activeModalWidget()->setGeometry(5, 5, 400, 300);
+            front->Cancel();
+        });
+        (void)platform::FileDialog(platform::FileDialog::Mode::kSave, options).Run(recorder);
+        platform::SetWaitHook({});
+        return place;
+    };
+    // A dialog that the toolkit places as it placed each of ours when it was new, read at the same moment as ours.
+    const auto plainAt = [&](const std::optional<Place>& like) {
+        std::optional<Place> place;
+        if (!like) return place;
+        QDialog plain(platform::Window::DialogParent());
+        plain.setWindowTitle("Plain");
+        plain.resize(std::get<2>(*like), std::get<3>(*like));
+        plain.show();
+        platform::WaitUntil([&] { return (place = ShownAt("Plain")) || timeIsUp(); });
+        return place;
+    };
+    const std::optional<Place> first = shownAt(false);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first, plainAt(first)) << "new";
+    const std::optional<Place> again = shownAt(true);
+    EXPECT_EQ(again, plainAt(first)) << "used again";
+    const std::optional<Place> afterAMove = shownAt(false);
+    EXPECT_EQ(afterAMove, plainAt(first)) << "after it was moved and made smaller";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FileDialogPlace,
+                         testing::Values(Desktop{{1024, 768}, {0, 0, 1024, 768}}, Desktop{{800, 600}, {0, 0, 800, 600}},
+                                         Desktop{{1280, 1024}, {0, 0, 1280, 1024}},
+                                         // A window that does not fill the screen, on which the dialog is centred.
+                                         Desktop{{1280, 1024}, {40, 90, 940, 790}},
+                                         Desktop{{1024, 768}, {0, 0, 1024, 768}, true}),
+                         [](const auto& info) { return "Screen" + std::to_string(info.index); });
 
 }  // namespace
