@@ -77,6 +77,18 @@ std::optional<fs::path> FileDialog::Run(Delegate& delegate) {
     }
 }
 
+std::string FileDialog::NameToSave(std::string_view typed) {
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    };
+    const std::size_t dot = typed.rfind('.');
+    const std::string_view stem = typed.substr(0, dot);
+    const std::string_view extension = dot == typed.npos ? std::string_view() : trimmed(typed.substr(dot));
+    if (trimmed(stem).empty() && !stem.empty()) return {};
+    return std::string(trimmed(stem)).append(extension);
+}
+
 int FileDialog::GetValue(int item) const {
     if (const auto* popUp = mView->Control<QComboBox>(item)) return popUp->currentIndex() + 1;
     const auto* button = mView->Control<QAbstractButton>(item);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Pixel.h"
@@ -71,8 +72,13 @@ public:
     ~FileDialog();
 
     // Nothing when cancelled. A save dialog does not ask before it gives an existing file. Slashes in a typed name
-    // become underscores, unless the name leads through folders that exist.
+    // become underscores, unless the name leads through folders that exist; the name is taken as NameToSave gives it.
     std::optional<std::filesystem::path> Run(Delegate& delegate);
+
+    // A name typed into a save dialog as the dialog takes it: without the spaces before and after it or before its
+    // extension, so that "  Sun .crn" is "Sun.crn". Empty when nothing but spaces stands before the extension: such a
+    // name names no file, and the dialog offers no Save for it.
+    static std::string NameToSave(std::string_view typed);
 
     // 0 or 1, or for a pop-up the number of its choice, from 1. Items that the dialog lacks are ignored.
     int GetValue(int item) const;

@@ -539,8 +539,14 @@ fs::path FileDialog::View::Target() const {
     if (Name().trimmed().isEmpty()) return {};
     const fs::path folder = directory().absolutePath().toStdString();
     const fs::path typed = folder / Name().toStdString();
-    if (mMode == Mode::kOpen || IsFolder(typed.parent_path())) return typed;
-    return folder / Name().replace('/', '_').toStdString();
+    if (mMode == Mode::kOpen) return typed;
+    const bool throughFolders = IsFolder(typed.parent_path());
+    // The name of a folder to go into.
+    if (throughFolders && typed.filename().empty()) return typed;
+    const std::string name =
+        NameToSave(throughFolders ? typed.filename().native() : Name().replace('/', '_').toStdString());
+    if (name.empty()) return {};
+    return (throughFolders ? typed.parent_path() : folder) / name;
 }
 
 bool FileDialog::View::IsPackage(const fs::path& item) const {

@@ -220,6 +220,23 @@ TEST(FileDialog, OnlyTheDialogsOfTheKindsUsedLastAreKept) {
     for (int kind = 8; kind <= 10; ++kind) EXPECT_LT(grown(kind), 300'000) << kind;
 }
 
+TEST(FileDialog, TakesATypedNameWithoutTheSpacesAroundIt) {
+    const std::pair<const char*, const char*> kNames[] = {
+        {"Sun", "Sun"},
+        {"  Big Sun  ", "Big Sun"},
+        {" Sun .crn ", "Sun.crn"},
+        {"Sun.Moon .crn", "Sun.Moon.crn"},
+        {" ", ""},
+        {"   .crn", ""},
+        // Refused later, and told why.
+        {".crn", ".crn"},
+        // Only spaces go, as in the program's own fields.
+        {"\tSun", "\tSun"},
+    };
+    for (const auto& [typed, taken] : kNames)
+        EXPECT_EQ(platform::FileDialog::NameToSave(typed), taken) << testing::PrintToString(typed);
+}
+
 using Place = std::tuple<int, int, int, int>;  // Left, top, width and height on the screen.
 
 // Where the X server shows the window of that title, once it is shown.

@@ -97,6 +97,47 @@ TEST_F(FileDialogs, SavingGivesEveryNameItsExtensionAndRemembersTheFolder) {
     });
 }
 
+// A name of nothing but spaces names no file: the save dialogs offer no Save for it, as for an empty name. Spaces
+// around a name, or before its extension, are no part of it.
+TEST_F(FileDialogs, SpacesAroundANameAreNoPartOfItAndSpacesAloneAreNoName) {
+    Run([&] {
+        const struct {
+            const char* typed;
+            const char* saved;  // Null when the dialog takes no such name.
+        } kCases[] = {{" ", nullptr},
+                      {"   .crn", nullptr},
+                      {"Sun  ", "Sun.crn"},
+                      {"  Big Sun .crn", "Big Sun.crn"},
+                      {" a/b ", "a_b.crn"}};
+        for (const auto& [typed, saved] : kCases) {
+            SCOPED_TRACE(testing::PrintToString(typed));
+            Menu("Save As…");
+            bool took = false;
+            Do([&] { took = Dialog().Choose(typed); });
+            EXPECT_EQ(took, saved != nullptr);
+            if (took)
+                EXPECT_TRUE(fs::exists(PicturesOf() / saved));
+            else
+                CancelFileDialog();
+        }
+        // As a child types a space over the part of the name that the dialog chose, before its extension.
+        for (const char* menuItem : {"Save As…", "Export…", "Save as a Template…"}) {
+            Menu(menuItem);
+            std::string typed;
+            bool took = true;
+            Do([&] {
+                QApplication::activeModalWidget()->findChild<QLineEdit*>("fileNameEdit")->insert(" ");
+                typed = Dialog().GetName();
+                took = Dialog().Choose();
+            });
+            EXPECT_FALSE(took) << menuItem << " takes " << testing::PrintToString(typed);
+            if (!took) CancelFileDialog();
+        }
+        for (const fs::directory_entry& item : fs::recursive_directory_iterator(Home()))
+            EXPECT_FALSE(item.path().filename().native().starts_with(' ')) << item.path();
+    });
+}
+
 TEST_F(FileDialogs, ThePlainOpenDialogRemembersTheFolderOfAChosenFileOnly) {
     Run([&] {
         const fs::path fridge = Home() / "Fridge";

@@ -24,7 +24,7 @@ bool FileDesignator::Accept(platform::FileDialog& dialog, std::filesystem::path&
     // from the root leads elsewhere.
     if (std::string typed = dialog.GetName(); !typed.starts_with('/') && typed.find('/') != std::string::npos) {
         std::ranges::replace(typed, '/', '_');
-        choice = dialog.GetFolder() / typed;
+        choice = dialog.GetFolder() / platform::FileDialog::NameToSave(typed);
     }
     // Such a name hides its file from every dialog and from the file manager: the child would not find it again.
     if (choice.filename().native().starts_with('.')) {
