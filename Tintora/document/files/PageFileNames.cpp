@@ -24,7 +24,9 @@ bool IsPageNameFree(const tFilePath& path) {
 }
 
 Status MakeUniquePageFileName(const tFilePath& folder, std::string& name, tFilePath& path) {
-    if (name.empty()) name = GetLocalizedString("PaintMode", "DefaultPageName").bytes();
+    // Spaces alone, before the extension or without one, are no name.
+    if (const std::size_t first = name.find_first_not_of(' '); first == name.npos || (first > 0 && name[first] == '.'))
+        name = GetLocalizedString("PaintMode", "DefaultPageName").bytes();
     return MakeUniqueFileName(folder, name, kPictureExtension, &path, kMaxPageNameLength, IsPageNameFree, true);
 }
 

@@ -211,9 +211,11 @@ Status RPageData::CopyIntoFolder(const tFilePath& folder, tFilePath& copy) {
     if (copy.parent() == folder) return kNoError;
     std::string name = copy.getFileName();
     name.erase(0, name.find_first_not_of(' '));
+    // What is left of a name of spaces alone would hide the copy, which takes a new picture's name instead.
+    if (name.starts_with('.')) name.clear();
     // The copy keeps the name the child gave the picture; another name is made only when that one is taken.
     const tFilePath same(folder, name);
-    if (same.isValid() && same.exists() == kFileNotFound && IsPageNameFree(same)) {
+    if (!name.empty() && same.isValid() && same.exists() == kFileNotFound && IsPageNameFree(same)) {
         copy = same;
     } else if (const Status status = MakeUniquePageFileName(folder, name, copy)) {
         return status;

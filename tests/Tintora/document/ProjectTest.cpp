@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Gravix/resources/ini/ini.h"
+#include "Tintora/Sources/Utility/LocalizedString.h"
 #include "Tintora/document/projects/RDocument.h"
 #include "platform/files/Folders.h"
 #include "platform/files/WriteFault.h"
@@ -283,6 +284,25 @@ TEST_F(Project, ExportIsSelfContainedAndLeavesTheOpenProjectAlone) {
     // Under another folder the relative paths must become whole ones.
     ASSERT_EQ(project->SaveAs(PathOf("Back.cnp"), true), kNoError);
     EXPECT_EQ(Slides(*Load(PathOf("Back.cnp"))), "ab");
+}
+
+// A picture saved under a name of spaces alone, as the save dialog once allowed, is not hidden in an export, which
+// leaves out the spaces before a name: its copy takes a new picture's name, as does a duplicate of it.
+TEST_F(Project, APictureNamedWithSpacesAloneIsCopiedUnderANewPicturesName) {
+    auto project = Make("a");
+    const tFilePath spaces = SavePicture(mPictures + " .crn");
+    ASSERT_EQ(project->AddPage(std::make_unique<RPage>(spaces, nullptr, 2)), kNoError);
+    fs::create_directories(mFolder / "Out/Pages");
+    ASSERT_EQ(project->ExportProject(PathOf("Out/Copy.cnp"), PathOf("Out/Pages")), kNoError);
+    ASSERT_TRUE(project->DuplicatePage(2, 3));
+    std::vector<std::string> names;
+    for (const fs::path& folder : {mFolder / "Out/Pages", fs::path(spaces.parent().native())})
+        for (const fs::directory_entry& item : fs::directory_iterator(folder)) names.push_back(item.path().filename());
+    std::ranges::sort(names);
+    const std::string newPicture = GetLocalizedString("PaintMode", "DefaultPageName").bytes();
+    ASSERT_FALSE(newPicture.empty());
+    EXPECT_THAT(names, testing::Contains(testing::StartsWith(newPicture)).Times(2)) << testing::PrintToString(names);
+    EXPECT_THAT(names, testing::Each(testing::Not(testing::StartsWith(".")))) << testing::PrintToString(names);
 }
 
 }  // namespace
