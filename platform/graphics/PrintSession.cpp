@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStringList>
 
+#include "platform/dialogs/FileDialog.h"
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/PrintPaneWidget.h"
 #include "platform/windows/Application.h"
@@ -176,6 +177,17 @@ std::unique_ptr<QPrinter> MakePrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
+// The name of a file to print into is taken as the save dialogs take a typed name; spaces alone give it the document's
+// name, which the dialog proposed.
+void TidyOutputFile(QPrinter& printer) {
+    const std::filesystem::path file = printer.outputFileName().toStdString();
+    if (file.filename().empty()) return;
+    std::string name = FileDialog::NameToSave(file.filename().native());
+    if (name.empty()) name = FileDialog::NameToSave(printer.docName().toStdString() + file.extension().native());
+    if (!name.empty() && !name.starts_with('.'))
+        printer.setOutputFileName(QString::fromStdString(file.parent_path() / name));
+}
+
 }  // namespace
 
 PrintSession::PrintSession(const std::string& jobName) : mPrinter(MakePrinter()) {
@@ -282,7 +294,11 @@ RectF PrintSession::PaperRect() const {
 }
 
 bool PrintSession::RunDialog() {
-    if (DialogAnswer()) return DialogAnswer()(*this);
+    if (DialogAnswer()) {
+        if (!DialogAnswer()(*this)) return false;
+        TidyOutputFile(*mPrinter);
+        return true;
+    }
 
     mPrinter->setCopyCount(mSettings.copies);
     mPrinter->setCollateCopies(mSettings.collate);
@@ -304,6 +320,7 @@ bool PrintSession::RunDialog() {
     mPrinter->setPageRanges({});
     mPrinter->setCopyCount(1);
     mPrinter->setPageOrder(QPrinter::FirstPageFirst);
+    TidyOutputFile(*mPrinter);
     return true;
 }
 

@@ -292,6 +292,26 @@ TEST_F(PrintingFromTheEasel, AFileThatCannotBeWrittenGetsAnAlertAndNothingIsPrin
     });
 }
 
+// A file typed into the print dialog is named as the save dialogs take a name: without the spaces around it, and by
+// the picture when it is spaces alone.
+TEST_F(PrintingFromTheEasel, APrintIntoAFileNamedWithSpacesIsNamedAsASaveWouldBe) {
+    Run([&] {
+        const std::pair<const char*, const char*> kNames[] = {{" .pdf", "Picture 1.pdf"}, {"  Sun .pdf ", "Sun.pdf"}};
+        for (const auto& [typed, printed] : kNames) {
+            SCOPED_TRACE(typed);
+            mPdf = mFolder / typed;
+            AnswerPrintDialog([](PrintExtensionPane&) {});
+            Menu("Print…");
+            EXPECT_EQ(AlertText(), "");
+            EXPECT_THAT(RenderPdf(mFolder / printed), testing::SizeIs(1));
+        }
+        std::vector<std::string> names;
+        for (const fs::directory_entry& item : fs::directory_iterator(mFolder.Path()))
+            names.push_back(item.path().filename());
+        EXPECT_THAT(names, testing::UnorderedElementsAre("Picture 1.pdf", "Sun.pdf"));
+    });
+}
+
 // A piece cut out and moved still floats over the painting until it is put down; the print has it where it lies.
 TEST_F(PrintingFromTheEasel, AFloatingPieceIsPrintedWhereItLies) {
     Run([&] {
