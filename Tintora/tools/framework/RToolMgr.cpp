@@ -43,6 +43,13 @@ void RToolMgr::CreateWorkSurface(const Rect& canvas) {
 
 void RToolMgr::HandleMessage(const zfMessage& message, MessageWord /*extra*/) {
     switch (message.code.As<ToolMessage>()) {
+        case ToolMessage::kAttach:
+            // Whatever the tool reads as it is activated, such as the colour, is already the child's.
+            if (RTool* tool = message.param.As<RTool*>()) {
+                FillContext();
+                tool->SetContext(mContext);
+            }
+            break;
         case ToolMessage::kBorn:
             AbortStroke();
             mTool = message.param.As<RTool*>();

@@ -6,6 +6,7 @@
 namespace Tintora {
 
 enum class ToolMessage : FourCC {
+    kAttach = "tatt"_cc,   // The parameter is an RTool* about to be activated, which is handed the context first.
     kBorn = "born"_cc,     // The parameter is the new RTool*.
     kKilled = "kild"_cc,   // The tool is about to be deleted.
     kChanged = "chng"_cc,  // The parameter is a const ToolSettings*.

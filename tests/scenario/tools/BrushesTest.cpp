@@ -2,6 +2,7 @@
 
 #include "Gravix/resources/ini/ini.h"
 #include "Tintora/Sources/Interface/widgets/CurrentColor.h"
+#include "Tintora/Sources/Interface/widgets/pickers/RColorPicker.h"
 #include "Tintora/Sources/Utility/Configuration.h"
 #include "Tintora/Sources/Utility/RandomFloatPool.h"
 #include "Tintora/tools/brushes/paint/RCustomBrush.h"
@@ -209,6 +210,59 @@ TEST_F(Brushes, ShapesLeaveNoRubberBandAndFillByTheEvenOddRule) {
             Click("Undo");
         }
         EXPECT_EQ(Tool().CopyName().bytes(), "Pen: Patch");
+    });
+}
+
+// A hands-free brush sings by itself for a second, on a rising note, on white paper. Answers how many pixels it
+// painted, and how many of them are coloured: neither black, grey nor white, their brightest and dimmest channels more
+// than 64 apart.
+std::pair<int, int> LetItSing() {
+    Paper().Fill(kPaperWhite);
+    for (int i = 1; i <= 64; ++i) {
+        SingTo(Tool(), 10 + i / 3);
+        Wait(16ms);
+    }
+    SingTo(Tool(), 1, 0);
+    int painted = 0;
+    int coloured = 0;
+    Paper().Transform([&](Pixel p) {
+        const int channels[] = {RedOf(p), GreenOf(p), BlueOf(p)};
+        painted += RgbOf(p) != kPaperWhite;
+        coloured += std::ranges::max(channels) - std::ranges::min(channels) > 64;
+        return p;
+    });
+    return {painted, coloured};
+}
+
+// The brush takes up the child's colour as it is chosen, and turns its hue as it hears: whether the child chooses it
+// in the panel or it comes back with the panel at the next log-in, it never paints in black.
+TEST_F(Brushes, AHandsFreeBrushPaintsInHuesOfTheChildsColourHoweverItIsChosen) {
+    // The keys of the strip of the brushes that lay paint; the fourth and the ninth turn the picture's colours over.
+    const std::string kPainting[] = {"1", "2", "3", "5", "6", "7", "Forward", "1", "3"};
+    const dcColor red(248, 82, 74);
+    Run([&] {
+        Click("Paint");
+        Click("Voice");
+        Click("Steer");
+        Click(RColorPicker().GetSwatchRect(red).Center());
+        for (const std::string& key : kPainting) {
+            Click("Strip." + key);
+            if (key == "Forward") continue;
+            SCOPED_TRACE(Tool().CopyName().cString());
+            ASSERT_EQ(GetCurrentColor(), red);
+            const auto [painted, coloured] = LetItSing();
+            EXPECT_GT(painted, 200);
+            EXPECT_GT(coloured, painted / 2);
+        }
+        Click("Strip.1");
+        Click("Draw");
+    });
+    Run([] {
+        if (CanClick("Paint")) Click("Paint");
+        ASSERT_EQ(Tool().GetToolNumber(), tool::kTouchless1 + 7);
+        const auto [painted, coloured] = LetItSing();
+        EXPECT_GT(painted, 200);
+        EXPECT_GT(coloured, painted / 2);
     });
 }
 

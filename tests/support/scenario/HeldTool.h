@@ -17,8 +17,10 @@ public:
     explicit HeldTool(int toolNumber) : HeldTool(Tintora::CreateTool(toolNumber)) {}
     explicit HeldTool(std::unique_ptr<Tool> tool) : mTool(std::move(tool)) {
         Tintora::RTool* base = mTool.get();
+        Tintora::RToolMgr* manager = Tintora::App().GetToolManager();
+        manager->Receive({Tintora::ToolMessage::kAttach, base});
         base->Activate(Tintora::GetPicturePort(), Tintora::GetCanvasRect());
-        Tintora::App().GetToolManager()->Receive({Tintora::ToolMessage::kBorn, base});
+        manager->Receive({Tintora::ToolMessage::kBorn, base});
     }
     ~HeldTool() {
         Tintora::RToolMgr* manager = Tintora::FindApp() ? Tintora::App().GetToolManager() : nullptr;

@@ -50,7 +50,8 @@ bool RToolPanel::ChooseTool(int toolNumber) {
     return true;
 }
 
-void RToolPanel::ActivateTool(RTool& tool) const {
+void RToolPanel::ActivateTool(RTool& tool) {
+    Broadcast({ToolMessage::kAttach, &tool});
     tool.Activate(GetPicturePort(), mCanvasRect);
 }
 

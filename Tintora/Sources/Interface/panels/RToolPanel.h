@@ -31,7 +31,8 @@ protected:
     void ReleaseTool();
     // Releases the old tool, then activates and announces the new one. False when there is no such tool.
     bool ChooseTool(int toolNumber);
-    void ActivateTool(RTool& tool) const;
+    // Has the tool manager hand the tool its context, then activates it on the picture.
+    void ActivateTool(RTool& tool);
     void AnnounceTool(RTool* tool);
     // Tells the tool manager of a size from 1, and answers its index.
     int ChooseSize(int size);
