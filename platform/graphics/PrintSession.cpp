@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
+#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -169,6 +170,9 @@ bool RunModally(QDialog& dialog) {
     dialog.installEventFilter(&centring);
     dialog.show();
     WaitUntil([&] { return !dialog.isVisible(); });
+    // The style draws the dialog's parts through the toolkit's picture cache, under keys that no later dialog shares:
+    // some 55 KiB of pictures a print dialog and 400 KiB a page setup dialog, up to the cache's 10 MiB.
+    QPixmapCache::clear();
     return dialog.result() == QDialog::Accepted;
 }
 

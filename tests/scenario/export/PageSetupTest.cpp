@@ -8,6 +8,8 @@
 #include <QPageLayout>
 #include <QRadioButton>
 
+#include "platform/system/Memory.h"
+
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -59,6 +61,33 @@ TEST_F(Scenario, WhatIsChosenInPageSetupIsKept) {
     EXPECT_THAT(format, HasSubstr("landscape=0"));
     // An inch is 72 points.
     EXPECT_THAT(format, testing::ContainsRegex("margins=[0-9.]+ 72 ")) << format;
+}
+
+// The style draws the parts of each print and page setup dialog through the toolkit's picture cache, under keys that no
+// later dialog shares; they go as the dialog closes.
+TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainTakeThePicturesOfTheirPartsAway) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    for (const char* menuItem : {"Print…", "Page Setup…"}) {
+        Run([menuItem] {
+            const auto openAndCancel = [menuItem](int times) {
+                for (int time = 0; time < times; ++time) {
+                    Menu(menuItem);
+                    auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_TRUE(dialog) << menuItem;
+                    dialog->reject();
+                    Wait();
+                }
+            };
+            openAndCancel(10);
+            const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
+            constexpr int kTimes = 100;
+            openAndCancel(kTimes);
+            const std::ptrdiff_t grown = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before;
+            EXPECT_LT(grown / kTimes, 40 * 1024) << grown << " bytes more after " << kTimes << " of " << menuItem;
+        });
+    }
 }
 
 }  // namespace
