@@ -25,11 +25,13 @@ ProgramResult CheckWithLine(const fs::path& file, const std::string& line) {
     return RunProgram((tree / "scripts/check-layers").string(), {});
 }
 
-// Every spelling of an include that the compiler takes is checked, and a header named from the including file's own
-// folder is refused, since where it points would not be checked.
+// Every spelling of an include that the compiler takes is checked, read as the compiler reads it (a comment counts as a
+// space and a backslash at the end of a line joins the next), and a header named from the including file's own folder
+// is refused, since where it points would not be checked.
 TEST(CheckLayers, SeesEveryIncludeTheCompilerTakes) {
     const fs::path tool = "Tintora/tools/framework/PenLine.cpp";
     const char* const kUp = "Tintora/tools/framework/PenLine.cpp:2: easel/RCanvas.h (level 4 < 5)";
+    const char* const kUpOnLine3 = "Tintora/tools/framework/PenLine.cpp:3: easel/RCanvas.h (level 4 < 5)";
     const char* const kFromItsFolder = "is named from the folder of the file; name it from the root of the tree";
     const struct {
         fs::path file;
@@ -44,6 +46,16 @@ TEST(CheckLayers, SeesEveryIncludeTheCompilerTakes) {
         {tool, "# include \"Tintora/easel/RCanvas.h\"", kUp},
         {tool, "\t#\tinclude\t<Tintora/easel/RCanvas.h>", kUp},
         {tool, "#include \"Tintora//easel/RCanvas.h\"", kUp},
+        {tool, "#include /* c */ \"Tintora/easel/RCanvas.h\"", kUp},
+        {tool, "#/**/include <Tintora/easel/RCanvas.h>", kUp},
+        {tool, "/* c */ # include \"Tintora/easel/RCanvas.h\" // c", kUp},
+        {tool, "#include \\\n\"Tintora/easel/RCanvas.h\"", kUp},
+        {tool, "# \\\ninclude \\\n<Tintora/easel/RCanvas.h>", kUp},
+        {tool, "/* a comment\n   of two lines */ #include \"Tintora/easel/RCanvas.h\"", kUpOnLine3},
+        {tool, "const char* kOpen = \"/*\";\n#include \"Tintora/easel/RCanvas.h\"", kUpOnLine3},
+        {tool, "// the next line goes on with this one \\\n#include \"Tintora/easel/RCanvas.h\"", ""},
+        {tool, "/*\n#include \"Tintora/easel/RCanvas.h\"\n*/", ""},
+        {tool, "#include <Tintora/document/pages/PageScreen.h> /* a\n#include \"Tintora/easel/RCanvas.h\" */", ""},
         {tool, "#include \"../../easel/RCanvas.h\"", kFromItsFolder},
         {tool, "#include \"./PenTip.h\"", kFromItsFolder},
         {tool, "#include \"PenTip.h\"", kFromItsFolder},
@@ -51,6 +63,7 @@ TEST(CheckLayers, SeesEveryIncludeTheCompilerTakes) {
         {"platform/base/Pixel.cpp", " # include <Tintora/easel/RCanvas.h>", "the includes above break the layers"},
         {"platform/base/Pixel.cpp", "#include \"../../Tintora/easel/RCanvas.h\"", kFromItsFolder},
         {"Gravix/graphics/Port.cpp", "#  include <QWidget>", "the includes above break the layers"},
+        {"Gravix/graphics/Port.cpp", "#include /**/ <QWidget>", "the includes above break the layers"},
     };
     for (const auto& [file, line, error] : kCases) {
         const ProgramResult result = CheckWithLine(file, line);
