@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 #include <QApplication>
@@ -63,29 +65,35 @@ TEST_F(Scenario, WhatIsChosenInPageSetupIsKept) {
     EXPECT_THAT(format, testing::ContainsRegex("margins=[0-9.]+ 72 ")) << format;
 }
 
-// The style draws the parts of each print and page setup dialog through the toolkit's picture cache, under keys that no
-// later dialog shares; they go as the dialog closes.
-TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainTakeThePicturesOfTheirPartsAway) {
+// The style draws the parts of each print and page setup dialog through the toolkit's picture cache, under names that
+// no later dialog shares. Both the pictures and their names would stay.
+TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainKeepAlmostNothingOfEachUse) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
 #endif
-    for (const char* menuItem : {"Print…", "Page Setup…"}) {
-        Run([menuItem] {
-            const auto openAndCancel = [menuItem](int times) {
-                for (int time = 0; time < times; ++time) {
-                    Menu(menuItem);
-                    auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                    ASSERT_TRUE(dialog) << menuItem;
-                    dialog->reject();
-                    Wait();
-                }
+    // The middle use, since the program's own lists grow now and then by a step that no dialog causes.
+    const std::pair<const char*, std::ptrdiff_t> cases[] = {{"Print…", 8 * 1024}, {"Page Setup…", 6 * 1024}};
+    for (const auto& [menuItem, middleLimit] : cases) {
+        Run([menuItem, middleLimit] {
+            const auto openAndCancel = [menuItem] {
+                Menu(menuItem);
+                auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(dialog) << menuItem;
+                dialog->reject();
+                Wait();
             };
-            openAndCancel(10);
-            const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
+            for (int time = 0; time < 10; ++time) openAndCancel();
             constexpr int kTimes = 100;
-            openAndCancel(kTimes);
-            const std::ptrdiff_t grown = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before;
-            EXPECT_LT(grown / kTimes, 40 * 1024) << grown << " bytes more after " << kTimes << " of " << menuItem;
+            std::vector<std::ptrdiff_t> grown;
+            for (int time = 0; time < kTimes; ++time) {
+                const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
+                openAndCancel();
+                grown.push_back(static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before);
+            }
+            const std::ptrdiff_t total = std::accumulate(grown.begin(), grown.end(), std::ptrdiff_t{0});
+            EXPECT_LT(total / kTimes, 40 * 1024) << total << " bytes more after " << kTimes << " of " << menuItem;
+            std::ranges::nth_element(grown, grown.begin() + kTimes / 2);
+            EXPECT_LT(grown[kTimes / 2], middleLimit) << "bytes more after the middle use of " << menuItem;
         });
     }
 }
