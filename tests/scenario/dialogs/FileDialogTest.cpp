@@ -187,6 +187,17 @@ TEST_F(FileDialogs, ANameThatIsTakenOnceItHasItsExtensionIsNotReplacedUnasked) {
         EXPECT_THAT(Dialog().GetRefusal(), HasSubstr("“Locked.crn” is locked"));
         Do([] { Dialog().SetName("Moon"); });
         EXPECT_EQ(Dialog().GetRefusal(), "");
+        // So is the locked picture's name as the child types it, which names it once it has its extension.
+        for (const char* typed : {"Locked", " Locked ", "Locked .crn", "Locked.crn"}) {
+            SCOPED_TRACE(testing::PrintToString(typed));
+            Do([&] { Dialog().Choose(typed); });
+            if (const std::string asked = AlertText(); !asked.empty()) {
+                ADD_FAILURE() << "asked: " << asked;
+                Answer("Cancel");
+            }
+            EXPECT_THAT(Dialog().GetRefusal(), HasSubstr("“Locked.crn” is locked"));
+            EXPECT_FALSE(Dialog().Choose()) << "Save stays off";
+        }
         // A name that would hide the picture is refused in the same way.
         for (const char* hidden : {".Moon", "../Moon"}) {
             Do([&] { Dialog().Choose(hidden); });

@@ -35,5 +35,12 @@ bool FileDesignator::Accept(platform::FileDialog& dialog, std::filesystem::path&
     if (!mRequiredExtension.empty() && strcasecmp(choice.extension().c_str(), extension.c_str()) != 0)
         choice += extension;
     const tFilePath file(choice);
-    return file.exists() != kNoError || !mConfirmsReplacing || Host().confirmReplace(file);
+    if (file.exists() != kNoError) return true;
+    // A typed name finds its locked file only once it has its extension: refused as a chosen one is, before any
+    // question about replacing it.
+    if (file.access(R_OK | W_OK) != kNoError) {
+        dialog.SetAcceptAllowed(false, Host().describeLocked(file));
+        return false;
+    }
+    return !mConfirmsReplacing || Host().confirmReplace(file);
 }
