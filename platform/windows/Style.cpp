@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QProxyStyle>
 
 #include "platform/windows/Theme.h"
@@ -85,6 +86,11 @@ void ApplyStyle(QApplication& application) {
     QApplication::setFont(font);
     QApplication::setPalette(MakePalette());
     application.setStyleSheet(MakeStyleSheet());
+    // The style keeps the pictures of the parts that it draws in the toolkit's picture cache, under names that no later
+    // dialog shares: some 23 KiB a dialog with a pop-up, up to 10 MiB, that nothing draws again, and the names stay
+    // behind after the pictures, some 1 KiB a dialog for good. The program paints its own screens, and its dialogs
+    // draw their parts afresh, so the cache keeps nothing.
+    QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace platform

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <cstddef>
+
+#include "platform/windows/Application.h"
+
+namespace platform {
+namespace {
+
+// A dialog of a pop-up, a button, a slider and a scroll bar, made, shown and gone, as the panels that are made anew
+// for each use are.
+void MakeAndDestroyADialog(bool emptyTheCache) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* popUp = new QComboBox;
+    popUp->addItems({"One", "Two", "Three"});
+    layout->addWidget(popUp);
+    layout->addWidget(new QPushButton("OK"));
+    layout->addWidget(new QSlider(Qt::Horizontal));
+    layout->addWidget(new QScrollBar(Qt::Vertical));
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.hide();
+    if (emptyTheCache) QPixmapCache::clear();
+}
+
+// The style draws the parts of each dialog under names of their own, which no later dialog shares. Neither the
+// pictures, up to the cache's bound, nor their names, which emptying the cache leaves behind, stay after the dialog.
+TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirNames) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    StartApplication();
+    for (const bool emptyTheCache : {false, true}) {
+        for (int dialog = 0; dialog < 20; ++dialog) MakeAndDestroyADialog(emptyTheCache);
+        const std::size_t before = mallinfo2().uordblks;
+        constexpr int kDialogs = 200;
+        for (int dialog = 0; dialog < kDialogs; ++dialog) MakeAndDestroyADialog(emptyTheCache);
+        const auto kept =
+            (static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before)) / kDialogs;
+        // The toolkit itself keeps up to some 1,000 bytes of such a dialog, most of it for the pop-up.
+        EXPECT_LT(kept, 1500) << kept << " bytes a dialog stay"
+                              << (emptyTheCache ? ", the cache emptied each time" : "");
+    }
+}
+
+}  // namespace
+}  // namespace platform
