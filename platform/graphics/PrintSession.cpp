@@ -8,7 +8,6 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
-#include <QPixmapCache>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +16,6 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "platform/base/ScopeExit.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/EventLoop.h"
 #include "platform/graphics/PrintPaneWidget.h"
@@ -169,13 +167,6 @@ bool RunModally(QDialog& dialog) {
     FitButtonsToTheirWords(dialog);
     Centring centring;
     dialog.installEventFilter(&centring);
-    // The style draws the dialog's parts through the toolkit's picture cache, under names that no later dialog shares:
-    // some 55 KiB of pictures a print dialog and 400 KiB a page setup dialog, up to the cache's 10 MiB, and the names
-    // stay after the pictures have gone (some 8 KiB a page setup dialog). While the dialog is up the cache takes
-    // nothing (and gives up what it held), so the style draws each part afresh.
-    const int limit = QPixmapCache::cacheLimit();
-    QPixmapCache::setCacheLimit(0);
-    const ScopeExit restore([limit] { QPixmapCache::setCacheLimit(limit); });
     dialog.show();
     WaitUntil([&] { return !dialog.isVisible(); });
     return dialog.result() == QDialog::Accepted;

@@ -65,8 +65,8 @@ TEST_F(Scenario, WhatIsChosenInPageSetupIsKept) {
     EXPECT_THAT(format, testing::ContainsRegex("margins=[0-9.]+ 72 ")) << format;
 }
 
-// The style draws the parts of each print and page setup dialog through the toolkit's picture cache, under names that
-// no later dialog shares. Both the pictures and their names would stay.
+// The style would draw the parts of each print and page setup dialog through the toolkit's picture cache, under names
+// that no later dialog shares, and both the pictures and their names would stay.
 TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainKeepAlmostNothingOfEachUse) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
