@@ -16,6 +16,10 @@ is open at the moment do not. The same figures of the anonymous part of the resi
 of libraries read in at their first use (a voice of the speech synthesiser is some 3 MiB), are kept beside them, and
 those of the bytes that the program holds from its allocator (`held_`), which leave out free memory not yet given
 back, with how many times a minute it came to rest and gave that back (`rests_a_minute`).
+
+With MONKEY_LOG naming a file in its environment, the monkey writes its timeline there as it plays: a line for each
+change of what is in front, each menu choice, each file chosen, each thing added and each sheet printed, after the
+seconds since the samples began and the KiB then held, so that a step in the floors can be told by what came before it.
 """
 
 import argparse
