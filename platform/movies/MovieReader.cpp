@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <stop_token>
 #include <thread>
 #include <utility>
 
-#include "platform/base/Immortal.h"
 #include "platform/files/Folders.h"
 #include "platform/modules/movies/Movies.h"
 #include "platform/movies/LibraryReadAhead.h"
@@ -27,19 +25,6 @@ void* FindOpenMovie() {
     return open;
 }
 
-// Where tests hold the opening of the library at its start.
-struct OpeningHold {
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    int holds = 0;
-    bool waiting = false;
-    bool ended = false;
-};
-
-OpeningHold& TheOpeningHold() {
-    return Immortal<OpeningHold>();
-}
-
 // Opens the library on a thread of its own. The program may end meanwhile, as when a child quits just after the open
 // panel came up: the thread is then stopped between two reads, or waited for while the loader opens the library
 // (which has been read by then), so that it never goes on while the objects that it uses are destroyed. Those were
@@ -51,18 +36,11 @@ public:
 
 private:
     static void Open(const std::filesystem::path& library, std::stop_token stop) {
-        OpeningHold& hold = TheOpeningHold();
-        {
-            std::unique_lock lock(hold.mutex);
-            hold.waiting = hold.holds > 0;
-            hold.changed.notify_all();
-            hold.changed.wait(lock, stop, [&] { return hold.holds == 0; });
-            hold.waiting = false;
-        }
+        WorkHold& hold = MovieLibraryOpeningHold();
+        hold.AwaitStart(stop);
         if (!stop.stop_requested()) ReadAhead(LibrariesToLoad(library), stop);
         if (!stop.stop_requested()) FindOpenMovie();
-        const std::scoped_lock lock(hold.mutex);
-        hold.ended = true;
+        hold.End();
     }
 
     std::jthread mThread;
@@ -92,26 +70,10 @@ MovieReadingHeldBack::~MovieReadingHeldBack() {
     --gMovieReadingHeldBack;
 }
 
-MovieLibraryOpeningHeld::MovieLibraryOpeningHeld() {
-    const std::scoped_lock lock(TheOpeningHold().mutex);
-    ++TheOpeningHold().holds;
-}
-
-MovieLibraryOpeningHeld::~MovieLibraryOpeningHeld() {
-    OpeningHold& hold = TheOpeningHold();
-    const std::scoped_lock lock(hold.mutex);
-    --hold.holds;
-    hold.changed.notify_all();
-}
-
-bool MovieLibraryOpeningHeld::Waiting() {
-    const std::scoped_lock lock(TheOpeningHold().mutex);
-    return TheOpeningHold().waiting;
-}
-
-bool MovieLibraryOpeningHeld::Ended() {
-    const std::scoped_lock lock(TheOpeningHold().mutex);
-    return TheOpeningHold().ended;
+WorkHold& MovieLibraryOpeningHold() {
+    // Never destroyed, so that a hold may outlive the program's other objects.
+    static WorkHold& hold = *new WorkHold();
+    return hold;
 }
 
 std::unique_ptr<MovieReader> OpenMovie(MovieData data, Status& error) {

@@ -13,6 +13,7 @@
 #include "platform/base/Bytes.h"
 #include "platform/base/Status.h"
 #include "platform/movies/EditableMovie.h"
+#include "platform/system/WorkHold.h"
 
 namespace platform {
 
@@ -73,19 +74,9 @@ public:
     MovieReadingHeldBack(const MovieReadingHeldBack&) = delete;
     MovieReadingHeldBack& operator=(const MovieReadingHeldBack&) = delete;
 };
-// For tests: while one lives, the thread that opens the library waits before it reads anything, as on a disk that has
-// not answered yet, until the hold goes or the program ends.
-class MovieLibraryOpeningHeld {
-public:
-    MovieLibraryOpeningHeld();
-    ~MovieLibraryOpeningHeld();
-    MovieLibraryOpeningHeld(const MovieLibraryOpeningHeld&) = delete;
-    MovieLibraryOpeningHeld& operator=(const MovieLibraryOpeningHeld&) = delete;
-
-    // Whether the opening waits for a hold now, and whether it is over, whether the library opened or not.
-    static bool Waiting();
-    static bool Ended();
-};
+// For tests: the thread that opens the library waits before it reads anything while a hold of this lives
+// (`WorkHold::Held`), as on a disk that has not answered yet, until the hold goes or the program ends.
+WorkHold& MovieLibraryOpeningHold();
 
 // The pictures of a movie as a source of an editable movie.
 class MovieFrames final : public PictureSource {

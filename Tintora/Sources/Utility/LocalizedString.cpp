@@ -1,6 +1,5 @@
 #include "Tintora/Sources/Utility/LocalizedString.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -9,7 +8,6 @@
 #include <utility>
 
 #include "Tintora/application/settings/Settings.h"
-#include "platform/base/Immortal.h"
 #include "platform/files/Folders.h"
 
 namespace Tintora {
@@ -21,19 +19,6 @@ tString GetLocalizedString(std::string_view table, std::string_view entry) {
 namespace {
 
 constexpr char kStrings[] = "Localizable";
-
-// Where tests hold the reading of the strings at its start.
-struct ReadingHold {
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    int holds = 0;
-    bool waiting = false;
-    bool ended = false;
-};
-
-ReadingHold& TheReadingHold() {
-    return platform::Immortal<ReadingHold>();
-}
 
 // Reads the strings on a thread of their own. The program may end meanwhile, as when it only shows its version or
 // hands its documents to the copy that already runs: the thread is then stopped before it reads, or waited for while
@@ -49,17 +34,10 @@ public:
 
 private:
     void Read(const std::filesystem::path& folder, std::stop_token stop) {
-        ReadingHold& hold = TheReadingHold();
-        {
-            std::unique_lock lock(hold.mutex);
-            hold.waiting = hold.holds > 0;
-            hold.changed.notify_all();
-            hold.changed.wait(lock, stop, [&] { return hold.holds == 0; });
-            hold.waiting = false;
-        }
+        platform::WorkHold& hold = LocalizedStringsReadingHold();
+        hold.AwaitStart(stop);
         mRead.set_value(stop.stop_requested() ? platform::Value() : CopyPropertyListIn(folder, kStrings));
-        const std::scoped_lock lock(hold.mutex);
-        hold.ended = true;
+        hold.End();
     }
 
     std::promise<platform::Value> mRead;
@@ -90,26 +68,10 @@ void LoadLocalizedStringsAhead() {
     });
 }
 
-LocalizedStringsReadingHeld::LocalizedStringsReadingHeld() {
-    const std::scoped_lock lock(TheReadingHold().mutex);
-    ++TheReadingHold().holds;
-}
-
-LocalizedStringsReadingHeld::~LocalizedStringsReadingHeld() {
-    ReadingHold& hold = TheReadingHold();
-    const std::scoped_lock lock(hold.mutex);
-    --hold.holds;
-    hold.changed.notify_all();
-}
-
-bool LocalizedStringsReadingHeld::Waiting() {
-    const std::scoped_lock lock(TheReadingHold().mutex);
-    return TheReadingHold().waiting;
-}
-
-bool LocalizedStringsReadingHeld::Ended() {
-    const std::scoped_lock lock(TheReadingHold().mutex);
-    return TheReadingHold().ended;
+platform::WorkHold& LocalizedStringsReadingHold() {
+    // Never destroyed, so that a hold may outlive the program's other objects.
+    static platform::WorkHold& hold = *new platform::WorkHold();
+    return hold;
 }
 
 }  // namespace Tintora

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Gravix/Sources/OS/tString.h"
+#include "platform/system/WorkHold.h"
 
 namespace Tintora {
 
@@ -12,18 +13,8 @@ tString GetLocalizedString(std::string_view key);
 // Starts reading the program's strings on a thread of their own; the first of them asked for waits for them if need be.
 void LoadLocalizedStringsAhead();
 
-// For tests: while one lives, the reading that LoadLocalizedStringsAhead starts waits before it reads anything, as on a
-// disk that has not answered yet, until the hold goes or the program ends.
-class LocalizedStringsReadingHeld {
-public:
-    LocalizedStringsReadingHeld();
-    ~LocalizedStringsReadingHeld();
-    LocalizedStringsReadingHeld(const LocalizedStringsReadingHeld&) = delete;
-    LocalizedStringsReadingHeld& operator=(const LocalizedStringsReadingHeld&) = delete;
-
-    // Whether the reading waits for a hold now, and whether it is over, whether it read the strings or not.
-    static bool Waiting();
-    static bool Ended();
-};
+// For tests: the reading that LoadLocalizedStringsAhead starts waits before it reads anything while a hold of this
+// lives (`WorkHold::Held`), as on a disk that has not answered yet, until the hold goes or the program ends.
+platform::WorkHold& LocalizedStringsReadingHold();
 
 }  // namespace Tintora

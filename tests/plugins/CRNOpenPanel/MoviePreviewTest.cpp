@@ -79,22 +79,22 @@ TEST(OpenPanelMoviePreview, QuittingWhileTheMovieLibraryIsBeingOpenedStopsTheOpe
     // the opening is held until after the check.
     struct OverByThen {
         ~OverByThen() {
-            if (platform::MovieLibraryOpeningHeld::Ended()) return;
+            if (platform::MovieLibraryOpeningHold().Ended()) return;
             std::fputs("The movie library is still being opened as the program's objects are destroyed.\n", stderr);
             std::_Exit(3);
         }
     };
-    static const platform::MovieLibraryOpeningHeld held;
+    static const platform::WorkHold::Held held(platform::MovieLibraryOpeningHold());
     static const OverByThen check;
     platform::StartApplication();
     {
         CRNMovieOpenPanel panel(nullptr);
         panel.show();
         const auto until = platform::Now() + 20s;
-        platform::WaitUntil([&] { return platform::MovieLibraryOpeningHeld::Waiting() || platform::Now() > until; });
-        ASSERT_TRUE(platform::MovieLibraryOpeningHeld::Waiting());
+        platform::WaitUntil([&] { return platform::MovieLibraryOpeningHold().Waiting() || platform::Now() > until; });
+        ASSERT_TRUE(platform::MovieLibraryOpeningHold().Waiting());
     }
-    EXPECT_FALSE(platform::MovieLibraryOpeningHeld::Ended());
+    EXPECT_FALSE(platform::MovieLibraryOpeningHold().Ended());
 }
 
 // The column scrolls as far as the last row of the information, however many lines a long name or date takes.

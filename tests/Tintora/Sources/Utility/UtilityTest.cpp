@@ -96,19 +96,19 @@ TEST(Utility, EndingWhileTheTextsAreReadAheadStopsTheReadingFirst) {
     // until after the check.
     struct OverByThen {
         ~OverByThen() {
-            if (LocalizedStringsReadingHeld::Ended()) return;
+            if (LocalizedStringsReadingHold().Ended()) return;
             std::fputs("The texts are still being read as the program's objects are destroyed.\n", stderr);
             std::_Exit(3);
         }
     };
-    static const LocalizedStringsReadingHeld held;
+    static const platform::WorkHold::Held held(LocalizedStringsReadingHold());
     static const OverByThen check;
     LoadLocalizedStringsAhead();
     const auto until = std::chrono::steady_clock::now() + 20s;
-    while (!LocalizedStringsReadingHeld::Waiting() && std::chrono::steady_clock::now() < until)
+    while (!LocalizedStringsReadingHold().Waiting() && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
-    ASSERT_TRUE(LocalizedStringsReadingHeld::Waiting());
-    EXPECT_FALSE(LocalizedStringsReadingHeld::Ended());
+    ASSERT_TRUE(LocalizedStringsReadingHold().Waiting());
+    EXPECT_FALSE(LocalizedStringsReadingHold().Ended());
 }
 
 // A text that is missing shows the child its key, so every table and key that the program names outright must exist.
