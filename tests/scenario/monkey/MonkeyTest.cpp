@@ -42,6 +42,7 @@
 #include "Tintora/document/objects/PageObjectTypes.h"
 #include "Tintora/document/pages/RPage.h"
 #include "Tintora/easel/frames/RFrameMaker.h"
+#include "platform/audio/Speaker.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/events/TestDriver.h"
 #include "platform/graphics/PrintExtensionPane.h"
@@ -682,8 +683,12 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         if (const char* const samples = std::getenv("MONKEY_MEMORY")) sampler.emplace(samples, start);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(Setting("MONKEY_SECONDS", 1 << 30));
         for (int moves = Setting("MONKEY_MOVES", monkey::kMoves);
-             moves > 0 && IsRunning() && std::chrono::steady_clock::now() < end; --moves)
+             moves > 0 && IsRunning() && std::chrono::steady_clock::now() < end; --moves) {
             monkey.Move();
+            // The scenario keeps up to a minute of what the speaker played, some 21 MB, for a test to listen to;
+            // nobody listens here, and the memory of a long afternoon is the program's alone.
+            if (moves % 64 == 0) platform::TakeHeardSound();
+        }
     });
 
     const std::vector<std::string> events = logbook.Lines("events");
