@@ -1,6 +1,8 @@
 #include "platform/windows/Style.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QPalette>
 #include <QPixmapCache>
@@ -52,6 +54,23 @@ public:
                 return QProxyStyle::styleHint(hint, option, widget, result);
         }
     }
+
+    // The style for style sheets keeps what it works out for each part that it draws until the part goes, but it
+    // takes the window of a pop-up's list for a part of the pop-up and never learns that the window has gone: some
+    // 600 bytes of every pop-up made stayed for good. A style sheet of the window's own, which adds no rule, makes it
+    // a part in its own right, which the style forgets as it goes. The pop-up is polished before the parts inside it,
+    // so its list's window is polished afterwards with its own style sheet already in place.
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        auto* const popUp = qobject_cast<QComboBox*>(widget);
+        if (!popUp || qApp->styleSheet().isEmpty()) return;
+        QWidget* const list = popUp->view()->parentWidget();
+        if (list && list->isWindow() && list->styleSheet().isEmpty()) list->setStyleSheet(kListStyleSheet);
+    }
+
+private:
+    static constexpr const char* kListStyleSheet = "/* the list of a pop-up */";
 };
 
 QPalette MakePalette() {

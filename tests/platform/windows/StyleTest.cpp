@@ -29,12 +29,16 @@ void MakeAndDestroyADialog(bool emptyTheCache) {
     layout->addWidget(new QScrollBar(Qt::Vertical));
     dialog.show();
     QCoreApplication::processEvents();
+    popUp->showPopup();
+    QCoreApplication::processEvents();
+    popUp->hidePopup();
     dialog.hide();
     if (emptyTheCache) QPixmapCache::clear();
 }
 
 // The style draws the parts of each dialog under names of their own, which no later dialog shares. Neither the
-// pictures, up to the cache's bound, nor their names, which emptying the cache leaves behind, stay after the dialog.
+// pictures, up to the cache's bound, nor their names, which emptying the cache leaves behind, stay after the dialog,
+// nor what the style for style sheets works out for the window of the pop-up's list.
 TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirNames) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
@@ -48,9 +52,10 @@ TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirName
         for (int dialog = 0; dialog < kDialogs; ++dialog) MakeAndDestroyADialog(emptyTheCache);
         const auto kept =
             (static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before)) / kDialogs;
-        // The toolkit itself keeps up to some 1,000 bytes of such a dialog, most of it for the pop-up.
-        EXPECT_LT(kept, 1500) << kept << " bytes a dialog stay"
-                              << (emptyTheCache ? ", the cache emptied each time" : "");
+        // The toolkit itself keeps some 100 to 200 bytes of such a dialog; with the records of the pop-up's list,
+        // 600 to 900.
+        EXPECT_LT(kept, 500) << kept << " bytes a dialog stay"
+                             << (emptyTheCache ? ", the cache emptied each time" : "");
     }
 }
 

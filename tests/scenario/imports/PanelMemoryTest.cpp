@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QWidget>
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/system/Memory.h"
+#include "tests/support/Programs.h"
+#include "tests/support/scenario/Scenario.h"
+
+namespace test {
+namespace {
+
+// The preferences and the photo and music panels are made anew each time they open, with pop-ups that the style for
+// style sheets dresses. Once the toolkit's first uses are over, a panel opened, looked through and closed leaves next
+// to nothing behind.
+TEST_F(Scenario, PanelsMadeAnewForEachUseKeepAlmostNothingOfEachUse) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    std::filesystem::create_directories(Home() / "Pictures");
+    const std::string photo = (Home() / "Pictures" / "sea.png").string();
+    ASSERT_EQ(RunProgram("convert", {"-size", "64x48", "xc:#0000FF", photo}).exitStatus, 0);
+    std::filesystem::create_directories(Home() / "Music");
+    const std::string song = (Home() / "Music" / "hum.wav").string();
+    ASSERT_EQ(RunProgram("sox", {"-n", "-r", "22050", song, "synth", "3", "sine", "300"}).exitStatus, 0);
+    // The middle use, since the program's own lists grow now and then by a step that no panel causes (the record of
+    // what the speaker played, the pictures of the menu of fonts as the program makes them).
+    const std::pair<const char*, std::ptrdiff_t> cases[] = {
+        {"Preferences…", 2048}, {"Add a Photo…", 512}, {"Add Music…", 512}};
+    for (const auto& [menuItem, middleLimit] : cases) {
+        Run([menuItem, middleLimit] {
+            const auto openLookAndClose = [menuItem] {
+                Menu(menuItem);
+                QWidget* const panel = QApplication::activeModalWidget();
+                ASSERT_TRUE(panel) << menuItem;
+                for (QComboBox* popUp : panel->findChildren<QComboBox*>()) {
+                    if (!popUp->isVisible()) continue;
+                    popUp->showPopup();
+                    Wait();
+                    popUp->hidePopup();
+                }
+                panel->close();
+                Wait();
+            };
+            for (int time = 0; time < 10; ++time) openLookAndClose();
+            constexpr int kTimes = 100;
+            std::vector<std::ptrdiff_t> grown;
+            for (int time = 0; time < kTimes; ++time) {
+                const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
+                openLookAndClose();
+                grown.push_back(static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before);
+            }
+            const std::ptrdiff_t total = std::accumulate(grown.begin(), grown.end(), std::ptrdiff_t{0});
+            EXPECT_LT(total / kTimes, 40 * 1024) << total << " bytes more after " << kTimes << " of " << menuItem;
+            std::ranges::nth_element(grown, grown.begin() + kTimes / 2);
+            EXPECT_LT(grown[kTimes / 2], middleLimit) << "bytes more after the middle use of " << menuItem;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace test
