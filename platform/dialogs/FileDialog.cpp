@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QPixmapCache>
 #include <algorithm>
 #include <utility>
 
@@ -29,9 +28,6 @@ FileDialog::FileDialog(Mode mode, const FileDialogOptions& options) {
 
 FileDialog::~FileDialog() {
     View::GiveBack(mView);
-    // The style draws the dialog's parts through the toolkit's picture cache: some 140 KiB of pictures a dialog, up to
-    // the cache's 10 MiB, that nothing draws again until the next dialog.
-    QPixmapCache::clear();
 }
 
 void FileDialog::DestroyKeptDialogs() {

@@ -447,8 +447,8 @@ std::size_t HeapInUse() {
     return mallinfo2().uordblks;
 }
 
-// Each dialog's parts are drawn through the toolkit's picture cache, some 140 KiB of pictures that nothing draws again
-// until the next dialog; they go as the dialog closes.
+// The style would draw each dialog's parts through the toolkit's picture cache, some 140 KiB of pictures that nothing
+// draws again until the next dialog; none of them stay.
 TEST_F(FileDialogs, ADialogOpenedAndClosedAgainAndAgainTakesThePicturesOfItsPartsAway) {
     Run([] {
         const auto openAndClose = [](int times) {
