@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <numeric>
 #include <set>
 
 #include <QApplication>
@@ -10,8 +8,7 @@
 #include <QPageLayout>
 #include <QRadioButton>
 
-#include "platform/system/Memory.h"
-
+#include "tests/support/HeapGrowth.h"
 #include "tests/support/scenario/Scenario.h"
 
 namespace test {
@@ -84,16 +81,9 @@ TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainKeepAlmostNothingOfE
             };
             for (int time = 0; time < 10; ++time) openAndCancel();
             constexpr int kTimes = 100;
-            std::vector<std::ptrdiff_t> grown;
-            for (int time = 0; time < kTimes; ++time) {
-                const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
-                openAndCancel();
-                grown.push_back(static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before);
-            }
-            const std::ptrdiff_t total = std::accumulate(grown.begin(), grown.end(), std::ptrdiff_t{0});
-            EXPECT_LT(total / kTimes, 40 * 1024) << total << " bytes more after " << kTimes << " of " << menuItem;
-            std::ranges::nth_element(grown, grown.begin() + kTimes / 2);
-            EXPECT_LT(grown[kTimes / 2], middleLimit) << "bytes more after the middle use of " << menuItem;
+            const HeapGrowth grown = MeasureHeapGrowth(kTimes, openAndCancel);
+            EXPECT_LT(grown.Mean(), 40 * 1024) << grown.Total() << " bytes more after " << kTimes << " of " << menuItem;
+            EXPECT_LT(grown.Middle(), middleLimit) << "bytes more after the middle use of " << menuItem;
         });
     }
 }

@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
-#include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <numeric>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "platform/system/Memory.h"
+#include "tests/support/HeapGrowth.h"
 #include "tests/support/Programs.h"
 #include "tests/support/scenario/Scenario.h"
 
@@ -52,16 +49,9 @@ TEST_F(Scenario, PanelsMadeAnewForEachUseKeepAlmostNothingOfEachUse) {
             };
             for (int time = 0; time < 10; ++time) openLookAndClose();
             constexpr int kTimes = 100;
-            std::vector<std::ptrdiff_t> grown;
-            for (int time = 0; time < kTimes; ++time) {
-                const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
-                openLookAndClose();
-                grown.push_back(static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before);
-            }
-            const std::ptrdiff_t total = std::accumulate(grown.begin(), grown.end(), std::ptrdiff_t{0});
-            EXPECT_LT(total / kTimes, 40 * 1024) << total << " bytes more after " << kTimes << " of " << menuItem;
-            std::ranges::nth_element(grown, grown.begin() + kTimes / 2);
-            EXPECT_LT(grown[kTimes / 2], middleLimit) << "bytes more after the middle use of " << menuItem;
+            const HeapGrowth grown = MeasureHeapGrowth(kTimes, openLookAndClose);
+            EXPECT_LT(grown.Mean(), 40 * 1024) << grown.Total() << " bytes more after " << kTimes << " of " << menuItem;
+            EXPECT_LT(grown.Middle(), middleLimit) << "bytes more after the middle use of " << menuItem;
         });
     }
 }

@@ -1,0 +1,35 @@
+#include "tests/support/HeapGrowth.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/system/Memory.h"
+
+namespace test {
+
+std::ptrdiff_t HeapGrowth::Total() const {
+    return std::accumulate(ofEachUse.begin(), ofEachUse.end(), std::ptrdiff_t{0});
+}
+
+std::ptrdiff_t HeapGrowth::Mean() const {
+    return ofEachUse.empty() ? 0 : Total() / std::ssize(ofEachUse);
+}
+
+std::ptrdiff_t HeapGrowth::Middle() const {
+    if (ofEachUse.empty()) return 0;
+    std::vector<std::ptrdiff_t> sorted = ofEachUse;
+    std::ranges::nth_element(sorted, sorted.begin() + std::ssize(sorted) / 2);
+    return sorted[sorted.size() / 2];
+}
+
+HeapGrowth MeasureHeapGrowth(int uses, const std::function<void()>& use) {
+    HeapGrowth growth;
+    for (int time = 0; time < uses; ++time) {
+        const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
+        use();
+        growth.ofEachUse.push_back(static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before);
+    }
+    return growth;
+}
+
+}  // namespace test

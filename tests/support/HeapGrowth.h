@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace test {
+
+// How much more the program holds from the allocator after each of a number of uses of something.
+struct HeapGrowth {
+    std::vector<std::ptrdiff_t> ofEachUse;
+
+    std::ptrdiff_t Total() const;
+    std::ptrdiff_t Mean() const;
+    // The middle use, which leaves out the steps that the program's own lists take now and then.
+    std::ptrdiff_t Middle() const;
+};
+
+HeapGrowth MeasureHeapGrowth(int uses, const std::function<void()>& use);
+
+}  // namespace test
