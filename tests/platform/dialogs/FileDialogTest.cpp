@@ -157,6 +157,49 @@ TEST(FileDialog, ADialogOpenedFromWithinOneOfTheSamePartsIsADialogOfItsOwn) {
     EXPECT_EQ(platform::FileDialog::Front(), nullptr);
 }
 
+// A dialog opened while the kept one of its parts is in use is made anew and destroyed afterwards, pop-ups and all,
+// again and again.
+TEST(FileDialog, ADialogMadeAnewWhileTheKeptOneIsInUseLeavesNextToNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    const test::TemporaryFolder folder;
+    const platform::FileDialogOptions options{.folder = folder.Path()};
+    using Mode = platform::FileDialog::Mode;
+    struct OpensAnother final : platform::FileDialog::Delegate {
+        void Started(platform::FileDialog&) override {
+            if (std::exchange(opening, false)) (void)platform::FileDialog(Mode::kOpen, *options).Run(*this);
+        }
+        const platform::FileDialogOptions* options = nullptr;
+        bool opening = false;
+    } delegate;
+    delegate.options = &options;
+    platform::SetWaitHook([&](platform::WaitReason) {
+        if (platform::FileDialog* front = platform::FileDialog::Front()) {
+            // Both pop-ups' lists, opened and closed as a child would.
+            for (QComboBox* popUp : QApplication::activeModalWidget()->findChildren<QComboBox*>()) {
+                popUp->showPopup();
+                QCoreApplication::processEvents();
+                popUp->hidePopup();
+            }
+            front->Cancel();
+        }
+    });
+    const auto round = [&] {
+        delegate.opening = true;
+        (void)platform::FileDialog(Mode::kOpen, options).Run(delegate);
+    };
+    for (int time = 0; time < 20; ++time) round();
+    const std::size_t before = mallinfo2().uordblks;
+    constexpr int kRounds = 100;
+    for (int time = 0; time < kRounds; ++time) round();
+    const auto kept =
+        (static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before)) / kRounds;
+    platform::SetWaitHook({});
+    EXPECT_LT(kept, 1024) << "bytes a dialog made anew";
+}
+
 // A kept dialog holds every folder that it has listed. Once that is many items, the next dialog is a new one, and the
 // listing goes with the old.
 TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
