@@ -2,6 +2,13 @@
 
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/base/Immortal.h"
 #include "platform/files/Folders.h"
 #include "platform/modules/speech/Synthesizer.h"
 #include "platform/system/Modules.h"
@@ -22,6 +29,63 @@ constexpr Voice kVoices[] = {
 constexpr std::pair<char16_t, const char*> kPlainForms[] = {
     {u'’', "'"},  {u'‘', "'"},  {u'ß', "ss"}, {u'æ', "ae"}, {u'Æ', "Ae"},
     {u'œ', "oe"}, {u'Œ', "Oe"}, {u'ø', "o"},  {u'Ø', "O"},
+};
+
+// The module is opened by a Synthesize and closed by a thread of its own once no speech has been made for
+// kSpeechKeptIdle, its voices freed first.
+struct LoadedModule {
+    std::mutex mutex;
+    std::condition_variable changed;
+    decltype(CrayoniaSynthesize)* synthesize = nullptr;
+    int inUse = 0;
+    Duration lastUse{};
+    bool closerStarted = false;
+};
+
+void CloseWhenIdle(LoadedModule& loaded) {
+    std::unique_lock lock(loaded.mutex);
+    for (;;) {
+        loaded.changed.wait(lock, [&] { return loaded.synthesize && loaded.inUse == 0; });
+        const Duration left = loaded.lastUse + kSpeechKeptIdle - Now();
+        if (left > Duration::zero()) {
+            // A test's clock moves on without waking this thread.
+            loaded.changed.wait_for(lock, IsTestClockInUse() ? std::chrono::milliseconds(10) : left);
+            continue;
+        }
+        if (auto* forget = FindModuleFunction<decltype(CrayoniaForgetVoices)>(kModule, "CrayoniaForgetVoices"))
+            forget();
+        loaded.synthesize = nullptr;
+        CloseModule(kModule);
+    }
+}
+
+class ModuleInUse {
+public:
+    explicit ModuleInUse(LoadedModule& loaded) : mLoaded(loaded) {
+        const std::scoped_lock lock(mLoaded.mutex);
+        if (!mLoaded.synthesize)
+            mLoaded.synthesize = FindModuleFunction<decltype(CrayoniaSynthesize)>(kModule, "CrayoniaSynthesize");
+        mSynthesize = mLoaded.synthesize;
+        ++mLoaded.inUse;
+        if (mSynthesize && !std::exchange(mLoaded.closerStarted, true))
+            std::thread([&loaded = mLoaded] { CloseWhenIdle(loaded); }).detach();
+    }
+    ModuleInUse(const ModuleInUse&) = delete;
+    ModuleInUse& operator=(const ModuleInUse&) = delete;
+    ~ModuleInUse() {
+        {
+            const std::scoped_lock lock(mLoaded.mutex);
+            --mLoaded.inUse;
+            mLoaded.lastUse = Now();
+        }
+        mLoaded.changed.notify_all();
+    }
+
+    decltype(CrayoniaSynthesize)* Synthesize() const { return mSynthesize; }
+
+private:
+    LoadedModule& mLoaded;
+    decltype(CrayoniaSynthesize)* mSynthesize = nullptr;
 };
 
 }  // namespace
@@ -48,9 +112,16 @@ std::string ToSpeakableText(std::string_view utf8) {
 
 SpokenSound Synthesize(std::string_view utf8, const Voice& voice, const std::optional<VoiceTuning>& tuning) {
     SpokenSound sound;
-    if (auto* synthesize = FindModuleFunction<decltype(CrayoniaSynthesize)>(kModule, "CrayoniaSynthesize"))
+    const ModuleInUse module(Immortal<LoadedModule>());
+    if (auto* synthesize = module.Synthesize())
         synthesize(ToSpeakableText(utf8).c_str(), voice.model, tuning ? &*tuning : nullptr, &sound);
     return sound;
+}
+
+bool SpeechLoaded() {
+    auto& loaded = Immortal<LoadedModule>();
+    const std::scoped_lock lock(loaded.mutex);
+    return loaded.synthesize != nullptr;
 }
 
 }  // namespace platform

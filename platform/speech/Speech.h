@@ -1,6 +1,8 @@
 #pragma once
 
-// Text to samples. The synthesiser and its voices are loaded by the first Synthesize.
+// Text to samples. The synthesiser and its voices are loaded by a Synthesize and given back to the system once no
+// speech has been made for kSpeechKeptIdle: with four voices some 15 MiB, most of it pages of the voices' files, which
+// would otherwise stay resident for good. Loading them again takes a few milliseconds.
 
 #include <cstdint>
 #include <optional>
@@ -8,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/system/Clock.h"
 
 namespace platform {
 
@@ -38,7 +42,13 @@ std::span<const Voice> SpeechVoices();
 // The voices are English: letters lose their accents, and what has no plain form becomes a space.
 std::string ToSpeakableText(std::string_view utf8);
 
+// Longer than the pause between two sentences of one reading.
+inline constexpr Duration kSpeechKeptIdle = std::chrono::seconds(20);
+
 // Takes a good part of the time that saying it would. Any thread may call this. No samples on failure.
 SpokenSound Synthesize(std::string_view utf8, const Voice& voice, const std::optional<VoiceTuning>& tuning);
+
+// Whether the synthesiser is loaded now.
+bool SpeechLoaded();
 
 }  // namespace platform

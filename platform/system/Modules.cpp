@@ -37,4 +37,14 @@ void* FindModuleSymbol(std::string_view module, const char* symbol) {
     return opened ? dlsym(opened, symbol) : nullptr;
 }
 
+void CloseModule(std::string_view module) {
+    auto& modules = Immortal<OpenModules>();
+    const std::scoped_lock lock(modules.mutex);
+    const auto known = modules.byName.find(module);
+    // One that could not be opened stays known, so that it is reported only once.
+    if (known == modules.byName.end() || !known->second) return;
+    if (dlclose(known->second) != 0) std::fprintf(stderr, "Crayonia: %s\n", dlerror());
+    modules.byName.erase(known);
+}
+
 }  // namespace platform

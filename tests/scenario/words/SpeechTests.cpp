@@ -73,6 +73,27 @@ TEST_F(Speech, EachVoiceIsHeardAndSoundsDifferent) {
     });
 }
 
+// The index of the first sample that is heard.
+std::ptrdiff_t Onset(const std::vector<float>& sound) {
+    return std::ranges::find_if(sound, [](float sample) { return std::abs(sample) > 0.01F; }) - sound.begin();
+}
+
+// A reading after a quiet while, in which the synthesiser was given back, starts as soon and is heard as whole.
+TEST_F(Speech, AReadingAfterTheVoicesWereGivenBackIsHeardAsBefore) {
+    Run([] {
+        const std::vector<float> first = Hear("A red hen");
+        EXPECT_TRUE(platform::SpeechLoaded());
+        Wait(platform::kSpeechKeptIdle);
+        WaitUntil([] { return !platform::SpeechLoaded(); });
+        const std::vector<float> again = Hear("A red hen");
+        EXPECT_GT(Energy(first), 10);
+        EXPECT_NEAR(Energy(again) / Energy(first), 1, 0.1);
+        // The noise through which the voice breathes moves its first sound by a few samples.
+        EXPECT_NEAR(Onset(again), Onset(first), 441);
+        EXPECT_NEAR(1.0 * again.size() / first.size(), 1, 0.05);
+    });
+}
+
 TEST_F(Speech, AChildPaintsWhileALongTextIsReadAndCanStopIt) {
     Run([] {
         std::string story;
