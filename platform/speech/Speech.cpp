@@ -2,13 +2,16 @@
 
 #include <QString>
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
-#include "platform/base/Immortal.h"
 #include "platform/files/Folders.h"
 #include "platform/modules/speech/Synthesizer.h"
 #include "platform/system/Modules.h"
@@ -39,6 +42,7 @@ struct LoadedModule {
     decltype(CrayoniaSynthesize)* synthesize = nullptr;
     int inUse = 0;
     Duration lastUse{};
+    bool lastUseOnTestClock = false;
     bool closerStarted = false;
 };
 
@@ -46,10 +50,16 @@ void CloseWhenIdle(LoadedModule& loaded) {
     std::unique_lock lock(loaded.mutex);
     for (;;) {
         loaded.changed.wait(lock, [&] { return loaded.synthesize && loaded.inUse == 0; });
+        // A test that takes the clock over starts the quiet while anew on its own clock.
+        if (IsTestClockInUse() != loaded.lastUseOnTestClock) {
+            loaded.lastUseOnTestClock = IsTestClockInUse();
+            loaded.lastUse = Now();
+        }
         const Duration left = loaded.lastUse + kSpeechKeptIdle - Now();
         if (left > Duration::zero()) {
-            // A test's clock moves on without waking this thread.
-            loaded.changed.wait_for(lock, IsTestClockInUse() ? std::chrono::milliseconds(10) : left);
+            // A test's clock moves on, or is taken over, without waking this thread.
+            const Duration look = IsTestClockInUse() ? std::chrono::milliseconds(10) : std::chrono::seconds(1);
+            loaded.changed.wait_for(lock, std::min(left, look));
             continue;
         }
         if (auto* forget = FindModuleFunction<decltype(CrayoniaForgetVoices)>(kModule, "CrayoniaForgetVoices"))
@@ -57,6 +67,23 @@ void CloseWhenIdle(LoadedModule& loaded) {
         loaded.synthesize = nullptr;
         CloseModule(kModule);
     }
+}
+
+LoadedModule& Loaded() {
+    // Never destroyed, so that a reading may end as the program does. A child forked from the program has none of its
+    // threads: it finds the lock free, and a condition that no thread waits on, and starts a closer of its own.
+    static LoadedModule& loaded = *[] {
+        auto* state = new LoadedModule();
+        pthread_atfork([] { Loaded().mutex.lock(); }, [] { Loaded().mutex.unlock(); },
+                       [] {
+                           LoadedModule& child = Loaded();
+                           new (&child.changed) std::condition_variable();
+                           child.closerStarted = false;
+                           child.mutex.unlock();
+                       });
+        return state;
+    }();
+    return loaded;
 }
 
 class ModuleInUse {
@@ -77,6 +104,7 @@ public:
             const std::scoped_lock lock(mLoaded.mutex);
             --mLoaded.inUse;
             mLoaded.lastUse = Now();
+            mLoaded.lastUseOnTestClock = IsTestClockInUse();
         }
         mLoaded.changed.notify_all();
     }
@@ -112,14 +140,14 @@ std::string ToSpeakableText(std::string_view utf8) {
 
 SpokenSound Synthesize(std::string_view utf8, const Voice& voice, const std::optional<VoiceTuning>& tuning) {
     SpokenSound sound;
-    const ModuleInUse module(Immortal<LoadedModule>());
+    const ModuleInUse module(Loaded());
     if (auto* synthesize = module.Synthesize())
         synthesize(ToSpeakableText(utf8).c_str(), voice.model, tuning ? &*tuning : nullptr, &sound);
     return sound;
 }
 
 bool SpeechLoaded() {
-    auto& loaded = Immortal<LoadedModule>();
+    auto& loaded = Loaded();
     const std::scoped_lock lock(loaded.mutex);
     return loaded.synthesize != nullptr;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstddef>
 #include <fstream>
@@ -73,6 +76,25 @@ TEST(Speech, TheVoicesGoBackToTheSystemAfterAQuietWhileAndSayTheSameAfterwards) 
         EXPECT_NEAR(Energy(again) / Energy(first[voice]), 1, 0.1) << SpeechVoices()[voice].name;
     }
     EXPECT_TRUE(SpeechLoaded());
+}
+
+// A program forked while the synthesiser waits to be given back, as a scenario's is, reads aloud and gives it back on
+// its own.
+TEST(Speech, AForkedProgramReadsAloudAndGivesTheVoicesBackOnItsOwn) {
+    UseTestClock();
+    ASSERT_FALSE(Synthesize("Hello moon", SpeechVoices().front(), {}).samples.empty());
+    std::this_thread::sleep_for(50ms);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        alarm(30);
+        const bool heard = !Synthesize("Hello moon", SpeechVoices().front(), {}).samples.empty();
+        AdvanceTestClock(kSpeechKeptIdle);
+        _exit(heard && GivenBackWithin(10s) && SynthesiserResidentKiB() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
