@@ -1,9 +1,11 @@
 #include "platform/windows/Style.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -63,14 +65,27 @@ public:
     using QProxyStyle::polish;
     void polish(QWidget* widget) override {
         QProxyStyle::polish(widget);
-        auto* const popUp = qobject_cast<QComboBox*>(widget);
-        if (!popUp || qApp->styleSheet().isEmpty()) return;
-        QWidget* const list = popUp->view()->parentWidget();
-        if (list && list->isWindow() && list->styleSheet().isEmpty()) list->setStyleSheet(kListStyleSheet);
+        if (qApp->styleSheet().isEmpty()) return;
+        if (auto* const popUp = qobject_cast<QComboBox*>(widget)) {
+            QWidget* const list = popUp->view()->parentWidget();
+            if (list && list->isWindow() && list->styleSheet().isEmpty()) list->setStyleSheet(kListStyleSheet);
+        }
+        // The same for the text of a number box, which the style takes for a part of the box: some 400 bytes of each
+        // box stayed. As a part in its own right the text would take the ink of every text field even when the box is
+        // disabled, so its own style sheet keeps it faint then, as it was.
+        if (auto* const box = qobject_cast<QAbstractSpinBox*>(widget)) {
+            auto* const text = box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            if (text && text->styleSheet().isEmpty()) text->setStyleSheet(NumberTextStyleSheet());
+        }
     }
 
 private:
     static constexpr const char* kListStyleSheet = "/* the list of a pop-up */";
+
+    static const QString& NumberTextStyleSheet() {
+        static const QString sheet = QString("QLineEdit:disabled { color: %1; }").arg(QColor(theme::kFaintInk).name());
+        return sheet;
+    }
 };
 
 QPalette MakePalette() {

@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <cstddef>
 
+#include "platform/system/Memory.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/Theme.h"
+#include "tests/support/HeapGrowth.h"
 
 namespace platform {
 namespace {
@@ -56,6 +61,55 @@ TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirName
         // 600 to 900.
         EXPECT_LT(kept, 500) << kept << " bytes a dialog stay"
                              << (emptyTheCache ? ", the cache emptied each time" : "");
+    }
+}
+
+// Number boxes, as in the print and page setup dialogs and the preferences: what the style for style sheets worked out
+// for the text inside each box, some 400 bytes, stayed after it.
+TEST(Style, NumberBoxesMadeAgainAndAgainLeaveNothingOfTheirTextBehind) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
+#endif
+    if (HeapBytesInUse() == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    StartApplication();
+    constexpr int kBoxes = 4;
+    const auto makeAndDestroy = [] {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        for (int box = 0; box < kBoxes; ++box)
+            layout->addWidget(box % 2 ? static_cast<QWidget*>(new QDoubleSpinBox) : new QSpinBox);
+        dialog.show();
+        QCoreApplication::processEvents();
+    };
+    for (int dialog = 0; dialog < 50; ++dialog) makeAndDestroy();
+    const test::HeapGrowth grown = test::MeasureHeapGrowth(200, makeAndDestroy);
+    EXPECT_LT(grown.Mean(), 100 * kBoxes)
+        << grown.Total() << " bytes more after 200 dialogs of " << kBoxes << " number boxes";
+}
+
+// The text of a number box is drawn in the ink of text fields, and faint while the box is disabled.
+TEST(Style, TheTextOfADisabledNumberBoxIsFaint) {
+    StartApplication();
+    for (const bool enabled : {true, false}) {
+        QSpinBox box;
+        box.setRange(0, 9999);
+        box.setValue(8888);
+        box.setEnabled(enabled);
+        box.resize(160, 40);
+        box.show();
+        QCoreApplication::processEvents();
+        const QImage picture = box.grab().toImage();
+        int inked = 0;
+        int faint = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                inked += pixel == QColor(theme::kInk).rgb();
+                faint += pixel == QColor(theme::kFaintInk).rgb();
+            }
+        }
+        EXPECT_GT(enabled ? inked : faint, 20) << (enabled ? "enabled" : "disabled");
+        EXPECT_EQ(enabled ? faint : inked, 0) << (enabled ? "enabled" : "disabled");
     }
 }
 
