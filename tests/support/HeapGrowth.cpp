@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <gtest/gtest.h>
+
 #include "platform/system/Memory.h"
 
 namespace test {
@@ -30,6 +32,14 @@ HeapGrowth MeasureHeapGrowth(int uses, const std::function<void()>& use) {
         growth.ofEachUse.push_back(static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - before);
     }
     return growth;
+}
+
+void ExpectEachUseKeepsLittle(std::string_view what, std::ptrdiff_t middleLimit, const std::function<void()>& use) {
+    for (int time = 0; time < 10; ++time) use();
+    constexpr int kTimes = 100;
+    const HeapGrowth grown = MeasureHeapGrowth(kTimes, use);
+    EXPECT_LT(grown.Mean(), 40 * 1024) << grown.Total() << " bytes more after " << kTimes << " of " << what;
+    EXPECT_LT(grown.Middle(), middleLimit) << "bytes more after the middle use of " << what;
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -17,5 +18,9 @@ struct HeapGrowth {
 };
 
 HeapGrowth MeasureHeapGrowth(int uses, const std::function<void()>& use);
+
+// Uses `what` ten times, then a hundred more, and expects those to keep less than 40 KiB each on average and the middle
+// one less than `middleLimit`.
+void ExpectEachUseKeepsLittle(std::string_view what, std::ptrdiff_t middleLimit, const std::function<void()>& use);
 
 }  // namespace test

@@ -79,11 +79,7 @@ TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainKeepAlmostNothingOfE
                 dialog->reject();
                 Wait();
             };
-            for (int time = 0; time < 10; ++time) openAndCancel();
-            constexpr int kTimes = 100;
-            const HeapGrowth grown = MeasureHeapGrowth(kTimes, openAndCancel);
-            EXPECT_LT(grown.Mean(), 40 * 1024) << grown.Total() << " bytes more after " << kTimes << " of " << menuItem;
-            EXPECT_LT(grown.Middle(), middleLimit) << "bytes more after the middle use of " << menuItem;
+            ExpectEachUseKeepsLittle(menuItem, middleLimit, openAndCancel);
         });
     }
 }

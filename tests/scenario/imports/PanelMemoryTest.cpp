@@ -47,11 +47,7 @@ TEST_F(Scenario, PanelsMadeAnewForEachUseKeepAlmostNothingOfEachUse) {
                 panel->close();
                 Wait();
             };
-            for (int time = 0; time < 10; ++time) openLookAndClose();
-            constexpr int kTimes = 100;
-            const HeapGrowth grown = MeasureHeapGrowth(kTimes, openLookAndClose);
-            EXPECT_LT(grown.Mean(), 40 * 1024) << grown.Total() << " bytes more after " << kTimes << " of " << menuItem;
-            EXPECT_LT(grown.Middle(), middleLimit) << "bytes more after the middle use of " << menuItem;
+            ExpectEachUseKeepsLittle(menuItem, middleLimit, openLookAndClose);
         });
     }
 }
