@@ -9,6 +9,14 @@
 
 namespace test {
 
+const char* WhyTheHeapIsNotCounted() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return "The sanitizers' allocator keeps its own figures.";
+#else
+    return platform::HeapBytesInUse() == 0 ? "The allocator in use keeps no count." : nullptr;
+#endif
+}
+
 std::ptrdiff_t HeapGrowth::Total() const {
     return std::accumulate(ofEachUse.begin(), ofEachUse.end(), std::ptrdiff_t{0});
 }

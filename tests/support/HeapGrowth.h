@@ -7,6 +7,10 @@
 
 namespace test {
 
+// Why what the program holds from the allocator cannot be counted here, or null when it can: the sanitizers' allocator
+// keeps figures of its own, and an allocator put in place of the system's (as memcheck does) may keep none.
+const char* WhyTheHeapIsNotCounted();
+
 // How much more the program holds from the allocator after each of a number of uses of something.
 struct HeapGrowth {
     std::vector<std::ptrdiff_t> ofEachUse;

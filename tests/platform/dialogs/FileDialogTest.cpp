@@ -22,6 +22,7 @@
 #include "platform/windows/Application.h"
 #include "platform/windows/Window.h"
 #include "tests/support/Folders.h"
+#include "tests/support/HeapGrowth.h"
 #include "tests/support/Programs.h"
 #include "tests/support/XServer.h"
 
@@ -160,10 +161,7 @@ TEST(FileDialog, ADialogOpenedFromWithinOneOfTheSamePartsIsADialogOfItsOwn) {
 // A dialog opened while the kept one of its parts is in use is made anew and destroyed afterwards, pop-ups and all,
 // again and again.
 TEST(FileDialog, ADialogMadeAnewWhileTheKeptOneIsInUseLeavesNextToNothing) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
-    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     const test::TemporaryFolder folder;
     const platform::FileDialogOptions options{.folder = folder.Path()};
     using Mode = platform::FileDialog::Mode;
@@ -203,11 +201,7 @@ TEST(FileDialog, ADialogMadeAnewWhileTheKeptOneIsInUseLeavesNextToNothing) {
 // A kept dialog holds every folder that it has listed. Once that is many items, the next dialog is a new one, and the
 // listing goes with the old.
 TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
-    // As under memcheck.
-    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     const test::TemporaryFolder start;
     const test::TemporaryFolder crowded;
     constexpr int kItems = 6000;
@@ -239,10 +233,7 @@ TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
 // A dialog that waits for its next use holds some 1.3 MB: only the dialogs of the kinds used last wait, and one of a
 // new kind takes the place of the one used longest ago.
 TEST(FileDialog, OnlyTheDialogsOfTheKindsUsedLastAreKept) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
-    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     const test::TemporaryFolder folder;
     Recorder recorder;
     std::vector<std::size_t> heap;

@@ -45,10 +45,7 @@ void MakeAndDestroyADialog(bool emptyTheCache) {
 // pictures, up to the cache's bound, nor their names, which emptying the cache leaves behind, stay after the dialog,
 // nor what the style for style sheets works out for the window of the pop-up's list.
 TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirNames) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
-    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     StartApplication();
     for (const bool emptyTheCache : {false, true}) {
         for (int dialog = 0; dialog < 20; ++dialog) MakeAndDestroyADialog(emptyTheCache);
@@ -67,10 +64,7 @@ TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirName
 // Number boxes, as in the print and page setup dialogs and the preferences: what the style for style sheets worked out
 // for the text inside each box, some 400 bytes, stayed after it.
 TEST(Style, NumberBoxesMadeAgainAndAgainLeaveNothingOfTheirTextBehind) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
-    if (HeapBytesInUse() == 0) GTEST_SKIP() << "The allocator in use keeps no count.";
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     StartApplication();
     constexpr int kBoxes = 4;
     const auto makeAndDestroy = [] {

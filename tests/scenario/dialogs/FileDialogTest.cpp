@@ -22,6 +22,7 @@
 #include "Tintora/easel/REasel.h"
 #include "platform/files/Folders.h"
 #include "platform/graphics/PictureCodecs.h"
+#include "tests/support/HeapGrowth.h"
 #include "tests/support/Programs.h"
 #include "tests/support/Sounds.h"
 #include "tests/support/scenario/Scenario.h"
@@ -470,9 +471,7 @@ TEST_F(FileDialogs, ADialogOpenedAndClosedAgainAndAgainTakesThePicturesOfItsPart
 // The toolkit keeps some 5 KiB of every dialog that it makes, and a dialog that a child wanders through keeps each of
 // its moves. One dialog is kept of each kind, and made anew once it has held enough.
 TEST_F(FileDialogs, DialogsUsedAgainAndAgainKeepAlmostNothingOfEachUse) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     Run([] {
         const fs::path photos = PicturesOf() / "Photos";
         WriteRedSquare(photos / "Red.png");

@@ -65,9 +65,7 @@ TEST_F(Scenario, WhatIsChosenInPageSetupIsKept) {
 // The style would draw the parts of each print and page setup dialog through the toolkit's picture cache, under names
 // that no later dialog shares, and both the pictures and their names would stay.
 TEST_F(Scenario, PrintDialogsOpenedAndCancelledAgainAndAgainKeepAlmostNothingOfEachUse) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     // The middle use, since the program's own lists grow now and then by a step that no dialog causes.
     const std::pair<const char*, std::ptrdiff_t> cases[] = {{"Print…", 8 * 1024}, {"Page Setup…", 6 * 1024}};
     for (const auto& [menuItem, middleLimit] : cases) {

@@ -19,9 +19,7 @@ namespace {
 // style sheets dresses. Once the toolkit's first uses are over, a panel opened, looked through and closed leaves next
 // to nothing behind.
 TEST_F(Scenario, PanelsMadeAnewForEachUseKeepAlmostNothingOfEachUse) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "The sanitizers' allocator keeps its own figures.";
-#endif
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     std::filesystem::create_directories(Home() / "Pictures");
     const std::string photo = (Home() / "Pictures" / "sea.png").string();
     ASSERT_EQ(RunProgram("convert", {"-size", "64x48", "xc:#0000FF", photo}).exitStatus, 0);
