@@ -2,18 +2,11 @@
 
 #include <QString>
 
-#include <pthread.h>
-
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <new>
-#include <thread>
-#include <utility>
 
 #include "platform/files/Folders.h"
 #include "platform/modules/speech/Synthesizer.h"
+#include "platform/system/HeldWhileUsed.h"
 #include "platform/system/Modules.h"
 
 namespace platform {
@@ -34,87 +27,25 @@ constexpr std::pair<char16_t, const char*> kPlainForms[] = {
     {u'œ', "oe"}, {u'Œ', "Oe"}, {u'ø', "o"},  {u'Ø', "O"},
 };
 
-// The module is opened by a Synthesize and closed by a thread of its own once no speech has been made for
-// kSpeechKeptIdle, its voices freed first.
-struct LoadedModule {
-    std::mutex mutex;
-    std::condition_variable changed;
-    decltype(CrayoniaSynthesize)* synthesize = nullptr;
-    int inUse = 0;
-    Duration lastUse{};
-    bool lastUseOnTestClock = false;
-    bool closerStarted = false;
-};
+// The module is opened by a Synthesize and closed once no speech has been made for kSpeechKeptIdle, its voices freed
+// first. Nothing else writes the function found in it, which stays valid while a use of the module lives.
+decltype(CrayoniaSynthesize)* gSynthesize = nullptr;
 
-void CloseWhenIdle(LoadedModule& loaded) {
-    std::unique_lock lock(loaded.mutex);
-    for (;;) {
-        loaded.changed.wait(lock, [&] { return loaded.synthesize && loaded.inUse == 0; });
-        // A test that takes the clock over starts the quiet while anew on its own clock.
-        if (IsTestClockInUse() != loaded.lastUseOnTestClock) {
-            loaded.lastUseOnTestClock = IsTestClockInUse();
-            loaded.lastUse = Now();
-        }
-        const Duration left = loaded.lastUse + kSpeechKeptIdle - Now();
-        if (left > Duration::zero()) {
-            // A test's clock moves on, or is taken over, without waking this thread.
-            const Duration look = IsTestClockInUse() ? std::chrono::milliseconds(10) : std::chrono::seconds(1);
-            loaded.changed.wait_for(lock, std::min(left, look));
-            continue;
-        }
-        if (auto* forget = FindModuleFunction<decltype(CrayoniaForgetVoices)>(kModule, "CrayoniaForgetVoices"))
-            forget();
-        loaded.synthesize = nullptr;
-        CloseModule(kModule);
-    }
+HeldWhileUsed& TheModule() {
+    static HeldWhileUsed& module = *new HeldWhileUsed(
+        kSpeechKeptIdle,
+        [] {
+            gSynthesize = FindModuleFunction<decltype(CrayoniaSynthesize)>(kModule, "CrayoniaSynthesize");
+            return gSynthesize != nullptr;
+        },
+        [] {
+            if (auto* forget = FindModuleFunction<decltype(CrayoniaForgetVoices)>(kModule, "CrayoniaForgetVoices"))
+                forget();
+            gSynthesize = nullptr;
+            CloseModule(kModule);
+        });
+    return module;
 }
-
-LoadedModule& Loaded() {
-    // Never destroyed, so that a reading may end as the program does. A child forked from the program has none of its
-    // threads: it finds the lock free, and a condition that no thread waits on, and starts a closer of its own.
-    static LoadedModule& loaded = *[] {
-        auto* state = new LoadedModule();
-        pthread_atfork([] { Loaded().mutex.lock(); }, [] { Loaded().mutex.unlock(); },
-                       [] {
-                           LoadedModule& child = Loaded();
-                           new (&child.changed) std::condition_variable();
-                           child.closerStarted = false;
-                           child.mutex.unlock();
-                       });
-        return state;
-    }();
-    return loaded;
-}
-
-class ModuleInUse {
-public:
-    explicit ModuleInUse(LoadedModule& loaded) : mLoaded(loaded) {
-        const std::scoped_lock lock(mLoaded.mutex);
-        if (!mLoaded.synthesize)
-            mLoaded.synthesize = FindModuleFunction<decltype(CrayoniaSynthesize)>(kModule, "CrayoniaSynthesize");
-        mSynthesize = mLoaded.synthesize;
-        ++mLoaded.inUse;
-        if (mSynthesize && !std::exchange(mLoaded.closerStarted, true))
-            std::thread([&loaded = mLoaded] { CloseWhenIdle(loaded); }).detach();
-    }
-    ModuleInUse(const ModuleInUse&) = delete;
-    ModuleInUse& operator=(const ModuleInUse&) = delete;
-    ~ModuleInUse() {
-        {
-            const std::scoped_lock lock(mLoaded.mutex);
-            --mLoaded.inUse;
-            mLoaded.lastUse = Now();
-            mLoaded.lastUseOnTestClock = IsTestClockInUse();
-        }
-        mLoaded.changed.notify_all();
-    }
-
-    decltype(CrayoniaSynthesize)* Synthesize() const { return mSynthesize; }
-
-private:
-    LoadedModule& mLoaded;
-    decltype(CrayoniaSynthesize)* mSynthesize = nullptr;
-};
 
 }  // namespace
 
@@ -140,16 +71,13 @@ std::string ToSpeakableText(std::string_view utf8) {
 
 SpokenSound Synthesize(std::string_view utf8, const Voice& voice, const std::optional<VoiceTuning>& tuning) {
     SpokenSound sound;
-    const ModuleInUse module(Loaded());
-    if (auto* synthesize = module.Synthesize())
-        synthesize(ToSpeakableText(utf8).c_str(), voice.model, tuning ? &*tuning : nullptr, &sound);
+    const HeldWhileUsed::Use module(TheModule());
+    if (module.Holds()) gSynthesize(ToSpeakableText(utf8).c_str(), voice.model, tuning ? &*tuning : nullptr, &sound);
     return sound;
 }
 
 bool SpeechLoaded() {
-    auto& loaded = Loaded();
-    const std::scoped_lock lock(loaded.mutex);
-    return loaded.synthesize != nullptr;
+    return TheModule().Holds();
 }
 
 }  // namespace platform
