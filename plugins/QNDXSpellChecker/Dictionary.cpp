@@ -68,14 +68,20 @@ SpellWords Dictionary::Guesses(std::u16string_view word) const {
     return guesses;
 }
 
-void Dictionary::Learn(std::u16string_view word) {
-    if (word.empty() || Knows(word)) return;
-    mWords->add(Encode(word));
+Dictionary::Learned Dictionary::Learn(std::u16string_view word) {
+    if (word.empty() || Knows(word)) return Learned::kForGood;
+    Accept(word);
     // A list that cannot be read must not be replaced. The word is then known for this run only.
     std::optional<std::string> learned = ReadLearnedWords();
-    if (!learned || platform::MakeFolders(platform::SupportFolder())) return;
+    if (!learned || platform::MakeFolders(platform::SupportFolder())) return Learned::kForThisRun;
     if (!learned->empty() && !learned->ends_with('\n')) *learned += '\n';
-    (void)platform::WriteWholeFile(LearnedWordsFile(), platform::AsBytes(*learned + platform::ToUtf8(word) + '\n'));
+    const std::error_code error =
+        platform::WriteWholeFile(LearnedWordsFile(), platform::AsBytes(*learned + platform::ToUtf8(word) + '\n'));
+    return error ? Learned::kForThisRun : Learned::kForGood;
+}
+
+void Dictionary::Accept(std::u16string_view word) {
+    mWords->add(Encode(word));
 }
 
 }  // namespace QNDXSpellChecker

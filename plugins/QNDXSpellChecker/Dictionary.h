@@ -17,8 +17,11 @@ public:
 
     bool Knows(std::u16string_view word) const;
     SpellWords Guesses(std::u16string_view word) const;
-    // Also for later runs.
-    void Learn(std::u16string_view word);
+    enum class Learned { kForGood, kForThisRun };
+    // Also for later runs, unless the list of learned words cannot be read or written.
+    Learned Learn(std::u16string_view word);
+    // A word learned earlier in this run, which the list may not have.
+    void Accept(std::u16string_view word);
 
 private:
     explicit Dictionary(std::unique_ptr<Hunspell> words);

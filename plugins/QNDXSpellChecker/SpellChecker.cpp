@@ -5,6 +5,8 @@
 
 #include "platform/base/Immortal.h"
 #include "platform/base/TextBoundaries.h"
+#include "platform/system/HeldWhileUsed.h"
+#include "platform/system/Memory.h"
 #include "plugins/QNDXSpellChecker/Dictionary.h"
 
 namespace {
@@ -13,9 +15,12 @@ using QNDXSpellChecker::Dictionary;
 
 constexpr std::int32_t kNoDocument = 0;
 
+// The dictionaries go while no use of them lives (Dictionaries below); the rest stays for the life of the program.
 struct State {
     std::string language = "en_US";
     std::map<std::string, std::unique_ptr<Dictionary>> dictionaries;
+    // Of each language, what was learned but could not be kept in the list of learned words.
+    std::map<std::string, SpellWords> learnedForThisRun;
     std::map<std::int32_t, SpellWords> ignoredWords;
     std::int32_t lastTag = kNoDocument;
 };
@@ -24,11 +29,29 @@ State& TheState() {
     return platform::Immortal<State>();
 }
 
+// Only while a use of Dictionaries() lives.
 Dictionary* FindDictionary(std::string_view language = {}) {
     const auto [entry, isNew] =
         TheState().dictionaries.try_emplace(language.empty() ? TheState().language : std::string(language));
-    if (isNew) entry->second = Dictionary::Open(entry->first);
+    if (isNew && (entry->second = Dictionary::Open(entry->first)))
+        for (const std::u16string& word : TheState().learnedForThisRun[entry->first]) entry->second->Accept(word);
     return entry->second.get();
+}
+
+// A dictionary holds some 7.5 MiB, which the first word checked after a quiet while reads again in some 35 ms.
+platform::HeldWhileUsed& Dictionaries() {
+    static platform::HeldWhileUsed& dictionaries = *new platform::HeldWhileUsed(
+        kSpellingKeptIdle,
+        [] {
+            (void)FindDictionary();
+            return true;
+        },
+        [] {
+            TheState().dictionaries.clear();
+            // What the program allocated since lies above them, and a quiet program does not give free memory back.
+            platform::ReturnFreeMemory();
+        });
+    return dictionaries;
 }
 
 // An apostrophe belongs to a word only between two letters.
@@ -54,7 +77,7 @@ bool IsMisspelled(std::u16string_view word, const Dictionary* dictionary, const 
 }  // namespace
 
 void InitializeCocoa() {
-    FindDictionary();
+    const platform::HeldWhileUsed::Use dictionaries(Dictionaries());
 }
 
 std::int32_t UniqueSpellDocumentTag() {
@@ -66,7 +89,8 @@ void CloseSpellDocumentWithTag(std::int32_t tag) {
 }
 
 void IgnoreWord(std::u16string_view word, std::int32_t tag) {
-    TheState().ignoredWords[tag].emplace_back(word);
+    SpellWords& ignored = TheState().ignoredWords[tag];
+    if (std::ranges::find(ignored, word) == ignored.end()) ignored.emplace_back(word);
 }
 
 void SetIgnoredWords(const SpellWords* words, std::int32_t tag) {
@@ -83,6 +107,7 @@ SpellRange CheckSpellingOfString(std::u16string_view text, std::uint32_t start) 
 
 SpellRange CheckSpellingOfStringWithOptions(std::u16string_view text, std::uint32_t start, std::string_view language,
                                             bool wrap, std::int32_t tag, std::int32_t* wordCount) {
+    const platform::HeldWhileUsed::Use dictionaries(Dictionaries());
     const Dictionary* const dictionary = FindDictionary(language);
     const SpellWords& ignored = TheState().ignoredWords[tag];
     std::int32_t checked = 0;
@@ -108,15 +133,20 @@ std::int32_t CountWordsInString(std::u16string_view text, std::string_view) {
 }
 
 void GuessesForWord(std::u16string_view word, SpellWords* guesses) {
+    const platform::HeldWhileUsed::Use dictionaries(Dictionaries());
     *guesses = FindDictionary() ? FindDictionary()->Guesses(word) : SpellWords();
 }
 
 bool IsLearnWordAvailable() {
+    const platform::HeldWhileUsed::Use dictionaries(Dictionaries());
     return FindDictionary() != nullptr;
 }
 
 void LearnWord(std::u16string_view word) {
-    if (IsLearnWordAvailable()) FindDictionary()->Learn(word);
+    const platform::HeldWhileUsed::Use dictionaries(Dictionaries());
+    Dictionary* const dictionary = FindDictionary();
+    if (dictionary && dictionary->Learn(word) == Dictionary::Learned::kForThisRun)
+        TheState().learnedForThisRun[TheState().language].emplace_back(word);
 }
 
 void CopyCurrentLanguage(std::string* language) {
@@ -124,7 +154,12 @@ void CopyCurrentLanguage(std::string* language) {
 }
 
 bool SetCurrentLanguage(std::string_view language) {
+    const platform::HeldWhileUsed::Use dictionaries(Dictionaries());
     if (language.empty() || !FindDictionary(language)) return false;
     TheState().language = language;
     return true;
+}
+
+bool AreDictionariesOpen() {
+    return Dictionaries().Holds();
 }

@@ -9,6 +9,7 @@
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/UndoManager.h"
 #include "platform/events/TestDriver.h"
+#include "platform/system/Bundle.h"
 #include "platform/windows/Clipboard.h"
 #include "tests/scenario/text/TextSteps.h"
 #include "tests/support/scenario/Scenario.h"
@@ -63,6 +64,12 @@ int CountRedPixels() {
 template <typename Widget>
 Widget& InDialog() {
     return *QApplication::activeModalWidget()->findChild<Widget*>();
+}
+
+bool DictionariesOpen() {
+    static auto* const open = platform::Bundle::Open(platform::Bundle::PlugInsFolder() / "QNDXSpellChecker.bundle")
+                                  ->FindFunction<decltype(AreDictionariesOpen)>("AreDictionariesOpen");
+    return open();
 }
 
 void Press(const char* title) {
@@ -187,6 +194,29 @@ TEST_F(Spelling, TheMenuReplacesIgnoresAndLearnsAndOnlyLearningLasts) {
         PageText text;
         text.Write(u"Zuzia Blorp ");
         EXPECT_EQ(MarksOf(text), (Marks{{6, 11}}));
+    });
+}
+
+// The dictionary goes back after a quiet while of the text tool. The next word typed reads it again and is dotted as
+// before, and the words that the menu ignored and taught stay without dots.
+TEST_F(Spelling, TypingAfterTheDictionaryWasGivenBackDotsAsBefore) {
+    Run([] {
+        PageText text;
+        text.Write(u"my frogz and Zuzia Blorp ");
+        EXPECT_EQ(MarksOf(text), (Marks{{3, 8}, {13, 18}, {19, 24}}));
+        text.Choose(15, "Learn Spelling");
+        text.Choose(21, "Ignore Spelling");
+        EXPECT_EQ(MarksOf(text), (Marks{{3, 8}}));
+        const int red = CountRedPixels();
+        EXPECT_GT(red, 40);
+        Wait(kSpellingKeptIdle);
+        WaitUntil([] { return !DictionariesOpen(); });
+        Do([&] { text.SetSelection(25, 25); });
+        text.Write(u"elefant Zuzia Blorp ");
+        EXPECT_EQ(text.CopyTextUTF8(), "my frogz and Zuzia Blorp elefant Zuzia Blorp ");
+        EXPECT_EQ(MarksOf(text), (Marks{{3, 8}, {25, 32}}));
+        EXPECT_GT(CountRedPixels(), red * 3 / 2);
+        EXPECT_TRUE(DictionariesOpen());
     });
 }
 

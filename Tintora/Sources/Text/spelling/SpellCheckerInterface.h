@@ -3,6 +3,7 @@
 // What QNDXSpellChecker.bundle exports. The program finds these by name, through SpellCheckerBridge. Offsets count
 // UTF-16 units; an empty language is the current one.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ struct SpellRange {
 };
 
 using SpellWords = std::vector<std::u16string>;
+
+// The dictionaries are read at a use and given back once none has been checked, guessed at or taught for this long; the
+// words ignored in each document and the words learned stay.
+inline constexpr std::chrono::seconds kSpellingKeptIdle{20};
 
 #pragma GCC visibility push(default)
 extern "C" {
@@ -41,5 +46,8 @@ void LearnWord(std::u16string_view word);
 
 void CopyCurrentLanguage(std::string* language);
 bool SetCurrentLanguage(std::string_view language);
+
+// Whether the dictionaries are held now: from a use until the quiet while after it is over.
+bool AreDictionariesOpen();
 }
 #pragma GCC visibility pop
