@@ -31,7 +31,8 @@ public:
     void SetAll(const Value& values);
     void Remove(std::string_view key) { Set(key, {}); }
 
-    // Adds the keys of a dictionary to the defaults, which are never written.
+    // Adds the keys of a dictionary to the defaults, which are never written; a key of the null value takes its default
+    // away.
     void RegisterDefaults(const Value& defaults);
     // Reads the file again and writes any change that could not be written before.
     [[nodiscard]] Status Synchronize();

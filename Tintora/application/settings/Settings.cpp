@@ -54,12 +54,16 @@ void RegisterGlobalDefaults() {
     RegisterPreferenceDefaults(CopyBundlePropertyList("GlobalDefaults"));
 }
 
+// Only the current user's stand registered. A user's settings are stored as they log in, and stored settings hide the
+// defaults under the same key, so those of the users before would only pile up, a copy of some 2 KB for each new name.
 void RegisterUserDefaults() {
+    static std::string registeredKey;
     const std::string userKey = CopyUserSettingsKey();
     if (userKey.empty()) return;
-    Value defaults;
-    defaults.Set(userKey, CopyBundlePropertyList("UserDefaults"));
+    Value::Dictionary defaults{{userKey, CopyBundlePropertyList("UserDefaults")}};
+    if (!registeredKey.empty() && registeredKey != userKey) defaults.emplace(registeredKey, Value());
     RegisterPreferenceDefaults(defaults);
+    registeredKey = userKey;
 }
 
 std::string MakeUserSettingsKey(std::string_view userName) {
