@@ -15,6 +15,13 @@ void ShareOneHeapAmongThreads() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+void MapLargeBlocksOnTheirOwn() {
+    constexpr int kLargeBlock = 1 << 20;
+    constexpr int kKeptAtTheTop = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
+}
+
 void ReturnFreeMemory() {
     malloc_trim(0);
     ++gReturns;

@@ -10,6 +10,7 @@ namespace Tintora {
 int RunApplication(int argc, char** argv) {
     // Before any thread starts, the texts' reading ahead among them.
     platform::ShareOneHeapAmongThreads();
+    platform::MapLargeBlocksOnTheirOwn();
     RApplication application;
     RegisterGlobalDefaults();
     // Wanted by the first screen, and ready by the time the toolkit has started.

@@ -5,10 +5,15 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/HeapGrowth.h"
 
 namespace platform {
 namespace {
@@ -49,6 +54,47 @@ TEST(Memory, WhatAWorkerThreadFreedGoesBackAtRest) {
     const auto kept = static_cast<std::ptrdiff_t>(HeapBytes()) - static_cast<std::ptrdiff_t>(before);
     EXPECT_LT(kept, std::ptrdiff_t{1} << 20)
         << kept << " bytes of the worker's " << kBlocks * kBlockSize << " stay in the allocator's heaps";
+}
+
+// The anonymous part of the resident size, which the allocator's heap and its blocks mapped on their own make up.
+std::ptrdiff_t ResidentAnonymousBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssAnon:", 0) == 0) return std::atol(line.c_str() + 8) * std::ptrdiff_t{1024};
+    return 0;
+}
+
+// As a movie's frames and a page's pictures leave memory while the program is busy: each picture comes between small
+// blocks that outlive it, and a larger picture was freed before them all. What they took leaves the resident size as
+// they are freed, before the program comes to rest, and what they leave stays in reach of the next piece of work.
+TEST(Memory, LargePicturesFreedLeaveTheResidentSizeAtOnce) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    ShareOneHeapAmongThreads();
+    MapLargeBlocksOnTheirOwn();
+    constexpr std::size_t kScreen = std::size_t{16} << 20;
+    constexpr std::size_t kPicture = std::size_t{1024} * 768 * 4;
+    constexpr int kPictures = 4;
+    {
+        const auto screen = std::make_unique<std::byte[]>(kScreen);
+        std::memset(screen.get(), 1, kScreen);
+    }
+    ReturnFreeMemory();
+
+    std::vector<std::unique_ptr<std::byte[]>> small;
+    const auto before = ResidentAnonymousBytes();
+    const auto heldBefore = static_cast<std::ptrdiff_t>(HeapBytesInUse());
+    {
+        std::vector<std::unique_ptr<std::byte[]>> pictures;
+        for (int picture = 0; picture < kPictures; ++picture) {
+            pictures.push_back(std::make_unique<std::byte[]>(kPicture));
+            std::memset(pictures.back().get(), 1, kPicture);
+            for (int block = 0; block < 200; ++block) small.push_back(std::make_unique<std::byte[]>(96));
+        }
+    }
+    const auto kept = ResidentAnonymousBytes() - before;
+    const auto held = static_cast<std::ptrdiff_t>(HeapBytesInUse()) - heldBefore;
+    EXPECT_LT(kept, held + (std::ptrdiff_t{1} << 20))
+        << kept << " bytes stay resident of " << kPictures * kPicture << " freed, with " << held << " bytes held";
 }
 
 // The figures that the long benchmark of memory reads: a block held counts until it is freed, in the heap or mapped on
