@@ -17,8 +17,8 @@ void ShareOneHeapAmongThreads();
 // top of its heap, for the whole run. The allocator would otherwise raise both bounds each time it unmaps a large
 // block, up to 32 and 64 MiB, and within the program's first seconds would take every later picture and frame from its
 // heap, where each one freed stays resident until the program next comes to rest: in the monkey's play, a heap of 167
-// MiB of addresses, and up to 80 MiB resident but free after stretches of 10 s without a rest, while a movie was
-// exported. Now what a large block took leaves as it is freed (with these bounds, up to 33 MiB stayed for the next
+// MiB of addresses, and up to 100 MiB resident but free after stretches of 10 s without a rest, while a movie was
+// exported. Now what a large block took leaves as it is freed (with these bounds, up to 42 MiB stayed for the next
 // rest). Lower bounds cost speed: mapping every block of 128 KiB or more anew made saving and opening a page and
 // opening a project up to twice as slow, and so did giving back the top above 128 KiB at each free.
 void MapLargeBlocksOnTheirOwn();
