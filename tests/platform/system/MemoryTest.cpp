@@ -31,16 +31,13 @@ TEST(Memory, WhatAWorkerThreadFreedGoesBackAtRest) {
     GTEST_SKIP() << "The sanitizers' allocator keeps its heaps in its own way.";
 #endif
     ShareOneHeapAmongThreads();
-    // A large picture freed raises the size of free space that the allocator keeps at the top of a heap without
-    // trimming it, as the program's pictures and movie frames do within its first minutes.
-    {
-        const auto picture = std::make_unique<std::byte[]>(std::size_t{16} << 20);
-        std::memset(picture.get(), 1, std::size_t{16} << 20);
-    }
+    MapLargeBlocksOnTheirOwn();
     ReturnFreeMemory();
     const std::size_t before = HeapBytes();
 
-    constexpr std::size_t kBlocks = 2000;
+    // Less than the free space that the allocator keeps at the top of a heap without trimming it, which a heap of
+    // the worker's own would keep for good.
+    constexpr std::size_t kBlocks = 750;
     constexpr std::size_t kBlockSize = 4096;
     std::thread([] {
         std::vector<std::unique_ptr<std::byte[]>> blocks;
