@@ -100,19 +100,49 @@ struct Loaded {
     std::vector<fs::path> folders;
 };
 
+// The loaded libraries' paths, one after another with a zero after each, written into room made beforehand.
+struct PathsListed {
+    char* room = nullptr;
+    std::size_t roomSize = 0;
+    std::size_t size = 0;  // Of all the paths, written or not.
+};
+
+// The loader holds its lock for as long as it lists its libraries. An allocator or a profiler that takes a lock of its
+// own in malloc and then the loader's (to unwind the stack, say) would then wait forever for a thread that waits for it
+// in turn, so nothing here allocates: the paths are copied into room made before, and once the room is too small
+// (libraries were loaded since it was made) the list is made again in more.
+std::vector<char> LoadedPaths() {
+    std::vector<char> paths;
+    for (;;) {
+        PathsListed listed{.room = paths.data(), .roomSize = paths.size()};
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) {
+                auto& listed = *static_cast<PathsListed*>(data);
+                if (!info->dlpi_name || !*info->dlpi_name) return 0;
+                const std::size_t size = std::strlen(info->dlpi_name) + 1;
+                if (listed.size + size <= listed.roomSize)
+                    std::memcpy(listed.room + listed.size, info->dlpi_name, size);
+                listed.size += size;
+                return 0;
+            },
+            &listed);
+        if (listed.size <= paths.size()) {
+            paths.resize(listed.size);
+            return paths;
+        }
+        paths.resize(listed.size + 4096);
+    }
+}
+
 Loaded LoadedLibraries() {
+    const std::vector<char> paths = LoadedPaths();
     Loaded loaded;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto& loaded = *static_cast<Loaded*>(data);
-            if (!info->dlpi_name || !*info->dlpi_name) return 0;
-            const fs::path path(info->dlpi_name);
-            loaded.names.insert(path.filename().string());
-            if (std::ranges::find(loaded.folders, path.parent_path()) == loaded.folders.end())
-                loaded.folders.push_back(path.parent_path());
-            return 0;
-        },
-        &loaded);
+    for (std::size_t at = 0; at < paths.size(); at += std::strlen(paths.data() + at) + 1) {
+        const fs::path path(paths.data() + at);
+        loaded.names.insert(path.filename().string());
+        if (std::ranges::find(loaded.folders, path.parent_path()) == loaded.folders.end())
+            loaded.folders.push_back(path.parent_path());
+    }
     return loaded;
 }
 

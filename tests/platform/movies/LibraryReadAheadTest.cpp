@@ -1,13 +1,47 @@
 #include "platform/movies/LibraryReadAhead.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <link.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
 #include "platform/files/Folders.h"
 #include "tests/support/Programs.h"
+
+namespace {
+
+// The lists that the loader made, and the blocks allocated on a thread while the loader listed its libraries for it.
+std::atomic<int> gListsMade{0};
+std::atomic<int> gAllocations{0};
+std::atomic<int> gAllocationsWhileListing{0};
+thread_local bool tListing = false;
+
+}  // namespace
+
+extern "C" int dl_iterate_phdr(int (*callback)(dl_phdr_info*, std::size_t, void*), void* data) {
+    using List = int (*)(int (*)(dl_phdr_info*, std::size_t, void*), void*);
+    static const auto real = reinterpret_cast<List>(dlsym(RTLD_NEXT, "dl_iterate_phdr"));
+    ++gListsMade;
+    tListing = true;
+    const int result = real(callback, data);
+    tListing = false;
+    return result;
+}
+
+// The sanitizers put allocators of their own in place of the system's.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+extern "C" void* __libc_malloc(std::size_t size);
+
+extern "C" void* malloc(std::size_t size) noexcept {
+    ++gAllocations;
+    if (tListing) ++gAllocationsWhileListing;
+    return __libc_malloc(size);
+}
+#endif
 
 namespace {
 
@@ -52,6 +86,20 @@ TEST(LibraryReadAhead, EveryLibraryThatTheLoaderWouldOpenForTheMovieModuleIsRead
     EXPECT_GT(expected.size(), 20U) << "the movie library needs many others";
     EXPECT_EQ(found, expected);
     platform::ReadAhead(platform::LibrariesToLoad(module));
+}
+
+// The loader holds its lock while it lists its libraries. A malloc that takes a lock of its own and then the loader's,
+// as a profiler's that unwinds the stack does, waited forever for a thread that allocated in the list.
+TEST(LibraryReadAhead, NothingIsAllocatedWhileTheLoaderListsItsLibraries) {
+    const fs::path module = platform::LibrariesFolder() / "libCrayoniaMovies.so";
+    gListsMade = 0;
+    gAllocations = 0;
+    gAllocationsWhileListing = 0;
+    const std::vector<fs::path> found = platform::LibrariesToLoad(module);
+    ASSERT_GT(gListsMade, 0) << "the loader's list is not seen here";
+    if (gAllocations == 0) GTEST_SKIP() << "The allocator in use is not the C library's.";
+    EXPECT_EQ(gAllocationsWhileListing, 0);
+    EXPECT_GT(found.size(), 20U);
 }
 
 TEST(LibraryReadAhead, AFileThatIsNoLibraryOrIsMissingGivesNothing) {
