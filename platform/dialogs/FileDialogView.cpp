@@ -138,6 +138,10 @@ FileDialog::View::View(Mode mode, const FileDialogOptions& options)
     mNewFolderAtFirst = !findChild<QWidget*>("newFolderButton")->isHidden();
     const auto* files = static_cast<const QFileSystemModel*>(mFilterModel->sourceModel());
     connect(files, &QFileSystemModel::rootPathChanged, this, [this] { ++mMoves; });
+    // The toolkit lists a folder again, whole, each time it sees the folder that the dialog is in change (a file saved
+    // into it, by any program) and each time the dialog comes back to a folder, so the files saved into a folder after
+    // its first listing count too. Each listing counts all of its items, more than the model holds: a dialog that waits
+    // in a folder that changes is made anew sooner, never later.
     connect(files, &QFileSystemModel::directoryLoaded, this,
             [this, files](const QString& folder) { mItemsListed += files->rowCount(files->index(folder)); });
     FollowTheUser();

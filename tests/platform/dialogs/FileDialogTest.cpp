@@ -230,6 +230,64 @@ TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
     EXPECT_LT(after, before + 1'000'000) << after - before << " bytes held after the listing";
 }
 
+// What the child saves into a folder that a kept dialog has listed, the dialog lists too, and holds as it holds what it
+// listed at first. Once that is many items the next dialog is a new one, and what the old one had listed elsewhere goes
+// with it.
+TEST(FileDialog, AKeptDialogCountsTheFilesSavedIntoItsFolderSinceItListedIt) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    const test::TemporaryFolder saves;
+    const test::TemporaryFolder elsewhere;
+    constexpr int kItems = 3000;  // In each folder, together past the bound.
+    for (int item = 1; item <= kItems; ++item) test::WriteFile(elsewhere.Path() / ("Note " + std::to_string(item)), "");
+    test::WriteFile(saves.Path() / "Page 0.crn", "");
+    const platform::FileDialogOptions options{.folder = saves.Path()};
+    Recorder recorder;
+    // The dialog, once it shows `name` in `folder`.
+    const auto use = [&](const fs::path& folder, const std::string& name) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        QPointer<QFileDialog> seen;
+        platform::SetWaitHook([&](platform::WaitReason) {
+            platform::FileDialog* front = platform::FileDialog::Front();
+            if (!front) return;
+            if (front->GetFolder() != folder) front->GoTo(folder);
+            if (!front->Shows(name) && std::chrono::steady_clock::now() < giveUp) return;
+            seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            front->Cancel();
+        });
+        (void)platform::FileDialog(platform::FileDialog::Mode::kOpen, options).Run(recorder);
+        platform::SetWaitHook({});
+        return seen;
+    };
+    const QPointer<QFileDialog> kept = use(saves.Path(), "Page 0.crn");
+    ASSERT_TRUE(kept);
+    const std::size_t before = mallinfo2().uordblks;
+    EXPECT_EQ(use(elsewhere.Path(), "Note " + std::to_string(kItems)), kept);
+    const std::size_t listedElsewhere = mallinfo2().uordblks - before;
+
+    // As the child saves page after page, the dialog used between the saves.
+    constexpr int kSavesBetweenUses = 250;
+    bool keptAtFirst = false;
+    for (int page = 1; page <= kItems; page += kSavesBetweenUses) {
+        const int last = page + kSavesBetweenUses - 1;
+        for (int saved = page; saved <= last; ++saved)
+            test::WriteFile(saves.Path() / ("Page " + std::to_string(saved) + ".crn"), "");
+        const QPointer<QFileDialog> dialog = use(saves.Path(), "Page " + std::to_string(last) + ".crn");
+        ASSERT_TRUE(dialog) << "the list shows the pages saved";
+        if (page == 1) keptAtFirst = dialog == kept;
+    }
+    const QPointer<QFileDialog> renewed = use(saves.Path(), "Page 0.crn");
+    const std::size_t after = mallinfo2().uordblks;
+
+    EXPECT_GT(listedElsewhere, 2'000'000) << "what the listing holds";
+    EXPECT_TRUE(keptAtFirst) << "kept while it holds little";
+    EXPECT_FALSE(kept) << "made anew once it has taken in " << kItems << " saved files besides " << kItems
+                       << " listed elsewhere";
+    EXPECT_TRUE(renewed);
+    // The listing of the saves alone, as large as the other one.
+    EXPECT_LT(after, before + listedElsewhere * 3 / 2)
+        << after - before << " bytes held after the saves, against " << listedElsewhere << " for one listing";
+}
+
 // A dialog that waits for its next use holds some 1.3 MB: only the dialogs of the kinds used last wait, and one of a
 // new kind takes the place of the one used longest ago.
 TEST(FileDialog, OnlyTheDialogsOfTheKindsUsedLastAreKept) {
