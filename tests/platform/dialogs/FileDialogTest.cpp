@@ -235,6 +235,8 @@ TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
 // with it.
 TEST(FileDialog, AKeptDialogCountsTheFilesSavedIntoItsFolderSinceItListedIt) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    // Any other kept dialog would move to the folder of this one as it is made, and list the saves too.
+    platform::FileDialog::DestroyKeptDialogs();
     const test::TemporaryFolder saves;
     const test::TemporaryFolder elsewhere;
     constexpr int kItems = 3000;  // In each folder, together past the bound.
