@@ -12,6 +12,9 @@
 #include "platform/files/Folders.h"
 #include "tests/support/Programs.h"
 
+// The sanitizers put allocators of their own in place of the system's, and list the loaded libraries as they start,
+// before the memory that this code counts in may be written.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 namespace {
 
 // The lists that the loader made, and the blocks allocated on a thread while the loader listed its libraries for it.
@@ -32,8 +35,6 @@ extern "C" int dl_iterate_phdr(int (*callback)(dl_phdr_info*, std::size_t, void*
     return result;
 }
 
-// The sanitizers put allocators of their own in place of the system's.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 extern "C" void* __libc_malloc(std::size_t size);
 
 extern "C" void* malloc(std::size_t size) noexcept {
@@ -91,6 +92,9 @@ TEST(LibraryReadAhead, EveryLibraryThatTheLoaderWouldOpenForTheMovieModuleIsRead
 // The loader holds its lock while it lists its libraries. A malloc that takes a lock of its own and then the loader's,
 // as a profiler's that unwinds the stack does, waited forever for a thread that allocated in the list.
 TEST(LibraryReadAhead, NothingIsAllocatedWhileTheLoaderListsItsLibraries) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers' allocator is not the C library's.";
+#else
     const fs::path module = platform::LibrariesFolder() / "libCrayoniaMovies.so";
     gListsMade = 0;
     gAllocations = 0;
@@ -100,6 +104,7 @@ TEST(LibraryReadAhead, NothingIsAllocatedWhileTheLoaderListsItsLibraries) {
     if (gAllocations == 0) GTEST_SKIP() << "The allocator in use is not the C library's.";
     EXPECT_EQ(gAllocationsWhileListing, 0);
     EXPECT_GT(found.size(), 20U);
+#endif
 }
 
 TEST(LibraryReadAhead, AFileThatIsNoLibraryOrIsMissingGivesNothing) {
