@@ -17,6 +17,12 @@ of libraries read in at their first use (a voice of the speech synthesiser is so
 those of the bytes that the program holds from its allocator (`held_`), which leave out free memory not yet given
 back, with how many times a minute it came to rest and gave that back (`rests_a_minute`).
 
+Each sample is read as the program comes to rest, the first rest after its ten seconds are up (or, with none in the
+next 9.5 s, at their end; `samples_at_rest_percent` tells how many were at rest). A sample read at a moment of the play
+comes in the middle of a piece of work, whose freed temporaries stay resident until the rest that ends it, by 2 to 17
+MiB of the heap in most samples: the floor of five minutes was then the luckiest of thirty such moments, and moved by
+some 5 MiB from window to window with nothing kept. The figures are still those of the resident size, at rest.
+
 With MONKEY_LOG naming a file in its environment, the monkey writes its timeline there as it plays: a line for each
 change of what is in front, each menu choice, each file chosen, each thing added and each sheet printed, after the
 seconds since the samples began and the KiB then held, so that a step in the floors can be told by what came before it.
@@ -95,6 +101,7 @@ def main():
         anonymous = []
         held = []
         rests = []
+        at_rest = []
         for line in samples_file.read_text().splitlines():
             at, resident, *parts = line.split()
             samples.append((float(at), int(resident) / 1024))
@@ -103,6 +110,8 @@ def main():
             if len(parts) >= 4:
                 held.append((float(at), int(parts[2]) / 1024))
                 rests.append((float(at), int(parts[3])))
+            if len(parts) >= 5:
+                at_rest.append(parts[4] == "1")
     if not samples:
         sys.exit("hour.py: no samples")
     figures = figures_of(samples, options.seconds, anonymous)
@@ -112,6 +121,8 @@ def main():
             figures["held_" + key] = held_figures[key]
     if len(rests) > 1 and rests[-1][0] > rests[0][0]:
         figures["rests_a_minute"] = round(60 * (rests[-1][1] - rests[0][1]) / (rests[-1][0] - rests[0][0]), 1)
+    if at_rest:
+        figures["samples_at_rest_percent"] = round(100 * sum(at_rest) / len(at_rest), 1)
     print(json.dumps(figures))
 
 

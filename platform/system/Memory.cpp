@@ -3,11 +3,25 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/base/Immortal.h"
 
 namespace platform {
 namespace {
 
 std::atomic<std::size_t> gReturns = 0;
+
+// Kept past the end of the program, for a rest that comes as it exits.
+struct Returns {
+    std::mutex mutex;
+    std::condition_variable returned;
+};
+
+Returns& returns() {
+    return Immortal<Returns>();
+}
 
 }  // namespace
 
@@ -24,11 +38,20 @@ void MapLargeBlocksOnTheirOwn() {
 
 void ReturnFreeMemory() {
     malloc_trim(0);
-    ++gReturns;
+    {
+        const std::lock_guard lock(returns().mutex);
+        ++gReturns;
+    }
+    returns().returned.notify_all();
 }
 
 std::size_t TimesFreeMemoryReturned() {
     return gReturns;
+}
+
+bool WaitForFreeMemoryReturnedAfter(std::size_t times, std::chrono::milliseconds most) {
+    std::unique_lock lock(returns().mutex);
+    return returns().returned.wait_for(lock, most, [times] { return gReturns > times; });
 }
 
 std::size_t HeapBytesInUse() {

@@ -2,6 +2,7 @@
 
 // The memory of the process as the system sees it.
 
+#include <chrono>
 #include <cstddef>
 
 namespace platform {
@@ -30,6 +31,11 @@ void ReturnFreeMemory();
 
 // How many times ReturnFreeMemory has run: how often the program has come to rest.
 std::size_t TimesFreeMemoryReturned();
+
+// Waits until free memory has been returned more than `times` times, for at most `most`, and tells whether it was: a
+// reader of the resident size that wakes here reads the program at rest, not in the middle of a piece of work whose
+// freed temporaries stay resident until the rest that ends it.
+bool WaitForFreeMemoryReturnedAfter(std::size_t times, std::chrono::milliseconds most);
 
 // The bytes that the program holds from the allocator, in its heaps and in the large blocks mapped on their own. Unlike
 // the resident size, this leaves out free memory that the allocator has not given back.

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,49 @@ TEST(Memory, CountsTheBytesHeldAndTheReturnsOfFreeMemory) {
     const std::size_t returns = TimesFreeMemoryReturned();
     ReturnFreeMemory();
     EXPECT_EQ(TimesFreeMemoryReturned(), returns + 1);
+}
+
+// A reader of the resident size that waits for the rest, as the long benchmark of memory does, reads it after the
+// rest has given back what a piece of work freed, not while the freed temporaries of that work are still resident;
+// with no rest, it gives up after its while.
+TEST(Memory, AWaitForTheRestEndsAsTheFreeMemoryHasGoneBack) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    ShareOneHeapAmongThreads();
+    MapLargeBlocksOnTheirOwn();
+    ReturnFreeMemory();
+    const auto before = ResidentAnonymousBytes();
+
+    // The temporaries of a piece of work: blocks below the bound of those mapped on their own, each between small
+    // blocks that outlive it, so that no free reaches the top of the heap.
+    constexpr std::size_t kTemporary = std::size_t{512} << 10;
+    constexpr int kTemporaries = 24;
+    std::vector<std::unique_ptr<std::byte[]>> small;
+    {
+        std::vector<std::unique_ptr<std::byte[]>> temporaries;
+        for (int temporary = 0; temporary < kTemporaries; ++temporary) {
+            temporaries.push_back(std::make_unique<std::byte[]>(kTemporary));
+            std::memset(temporaries.back().get(), 1, kTemporary);
+            small.push_back(std::make_unique<std::byte[]>(96));
+        }
+    }
+
+    const std::size_t returns = TimesFreeMemoryReturned();
+    std::ptrdiff_t read = 0;
+    bool atRest = false;
+    std::thread reader([&] {
+        atRest = WaitForFreeMemoryReturnedAfter(returns, std::chrono::seconds(5));
+        read = ResidentAnonymousBytes() - before;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ReturnFreeMemory();
+    reader.join();
+    EXPECT_TRUE(atRest);
+    EXPECT_LT(read, std::ptrdiff_t{2} << 20)
+        << read << " bytes read as resident of the " << kTemporaries * kTemporary << " freed before the rest";
+
+    const auto waited = std::chrono::steady_clock::now();
+    EXPECT_FALSE(WaitForFreeMemoryReturnedAfter(TimesFreeMemoryReturned(), std::chrono::milliseconds(50)));
+    EXPECT_GE(std::chrono::steady_clock::now() - waited, std::chrono::milliseconds(50));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // A child who presses everything. MONKEY_SEED and MONKEY_MOVES choose another or a longer afternoon than CI's, and
 // MONKEY_TRACE prints each move and each new screen. MONKEY_SECONDS ends the afternoon after that many seconds of the
 // wall clock, and MONKEY_MEMORY names a file that the program's resident size, what it holds from
-// its allocator and how often it has come to rest are written to every ten seconds of it, for the long benchmark of
-// memory. MONKEY_LOG names a file that gets a line, with the seconds since the samples began and the KiB that the
-// program then holds from its allocator, for each change of what is in front, each menu choice, each file chosen in a
-// way in, each thing added and each sheet printed, so that a step in the samples can be told by what the play did
-// just before it. Whatever would leave the program, a sheet for the
-// printer, a mail or another program, is caught and counted instead.
+// its allocator and how often it has come to rest are written to every ten seconds of it, at its rest, for the long
+// benchmark of memory. MONKEY_LOG names a file that gets a line, with the seconds since the samples began and the KiB
+// that the program then holds from its allocator, for each change of what is in front, each menu choice, each file
+// chosen in a way in, each thing added and each sheet printed, so that a step in the samples can be told by what the
+// play did just before it. Whatever would leave the program, a sheet for the printer, a mail or another program, is
+// caught and counted instead.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -604,7 +604,8 @@ void KeepASlideShow() {
 
 // While it lives, a line of the seconds since it began and the resident size in KiB, then its anonymous part (the heap,
 // stacks) and the part that maps files (the code and data of libraries, paged in as they are first used), every ten
-// seconds of the wall clock, from a thread of its own, so that a long move does not delay a sample.
+// seconds of the wall clock at the program's next rest, from a thread of its own, so that a long move does not delay a
+// sample.
 class MemorySampler {
 public:
     MemorySampler(fs::path file, std::chrono::steady_clock::time_point start)
@@ -634,13 +635,22 @@ private:
                std::to_string(platform::TimesFreeMemoryReturned());
     }
 
+    // Each sample waits for the program's next rest, up to the next ten seconds, and is read as the rest wakes it: a
+    // sample read at a moment of the play comes amid a piece of work, whose freed temporaries stay resident until the
+    // rest that ends it, some 2 to 17 MiB of the heap in most samples of the monkey's play. Its last figure tells
+    // whether it came at rest, 1, or after 9.5 s without one, 0.
     void Sample() {
         std::ofstream out(mFile, std::ios::trunc);
         std::unique_lock lock(mMutex);
         for (auto next = mStart; !mDone; next += std::chrono::seconds(10)) {
             if (mWake.wait_until(lock, next, [this] { return mDone; })) break;
+            lock.unlock();
+            const bool atRest = platform::WaitForFreeMemoryReturnedAfter(platform::TimesFreeMemoryReturned(),
+                                                                         std::chrono::milliseconds(9500));
+            const std::string figures = MemoryFigures();
+            lock.lock();
             const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count();
-            out << seconds << ' ' << MemoryFigures() << std::endl;
+            out << seconds << ' ' << figures << ' ' << (atRest ? 1 : 0) << std::endl;
         }
     }
 
