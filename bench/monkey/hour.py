@@ -17,11 +17,12 @@ of libraries read in at their first use (a voice of the speech synthesiser is so
 those of the bytes that the program holds from its allocator (`held_`), which leave out free memory not yet given
 back, with how many times a minute it came to rest and gave that back (`rests_a_minute`).
 
-Each sample is read as the program comes to rest, the first rest after its ten seconds are up (or, with none in the
-next 9.5 s, at their end; `samples_at_rest_percent` tells how many were at rest). A sample read at a moment of the play
-comes in the middle of a piece of work, whose freed temporaries stay resident until the rest that ends it, by 2 to 17
-MiB of the heap in most samples: the floor of five minutes was then the luckiest of thirty such moments, and moved by
-some 5 MiB from window to window with nothing kept. The figures are still those of the resident size, at rest.
+Each sample but the first (the program as it starts, read at once) is read as the program comes to rest, at the
+first rest after its ten seconds are up, or with none in the next 9.5 s at their end (`samples_at_rest_percent` tells
+how many were at rest). A sample read at a moment of the play comes in the middle of a piece of work, whose freed
+temporaries stay resident until the rest that ends it, by 2 to 17 MiB of the heap in most samples: the floor of five
+minutes was then the luckiest of thirty such moments, and moved by some 5 MiB from window to window with nothing kept.
+The figures are still those of the resident size, at rest.
 
 With MONKEY_LOG naming a file in its environment, the monkey writes its timeline there as it plays: a line for each
 change of what is in front, each menu choice, each file chosen, each thing added and each sheet printed, after the

@@ -638,15 +638,17 @@ private:
     // Each sample waits for the program's next rest, up to the next ten seconds, and is read as the rest wakes it: a
     // sample read at a moment of the play comes amid a piece of work, whose freed temporaries stay resident until the
     // rest that ends it, some 2 to 17 MiB of the heap in most samples of the monkey's play. Its last figure tells
-    // whether it came at rest, 1, or after 9.5 s without one, 0.
+    // whether it came at rest, 1, or after 9.5 s without one or at the start, 0.
     void Sample() {
         std::ofstream out(mFile, std::ios::trunc);
         std::unique_lock lock(mMutex);
         for (auto next = mStart; !mDone; next += std::chrono::seconds(10)) {
             if (mWake.wait_until(lock, next, [this] { return mDone; })) break;
             lock.unlock();
-            const bool atRest = platform::WaitForFreeMemoryReturnedAfter(platform::TimesFreeMemoryReturned(),
-                                                                         std::chrono::milliseconds(9500));
+            // The first sample is the program as it starts, read at once.
+            const bool atRest =
+                next != mStart && platform::WaitForFreeMemoryReturnedAfter(platform::TimesFreeMemoryReturned(),
+                                                                           std::chrono::milliseconds(9500));
             const std::string figures = MemoryFigures();
             lock.lock();
             const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count();
