@@ -39,8 +39,9 @@ struct FileDialogOptions {
 
 // A modal dialog that asks for a file to open or a name to save under. The toolkit keeps a little of every dialog that
 // it has made, to the end, so one dialog is kept of each set of parts (mode, button, message, types and controls) and
-// set up afresh for each use, which it begins exactly as a new one would. Only a dialog opened while the kept one of
-// its parts is in use is made anew, and destroyed afterwards.
+// set up afresh for each use, which it begins exactly as a new one would. A dialog opened while the kept one of its
+// parts is in use is made anew, and destroyed afterwards; a kept one that has listed many items goes, with its listing,
+// as soon as it waits.
 class FileDialog {
 public:
     enum class Mode { kOpen, kSave };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -36,9 +37,10 @@ constexpr int kSidebarWidth = 180;
 constexpr int kNameRow = 2;  // Of the toolkit's grid.
 constexpr int kCaptionPixelSize = 13;
 // The toolkit's dialog keeps each move from folder to folder, some 300 bytes, and every folder that it has listed, with
-// its items. A kept dialog is made anew, between uses, once it holds this much.
+// its items, some 1.3 KB an item. A kept dialog that has moved this often goes as it is given back, and so does one
+// that holds more items than the dialogs that wait may hold together.
 constexpr int kMovesToWear = 100;
-constexpr qsizetype kItemsToWear = 5000;
+constexpr qsizetype kItemsKept = 400;
 constexpr int kMostKept = 6;
 // Where the toolkit's list of shortcuts keeps each one's folder.
 constexpr int kShortcutUrlRole = Qt::UserRole + 1;
@@ -137,13 +139,19 @@ FileDialog::View::View(Mode mode, const FileDialogOptions& options)
     for (auto* popUp : findChildren<QComboBox*>()) mFirstChoices.emplace_back(popUp, popUp->currentIndex());
     mNewFolderAtFirst = !findChild<QWidget*>("newFolderButton")->isHidden();
     const auto* files = static_cast<const QFileSystemModel*>(mFilterModel->sourceModel());
-    connect(files, &QFileSystemModel::rootPathChanged, this, [this] { ++mMoves; });
-    // The toolkit lists a folder again, whole, each time it sees the folder that the dialog is in change (a file saved
-    // into it, by any program) and each time the dialog comes back to a folder, so the files saved into a folder after
-    // its first listing count too. Each listing counts all of its items, more than the model holds: a dialog that waits
-    // in a folder that changes is made anew sooner, never later.
-    connect(files, &QFileSystemModel::directoryLoaded, this,
-            [this, files](const QString& folder) { mItemsListed += files->rowCount(files->index(folder)); });
+    connect(files, &QFileSystemModel::rootPathChanged, this, [this] {
+        ++mMoves;
+        KeepWithinBounds(true);
+    });
+    // The toolkit's model takes in the items of each folder as it lists it, and the files saved into the folder that
+    // the dialog is in (by any program), while it waits too; it lets go of an item only once it is gone from its
+    // folder.
+    connect(files, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        mItemsHeld += last - first + 1;
+        KeepWithinBounds(true);
+    });
+    connect(files, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { mItemsHeld -= last - first + 1; });
     FollowTheUser();
     SetUp(options);
 }
@@ -201,17 +209,47 @@ void FileDialog::View::GiveBack(View* view) {
     std::vector<Kept>& kept = KeptViews();
     const auto found = std::ranges::find_if(kept, [view](const Kept& dialog) { return dialog.view == view; });
     if (found == kept.end()) return delete view;
+    if (view->IsWorn()) {
+        // The toolkit's new dialog first lists the folder where the last one went. The next one of these parts begins
+        // where this use began. Still in use, so that the move does not let it go from within the toolkit.
+        view->setDirectory(view->mStartFolder);
+        delete view;
+        found->inUse = false;
+        return;
+    }
     found->inUse = false;
     static std::uint64_t uses = 0;
     found->lastUse = ++uses;
     view->Rest();
-    // Each kept dialog holds some 1.3 MB: only those of the kinds used last stay.
+    KeepWithinBounds(false);
+}
+
+// Each kept dialog holds some 1.3 MB, and what it has listed: only those used last wait, as many as the bounds on both
+// let. Within the toolkit, as a dialog that waits lists, one that goes is taken from the kept ones at once and
+// destroyed once the toolkit is done.
+void FileDialog::View::KeepWithinBounds(bool withinTheToolkit) {
+    const auto letGo = [withinTheToolkit](Kept& dialog) {
+        View* const view = dialog.view;
+        dialog.view = nullptr;
+        if (withinTheToolkit)
+            view->deleteLater();
+        else
+            delete view;
+    };
     for (;;) {
         std::vector<Kept*> waiting;
-        for (Kept& dialog : kept)
-            if (dialog.view && !dialog.inUse) waiting.push_back(&dialog);
-        if (std::ssize(waiting) <= kMostKept) return;
-        delete std::ranges::min(waiting, {}, &Kept::lastUse)->view;
+        qsizetype items = 0;
+        for (Kept& dialog : KeptViews()) {
+            if (!dialog.view || dialog.inUse) continue;
+            if (dialog.view->IsWorn()) {
+                letGo(dialog);
+                continue;
+            }
+            waiting.push_back(&dialog);
+            items += dialog.view->mItemsHeld;
+        }
+        if (std::ssize(waiting) <= kMostKept && items <= kItemsKept) return;
+        letGo(*std::ranges::min(waiting, {}, &Kept::lastUse));
     }
 }
 
@@ -233,10 +271,12 @@ void FileDialog::View::DestroyKept() {
     for (Kept& dialog : kept)
         if (!dialog.inUse) delete dialog.view;
     kept.clear();
+    // Those let go of as they listed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool FileDialog::View::IsWorn() const {
-    return mMoves >= kMovesToWear || mItemsListed >= kItemsToWear;
+    return mMoves >= kMovesToWear || mItemsHeld > kItemsKept;
 }
 
 void FileDialog::View::SetUp(const FileDialogOptions& options) {
@@ -268,7 +308,7 @@ void FileDialog::View::SetUp(const FileDialogOptions& options) {
     }
     findChild<QWidget*>("newFolderButton")->setVisible(mNewFolderAtFirst);
     SetShortcuts(options.shortcuts);
-    const QString folder = QDir::cleanPath(ToQt(StartFolder(options)));
+    const QString folder = mStartFolder = QDir::cleanPath(ToQt(StartFolder(options)));
     setDirectory(folder);
     mSelection->clear();
     // The toolkit marks the folder among the shortcuts only as it moves there, which a dialog that is already there

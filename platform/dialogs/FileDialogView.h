@@ -36,7 +36,7 @@ public:
 
     // The kept dialog of the parts that `options` ask for, set up as `options` say, or a new one while that is in use.
     static View* Obtain(Mode mode, const FileDialogOptions& options);
-    // Hidden until its next use; one that is not kept is destroyed.
+    // Hidden until its next use; one that is not kept, or that holds much, is destroyed.
     static void GiveBack(View* view);
     static void DestroyKept();
 
@@ -86,6 +86,7 @@ private:
     static std::vector<Kept>& KeptViews();
 
     bool IsWorn() const;
+    static void KeepWithinBounds(bool withinTheToolkit);
     void Rest();
     // Everything that a use may have changed, back as a new dialog has it, and then as `options` say.
     void SetUp(const FileDialogOptions& options);
@@ -110,8 +111,9 @@ private:
     std::vector<FileDialogControl> mControlDescriptions;
     std::vector<std::pair<QPointer<QComboBox>, int>> mFirstChoices;
     bool mNewFolderAtFirst = true;
+    QString mStartFolder;  // Of this use.
     int mMoves = 0;
-    qsizetype mItemsListed = 0;
+    qsizetype mItemsHeld = 0;
     FilterModel* mFilterModel = nullptr;
     QItemSelectionModel* mSelection = nullptr;
     QLineEdit* mName = nullptr;

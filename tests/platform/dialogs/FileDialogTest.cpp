@@ -198,96 +198,95 @@ TEST(FileDialog, ADialogMadeAnewWhileTheKeptOneIsInUseLeavesNextToNothing) {
     EXPECT_LT(kept, 1024) << "bytes a dialog made anew";
 }
 
-// A kept dialog holds every folder that it has listed. Once that is many items, the next dialog is a new one, and the
-// listing goes with the old.
-TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBack) {
+// A kept dialog holds every folder that it has listed, some 1.3 KB an item. One that has listed many goes with them as
+// it is given back, not at its next use.
+TEST(FileDialog, AKeptDialogThatHasListedManyItemsGivesThemBackAsItGoes) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     const test::TemporaryFolder start;
     const test::TemporaryFolder crowded;
-    constexpr int kItems = 6000;
+    constexpr int kItems = 3000;
     for (int item = 1; item <= kItems; ++item) test::WriteFile(crowded.Path() / ("Note " + std::to_string(item)), "");
     const platform::FileDialogOptions options{.folder = start.Path()};
     Recorder recorder;
-    const auto run = [&](const fs::path& wanderTo) {
+    // The dialog that was used, and the heap once it showed what it was there for.
+    const auto use = [&](const fs::path& wanderTo, const std::string& name) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        QPointer<QFileDialog> seen;
+        std::size_t heap = 0;
         platform::SetWaitHook([&](platform::WaitReason) {
             platform::FileDialog* front = platform::FileDialog::Front();
             if (!front) return;
-            if (!wanderTo.empty() && front->GetFolder() != wanderTo) front->GoTo(wanderTo);
-            // Listed to its end.
-            if (wanderTo.empty() || front->Shows("Note " + std::to_string(kItems)) ||
-                std::chrono::steady_clock::now() > giveUp)
-                front->Cancel();
+            if (front->GetFolder() != wanderTo) front->GoTo(wanderTo);
+            if (!front->Shows(name) && std::chrono::steady_clock::now() < giveUp) return;
+            seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            heap = mallinfo2().uordblks;
+            front->Cancel();
         });
         (void)platform::FileDialog(platform::FileDialog::Mode::kOpen, options).Run(recorder);
         platform::SetWaitHook({});
-        return mallinfo2().uordblks;
+        return std::pair(seen, heap);
     };
-    const std::size_t before = run({});
-    const std::size_t listed = run(crowded.Path());
-    const std::size_t after = run({});
-    EXPECT_GT(listed, before + 4'000'000) << "what the listing holds";
-    EXPECT_LT(after, before + 1'000'000) << after - before << " bytes held after the listing";
+    test::WriteFile(start.Path() / "Sun.crn", "");
+    const QPointer<QFileDialog> kept = use(start.Path(), "Sun.crn").first;
+    ASSERT_TRUE(kept);
+    const std::size_t before = mallinfo2().uordblks;
+    const auto [crowdedOne, listed] = use(crowded.Path(), "Note " + std::to_string(kItems));
+    const std::size_t after = mallinfo2().uordblks;
+    const auto [renewed, unused] = use(start.Path(), "Sun.crn");
+
+    EXPECT_EQ(crowdedOne, nullptr) << "gone as it was given back";
+    EXPECT_GT(listed, before + 3'000'000) << "what the listing holds";
+    EXPECT_LT(static_cast<std::ptrdiff_t>(after) - static_cast<std::ptrdiff_t>(before), 64 * 1024)
+        << "bytes held after the listing";
+    EXPECT_TRUE(renewed) << "a new dialog in its place, kept again";
 }
 
-// What the child saves into a folder that a kept dialog has listed, the dialog lists too, and holds as it holds what it
-// listed at first. Once that is many items the next dialog is a new one, and what the old one had listed elsewhere goes
-// with it.
-TEST(FileDialog, AKeptDialogCountsTheFilesSavedIntoItsFolderSinceItListedIt) {
+// The toolkit takes the files saved into the folder that a kept dialog waits in into its listing, one listing of the
+// folder after another. A dialog that the saves make large goes as it waits, not at its next use.
+TEST(FileDialog, AKeptDialogThatTheSavesIntoItsFolderMakeLargeGoesAsItWaits) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     // Any other kept dialog would move to the folder of this one as it is made, and list the saves too.
     platform::FileDialog::DestroyKeptDialogs();
     const test::TemporaryFolder saves;
-    const test::TemporaryFolder elsewhere;
-    constexpr int kItems = 3000;  // In each folder, together past the bound.
-    for (int item = 1; item <= kItems; ++item) test::WriteFile(elsewhere.Path() / ("Note " + std::to_string(item)), "");
-    test::WriteFile(saves.Path() / "Page 0.crn", "");
     const platform::FileDialogOptions options{.folder = saves.Path()};
     Recorder recorder;
-    // The dialog, once it shows `name` in `folder`.
-    const auto use = [&](const fs::path& folder, const std::string& name) {
+    const auto save = [&](int first, int last) {
+        for (int page = first; page <= last; ++page)
+            test::WriteFile(saves.Path() / ("Page " + std::to_string(page) + ".crn"), "");
+    };
+    // Whether the dialog showed the page, and the dialog.
+    const auto use = [&](int page) {
+        const std::string name = "Page " + std::to_string(page) + ".crn";
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        QPointer<QFileDialog> seen;
+        std::pair<bool, QPointer<QFileDialog>> seen;
         platform::SetWaitHook([&](platform::WaitReason) {
             platform::FileDialog* front = platform::FileDialog::Front();
-            if (!front) return;
-            if (front->GetFolder() != folder) front->GoTo(folder);
-            if (!front->Shows(name) && std::chrono::steady_clock::now() < giveUp) return;
-            seen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!front || (!(seen.first = front->Shows(name)) && std::chrono::steady_clock::now() < giveUp)) return;
+            seen.second = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             front->Cancel();
         });
         (void)platform::FileDialog(platform::FileDialog::Mode::kOpen, options).Run(recorder);
         platform::SetWaitHook({});
         return seen;
     };
-    const QPointer<QFileDialog> kept = use(saves.Path(), "Page 0.crn");
+    save(0, 0);
+    const QPointer<QFileDialog> kept = use(0).second;
     ASSERT_TRUE(kept);
+    // A few saves leave it kept.
+    save(1, 20);
+    EXPECT_EQ(use(20), std::pair(true, kept)) << "kept while it holds little";
     const std::size_t before = mallinfo2().uordblks;
-    EXPECT_EQ(use(elsewhere.Path(), "Note " + std::to_string(kItems)), kept);
-    const std::size_t listedElsewhere = mallinfo2().uordblks - before;
 
-    // As the child saves page after page, the dialog used between the saves.
-    constexpr int kSavesBetweenUses = 250;
-    bool keptAtFirst = false;
-    for (int page = 1; page <= kItems; page += kSavesBetweenUses) {
-        const int last = page + kSavesBetweenUses - 1;
-        for (int saved = page; saved <= last; ++saved)
-            test::WriteFile(saves.Path() / ("Page " + std::to_string(saved) + ".crn"), "");
-        const QPointer<QFileDialog> dialog = use(saves.Path(), "Page " + std::to_string(last) + ".crn");
-        ASSERT_TRUE(dialog) << "the list shows the pages saved";
-        if (page == 1) keptAtFirst = dialog == kept;
-    }
-    const QPointer<QFileDialog> renewed = use(saves.Path(), "Page 0.crn");
+    constexpr int kPages = 3000;
+    save(21, kPages);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    platform::WaitUntil([&] { return !kept || std::chrono::steady_clock::now() > giveUp; });
     const std::size_t after = mallinfo2().uordblks;
 
-    EXPECT_GT(listedElsewhere, 2'000'000) << "what the listing holds";
-    EXPECT_TRUE(keptAtFirst) << "kept while it holds little";
-    EXPECT_FALSE(kept) << "made anew once it has taken in " << kItems << " saved files besides " << kItems
-                       << " listed elsewhere";
-    EXPECT_TRUE(renewed);
-    // The listing of the saves alone, as large as the other one.
-    EXPECT_LT(after, before + listedElsewhere * 3 / 2)
-        << after - before << " bytes held after the saves, against " << listedElsewhere << " for one listing";
+    EXPECT_FALSE(kept) << "gone once it has taken in " << kPages << " saved files, before its next use";
+    EXPECT_LT(static_cast<std::ptrdiff_t>(after) - static_cast<std::ptrdiff_t>(before), 64 * 1024)
+        << "bytes held after the saves";
+    EXPECT_TRUE(use(kPages).first) << "a new dialog lists them all";
 }
 
 // A dialog that waits for its next use holds some 1.3 MB: only the dialogs of the kinds used last wait, and one of a
@@ -312,6 +311,46 @@ TEST(FileDialog, OnlyTheDialogsOfTheKindsUsedLastAreKept) {
     };
     EXPECT_GT(grown(3), 500'000) << "what a waiting dialog holds";
     for (int kind = 8; kind <= 10; ++kind) EXPECT_LT(grown(kind), 300'000) << kind;
+}
+
+// Six kinds of dialog that wait, each having listed a folder of its own that a kept dialog may hold by itself, hold
+// together no more of their listings than a few hundred items, some 0.5 MB, beside what the dialogs themselves hold.
+TEST(FileDialog, TheDialogsThatWaitHoldFewItemsTogether) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    constexpr int kKinds = 6;
+    constexpr int kItems = 200;
+    const test::TemporaryFolder empty;
+    std::vector<test::TemporaryFolder> folders(kKinds);
+    for (const test::TemporaryFolder& folder : folders)
+        for (int item = 1; item <= kItems; ++item)
+            test::WriteFile(folder.Path() / ("Note " + std::to_string(item)), "");
+    Recorder recorder;
+    // What the waiting dialogs hold, one of each kind used in its folder.
+    const auto held = [&](const std::function<fs::path(int)>& folderOf) {
+        platform::FileDialog::DestroyKeptDialogs();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int kind = 0; kind < kKinds; ++kind) {
+            const std::string last = folderOf(kind) == empty.Path() ? "" : "Note " + std::to_string(kItems);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            platform::SetWaitHook([&](platform::WaitReason) {
+                platform::FileDialog* front = platform::FileDialog::Front();
+                if (!front || (!last.empty() && !front->Shows(last) && std::chrono::steady_clock::now() < giveUp))
+                    return;
+                front->Cancel();
+            });
+            const platform::FileDialogControl caption{.item = 1, .text = "Kind " + std::to_string(kind)};
+            (void)platform::FileDialog(platform::FileDialog::Mode::kOpen,
+                                       {.folder = folderOf(kind), .controls = {caption}})
+                .Run(recorder);
+            platform::SetWaitHook({});
+        }
+        return static_cast<std::ptrdiff_t>(mallinfo2().uordblks) - static_cast<std::ptrdiff_t>(before);
+    };
+    const std::ptrdiff_t inEmptyFolders = held([&](int) { return empty.Path(); });
+    const std::ptrdiff_t inFullFolders = held([&](int kind) { return folders[kind].Path(); });
+    EXPECT_GT(inEmptyFolders, kKinds * 500'000) << "what the waiting dialogs hold of their own";
+    EXPECT_LT(inFullFolders, inEmptyFolders + 600'000)
+        << "bytes held by dialogs that listed " << kKinds << " folders of " << kItems << " items";
 }
 
 TEST(FileDialog, TakesATypedNameWithoutTheSpacesAroundIt) {
