@@ -26,7 +26,13 @@ void MapLargeBlocksOnTheirOwn();
 
 // Gives the pages that the allocator holds free, in all of its arenas, back to the system. A large piece of work, such
 // as a fill of a ragged area, frees its temporaries below memory still in use, where the allocator would otherwise keep
-// them resident for good.
+// them resident for good. What stays is what no trim can give back: free pieces smaller than a page beside pieces in
+// use, the first and last pages of larger ones, and the pieces waiting in each thread's cache of freed pieces, which
+// the allocator empties only as the thread ends. Read page by page just after a rest, that was 0.9 to 1.7 MiB of a heap
+// of 17 to 21 MiB resident in 45 minutes played from outside and 2.4 to 3.0 MiB of 27 to 35 MiB in 25 minutes of the
+// monkey's play, 0.35 to 0.57 MiB of it in the threads' caches, and it did not grow. The heap's size as the allocator
+// reports it is larger (up to 129 MiB in the monkey's play), since it counts the pages inside free pieces that a trim
+// has given back.
 void ReturnFreeMemory();
 
 // How many times ReturnFreeMemory has run: how often the program has come to rest.
