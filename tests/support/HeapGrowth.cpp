@@ -34,6 +34,8 @@ std::ptrdiff_t HeapGrowth::Middle() const {
 
 HeapGrowth MeasureHeapGrowth(int uses, const std::function<void()>& use) {
     HeapGrowth growth;
+    // Reserved first, or the list's own growth would count towards the uses after each time it grows.
+    growth.ofEachUse.reserve(uses);
     for (int time = 0; time < uses; ++time) {
         const auto before = static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
         use();
