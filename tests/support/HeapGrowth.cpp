@@ -1,13 +1,26 @@
 #include "tests/support/HeapGrowth.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "platform/system/Memory.h"
+#include "tests/support/Programs.h"
 
 namespace test {
+
+bool CountsExactlyWhatIsHeld() {
+    constexpr std::string_view kNoCacheOfEachThread = "glibc.malloc.tcache_count=0";
+    const char* const tunables = std::getenv("GLIBC_TUNABLES");
+    const std::string others = tunables ? tunables : "";
+    if (others.find(kNoCacheOfEachThread) != std::string::npos) return true;
+    return InProcessOfItsOwn("GLIBC_TUNABLES",
+                             (others.empty() ? "" : others + ':') + std::string(kNoCacheOfEachThread));
+}
 
 const char* WhyTheHeapIsNotCounted() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

@@ -123,11 +123,11 @@ bool WritePdf(const std::filesystem::path& pdf, const std::vector<std::string>& 
     return RunProgram("gs", arguments).exitStatus == 0;
 }
 
-bool InProcessOfItsOwn(const std::string& variable) {
-    if (std::getenv(variable.c_str())) return true;
+bool InProcessOfItsOwn(const std::string& variable, const std::string& value) {
+    if (const char* const set = std::getenv(variable.c_str()); set && set == value) return true;
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const ProgramResult run =
-        RunProgram("env", {variable + "=1", std::filesystem::read_symlink("/proc/self/exe"),
+        RunProgram("env", {variable + '=' + value, std::filesystem::read_symlink("/proc/self/exe"),
                            std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
     EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;

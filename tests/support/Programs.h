@@ -17,9 +17,9 @@ struct ProgramResult {
 // Runs a program to its end. Files that we write are checked this way, by someone else's reader.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
-// Whether this is the run of the current test alone in a process of its own, told apart by `variable` in its
-// environment. When it is not, that run is made here, and it must pass.
-bool InProcessOfItsOwn(const std::string& variable);
+// Whether this is the run of the current test alone in a process of its own, told apart by `variable` set to `value`
+// in its environment. When it is not, that run is made here, and it must pass.
+bool InProcessOfItsOwn(const std::string& variable, const std::string& value = "1");
 
 // A PDF as Ghostscript writes it: pages of 120 by 90 points, the first red on its left half and blue on its right, the
 // second green. Ghostscript is also given `options` (a password, say). False when it fails.

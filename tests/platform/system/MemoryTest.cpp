@@ -25,6 +25,11 @@ std::size_t HeapBytes() {
     return mallinfo2().arena;
 }
 
+// Small blocks of sizes that a thread's cache keeps, 24 to 1,032 bytes.
+std::size_t SizeOfBlocks(int size) {
+    return 24 + 16 * static_cast<std::size_t>(size);
+}
+
 // A worker thread that comes and goes, as a movie's decoder or a reader of files does, frees all that it allocated;
 // at rest, all of it goes back to the system, as the main thread's does.
 TEST(Memory, WhatAWorkerThreadFreedGoesBackAtRest) {
@@ -52,6 +57,27 @@ TEST(Memory, WhatAWorkerThreadFreedGoesBackAtRest) {
     const auto kept = static_cast<std::ptrdiff_t>(HeapBytes()) - static_cast<std::ptrdiff_t>(before);
     EXPECT_LT(kept, std::ptrdiff_t{1} << 20)
         << kept << " bytes of the worker's " << kBlocks * kBlockSize << " stay in the allocator's heaps";
+}
+
+// The allocator keeps up to seven blocks of each small size that a thread frees in a cache of the thread, and counts
+// them as held. What a use frees shows as given back all the same, whether the cache had room for the blocks or not.
+TEST(Memory, WhatAUseFreesCountsAsGivenBackThoughTheThreadKeepsItInItsCache) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
+    // Taken before the count, seven of each size: the cache keeps none of these sizes now.
+    constexpr int kSizes = 60;
+    constexpr int kOfEachSize = 7;
+    void* volatile blocks[kSizes][kOfEachSize];
+    for (int size = 0; size < kSizes; ++size)
+        for (void* volatile& block : blocks[size]) block = std::malloc(SizeOfBlocks(size));
+    int use = 0;
+    const test::HeapGrowth grown = test::MeasureHeapGrowth(kSizes, [&] {
+        for (void* block : blocks[use]) std::free(block);
+        ++use;
+    });
+    std::ptrdiff_t freed = 0;
+    for (int size = 0; size < kSizes; ++size) freed += kOfEachSize * static_cast<std::ptrdiff_t>(SizeOfBlocks(size));
+    EXPECT_LE(grown.Total(), -freed) << -grown.Total() << " of the " << freed << " bytes freed count as given back";
 }
 
 // The anonymous part of the resident size, which the allocator's heap and its blocks mapped on their own make up.

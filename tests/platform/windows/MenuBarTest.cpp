@@ -86,6 +86,7 @@ TEST(MenuBar, AClosedMenuHoldsNoPictureOfItsWindow) {
 // style for style sheets worked out for them: a thousand opens after a thousand keep next to nothing of each.
 TEST(MenuBar, MenusOpenedAgainAndAgainKeepNextToNothingOfEachOpen) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
     const ShownMenuBar shown;
     Menu recent(2, "Recent");
     recent.items = {{.text = "Zebra"}, {.text = "Kite", .checked = true}};

@@ -46,6 +46,7 @@ void MakeAndDestroyADialog(bool emptyTheCache) {
 // nor what the style for style sheets works out for the window of the pop-up's list.
 TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirNames) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
     StartApplication();
     for (const bool emptyTheCache : {false, true}) {
         for (int dialog = 0; dialog < 20; ++dialog) MakeAndDestroyADialog(emptyTheCache);
@@ -65,6 +66,7 @@ TEST(Style, DialogsMadeAgainAndAgainLeaveNeitherPicturesOfTheirPartsNorTheirName
 // for the text inside each box, some 400 bytes, stayed after it.
 TEST(Style, NumberBoxesMadeAgainAndAgainLeaveNothingOfTheirTextBehind) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
     StartApplication();
     constexpr int kBoxes = 4;
     const auto makeAndDestroy = [] {

@@ -66,6 +66,7 @@ struct Use {
 // animation and sound.
 TEST_F(Scenario, EachLogInSaveOpeningAndImportKeepsAlmostNothing) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
     const fs::path things = Home() / "Things";
     fs::create_directories(things);
     const std::string picture = (things / "beach.png").string();
