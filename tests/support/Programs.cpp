@@ -21,8 +21,6 @@ extern char** environ;
 namespace test {
 namespace {
 
-constexpr auto kHungAfter = std::chrono::minutes(5);
-
 class Pipe {
 public:
     int read = -1;
@@ -49,8 +47,9 @@ private:
 };
 
 // Reads both pipes to their ends, or until the deadline.
-bool Drain(Pipe& output, Pipe& errors, std::string& outputText, std::string& errorText) {
-    const auto deadline = std::chrono::steady_clock::now() + kHungAfter;
+bool Drain(Pipe& output, Pipe& errors, std::string& outputText, std::string& errorText,
+           std::chrono::minutes hungAfter) {
+    const auto deadline = std::chrono::steady_clock::now() + hungAfter;
     std::array<char, 65536> buffer{};
     while (output.IsOpen() || errors.IsOpen()) {
         std::array<pollfd, 2> ends{pollfd{output.read, POLLIN, 0}, pollfd{errors.read, POLLIN, 0}};
@@ -76,7 +75,8 @@ bool Drain(Pipe& output, Pipe& errors, std::string& outputText, std::string& err
 // Started with posix_spawn, whose child runs only inside the C library until it execs: a child that shares our memory
 // and runs intercepted calls there, as the toolkit's process class does, leaves the thread sanitizer's record of the
 // calling thread broken, and it then misses that thread's locks.
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         std::chrono::minutes hungAfter) {
     ProgramResult result;
     Pipe output;
     Pipe errors;
@@ -97,7 +97,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     errors.CloseWrite();
     if (failure != 0) return result;
 
-    const bool ended = Drain(output, errors, result.output, result.errors);
+    const bool ended = Drain(output, errors, result.output, result.errors, hungAfter);
     if (!ended) kill(child, SIGKILL);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -126,9 +126,12 @@ bool WritePdf(const std::filesystem::path& pdf, const std::vector<std::string>& 
 bool InProcessOfItsOwn(const std::string& variable, const std::string& value) {
     if (const char* const set = std::getenv(variable.c_str()); set && set == value) return true;
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const ProgramResult run =
-        RunProgram("env", {variable + '=' + value, std::filesystem::read_symlink("/proc/self/exe"),
-                           std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+    // As long as the test runner gives a test under the thread sanitizer, the longest it gives any.
+    constexpr auto kLongestTest = std::chrono::minutes(30);
+    const ProgramResult run = RunProgram("env",
+                                         {variable + '=' + value, std::filesystem::read_symlink("/proc/self/exe"),
+                                          std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()},
+                                         kLongestTest);
     EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
     return false;

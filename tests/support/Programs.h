@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@ struct ProgramResult {
     std::string errors;
 };
 
-// Runs a program to its end. Files that we write are checked this way, by someone else's reader.
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+// Runs a program to its end, or ends it as hung once it has run for `hungAfter`. Files that we write are checked this
+// way, by someone else's reader.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         std::chrono::minutes hungAfter = std::chrono::minutes(5));
 
 // Whether this is the run of the current test alone in a process of its own, told apart by `variable` set to `value`
 // in its environment. When it is not, that run is made here, and it must pass.
