@@ -7,6 +7,7 @@
 #include "platform/files/Preferences.h"
 #include "platform/files/WriteFault.h"
 #include "tests/support/Folders.h"
+#include "tests/support/HeapGrowth.h"
 #include "tests/support/Interruptions.h"
 
 namespace fs = std::filesystem;
@@ -127,6 +128,68 @@ TEST_F(PreferencesFile, ADamagedOneIsSetAside) {
     Preferences(mFile).Set("User", "Mia");
     EXPECT_EQ(Preferences(mFile).Get("User"), Value("Mia"));
     EXPECT_EQ(AsText(test::ReadFile(mFile.string() + ".damaged")), "<plist><dict><key>");
+}
+
+// A painter as the log-in stores them and their play fills them: the factory settings, folders and recent pages of
+// their own, and the panels' states.
+Value PlayedPainter(const std::string& name) {
+    const std::string documents = "/home/family/Documents/Crayonia/" + name;
+    Value::Array recent;
+    for (int page = 0; page < 10; ++page)
+        recent.emplace_back(documents + "/My Pictures/Page " + std::to_string(page) + ".crn");
+    Value folders;
+    for (const char* key :
+         {"ExportMoviePath", "ImportMoviePath", "ImportPicturePath", "ImportSoundPath", "UserTemplatePath"})
+        folders.Set(key, documents);
+    Value settings =
+        Value::Dictionary{{"Background Color", 14},           {"Check Spelling As You Type", "Yes"},
+                          {"Delay Before Hints", "45"},       {"Provide Coaching Hints", 1},
+                          {"Slide Show Interval", 5.0},       {"Last Preferences Active Page", "1 General"},
+                          {"DirectoryOrganization", folders}, {"Recent Pages", recent}};
+    settings.Set("GlobalUser", Value::Dictionary{{"ABCString", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+                                                 {"HelpSnds", true},
+                                                 {"LoopSlideShow", false},
+                                                 {"SmallKidsMode", false}});
+    settings.Set("PencilPanel", Value::Dictionary{{"0", "0"}, {"1", "1"}, {"2", "18458"}});
+    return settings;
+}
+
+// Every painter who ever logged in stays in the file and in memory, so each must cost little more than their settings
+// parsed, once: a painter of some 2.2 KB in the file holds some 5 KB (a node of 128 bytes a key, paths of their own).
+TEST_F(PreferencesFile, HoldOneCopyOfEachPainterAndNothingOfEachChange) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
+    constexpr int kPainters = 100;
+    Value painters;
+    for (int painter = 0; painter < kPainters; ++painter)
+        painters.Set("Painter" + std::to_string(painter), PlayedPainter("Painter" + std::to_string(painter)));
+    const Bytes file = SerializePropertyList(painters);
+    painters = {};
+    test::WriteFile(mFile, file);
+
+    std::optional<Value> parsed;
+    const std::ptrdiff_t parsedHeld = test::MeasureHeapGrowth(1, [&] { parsed = ParsePropertyList(file); }).Total();
+    parsed.reset();
+    std::unique_ptr<Preferences> preferences;
+    const std::ptrdiff_t held =
+        test::MeasureHeapGrowth(1, [&] { preferences = std::make_unique<Preferences>(mFile); }).Total();
+    EXPECT_LT(held, parsedHeld + 4096) << "bytes held for a file whose parsed dictionary holds " << parsedHeld;
+    EXPECT_LT(held, 4 * std::ssize(file)) << "bytes held for a file of " << file.size() << " bytes";
+
+    const Value newcomer = PlayedPainter("Newcomer");
+    Value copy;
+    const std::ptrdiff_t painterHeld = test::MeasureHeapGrowth(1, [&] { copy = newcomer; }).Total();
+    const test::HeapGrowth logIns = test::MeasureHeapGrowth(
+        20, [&, name = 0]() mutable { preferences->Set("Newcomer" + std::to_string(name++), newcomer); });
+    EXPECT_LT(logIns.Middle(), painterHeld + 256) << "bytes kept by a new painter whose settings hold " << painterHeld;
+
+    const test::HeapGrowth changes = test::MeasureHeapGrowth(100, [&, change = 0]() mutable {
+        Value settings = preferences->Get("Painter7");
+        settings.Set("Recent Pages", Value::Array{"/home/family/Documents/Crayonia/Painter7/My Pictures/Page " +
+                                                  std::to_string(change++ % 3) + ".crn"});
+        preferences->Set("Painter7", settings);
+    });
+    EXPECT_LT(changes.Total(), 1024) << "bytes kept by 100 changes to one painter";
 }
 
 TEST_F(PreferencesFile, AChangeThatCannotBeWrittenHoldsAndIsWrittenLater) {
