@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "Gravix/additions/CAAutoRemovableObject.h"
@@ -10,19 +11,27 @@
 #include "Gravix/audio/players/GXSpatialSoundPlayer.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/base/Immortal.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/Timer.h"
 
 // The engine's factory over one class of root. Players that come back are parked, detached and stopped, for the next
 // request, by the identifier they carry or without one; once demand falls, no more than 32 players stay in being.
 // A parked player keeps the frames its buffer holds, up to 15 s of a long sound, so the parked ones together keep at
 // most kMostParkedBufferFrames: the longest parked first go, and a player whose buffer alone holds more is not parked.
+// Once no player has been asked for or given back for kParkedKeptIdle, the parked ones go, with their buffers.
 template <class Root>
 class GXGraphFactory : public AUComplexGraphFactory<Root, GXSpatialSoundPlayer> {
     using Base = AUComplexGraphFactory<Root, GXSpatialSoundPlayer>;
 
 public:
     static constexpr std::uint32_t kMostKeptChildren = 32;
-    // Four seconds: the short sounds of the screens, which play again at once from what their buffers hold.
-    static constexpr std::uint64_t kMostParkedBufferFrames = 4 * platform::kOutputSampleRate;
+    // Two and a half seconds: the sounds of the tools and the screens, the longest of which is 2.2 s, play again from a
+    // parked player. A parked player saves some 0.03 ms of making one for a sound of a tool, and 1 to 1.5 ms for one of
+    // 3 to 4 s, whose new buffer is mapped afresh.
+    static constexpr std::uint64_t kMostParkedBufferFrames = 5 * platform::kOutputSampleRate / 2;
+    // Longer than the pauses between the strokes of a child painting steadily. A sound after it is made a new player,
+    // which costs well under a slice of output: nothing is heard late.
+    static constexpr platform::Duration kParkedKeptIdle = std::chrono::seconds(5);
 
     // Made on first use, from the main thread.
     static GXGraphFactory& GetInstance() { return platform::Immortal<GXGraphFactory>(); }
@@ -30,6 +39,7 @@ public:
     ~GXGraphFactory() override { DestroyParkedPlayers(); }
 
     GXSpatialSoundPlayer* CreateChild() override {
+        KeepParkedAWhile();
         GXSpatialSoundPlayer* player = TakeFreeChild();
         if (player) {
             // Another sound comes, and the buffer forgets the last one.
@@ -47,6 +57,7 @@ public:
     // Never fails: a player that cannot be parked is lost to the pool.
     void ReleaseChild(AUComplexGraphChildBase* child) override {
         try {
+            KeepParkedAWhile();
             if (mChildCount > kMostKeptChildren) {
                 --mChildCount;
                 Base::ReleaseChild(child);
@@ -86,6 +97,7 @@ public:
 
     // The player parked under that identifier, taken out of the pool, or null.
     GXSpatialSoundPlayer* TakeFreeChildByID(std::uint16_t id) {
+        KeepParkedAWhile();
         const CAGuard::Locker locker(mFreeChildsGuard);
         const auto found = mFreeChildsByID.find(id);
         if (found == mFreeChildsByID.end()) return nullptr;
@@ -169,6 +181,14 @@ private:
         mParked.erase(found);
     }
 
+    // The quiet while starts again. Its timer lives on the thread that made the factory, where timers fire.
+    void KeepParkedAWhile() {
+        if (std::this_thread::get_id() == mOwnerThread)
+            mGiveBackTimer.Start(kParkedKeptIdle);
+        else
+            platform::CallOnMainThread([this] { mGiveBackTimer.Start(kParkedKeptIdle); });
+    }
+
     void Destroy(GXSpatialSoundPlayer* player) {
         --mChildCount;
         delete player;
@@ -185,8 +205,8 @@ private:
             mParked.clear();
             mParkedBufferFrames = 0;
         }
-        for (GXSpatialSoundPlayer* player : anonymous) delete player;
-        for (const auto& [id, player] : byID) delete player;
+        for (GXSpatialSoundPlayer* player : anonymous) Destroy(player);
+        for (const auto& [id, player] : byID) Destroy(player);
     }
 
     struct Parked {
@@ -201,4 +221,6 @@ private:
     std::map<std::uint16_t, GXSpatialSoundPlayer*> mFreeChildsByID;
     CAGuard mFreeChildsGuard{"GXGraphFactory::mFreeChildsGuard"};
     std::uint32_t mChildCount = 0;
+    const std::thread::id mOwnerThread = std::this_thread::get_id();
+    platform::Timer mGiveBackTimer{[this] { DestroyParkedPlayers(); }};
 };

@@ -34,7 +34,9 @@
 #include "platform/audio/Speaker.h"
 #include "platform/audio/StereoMixer.h"
 #include "platform/events/Timer.h"
+#include "platform/system/Memory.h"
 #include "tests/support/Folders.h"
+#include "tests/support/HeapGrowth.h"
 #include "tests/support/Sounds.h"
 
 namespace {
@@ -154,13 +156,62 @@ TEST_F(AudioPlayback, TheParkedPlayersOfResourceSoundsKeepABoundedNumberOfFrames
         CAAutoRemovableObject::RemoveReadyObjects();
         return Factory::GetInstance().GetParkedBufferFrames();
     };
-    // Three sounds of 3 s: one or more stay parked, to play again at once.
-    const std::uint64_t parked = playTogether({add(11, 3), add(12, 3), add(13, 3)});
+    // Three sounds of 2 s, as long as the longest of a tool: one stays parked, to play again at once.
+    const std::uint64_t parked = playTogether({add(11, 2), add(12, 2), add(13, 2)});
     EXPECT_LE(parked, Factory::kMostParkedBufferFrames);
     EXPECT_GE(parked, 2 * std::uint64_t{platform::kOutputSampleRate});
-    // A sound whose buffer alone holds more leaves none of it.
-    EXPECT_LE(playTogether({add(14, 10)}), Factory::kMostParkedBufferFrames);
+    // A sound whose buffer alone holds more, though it takes the parked player, leaves none of it.
+    EXPECT_EQ(playTogether({add(14, 3)}), 0U);
+    EXPECT_EQ(playTogether({add(15, 10)}), 0U);
     EXPECT_EQ(resCloseArchive(archive, false, true), kNoError);
+}
+
+// A child who paints on keeps the parked players; one who stops for a while has them given back, buffers and all, and
+// the next sound, from a new player, is the same to the sample.
+TEST_F(AudioPlayback, TheParkedPlayersGoAfterAQuietWhileAndTheirSoundsAreTheSameFromNewOnes) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
+    using Factory = GXGraphFactory<GXPlayerRoot>;
+    std::vector<OwnedHandle> sounds;
+    for (int i = 0; i < 3; ++i) sounds.push_back(memMakeHandle(Tone(22050, 22050).Build()));
+    // What is heard meanwhile is not kept.
+    const auto wait = [](platform::Duration duration) {
+        platform::AdvanceTestClock(duration);
+        platform::Timer::FireDue();
+        CAAutoRemovableObject::RemoveReadyObjects();
+        platform::TakeHeardSound();
+    };
+    const auto play = [&](const std::vector<int>& which) {
+        std::vector<audioHandle> playing;
+        for (const int i : which) playing.push_back(Play(audioNewFromHandle(sounds[i].get())));
+        const std::vector<float> heard = Listen(100).left;
+        for (const audioHandle sound : playing) audioDispose(sound);
+        wait(std::chrono::milliseconds(100));
+        return heard;
+    };
+    const std::vector<float> first = play({0});
+    wait(Factory::kParkedKeptIdle);
+    EXPECT_EQ(Factory::GetInstance().GetParkedBufferFrames(), 0U);
+    const std::size_t atRest = platform::HeapBytesInUse();
+
+    // Two sounds of 1 s together, then one of them again before the quiet while is over, from a parked player.
+    play({1, 2});
+    const std::uint64_t parkedFrames = Factory::GetInstance().GetParkedBufferFrames();
+    EXPECT_GE(parkedFrames, 2 * std::uint64_t{platform::kOutputSampleRate});
+    const auto heldAbove = [atRest] {
+        return static_cast<std::ptrdiff_t>(platform::HeapBytesInUse()) - static_cast<std::ptrdiff_t>(atRest);
+    };
+    const std::ptrdiff_t parked = heldAbove();
+    EXPECT_GE(parked, static_cast<std::ptrdiff_t>(parkedFrames * 2 * sizeof(float)));
+    wait(Factory::kParkedKeptIdle - std::chrono::seconds(1));
+    EXPECT_EQ(play({1}), first);
+    wait(Factory::kParkedKeptIdle - std::chrono::seconds(1));
+    EXPECT_EQ(Factory::GetInstance().GetParkedBufferFrames(), parkedFrames);
+
+    wait(std::chrono::seconds(2));
+    EXPECT_EQ(Factory::GetInstance().GetParkedBufferFrames(), 0U);
+    EXPECT_LT(heldAbove(), 8192) << "of " << parked << " bytes held by the parked players";
+    EXPECT_EQ(play({2}), first);
 }
 
 TEST_F(AudioPlayback, ASoundReadsItsWholeBufferAheadWhenItIsMade) {
