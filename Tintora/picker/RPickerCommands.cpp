@@ -340,6 +340,9 @@ void RPicker::ImportSlide(int kind) {
                   AlertKind::kNotice);
         return;
     }
+    // Kept as a slide read from its file is: what it shows is read again when it is shown. A movie's slide would
+    // otherwise hold its page's painting and the movie's reader for as long as the project is open.
+    page->GetData().SetObjectsLoaded(false);
     page->SetNumber(number, false);
     SetCurrentPage(nullptr);
     DropPendingCommand();
