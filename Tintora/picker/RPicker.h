@@ -3,6 +3,7 @@
 // made, opened, saved and played, and the easel is one click away. The application owns the one current module.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,10 +143,13 @@ private:
 
     // Slots. RPickerStrip.cpp.
     Bytes GetSlideThumbnail(RPage& page) const;
-    Bytes GetTransitionPicture(const RPage& page, int slot) const;
+    // The pictures that many slots show alike are read once and shared by the slots: that of an empty slot, and
+    // those of the transitions.
+    std::shared_ptr<const Bytes> GetTransitionPicture(const RPage& page, int slot);
     std::string MakeTimingCaption(const RPage& page) const;
-    Bytes LoadTransitionPicture(int slot) const;
-    Bytes GetPlaceholderThumbnail() const;
+    std::shared_ptr<const Bytes> LoadTransitionPicture(int slot);
+    std::shared_ptr<const Bytes> GetPlaceholderThumbnail();
+    std::shared_ptr<const Bytes> SharedResourcePicture(int id);
     std::string MakePlaceholderCaption() const;
     void ShowEmptySlot(int slot);
     void SyncStripOrder();
@@ -193,6 +197,8 @@ private:
     std::unique_ptr<PickerCommand> mSlideClip;
     std::unique_ptr<PickerCommand> mTrayCommand;
     std::vector<std::unique_ptr<PickerCommand>> mPosted;
+    std::shared_ptr<const Bytes> mPlaceholderThumbnail;
+    std::map<int, std::shared_ptr<const Bytes>> mResourcePictures;
     std::unique_ptr<RDrawnSprite> mProjectNameLabel;
     std::unique_ptr<RDrawnSprite> mSlideNameLabel;
     RandomPeriodicTimer mStarTimer{this, PickerMessage::kStarTimer};

@@ -37,9 +37,15 @@ Bytes RPicker::GetSlideThumbnail(RPage& page) const {
     return {bitmap.begin(), bitmap.end()};
 }
 
-Bytes RPicker::GetTransitionPicture(const RPage& page, int slot) const {
-    if (slot == 0 && page.IsGreyPage()) return LoadBitmapResource(kFirstSlotPicture);
-    return LoadBitmapResource(kFirstTransitionPicture + page.GetTransition());
+std::shared_ptr<const Bytes> RPicker::GetTransitionPicture(const RPage& page, int slot) {
+    if (slot == 0 && page.IsGreyPage()) return SharedResourcePicture(kFirstSlotPicture);
+    return SharedResourcePicture(kFirstTransitionPicture + page.GetTransition());
+}
+
+std::shared_ptr<const Bytes> RPicker::SharedResourcePicture(int id) {
+    std::shared_ptr<const Bytes>& picture = mResourcePictures[id];
+    if (!picture) picture = std::make_shared<const Bytes>(LoadBitmapResource(id));
+    return picture;
 }
 
 std::string RPicker::MakeTimingCaption(const RPage& page) const {
@@ -59,14 +65,19 @@ std::string RPicker::MakeTimingCaption(const RPage& page) const {
     return caption.substr(0, kLongestCaption);
 }
 
-Bytes RPicker::LoadTransitionPicture(int slot) const {
-    if (slot == 0) return LoadBitmapResource(kFirstSlotPicture);
-    return LoadBitmapResource(kFirstTransitionPicture + SlideEntry::Defaults().mTransition);
+std::shared_ptr<const Bytes> RPicker::LoadTransitionPicture(int slot) {
+    if (slot == 0) return SharedResourcePicture(kFirstSlotPicture);
+    return SharedResourcePicture(kFirstTransitionPicture + SlideEntry::Defaults().mTransition);
 }
 
-Bytes RPicker::GetPlaceholderThumbnail() const {
+// Every project's grey page is the same.
+std::shared_ptr<const Bytes> RPicker::GetPlaceholderThumbnail() {
+    if (mPlaceholderThumbnail) return mPlaceholderThumbnail;
     const RDocument* project = GetCurrentProject();
-    return project ? GetSlideThumbnail(*project->GetPage(RPage::kGreyPageNumber)) : Bytes{};
+    Bytes thumbnail = project ? GetSlideThumbnail(*project->GetPage(RPage::kGreyPageNumber)) : Bytes{};
+    if (thumbnail.empty()) return std::make_shared<const Bytes>();
+    mPlaceholderThumbnail = std::make_shared<const Bytes>(std::move(thumbnail));
+    return mPlaceholderThumbnail;
 }
 
 std::string RPicker::MakePlaceholderCaption() const {
@@ -88,15 +99,15 @@ void RPicker::RebuildSlideStrip(int firstSlot, int selectedSlot) {
     SetCurrentProjectPath(project->GetPath());
 
     // A slot whose picture cannot be read shows the empty look, so that every slot stays in its place.
-    std::vector<Bytes> thumbnails;
-    std::vector<Bytes> pictures;
+    std::vector<std::shared_ptr<const Bytes>> thumbnails;
+    std::vector<std::shared_ptr<const Bytes>> pictures;
     std::vector<std::string> captions;
-    const Bytes placeholder = GetPlaceholderThumbnail();
+    const std::shared_ptr<const Bytes> placeholder = GetPlaceholderThumbnail();
     for (int slot = 0; slot < mSlotCount; ++slot) {
         RPage& page = *project->GetPage(slot + 1);
         Bytes thumbnail = page.IsGreyPage() ? Bytes{} : GetSlideThumbnail(page);
         const bool shown = !thumbnail.empty();
-        thumbnails.push_back(shown ? std::move(thumbnail) : placeholder);
+        thumbnails.push_back(shown ? std::make_shared<const Bytes>(std::move(thumbnail)) : placeholder);
         pictures.push_back(shown ? GetTransitionPicture(page, slot) : LoadTransitionPicture(slot));
         captions.push_back(shown ? MakeTimingCaption(page) : MakePlaceholderCaption());
     }
@@ -131,7 +142,7 @@ RPage* RPicker::RefreshSlot(int slot) {
     if (thumbnail.empty()) {
         ShowEmptySlot(slot);
     } else {
-        mSlideStrip->SetThumbnail(slot, std::move(thumbnail));
+        mSlideStrip->SetThumbnail(slot, std::make_shared<const Bytes>(std::move(thumbnail)));
         mSlideStrip->SetTransitionPicture(slot, GetTransitionPicture(*page, slot));
         mSlideStrip->SetCaption(slot, MakeTimingCaption(*page));
         EnableMenuItem215(true);

@@ -18,6 +18,10 @@ namespace {
 
 using namespace Tintora;
 
+std::ptrdiff_t Held() {
+    return static_cast<std::ptrdiff_t>(platform::HeapBytesInUse());
+}
+
 // After a rest, with the sound the program made let go of.
 void Rest() {
     Wait(1s);
@@ -87,6 +91,26 @@ TEST_F(Scenario, ASlideMadeOfAPhotoOrAMovieHoldsWhatASlideReadFromItsFileHolds) 
             EXPECT_NE(PixelAt(OnCanvas(300, 226)), kPaperWhite) << kind.what;
             PressKey(platform::Key::kEscape);
         }
+    });
+}
+
+// The empty slots of a show all show the same picture, and most of them the same transition's: each slot had a copy
+// of its own, 36 KB, 3.4 MB for the 96 slots of a show while the picker was open.
+TEST_F(Scenario, TheEmptySlotsOfAShowShareTheirPictures) {
+    if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
+    if (!test::CountsExactlyWhatIsHeld()) return;
+    Run([] {
+        Click("Show");
+        ASSERT_GT(App().GetCurrentModuleAs<RPicker>()->GetSlotCount(), 40);
+        EXPECT_EQ(PixelAt(Middle("Slot.2")), PixelAt(Middle("Slot.3")));
+        Rest();
+        const std::ptrdiff_t shown = Held();
+        Do([] {
+            Strip().SetThumbnails(std::vector<Bytes>(App().GetCurrentModuleAs<RPicker>()->GetSlotCount()));
+            Strip().SetTransitionPictures({});
+        });
+        Rest();
+        EXPECT_LT(shown - Held(), 64 * 1024) << "bytes that the pictures of the empty slots held";
     });
 }
 

@@ -18,13 +18,20 @@ constexpr int kTransitionWidth = 36;
 RBMOBitmapScroller::RBMOBitmapScroller(CListener* owner, MessageCode pressMessage)
     : RDragScroller(owner), mPressMessage(pressMessage) {}
 
-void RBMOBitmapScroller::SetThumbnails(std::vector<Bytes> thumbnails) {
+void RBMOBitmapScroller::SetThumbnails(std::vector<Picture> thumbnails) {
     mItems.resize(thumbnails.size());
     SetItemCount(static_cast<int>(mItems.size()));
     for (int index = 0; index < GetItemCount(); ++index) SetThumbnail(index, std::move(thumbnails[index]));
 }
 
-void RBMOBitmapScroller::SetTransitionPictures(std::vector<Bytes> pictures) {
+void RBMOBitmapScroller::SetThumbnails(std::vector<Bytes> thumbnails) {
+    std::vector<Picture> pictures;
+    pictures.reserve(thumbnails.size());
+    for (Bytes& thumbnail : thumbnails) pictures.push_back(std::make_shared<const Bytes>(std::move(thumbnail)));
+    SetThumbnails(std::move(pictures));
+}
+
+void RBMOBitmapScroller::SetTransitionPictures(std::vector<Picture> pictures) {
     pictures.resize(mItems.size());
     for (int index = 0; index < GetItemCount(); ++index) SetTransitionPicture(index, std::move(pictures[index]));
 }
@@ -34,12 +41,12 @@ void RBMOBitmapScroller::SetCaptions(std::vector<std::string> captions) {
     for (int index = 0; index < GetItemCount(); ++index) SetCaption(index, std::move(captions[index]));
 }
 
-void RBMOBitmapScroller::SetThumbnail(int index, Bytes thumbnail) {
+void RBMOBitmapScroller::SetThumbnail(int index, Picture thumbnail) {
     if (Has(index)) mItems[index].thumbnail = std::move(thumbnail);
     Redraw();
 }
 
-void RBMOBitmapScroller::SetTransitionPicture(int index, Bytes picture) {
+void RBMOBitmapScroller::SetTransitionPicture(int index, Picture picture) {
     if (Has(index)) mItems[index].transition = std::move(picture);
     Redraw();
 }
@@ -105,9 +112,10 @@ Rect RBMOBitmapScroller::GetCaptionRect(int index) const {
 
 void RBMOBitmapScroller::DrawItem(int index, const Rect& face) {
     const Places places = Divide(face);
-    DrawBitmapPicture(mItems[index].thumbnail, places.thumbnail);
+    const auto bitmap = [](const Picture& picture) { return picture ? ByteSpan(*picture) : ByteSpan(); };
+    DrawBitmapPicture(bitmap(mItems[index].thumbnail), places.thumbnail);
     if (!mShowsDetails) return;
-    DrawBitmapPicture(mItems[index].transition, places.transition);
+    DrawBitmapPicture(bitmap(mItems[index].transition), places.transition);
     DrawCaption(tString(mItems[index].caption).utf16(), places.caption, 14);
 }
 

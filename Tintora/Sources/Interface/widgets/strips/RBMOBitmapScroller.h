@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Tintora/Sources/Interface/widgets/strips/RDragScroller.h"
 
 namespace Tintora {
@@ -12,12 +14,16 @@ public:
     // A press on an item selects it and queues `pressMessage` for the owner, with the index as short parameter.
     explicit RBMOBitmapScroller(CListener* owner, MessageCode pressMessage = DragStripMessage::kSlidePressed);
 
-    // The thumbnails give the number of items. Pictures are engine bitmaps.
+    // An engine bitmap. One that many items show alike, such as that of an empty slot, is shared by them.
+    using Picture = std::shared_ptr<const Bytes>;
+
+    // The thumbnails give the number of items.
+    void SetThumbnails(std::vector<Picture> thumbnails);
     void SetThumbnails(std::vector<Bytes> thumbnails);
-    void SetTransitionPictures(std::vector<Bytes> pictures);
+    void SetTransitionPictures(std::vector<Picture> pictures);
     void SetCaptions(std::vector<std::string> captions);
-    void SetThumbnail(int index, Bytes thumbnail);
-    void SetTransitionPicture(int index, Bytes picture);
+    void SetThumbnail(int index, Picture thumbnail);
+    void SetTransitionPicture(int index, Picture picture);
     void SetCaption(int index, std::string caption);
     std::string GetCaption(int index) const;
     // Queued, with the index, for a click on an item's transition picture or on its caption.
@@ -44,8 +50,8 @@ protected:
 
 private:
     struct Item {
-        Bytes thumbnail;
-        Bytes transition;
+        Picture thumbnail;
+        Picture transition;
         std::string caption;
     };
     struct Places {
