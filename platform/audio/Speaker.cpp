@@ -30,6 +30,7 @@ public:
     std::atomic<bool> present = true;
     std::atomic<bool> triedDevice = false;
     HeardSound heard;
+    bool keepHeard = true;
 
     void Open(std::function<void(bool)> changed, std::function<void(bool)> microphoneChanged) {
         Close();
@@ -114,7 +115,7 @@ private:
         if (mUnits.empty()) return;
         for (mOwed += passed; mOwed >= kSliceTime; mOwed -= kSliceTime) {
             const SliceBuffer mix = RenderSlice();
-            if (heard.left.size() >= kMostHeardFrames) continue;
+            if (!keepHeard || heard.left.size() >= kMostHeardFrames) continue;
             heard.left.insert(heard.left.end(), mix.left.begin(), mix.left.end());
             heard.right.insert(heard.right.end(), mix.right.begin(), mix.right.end());
         }
@@ -230,6 +231,13 @@ void RemoveFromSpeaker(AUBase& unit) {
 HeardSound TakeHeardSound() {
     const std::scoped_lock guard(OutputLock());
     return std::exchange(Immortal<Speaker>().heard, {});
+}
+
+void KeepHeardSound(bool keep) {
+    const std::scoped_lock guard(OutputLock());
+    Speaker& speaker = Immortal<Speaker>();
+    speaker.keepHeard = keep;
+    if (!keep) speaker.heard = {};
 }
 
 }  // namespace platform

@@ -36,5 +36,8 @@ struct HeardSound {
 };
 // What was played on the test clock since the last call, up to a minute of it. Times when nothing ran are left out.
 HeardSound TakeHeardSound();
+// For tests: whether what plays on the test clock is kept for TakeHeardSound, as it is until told otherwise. A long
+// play that nobody listens to keeps none of it, and what was kept goes.
+void KeepHeardSound(bool keep);
 
 }  // namespace platform

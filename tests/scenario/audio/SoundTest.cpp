@@ -51,6 +51,28 @@ TEST_F(Scenario, ButtonsAreHeard) {
     });
 }
 
+// A long play that nobody listens to keeps nothing of what sounds on the test clock, and drops what it had kept.
+TEST_F(Scenario, WhatSoundsIsKeptOnlyWhileATestListens) {
+    Run([] {
+        const auto undoHeard = [] {
+            Drag(OnCanvas(50, 50), OnCanvas(90, 90));
+            WaitForQuiet();
+            Click("Undo");
+            Wait(300ms);
+        };
+        platform::KeepHeardSound(false);
+        undoHeard();
+        EXPECT_TRUE(platform::TakeHeardSound().left.empty());
+        platform::KeepHeardSound(true);
+        undoHeard();
+        platform::KeepHeardSound(false);
+        EXPECT_TRUE(platform::TakeHeardSound().left.empty());
+        platform::KeepHeardSound(true);
+        undoHeard();
+        EXPECT_GT(Peak(platform::TakeHeardSound().left), 0.05);
+    });
+}
+
 TEST_F(Scenario, ChannelsRestartASoundAndCutOffTheSameOwnersOnly) {
     Run([] {
         const struct {

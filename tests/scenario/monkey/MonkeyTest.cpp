@@ -694,13 +694,12 @@ TEST_P(MonkeyPlay, TheProgramNeitherCrashesNorHangs) {
         std::optional<MemorySampler> sampler;
         if (const char* const samples = std::getenv("MONKEY_MEMORY")) sampler.emplace(samples, start);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(Setting("MONKEY_SECONDS", 1 << 30));
+        // The scenario keeps up to a minute of what the speaker played, some 21 MB, for a test to listen to; nobody
+        // listens here, and the memory of a long afternoon is the program's alone, at every sample.
+        platform::KeepHeardSound(false);
         for (int moves = Setting("MONKEY_MOVES", monkey::kMoves);
-             moves > 0 && IsRunning() && std::chrono::steady_clock::now() < end; --moves) {
+             moves > 0 && IsRunning() && std::chrono::steady_clock::now() < end; --moves)
             monkey.Move();
-            // The scenario keeps up to a minute of what the speaker played, some 21 MB, for a test to listen to;
-            // nobody listens here, and the memory of a long afternoon is the program's alone.
-            if (moves % 64 == 0) platform::TakeHeardSound();
-        }
     });
 
     const std::vector<std::string> events = logbook.Lines("events");
