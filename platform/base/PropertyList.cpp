@@ -215,4 +215,39 @@ Bytes SerializePropertyList(const Value& value, PropertyListFormat format) {
     return Bytes(data, data + length);
 }
 
+const XmlDictionaryText& GetXmlDictionaryText() {
+    // Never destroyed, like the values that it is used for.
+    static const XmlDictionaryText* const text = [] {
+        constexpr std::string_view kItem = "\t<key>k</key>\n\t<true/>\n";
+        const Bytes one = SerializePropertyList(Value::Dictionary{{"k", true}});
+        const std::string_view whole = AsText(one);
+        const std::size_t at = whole.find(kItem);
+        return new XmlDictionaryText{.head = std::string(whole.substr(0, at)),
+                                     .tail = std::string(whole.substr(at + kItem.size())),
+                                     .empty = std::string(AsText(SerializePropertyList(Value::Dictionary{})))};
+    }();
+    return *text;
+}
+
+std::string SerializeDictionaryItem(std::string_view key, const Value& value) {
+    if (value.IsNull()) return {};
+    const Bytes one = SerializePropertyList(Value::Dictionary{{std::string(key), value}});
+    const XmlDictionaryText& frame = GetXmlDictionaryText();
+    std::string_view item = AsText(one);
+    if (!item.starts_with(frame.head) || !item.ends_with(frame.tail)) return {};
+    item.remove_prefix(frame.head.size());
+    item.remove_suffix(frame.tail.size());
+    return std::string(item);
+}
+
+std::optional<Value> ParseDictionaryItem(std::string_view item) {
+    const XmlDictionaryText& frame = GetXmlDictionaryText();
+    std::string whole;
+    whole.reserve(frame.head.size() + item.size() + frame.tail.size());
+    whole.append(frame.head).append(item).append(frame.tail);
+    std::optional<Value> parsed = ParsePropertyList(AsBytes(whole));
+    if (!parsed || parsed->AsDictionary().size() != 1) return std::nullopt;
+    return parsed->AsDictionary().begin()->second;
+}
+
 }  // namespace platform

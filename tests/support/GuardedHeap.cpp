@@ -15,10 +15,12 @@ constexpr unsigned char kGuardByte = 0xA5;
 constexpr std::size_t kHeaderSize = alignof(std::max_align_t);
 
 std::atomic<std::size_t> gBroken{0};
+std::atomic<std::size_t> gGiven{0};
 
 void* Allocate(std::size_t size) {
     auto* block = static_cast<unsigned char*>(std::malloc(kHeaderSize + size + kGuardSize));
     if (!block) return nullptr;
+    gGiven += size;
     std::memcpy(block, &size, sizeof size);
     std::memset(block + kHeaderSize + size, kGuardByte, kGuardSize);
     return block + kHeaderSize;
@@ -50,6 +52,10 @@ namespace test {
 
 std::size_t BrokenHeapGuards() {
     return gBroken;
+}
+
+std::size_t BytesGivenByNew() {
+    return gGiven;
 }
 
 }  // namespace test

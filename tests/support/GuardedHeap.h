@@ -10,5 +10,7 @@ namespace test {
 
 // How many deleted blocks had their guard broken since the program started.
 std::size_t BrokenHeapGuards();
+// How many bytes `new` has given since the program started, counting blocks since deleted.
+std::size_t BytesGivenByNew();
 
 }  // namespace test

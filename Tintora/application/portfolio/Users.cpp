@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "Tintora/application/portfolio/OpenRecentMenu.h"
 #include "Tintora/application/portfolio/RPortfolio.h"
@@ -14,8 +15,7 @@ namespace Tintora {
 namespace {
 
 bool IsUser(const std::string& key) {
-    return CheckUserName(key) == UserNameProblem::kNone && platform::Preferences::Shared().IsStored(key) &&
-           CopyAppPreference(key).Contains("GlobalUser");
+    return CheckUserName(key) == UserNameProblem::kNone && platform::Preferences::Shared().IsStored(key, "GlobalUser");
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ UserNameProblem CheckUserName(std::string_view name) {
 
 std::vector<std::string> ListUsers() {
     std::vector<std::string> names;
-    for (const auto& [key, value] : platform::Preferences::Shared().GetStored().AsDictionary())
-        if (IsUser(key)) names.push_back(key);
+    for (std::string& key : platform::Preferences::Shared().GetStoredKeys())
+        if (IsUser(key)) names.push_back(std::move(key));
     std::ranges::stable_sort(names, [](const auto& a, const auto& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     return names;
 }

@@ -42,7 +42,7 @@ Status RUserFile::Save() {
 }
 
 platform::Value RUserFile::CopySectionValue(std::string_view section, std::string_view key) const {
-    return CopyUserSettingsValue(mUserKey, section)[key];
+    return CopyUserSettingsValue(mUserKey, section, key);
 }
 
 Status RUserFile::SetSectionValue(std::string_view section, std::string_view key, const platform::Value& value) {

@@ -77,14 +77,21 @@ std::string CopyUserSettingsKey() {
     return user ? user->key : std::string();
 }
 
+// Read many times a second: only the value is copied, not the user's settings around it.
 Value CopyUserSettingsValue(std::string_view userKey, std::string_view key) {
-    return userKey.empty() ? Value() : CopyAppPreference(userKey)[key];
+    return userKey.empty() ? Value() : Preferences::Shared().Get(userKey, {key});
+}
+
+Value CopyUserSettingsValue(std::string_view userKey, std::string_view section, std::string_view key) {
+    return userKey.empty() ? Value() : Preferences::Shared().Get(userKey, {section, key});
 }
 
 void SetUserSettingsValue(std::string_view userKey, const Value& value, std::string_view key) {
     // A panel that is still open must not bring back the user who has just been deleted.
     const bool stored = Preferences::Shared().IsStored(userKey);
     if (userKey.empty() || (!stored && userKey != CopyUserSettingsKey())) return;
+    // A value found is one of the stored dictionary, which then stays as it is.
+    if (stored && !value.IsNull() && CopyUserSettingsValue(userKey, key) == value) return;
     const Value before = CopyAppPreference(userKey);
     Value settings = before;
     settings.EditDictionary();

@@ -38,6 +38,8 @@ std::string MakeUserSettingsKey(std::string_view userName);
 // Empty while nobody is logged in; reads then give null and writes do nothing.
 std::string CopyUserSettingsKey();
 platform::Value CopyUserSettingsValue(std::string_view userKey, std::string_view key);
+// The value under `key` in the dictionary under `section`.
+platform::Value CopyUserSettingsValue(std::string_view userKey, std::string_view section, std::string_view key);
 void SetUserSettingsValue(std::string_view userKey, const platform::Value& value, std::string_view key);
 platform::Value CopyUserSetting(std::string_view key);
 void SetUserSetting(const platform::Value& value, std::string_view key);

@@ -57,6 +57,35 @@ TEST(PropertyList, DamagedDataIsRefused) {
     EXPECT_FALSE(ParsePropertyList({}));
 }
 
+// Each item's text stands in the whole as it is, so that the whole can be written from items kept as their texts.
+TEST(PropertyList, ADictionaryWrittenAnItemAtATimeGivesTheBytesOfTheWholeAndEachItemParsesBack) {
+    const Bytes page(300, 0x5A);
+    const Value kDictionaries[] = {
+        Value::Dictionary{},
+        Value::Dictionary{{"Loginless", 1}},
+        Value::Dictionary{{"Mia", EveryKind()},
+                          {"<Leo & Zoë>", Value::Dictionary{{"a&b", Value::Array{EveryKind(), "x\n\t<key>y</key>"}}}},
+                          {"empty", Value::Dictionary{}},
+                          {"page", page},
+                          {"ratio", 0.1}},
+    };
+    const XmlDictionaryText& frame = GetXmlDictionaryText();
+    for (const Value& dictionary : kDictionaries) {
+        std::string joined = frame.head;
+        for (const auto& [key, value] : dictionary.AsDictionary()) {
+            const std::string item = SerializeDictionaryItem(key, value);
+            EXPECT_EQ(ParseDictionaryItem(item), value) << key;
+            joined += item;
+        }
+        joined = dictionary.AsDictionary().empty() ? frame.empty : joined + frame.tail;
+        EXPECT_EQ(joined, AsText(SerializePropertyList(dictionary)));
+    }
+    EXPECT_EQ(SerializeDictionaryItem("gone", Value()), "");
+    const std::string two = SerializeDictionaryItem("a", 1) + SerializeDictionaryItem("b", 2);
+    EXPECT_FALSE(ParseDictionaryItem(two));
+    EXPECT_FALSE(ParseDictionaryItem(""));
+}
+
 TEST(Value, MissingAndMistypedValuesGiveTheFallback) {
     const Value value = EveryKind();
     EXPECT_EQ(value["absent"]["deeper"].At(7).AsInt(5), 5);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/base/PropertyList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/FileType.h"
@@ -154,8 +156,9 @@ Value PlayedPainter(const std::string& name) {
     return settings;
 }
 
-// Every painter who ever logged in stays in the file and in memory, so each must cost little more than their settings
-// parsed, once: a painter of some 2.2 KB in the file holds some 5 KB (a node of 128 bytes a key, paths of their own).
+// Every painter who ever logged in stays in the file and in memory, so each must cost far less than their settings
+// parsed (some 5 KB for 2.2 KB of the file: a node of 128 bytes a key, paths of their own): but for the two read last,
+// each is held as their text deflated, some 0.7 KB.
 TEST_F(PreferencesFile, HoldOneCopyOfEachPainterAndNothingOfEachChange) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     if (!test::CountsExactlyWhatIsHeld()) return;
@@ -173,15 +176,15 @@ TEST_F(PreferencesFile, HoldOneCopyOfEachPainterAndNothingOfEachChange) {
     std::unique_ptr<Preferences> preferences;
     const std::ptrdiff_t held =
         test::MeasureHeapGrowth(1, [&] { preferences = std::make_unique<Preferences>(mFile); }).Total();
-    EXPECT_LT(held, parsedHeld + 4096) << "bytes held for a file whose parsed dictionary holds " << parsedHeld;
-    EXPECT_LT(held, 4 * std::ssize(file)) << "bytes held for a file of " << file.size() << " bytes";
+    EXPECT_LT(held, parsedHeld / 4) << "bytes held for a file whose parsed dictionary holds " << parsedHeld;
+    EXPECT_LT(held, std::ssize(file) / 2) << "bytes held for a file of " << file.size() << " bytes";
 
     const Value newcomer = PlayedPainter("Newcomer");
     Value copy;
     const std::ptrdiff_t painterHeld = test::MeasureHeapGrowth(1, [&] { copy = newcomer; }).Total();
     const test::HeapGrowth logIns = test::MeasureHeapGrowth(
         20, [&, name = 0]() mutable { preferences->Set("Newcomer" + std::to_string(name++), newcomer); });
-    EXPECT_LT(logIns.Middle(), painterHeld + 256) << "bytes kept by a new painter whose settings hold " << painterHeld;
+    EXPECT_LT(logIns.Middle(), painterHeld / 3) << "bytes kept by a new painter whose settings hold " << painterHeld;
 
     const test::HeapGrowth changes = test::MeasureHeapGrowth(100, [&, change = 0]() mutable {
         Value settings = preferences->Get("Painter7");
@@ -190,6 +193,94 @@ TEST_F(PreferencesFile, HoldOneCopyOfEachPainterAndNothingOfEachChange) {
         preferences->Set("Painter7", settings);
     });
     EXPECT_LT(changes.Total(), 1024) << "bytes kept by 100 changes to one painter";
+}
+
+// A file of painters in each form that the program reads: as it writes it, in the binary form, and laid out by another
+// writer. A date's fraction of a second is kept in memory and in the binary form, but not in the XML one.
+Value ManyPainters(int count) {
+    Value painters = Value::Dictionary{{"Loginless", 0}, {"LastLoginUser", "Painter3"}};
+    for (int painter = 0; painter < count; ++painter)
+        painters.Set("Painter" + std::to_string(painter), PlayedPainter("Painter" + std::to_string(painter)));
+    Value odd = PlayedPainter("Zoë & <Leo>");
+    odd.Set("Last Seen", Value::Date{86400.25});
+    painters.Set("Zoë & <Leo>", odd);
+    return painters;
+}
+
+std::vector<std::pair<std::string, Bytes>> FormsOf(const Value& painters) {
+    const Bytes xml = SerializePropertyList(painters);
+    std::string laidOut(AsText(xml));
+    for (std::size_t at = 0; (at = laidOut.find('\t', at)) != std::string::npos;) laidOut.replace(at, 1, "  ");
+    return {{"xml", xml},
+            {"binary", SerializePropertyList(painters, PropertyListFormat::kBinary)},
+            {"another writer's xml", Bytes(laidOut.begin(), laidOut.end())}};
+}
+
+// The file is written from the texts of the painters who were not changed, which must be the bytes that writing the
+// whole dictionary gives, whatever the form of the file that was read.
+TEST_F(PreferencesFile, AChangeToOnePainterOfManyWritesTheBytesOfTheWholeDictionary) {
+    for (const auto& [form, bytes] : FormsOf(ManyPainters(40))) {
+        test::WriteFile(mFile, bytes);
+        Value expected = *ParsePropertyList(bytes);
+        Preferences preferences(mFile);
+
+        Value changed = preferences.Get("Painter7");
+        changed.Set("Background Color", 3);
+        preferences.Set("Painter7", changed);
+        expected.Set("Painter7", changed);
+        EXPECT_EQ(AsText(test::ReadFile(mFile)), AsText(SerializePropertyList(expected))) << form;
+
+        preferences.Set("Newcomer", PlayedPainter("Newcomer"));
+        preferences.Remove("Painter12");
+        preferences.Set("Zoë & <Leo>", preferences.Get("Zoë & <Leo>"));
+        expected.Set("Newcomer", PlayedPainter("Newcomer"));
+        expected.Remove("Painter12");
+        EXPECT_EQ(AsText(test::ReadFile(mFile)), AsText(SerializePropertyList(expected))) << form;
+        fs::remove(mFile);
+    }
+}
+
+// Only the painters read last are held parsed; the others come back from their texts, which must give them as they
+// were, in this process and in the next, through log-ins and changes in any order.
+TEST_F(PreferencesFile, EachPaintersSettingsReadAsTheyWereAfterOtherPaintersLogInAndChange) {
+    constexpr int kPainters = 12;
+    for (const auto& [form, bytes] : FormsOf(ManyPainters(kPainters))) {
+        test::WriteFile(mFile, bytes);
+        Value expected = *ParsePropertyList(bytes);
+        Preferences preferences(mFile);
+        preferences.RegisterDefaults(Value::Dictionary{{"Painter3", Value::Dictionary{{"Wallpaper", 1}}}});
+        const auto expectAll = [&](int round) {
+            for (const auto& [key, value] : expected.AsDictionary()) {
+                ASSERT_EQ(preferences.Get(key), value) << form << ", round " << round << ": " << key;
+                EXPECT_EQ(preferences.Get(key, {"Recent Pages"}), value["Recent Pages"]) << form << ": " << key;
+                EXPECT_EQ(preferences.Get(key, {"GlobalUser", "HelpSnds"}), value["GlobalUser"]["HelpSnds"]);
+                EXPECT_EQ(preferences.IsStored(key, "GlobalUser"), value.Contains("GlobalUser")) << key;
+                EXPECT_FALSE(preferences.IsStored(key, "ABCString")) << key;
+                EXPECT_TRUE(preferences.Get(key, {"Wallpaper"}).IsNull()) << "a default shows through " << key;
+            }
+            EXPECT_EQ(preferences.GetStored(), expected) << form;
+        };
+        expectAll(0);
+        for (int round = 1; round <= 3 * kPainters; ++round) {
+            // A log-in: the painter's settings read, one changed, and a value of two others read.
+            const std::string painter = "Painter" + std::to_string(round * 5 % kPainters);
+            Value settings = preferences.Get(painter);
+            settings.Set("Background Color", round);
+            settings.Set("Last Seen", Value::Date{round + 0.5});
+            preferences.Set(painter, settings);
+            expected.Set(painter, settings);
+            (void)preferences.Get("Painter" + std::to_string(round * 7 % kPainters), {"Recent Pages"});
+            (void)preferences.IsStored("Zoë & <Leo>", "GlobalUser");
+            if (round % 5 == 0) expectAll(round);
+        }
+        expectAll(3 * kPainters);
+        // The next process reads the file, which keeps no fraction of a second.
+        for (auto& [key, value] : expected.EditDictionary())
+            if (value.Contains("Last Seen"))
+                value.Set("Last Seen", Value::Date{std::floor(value["Last Seen"].AsDate().secondsSince2001)});
+        EXPECT_EQ(Preferences(mFile).GetStored(), expected) << form;
+        fs::remove(mFile);
+    }
 }
 
 TEST_F(PreferencesFile, AChangeThatCannotBeWrittenHoldsAndIsWrittenLater) {
