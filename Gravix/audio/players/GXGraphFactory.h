@@ -29,9 +29,9 @@ public:
     // parked player. A parked player saves some 0.03 ms of making one for a sound of a tool, and 1 to 1.5 ms for one of
     // 3 to 4 s, whose new buffer is mapped afresh.
     static constexpr std::uint64_t kMostParkedBufferFrames = 5 * platform::kOutputSampleRate / 2;
-    // Longer than the pauses between the strokes of a child painting steadily. A sound after it is made a new player,
-    // which costs well under a slice of output: nothing is heard late.
-    static constexpr platform::Duration kParkedKeptIdle = std::chrono::seconds(5);
+    // As long as the output plays on after the last sound. A sound after it is made a new player, which costs 6 to 45
+    // µs more than a parked one, far less than a slice of output: nothing is heard late.
+    static constexpr platform::Duration kParkedKeptIdle = std::chrono::seconds(2);
 
     // Made on first use, from the main thread.
     static GXGraphFactory& GetInstance() { return platform::Immortal<GXGraphFactory>(); }
