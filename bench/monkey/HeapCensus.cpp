@@ -1,5 +1,6 @@
-// A census of the heap that costs the program little of its speed, preloaded into it (LD_PRELOAD) in place of
-// heaptrack when the question is what the play holds at its rests at full speed (census_hour.py).
+// A census of the heap that costs the program some 15 per cent of its speed at a sample every 128 KiB, preloaded into
+// it (LD_PRELOAD) in place of heaptrack when the question is what the play holds at its rests at full speed
+// (census_hour.py).
 //
 // Every block of 64 KiB or more is recorded, and of the smaller ones a sample by bytes: each thread counts down a
 // distance drawn at random, of 256 KiB on average (CENSUS_MEAN_BYTES), and the block that crosses it is recorded, so

@@ -8,14 +8,17 @@ speed, and what the floors of five minutes held above what stayed, by place.
 
 HeapCensus (its own comment tells how) is preloaded into the test, and so into the play's fork: at each sample the
 monkey's sampler reads the heap's figures, and the census writes the blocks then live by stack, those of 64 KiB or
-more each and a sample by bytes of the rest, scaled up. Its cost is a small part of the program's speed, unlike
-heaptrack's (heap_hour.py), so that what the play holds at its rests is what the play at full speed holds.
+more each and a sample by bytes of the rest, scaled up. It costs some 15 per cent of the play's speed at a sample every
+128 KiB, where heaptrack (heap_hour.py) costs two thirds and more, so that what the play holds at its rests is close to
+what the play at full speed holds.
 
-Reading it: for each window of five minutes from the fifth minute on, as hour.py reads them, the sample with the least
-held, and what each place held then above the least that it held at any sample from then on, the places largest
-first: a place is our first frame from the top of the stack, with the call it made into other code. The excess of the
-whole census over its own least from then on is set beside that of the allocator's figure, to tell how well the
-census follows it.
+Reading it: for each window of five minutes from the fifth minute on, and the last five minutes, as hour.py reads them,
+the sample with the least held, what was in front then (the monkey's timeline), and what each place held then above the
+least that it held at any sample from then on, the places largest first: a place is our first frame from the top of
+the stack, with the call it made into other code (--calls: and the innermost calls), and --ours of our callers. The
+excess of the whole census over its own least from then on is set beside that of the allocator's figure, to tell how
+well the census follows it; then a table of the largest excesses by window, and the last window's floor against the
+first's, by place.
 """
 
 import argparse
@@ -195,7 +198,25 @@ def read(options):
         by_place.append(folded)
     last = samples[count - 1][0]
     top = options.top
-    for start in range(FIFTH_MINUTE, int(last), WINDOW):
+    # What was in front at each moment, from the monkey's timeline: its "front" lines.
+    fronts = []
+    if (folder / "timeline.txt").exists():
+        for line in (folder / "timeline.txt").read_text(errors="replace").splitlines():
+            parts = line.split(" ", 3)
+            if len(parts) == 4 and parts[2] == "front":
+                fronts.append((float(parts[0]), re.sub(r" \(\d+ events\)$", "", parts[3])))
+
+    def in_front(seconds):
+        before = [name for at, name in fronts if at <= seconds]
+        return before[-1] if before else "?"
+
+    table = collections.defaultdict(dict)
+    floors, floor_samples = [], []
+    # Whole windows of five minutes from the fifth minute on, and hour.py's last, the five minutes up to the end.
+    starts = list(range(FIFTH_MINUTE, int(last) - WINDOW + 1, WINDOW))
+    if starts and last - WINDOW > starts[-1]:
+        starts.append(last - WINDOW)
+    for start in starts:
         window = [i for i in range(count) if start < samples[i][0] <= start + WINDOW + 1e-6]
         if not window:
             continue
@@ -204,12 +225,15 @@ def read(options):
         held_after = min(censuses[j][0] for j in later)
         estimate_after = min(censuses[j][1] for j in later)
         least = min(later, key=lambda j: censuses[j][0])
+        floors.append((start, censuses[floor][0] - held_after, censuses[floor][0]))
+        floor_samples.append(floor)
         excess = {}
         for key, bytes_ in by_place[floor].items():
             least_of_key = min(by_place[j].get(key, 0) for j in later)
             if bytes_ - least_of_key > 0:
                 excess[key] = (bytes_ - least_of_key, bytes_, least_of_key, by_place[least].get(key, 0))
-        print(f"\nwindow {start // 60}-{(start + WINDOW) // 60} min: floor at {samples[floor][0]:.0f} s, held "
+        print(f"\nwindow {start / 60:.1f}-{(start + WINDOW) / 60:.1f} min: floor at {samples[floor][0]:.0f} s "
+              f"({in_front(samples[floor][0])} in front), held "
               f"{censuses[floor][0] / 2**20:.2f} MiB; least held from then on {held_after / 2**20:.2f} MiB at "
               f"{samples[least][0]:.0f} s (excess {(censuses[floor][0] - held_after) / 2**20:.2f}); census "
               f"{censuses[floor][1] / 2**20:.2f}, at {samples[least][0]:.0f} s {censuses[least][1] / 2**20:.2f}, its "
@@ -218,6 +242,26 @@ def read(options):
         print("  KiB over its least after, its least after, held at the floor, held at the least after")
         for key, (more, bytes_, least_of_key, at_least) in sorted(excess.items(), key=lambda kv: -kv[1][0])[:top]:
             print(f"  {more / 1024:8.0f} {least_of_key / 1024:8.0f} {bytes_ / 1024:8.0f} {at_least / 1024:8.0f}  {key}")
+        for key, (more, *_) in excess.items():
+            table[key][start] = more
+    if floors:
+        print(f"\neach window's floor above the least held from then on, and the places whose excess there was largest "
+              f"(KiB, by window from the {FIFTH_MINUTE // 60}th minute):")
+        print("  " + " ".join(f"{held / 2**20:6.2f}" for _, _, held in floors) + "  the floor held, MiB")
+        print("  " + " ".join(f"{in_front(samples[i][0])[:6]:>6}" for i in floor_samples) + "  in front at the floor")
+        print("  " + " ".join(f"{excess / 1024:6.0f}" for _, excess, _ in floors) + "  the whole heap")
+        rows = sorted(table.items(), key=lambda kv: -sum(kv[1].values()))[:top]
+        for key, by_window in rows:
+            print("  " + " ".join(f"{by_window.get(start, 0) / 1024:6.0f}" for start, _, _ in floors) + f"  {key}")
+        first, last = floor_samples[0], floor_samples[-1]
+        print(f"\nthe last window's floor ({samples[last][0]:.0f} s) against the first's ({samples[first][0]:.0f} s), "
+              "as hour.py reads the growth: "
+              f"held {(censuses[last][0] - censuses[first][0]) / 2**20:+.2f} MiB, census "
+              f"{(censuses[last][1] - censuses[first][1]) / 2**20:+.2f} MiB; by place, KiB:")
+        keys = set(by_place[first]) | set(by_place[last])
+        change = sorted(((by_place[last].get(k, 0) - by_place[first].get(k, 0), k) for k in keys), key=lambda r: -r[0])
+        for more, key in change[:top] + [(None, "...")] + change[-max(top // 3, 1):]:
+            print("  ..." if more is None else f"  {more / 1024:+8.0f}  {key}")
 
 
 def main():
