@@ -9,11 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "Gravix/audio/audio.h"
+#include "Gravix/audio/graphs/GXPlayerRoot.h"
+#include "Gravix/audio/players/GXGraphFactory.h"
 #include "Tintora/application/AppMessage.h"
 #include "Tintora/application/RApplication.h"
 #include "Tintora/application/portfolio/Users.h"
 #include "Tintora/application/settings/Settings.h"
 #include "platform/audio/Speaker.h"
+#include "platform/base/ScopeExit.h"
 #include "tests/scenario/easel/EaselSteps.h"
 #include "tests/support/HeapGrowth.h"
 #include "tests/support/Programs.h"
@@ -48,6 +52,15 @@ void UndoRedoUndo() {
     for (int click = 0; click < 3; ++click) Click("Undo");
 }
 
+// A count taken a second after a use found the sound players of its clicks still at work and the players parked for the
+// next sound in flux, and the frames in their buffers, up to 2.5 s of sound, moved the heap by up to 700 KB from one
+// use to the next. The root that mixes them stops some two seconds after its last player, and the parked ones are left
+// alone for their quiet while after that: then they are the same players after every use, and nothing plays.
+void RestAfterUse() {
+    Wait(2s + GXGraphFactory<GXPlayerRoot>::kParkedKeptIdle + 1s);
+    WaitUntil([] { return !audioIsBusy(); });
+}
+
 void AnswerReplace() {
     if (AlertText().find("already") != std::string::npos) Answer("Replace");
 }
@@ -59,11 +72,11 @@ struct Use {
 };
 
 // What a child does again and again over an afternoon, after the first few times, leaves next to nothing behind: each
-// use is followed by a rest of a second, so that what the program does after it (the players of a sound, the readers
-// of a movie, the file dialog's look at the folder) has ended when the heap is counted. Saving under a new name is
-// allowed more, since the file dialog's model of the folder keeps some 1.5 KB of records for each file it has listed,
-// and the folder has one more each time. The coach is kept away, since a tip shown after a quiet while loads its
-// animation and sound.
+// use is followed by a rest, until its sounds have ended and the sound players are as they were after the use before,
+// so that what the program does after it (the players of a sound, the readers of a movie, the file dialog's look at
+// the folder) has ended when the heap is counted. Saving under a new name is allowed more, since the file dialog's
+// model of the folder keeps some 1.5 KB of records for each file it has listed, and the folder has one more each time.
+// The coach is kept away, since a tip shown after a quiet while loads its animation and sound.
 TEST_F(Scenario, EachLogInSaveOpeningAndImportKeepsAlmostNothing) {
     if (const char* const why = test::WhyTheHeapIsNotCounted()) GTEST_SKIP() << why;
     if (!test::CountsExactlyWhatIsHeld()) return;
@@ -193,11 +206,13 @@ TEST_F(Scenario, EachLogInSaveOpeningAndImportKeepsAlmostNothing) {
             Click("Paint");
             SaveAs("Sun");
             AnswerReplace();
+            // Nobody listens to what the speaker plays here, and its record would be counted as the program's.
+            platform::KeepHeardSound(false);
+            const platform::ScopeExit listenAgain([] { platform::KeepHeardSound(true); });
             ExpectEachUseKeepsLittle(use.what, use.middleLimit, [&] {
                 use.use();
                 EXPECT_EQ(AlertText(), "") << use.what;
-                platform::TakeHeardSound();
-                Wait(1s);
+                RestAfterUse();
             });
         });
     }
