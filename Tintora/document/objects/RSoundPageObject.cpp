@@ -6,6 +6,12 @@
 #include "Tintora/document/files/RGVXFile.h"
 
 namespace Tintora {
+namespace {
+
+// While a player is held, the watch looks this often whether its sound has ended.
+constexpr platform::Duration kEndWatchInterval = std::chrono::milliseconds(500);
+
+}  // namespace
 
 RSoundPageObject::RSoundPageObject(FourCC type, int id) : RPageObject(type, id) {
     SetPlayable(true);
@@ -16,16 +22,18 @@ RSoundPageObject::RSoundPageObject(const RSoundPageObject& source) : RPageObject
 RSoundPageObject::~RSoundPageObject() = default;
 
 void RSoundPageObject::LoadData(bool /*onScreen*/) {
-    if (mSound) return;
-    // Without its own archive the player would search every open one, and find some other sound of that id.
+    if (mLoaded) return;
+    // Read from its own archive: another open one may hold some other sound of that id.
     RGVXFile* file = GetArchive();
     if (!file || (!file->IsOpen() && file->Open() != kNoError)) return;
-    mSound = std::make_unique<RSound>(GetId(), 0, file->GetArchive());
+    // A sound that cannot be read stays silent.
+    if (file->ReadResource(GetId(), GetType(), mBytes) != kNoError) mBytes.reset();
     mLoaded = true;
 }
 
 void RSoundPageObject::UnloadData() {
-    mSound.reset();
+    GiveBackPlayer();
+    mBytes.reset();
     mLoaded = false;
 }
 
@@ -40,10 +48,20 @@ void RSoundPageObject::Hide() {
     RestartSound(false);
 }
 
+// Filling the ring of a new player takes some 0.2 ms a second of sound, 3 ms at most, before the sound starts.
 void RSoundPageObject::RestartSound(bool play) {
-    if (!mSound) return;
-    mSound->Stop();
-    if (play) (void)mSound->Play(true);
+    GiveBackPlayer();
+    if (!play || !mBytes) return;
+    auto sound = std::make_unique<RSound>();
+    if (sound->LoadFromSource(mBytes.get(), false) != kNoError || sound->Play(true) != kNoError) return;
+    mSound = std::move(sound);
+    mEndWatch.Start(kEndWatchInterval, kEndWatchInterval);
+}
+
+void RSoundPageObject::GiveBackPlayer() {
+    mEndWatch.Stop();
+    if (mSound) mSound->Stop();
+    mSound.reset();
 }
 
 bool RSoundPageObject::IsPlaying() const {
